@@ -145,6 +145,9 @@
 #include "features/module72/Module72Window.h"
 #include "features/module73/Module73.h"
 #include "features/module74/Module74.h"
+#include "features/module77/Module77.h"
+#include "features/module78/Module78.h"
+#include "features/module79/Module79.h"
 #include "features/module81/Module81.h"
 #include "features/module83/Module83.h"
 #include "features/module83/Module83Window.h"
@@ -169,6 +172,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0201.h"
 #include "net/messages/Msg0236.h"
+#include "net/messages/Msg0327.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0658.h"
 #include "net/messages/Msg0686.h"
@@ -2528,6 +2532,47 @@ void BuildModule92ListScene() {
     FeatureSceneTicker::reply = [] {
         framework::Send(features::Module92Note::EntryList,
                         Module92SceneGoods(features::Module92Data::IdOf(features::Module92Data::ShopKey8), true));
+// The character window of a tier-1 character of class 3 without a group.
+void BuildModule78Scene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->ExtraText = "云天行";
+    own->Level = 1234;
+    own->Kind = 3;
+    features::Module78State& s = features::Module78StateOf(*own);
+    s.Stat3 = 45, s.Stat4 = 120, s.Stat5 = 30, s.Stat6 = 88;
+    s.PairOneCurrent = 300, s.PairOneMax = 500, s.PairTwoCurrent = 90, s.PairTwoMax = 120;
+    s.PoolOneCurrent = 300, s.PoolOneMax = 500, s.PoolTwoCurrent = 80, s.PoolTwoMax = 200;
+    s.Score = 8800, s.Rating = 12, s.PanelValue = 15;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule78WindowName);
+}
+
+// The player view of player 42; its detail record arrives on frame 3.
+void BuildModule79Scene() {
+    Prepare({});
+    features::PlayerViewTarget::TargetId = 42;
+    Open(n::kModule79WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0327>();
+        m->playerId = 42;
+        m->playerName = "风无痕";
+        m->level = 3012;
+        m->playerClass = 2;
+        m->rating = 5;
+        m->score = 8800;
+        m->pairOneCurrent = 300, m->pairOneMax = 500, m->pairTwoCurrent = 90, m->pairTwoMax = 120;
+        framework::Send(features::Module79Note::DetailArrived, m);
+    };
+}
+
+// Module77's window; its two entries arrive on frame 3.
+void BuildModule77Scene() {
+    Prepare({});
+    Open(n::kModule77WindowName);
+    FeatureSceneTicker::reply = [] {
+        features::Module77Data::entries = {{1, 5, 30, 0}, {0, 0, 30, 2}};
+        framework::Send(features::Module77Note::Updated);
     };
 }
 
@@ -2651,5 +2696,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module91", BuildModule91Scene);
     engine::SceneManager::RegisterScene("Module92", BuildModule92Scene);
     engine::SceneManager::RegisterScene("Module92List", BuildModule92ListScene);
+    engine::SceneManager::RegisterScene("Module78", BuildModule78Scene);
+    engine::SceneManager::RegisterScene("Module79", BuildModule79Scene);
+    engine::SceneManager::RegisterScene("Module77", BuildModule77Scene);
 }
 }  // namespace app

@@ -82,6 +82,10 @@
 #include "features/module74/Module74.h"
 #include "features/module75/Module75.h"
 #include "features/module75/Module75Parts.h"
+#include "features/module77/Module77.h"
+#include "features/module78/Module78.h"
+#include "features/module79/Module79.h"
+#include "features/module80/Module80.h"
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
 #include "features/module83/Module83.h"
@@ -206,6 +210,10 @@ void RegisterModules() {
     RegisterModule87();
     RegisterModule90();
     RegisterCountdownList();
+    RegisterModule78();
+    RegisterModule80();
+    RegisterModule79();
+    RegisterModule77();
 }
 
 }  // namespace features

@@ -25,10 +25,13 @@
 #include "features/common/Module68Data.h"
 #include "features/common/Module69Data.h"
 #include "features/common/Module70Data.h"
+#include "features/common/Module77Data.h"
+#include "features/common/Module78Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/Module95Notes.h"
 #include "features/common/PageDots.h"
 #include "features/common/PanelSetManager.h"
+#include "features/common/PlayerViewTarget.h"
 #include "features/common/TeamRoster.h"
 #include "features/common/TouchBlocker.h"
 #include "features/common/TouchMask.h"
@@ -79,6 +82,7 @@
 #include "features/module81/Module81.h"
 #include "features/module81/Module81Windows.h"
 #include "features/module82/Module82.h"
+#include "features/module82/Module82NameInput.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
 #include "features/requesthub/HubSceneViews.h"
@@ -337,6 +341,8 @@ void InstallServices() {
     InstallModule66Services();
     // Module70's table window lists its rows with Module32's Msg1057 row cell;
     // its stage query and history rows ask through Module22's command.
+    InstallModule78FamilyServices();
+    // Module70's table window lists its rows with Module32's Msg1057 row cell.
     struct Module70Neighbours final : IModule70Neighbours {
         void QueryStage(int32_t stage) override {
             framework::Facade::InstanceBase().SendNotification(Module22Request::Send0883, engine::Value(stage));
@@ -409,9 +415,9 @@ public:
 
 // Module75's record popup opens the chat's conversation with the player and
 // hands Module81's compose window the player's name. Module97's action on
-// a player, Module79's target and the server switch of the Module81 button
-// are not part of the client yet: those actions do nothing and the button
-// stays hidden.
+// a player and the server switch of the Module81 button are not part of the
+// client yet: that action does nothing and the button stays hidden; the
+// player view's target is set before its window opens.
 void InstallModule75PopupServices() {
     struct Neighbours final : IModule75PopupNeighbours {
         void ChatWith(const std::string& name, const std::string& idText) override {
@@ -422,7 +428,10 @@ void InstallModule75PopupServices() {
         }
         void ActOnPlayer(int64_t) override {}
         void PresetModule81Name(const std::string& name) override { Module81ComposeWindow::presetRecipient = name; }
-        void SetModule79Target(int64_t, int32_t) override {}
+        void SetModule79Target(int64_t id, int32_t mode) override {
+            PlayerViewTarget::TargetId = id;
+            PlayerViewTarget::ViewKind = mode;
+        }
         bool Module81Enabled() const override { return false; }
     };
     static Neighbours neighbours;
@@ -449,6 +458,23 @@ void InstallModule75PopupServices() {
 
 // Module95's choice window reads the own character's party flag (the
 // party's leader) from Module97's state.
+// The server's random name goes to the name input window, and Module77's
+// claim of an entry's last reward shows the instance feature's popup.
+void InstallModule78FamilyServices() {
+    struct NameSink final : IModule78NameSink {
+        void SetRandomName(const std::string& name) override {
+            if (NameInputWindow* window = NameInputWindow::Instance()) window->SetRandomName(name);
+        }
+    };
+    static NameSink nameSink;
+    if (!engine::Service<IModule78NameSink>::Installed()) engine::Service<IModule78NameSink>::Install(&nameSink);
+    struct Popup final : IModule77Popup {
+        void ShowPopup(int32_t index) override { Module77Popup::Instance()->ShowIndex(index); }
+    };
+    static Popup popup;
+    if (!engine::Service<IModule77Popup>::Installed()) engine::Service<IModule77Popup>::Install(&popup);
+}
+
 void InstallModule95Services() {
     struct Neighbours final : IModule95Neighbours {
         bool PartyFlag() const override {

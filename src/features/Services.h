@@ -22,6 +22,8 @@ void InstallModule68MapEntry();
 void InstallModule69NeighbourServices();
 // Module95's choice window's link to Module97's party state.
 void InstallModule95Services();
+// The character module's name sink and Module77's popup.
+void InstallModule78FamilyServices();
 // Module75's record popup's links to the chat and Module81.
 void InstallModule75PopupServices();
 // The main scene as the modules ask about it (Module69's map).

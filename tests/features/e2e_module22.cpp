@@ -810,7 +810,7 @@ TEST_P(Module22OnTheServer, ASlotsPlayerOpensTheActionMenuAndGetsItsModel) {
     // The player's record: a model in the first slot only.
     auto record = std::make_shared<net::Msg0327>();
     record->playerId = 11;
-    record->field6 = 1;
+    record->playerClass = 1;
     framework::Send(AppFacade::Instance(), Module22Note::Got0327, record);
     ASSERT_TRUE(a->slots[0]->preview);
     EXPECT_EQ(a->slots[0]->preview->position, engine::Vector3(0, 104, -200));

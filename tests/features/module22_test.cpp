@@ -422,18 +422,18 @@ TEST_F(Module22Test, TheNameWindowTakesLettersDigitsAndIdeographsAndSendsTheChec
 TEST(Module22Rules, ASlotsModelIsBuiltFromThePlayersRecord) {
     net::Msg0327 p;
     p.playerId = 12;
-    p.field6 = 2;
-    p.field26 = 5;
-    p.field28 = 7;
-    p.field29 = 8;
-    p.field39 = 31;
-    p.field40 = 47;
-    p.field41 = 6;
-    p.field44 = std::make_unique<net::Msg1029>();
-    p.field44->second = 4;
-    p.field45 = 9;
-    p.field20 = 3000101;
-    p.field17 = 3000404;
+    p.playerClass = 2;
+    p.modelNumber = 5;
+    p.lookA = 7;
+    p.lookB = 8;
+    p.lookC = 31;
+    p.lookD = 47;
+    p.effectLevel = 6;
+    p.lookRecord = std::make_unique<net::Msg1029>();
+    p.lookRecord->second = 4;
+    p.lookE = 9;
+    p.lookItemA2 = 3000101;
+    p.lookItemB11 = 3000404;
     auto d = Module22SlotView::PlayerDataOf(p);
     EXPECT_EQ(d->ModelName, std::optional<std::string>("25"));
     EXPECT_EQ(d->Field6, 2);
@@ -454,7 +454,7 @@ TEST(Module22Rules, ASlotsModelIsBuiltFromThePlayersRecord) {
     ASSERT_EQ(d->ItemsB.size(), 1u);
     EXPECT_EQ(d->ItemsA.at(scene::PlayerLook::kOutfitSlot)->IdText, "3000101");
     EXPECT_EQ(d->ItemsB.at(scene::PlayerLook::kHeldSlot)->IdText, "3000404");
-    p.field44.reset();
+    p.lookRecord.reset();
     EXPECT_FALSE(scene::FindLook(*Module22SlotView::PlayerDataOf(p))->piece);
     EXPECT_EQ(Module22SlotView::ModelPosition(2).y, 104);
     EXPECT_EQ(Module22SlotView::ModelPosition(3).y, 90);
@@ -485,7 +485,7 @@ TEST_F(Module22Test, AnArrivingRecordDressesOnlyItsSlotAndAnEmptiedSlotDropsTheM
     for (auto& slot : a->slots) EXPECT_FALSE(slot->modelRoot);
     auto second = std::make_shared<net::Msg0327>();
     second->playerId = 12;
-    second->field6 = 4;
+    second->playerClass = 4;
     a->ShowRecord(second);
     EXPECT_FALSE(a->slots[0]->preview);
     ASSERT_TRUE(a->slots[1]->preview);

@@ -38,6 +38,7 @@ std::vector<WindowUse> WindowsTheCodeNames() {
         {features::ItemDetailWindow::kRegistryName, "WindowOpenHelper (the item detail window)", false},
         {features::jump_names::Module47Window, "FeatureJumpDispatcher (jump 1004)", false},
         {features::jump_names::Module53Window, "FeatureJumpDispatcher (jumps 3100-3106)", false},
+        {features::names::kModule79WindowName, "Module29, Module75's record popup (the player view)", false},
     };
 }
 

@@ -7758,4 +7758,127 @@ inline constexpr const char* kModule100EffectName = "Module100Effect";
 inline constexpr const char* kModule100PanelSprite = "dev_panel";
 inline constexpr const char* kModule100StripSprite = "dev_header_strip";
 inline constexpr const char* kModule100MarkSprite = "dev_check_on";
+// Module78 (the character module): proxy, mediator, the notifications it
+// handles and sends, its command requests, its three payload-less replies,
+// the item request body keys, the level texts, the bonus percentages'
+// configuration path, the experience rows, the window's and the equipment
+// view's object and sprite names.
+inline constexpr const char* kModule78ProxyName = "Module78Proxy";
+inline constexpr const char* kModule78MediatorName = "Module78Mediator";
+inline constexpr const char* kModule78WindowName = "Module78Window";
+inline constexpr const char* kModule78InfoRequestNote = "Module78Note.RequestInfo";
+inline constexpr const char* kModule78Send116Note = "Module78Note.Send116";
+inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
+inline constexpr const char* kModule78Send118Note = "Module78Note.Send118";
+inline constexpr const char* kModule78ModeNote = "Module78Note.Mode";
+inline constexpr const char* kModule78TextRequestNote = "RandomNameRequest";
+inline constexpr const char* kModule78ScoreRequestNote = "Module78Note.RequestScore";
+inline constexpr const char* kModule78EquipMergedNote = "Module78Note.EquipMerged";
+inline constexpr const char* kModule78EquipMergedAllNote = "Module78Note.EquipMergedAll";
+inline constexpr const char* kEquipSlotChangedNote = "EquipSlotChanged";
+inline constexpr const char* kModule78ReplyANote = "Module78Note.ReplyA";
+inline constexpr const char* kModule78ReplyBNote = "Module78Note.ReplyB";
+inline constexpr const char* kModule78ReplyCNote = "Module78Note.ReplyC";
+inline constexpr const char* kOwnPoolOneChangedNote = "OwnPoolOneChanged";
+inline constexpr const char* kOwnPoolTwoChangedNote = "OwnPoolTwoChanged";
+inline constexpr const char* kOwnExperienceChangedNote = "OwnExperienceChanged";
+inline constexpr int32_t kModule78InfoCommand = 10400600;
+inline constexpr int32_t kModule78TextCommand = 11400335;
+inline constexpr int32_t kModule78ScoreCommand = 10400007;
+inline constexpr int32_t kModule78ReplyAId = 10107801;
+inline constexpr int32_t kModule78ReplyBId = 10107802;
+inline constexpr int32_t kModule78ReplyCId = 10107803;
+inline constexpr const char* kModule78BodyKeyType = "Module78.Type";
+inline constexpr const char* kModule78BodyKeyValue = "Module78.Value";
+inline constexpr const char* kModule78BodyKeyId = "Module78.Id";
+inline constexpr const char* kModule78LevelSuffixText = "module78.level_suffix";
+inline constexpr const char* kModule78TierFormatText = "module78.tier_format";
+inline constexpr const char* kModule78BonusPathPrefix = "bonus.";
+inline constexpr const char* kModule78BonusSeparator = ".";
+inline constexpr const char* kModule78BonusKey = "percent";
+inline constexpr const char* kModule78ExperiencePrefix = "experience.";
+inline constexpr const char* kModule78TitleText = "module78.title";
+inline constexpr const char* kModule78GroupPrefixText = "module78.group_prefix";
+inline constexpr const char* kModule78BarSeparator = "/";
+inline constexpr const char* kModule78PanelSprite = "dev_panel";
+inline constexpr const char* kModule78StripSprite = "dev_header_strip";
+inline constexpr const char* kModule78MarkerSprite = "dev_arrow";
+inline constexpr const char* kModule78DividerSprite = "dev_bar_bg";
+inline constexpr const char* kModule78BarSprite = "dev_bar_fill";
+inline constexpr const char* kModule78SlotFrameSprite = "dev_list_row";
+inline constexpr const char* kModule78SlotShadeSprite = "dev_option";
+inline constexpr const char* kModule78ModelBackSprite = "dev_backdrop";
+inline constexpr const char* kModule78CellPrefix = "Module78Slot";
+inline constexpr const char* kModule78FramePrefix = "Module78SlotFrame";
+inline constexpr const char* kModule78ViewName = "Module78EquipView";
+inline constexpr const char* kModule78ScoreName = "Module78Score";
+inline constexpr const char* kModule78RatingName = "Module78Rating";
+inline constexpr const char* kModule78ShortcutName = "Module78Shortcuts";
+inline constexpr const char* kModule78ExperienceTable = "module62";
+inline constexpr const char* kModule78SetLevelKey = "setLevels";
+inline constexpr const char* kModule78SetPlaceholder = "dev_badge";
+inline constexpr const char* kModule78SetBadge1 = "dev_caption_1";
+inline constexpr const char* kModule78SetBadge2 = "dev_caption_2";
+inline constexpr const char* kModule78SetBadge3 = "dev_caption_3";
+inline constexpr const char* kModule78SetBadge4 = "dev_reveal";
+inline constexpr const char* kModule78SetBadge5 = "dev_prompt_mark";
+inline constexpr int32_t kModule78DisplaySlotA = 2;
+inline constexpr int32_t kModule78DisplaySlotB = 11;
+// Module79/Module80 (the player view): proxy, mediator, the two request
+// and reply notifications (the detail request is the one Module22 already
+// sends, with the player id as an optional body), the close notification,
+// the page keys and the pages' object and sprite names.
+inline constexpr const char* kModule79ProxyName = "Module79Proxy";
+inline constexpr const char* kModule79MediatorName = "Module79Mediator";
+inline constexpr const char* kPlayerExtraRequestNote = "Module80Note.RequestExtra";
+inline constexpr const char* kPlayerDetailArrivedNote = "Module79Note.Got0327";
+inline constexpr const char* kPlayerExtraArrivedNote = "Module79Note.Got0274";
+inline constexpr const char* kPlayerViewClosedNote = "Module79Note.Closed";
+inline constexpr const char* kModule79InfoPageKey = "PlayerInfoPage";
+inline constexpr const char* kModule79ExtraPageKey = "PlayerExtraPage";
+inline constexpr const char* kModule79HideMethod = "HideModule89View";
+inline constexpr const char* kModule79NameColour = "[ffd700]";
+inline constexpr const char* kModule79NameFormat = "module79.name_format";
+inline constexpr const char* kModule79Placeholder = "-";
+inline constexpr const char* kModule79EntryPrefix = "Module93Entry";
+inline constexpr const char* kModule79EntryNameSuffix = ".name";
+inline constexpr const char* kModule79EntryCountPrefix = "x";
+inline constexpr const char* kModule79TierSpritePrefix = "dev_kind_";
+inline constexpr const char* kModule79TierPlaceholder = "dev_check_off";
+inline constexpr const char* kModule79GradeListKey = "grades";
+inline constexpr const char* kModule79GradeThresholdPrefix = "grade.";
+inline constexpr const char* kModule79CapSuffix1 = ".cap1";
+inline constexpr const char* kModule79CapSuffix2 = ".cap2";
+inline constexpr const char* kModule79CapSuffix3 = ".cap3";
+inline constexpr const char* kModule79RowTextKey = "text";
+inline constexpr const char* kModule79AttrListKey = "attributes";
+inline constexpr const char* kModule79UnitSuffix = "%";
+inline constexpr const char* kModule79LinkedTextSuffix = ".linked";
+inline constexpr const char* kModule79ModelKeySuffix = ".model";
+inline constexpr const char* kModule79ModelFolder = "models";
+inline constexpr const char* kModule79AnimationParameter = "state";
+inline constexpr const char* kModule79GradePrefix0 = "[ffffff]";
+inline constexpr const char* kModule79GradePrefix1 = "[a0a0a0]";
+inline constexpr const char* kModule79GradePrefix2 = "[30c030]";
+inline constexpr const char* kModule79GradePrefix3 = "[3090ff]";
+inline constexpr const char* kModule79GradePrefix4 = "[c040ff]";
+inline constexpr const char* kModule79GradePrefix5 = "[ff9020]";
+// Module77 (the two-entry reward): proxy, mediator, window, notifications,
+// the info request, its two payload-less replies, the icon sprites and the
+// window the state-0 button opens.
+inline constexpr const char* kModule77ProxyName = "Module77Proxy";
+inline constexpr const char* kModule77MediatorName = "Module77Mediator";
+inline constexpr const char* kModule77WindowName = "Module77Window";
+inline constexpr const char* kModule77SendANote = "Module77Note.SendA";
+inline constexpr const char* kModule77SendBNote = "Module77Note.SendB";
+inline constexpr const char* kModule77InfoRequestNote = "Module77Note.RequestInfo";
+inline constexpr const char* kModule77ClaimableNote = "Module77Note.Claimable";
+inline constexpr const char* kModule77UpdatedNote = "Module77Note.Updated";
+inline constexpr int32_t kModule77InfoCommand = 11400006;
+inline constexpr int32_t kModule77ReplyAId = 10107701;
+inline constexpr int32_t kModule77ReplyBId = 10107702;
+inline constexpr const char* kModule77IconA = "dev_icon_gold";
+inline constexpr const char* kModule77IconB = "dev_icon_gem";
+inline constexpr const char* kModule77OtherWindow = "Module77OtherWindow";
+inline constexpr const char* kModule77InfoFormat = "module77.info_format";
 }  // namespace features::names

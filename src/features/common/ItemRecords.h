@@ -94,6 +94,9 @@ struct ItemGroupEntry {
     int32_t ninth = 1;
     int32_t extraValue = 0;
     std::shared_ptr<void> extraRef;
+    // The two bonus percentages the character module reads for own
+    // equipment from its set records.
+    float bonusFirst = 0, bonusSecond = 0;
 
     // "[entry container,index,id,amount state=N]"
     std::string ToString() const;

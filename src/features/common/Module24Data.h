@@ -14,6 +14,7 @@
 
 #include "engine/core/Object.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/PlayerViewTarget.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
 #include "ui/popup/PopupSupport.h"
@@ -56,13 +57,6 @@ struct Module25Note {
     static constexpr framework::NotificationDef<std::string> Text{names::kModule25Got0722Note};
     // Sent by the shared reply handling once the player's values change.
     static constexpr framework::NotificationDef<> PlayerValuesChanged{names::kPlayerValuesChangedNote};
-};
-
-// The player the player-view window shows and its mode (the window's own
-// module reads them; the least form of its record).
-struct PlayerViewTarget {
-    static inline int64_t Id = 0;
-    static inline int32_t Mode = 0;
 };
 
 struct Module24State {

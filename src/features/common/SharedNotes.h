@@ -3,8 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "features/common/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
+
+namespace net {
+class Msg0274;
+class Msg0327;
+}  // namespace net
 
 namespace features {
 
@@ -63,10 +70,16 @@ struct Module21Note {
     static constexpr framework::NotificationDef<> Opened{"Module21Note.Opened"};
 };
 
-// Module79's two replies, which Module13's reward list listens to.
+// The player view's two replies (the decoded record as body), which its
+// window, Module13's reward list and Module22's window hear, and its close.
 struct Module79Note {
-    static constexpr framework::NotificationDef<> Msg0274Received{"Module79Note.Msg0274Received"};
-    static constexpr framework::NotificationDef<> Msg0327Received{"Module79Note.Msg0327Received"};
+    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0327>> DetailArrived{
+        names::kPlayerDetailArrivedNote};
+    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0274>> ExtraArrived{
+        names::kPlayerExtraArrivedNote};
+    static constexpr framework::NotificationDef<> Msg0274Received{names::kPlayerExtraArrivedNote};
+    static constexpr framework::NotificationDef<> Msg0327Received{names::kPlayerDetailArrivedNote};
+    static constexpr framework::NotificationDef<> Closed{names::kPlayerViewClosedNote};
 };
 
 // The keys of the item request tables sent as notification bodies (a

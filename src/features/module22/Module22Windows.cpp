@@ -252,35 +252,35 @@ void Module22SlotView::SetEntry(std::shared_ptr<net::Msg1059> e) {
 
 std::shared_ptr<framework::PlayerData> Module22SlotView::PlayerDataOf(const net::Msg0327& p) {
     auto d = std::make_shared<framework::PlayerData>();
-    d->Field6 = p.field6;
+    d->Field6 = p.playerClass;
     d->InScene = false;
-    d->ModelName = D(p.field6) + D(p.field26);
+    d->ModelName = D(p.playerClass) + D(p.modelNumber);
     d->KindText = n::kModule22PlayerKindText;
     d->ExtraText = std::string();
     d->Field13 = 1;
     d->Kind = framework::EntityKind::Kind259;
     // The seven look values, as the own character's record gives them.
-    d->Field31 = p.field28;
-    d->Field32 = p.field29;
-    d->Field40 = p.field39;
-    d->Field41Step = p.field40 / 10 + 1;
-    d->Field42 = p.field41;
+    d->Field31 = p.lookA;
+    d->Field32 = p.lookB;
+    d->Field40 = p.lookC;
+    d->Field41Step = p.lookD / 10 + 1;
+    d->Field42 = p.effectLevel;
     scene::PlayerLook& look = scene::LookOf(*d);
-    look.bodyClass = p.field6;
+    look.bodyClass = p.playerClass;
     look.ornamentA = d->Field40;
     look.ornamentB = d->Field41Step;
     look.backPartId = d->Field42;
-    if (p.field44) look.piece = p.field44->second;
-    look.trailId = p.field45;
+    if (p.lookRecord) look.piece = p.lookRecord->second;
+    look.trailId = p.lookE;
     // The equipment: outfit and held item of the two tables.
     const struct {
         int32_t value;
         std::map<int32_t, std::shared_ptr<framework::ItemData>>* table;
         int32_t key;
-    } items[] = {{p.field20, &d->ItemsA, scene::PlayerLook::kOutfitSlot},
-                 {p.field19, &d->ItemsA, scene::PlayerLook::kHeldSlot},
-                 {p.field18, &d->ItemsB, scene::PlayerLook::kOutfitSlot},
-                 {p.field17, &d->ItemsB, scene::PlayerLook::kHeldSlot}};
+    } items[] = {{p.lookItemA2, &d->ItemsA, scene::PlayerLook::kOutfitSlot},
+                 {p.lookItemA11, &d->ItemsA, scene::PlayerLook::kHeldSlot},
+                 {p.lookItemB2, &d->ItemsB, scene::PlayerLook::kOutfitSlot},
+                 {p.lookItemB11, &d->ItemsB, scene::PlayerLook::kHeldSlot}};
     for (const auto& item : items) {
         if (item.value == 0) continue;
         auto general = std::make_shared<framework::GeneralItemData>();
@@ -301,7 +301,7 @@ void Module22SlotView::ShowPlayer(std::shared_ptr<net::Msg0327> p) {
     // A record for the same slot again replaces the model.
     if (preview) preview->Destroy();
     preview = std::make_unique<scene::PlayerModelPreview>();
-    const Vector3 at = ModelPosition(p->field6);
+    const Vector3 at = ModelPosition(p->playerClass);
     preview->Build(modelRoot.get(), data, nullptr, at.x, at.y, at.z, 0, 180, 0, 1.2f);
     preview->SetDisplayData(data);
     record = std::move(p);

@@ -440,8 +440,8 @@ void Module24TaskCell::OnAction(engine::GameObject*) {
 void Module24TaskCell::OnTitleLinkClicked(engine::GameObject*) {
     if (!record) return;
     if (!record->players.empty() && record->players[0]) {
-        PlayerViewTarget::Id = record->players[0]->playerId;
-        PlayerViewTarget::Mode = 2;
+        PlayerViewTarget::TargetId = record->players[0]->playerId;
+        PlayerViewTarget::ViewKind = 2;
     }
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own || own->Level < 2) return;

@@ -640,10 +640,10 @@ void Module29InfoPage::OnMemberClick(engine::GameObject* clicked) {
         } else if (name == n::kModule29Portrait1) {
             id = member(1);
         }
-        if (id) PlayerViewTarget::Id = *id;
+        if (id) PlayerViewTarget::TargetId = *id;
     }
-    PlayerViewTarget::Mode = 2;
-    OpenWindow(n::kModule29PlayerViewWindowName, 0, 0);
+    PlayerViewTarget::ViewKind = 2;
+    OpenWindow(n::kModule79WindowName, 0, 0);
 }
 
 void Module29InfoPage::CloseWindow(engine::GameObject*) { OpenWindow(n::kModule29WindowName, 0, 2); }

@@ -493,14 +493,6 @@ void NameTab(engine::MonoBehaviour* tab, const char* name) {
 Module81MailboxWindow* OpenMailbox() { return Module81MailboxWindow::instance.get(); }
 }  // namespace
 
-void Module81AllTab::Awake() { NameTab(this, n::kModule81AllTabName); }
-std::string Module81AllTab::GetTitle() const { return T(100037); }
-void Module81AllTab::OnShow() {
-    Module81Data::viewKey = n::kModule81ViewAll;
-    if (Module81MailboxWindow* window = OpenMailbox()) window->pageIndex = 0;
-    framework::Send(AppFacade::Instance(), N::RequestMailList);
-}
-
 void Module81ReadTab::Awake() { NameTab(this, n::kModule81ReadTabName); }
 std::string Module81ReadTab::GetTitle() const { return T(100038); }
 void Module81ReadTab::OnShow() {

@@ -15,6 +15,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/WindowMediator.h"
 #include "features/module81/Module81.h"
+#include "features/module81/Module81TabPage.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
@@ -131,16 +132,9 @@ public:
     void RefreshList();
 };
 
-// The three tabs: each stores its view key and shows its list.
-class Module81AllTab : public engine::MonoBehaviour, public ui::ITabPage {
-public:
-    void Awake() override;
-    void OnShow() override;
-    void OnHide() override {}
-    bool IsAvailable() const override { return true; }
-    std::string GetTitle() const override;
-    std::string GetName() const override { return names::kModule81AllTabName; }
-};
+// The three tabs: each stores its view key and shows its list (the first
+// one, Module81TabPage, asks the server for the whole list).
+using Module81AllTab = Module81TabPage;
 class Module81ReadTab : public engine::MonoBehaviour, public ui::ITabPage {
 public:
     void Awake() override;

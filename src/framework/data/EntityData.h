@@ -217,6 +217,8 @@ public:
     std::optional<std::string> variantText;
     std::optional<std::string> secondVariantText;
     void SetVariantText(const std::string& value) { variantText = value; }
+    // The two bonus percentages of own equipment (the character module's).
+    float bonusFirst = 0, bonusSecond = 0;
 };
 
 class EquipmentData : public ItemData {

@@ -271,6 +271,9 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module95ChoiceWindow",
         // The countdown list window.
         "CountdownListWindow",
+        // The player view's window and Module77's window.
+        "Module79Window",
+        "Module77Window",
     };
     return rows;
 }

@@ -1,0 +1,105 @@
+// Module78, the character module: the own character's attribute values,
+// group line, display mode and equipped items follow the server. Its
+// command turns nine notifications into requests or into the merge of the
+// own equipment lists (with their set records and bonus percentages) into
+// the equipment store; its proxy sends seven requests and handles seven
+// replies; its mediator feeds the character window. The shared store is
+// features/common/Module78Data.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemRecords.h"
+#include "features/common/Module78Data.h"
+#include "features/common/WindowMediator.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
+
+namespace framework {
+class IConnection;
+class NetPacket;
+}  // namespace framework
+namespace net {
+class Msg0232;
+class Msg0372;
+class Msg0432;
+class Msg0648;
+class Msg1090;
+}  // namespace net
+
+namespace features {
+
+class Module78Window;
+
+struct Module78Requests {
+    static constexpr framework::NotificationDef<> RequestInfo{names::kModule78InfoRequestNote};
+    // Bodies: kModule78BodyKeyType (int), kModule78BodyKeyValue (decimal
+    // text), kModule78BodyKeyId (int).
+    static constexpr framework::NotificationDef<BodyTable> Send116{names::kModule78Send116Note};
+    static constexpr framework::NotificationDef<BodyTable> Send117{names::kModule78Send117Note};
+    static constexpr framework::NotificationDef<BodyTable> Send118{names::kModule78Send118Note};
+    static constexpr framework::NotificationDef<int32_t> Mode{names::kModule78ModeNote};
+    static constexpr framework::NotificationDef<> RequestText{names::kModule78TextRequestNote};
+    static constexpr framework::NotificationDef<> ReplyA{names::kModule78ReplyANote};
+    static constexpr framework::NotificationDef<> ReplyB{names::kModule78ReplyBNote};
+    static constexpr framework::NotificationDef<> ReplyC{names::kModule78ReplyCNote};
+};
+
+class Module78Proxy : public framework::Proxy {
+public:
+    static constexpr const char* NAME = names::kModule78ProxyName;
+
+    Module78Proxy();
+    void OnRegister() override;
+
+    void RequestInfo();
+    void SendMsg0116(const BodyTable& body);
+    void SendMsg0117(const BodyTable& body);
+    void SendMsg0118(const BodyTable& body);
+    void SendMode(int32_t mode);
+    void RequestText();
+    void RequestScore();
+
+    void OnMsg0232(const net::Msg0232& m);
+    void OnReplyA(const framework::NetPacket& packet);
+    void OnReplyB(const framework::NetPacket& packet);
+    void OnReplyC(const framework::NetPacket& packet);
+    void OnMsg0372(const net::Msg0372& m, const framework::NetPacket& packet);
+    void OnMsg0432(const net::Msg0432& m);
+    void OnMsg0648(const net::Msg0648& m);
+
+private:
+    void SendCommand(int32_t id);
+    std::shared_ptr<framework::IConnection> connection_;
+    bool listening_ = false;
+};
+
+class Module78Command : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+    // The merge of the own equipment list and its set records.
+    static void MergeEquipment(const ItemGroupList& entries, const std::vector<std::shared_ptr<net::Msg1090>>* records);
+    // The bonus percentages a matching set record gives an entry of that
+    // stat key (the first for the listed key, the second for the other).
+    static void ApplyBonus(ItemGroupEntry& entry, const net::Msg1090& record, const std::string& statKey);
+    // Added entries are stored, others removed; each notifies its slot.
+    static void ChangeEquipment(const ItemChangeSet& set);
+
+    std::shared_ptr<Module78Proxy> proxy;
+};
+
+class Module78Mediator : public WindowMediator<Module78Window> {
+public:
+    static constexpr const char* NAME = names::kModule78MediatorName;
+    explicit Module78Mediator(Module78Window* window);
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+void RegisterModule78();
+
+}  // namespace features

@@ -1,0 +1,445 @@
+#include "features/module78/Module78Window.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/IndexedFormat.h"
+#include "features/common/ItemValues.h"
+#include "features/common/LenientConfig.h"
+#include "features/common/Module65Data.h"
+#include "features/common/Module78Data.h"
+#include "features/common/StatKeys.h"
+#include "features/module78/Module78.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/ValueBar.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+// An atlas sprite of the shared atlases at (x, y): sized when a size is
+// given, else of its own size.
+engine::Handle<uikit::UIAtlasSprite> AtlasSprite(engine::GameObject* parent, const std::string& sprite, float x,
+                                                 float y, int32_t w, int32_t h) {
+    auto s = ui::UIFactory::CreateButton(parent, sprite, x, y);
+    if (w > 1 && h > 1) s->SetDimensions(w, h);
+    return s;
+}
+
+namespace n = names;
+using framework::TextTable;
+using ui::UIFactory;
+
+std::string T(int32_t id) { return TextTable::GetTextById(id); }
+std::string F(int32_t id, const std::vector<std::string>& args) { return FormatIndexedSafe(T(id), args); }
+std::string D(int64_t v) { return std::to_string(v); }
+
+// ---- the equipment view
+constexpr int32_t kCellSize = 70;
+constexpr float kModelX = 190, kModelY = -265, kModelYKind3 = -275, kModelZ = -200;
+constexpr float kModelBackX = 189, kModelBackY = -167;
+constexpr int32_t kModelBackW = 464, kModelBackH = 469;
+constexpr int kHeadlineX = 188, kHeadlineY = 43, kHeadlineFont = 28;
+constexpr float kSetX = 282, kSetY = -180;
+constexpr int32_t kSetSize = 45;
+constexpr float kModelDelay = 0.2f, kRefreshDelay = 0.05f;
+// The placeholder text of the headline before the first score.
+constexpr const char* kHeadlineStart = "0";
+
+// ---- the window (right half)
+constexpr float kLabelW = 100, kLabelH = 30;
+constexpr int kLabelFont = 20;
+constexpr int32_t kTopLeft = 0, kCentre = 4;
+constexpr int32_t kBarW = 270, kBarH = 30;
+constexpr float kBarX = 577, kBarOneY = -116, kBarTwoY = -154, kBarThreeY = -192;
+constexpr float kViewX = 76, kViewY = -116;
+constexpr float kRatingX = 554, kRatingY = -77;
+constexpr int32_t kRatingW = 44, kRatingH = 60;
+// The level the level label shows before the first refresh.
+constexpr int32_t kLevelPlaceholder = 99;
+
+constexpr int32_t kCaptionText = 110316, kGroupNameText = 110317, kPairOneText = 110318, kPairTwoText = 110319,
+                  kStat4Text = 110320, kStat6Text = 110321, kStat3Text = 110322, kStat5Text = 110323,
+                  kTierLevelText = 110324, kLevelText = 110325, kPanelText = 110326, kExtraText = 110327,
+                  kClassText = 110328, kGroupText = 110329, kNoGroupText = 102801, kLevelStartText = 102800;
+
+// The shown label rows: position, depth.
+struct LabelRow {
+    engine::Handle<uikit::UILabel> Module78Window::*field;
+    float x, y;
+    int32_t depth;
+};
+
+const framework::PlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
+
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
+                                            int32_t h, int32_t depth) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y);
+    if (w > 0) s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- view
+
+Module78EquipView* Module78EquipView::Current() { return dynamic_cast<Module78EquipView*>(current.get()); }
+
+std::shared_ptr<framework::PlayerData> Module78EquipView::OwnPreview(bool withLooks) {
+    auto data = std::make_shared<framework::PlayerData>();
+    data->InScene = false;
+    data->Kind = ModelPreview::kPlayerKind;
+    if (const framework::PlayerData* own = Own()) {
+        data->ModelName = own->ModelName;
+        data->KindText = own->ModelFolder;
+        data->ExtraText = std::string();
+        data->ItemsA = own->ItemsA;
+        data->ItemsB = own->ItemsB;
+        data->Field40 = own->Field40;
+        data->Field41Step = own->Field41Step;
+        data->Field42 = own->Field42;
+        if (withLooks) {
+            data->Field31 = own->Field31;
+            data->Field32 = own->Field32;
+        }
+    }
+    return data;
+}
+
+void Module78EquipView::OnInit() {
+    current = engine::Handle<engine::Object>(this);
+    SubView::OnInit();
+    setLevels.clear();
+    const framework::JsonValue* node = config::NodeAt(Module62Data::GetTable(), n::kModule78SetLevelKey);
+    if (const framework::JsonObject* levels = node ? node->TryObject() : nullptr) {
+        for (const auto& [key, value] : *levels) {
+            int32_t level = 0;
+            std::from_chars(key.data(), key.data() + key.size(), level);
+            setLevels.push_back(level);
+        }
+    }
+    Build();
+    transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+}
+
+void Module78EquipView::Build() {
+    engine::GameObject* go = gameObject();
+    modelBackground = Sprite(go, n::kModule78ModelBackSprite, kModelBackX, kModelBackY, kModelBackW, kModelBackH, 1);
+    for (int32_t k = 1; k <= kSlotCount; ++k) {
+        const auto& [x, y] = kSlotPositions[static_cast<std::size_t>(k - 1)];
+        auto cellObject = UIFactory::AddChildAt(go, 0, 0, 0);
+        cellObject->SetName(n::kModule78CellPrefix + std::to_string(k));
+        auto cell = cellObject->AddComponent<ui::ItemIconCell>();
+        cell->SetSize(kCellSize, kCellSize);
+        cell->SetPosition(x, y, 0);
+        cell->SetDepth(5);
+        cell->ShowCountLabel(false);
+        cell->SetContextKind(index);
+        cells.push_back(cell);
+        auto frame = AtlasSprite(go, n::kModule78SlotFrameSprite, x, y, kCellSize, kCellSize);
+        frame->gameObject()->SetName(n::kModule78FramePrefix + std::to_string(k));
+        frame->SetDepth(5);
+        frames.push_back(frame);
+        auto shade = AtlasSprite(go, n::kModule78SlotShadeSprite, x, y, kCellSize, kCellSize);
+        shade->SetDepth(4);
+        shades.push_back(shade);
+    }
+    preview = OwnPreview(false);
+    headline = UIFactory::CreateLabel(go, kHeadlineStart, 0, 0, 100, 30, 20);
+    headline->gameObject()->SetName(n::kModule78ScoreName);
+    headline->SetPivot(kTopLeft);
+    headline->SetFontSize(kHeadlineFont);
+    headline->SetDepth(2);
+    headline->transform()->SetLocalPosition(engine::Vector3(kHeadlineX, kHeadlineY, 0));
+    if (!model) {
+        model = std::make_unique<ModelPreview>(go, "", preview, nullptr, nullptr);
+        const framework::PlayerData* own = Own();
+        model->Place(kModelX, own && own->Kind == 3 ? kModelYKind3 : kModelY, kModelZ);
+    }
+    Invoke("Refresh", kRefreshDelay);
+}
+
+void Module78EquipView::Refresh() {
+    ShowScore();
+    for (int32_t k = 1; k <= kSlotCount && static_cast<std::size_t>(k) <= cells.size(); ++k) {
+        ui::ItemIconCell* cell = cells[static_cast<std::size_t>(k - 1)].get();
+        uikit::UIAtlasSprite* frame = frames[static_cast<std::size_t>(k - 1)].get();
+        if (!cell) continue;
+        auto it = Module78Helper::EquipStore.find(k);
+        const bool held = it != Module78Helper::EquipStore.end() && it->second;
+        cell->SetOrClearData(held ? it->second : nullptr);
+        if (frame) frame->gameObject()->SetActive(!held);
+    }
+    CancelInvoke("UpdateModel");
+    Invoke("UpdateModel", kModelDelay);
+    setMetrics.clear();
+    for (const auto& [key, item] : Module78Helper::EquipStore)
+        if (item) setMetrics.push_back(ItemValues::UpgradeLevel(*item));
+    std::sort(setMetrics.begin(), setMetrics.end());
+    UpdateSetBonus();
+    framework::Send(framework::AppFacade::Instance(), Module78Note::ScoreRequest);
+}
+
+Module78EquipView::SetResult Module78EquipView::SetStateOf(const std::vector<int32_t>& v,
+                                                           const std::vector<int32_t>& levels) {
+    SetResult state;
+    if (!v.empty()) {
+        // Without configured levels there is no set to reach.
+        state.setActive = !levels.empty() && v.front() >= levels.front() && v.size() == kSlotCount ? 1 : 0;
+        state.setLevel = v.front();
+    }
+    for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
+        if (*it <= state.setLevel) {
+            state.setLevel = *it;
+            break;
+        }
+    }
+    for (int32_t level : levels) {
+        ++state.tier;
+        if (level >= state.setLevel) break;
+    }
+    return state;
+}
+
+std::string Module78EquipView::SetNameOf(int32_t tier) {
+    switch (tier) {
+        case 1:
+            return n::kModule78SetBadge1;
+        case 2:
+            return n::kModule78SetBadge2;
+        case 3:
+            return n::kModule78SetBadge3;
+        case 4:
+            return n::kModule78SetBadge4;
+        case 5:
+        case 6:
+        case 7:
+            return n::kModule78SetBadge5;
+        default:
+            return {};
+    }
+}
+
+void Module78EquipView::UpdateSetBonus() {
+    const SetResult result = SetStateOf(setMetrics, setLevels);
+    Module78Helper::SetState.setActive = result.setActive;
+    Module78Helper::SetState.setLevel = result.setLevel;
+    setTier = result.tier;
+    setName = SetNameOf(setTier);
+    if (setPlaceholder) engine::Object::Destroy(setPlaceholder->gameObject());
+    setPlaceholder =
+        AtlasSprite(gameObject(), Module78Helper::SetState.setActive ? setName : n::kModule78SetPlaceholder, kSetX,
+                    kSetY, kSetSize, kSetSize);
+    setPlaceholder->SetDepth(5);
+    setPlaceholder->SetColor(1, 1, 1, Module78Helper::SetState.setActive == 0 ? 0.5f : 1);
+}
+
+void Module78EquipView::UpdateModel() {
+    preview = OwnPreview(true);
+    if (model) model->CopyAppearance(*preview);
+}
+
+void Module78EquipView::OnSlotChanged(int32_t key) {
+    if (key < 1 || key > kSlotCount || static_cast<std::size_t>(key) > cells.size()) return;
+    ui::ItemIconCell* cell = cells[static_cast<std::size_t>(key - 1)].get();
+    if (!cell) return;
+    auto it = Module78Helper::EquipStore.find(key);
+    const bool held = it != Module78Helper::EquipStore.end() && it->second;
+    cell->SetOrClearData(held ? it->second : nullptr);
+    if (uikit::UIAtlasSprite* frame = frames[static_cast<std::size_t>(key - 1)].get())
+        frame->gameObject()->SetActive(!held);
+    if (key == n::kModule78DisplaySlotA || key == n::kModule78DisplaySlotB) UpdateModel();
+}
+
+void Module78EquipView::ShowScore() {
+    const framework::PlayerData* own = Own();
+    if (!headline || !own) return;
+    auto* state = own->Modules.Find<Module78State>();
+    headline->SetText(D(state ? state->Score : 0));
+}
+
+void Module78EquipView::OnClose() {
+    SubView::OnClose();
+    CancelInvoke();
+    if (setPlaceholder) engine::Object::Destroy(setPlaceholder->gameObject());
+    setPlaceholder = {};
+    if (model) model->Destroy();
+    model.reset();
+    for (auto& cell : cells)
+        if (cell) engine::Object::Destroy(cell->gameObject());
+    cells.clear();
+    frames.clear();
+    shades.clear();
+    if (current.get() == this) current = {};
+}
+
+// ---------------------------------------------------------------- window
+
+std::string Module78Window::LevelLine(int32_t v) {
+    if (v >= kLevelSplit) return F(kTierLevelText, {D(v / 1000), D(v % 1000)});
+    return F(kLevelText, {D(v)});
+}
+
+int32_t Module78Window::ClassTextId(int32_t kind) {
+    if (kind == 1) return 107026;
+    if (kind == 2) return 107027;
+    return 107028;
+}
+
+void Module78Window::OnBuilt() {
+    WindowBase::OnBuilt();
+    experienceTable = framework::ConfigTables::Instance().Get(n::kModule78ExperienceTable);
+    Build();
+    mediator = std::make_shared<Module78Mediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    Invoke("Refresh", 0.1f);
+}
+
+void Module78Window::Build() {
+    Init(kWidth, kHeight);
+    gameObject()->SetName(n::kModule78WindowName);
+    engine::GameObject* root = contentRoot.get();
+    Sprite(root, n::kModule78PanelSprite, 734, -335, 462, 464, 0);
+    auto panel = Sprite(root, n::kModule78PanelSprite, 743, -412, 422, 284, 1);
+    Sprite(panel->gameObject(), n::kModule78StripSprite, 0, 286, 358, 33, 1);
+    auto label = [&](engine::Handle<uikit::UILabel>& field, const std::string& text, float x, float y, int32_t depth) {
+        field = UIFactory::CreateLabel(root, text, 0, 0, int(kLabelW), int(kLabelH), kLabelFont);
+        field->SetPivot(kTopLeft);
+        field->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+        field->SetDepth(depth);
+    };
+    label(caption, T(kCaptionText), 518, -162, 1);
+    caption->SetFontSize(24);
+    caption->SetSpacingY(14);
+    Sprite(root, n::kModule78PanelSprite, 532, -414, 40, 300, 1);
+    for (float y : {-161.4f, -199.4f, -237.4f}) Sprite(root, n::kModule78MarkerSprite, 586, y, 0, 0, 2);
+    Sprite(root, n::kModule78DividerSprite, 752, -367, 380, 3, 2);
+    label(title, "", 736, -78, 3);
+    title->SetPivot(kCentre);
+    title->SetFontSize(24);
+    auto bar = [&](engine::Handle<ui::ValueBar>& field, float y) {
+        field = UIFactory::AddChildComponent<ui::ValueBar>(root, kBarX, y, 0);
+        field->SetSize(kBarW, kBarH);
+        field->SetDepth(2);
+    };
+    bar(barOne, kBarOneY);
+    bar(barTwo, kBarTwoY);
+    bar(barThree, kBarThreeY);
+    const LabelRow rows[] = {{&Module78Window::value1, 563, -343, 2},    {&Module78Window::value2, 757, -343, 2},
+                             {&Module78Window::value3, 563, -435, 2},    {&Module78Window::value4, 563, -388, 2},
+                             {&Module78Window::value5, 758, -434, 2},    {&Module78Window::value6, 758, -389, 2},
+                             {&Module78Window::groupName, 563, -291, 2}, {&Module78Window::groupValue, 432, -327, 1},
+                             {&Module78Window::level, 563, -245, 2},     {&Module78Window::label7, 563, -479, 2},
+                             {&Module78Window::label8, 757, -291, 2},    {&Module78Window::label9, 757, -255, 2}};
+    for (const LabelRow& row : rows) label(this->*row.field, "", row.x, row.y, row.depth);
+    groupName->SetText(T(kGroupNameText));
+    level->SetText(F(kLevelStartText, {D(kLevelPlaceholder)}));
+    // The group value line is made but never shown.
+    groupValue->gameObject()->SetActive(false);
+    view = UIFactory::AddChildComponent<Module78EquipView>(root, kViewX, kViewY, 0);
+    view->gameObject()->SetName(n::kModule78ViewName);
+    view->index = 7;
+    const framework::PlayerData* own = Own();
+    const auto* state = own ? own->Modules.Find<Module78State>() : nullptr;
+    rating = UIFactory::CreateRatingView(root, state ? state->Rating : 0, kRatingW, kRatingH, kRatingX, kRatingY);
+    rating->gameObject()->SetName(n::kModule78RatingName);
+    rating->SetDepth(3);
+    framework::Send(framework::AppFacade::Instance(), Module78Note::ScoreRequest);
+    Invoke("Refresh", 0.5f);
+}
+
+void Module78Window::Refresh() {
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return;
+    const Module78State& s = Module78StateOf(*own);
+    if (title)
+        title->SetText(FormatIndexedSafe(TextTable::GetText(n::kModule78TitleText), {own->ExtraText.value_or("")}));
+    if (value1) value1->SetText(F(kPairOneText, {D(s.PairOneCurrent), D(s.PairOneMax)}));
+    if (value2) value2->SetText(F(kPairTwoText, {D(s.PairTwoCurrent), D(s.PairTwoMax)}));
+    if (value4) value4->SetText(F(kStat4Text, {D(s.Stat4)}));
+    if (value6) value6->SetText(F(kStat6Text, {D(s.Stat6)}));
+    if (value3) value3->SetText(F(kStat3Text, {D(s.Stat3)}));
+    if (value5) value5->SetText(F(kStat5Text, {D(s.Stat5)}));
+    if (level) level->SetText(LevelLine(own->Level));
+    if (label7) label7->SetText(F(kPanelText, {D(s.PanelValue)}));
+    if (label8) label8->SetText(F(kExtraText, {D(s.ExtraValue)}));
+    if (label9) label9->SetText(F(kClassText, {T(ClassTextId(own->Kind))}));
+    UpdateBarOne();
+    UpdateBarTwo(s.PoolTwoCurrent);
+    UpdateBarThree();
+    if (view) view->ShowScore();
+    if (rating) rating->SetValue(s.Rating);
+    const Module65State& group = Module65StateOf(*own);
+    if (groupName) groupName->SetText(F(kGroupText, {group.Id != 0 ? group.GroupName : T(kNoGroupText)}));
+    if (groupValue)
+        groupValue->SetText(group.Id != 0 ? TextTable::GetText(n::kModule78GroupPrefixText) + D(s.GroupValue)
+                                          : T(kNoGroupText));
+}
+
+void Module78Window::UpdateBarOne() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!barOne || !own) return;
+    const Module78State& s = Module78StateOf(*own);
+    barOne->SetMax(s.PoolOneMax);
+    barOne->SetValue(s.PoolOneCurrent);
+    barOne->SetText(D(s.PoolOneCurrent) + n::kModule78BarSeparator + D(s.PoolOneMax));
+}
+
+void Module78Window::UpdateBarTwo(int32_t current) {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!barTwo || !own) return;
+    const Module78State& s = Module78StateOf(*own);
+    barTwo->SetMax(s.PoolTwoMax);
+    barTwo->SetValue(current);
+    barTwo->SetText(D(current) + n::kModule78BarSeparator + D(s.PoolTwoMax));
+}
+
+void Module78Window::UpdateBarThree() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!barThree || !own) return;
+    const Module78State& s = Module78StateOf(*own);
+    barThree->SetValue(s.Experience);
+    const framework::JsonValue* row =
+        config::NodeAt(experienceTable.get(), n::kModule78ExperiencePrefix + D(own->Level % 1000));
+    const framework::JsonArray* list = row ? row->TryArray() : nullptr;
+    if (!list || list->empty()) return;
+    const std::string text = ui::ConfigPath::TextOf(list->front());
+    int64_t maximum = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), maximum);
+    if (r.ec != std::errc()) return;
+    barThree->SetMax(maximum);
+    barThree->SetText(D(s.Experience) + n::kModule78BarSeparator + D(maximum));
+}
+
+void Module78Window::RefreshView() {
+    if (view) view->Refresh();
+}
+
+void Module78Window::OnSlotChanged(int32_t key) {
+    if (view) view->OnSlotChanged(key);
+}
+
+void Module78Window::Close() {
+    if (view) view->OnClose();
+    rating = {};
+    framework::AppFacade::Instance().RemoveMediator(Module78Mediator::NAME);
+    mediator.reset();
+    WindowBase::Close();
+}
+
+}  // namespace features

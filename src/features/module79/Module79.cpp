@@ -1,0 +1,198 @@
+#include "features/module79/Module79.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
+#include "features/common/MainConnection.h"
+#include "features/common/MessageCopy.h"
+#include "features/module79/Module79Pages.h"
+#include "framework/connection/Replies.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0273.h"
+#include "net/messages/Msg0274.h"
+#include "net/messages/Msg0326.h"
+#include "net/messages/Msg0327.h"
+#include "ui/UIFactory.h"
+#include "ui/widgets/TabBar.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using framework::AppFacade;
+
+// The settling gives up after this many frames when layout code keeps
+// moving the holder away.
+constexpr int32_t kMaxSettleSteps = 30;
+constexpr int32_t kTabBarX = 0, kTabBarY = 0;
+
+IPlayerViewDisplays* Displays() { return engine::Service<IPlayerViewDisplays>::Find(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- proxy
+
+Module79Proxy::Module79Proxy() : framework::Proxy(std::string(NAME)) { connection_ = MainConnectionAtStart(NAME); }
+
+void Module79Proxy::OnRegister() {
+    if (listening_) return;
+    listening_ = true;
+    framework::OnReply(this, &Module79Proxy::OnExtraReply);
+    framework::OnReply(this, &Module79Proxy::OnDetailReply);
+}
+
+void Module79Proxy::RequestDetail() {
+    net::Msg0326 m;
+    m.playerId = PlayerViewTarget::TargetId;
+    m.detailKind = PlayerViewTarget::DetailKind;
+    SendOnMainConnection(connection_, m);
+}
+
+void Module79Proxy::RequestExtra() {
+    net::Msg0273 m;
+    m.playerId = PlayerViewTarget::TargetId;
+    m.secondId = 0;
+    m.viewKind = PlayerViewTarget::ViewKind;
+    SendOnMainConnection(connection_, m);
+}
+
+void Module79Proxy::OnDetailReply(const net::Msg0327& m) {
+    auto copy = CopyMessage(m);
+    framework::Send(AppFacade::Instance(), Module79Note::DetailArrived, copy);
+}
+
+void Module79Proxy::OnExtraReply(const net::Msg0274& m) {
+    auto copy = CopyMessage(m);
+    framework::Send(AppFacade::Instance(), Module79Note::ExtraArrived, copy);
+}
+
+// ---------------------------------------------------------------- mediator
+
+Module79Mediator::Module79Mediator(Module79Window* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> Module79Mediator::ListNotificationInterests() {
+    return {Module79Note::ExtraArrived.Name(), Module79Note::DetailArrived.Name()};
+}
+
+void Module79Mediator::HandleNotification(framework::INotification& notification) {
+    Module79Window* window = Window();
+    if (!window) return;
+    if (Module79Note::DetailArrived.Matches(notification)) {
+        const auto* m = framework::BodyOf(Module79Note::DetailArrived, notification);
+        window->ShowDetail(m ? *m : nullptr);
+    } else if (Module79Note::ExtraArrived.Matches(notification)) {
+        const auto* m = framework::BodyOf(Module79Note::ExtraArrived, notification);
+        window->ShowExtra(m ? *m : nullptr);
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+void Module79Window::OnBuilt() {
+    WindowBase::OnBuilt();
+    Init(kWidth, kHeight);
+    settleStep = 0;
+    SettleParent();
+    gameObject()->SetName(n::kModule79WindowName);
+    mediator = std::make_shared<Module79Mediator>(this);
+    Build();
+    Invoke(n::kModule79HideMethod, kHideDelay);
+}
+
+void Module79Window::Build() {
+    container = ui::UIFactory::CreateTabBar(contentRoot.get());
+    container->SetPosition(kTabBarX, kTabBarY);
+    container->AddPage<PlayerInfoPage>();
+    container->AddPage<PlayerExtraPage>();
+    built = true;
+    if (openPending) {
+        openPending = false;
+        Open(openIndex);
+    }
+}
+
+void Module79Window::Open(int32_t index) {
+    WindowBase::Open(index);
+    openIndex = index;
+    if (!built) {
+        openPending = true;
+        return;
+    }
+    transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    AppFacade::Instance().RegisterMediator(mediator);
+    container->SetSelectedIndex(index);
+}
+
+void Module79Window::OnUpdate() { SettleParent(); }
+
+void Module79Window::SettleParent() {
+    if (settled) return;
+    ++settleStep;
+    if (settleStep == 1) {
+        settleCount = 0;
+        return;
+    }
+    engine::Transform* parent = GetParentTransform();
+    if (settleStep > 2 && parent && parent->localPosition().x == kParentX) ++settleCount;
+    if (settleCount > 1 || settleStep > kMaxSettleSteps) {
+        settled = true;
+        return;
+    }
+    SetParentPosition(kParentX, kParentY, 0);
+}
+
+PlayerInfoPage* Module79Window::InfoPage() {
+    if (!infoPage && container)
+        if (engine::GameObject* page = container->GetPage(0)) infoPage = page->GetComponent<PlayerInfoPage>();
+    return infoPage.get();
+}
+
+PlayerExtraPage* Module79Window::ExtraPage() {
+    if (!extraPage && container)
+        if (engine::GameObject* page = container->GetPage(1)) extraPage = page->GetComponent<PlayerExtraPage>();
+    return extraPage.get();
+}
+
+void Module79Window::ShowDetail(const std::shared_ptr<net::Msg0327>& m) {
+    if (!m || m->playerId == 0) return;
+    if (PlayerInfoPage* page = InfoPage()) page->ShowDetail(*m);
+}
+
+void Module79Window::ShowExtra(const std::shared_ptr<net::Msg0274>& m) {
+    if (!m || m->recordId == 0) return;
+    if (PlayerExtraPage* page = ExtraPage()) page->Show(*m);
+}
+
+void Module79Window::HideModule89View() {
+    if (IPlayerViewDisplays* displays = Displays()) displays->SetOverlaysShown(false);
+}
+
+void Module79Window::Close() {
+    CancelInvoke();
+    WindowBase::Close();
+    PlayerViewTarget::Reset();
+    IPlayerViewDisplays* displays = Displays();
+    if (displays) displays->SetOverlaysShown(true);
+    framework::Send(AppFacade::Instance(), Module79Note::Closed);
+    if (infoPage) infoPage->Close();
+    infoPage = {};
+    if (extraPage) extraPage->Close();
+    extraPage = {};
+    AppFacade::Instance().RemoveMediator(Module79Mediator::NAME);
+    if (displays) displays->SetRootZ(kRootZ);
+}
+
+// ---------------------------------------------------------------- registration
+
+void RegisterModule79() {
+    AppFacade::SetProxyEntry<Module79Proxy>(framework::ProxySlot::Module79Proxy);
+    framework::WindowNames::Provide(n::kModule79WindowName, "Module79");
+    engine::Class<Module79Window>(n::kModule79WindowName)
+        .Base<ui::WindowBase>()
+        .Method(n::kModule79HideMethod, &Module79Window::HideModule89View);
+}
+
+}  // namespace features

@@ -1,0 +1,553 @@
+#include "features/module79/Module79Pages.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "features/common/ConfigCache.h"
+#include "features/common/FeatureJumpDispatcher.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/IndexedFormat.h"
+#include "features/common/ItemValues.h"
+#include "features/common/LenientConfig.h"
+#include "features/common/MessageCopy.h"
+#include "features/common/Module93Data.h"
+#include "features/common/PlayerViewRequests.h"
+#include "features/common/StatKeys.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0274.h"
+#include "net/messages/Msg0327.h"
+#include "net/messages/Msg1012.h"
+#include "net/messages/Msg1014.h"
+#include "net/messages/Msg1015.h"
+#include "net/messages/Msg1031.h"
+#include "net/messages/Msg1090.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+// An atlas sprite of the shared atlases at (x, y): sized when a size is
+// given, else of its own size.
+engine::Handle<uikit::UIAtlasSprite> AtlasSprite(engine::GameObject* parent, const std::string& sprite, float x,
+                                                 float y, int32_t w, int32_t h) {
+    auto s = ui::UIFactory::CreateButton(parent, sprite, x, y);
+    if (w > 1 && h > 1) s->SetDimensions(w, h);
+    return s;
+}
+
+namespace n = names;
+using framework::TextTable;
+using ui::UIFactory;
+
+std::string T(int32_t id) { return TextTable::GetTextById(id); }
+std::string F(int32_t id, const std::vector<std::string>& args) { return FormatIndexedSafe(T(id), args); }
+std::string D(int64_t v) { return std::to_string(v); }
+
+constexpr int32_t kTopLeft = 0, kCentre = 4, kRight = 5;
+constexpr int32_t kCellSize = 70;
+constexpr int32_t kLevelSplit = 1000;
+// The stat-key pair a bonus record's index names: 0 the key of ids outside
+// the list, 1 the key of listed ids.
+const char* PairKey(int32_t index) {
+    if (index == 0) return n::kStatB;
+    if (index == 1) return n::kStatA;
+    return nullptr;
+}
+
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
+                                     int32_t pivot, int32_t depth) {
+    auto label = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
+    label->SetPivot(pivot);
+    label->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+    label->SetDepth(depth);
+    return label;
+}
+
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
+                                            int32_t h, int32_t depth) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y);
+    if (w > 0) s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+// ---- the information page's texts
+constexpr int32_t kInfoTitle = 102806, kHeaderText = 110331, kLevelStart = 102800, kLevelText = 110325,
+                  kTierLevelText = 110324, kGuildText = 110329, kNoGuildText = 105310, kClassText = 110328;
+// ---- the extra page's texts
+constexpr int32_t kExtraTitle = 100904, kExtraHeader = 110330, kNoneText = 102801, kValue7Caption = 100390,
+                  kValue8Caption = 100391, kValue5Caption = 100660, kValue6Caption = 100392, kFirstAttrText = 104901,
+                  kAttrTextBase = 104900;
+
+int32_t ClassTextId(int32_t kind) {
+    if (kind == 1) return 107026;
+    if (kind == 2) return 107027;
+    return 107028;
+}
+
+// An entry of the extra record's list: its record id and amount.
+class PlayerExtraEntryCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> label;
+    void OnBuild() override { Build(); }
+    void Build() override {
+        if (label) return;
+        label = UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 18);
+        label->SetPivot(kCentre);
+    }
+    void HookB(const engine::Value& value) override {
+        if (!label) return;
+        const auto* entry = value.TryAs<std::shared_ptr<net::Msg1031>>();
+        label->SetText(entry && *entry ? D((*entry)->recordId) + n::kModule79EntryCountPrefix + D((*entry)->amount)
+                                       : std::string());
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- equipment view
+
+void PlayerEquipView::Start() {
+    Build();
+    transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+}
+
+void PlayerEquipView::Build() {
+    if (built) return;
+    built = true;
+    engine::GameObject* go = gameObject();
+    background = Sprite(go, n::kModule78ModelBackSprite, 189, -170, 464, 465, 1);
+    for (int32_t k = 1; k <= kSlotCount; ++k) {
+        const auto& [x, y] = kSlotPositions[static_cast<std::size_t>(k - 1)];
+        auto cellObject = UIFactory::AddChildAt(go, 0, 0, 0);
+        cellObject->SetName(n::kModule78CellPrefix + std::to_string(k));
+        auto cell = cellObject->AddComponent<ui::ItemIconCell>();
+        cell->SetSize(kCellSize, kCellSize);
+        cell->SetPosition(x, y, 0);
+        cell->SetDepth(5);
+        cell->ShowCountLabel(false);
+        cell->SetContextKind(index);
+        slotCells.push_back(cell);
+        auto picture = AtlasSprite(go, n::kModule78SlotFrameSprite, x, y, kCellSize, kCellSize);
+        picture->gameObject()->SetName(n::kModule78FramePrefix + std::to_string(k));
+        picture->SetDepth(5);
+        slotPictures.push_back(picture);
+        auto shade = AtlasSprite(go, n::kModule78SlotShadeSprite, x, y, kCellSize, kCellSize);
+        shade->SetDepth(4);
+        shades.push_back(shade);
+    }
+}
+
+std::shared_ptr<framework::PlayerData> PlayerEquipView::PreviewOf(const net::Msg0327& m) {
+    auto p = std::make_shared<framework::PlayerData>();
+    p->Kind = ModelPreview::kPlayerKind;
+    p->InScene = false;
+    p->Field6 = m.playerClass;
+    p->ModelName = D(m.playerClass) + D(m.modelNumber);
+    p->Field13 = 1;
+    p->KindText = std::string(n::kModule22PlayerKindText);
+    p->ExtraText = std::string();
+    p->Field31 = m.lookA;
+    p->Field32 = m.lookB;
+    p->Field40 = m.lookC;
+    p->Field41Step = m.lookD / 10 + 1;
+    p->Field42 = m.effectLevel;
+    auto item = [](int32_t id) {
+        auto g = std::make_shared<framework::GeneralItemData>();
+        g->Fill(D(id));
+        return g;
+    };
+    if (m.lookItemA2 != 0) p->ItemsA[2] = item(m.lookItemA2);
+    if (m.lookItemA11 != 0) p->ItemsA[11] = item(m.lookItemA11);
+    if (m.lookItemB2 != 0) p->ItemsB[2] = item(m.lookItemB2);
+    if (m.lookItemB11 != 0) p->ItemsB[11] = item(m.lookItemB11);
+    return p;
+}
+
+std::shared_ptr<framework::GeneralItemData> PlayerEquipView::ItemOf(const net::Msg0327& m, std::size_t i) {
+    const net::Msg1014* row = i < m.items.size() ? m.items[i].get() : nullptr;
+    if (!row) return nullptr;
+    auto item = ui::ItemUtil::BuildItemData(D(row->itemId));
+    if (!item) return nullptr;
+    item->State = row->state;
+    if (const net::Msg1015* r = row->details.get()) FeatureJumpDispatcher::FillItemExtras(*item, *r);
+    const std::string statKey = StatKeys::KeyForId(ItemValues::Part(*item));
+    for (std::size_t k = 0; k < m.bonusRecords.size(); ++k) {
+        const net::Msg1090* a = m.bonusRecords[k].get();
+        if (!a || a->setGrade != ItemValues::Grade(*item)) continue;
+        const char* key = PairKey(a->statKeyIndex);
+        if (!key || statKey != key || a->setLevel != ItemValues::Level(*item)) continue;
+        item->StatRecord = CopyMessage(*a);
+    }
+    return item;
+}
+
+void PlayerEquipView::ShowPlayer(const net::Msg0327& m) {
+    Build();
+    preview = PreviewOf(m);
+    const std::size_t rows = std::min<std::size_t>(m.items.size(), kSlotCount);
+    for (std::size_t i = 0; i < rows; ++i) {
+        auto item = ItemOf(m, i);
+        const net::Msg1014* row = m.items[i].get();
+        if (!item || !row) continue;
+        // Rows naming a slot or a part outside the twelve are not shown.
+        if (row->index < 1 || row->index > kSlotCount) {
+            engine::Debug::LogWarning("player view: an equipment row for slot " + D(row->index));
+            continue;
+        }
+        if (i == 10) {
+            if (auto it = preview->ItemsA.find(11); it != preview->ItemsA.end()) {
+                if (auto* look = dynamic_cast<framework::GeneralItemData*>(it->second.get())) {
+                    look->general3 = item->general3;
+                    look->general4 = item->general4;
+                }
+            }
+        }
+        if (auto& cell = slotCells[static_cast<std::size_t>(row->index - 1)]) cell->SetOrClearData(item);
+        const int32_t part = ItemValues::Part(*item);
+        if (part >= 1 && part <= kSlotCount) {
+            if (auto& picture = slotPictures[static_cast<std::size_t>(part - 1)])
+                picture->gameObject()->SetActive(false);
+        }
+    }
+    if (model) model->Destroy();
+    model = std::make_unique<ModelPreview>(gameObject(), "", preview, nullptr, nullptr);
+    model->Place(kModelX, m.playerClass == 3 ? kModelYClass3 : kModelY, kModelZ);
+}
+
+void PlayerEquipView::OnClose() {
+    for (auto& cell : slotCells)
+        if (cell) engine::Object::Destroy(cell->gameObject());
+    slotCells.clear();
+    if (model) model->Destroy();
+    model.reset();
+}
+
+// ---------------------------------------------------------------- entries
+
+bool Module93EntryView::FirstMarker(int32_t id) {
+    const int32_t band = id % 100000;
+    return band >= 10000 && band <= 19999;
+}
+
+Module93EntryView::Module93EntryView(engine::GameObject* parent, int32_t id, int32_t count, float x, float y) {
+    cell = UIFactory::AddChildAt(parent, x, y, 0);
+    cell->SetName(n::kModule79EntryPrefix + D(id));
+    icon = AtlasSprite(cell.get(), n::kModule77IconA, 0, 0, 74, 74);
+    icon->SetDepth(2);
+    frame = AtlasSprite(cell.get(), n::kModule78SlotFrameSprite, 0, 0, 88, 88);
+    marker = AtlasSprite(cell.get(), FirstMarker(id) ? n::kModule77IconB : n::kModule78SetPlaceholder, -27, 27, 1, 1);
+    marker->SetDepth(3);
+    Sprite(cell.get(), n::kModule78PanelSprite, -1, -58, 90, 28, 1);
+    const std::optional<std::string> name =
+        ui::ConfigPath::GetString(Module93Table::Get(), D(id) + n::kModule79EntryNameSuffix);
+    nameLabel = Label(cell.get(), name.value_or(""), -2, -59, kCentre, 2);
+    countLabel = Label(cell.get(), n::kModule79EntryCountPrefix + D(count), -17, -27, kTopLeft, 5);
+    countLabel->SetColor(engine::Color(1, 0.92156863f, 0.015686275f, 1));
+    countLabel->SetFontSize(18);
+}
+
+void Module93EntryView::Release() {
+    icon = {};
+    frame = {};
+    marker = {};
+}
+
+// ---------------------------------------------------------------- information page
+
+std::string PlayerInfoPage::GetTitle() const { return T(kInfoTitle); }
+std::string PlayerInfoPage::GetName() const { return n::kModule79InfoPageKey; }
+
+void PlayerInfoPage::Start() {
+    gameObject()->SetName(n::kModule79InfoPageKey);
+    Build();
+    transform()->SetLocalPosition(engine::Vector3(91, -35, 0));
+}
+
+void PlayerInfoPage::OnShow() {
+    if (built)
+        RequestDetail();
+    else
+        requestPending = true;
+}
+
+void PlayerInfoPage::RequestDetail() {
+    if (requested) return;
+    requested = true;
+    framework::Send(framework::AppFacade::Instance(), PlayerViewNote::DetailRequest);
+}
+
+void PlayerInfoPage::Build() {
+    if (built) return;
+    engine::GameObject* go = gameObject();
+    panel = UIFactory::AddChildAt(go, 0, -40, 0);
+    backRoot = UIFactory::AddChildAt(go, 0, 0, 0.1f);
+    content = UIFactory::AddChildAt(go, -85, 172, 0);
+    Sprite(backRoot.get(), n::kModule78StripSprite, 406, -8, 974, 50, 0);
+    auto header = Label(panel.get(), T(kHeaderText), 403, 30, kCentre, 1);
+    header->SetFontSize(30);
+    Sprite(content.get(), n::kModule78PanelSprite, 532, -368, 40, 300, 3);
+    Sprite(content.get(), n::kModule78DividerSprite, 752, -315, 380, 3, 2);
+    Sprite(backRoot.get(), n::kModule78PanelSprite, 648, -274, 460, 462, 0);
+    Sprite(content.get(), n::kModule78PanelSprite, 743, -366, 422, 284, 1);
+    levelLabel = Label(content.get(), F(kLevelStart, {"99"}), 563, -245, kTopLeft, 2);
+    Label(content.get(), n::kModule79Placeholder, 670, -66, kTopLeft, 1);
+    nameLabel = Label(panel.get(), "", 175, -28, kCentre, 3);
+    nameLabel->SetFontSize(24);
+    struct Line {
+        engine::Handle<uikit::UILabel> PlayerInfoPage::*field;
+        float x, y;
+    };
+    const Line lines[] = {
+        {&PlayerInfoPage::lineA, 563, -388}, {&PlayerInfoPage::lineB, 563, -343}, {&PlayerInfoPage::lineC, 757, -343},
+        {&PlayerInfoPage::lineD, 757, -435}, {&PlayerInfoPage::lineE, 757, -388}, {&PlayerInfoPage::lineF, 563, -479},
+        {&PlayerInfoPage::lineG, 563, -434}, {&PlayerInfoPage::lineH, 563, -291}, {&PlayerInfoPage::lineI, 757, -479},
+        {&PlayerInfoPage::lineJ, 757, -291}, {&PlayerInfoPage::lineK, 757, -255}};
+    for (const Line& line : lines)
+        this->*line.field = Label(content.get(), n::kModule79Placeholder, line.x, line.y, kTopLeft, 2);
+    lineH->SetText(T(110317));
+    scoreLabel = Label(panel.get(), n::kModule79Placeholder, 169, -51, kTopLeft, 1);
+    scoreLabel->SetFontSize(22);
+    equipView = UIFactory::AddChildComponent<PlayerEquipView>(panel.get(), -14, -66, 0);
+    equipView->index = 7;
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    rating = UIFactory::CreateRatingView(panel.get(), own ? own->Level : 0, 44, 60, 825, -35);
+    rating->SetDepth(3);
+    built = true;
+    if (requestPending) {
+        requestPending = false;
+        RequestDetail();
+    }
+}
+
+void PlayerInfoPage::ShowDetail(const net::Msg0327& m) {
+    if (shown) return;
+    shown = true;
+    Build();
+    nameLabel->SetText(
+        FormatIndexedSafe(TextTable::GetText(n::kModule79NameFormat), {n::kModule79NameColour, m.playerName}));
+    lineA->SetText(F(110332, {D(m.valueA)}));
+    lineB->SetText(F(110318, {D(m.pairOneCurrent), D(m.pairOneMax)}));
+    lineC->SetText(F(110319, {D(m.pairTwoCurrent), D(m.pairTwoMax)}));
+    lineD->SetText(F(110322, {D(m.valueD)}));
+    lineE->SetText(F(110320, {D(m.valueE)}));
+    lineF->SetText(F(110323, {D(m.valueF)}));
+    lineG->SetText(F(110321, {D(m.valueG)}));
+    lineI->SetText(F(110326, {D(m.valueI)}));
+    lineJ->SetText(F(110327, {D(m.valueJ)}));
+    levelLabel->SetText(m.level >= kLevelSplit ? F(kTierLevelText, {D(m.level / 1000), D(m.level % 1000)})
+                                               : F(kLevelText, {D(m.level)}));
+    lineK->SetText(F(kClassText, {T(ClassTextId(m.playerClass))}));
+    if (rating) rating->SetValue(m.rating);
+    lineH->SetText(F(kGuildText, {m.guildId != 0 ? m.guildName : T(kNoGuildText)}));
+    scoreLabel->SetText(D(m.score));
+    for (std::size_t i = 0; i < m.entries.size(); ++i) {
+        const net::Msg1012* row = m.entries[i].get();
+        if (!row) continue;
+        entries.emplace_back(panel.get(), row->entryId, row->entryCount, kEntryX + kEntryStep * float(i), kEntryY);
+    }
+    if (equipView) equipView->ShowPlayer(m);
+}
+
+void PlayerInfoPage::Close() {
+    if (equipView) equipView->OnClose();
+    equipView = {};
+    rating = {};
+    for (auto& entry : entries) entry.Release();
+    entries.clear();
+}
+
+// ---------------------------------------------------------------- extra page
+
+PlayerExtraPage::PlayerExtraPage()
+    : gradePrefixes{n::kModule79GradePrefix0, n::kModule79GradePrefix1, n::kModule79GradePrefix2,
+                    n::kModule79GradePrefix3, n::kModule79GradePrefix4, n::kModule79GradePrefix5} {}
+
+PlayerExtraPage::~PlayerExtraPage() = default;
+
+std::string PlayerExtraPage::GetTitle() const { return T(kExtraTitle); }
+std::string PlayerExtraPage::GetName() const { return n::kModule79ExtraPageKey; }
+
+void PlayerExtraPage::Start() {
+    gameObject()->SetName(n::kModule79ExtraPageKey);
+    Build();
+    transform()->SetLocalPosition(engine::Vector3(101, -39, 0));
+}
+
+void PlayerExtraPage::OnShow() {
+    if (built)
+        RequestExtra();
+    else
+        requestPending = true;
+}
+
+void PlayerExtraPage::RequestExtra() {
+    if (requested) return;
+    requested = true;
+    framework::Send(framework::AppFacade::Instance(), PlayerViewNote::ExtraRequest);
+}
+
+std::string PlayerExtraPage::TierSprite(int32_t v, int32_t column) {
+    const int32_t tier = column < v % kTierColumns ? v / kTierColumns + 1 : v / kTierColumns;
+    return n::kModule79TierSpritePrefix + D(tier);
+}
+
+int32_t PlayerExtraPage::GradeOf(const framework::JsonValue* gradeTable, int32_t value) {
+    const framework::JsonValue* list = config::NodeAt(gradeTable, n::kModule79GradeListKey);
+    const framework::JsonArray* grades = list ? list->TryArray() : nullptr;
+    if (!grades) return -1;
+    const int32_t count = static_cast<int32_t>(grades->size());
+    for (int32_t g = count - 1; g >= 1; --g)
+        if (value >= config::IntAt(gradeTable, n::kModule79GradeThresholdPrefix + D(g))) return g;
+    return -1;
+}
+
+void PlayerExtraPage::Build() {
+    if (built) return;
+    engine::GameObject* go = gameObject();
+    contentRoot = UIFactory::AddChildAt(go, 0, -30.3f, 0);
+    frameRoot = UIFactory::AddChildAt(go, 0, 0, 0.1f);
+    engine::GameObject* frame = frameRoot.get();
+    engine::GameObject* content = contentRoot.get();
+    Sprite(frame, n::kModule78StripSprite, 396, -4, 974, 50, 0);
+    auto title = Label(content, T(kExtraHeader), 394, 24, kCentre, 1);
+    title->SetFontSize(30);
+    Label(frame, T(100387), 231, -62, kCentre, 10)->SetFontSize(22);
+    Label(frame, T(100388), 701, -62, kCentre, 10)->SetFontSize(22);
+    Sprite(frame, n::kModule78PanelSprite, 398, -272, 940, 468, 0);
+    Sprite(frame, n::kModule78DividerSprite, 265, -395, 305, 30, 2);
+    Sprite(frame, n::kModule78StripSprite, 259, -61, 504, 32, 1);
+    Sprite(frame, n::kModule78ModelBackSprite, 71, -226, 274, 284, 1);
+    Sprite(frame, n::kModule78ModelBackSprite, 727, -232, 272, 282, 1);
+    Sprite(frame, n::kModule78SlotFrameSprite, 259, -439, 650, 120, 1);
+    Sprite(frame, n::kModule78SlotFrameSprite, 726, -439, 272, 120, 0);
+    Sprite(frame, n::kModule78StripSprite, 398, -101, 370, 30, 1);
+    value7Label = Label(content, "", -50, -81, kTopLeft, 2);
+    value8Label = Label(content, "", -50, -106, kTopLeft, 2);
+    value5Label = Label(content, "", 195, -91, kRight, 2);
+    value5Label->SetFontSize(30);
+    value6Label = Label(content, n::kModule79Placeholder, 20, -318, kTopLeft, 1);
+    const float noneY[] = {-247, -278, -311};
+    for (std::size_t r = 0; r < noneLabels.size(); ++r)
+        noneLabels[r] = Label(content, T(kNoneText), 369, noneY[r], kTopLeft, 1);
+    nameLabel = Label(content, T(kNoneText), 390, -72, kCentre, 1);
+    value9Label = Label(content, n::kModule79Placeholder, 401, -151, kRight, 2);
+    value10Label = Label(content, n::kModule79Placeholder, 401, -182, kRight, 2);
+    value11Label = Label(content, n::kModule79Placeholder, 401, -216, kRight, 2);
+    const float rowY[] = {-149, -182, -216};
+    for (std::size_t k = 0; k < capLabels.size(); ++k)
+        capLabels[k] = Label(content, n::kModule79Placeholder, 450, rowY[k], kRight, 2);
+    value19Label = Label(content, n::kModule79Placeholder, 530, -149, kRight, 2);
+    value21Label = Label(content, n::kModule79Placeholder, 530, -182, kRight, 2);
+    value20Label = Label(content, n::kModule79Placeholder, 530, -216, kRight, 2);
+    for (auto& label : noneLabels) label->gameObject()->SetActive(false);
+    const float tierY[] = {-229, -261, -293};
+    for (int32_t i = 0; i < 3 * kTierColumns; ++i) {
+        const int32_t r = i / kTierColumns, c = i % kTierColumns;
+        auto sprite = UIFactory::CreateButton(content, n::kModule79TierPlaceholder, 338 + 29.0f * float(c), tierY[r]);
+        sprite->gameObject()->SetName(n::kModule79TierSpritePrefix + std::string("slot") + D(i));
+        sprite->SetPivot(kTopLeft);
+        sprite->SetDepth(2);
+        tierRows[static_cast<std::size_t>(r)].push_back(sprite);
+    }
+    entryGrid =
+        std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kModule79EntryPrefix, 210, 0, 525, 90);
+    entryGrid->SetupCells<PlayerExtraEntryCell>(100, 105, 1, 1, 0, 83);
+    entryGrid->SetLayout(50, -453, 0);
+    const float attrX[] = {596, 739};
+    const float attrY[] = {-366, -396, -424, -453};
+    rowTextLabel = Label(content, "", 736, -89, kTopLeft, 1);
+    linkedTextLabel = Label(content, "", 685, -90, kCentre, 1);
+    for (std::size_t k = 0; k < attrLabels.size(); ++k)
+        attrLabels[k] = Label(content, "", attrX[k / 4], attrY[k % 4], kTopLeft, 1);
+    modelAName.clear();
+    modelBName.clear();
+    built = true;
+    if (requestPending) {
+        requestPending = false;
+        RequestExtra();
+    }
+}
+
+void PlayerExtraPage::Show(const net::Msg0274& r) {
+    Build();
+    value7Label->SetText(T(kValue7Caption) + D(r.value7));
+    value8Label->SetText(T(kValue8Caption) + D(r.value8));
+    value5Label->SetText(D(r.value5) + T(kValue5Caption));
+    value6Label->SetText(T(kValue6Caption) + D(r.value6));
+    const framework::JsonValue* gradeTable = ConfigCache::Table2();
+    const int32_t grade = GradeOf(gradeTable, r.value7);
+    if (grade >= 1 && grade < static_cast<int32_t>(kGradeCount))
+        nameLabel->SetText(gradePrefixes[static_cast<std::size_t>(grade)] + r.recordName);
+    std::vector<engine::Value> list;
+    for (std::size_t k = 0; k < r.entries.size(); ++k)
+        if (const net::Msg1031* e = r.entries[k].get()) list.emplace_back(CopyMessage(*e));
+    if (entryGrid) entryGrid->Reload(std::move(list));
+    const int32_t values[] = {r.tierRow1, r.tierRow2, r.tierRow3};
+    for (std::size_t row = 0; row < tierRows.size(); ++row) {
+        for (int32_t c = 0; c < kTierColumns && static_cast<std::size_t>(c) < tierRows[row].size(); ++c) {
+            uikit::UIAtlasSprite* sprite = tierRows[row][static_cast<std::size_t>(c)].get();
+            if (!sprite) continue;
+            sprite->SetSpriteName(TierSprite(values[row], c));
+            sprite->gameObject()->SetActive(TierShown(values[row], c));
+        }
+        if (noneLabels[row]) noneLabels[row]->gameObject()->SetActive(values[row] < 1);
+    }
+    value9Label->SetText(D(r.value9));
+    value10Label->SetText(D(r.value10));
+    value11Label->SetText(D(r.value11));
+    const char* capSuffixes[] = {n::kModule79CapSuffix1, n::kModule79CapSuffix2, n::kModule79CapSuffix3};
+    for (std::size_t k = 0; k < capLabels.size(); ++k)
+        capLabels[k]->SetText(D(config::IntAt(gradeTable, D(r.value8) + capSuffixes[k])));
+    value19Label->SetText(D(r.value19));
+    value21Label->SetText(D(r.value21));
+    value20Label->SetText(D(r.value20));
+    const framework::JsonValue* recordTable = ConfigCache::Table1();
+    const framework::JsonValue* row = config::NodeAt(recordTable, D(r.rowKey));
+    if (row && !row->IsObject()) row = nullptr;
+    rowTextLabel->SetText(ui::ConfigPath::GetString(row, n::kModule79RowTextKey).value_or(""));
+    linkedTextLabel->SetText(
+        ui::ConfigPath::GetString(recordTable, D(r.secondModel) + n::kModule79LinkedTextSuffix).value_or(""));
+    const framework::JsonValue* attrs = config::NodeAt(row, n::kModule79AttrListKey);
+    const framework::JsonArray* attributes = attrs ? attrs->TryArray() : nullptr;
+    // A list shorter than the eight lines ends the fill here.
+    if (!attributes || attributes->size() < attrLabels.size()) return;
+    attrLabels[0]->SetText(T(kFirstAttrText) + ui::ConfigPath::TextOf((*attributes)[0]) + n::kModule79UnitSuffix);
+    for (std::size_t k = 1; k < attrLabels.size(); ++k)
+        attrLabels[k]->SetText(T(kAttrTextBase + int32_t(k) + 1) + ui::ConfigPath::TextOf((*attributes)[k]));
+    const std::string modelA =
+        ui::ConfigPath::GetString(ConfigCache::Table5(), D(r.modelKey) + n::kModule79ModelKeySuffix).value_or("");
+    if (modelA != modelAName) modelAName = modelA;
+    const std::string modelB = D(r.secondModel);
+    if (modelB != modelBName) modelBName = modelB;
+}
+
+void PlayerExtraPage::Close() {
+    for (auto& row : tierRows) {
+        for (auto& sprite : row)
+            if (sprite) engine::Object::Destroy(sprite->gameObject());
+        row.clear();
+    }
+    if (entryGrid) entryGrid->Destroy();
+    entryGrid.reset();
+}
+
+void PlayerExtraPage::OnDestroy() {
+    if (entryGrid) entryGrid->Destroy();
+    entryGrid.reset();
+}
+
+}  // namespace features

@@ -1,0 +1,170 @@
+// The two pages of the player-view window. The information page shows the
+// viewed player's detail record (Msg0327): name, level, the value lines, a
+// rating badge, the score, a row of entries and, through its equipment
+// view, the twelve equipment slots around the player's model; it asks for
+// the record the first time its tab is selected and shows only the first
+// reply. The extra page shows the second record (Msg0274): a graded name,
+// numbers with their captions, three rows of tier sprites, a list of the
+// record's entries, configured texts and values and two models.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "features/common/ModelPreview.h"
+#include "ui/widgets/TabBar.h"
+
+namespace net {
+class Msg0274;
+class Msg0327;
+class Msg1015;
+}  // namespace net
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class GameSprite;
+class ItemIconCell;
+class RatingView;
+class ScrollGrid;
+}  // namespace ui
+namespace framework {
+class GeneralItemData;
+class JsonValue;
+}  // namespace framework
+
+namespace features {
+
+// The twelve equipment slots of the viewed player around its model.
+class PlayerEquipView : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kSlotCount = 12;
+    static constexpr std::array<std::array<float, 2>, kSlotCount> kSlotPositions{{{0, 20},
+                                                                                  {0, -60},
+                                                                                  {0, -140},
+                                                                                  {0, -220},
+                                                                                  {0, -300},
+                                                                                  {0, -380},
+                                                                                  {378, 20},
+                                                                                  {378, -60},
+                                                                                  {378, -140},
+                                                                                  {378, -220},
+                                                                                  {378, -300},
+                                                                                  {378, -380}}};
+    static constexpr float kModelX = 192, kModelY = -265, kModelYClass3 = -275, kModelZ = -250;
+
+    int32_t index = -1;
+    std::vector<engine::Handle<ui::ItemIconCell>> slotCells;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> shades;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> slotPictures;
+    std::unique_ptr<ModelPreview> model;
+    std::shared_ptr<framework::PlayerData> preview;
+    engine::Handle<uikit::UIAtlasSprite> background;
+    bool built = false;
+
+    void Build();
+    void ShowPlayer(const net::Msg0327& m);
+    void OnClose();
+    // The preview record of the detail record's look.
+    static std::shared_ptr<framework::PlayerData> PreviewOf(const net::Msg0327& m);
+    // The item of one equipment row, with its bonus records; null for a row
+    // without a general item.
+    static std::shared_ptr<framework::GeneralItemData> ItemOf(const net::Msg0327& m, std::size_t row);
+
+protected:
+    void Start() override;
+};
+
+// One entry of the detail record's field 25: its picture, frame, marker,
+// name and count.
+class Module93EntryView {
+public:
+    Module93EntryView(engine::GameObject* parent, int32_t id, int32_t count, float x, float y);
+    void Release();
+    // The first marker for ids whose value mod 100000 is 10000-19999.
+    static bool FirstMarker(int32_t id);
+
+    engine::Handle<engine::GameObject> cell;
+    engine::Handle<uikit::UIAtlasSprite> icon, frame, marker;
+    engine::Handle<uikit::UILabel> nameLabel, countLabel;
+};
+
+class PlayerInfoPage : public engine::MonoBehaviour, public ui::ITabPage {
+public:
+    static constexpr float kEntryX = 478, kEntryStep = 114, kEntryY = -370;
+
+    engine::Handle<PlayerEquipView> equipView;
+    engine::Handle<uikit::UILabel> levelLabel, nameLabel, scoreLabel;
+    engine::Handle<uikit::UILabel> lineA, lineB, lineC, lineD, lineE, lineF, lineG, lineH, lineI, lineJ, lineK;
+    engine::Handle<ui::RatingView> rating;
+    engine::Handle<engine::GameObject> panel, backRoot, content;
+    std::vector<Module93EntryView> entries;
+    bool built = false, requestPending = false, requested = false, shown = false;
+
+    void Build();
+    void RequestDetail();
+    void ShowDetail(const net::Msg0327& m);
+    void Close();
+
+    void OnShow() override;
+    void OnHide() override {}
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override;
+    std::string GetName() const override;
+
+protected:
+    void Start() override;
+};
+
+class PlayerExtraPage : public engine::MonoBehaviour, public ui::ITabPage {
+public:
+    static constexpr int32_t kTierColumns = 8;
+    static constexpr std::size_t kGradeCount = 6;
+
+    std::array<std::string, kGradeCount> gradePrefixes;
+    std::array<std::vector<engine::Handle<uikit::UIAtlasSprite>>, 3> tierRows;
+    std::array<engine::Handle<uikit::UILabel>, 3> noneLabels;
+    std::unique_ptr<ui::ScrollGrid> entryGrid;
+    engine::Handle<uikit::UILabel> value7Label, value8Label, value5Label, value6Label, nameLabel;
+    engine::Handle<uikit::UILabel> value9Label, value10Label, value11Label;
+    std::array<engine::Handle<uikit::UILabel>, 3> capLabels;
+    engine::Handle<uikit::UILabel> value19Label, value21Label, value20Label;
+    engine::Handle<uikit::UILabel> linkedTextLabel, rowTextLabel;
+    std::array<engine::Handle<uikit::UILabel>, 8> attrLabels;
+    engine::Handle<engine::GameObject> contentRoot, frameRoot;
+    std::string modelAName, modelBName;
+    bool built = false, requestPending = false, requested = false;
+
+    PlayerExtraPage();
+    ~PlayerExtraPage() override;
+    void Build();
+    void RequestExtra();
+    // Fills the page; the model names change only when a record names other
+    // models (their bundles' loads are the model loader's).
+    void Show(const net::Msg0274& r);
+    void Close();
+    // The sprite name of column c in a tier row of value v; whether it shows.
+    static std::string TierSprite(int32_t v, int32_t column);
+    static bool TierShown(int32_t v, int32_t column) { return column < v; }
+    // The grade (1 to n-1) a value reaches against the grade table's
+    // thresholds, -1 when it reaches none.
+    static int32_t GradeOf(const framework::JsonValue* gradeTable, int32_t value);
+
+    void OnShow() override;
+    void OnHide() override {}
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override;
+    std::string GetName() const override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace features

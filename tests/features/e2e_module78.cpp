@@ -1,0 +1,290 @@
+// The character module, the player view and Module77 end to end against the
+// development game server: requests go out byte for byte, replies land in
+// the own data, the windows and their pages; the three windows' golden
+// images.
+#include <functional>
+
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/core/Service.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemRecords.h"
+#include "features/common/Module65Data.h"
+#include "features/common/Module77Data.h"
+#include "features/common/Module78Data.h"
+#include "features/common/PlayerViewRequests.h"
+#include "features/module77/Module77.h"
+#include "features/module78/Module78.h"
+#include "features/module78/Module78Window.h"
+#include "features/module79/Module79.h"
+#include "features/module79/Module79Pages.h"
+#include "features/module80/Module80.h"
+#include "framework/data/DataManager.h"
+#include "net/messages/Msg0118.h"
+#include "net/messages/Msg0273.h"
+#include "net/messages/Msg0274.h"
+#include "net/messages/Msg0326.h"
+#include "net/messages/Msg0327.h"
+#include "net/messages/Msg0596.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+struct NameSink : IModule78NameSink {
+    std::vector<std::string> names;
+    void SetRandomName(const std::string& name) override { names.push_back(name); }
+};
+
+class Modules78To80OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        PlayerViewTarget::Reset();
+        Module78Helper::ResetForTests();
+        Module77Data::ResetForTests();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->ExtraText = "云天行";
+        own->Level = 1234;
+        own->Kind = 3;
+        framework::DataManager::Instance().LocalPlayer = own;
+        RegisterModule78();
+        RegisterModule80();
+        RegisterModule79();
+        RegisterModule77();
+    }
+    void RegisterProxies() override {
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module78Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module79Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module77Proxy>());
+    }
+    void Unregister() override {
+        for (const char* name : {Module78Proxy::NAME, Module79Proxy::NAME, Module77Proxy::NAME})
+            AppFacade::Instance().RemoveProxy(name);
+        for (const char* name : {Module78Mediator::NAME, Module79Mediator::NAME, Module77Mediator::NAME})
+            AppFacade::Instance().RemoveMediator(name);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        PlayerViewTarget::Reset();
+        Module78Helper::ResetForTests();
+        Module77Data::ResetForTests();
+    }
+    static Module78State& Own() { return Module78StateOf(*framework::DataManager::Instance().LocalPlayer); }
+    NameSink sink_;
+    engine::ScopedService<IModule78NameSink> sinkSlot_{&sink_};
+};
+
+std::string Text(uikit::UILabel* label) { return label ? label->GetText() : "<none>"; }
+
+}  // namespace
+
+TEST_P(Modules78To80OnTheServer, TheCharacterRepliesFillTheOwnDataAndTheNameInput) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule78InfoCommand\n"
+                                 "  reply Msg0232 0 stat1=1 stat2=2 stat3=3 stat4=4 stat5=5 stat6=6 groupId=9 "
+                                 "groupName=青云 groupValue=120\n"
+                                 "  reply Msg0648 0 extraValue=7 extraGrade=0\n"
+                                 "on message 118\n  expect Msg0118 value=0 type=3 id=4\n"
+                                 "on message kModule78TextCommand\n  reply Msg0432 0 text=风无痕\n");
+    Connect(server);
+    framework::Send(AppFacade::Instance(), Module78Requests::RequestInfo);
+    auto info = server.WaitForFrame(n::kModule78InfoCommand, [&] { Pump(); });
+    ASSERT_TRUE(info) << "no info request";
+    EXPECT_EQ(info->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return Own().ExtraGrade != 0; })) << "no extra reply";
+    EXPECT_EQ(Own().ExtraGrade, 100) << "grade 0 is stored as 100";
+    EXPECT_EQ(Own().ExtraValue, 7);
+    EXPECT_EQ((std::vector<int32_t>{Own().Stat1, Own().Stat3, Own().Stat6}), (std::vector<int32_t>{1, 3, 6}));
+    const Module65State& group = Module65StateOf(*framework::DataManager::Instance().LocalPlayer);
+    EXPECT_EQ(group.Id, 9);
+    EXPECT_EQ(group.GroupName, "青云");
+
+    // The third item request leaves its value field at 0.
+    BodyTable body{{n::kModule78BodyKeyType, int32_t{3}},
+                   {n::kModule78BodyKeyValue, std::string("55")},
+                   {n::kModule78BodyKeyId, int32_t{4}}};
+    framework::Send(AppFacade::Instance(), Module78Requests::Send118, body);
+    net::Msg0118 expected;
+    expected.type = 3;
+    expected.id = 4;
+    auto sent = server.WaitForFrame(118, [&] { Pump(); });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->payloadHex, features::test::HexOf(expected));
+
+    framework::Send(AppFacade::Instance(), Module78Requests::RequestText);
+    ASSERT_TRUE(RunUntil([&] { return !sink_.names.empty(); })) << "no random name";
+    EXPECT_EQ(sink_.names, (std::vector<std::string>{"风无痕"}));
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0118 ok"}));
+}
+
+TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    Module78State& s = Own();
+    s.Stat4 = 120;
+    s.PoolOneCurrent = 300, s.PoolOneMax = 500, s.PoolTwoCurrent = 80, s.PoolTwoMax = 200;
+    s.Score = 8800;
+    Module78Window* window = OpenWindow<Module78Window>(n::kModule78WindowName);
+    ASSERT_NE(window, nullptr);
+    auto score = server.WaitForFrame(n::kModule78ScoreCommand, [&] { Pump(); });
+    ASSERT_TRUE(score) << "the window asks for the score";
+    Pump(40);
+    EXPECT_EQ(Text(window->level.get()), "1转234级");
+    EXPECT_EQ(Text(window->label9.get()), "职业：道士");
+    // Without a group both group lines read 102801.
+    EXPECT_EQ(Text(window->groupName.get()), "帮会：无");
+    EXPECT_EQ(Text(window->groupValue.get()), "无");
+    EXPECT_EQ(Text(window->value4.get()), "攻击：120");
+    ASSERT_TRUE(window->view);
+    EXPECT_EQ(Text(window->view->headline.get()), "8800");
+    EXPECT_EQ(window->view->cells.size(), 12u);
+    support::CompareWithGolden(GoldenDir(), "module78_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The experience reply updates bar 3 while the window is open.
+    s.Experience = 40;
+    framework::Send(AppFacade::Instance(), Module78Note::OwnExperienceChanged);
+    window->Close();
+}
+
+TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFirstPage) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 326\n"
+                                 "  expect Msg0326 playerId=42 detailKind=0\n"
+                                 "  reply Msg0327 0 playerId=42 playerName=风无痕 level=3012 playerClass=2 rating=5 "
+                                 "score=8800 guildId=0 guildName=天道 pairOneCurrent=300 pairOneMax=500 "
+                                 "entries=[{\"1\":10500,\"2\":3},{\"1\":500,\"2\":1},{\"1\":12000,\"2\":2}]\n");
+    Connect(server);
+    support::NotificationRecorder closed({Module79Note::Closed.Name()});
+    PlayerViewTarget::TargetId = 42;
+    PlayerViewTarget::ViewKind = 3;
+    Module79Window* window = OpenWindow<Module79Window>(n::kModule79WindowName, 0);
+    ASSERT_NE(window, nullptr);
+    auto request = server.WaitForFrame(326, [&] { Pump(); });
+    ASSERT_TRUE(request) << "no detail request";
+    net::Msg0326 expected;
+    expected.playerId = 42;
+    EXPECT_EQ(request->payloadHex, features::test::HexOf(expected));
+    PlayerInfoPage* page = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!page && window->container)
+            if (engine::GameObject* go = window->container->GetPage(0)) page = go->GetComponent<PlayerInfoPage>().get();
+        return page && page->shown;
+    })) << "the record is not shown";
+    Pump(10);
+    EXPECT_EQ(Text(page->levelLabel.get()), "3转12级");
+    EXPECT_EQ(Text(page->lineK.get()), "职业：法师");
+    EXPECT_EQ(Text(page->lineH.get()), "帮会：无帮会") << "guild id 0 shows 105310 whatever the name";
+    EXPECT_EQ(Text(page->lineB.get()), "生命：300/500");
+    EXPECT_EQ(Text(page->scoreLabel.get()), "8800");
+    ASSERT_EQ(page->entries.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(page->entries[i].cell->transform()->localPosition(),
+                  engine::Vector3(478 + 114.0f * float(i), -370, 0));
+    support::CompareWithGolden(GoldenDir(), "module79_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0326 ok"}));
+
+    // A second record is not shown; selecting the page again asks nothing.
+    auto other = std::make_shared<net::Msg0327>();
+    other->playerId = 43;
+    other->level = 5;
+    framework::Send(AppFacade::Instance(), Module79Note::DetailArrived, other);
+    page->OnShow();
+    Pump(10);
+    EXPECT_EQ(Text(page->levelLabel.get()), "3转12级");
+    EXPECT_EQ(server.FramesOf(326).size(), 1u);
+
+    window->Close();
+    EXPECT_EQ(PlayerViewTarget::TargetId, 0);
+    EXPECT_EQ(PlayerViewTarget::ViewKind, 2);
+    EXPECT_EQ(PlayerViewTarget::DetailKind, 0);
+    EXPECT_EQ(closed.entries.size(), 1u);
+}
+
+TEST_P(Modules78To80OnTheServer, OpeningOnTheSecondPageAsksForTheSecondRecordFirst) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 273\n"
+                                 "  reply Msg0274 0 recordId=0 value7=9\n");
+    Connect(server);
+    PlayerViewTarget::TargetId = 42;
+    PlayerViewTarget::ViewKind = 3;
+    Module79Window* window = OpenWindow<Module79Window>(n::kModule79WindowName, 1);
+    ASSERT_NE(window, nullptr);
+    auto request = server.WaitForFrame(273, [&] { Pump(); });
+    ASSERT_TRUE(request) << "no second-record request";
+    net::Msg0273 expected;
+    expected.playerId = 42;
+    expected.viewKind = 3;
+    EXPECT_EQ(request->payloadHex, features::test::HexOf(expected));
+    Pump(10);
+    EXPECT_TRUE(server.FramesOf(326).empty()) << "the first page was not selected";
+    engine::GameObject* go = window->container->GetPage(1);
+    ASSERT_TRUE(go);
+    auto page = go->GetComponent<PlayerExtraPage>();
+    ASSERT_TRUE(page);
+    // The record of player 0 changes nothing; another fills the tier rows.
+    EXPECT_EQ(Text(page->value7Label.get()), "");
+    auto record = std::make_shared<net::Msg0274>();
+    record->recordId = 5;
+    record->value7 = 250;
+    record->tierRow1 = 3;
+    record->tierRow2 = 11;
+    framework::Send(AppFacade::Instance(), Module79Note::ExtraArrived, record);
+    Pump(2);
+    EXPECT_EQ(Text(page->value7Label.get()), "荣誉值：250");
+    std::vector<bool> row1;
+    for (const auto& sprite : page->tierRows[0]) row1.push_back(sprite->gameObject()->activeSelf());
+    EXPECT_EQ(row1, (std::vector<bool>{true, true, true, false, false, false, false, false}));
+    EXPECT_FALSE(page->noneLabels[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(page->noneLabels[2]->gameObject()->activeSelf());
+    EXPECT_EQ(page->tierRows[1][0]->GetSpriteName(), std::string(n::kModule79TierSpritePrefix) + "2");
+    window->Close();
+}
+
+TEST_P(Modules78To80OnTheServer, Module77ShowsItsEntriesAndClaimsTheFirst) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule77InfoCommand\n"
+                                 "  reply Msg0597 0 states=[1,0] remaining=[5,0] totals=[30,30] extra=2\n"
+                                 "on message 596\n"
+                                 "  expect Msg0596 entryIndex=0\n"
+                                 "  send kModule77ReplyBId 0\n");
+    Connect(server);
+    support::NotificationRecorder claimable({Module77Note::Claimable.Name()});
+    Module77Window* window = OpenWindow<Module77Window>(n::kModule77WindowName);
+    ASSERT_NE(window, nullptr);
+    auto info = server.WaitForFrame(n::kModule77InfoCommand, [&] { Pump(); });
+    ASSERT_TRUE(info) << "no info request";
+    EXPECT_EQ(info->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return Module77Data::entries.size() == 2; })) << "no entries";
+    Pump(10);
+    ASSERT_TRUE(window->panel);
+    ASSERT_EQ(window->panel->cells.size(), 2u);
+    Module77Cell& first = *window->panel->cells[0];
+    Module77Cell& second = *window->panel->cells[1];
+    EXPECT_EQ(first.button->text, "领取");
+    EXPECT_TRUE(first.button->isEnabled);
+    EXPECT_EQ(Text(first.remainingLabel.get()), "剩余5次");
+    EXPECT_EQ(second.button->text, "前往");
+    EXPECT_TRUE(second.button->isEnabled);
+    EXPECT_EQ(Text(second.remainingLabel.get()), "已领2/30天");
+    ASSERT_FALSE(claimable.entries.empty());
+    EXPECT_EQ(*claimable.entries.back().body.TryAs<bool>(), true);
+    support::CompareWithGolden(GoldenDir(), "module77_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    first.OnClick(nullptr);
+    net::Msg0596 claim;
+    claim.entryIndex = 0;
+    auto sent = server.WaitForFrame(596, [&] { Pump(); });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->payloadHex, features::test::HexOf(claim));
+    // The claim's reply asks for the entries again.
+    ASSERT_TRUE(server.WaitForFrame(
+        n::kModule77InfoCommand, [&] { Pump(); }, 2))
+        << "no second info request";
+    window->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Modules78To80OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,0 +1,242 @@
+// The rules of the character module (level texts, the shown level, the set
+// state of the equipment, the merge's bonus records and the equipment
+// changes), of the player view (its command's requests, tier sprites,
+// entry markers) and of Module77's data, and the mailbox's first tab.
+#include "features/module78/Module78.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "features/common/ItemNames.h"
+#include "features/common/ItemRecords.h"
+#include "features/common/Module77Data.h"
+#include "features/common/Module78Data.h"
+#include "features/common/PlayerViewRequests.h"
+#include "features/module78/Module78Window.h"
+#include "features/module79/Module79Pages.h"
+#include "features/module80/Module80.h"
+#include "features/module81/Module81.h"
+#include "features/module81/Module81TabPage.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg1090.h"
+
+using namespace features;
+using framework::AppFacade;
+
+namespace {
+
+class TextsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(
+            "module78.level_suffix=级\nmodule78.tier_format={0}转{1}\n110324={0}转{1}级\n110325={0}级\n");
+    }
+    void TearDown() override { framework::TextTable::ResetForTests(); }
+};
+
+// Stands in for the view's proxy under its name and records the requests
+// with the target values they would carry.
+struct FakeViewProxy : framework::Proxy, IPlayerViewRequests {
+    FakeViewProxy() : framework::Proxy(names::kModule79ProxyName) {}
+    struct Sent {
+        const char* kind;
+        int64_t target;
+        int32_t detailKind;
+        bool operator==(const Sent&) const = default;
+    };
+    std::vector<Sent> sent;
+    void RequestDetail() override {
+        sent.push_back({"detail", PlayerViewTarget::TargetId, PlayerViewTarget::DetailKind});
+    }
+    void RequestExtra() override { sent.push_back({"extra", PlayerViewTarget::TargetId, PlayerViewTarget::ViewKind}); }
+};
+
+class FacadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+        PlayerViewTarget::Reset();
+        Module78Helper::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    }
+    void TearDown() override {
+        framework::DataManager::Instance().LocalPlayer.reset();
+        Module78Helper::ResetForTests();
+        PlayerViewTarget::Reset();
+        AppFacade::ClearTableForTests();
+        AppFacade::Reset();
+    }
+};
+
+}  // namespace
+
+TEST_F(TextsTest, LevelsFromAThousandShowTheirTier) {
+    struct Case {
+        int32_t value;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{999, "999级"}, Case{1000, "1转0级"}, Case{2057, "2转57级"}, Case{0, "0级"}, Case{-5, "-5级"}})
+        EXPECT_EQ(Module78Helper::FormatThousands(c.value), c.text) << c.value;
+    EXPECT_EQ(Module78Window::LevelLine(1234), "1转234级");
+    EXPECT_EQ(Module78Window::LevelLine(57), "57级");
+}
+
+TEST(Module78Helper, TheShownLevelIsTheLargerOfTheRestAndTheTiersEntry) {
+    const auto saved = Module78Helper::LevelTable;
+    struct Case {
+        int32_t level, tierEntry, expected;
+    };
+    for (const Case& c : {Case{3005, 3040, 40}, Case{3005, 3001, 5}, Case{57, 3040, 57}, Case{999, 3040, 999}}) {
+        Module78Helper::LevelTable[2] = c.tierEntry;
+        EXPECT_EQ(Module78Helper::DisplayLevelOf(c.level), c.expected) << c.level << " " << c.tierEntry;
+    }
+    // A tier past the table shows the level within the tier.
+    EXPECT_EQ(Module78Helper::DisplayLevelOf(13025), 25);
+    Module78Helper::LevelTable = saved;
+}
+
+TEST(Module78EquipView, TheSetHoldsOnlyWithTwelveItemsAtTheFirstLevel) {
+    using R = Module78EquipView::SetResult;
+    const std::vector<int32_t> levels{3, 6, 9};
+    struct Case {
+        const char* name;
+        std::vector<int32_t> metrics;
+        R expected;
+    };
+    const std::vector<Case> cases{
+        {"no items", {}, R{0, 0, 1}},
+        {"eleven items", std::vector<int32_t>(11, 9), R{0, 9, 3}},
+        {"twelve between two levels", std::vector<int32_t>(12, 7), R{1, 6, 2}},
+        {"twelve at the top", std::vector<int32_t>(12, 12), R{1, 9, 3}},
+        {"twelve below the first", std::vector<int32_t>(12, 2), R{0, 2, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Module78EquipView::SetStateOf(c.metrics, levels), c.expected) << c.name;
+    // Without configured levels no set is reached.
+    EXPECT_EQ(Module78EquipView::SetStateOf(std::vector<int32_t>(12, 5), {}).setActive, 0);
+    EXPECT_EQ(Module78EquipView::SetNameOf(6), Module78EquipView::SetNameOf(5));
+    EXPECT_EQ(Module78EquipView::SetNameOf(8), "");
+}
+
+TEST_F(FacadeTest, AnEquipmentChangeRemovesFromBothTablesAndNotifies) {
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    auto item = std::make_shared<framework::GeneralItemData>();
+    Module78Helper::EquipStore[4] = item;
+    own->ItemsA[4] = item;
+    support::NotificationRecorder slots({Module78Note::EquipSlotChanged.Name()});
+    ItemChangeSet set;
+    set.tag = ItemChangeTags::Removed;
+    auto worn = std::make_shared<ItemGroupEntry>(1, 4, "", 0, 0);
+    auto carried = std::make_shared<ItemGroupEntry>(2, 7, "", 0, 0);
+    set.entries = {worn, carried};
+    Module78Command::ChangeEquipment(set);
+    EXPECT_FALSE(Module78Helper::EquipStore.contains(4));
+    EXPECT_FALSE(own->ItemsA.contains(4));
+    // Only the own equipment's entry notifies, with its slot key.
+    ASSERT_EQ(slots.entries.size(), 1u);
+    const int32_t* key = slots.entries[0].body.TryAs<int32_t>();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(*key, 4);
+}
+
+TEST(Module78Command, ABonusNeedsAListedNodeAndEnoughUpgradesOrTheForcedFlag) {
+    // No configuration table: the node is missing and no percentage is read.
+    ItemGroupEntry entry;
+    net::Msg1090 record;
+    record.setGrade = 4;
+    record.setLevel = 20;
+    record.pieceCount = 9;
+    Module78Command::ApplyBonus(entry, record, names::kStatA);
+    EXPECT_EQ(entry.bonusFirst, 0.0f);
+    EXPECT_EQ(entry.bonusSecond, 0.0f);
+}
+
+TEST_F(FacadeTest, ThePlayerViewsCommandSendsTheRequestOfItsNotification) {
+    auto proxy = std::make_shared<FakeViewProxy>();
+    AppFacade::Instance().RegisterProxy(proxy);
+    AppFacade::Instance().RegisterCommands<Module80Command>(
+        {PlayerViewNote::DetailRequest.Name(), PlayerViewNote::ExtraRequest.Name(), "SomethingElse"});
+    using S = FakeViewProxy::Sent;
+    // Before any opener: target 0, view kind 2, detail kind 0.
+    framework::Send(AppFacade::Instance(), PlayerViewNote::ExtraRequest);
+    framework::Send(AppFacade::Instance(), PlayerViewNote::DetailRequest);
+    PlayerViewTarget::TargetId = 42;
+    framework::Send(AppFacade::Instance(), PlayerViewNote::DetailRequest);
+    AppFacade::Instance().SendNotification("SomethingElse");
+    // Module22's query names its player: a detail request of kind 2 for it,
+    // and the target stays the opener's.
+    AppFacade::Instance().SendNotification(PlayerViewNote::DetailRequest.Name(), engine::Value(int64_t{77}));
+    EXPECT_EQ(proxy->sent, (std::vector<S>{{"extra", 0, 2}, {"detail", 0, 0}, {"detail", 42, 0}, {"detail", 77, 2}}));
+    EXPECT_EQ(PlayerViewTarget::TargetId, 42);
+    EXPECT_EQ(PlayerViewTarget::DetailKind, 0);
+}
+
+TEST(PlayerExtraPage, TierRowsShowTheirValueInEightColumns) {
+    struct Case {
+        int32_t value;
+        std::vector<std::string> sprites;
+        int32_t shown;
+    };
+    auto tiers = [](std::initializer_list<int> t) {
+        std::vector<std::string> out;
+        for (int v : t) out.push_back(names::kModule79TierSpritePrefix + std::to_string(v));
+        return out;
+    };
+    const std::vector<Case> cases{{0, tiers({0, 0, 0, 0, 0, 0, 0, 0}), 0},
+                                  {3, tiers({1, 1, 1, 0, 0, 0, 0, 0}), 3},
+                                  {8, tiers({1, 1, 1, 1, 1, 1, 1, 1}), 8},
+                                  {11, tiers({2, 2, 2, 1, 1, 1, 1, 1}), 8},
+                                  {16, tiers({2, 2, 2, 2, 2, 2, 2, 2}), 8}};
+    for (const Case& c : cases) {
+        std::vector<std::string> sprites;
+        int32_t shown = 0;
+        for (int32_t column = 0; column < PlayerExtraPage::kTierColumns; ++column) {
+            sprites.push_back(PlayerExtraPage::TierSprite(c.value, column));
+            if (PlayerExtraPage::TierShown(c.value, column)) ++shown;
+        }
+        EXPECT_EQ(sprites, c.sprites) << c.value;
+        EXPECT_EQ(shown, c.shown) << c.value;
+    }
+}
+
+TEST(Module93EntryView, IdsInTheSecondBandOfAHundredThousandGetTheFirstMarker) {
+    struct Case {
+        int32_t id;
+        bool first;
+    };
+    for (const Case& c : {Case{10000, true}, Case{19999, true}, Case{9999, false}, Case{20000, false},
+                          Case{310500, true}, Case{300500, false}})
+        EXPECT_EQ(Module93EntryView::FirstMarker(c.id), c.first) << c.id;
+}
+
+TEST(Module77Data, TheClaimableCountIsTheEntriesInStateOne) {
+    Module77Data::ResetForTests();
+    Module77Data::entries = {{1, 5, 30, 0}, {2, 0, 30, 0}};
+    EXPECT_EQ(Module77Data::CountClaimable(), 1);
+    EXPECT_EQ(Module77Data::claimable, 1);
+    Module77Data::entries.clear();
+    EXPECT_EQ(Module77Data::CountClaimable(), 0);
+    EXPECT_NE(Module77Data::IconName(1), Module77Data::IconName(0));
+    EXPECT_EQ(Module77Data::IconName(2), Module77Data::IconName(0));
+    Module77Data::ResetForTests();
+}
+
+TEST_F(FacadeTest, TheMailboxsFirstTabAsksForTheWholeListEachTimeItIsSelected) {
+    engine::test::Reset();
+    support::NotificationRecorder requests({Module81Note::RequestMailList.Name()});
+    Module81Data::viewKey = names::kModule81ViewRead;
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("tab");
+    auto page = go->AddComponent<Module81TabPage>();
+    EXPECT_EQ(go->name(), names::kModule81AllTabName);
+    page->OnShow();
+    page->OnShow();
+    EXPECT_EQ(Module81Data::viewKey, names::kModule81ViewAll);
+    EXPECT_EQ(requests.entries.size(), 2u);
+    engine::test::Shutdown();
+}
