@@ -2,6 +2,7 @@
 
 #include "features/chat/ChatProxy.h"
 #include "features/common/PanelSetManager.h"
+#include "features/debug/DebugWindow.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
 #include "features/instance/Instance.h"
@@ -86,6 +87,7 @@
 #include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
 #include "features/module97/Module97.h"
+#include "features/module98/Module98.h"
 #include "features/requesthub/RequestHub.h"
 
 namespace features {
@@ -101,12 +103,14 @@ void RegisterModules() {
     RegisterModule102();
     RegisterModule63();
     RegisterModule62();
+    RegisterModule98();
     RegisterModule88();
     RegisterModule75();
     RegisterModule75Parts();
     RegisterModule73();
     RegisterModule65();
     RegisterModule97();
+    RegisterDebugWindow();
     RegisterRequestHub();
     RegisterModule69();
     RegisterModule08();

@@ -75,6 +75,7 @@
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
+#include "features/module97/Module97Panel.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/data/DataManager.h"
@@ -359,6 +360,7 @@ void InstallServices() {
     InstallModule65FamilyServices();
     InstallModule69NeighbourServices();
     InstallModule95Services();
+    InstallModule97Services();
     InstallModule75PopupServices();
 }
 
@@ -381,10 +383,10 @@ public:
 }  // namespace
 
 // Module75's record popup opens the chat's conversation with the player and
-// hands Module81's compose window the player's name. Module97's action on
-// a player, Module79's target and the server switch of the Module81 button
-// are not part of the client yet: those actions do nothing and the button
-// stays hidden.
+// hands Module81's compose window the player's name; its party action
+// invites the player or applies to the player's party (Module97). Module79's
+// target and the server switch of the Module81 button are not part of the
+// client yet: those actions do nothing and the button stays hidden.
 void InstallModule75PopupServices() {
     struct Neighbours final : IModule75PopupNeighbours {
         void ChatWith(const std::string& name, const std::string& idText) override {
@@ -393,7 +395,7 @@ void InstallModule75PopupServices() {
             entry.idText = idText;
             framework::Facade::InstanceBase().SendNotification(chat_names::kOpenPrivateChat, engine::Value(entry));
         }
-        void ActOnPlayer(int64_t) override {}
+        void ActOnPlayer(int64_t id) override { Module97Helper::InviteOrApply(id); }
         void PresetModule81Name(const std::string& name) override { Module81ComposeWindow::presetRecipient = name; }
         void SetModule79Target(int64_t, int32_t) override {}
         bool Module81Enabled() const override { return false; }
@@ -431,6 +433,23 @@ void InstallModule95Services() {
     };
     static Neighbours neighbours;
     if (!engine::Service<IModule95Neighbours>::Installed()) engine::Service<IModule95Neighbours>::Install(&neighbours);
+}
+
+// Module97's party panel, built by Module82's main UI under its parent.
+void InstallModule97Services() {
+    struct PanelHost final : IModule97PanelHost {
+        void CreatePanel(engine::GameObject* parent) override {
+            panel.reset();
+            panel = std::make_unique<Module97Manager>(parent);
+        }
+        void SetPosition(int32_t x, int32_t y, int32_t z) override {
+            if (panel) panel->SetPosition(x, y, z);
+        }
+        void SetVisible(bool visible) override { Module97Manager::SetVisible(visible); }
+        std::unique_ptr<Module97Manager> panel;
+    };
+    static PanelHost host;
+    if (!engine::Service<IModule97PanelHost>::Installed()) engine::Service<IModule97PanelHost>::Install(&host);
 }
 
 // Module65's proxy reaches its single windows and Module66's shared data

@@ -19,6 +19,8 @@ void InstallModule68MapEntry();
 void InstallModule69NeighbourServices();
 // Module95's choice window's link to Module97's party state.
 void InstallModule95Services();
+// Module97's party panel for Module82's main UI.
+void InstallModule97Services();
 // Module75's record popup's links to the chat and Module81.
 void InstallModule75PopupServices();
 

@@ -265,6 +265,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "PanelSetWindow",
         // Module95's choice window.
         "Module95ChoiceWindow",
+        // The developer's debug window.
+        "DebugWindow",
     };
     return rows;
 }
