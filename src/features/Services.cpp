@@ -82,8 +82,10 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0035.h"
+#include "net/messages/Msg0308.h"
 #include "net/messages/Msg0615.h"
 #include "net/messages/Msg0666.h"
+#include "net/messages/Msg1045.h"
 #include "platform/Microphone.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/player/PlayerLook.h"
@@ -347,6 +349,12 @@ void InstallServices() {
         static Module97State* Own() {
             auto& own = framework::DataManager::Instance().LocalPlayer;
             return own ? &Module97StateOf(*own) : nullptr;
+        }
+        // The hub's party request queues a request of kind 0 for the answer.
+        void Module97ShowEntry(const net::Msg0308& m) override {
+            if (!m.requester) return;
+            const net::Msg1045& r = *m.requester;
+            Module97Helper::AddRequest(0, r.entryId, r.name, r.level, r.shownValue);
         }
         bool PartyMember() override { return Own() && Own()->InParty; }
         bool PartyLeader() override { return Own() && Own()->IsLeader; }
