@@ -161,6 +161,7 @@
 #include "features/module91/Module91.h"
 #include "features/module92/Module92.h"
 #include "features/module99/Module99.h"
+#include "features/module97/Module97Panel.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -220,6 +221,7 @@
 #include "net/messages/Msg1146.h"
 #include "net/messages/Msg1148.h"
 #include "net/messages/Msg1152.h"
+#include "scene/dev/DeveloperTools.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -1594,6 +1596,40 @@ void BuildModule95ChoiceScene() {
     Open(n::kModule95ChoiceWindowName);
 }
 
+// Module97's party panel with two other members (one of them away, one
+// with half its progress); the list arrives on frame 3.
+void BuildModule97Scene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 7;
+    framework::DataManager::Instance().LocalPlayer = own;
+    static std::unique_ptr<features::Module97Manager> panel;
+    panel = std::make_unique<features::Module97Manager>(ui::UIRoots::UIRoot());
+    panel->SetPosition(130 - 568, -60 + 320, 0);
+    FeatureSceneTicker::reply = [] {
+        std::vector<features::Module97Member> members(3);
+        const std::tuple<int64_t, const char*, int32_t, int32_t> rows[] = {
+            {30002, "云天行", 1234, 0}, {7, "自己", 50, 0}, {30003, "风无痕", 40, 3}};
+        for (size_t i = 0; i < 3; ++i) {
+            auto& [id, name, level, state] = rows[i];
+            members[i].Id = id, members[i].Name = name, members[i].Level = level, members[i].State = state;
+            members[i].PortraitKey = 1, members[i].IsLeader = i == 0;
+        }
+        framework::Send(features::Module97Note::MembersChanged, members);
+        features::Module97Member progress;
+        progress.Id = 30002, progress.Current = 1, progress.Maximum = 2;
+        framework::Send(features::Module97Note::MemberProgress, progress);
+    };
+}
+
+// The developer's debug window on its command panel (the developer
+// setting on, as with --developer).
+void BuildDebugScene() {
+    Prepare({});
+    scene::DeveloperSettings::Enabled = true;
+    Open(n::kDebugWindowName);
+}
+
 // Module75's window on its first page: two players of list 1 (one of them
 // away); the list notification comes once the page has built its list.
 void SendModule75List1Changed() { framework::Send(features::Module75Note::List1Changed); }
@@ -2673,6 +2709,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("PhrasePanel", BuildPhrasePanelScene);
     engine::SceneManager::RegisterScene("Module99", BuildModule99Scene);
     engine::SceneManager::RegisterScene("Module100", BuildModule100Scene);
+    engine::SceneManager::RegisterScene("Module97", BuildModule97Scene);
+    engine::SceneManager::RegisterScene("Debug", BuildDebugScene);
     engine::SceneManager::RegisterScene("Module75", BuildModule75Scene);
     engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
     engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);

@@ -3,6 +3,7 @@
 #include "features/chat/ChatProxy.h"
 #include "features/common/CountdownListWindow.h"
 #include "features/common/PanelSetManager.h"
+#include "features/debug/DebugWindow.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guide/Guide.h"
 #include "features/instance/Instance.h"
@@ -102,6 +103,7 @@
 #include "features/module96/Module96.h"
 #include "features/module97/Module97.h"
 #include "features/module99/Module99.h"
+#include "features/module98/Module98.h"
 #include "features/requesthub/RequestHub.h"
 
 namespace features {
@@ -118,6 +120,7 @@ void RegisterModules() {
     RegisterModule63();
     RegisterModule62();
     RegisterModule92();
+    RegisterModule98();
     RegisterModule88();
     RegisterModule75();
     RegisterModule75Parts();
@@ -126,6 +129,7 @@ void RegisterModules() {
     RegisterModule97();
     RegisterModule89();
     RegisterModule99();
+    RegisterDebugWindow();
     RegisterRequestHub();
     RegisterModule69();
     RegisterModule08();

@@ -85,14 +85,17 @@
 #include "features/module82/Module82NameInput.h"
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
+#include "features/module97/Module97Panel.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0035.h"
+#include "net/messages/Msg0308.h"
 #include "net/messages/Msg0615.h"
 #include "net/messages/Msg0666.h"
+#include "net/messages/Msg1045.h"
 #include "platform/Microphone.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/player/PlayerLook.h"
@@ -372,6 +375,12 @@ void InstallServices() {
             auto& own = framework::DataManager::Instance().LocalPlayer;
             return own ? &Module97StateOf(*own) : nullptr;
         }
+        // The hub's party request queues a request of kind 0 for the answer.
+        void Module97ShowEntry(const net::Msg0308& m) override {
+            if (!m.requester) return;
+            const net::Msg1045& r = *m.requester;
+            Module97Helper::AddRequest(0, r.entryId, r.name, r.level, r.shownValue);
+        }
         bool PartyMember() override { return Own() && Own()->InParty; }
         bool PartyLeader() override { return Own() && Own()->IsLeader; }
         // Module71's rank board.
@@ -384,6 +393,7 @@ void InstallServices() {
     InstallModule65FamilyServices();
     InstallModule69NeighbourServices();
     InstallModule95Services();
+    InstallModule97Services();
     InstallModule75PopupServices();
     InstallGuideViewServices();
     // Module100's window takes the own stage that Module103's paired-value
@@ -418,6 +428,10 @@ public:
 // a player and the server switch of the Module81 button are not part of the
 // client yet: that action does nothing and the button stays hidden; the
 // player view's target is set before its window opens.
+// hands Module81's compose window the player's name; its party action
+// invites the player or applies to the player's party (Module97). Module79's
+// target and the server switch of the Module81 button are not part of the
+// client yet: those actions do nothing and the button stays hidden.
 void InstallModule75PopupServices() {
     struct Neighbours final : IModule75PopupNeighbours {
         void ChatWith(const std::string& name, const std::string& idText) override {
@@ -426,7 +440,7 @@ void InstallModule75PopupServices() {
             entry.idText = idText;
             framework::Facade::InstanceBase().SendNotification(chat_names::kOpenPrivateChat, engine::Value(entry));
         }
-        void ActOnPlayer(int64_t) override {}
+        void ActOnPlayer(int64_t id) override { Module97Helper::InviteOrApply(id); }
         void PresetModule81Name(const std::string& name) override { Module81ComposeWindow::presetRecipient = name; }
         void SetModule79Target(int64_t id, int32_t mode) override {
             PlayerViewTarget::TargetId = id;
@@ -484,6 +498,23 @@ void InstallModule95Services() {
     };
     static Neighbours neighbours;
     if (!engine::Service<IModule95Neighbours>::Installed()) engine::Service<IModule95Neighbours>::Install(&neighbours);
+}
+
+// Module97's party panel, built by Module82's main UI under its parent.
+void InstallModule97Services() {
+    struct PanelHost final : IModule97PanelHost {
+        void CreatePanel(engine::GameObject* parent) override {
+            panel.reset();
+            panel = std::make_unique<Module97Manager>(parent);
+        }
+        void SetPosition(int32_t x, int32_t y, int32_t z) override {
+            if (panel) panel->SetPosition(x, y, z);
+        }
+        void SetVisible(bool visible) override { Module97Manager::SetVisible(visible); }
+        std::unique_ptr<Module97Manager> panel;
+    };
+    static PanelHost host;
+    if (!engine::Service<IModule97PanelHost>::Installed()) engine::Service<IModule97PanelHost>::Install(&host);
 }
 
 // Module65's proxy reaches its single windows and Module66's shared data

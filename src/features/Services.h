@@ -24,6 +24,8 @@ void InstallModule69NeighbourServices();
 void InstallModule95Services();
 // The character module's name sink and Module77's popup.
 void InstallModule78FamilyServices();
+// Module97's party panel for Module82's main UI.
+void InstallModule97Services();
 // Module75's record popup's links to the chat and Module81.
 void InstallModule75PopupServices();
 // The main scene as the modules ask about it (Module69's map).

@@ -312,8 +312,9 @@ TEST_F(SceneSyncOnTheServer, GroupTitleAndPartyReachTheHostilityRule) {
         member->name = "队员";
     }
     net::Msg0251 removed;
-    removed.field1 = 1;
+    removed.removedFlag = 1;
     auto partyModule = std::make_shared<features::Module97Proxy>();
+    partyModule->OnRegister();
     GameServer server("on login\n  login 0\n  session\n  send 6 0 " + HexOf(a) + "\n  send 6 0 " + HexOf(b) +
                       "\n  send 190 0 " + HexOf(regroup) + "\n  send 190 0 " + HexOf(retitle) + "\n  send 197 0 " +
                       HexOf(party) + "\non message 504\n  send 251 0 " + HexOf(removed) + "\n");

@@ -84,6 +84,7 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     // three small windows, the panel set and Module95's choice window.
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u + 3u + 1u + 1u + 1u + 2u);
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u + 3u + 1u + 1u + 2u);
+    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u + 3u + 1u + 1u + 1u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);

@@ -262,7 +262,7 @@ void RequestHubProxy::OnMsg0340(const net::Msg0340& m) {
 }
 
 void RequestHubProxy::OnMsg0308(const net::Msg0308& m) {
-    if (!m.field1) return;
+    if (!m.requester) return;
     if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module97ShowEntry(m);
 }
 

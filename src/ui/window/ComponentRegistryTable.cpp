@@ -274,6 +274,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // The player view's window and Module77's window.
         "Module79Window",
         "Module77Window",
+        // The developer's debug window.
+        "DebugWindow",
     };
     return rows;
 }

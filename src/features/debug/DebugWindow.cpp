@@ -1,0 +1,189 @@
+#include "features/debug/DebugWindow.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/MainConnection.h"
+#include "features/common/PacketLogConsole.h"
+#include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0012.h"
+#include "scene/dev/DeveloperTools.h"
+#include "scene/main/SessionGlobals.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/widgets/InputField.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/interaction/UIGridLayout.h"
+
+namespace features {
+
+namespace n = names;
+using engine::Vector3;
+using ui::UIFactory;
+
+namespace {
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty()) return std::nullopt;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// Every piece between the separators; empty pieces stay.
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return pieces;
+        start = at + 1;
+    }
+}
+
+IDebugCommandTargets* Targets() { return engine::Service<IDebugCommandTargets>::Find(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- panel
+
+std::optional<std::vector<std::string>> DebugCommandPanel::SplitCommand(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return SplitAt(text, ' ');
+}
+
+bool DebugCommandPanel::FillCommand(const std::string& text, net::Msg0012& out) {
+    auto pieces = SplitCommand(text);
+    if (!pieces) return false;
+    int32_t* arguments[] = {&out.argument1, &out.argument2, &out.argument3};
+    std::vector<int32_t> values;
+    for (size_t i = 1; i < pieces->size() && i <= 3; ++i) {
+        std::optional<int32_t> value = ParseInt((*pieces)[i]);
+        if (!value) return false;
+        values.push_back(*value);
+    }
+    out.commandWord = (*pieces)[0];
+    for (size_t i = 0; i < values.size(); ++i) *arguments[i] = values[i];
+    return true;
+}
+
+std::optional<std::pair<int32_t, int32_t>> DebugCommandPanel::Coordinates(const std::string& text) {
+    std::vector<std::string> pieces = SplitAt(text, ',');
+    if (pieces.size() < 2) return std::nullopt;
+    auto x = ParseInt(pieces[0]), y = ParseInt(pieces[1]);
+    if (!x || !y) return std::nullopt;
+    return std::make_pair(*x, *y);
+}
+
+void DebugCommandPanel::Build() {
+    if (built_) return;
+    built_ = true;
+    engine::GameObject* self = gameObject();
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    transform()->SetLocalPosition(Vector3(kX, kY, 0));
+    commandInput = UIFactory::CreateInputField(self, 0, 0, 100, 30);
+    commandInput->SetSize(kInputW, kInputH);
+    commandInput->SetPosition(kInputX, 0, 0);
+    auto send = UIFactory::CreateWidget(self, n::kDebugLabelSend, 0, 0, 100, 50, kFont);
+    send->SetPosition(kSendX, kSendY, -10);
+    send->onPress = uikit::UIObjectEventHandler::Callback(this, &DebugCommandPanel::OnSend);
+    auto grid = UIFactory::AddChildAt(self, kGridX, kGridY, 0);
+    auto layout = grid->AddComponent<uikit::UIGridLayout>();
+    layout->cellWidth = kGridCellW;
+    layout->cellHeight = kGridCellH;
+    layout->maxPerLine = 3;
+    using Handler = void (DebugCommandPanel::*)(engine::GameObject*);
+    const std::pair<const char*, Handler> buttons[] = {
+        {n::kDebugLabelSpawn, &DebugCommandPanel::OnSpawn},
+        {n::kDebugLabelCollect, &DebugCommandPanel::OnCollect},
+        {n::kDebugLabelWalk, &DebugCommandPanel::OnWalkTo},
+        {n::kDebugLabelIndicator, &DebugCommandPanel::OnShowIndicator},
+        {n::kDebugLabelFilter1, &DebugCommandPanel::OnFilterMode1},
+        {n::kDebugLabelFilter2, &DebugCommandPanel::OnFilterMode2},
+        {n::kDebugLabelTestList, &DebugCommandPanel::OnTestList},
+        {scene::SessionGlobals::GetText(1) ? n::kDebugLabelOpenAllDone : n::kDebugLabelOpenAll,
+         &DebugCommandPanel::OnOpenAll},
+    };
+    for (const auto& [label, handler] : buttons) {
+        auto button = UIFactory::CreateWidget(grid.get(), label, 0, 0, kButtonW, kButtonH, kFont);
+        button->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+    }
+}
+
+std::string DebugCommandPanel::Text() const { return commandInput ? commandInput->GetText() : std::string(); }
+
+void DebugCommandPanel::OnSend(engine::GameObject*) {
+    const std::string text = Text();
+    if (text == n::kDebugSpecialCommand) {
+        ui::GameGlobals::SetFeatureOpen(n::kDebugSpecialFeature, true);
+        return;
+    }
+    net::Msg0012 command;
+    if (!FillCommand(text, command)) return;
+    std::shared_ptr<framework::IConnection> connection;
+    SendOnMainConnection(connection, command);
+}
+
+void DebugCommandPanel::OnSpawn(engine::GameObject*) {
+    if (auto* targets = Targets()) targets->SpawnTestObject(int64_t(spawnCounter) * 100);
+    ++spawnCounter;
+}
+void DebugCommandPanel::OnCollect(engine::GameObject*) {
+    if (auto* targets = Targets()) targets->Collect();
+}
+void DebugCommandPanel::OnWalkTo(engine::GameObject*) {
+    auto at = Coordinates(Text());
+    if (auto* targets = Targets(); targets && at) targets->WalkTo(at->first, at->second);
+}
+void DebugCommandPanel::OnShowIndicator(engine::GameObject*) {
+    auto at = Coordinates(Text());
+    if (auto* targets = Targets(); targets && at) targets->ShowIndicator(float(at->first), float(at->second));
+}
+void DebugCommandPanel::OnFilterMode1(engine::GameObject*) {
+    if (auto* targets = Targets()) targets->SetFilterMode(1);
+}
+void DebugCommandPanel::OnFilterMode2(engine::GameObject*) {
+    if (auto* targets = Targets()) targets->SetFilterMode(2);
+}
+void DebugCommandPanel::OnTestList(engine::GameObject*) {
+    if (auto* targets = Targets()) targets->ShowTestList();
+}
+void DebugCommandPanel::OnOpenAll(engine::GameObject*) {
+    if (auto* targets = Targets()) targets->OpenAll();
+}
+
+// ---------------------------------------------------------------- window
+
+void DebugWindow::Open(int32_t argument) {
+    if (!scene::DeveloperSettings::Enabled) {
+        engine::Debug::Log("the debug window needs the developer setting (--developer)");
+        return;
+    }
+    WindowBase::Open(argument);
+}
+
+void DebugWindow::OnBuilt() {
+    gameObject()->SetName(n::kDebugWindowName);
+    Init(kWidth, kHeight);
+    tabs = UIFactory::CreateTabBar(contentRoot.get());
+    tabs->AddPage<PacketLogConsole>();
+    tabs->AddPage<DebugCommandPanel>();
+    tabs->SetPosition(kTabsX, kTabsY);
+    tabs->SetSelectedIndex(1);
+    transform()->SetLocalPosition(Vector3(kShownX, kShownY, 0));
+}
+
+void RegisterDebugWindow() {
+    framework::WindowNames::Provide(n::kDebugWindowName, "Debug");
+    engine::Class<DebugWindow>(n::kDebugWindowName).Base<ui::WindowBase>();
+}
+
+}  // namespace features

@@ -1,0 +1,109 @@
+// The developer's debug window: two pages, the packet log console and the
+// command panel (a command line sent to the server as a command message,
+// and eight test buttons). It opens only while the developer setting is on
+// (the client's --developer option); a normal run never shows it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "features/common/FeatureNames.h"
+#include "ui/widgets/TabBar.h"
+#include "ui/window/WindowBase.h"
+
+namespace net {
+class Msg0012;
+}
+namespace ui {
+class InputField;
+class SpriteButton;
+}  // namespace ui
+
+namespace features {
+
+// What the test buttons reach in the scene and the other modules.
+// Fallback: nothing happens.
+class IDebugCommandTargets {
+public:
+    static constexpr const char* kServiceName = "features::IDebugCommandTargets";
+    virtual ~IDebugCommandTargets() = default;
+    // A test object of the id next to the local player.
+    virtual void SpawnTestObject(int64_t) {}
+    virtual void Collect() {}
+    virtual void WalkTo(int32_t, int32_t) {}
+    virtual void ShowIndicator(float, float) {}
+    virtual void SetFilterMode(int32_t) {}
+    // Module67's list filled with twenty test entries, its window toggled.
+    virtual void ShowTestList() {}
+    virtual void OpenAll() {}
+};
+
+class DebugCommandPanel : public engine::MonoBehaviour, public ui::ITabPage {
+public:
+    static constexpr float kX = 50, kY = -20;
+    static constexpr int32_t kInputW = 250, kInputH = 25, kInputX = -40;
+    static constexpr int32_t kSendX = 270, kSendY = -17;
+    static constexpr float kGridX = 12, kGridY = -70;
+    static constexpr float kGridCellW = 130, kGridCellH = 60;
+    static constexpr int32_t kButtonW = 110, kButtonH = 50, kFont = 24;
+
+    engine::Handle<ui::InputField> commandInput;
+    int32_t spawnCounter = 10;
+
+    // The command message of a typed line: the word and up to three
+    // decimal arguments (more are dropped); none for an empty line or an
+    // argument that is no number.
+    static std::optional<std::vector<std::string>> SplitCommand(const std::string& text);
+    static bool FillCommand(const std::string& text, net::Msg0012& out);
+    // Two comma-separated whole numbers; none otherwise.
+    static std::optional<std::pair<int32_t, int32_t>> Coordinates(const std::string& text);
+
+    void Build();
+    void OnSend(engine::GameObject*);
+    void OnSpawn(engine::GameObject*);
+    void OnCollect(engine::GameObject*);
+    void OnWalkTo(engine::GameObject*);
+    void OnShowIndicator(engine::GameObject*);
+    void OnFilterMode1(engine::GameObject*);
+    void OnFilterMode2(engine::GameObject*);
+    void OnTestList(engine::GameObject*);
+    void OnOpenAll(engine::GameObject*);
+    // The command line's text (empty before the build).
+    std::string Text() const;
+
+    // ui::ITabPage
+    void OnShow() override {}
+    void OnHide() override {}
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override { return names::kDebugWindowTitle; }
+    std::string GetName() const override { return "DebugCommandPanel"; }
+
+protected:
+    void Start() override { Build(); }
+
+private:
+    bool built_ = false;
+};
+
+class DebugWindow : public ui::WindowBase {
+public:
+    static constexpr int32_t kWidth = 420, kHeight = 580;
+    static constexpr int32_t kTabsX = 18, kTabsY = -6;
+    static constexpr float kShownX = -190, kShownY = 280;
+
+    // Refused while the developer setting is off.
+    void Open(int32_t argument) override;
+
+    engine::Handle<ui::TabBar> tabs;
+
+protected:
+    void OnBuilt() override;
+};
+
+void RegisterDebugWindow();
+
+}  // namespace features
