@@ -82,6 +82,8 @@
 #include "features/module75/Module75Parts.h"
 #include "features/module81/Module81.h"
 #include "features/module82/Module82.h"
+#include "features/module84/Module84.h"
+#include "features/module85/Module85.h"
 #include "features/module88/Module88.h"
 #include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
@@ -175,6 +177,8 @@ void RegisterModules() {
     RegisterModule51();
     RegisterModule94();
     RegisterModule81();
+    RegisterModule84();
+    RegisterModule85();
     RegisterInstance();
     RegisterModule64();
     RegisterModule66();

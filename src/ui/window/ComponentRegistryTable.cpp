@@ -265,6 +265,10 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "PanelSetWindow",
         // Module95's choice window.
         "Module95ChoiceWindow",
+        // Module84's window and reward window, Module85's collection window.
+        "Module84Window",
+        "Module84SecondWindow",
+        "Module85SecondWindow",
     };
     return rows;
 }

@@ -73,7 +73,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "sound,map,item,scenery,idmap,npc,entity,monster,module02,module05,module06,module13,module12rule,"
         "module28,module29a,module29b,module29upgrade,module29group,module33,Module41Window,Module42Window,"
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
-        "Module73Window,module01,module49,module82menu");
+        "Module73Window,module84,module85,module01,module49,module82menu");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
     EXPECT_EQ(texts.at("100020"), "账户已经发至您的手机\\n请注意查收");  // the escape stays for the text table to read
