@@ -6,6 +6,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module85Data.h"
@@ -157,6 +159,39 @@ TEST_P(Module85OnTheServer, TheCollectionPagesTheListAndSwitchesTheActiveModel) 
     EXPECT_EQ(window->currentPage, 1);
     EXPECT_FALSE(window->nextButton->IsEnabled());
     window->Close();
+}
+
+TEST_P(Module85OnTheServer, ThePopupAndTheStatsWindowStartFreshOnEveryShow) {
+    Module85NewModelPopup* popup = Module85NewModelPopup::Instance();
+    popup->OpenFor(600000002);
+    ASSERT_TRUE(RunUntil([&] { return popup->content != nullptr; })) << "the popup builds";
+    EXPECT_NE(popup->caption->GetText().find("白虎"), std::string::npos) << popup->caption->GetText();
+    ASSERT_TRUE(popup->previewCamera);
+    EXPECT_EQ(popup->previewCamera->clearFlags(), engine::CameraClearFlags::Depth);
+    EXPECT_TRUE(popup->previewCamera->orthographic());
+    EXPECT_EQ(popup->previewCamera->depth(), 1.0f);
+    EXPECT_EQ(popup->previewCamera->cullingMask(), 1);
+    popup->OpenFor(600000003);
+    Pump(3);
+    EXPECT_NE(popup->caption->GetText().find("朱雀"), std::string::npos) << popup->caption->GetText();
+    EXPECT_EQ(popup->gameObject()->GetComponentsInChildren<engine::Camera>(true).size(), 1u)
+        << "a second show leaves no second camera";
+
+    Module85LevelStatsWindow* stats = Module85LevelStatsWindow::Instance();
+    stats->OpenFor(3);
+    ASSERT_TRUE(RunUntil([&] { return stats->nameLabels.size() == 7; })) << "the stats window builds";
+    EXPECT_EQ(stats->nameLabels[0]->GetText(), "攻击：30");
+    EXPECT_EQ(stats->valueLabels[6]->GetText(), "46") << "the next level's values";
+    stats->OpenFor(3);
+    Pump(3);
+    ASSERT_EQ(stats->nameLabels.size(), 7u);
+    EXPECT_EQ(stats->nameLabels[0]->GetText(), "攻击：30") << "no earlier values left in the names";
+    stats->OpenFor(20);
+    Pump(3);
+    EXPECT_EQ(stats->nameLabels[1]->GetText(), "防御：201");
+    EXPECT_EQ(stats->valueLabels[1]->GetText(), "") << "the top level has no next column";
+    popup->Close();
+    stats->Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module85OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemRecords.h"
 #include "features/common/Module84Data.h"
+#include "features/module84/Module84Popups.h"
 #include "features/module84/Module84Window.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -151,4 +154,24 @@ TEST_F(Module84Rules, RequestTablesOfTheWrongShapeSendNothing) {
         EXPECT_FALSE(proxy.SendAdvance(c.body)) << c.name;
     EXPECT_FALSE(proxy.SendStageChoice(
         {{n::kModule84EntryIdKey, int32_t{1}}, {n::kModule84ApplyFlagKey, true}, {n::kModule84StageKey, true}}));
+}
+
+TEST(Module84Preview, TheParentClickClosesOnceAndHandsTheParentsHandlerBack) {
+    engine::test::Reset();
+    {
+        engine::Handle<engine::GameObject> parent = engine::GameObject::Create("parent");
+        engine::Handle<uikit::UIEventRelay> relay = uikit::UIEventRelay::Get(parent.get());
+        int ownClicks = 0;
+        relay->onClick = uikit::UIObjectEventHandler::Callback([&](engine::GameObject*) { ++ownClicks; });
+        Module84PreviewClosure closure(relay, nullptr);
+        relay->onClick(parent.get());
+        EXPECT_EQ(ownClicks, 0) << "while the preview is up the click closes it";
+        EXPECT_FALSE(closure.installed);
+        relay->onClick(parent.get());
+        EXPECT_EQ(ownClicks, 1) << "the parent's own handler is back";
+        closure.Restore();
+        relay->onClick(parent.get());
+        EXPECT_EQ(ownClicks, 2) << "restoring twice changes nothing";
+    }
+    engine::test::Shutdown();
 }

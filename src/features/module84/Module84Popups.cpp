@@ -1,5 +1,7 @@
 #include "features/module84/Module84Popups.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -73,7 +75,9 @@ uikit::UILabel* Label(engine::Handle<uikit::UILabel>& field, engine::GameObject*
 Module84PreviewClosure::Module84PreviewClosure(engine::Handle<uikit::UIEventRelay> r, Module84PreviewWindow* w)
     : relay(std::move(r)), window(engine::Handle<engine::Object>(w)) {
     if (!relay) return;
-    saved = relay->onClick;
+    // Moved, not copied: a copy shares the entries that the assignment
+    // below clears.
+    saved = std::move(relay->onClick);
     relay->onClick = uikit::UIObjectEventHandler::Callback(this, &Module84PreviewClosure::OnParentClick);
     installed = true;
 }
@@ -81,7 +85,7 @@ Module84PreviewClosure::Module84PreviewClosure(engine::Handle<uikit::UIEventRela
 void Module84PreviewClosure::Restore() {
     if (!installed) return;
     installed = false;
-    if (relay) relay->onClick = saved;
+    if (relay) relay->onClick = std::move(saved);
 }
 
 void Module84PreviewClosure::OnParentClick(engine::GameObject*) {

@@ -377,7 +377,7 @@ void Module84DetailPanel::Build() {
     Label(statsLabel, go, "", 0, 0, n::kModule84StatsLabelName, 2)->SetAlignment(1);
     statsLabel->SetPivot(uikit::UIElementPivot::Right);
     Label(gainsLabel, go, "", kGainsX, kGainsY, n::kModule84GainsLabelName, 2);
-    gainsLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    gainsLabel->SetPivot(uikit::UIElementPivot::Left);
     progress = UIFactory::AddChildComponent<ui::ValueBar>(go, 0, 0, 0);
     progress->SetPosition(kProgressX, kProgressY);
     progress->SetSize(kProgressW, kProgressH);

@@ -477,7 +477,13 @@ void Module85NewModelPopup::ShowPopup() {
     content = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     engine::GameObject* c = content.get();
     UIFactory::CreateButton(c, n::kModule85PopupBackground, 0, 0);
-    Label(caption, c, TextFormat(Id(kCaptionText), {n::kModule85ColourA, ModelName(modelId), n::kModule85ColourEnd}),
+    // The caption names the model in its place, or after it when it has none.
+    const std::string format = Id(kCaptionText);
+    const std::string name = std::string(n::kModule85ColourA) + ModelName(modelId) + n::kModule85ColourEnd;
+    Label(caption, c,
+          format.find("{1}") != std::string::npos
+              ? TextFormat(format, {n::kModule85ColourA, ModelName(modelId), n::kModule85ColourEnd})
+              : format + name,
           -76, -136, 1)
         ->SetFontSize(24);
     closeButtonB = UIFactory::CreateWidget(c, Id(kCloseText), 0, 0, 125, 60, 24);
