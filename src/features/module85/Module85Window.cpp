@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/render/Animator.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNotice.h"
@@ -479,6 +480,7 @@ void Module85Panel::OnModelLoaded(framework::LoadParam& asset) {
     auto at = [&](const char* suffix) { return float(config::IntAt(Table(), key + suffix)); };
     t->SetLocalPosition(Vector3(at(".px"), at(".py"), at(".pz")));
     t->SetLocalEulerAngles(Vector3(at(".rx"), at(".ry"), at(".rz")));
+    if (auto animator = model->GetComponent<engine::Animator>()) animator->SetInteger(n::kModule85AnimatorParameter, 0);
     // The touch area that the drag turns.
     engine::Handle<engine::GameObject> pick = UIFactory::AddChildAt(model.get(), 0, 0, 0);
     pick->SetName(n::kModule85PickName);
