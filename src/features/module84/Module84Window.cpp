@@ -502,7 +502,6 @@ void Module84DetailPanel::RefreshStats() {
 }
 
 void Module84DetailPanel::OnAdvanceClick(engine::GameObject*) {
-    if (tipPending) return;
     const int32_t cost = ShortfallCost();
     const bool on = checkbox && checkbox->GetState();
     if (cost >= 1 && !on && !ui::KeyedTipPopup::Answered(n::kModule84TableName)) {

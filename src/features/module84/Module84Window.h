@@ -97,7 +97,7 @@ public:
     std::vector<engine::Handle<uikit::UIAtlasSprite>> bundleSprites;
     int32_t lastShownLevel = 0;
     // Set while the shortfall tip waits for its answer (the request goes
-    // out after the answer).
+    // out after the answer; a click meanwhile asks again).
     bool tipPending = false;
 
     // The stat keys in the panel's display order.
