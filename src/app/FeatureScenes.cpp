@@ -162,6 +162,8 @@
 #include "features/module92/Module92.h"
 #include "features/module99/Module99.h"
 #include "features/module97/Module97Panel.h"
+#include "features/module84/Module84.h"
+#include "features/module85/Module85.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -183,10 +185,12 @@
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0794.h"
 #include "net/messages/Msg0808.h"
+#include "net/messages/Msg0838.h"
 #include "net/messages/Msg0847.h"
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg0895.h"
 #include "net/messages/Msg0900.h"
+#include "net/messages/Msg0904.h"
 #include "net/messages/Msg0918.h"
 #include "net/messages/Msg0922.h"
 #include "net/messages/Msg0926.h"
@@ -215,6 +219,8 @@
 #include "net/messages/Msg1115.h"
 #include "net/messages/Msg1120.h"
 #include "net/messages/Msg1130.h"
+#include "net/messages/Msg1133.h"
+#include "net/messages/Msg1140.h"
 #include "net/messages/Msg1143.h"
 #include "net/messages/Msg1144.h"
 #include "net/messages/Msg1145.h"
@@ -2609,6 +2615,49 @@ void BuildModule77Scene() {
     FeatureSceneTicker::reply = [] {
         features::Module77Data::entries = {{1, 5, 30, 0}, {0, 0, 30, 2}};
         framework::Send(features::Module77Note::Updated);
+// Module84's window for an entry at level 25 with two rewards claimed; the
+// info arrives on frame 3.
+void BuildModule84Scene() {
+    Prepare({n::kModule84TableName});
+    Open(n::kModule84WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto info = std::make_shared<net::Msg0904>();
+        auto& entry = info->entries.emplace_back(std::make_unique<net::Msg1140>());
+        entry->entryId = 1;
+        entry->level = 25;
+        entry->progress = 400;
+        info->rewardCount = 2;
+        framework::Send(features::Module84Note::InfoReceived, info);
+    };
+}
+
+// Module85's track at level 5 (the first model in use); the progress
+// arrives on frame 3.
+void BuildModule85Scene() {
+    Prepare({n::kModule85TableName});
+    Open(n::kModule85WindowName);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(features::Module85Note::ProgressChanged, features::Module85Progress{5, 0, 600000001, 0});
+    };
+}
+
+// Module85's collection of seven models, three owned, the second active;
+// the list arrives on frame 3.
+void BuildModule85ModelsScene() {
+    Prepare({n::kModule85TableName});
+    Open(n::kModule85ModelWindowName);
+    FeatureSceneTicker::reply = [] {
+        auto list = std::make_shared<net::Msg0838>();
+        list->level = 2;
+        list->progressValue = 15;
+        list->activeId = 600000002;
+        for (int32_t i = 0; i < 7; ++i) {
+            auto& e = list->models.emplace_back(std::make_unique<net::Msg1133>());
+            e->modelId = 600000001 + i;
+            e->owned = i < 3;
+            e->state = 1;
+        }
+        framework::Send(features::Module85Note::ModelList, list);
     };
 }
 
@@ -2737,5 +2786,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module78", BuildModule78Scene);
     engine::SceneManager::RegisterScene("Module79", BuildModule79Scene);
     engine::SceneManager::RegisterScene("Module77", BuildModule77Scene);
+    engine::SceneManager::RegisterScene("Module84", BuildModule84Scene);
+    engine::SceneManager::RegisterScene("Module85", BuildModule85Scene);
+    engine::SceneManager::RegisterScene("Module85Models", BuildModule85ModelsScene);
 }
 }  // namespace app

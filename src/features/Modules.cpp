@@ -92,6 +92,8 @@
 #include "features/module83/Module83.h"
 #include "features/module86/Module86.h"
 #include "features/module87/Module87.h"
+#include "features/module84/Module84.h"
+#include "features/module85/Module85.h"
 #include "features/module88/Module88.h"
 #include "features/module90/Module90.h"
 #include "features/module93/Module93.h"
@@ -203,6 +205,8 @@ void RegisterModules() {
     RegisterModule93();
     RegisterModule81();
     RegisterModule83();
+    RegisterModule84();
+    RegisterModule85();
     RegisterInstance();
     RegisterModule64();
     RegisterModule66();

@@ -85,6 +85,9 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u + 3u + 1u + 1u + 1u + 2u);
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u + 3u + 1u + 1u + 2u);
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u + 3u + 1u + 1u + 1u);
+    // three small windows, the panel set, Module95's choice window, Module84's two windows and Module85's
+    // collection window.
+    EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u + 3u + 1u + 1u + 3u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);

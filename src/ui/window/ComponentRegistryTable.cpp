@@ -276,6 +276,10 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module77Window",
         // The developer's debug window.
         "DebugWindow",
+        // Module84's window and reward window, Module85's collection window.
+        "Module84Window",
+        "Module84SecondWindow",
+        "Module85SecondWindow",
     };
     return rows;
 }

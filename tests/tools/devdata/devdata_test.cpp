@@ -76,6 +76,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module73Window,module89,module89names,module92,module01,module49,module82menu");
         "Module73Window,module99board,module99tabs,module99milestones,Module99Entries,module100,module01,module49,"
         "module82menu");
+        "Module73Window,module84,module85,module01,module49,module82menu");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
     EXPECT_EQ(texts.at("100020"), "账户已经发至您的手机\\n请注意查收");  // the escape stays for the text table to read

@@ -1,0 +1,678 @@
+#include "features/module84/Module84Window.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/FeatureNotice.h"
+#include "features/common/ItemRecords.h"
+#include "features/common/LenientConfig.h"
+#include "features/common/MessageCopy.h"
+#include "features/common/Module84Data.h"
+#include "features/common/TextFormat.h"
+#include "features/common/WindowOpenHelper.h"
+#include "features/module84/Module84.h"
+#include "features/module84/Module84Popups.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0904.h"
+#include "net/messages/Msg1029.h"
+#include "net/messages/Msg1140.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/services/CostCheck.h"
+#include "scene/util/GameObjectUtil.h"
+#include "tween/TweenEngine.h"
+#include "ui/UIFactory.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/RebuildWidget.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/ValueBar.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+// ---- the stage viewer
+constexpr int kLeftArrowX = 219, kRightArrowX = 612, kArrowY = -249, kArrowW = 33, kArrowH = 56;
+constexpr float kArrowZ = -10;
+constexpr int kChooseX = 410, kChooseY = -448, kButtonW = 125, kButtonH = 60, kButtonFont = 24;
+constexpr float kStageSpriteX = 93, kStageSpriteY = -187;
+constexpr int kStageLabelX = 362, kStageLabelY = -81;
+constexpr float kTouchX = 312, kTouchY = -66, kTouchSize = 250;
+constexpr float kModelScale = 3, kModelZ = -200;
+// ---- the detail panel
+constexpr float kBarX = -1, kBarY = -85;
+constexpr int kBarW = 176, kBarH = 34;
+constexpr int kMaxLabelX = -114, kMaxLabelY = -468, kMaxReachedX = -70, kMaxReachedY = -398, kMaxReachedFont = 30;
+constexpr int kRequirementX = -90, kRequirementY = -325;
+constexpr float kCoinX = -75, kCoinY = -349, kCurrencyX = -62, kCurrencyY = -468, kCostZ = -0.01f;
+constexpr int kScoreX = -17, kScoreY = -46, kScoreFont = 28;
+constexpr int kGainsX = 45, kGainsY = -197;
+constexpr float kProgressX = -117, kProgressY = -264;
+constexpr int kProgressW = 233, kProgressH = 25;
+constexpr int kAdvanceX = 5, kAdvanceY = -393, kCheckboxX = -100, kCheckboxY = -441;
+constexpr float kPipX = -123, kPipStep = 27, kPipY = -297;
+constexpr int kPipSize = 28;
+constexpr float kMarkerX = 22, kMarkerY = -115, kMarkerStep = 20.33f;
+constexpr int kMarkerSize = 18;
+constexpr float kFlyerTargetX = -675, kFlyerTargetY = -255, kFlyerTime = 0.4f, kFlyerHideDelay = 0.5f;
+constexpr float kStatsMaxX = 44, kStatsX = 6, kStatsY = -176, kGainsListX = 33;
+constexpr int32_t kProgressFull = 1000;
+// ---- the window
+constexpr float kUpgradeX = 830, kUpgradeY = -25;
+constexpr float kPanelX = 828, kPanelY = -276;
+constexpr int kPanelW = 278, kPanelH = 466;
+constexpr float kStageBoxX = 406, kStageBoxY = -491, kSideX = 155, kSideY = -271;
+constexpr int kLevelX = 134, kLevelY = -322, kLevelW = 42, kLevelH = 95, kLevelFont = 24;
+constexpr float kWindowAdvanceX = 618, kWindowAdvanceY = -462;
+constexpr int kHintSize = 22, kHintDimensions = 15;
+
+uikit::UILabel* Label(engine::Handle<uikit::UILabel>& field, engine::GameObject* parent, const std::string& text, int x,
+                      int y, const char* name, int32_t depth) {
+    field = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
+    if (name) field->gameObject()->SetName(name);
+    field->SetEffectStyle(0);
+    field->SetDepth(depth);
+    return field.get();
+}
+
+void SetActive(const engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+std::string Dec(int64_t v) { return std::to_string(v); }
+
+const framework::JsonValue* Table() { return NumberTextHelper::GetTable(); }
+
+std::string ConfigText(const std::string& path) {
+    try {
+        return ui::ConfigPath::GetString(Table(), path).value_or("");
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+void OpenWindow(const std::string& name, int32_t parameter, int32_t mode) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{name, parameter, mode, {}});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- stage viewer
+
+void Module84StageViewer::Build() {
+    engine::GameObject* go = gameObject();
+    auto arrow = [&](engine::Handle<ui::IconCell>& cell, const char* name, int x) {
+        cell = UIFactory::CreateIconCell(
+            go, name, n::kModule84ArrowSprite, n::kModule84ArrowSprite, "", x, kArrowY,
+            uikit::UIObjectEventHandler::Callback(this, &Module84StageViewer::OnArrowClick), "", false);
+        cell->SetPosition(float(x), float(kArrowY), kArrowZ);
+        cell->SetSize(kArrowW, kArrowH);
+        cell->SetDepth(2);
+    };
+    arrow(leftArrow, n::kModule84LeftArrowName, kLeftArrowX);
+    arrow(rightArrow, n::kModule84RightArrowName, kRightArrowX);
+    chooseButton =
+        UIFactory::CreateWidget(go, TextTable::GetText(ApplyFlag() ? n::kModule84TextApply : n::kModule84TextApplied),
+                                kChooseX, kChooseY, kButtonW, kButtonH, kButtonFont);
+    chooseButton->SetSize(kButtonW, kButtonH);
+    chooseButton->SetDepth(1);
+    chooseButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84StageViewer::OnChooseClick);
+    stageSprite = UIFactory::CreateButton(go, n::kModule84StageSprite, kStageSpriteX, kStageSpriteY);
+    stageSprite->SetDepth(1);
+    Label(levelLabel, go, "", kStageLabelX, kStageLabelY, nullptr, 1)->SetFontSize(24);
+    touchArea = stageSprite->gameObject()->AddComponent<engine::BoxCollider>();
+    touchArea->SetCenter(Vector3(kTouchX, kTouchY, 0));
+    touchArea->SetSize(Vector3(kTouchSize, kTouchSize, 0));
+    uikit::UIEventRelay::Get(stageSprite->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &Module84StageViewer::OnModelClick);
+}
+
+void Module84StageViewer::ShowStage(int32_t given) {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (own && own->LinkedEntry && Module84Data::Data) appliedStage = Module84Data::Data->displayedStage;
+    if (given != 0) {
+        stage = appliedStage = given;
+    } else if (appliedStage != 0) {
+        stage = appliedStage;
+    } else {
+        stage = module84::StageForLevel(Module84Data::CurrentLevel(), Module84Data::MaxLevel);
+    }
+    LoadModel();
+}
+
+void Module84StageViewer::LoadModel() {
+    const std::string name = ConfigText(Dec(stage) + n::kModule84ModelKeySuffix);
+    loadingStage = stage;
+    if (name.empty()) return;
+    framework::ResourceLoader::Instance().LoadBundle(framework::AssetPaths::BundlePath(name, n::kModule84ModelFolder),
+                                                     framework::LoadCallback(this, &Module84StageViewer::OnModelLoaded),
+                                                     engine::Value(name), {}, {}, 2);
+}
+
+void Module84StageViewer::OnModelLoaded(framework::LoadParam& result) {
+    if (IsDestroyed()) return;
+    if (model) engine::Object::Destroy(model.get());
+    model = {};
+    const std::string* name = result.userData.TryAs<std::string>();
+    if (!name || !result.bundle) return;
+    model = scene::InstantiateAsset(result.bundle, *name);
+    if (!model) return;
+    engine::Transform* t = model->transform();
+    t->SetParent(transform(), false);
+    model->SetName(*name);
+    t->SetLocalScale(Vector3(kModelScale, kModelScale, kModelScale));
+    t->SetLocalEulerAngles(Vector3(0, 90, -90));
+    // A stage without a position entry keeps the model at the viewer's origin.
+    const std::string position = Dec(stage) + n::kModule84PositionKeySuffix;
+    t->SetLocalPosition(Vector3(float(config::IntAt(Table(), position + ".0")),
+                                float(config::IntAt(Table(), position + ".1")), kModelZ));
+    scene::GameObjectUtil::RefreshShaders(t, false);
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", stage);
+    const std::string effectName = std::string(n::kModule84EffectPrefix) + number;
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(effectName, n::kModule84EffectFolder),
+        framework::LoadCallback(this, &Module84StageViewer::OnEffectLoaded), engine::Value(effectName), {}, {}, 2);
+    if (stageSprite) {
+        const std::string sprite = ConfigText(Dec(stage) + n::kModule84NameSuffix);
+        if (!sprite.empty()) stageSprite->SetSpriteName(sprite);
+    }
+    RefreshArrows();
+}
+
+void Module84StageViewer::OnEffectLoaded(framework::LoadParam& result) {
+    if (IsDestroyed() || !model) return;
+    const std::string* name = result.userData.TryAs<std::string>();
+    if (!name || !result.bundle) return;
+    const std::string anchorPath = std::string(n::kModule84AnchorPrefix) + Dec(stage) + n::kModule84AnchorSuffix;
+    if (model->transform()->Find(anchorPath + n::kModule84PathSeparator + *name)) return;
+    engine::Transform* anchor = model->transform()->Find(anchorPath);
+    if (!anchor) return;
+    if (effect) engine::Object::Destroy(effect.get());
+    effect = scene::InstantiateAsset(result.bundle, *name);
+    if (!effect) return;
+    effect->transform()->SetParent(anchor, false);
+    effect->SetName(*name);
+    effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+    effect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
+    effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    scene::GameObjectUtil::RefreshShaders(effect->transform(), false);
+}
+
+void Module84StageViewer::RefreshArrows() {
+    if (rightArrow) rightArrow->SetSelected(stage < kLastStage);
+    if (leftArrow) leftArrow->SetSelected(stage >= 2);
+}
+
+void Module84StageViewer::OnArrowClick(engine::GameObject* clicked) {
+    if (Module84RewardWindow::IsOpenInstance() || !clicked) return;
+    if (clicked->name() == n::kModule84LeftArrowName) {
+        if (stage >= 2) --stage;
+    } else if (clicked->name() == n::kModule84RightArrowName) {
+        if (stage < kLastStage) ++stage;
+    }
+    LoadModel();
+    RefreshTexts();
+    RefreshArrows();
+}
+
+void Module84StageViewer::RefreshTexts() {
+    const bool locked = module84::StageLocked(stage, Module84Data::CurrentLevel());
+    if (levelLabel) {
+        // The state text names the stage where it has a place for it, else
+        // the stage's name follows it.
+        const std::string state = TextTable::GetTextById(locked ? kLockedText : kReachedText);
+        const std::string name = TextTable::GetTextById(kStageNameBase + stage);
+        levelLabel->SetText(state.find("{1}") != std::string::npos ? TextFormat(state, {name}) : state + name);
+    }
+    if (chooseButton) {
+        chooseButton->SetEnabled(!locked);
+        chooseButton->SetText(TextTable::GetText(ApplyFlag() ? n::kModule84TextApply : n::kModule84TextApplied));
+    }
+}
+
+void Module84StageViewer::OnChooseClick(engine::GameObject*) {
+    framework::Send(framework::AppFacade::Instance(), Module84Note::StageChoiceRequest,
+                    BodyTable{{n::kModule84EntryIdKey, int32_t{1}},
+                              {n::kModule84ApplyFlagKey, ApplyFlag()},
+                              {n::kModule84StageKey, stage}});
+}
+
+void Module84StageViewer::OnModelClick(engine::GameObject*) {
+    if (Module84RewardWindow::IsOpenInstance()) return;
+    auto appearance = std::make_shared<net::Msg1029>();
+    appearance->first = 1;
+    appearance->second = stage;
+    Module84PreviewWindow* preview = Module84PreviewWindow::Instance();
+    preview->SetArgument(appearance);
+    if (model) model->SetActive(false);
+}
+
+void Module84StageViewer::ShowModel() {
+    if (model) model->SetActive(true);
+}
+
+void Module84StageViewer::ReleaseSprites() { stageSprite = {}; }
+
+// ---------------------------------------------------------------- detail panel
+
+const std::vector<std::string>& Module84DetailPanel::StatKeys() {
+    static const std::vector<std::string> keys = {
+        n::kModule84StatKeyTwo, n::kModule84StatKeyOne,   n::kModule84StatKeyThree, n::kModule84StatKeyFour,
+        n::kModule84StatKeySix, n::kModule84StatKeySeven, n::kModule84StatKeyFive};
+    return keys;
+}
+
+namespace {
+// The position of a stat key in key order (One .. Seven), -1 for another key.
+int32_t KeyIndex(const std::string& key) {
+    static const char* const order[] = {n::kModule84StatKeyOne,  n::kModule84StatKeyTwo,  n::kModule84StatKeyThree,
+                                        n::kModule84StatKeyFour, n::kModule84StatKeyFive, n::kModule84StatKeySix,
+                                        n::kModule84StatKeySeven};
+    for (int32_t i = 0; i < 7; ++i)
+        if (key == order[i]) return i;
+    return -1;
+}
+}  // namespace
+
+Module84Stats Module84DetailPanel::StatsForLevel(int32_t level) {
+    Module84Stats stats{};
+    for (const std::string& key : StatKeys())
+        stats[size_t(KeyIndex(key))] =
+            config::IntAt(Table(), n::kModule84StatPrefix + key + n::kModule84DotSeparator + Dec(level));
+    return stats;
+}
+
+Module84Stats Module84DetailPanel::CurrentStats(int32_t level) {
+    Module84Stats stats = StatsForLevel(level);
+    const framework::JsonValue* bonus = config::NodeAt(Table(), n::kModule84BonusNode);
+    if (!bonus || !bonus->IsObject()) return stats;
+    const int64_t count = Module84Data::RewardCount();
+    for (const auto& [key, value] : bonus->AsObject()) {
+        // A key that is none of the seven stats adds to nothing.
+        const int32_t i = KeyIndex(key);
+        if (i < 0) continue;
+        stats[size_t(i)] = int32_t(stats[size_t(i)] + config::IntAt(bonus, key) * count);
+    }
+    return stats;
+}
+
+std::string Module84DetailPanel::FormatStats(const Module84Stats& stats, bool withNames) {
+    std::vector<std::optional<std::string>> parts;
+    parts.emplace_back(withNames ? std::string() : TextTable::GetText(n::kModule84TextGainPrefix));
+    // Lines 2..8 show the stats in key order One .. Seven.
+    for (int32_t i = 0; i < 7; ++i) {
+        if (i > 0) parts.emplace_back(std::string(n::kModule84LineBreak));
+        parts.emplace_back(withNames ? TextTable::GetTextById(10490 * 10 + i + 2) : std::string(n::kModule84PlainName));
+        parts.emplace_back(Dec(stats[size_t(i)]));
+    }
+    parts.emplace_back(std::string(n::kModule84StatSuffix));
+    return TextTable::Concat(parts);
+}
+
+int32_t Module84DetailPanel::ShortfallCost() const {
+    const int32_t level = currentEntry ? currentEntry->level : 0;
+    const std::string row = n::kModule84LevelPrefix + Dec(level);
+    const int32_t needItems = config::IntAt(Table(), row + n::kModule84ItemCountSuffix);
+    const int32_t needCoins = config::IntAt(Table(), row + n::kModule84CoinSuffix);
+    const int32_t haveItems = ui::ItemUtil::OwnedCount(n::kModule84AdvanceItem);
+    int64_t haveCoins = 0;
+    if (const auto& own = framework::DataManager::Instance().LocalPlayer; own && own->Wallet)
+        haveCoins = int64_t(own->Wallet->First) + own->Wallet->Second;
+    int32_t price = 0;
+    if (auto item = ui::ItemUtil::GetItemData(n::kModule84AdvanceItem)) price = item->price;
+    return module84::ShortfallCost(needItems, haveItems, needCoins, haveCoins, price);
+}
+
+void Module84DetailPanel::Build() {
+    engine::GameObject* go = gameObject();
+    auto bar = UIFactory::CreateButton(go, n::kModule84BarSprite, kBarX, kBarY);
+    bar->SetDimensions(kBarW, kBarH);
+    bar->SetDepth(1);
+    Label(maximumLabel, go, TextTable::GetTextById(kMaxText), kMaxLabelX, kMaxLabelY, nullptr, 2);
+    Label(requirementLabel, go, "", kRequirementX, kRequirementY, nullptr, 2);
+    auto collider = requirementLabel->gameObject()->AddComponent<engine::BoxCollider>();
+    collider->SetSize(Vector3(80, 30, 0));
+    collider->SetCenter(Vector3(80, 0, 0));
+    uikit::UIEventRelay::Get(requirementLabel->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &Module84DetailPanel::OnItemClick);
+    coinCost = UIFactory::AddChildComponent<ui::RebuildWidget>(go, kCoinX, kCoinY, kCostZ);
+    coinCost->SetKind(0);
+    coinCost->SetDepth(2);
+    currencyCost = UIFactory::AddChildComponent<ui::RebuildWidget>(go, kCurrencyX, kCurrencyY, kCostZ);
+    currencyCost->SetKind(3);
+    currencyCost->SetDepth(2);
+    currencyCost->gameObject()->SetActive(false);
+    scoreLabel = UIFactory::CreateLabel(go, "", kScoreX, kScoreY, 100, 30, kScoreFont);
+    scoreLabel->SetSpacingX(2);
+    scoreLabel->SetGradient(true);
+    scoreLabel->SetGradientTop(engine::Color(240 / 255.0f, 232 / 255.0f, 85 / 255.0f, 1));
+    scoreLabel->SetGradientBottom(engine::Color(218 / 255.0f, 141 / 255.0f, 30 / 255.0f, 1));
+    scoreLabel->gameObject()->SetName(n::kModule84ScoreLabelName);
+    scoreLabel->SetDepth(2);
+    Label(statsLabel, go, "", 0, 0, n::kModule84StatsLabelName, 2)->SetAlignment(1);
+    statsLabel->SetPivot(uikit::UIElementPivot::Right);
+    Label(gainsLabel, go, "", kGainsX, kGainsY, n::kModule84GainsLabelName, 2);
+    gainsLabel->SetPivot(uikit::UIElementPivot::Left);
+    progress = UIFactory::AddChildComponent<ui::ValueBar>(go, 0, 0, 0);
+    progress->SetPosition(kProgressX, kProgressY);
+    progress->SetSize(kProgressW, kProgressH);
+    progress->SetDepth(2);
+    progress->gameObject()->SetName(n::kModule84ProgressName);
+    advanceButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule84TextAdvance), kAdvanceX, kAdvanceY,
+                                            kButtonW, kButtonH, kButtonFont);
+    advanceButton->gameObject()->SetName(n::kModule84AdvanceButtonName);
+    advanceButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84DetailPanel::OnAdvanceClick);
+    checkbox = UIFactory::CreateChildD(go, TextTable::GetText(n::kModule84TextCheckbox), kCheckboxX, kCheckboxY);
+    checkbox->gameObject()->SetName(n::kModule84CheckboxName);
+    checkbox->stateHandler = engine::Callback<void(bool)>(this, &Module84DetailPanel::OnCheckboxChanged);
+    pips.clear();
+    for (int32_t i = 0; i < 10; ++i) {
+        auto pip = UIFactory::CreateButton(go, n::kModule84PipEmpty, kPipX + kPipStep * float(i), kPipY);
+        pip->SetDimensions(kPipSize, kPipSize);
+        pip->SetDepth(3);
+        pip->gameObject()->SetName(n::kModule84PipName + Dec(i));
+        pips.push_back(pip);
+    }
+    statMarkers.clear();
+    for (int32_t i = 0; i < 7; ++i) {
+        auto marker =
+            UIFactory::CreateButton(go, n::kModule84MarkerSprite, kMarkerX, kMarkerY - kMarkerStep * float(i));
+        marker->SetDimensions(kMarkerSize, kMarkerSize);
+        marker->SetDepth(3);
+        marker->gameObject()->SetActive(false);
+        statMarkers.push_back(marker);
+    }
+    flyer = UIFactory::AddChildAt(go, 0, 0, 0);
+    UIFactory::CreateScaledChild(
+        flyer.get(), framework::AssetPaths::BundlePath(n::kModule84FlyerAsset, n::kModule84ModelFolder), 0, 0, 0);
+    flyer->SetActive(false);
+    Module84Data::MaxLevel = config::IntAt(Table(), n::kModule84MaxLevelKey);
+}
+
+void Module84DetailPanel::ShowEntry(const std::shared_ptr<net::Msg1140>& entry, bool animate) {
+    if (!entry) return;
+    currentEntry = entry;
+    const int32_t level = entry->level, max = Module84Data::MaxLevel;
+    const bool maxed = level >= max;
+    if (maxed) {
+        SetActive(coinCost.get(), false);
+        SetActive(currencyCost.get(), false);
+        SetActive(requirementLabel.get(), false);
+        if (maximumLabel) {
+            maximumLabel->SetText(TextTable::GetTextById(kMaxReachedText));
+            maximumLabel->SetFontSize(kMaxReachedFont);
+            maximumLabel->gameObject()->SetActive(true);
+            maximumLabel->transform()->SetLocalPosition(Vector3(kMaxReachedX, kMaxReachedY, 0));
+        }
+        SetActive(advanceButton.get(), false);
+        SetActive(checkbox.get(), false);
+        if (progress) {
+            progress->SetMax(kProgressFull);
+            progress->SetValue(kProgressFull);
+            progress->SetText(Dec(kProgressFull) + n::kModule84PathSeparator + Dec(kProgressFull));
+        }
+    } else {
+        const std::string row = n::kModule84LevelPrefix + Dec(level);
+        const int32_t needItems = config::IntAt(Table(), row + n::kModule84ItemCountSuffix);
+        if (requirementLabel) {
+            std::string text = TextTable::GetTextById(kRequirementText);
+            try {
+                text +=
+                    ui::ItemUtil::BuildDescription(n::kModule84AdvanceItem, needItems, requirementLabel.get(), 2, true);
+            } catch (const std::exception& e) {
+                engine::Debug::Log(std::string("Module84: advance item: ") + e.what());
+            }
+            requirementLabel->SetText(text);
+        }
+        try {
+            if (coinCost)
+                coinCost->SetObject(
+                    scene::CostCheck::Check(config::IntAt(Table(), row + n::kModule84CoinSuffix), 4, true));
+            if (currencyCost) currencyCost->SetObject(scene::CostCheck::Check(ShortfallCost(), 3, true));
+        } catch (const std::exception& e) {
+            engine::Debug::Log(std::string("Module84: costs: ") + e.what());
+        }
+        if (progress) {
+            progress->SetMax(kProgressFull);
+            progress->SetValue(entry->progress);
+            progress->SetText(Dec(entry->progress) + n::kModule84PathSeparator + Dec(kProgressFull));
+        }
+    }
+    for (int32_t i = 0; i < int32_t(pips.size()); ++i)
+        if (pips[size_t(i)])
+            pips[size_t(i)]->SetSpriteName(module84::PipFilled(i, level, max) ? n::kModule84PipFilled
+                                                                              : n::kModule84PipEmpty);
+    if (animate && level > lastShownLevel && flyer) {
+        const int32_t j = module84::FlyerPip(level, max);
+        if (pips[size_t(j)]) flyer->transform()->SetLocalPosition(pips[size_t(j)]->transform()->localPosition());
+        flyer->SetActive(true);
+        tween::TweenEngine::StartMove(
+            flyer, tween::TweenEngine::BuildArgs(
+                       {"position", Vector3(kFlyerTargetX, kFlyerTargetY, 0), "duration", kFlyerTime, "local", true}));
+        Invoke(kHideFlyerMethod, kFlyerHideDelay);
+    }
+    lastShownLevel = level;
+    if (statsLabel) statsLabel->SetText(FormatStats(CurrentStats(level), true));
+    if (maxed) {
+        if (statsLabel) statsLabel->transform()->SetLocalPosition(Vector3(kStatsMaxX, kStatsY, 0));
+        if (gainsLabel) gainsLabel->SetText("");
+    } else {
+        if (statsLabel) statsLabel->transform()->SetLocalPosition(Vector3(kStatsX, kStatsY, 0));
+        Module84Stats next = StatsForLevel(level + 1), now = StatsForLevel(level);
+        for (size_t i = 0; i < next.size(); ++i) next[i] -= now[i];
+        if (gainsLabel) {
+            gainsLabel->SetText(FormatStats(next, false));
+            gainsLabel->transform()->SetLocalPosition(Vector3(kGainsListX, kStatsY, 0));
+        }
+    }
+    for (const auto& marker : statMarkers) SetActive(marker.get(), !maxed);
+    if (scoreLabel) scoreLabel->SetText(Dec(PowerScore(StatsForLevel(level))));
+}
+
+void Module84DetailPanel::RefreshStats() {
+    const int32_t level = currentEntry ? currentEntry->level : 0;
+    const Module84Stats stats = CurrentStats(level);
+    if (statsLabel) statsLabel->SetText(FormatStats(stats, true));
+    if (scoreLabel) scoreLabel->SetText(Dec(PowerScore(stats)));
+}
+
+void Module84DetailPanel::OnAdvanceClick(engine::GameObject*) {
+    const int32_t cost = ShortfallCost();
+    const bool on = checkbox && checkbox->GetState();
+    if (cost >= 1 && !on && !ui::KeyedTipPopup::Answered(n::kModule84TableName)) {
+        // The player decides first: the request goes out once, after the
+        // answer (covering the shortfall, or not at all).
+        tipPending = true;
+        ui::KeyedTipPopup::SetVisible(true);
+        ui::TipCallback confirm;
+        confirm += engine::Callback<void()>(this, &Module84DetailPanel::OnTipConfirm);
+        ui::TipCallbackB cancel;
+        cancel += engine::Callback<void()>(this, &Module84DetailPanel::OnTipCancel);
+        ui::KeyedTipPopup::Show(n::kModule84TableName, TextTable::GetTextById(kShortfallText) + Dec(cost), confirm,
+                                cancel, TextTable::GetTextById(kTipConfirmText),
+                                TextTable::GetTextById(kTipCancelText));
+        return;
+    }
+    SendAdvance();
+}
+
+void Module84DetailPanel::OnTipConfirm() {
+    tipPending = false;
+    if (checkbox) checkbox->SetState(true);
+    SendAdvance();
+}
+
+void Module84DetailPanel::OnTipCancel() { tipPending = false; }
+
+void Module84DetailPanel::SendAdvance() {
+    const bool on = checkbox && checkbox->GetState();
+    framework::Send(framework::AppFacade::Instance(), Module84Note::AdvanceRequest,
+                    BodyTable{{n::kModule84EntryIdKey, int32_t{1}}, {n::kModule84UseCurrencyKey, on}});
+}
+
+void Module84DetailPanel::OnCheckboxChanged(bool on) {
+    SetActive(currencyCost.get(), on);
+    SetActive(coinCost.get(), !on);
+}
+
+void Module84DetailPanel::OnItemClick(engine::GameObject*) {
+    auto item = ui::ItemUtil::GetItemData(n::kModule84AdvanceItem);
+    if (!item) return;
+    item->number3 = 4;
+    WindowOpenHelper::OpenForItem(12, item);
+}
+
+void Module84DetailPanel::HideFlyer() {
+    if (flyer) flyer->SetActive(false);
+}
+
+void Module84DetailPanel::ReleaseSprites() { bundleSprites.clear(); }
+
+// ---------------------------------------------------------------- window
+
+bool Module84Window::IsOpenInstance() { return Instance && !Instance->IsDestroyed() && Instance->IsOpen(); }
+
+void Module84Window::OnBuilt() {
+    WindowBase::OnBuilt();
+    Instance = engine::Handle<Module84Window>(this);
+    Build();
+    mediator = std::make_shared<Module84Mediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    framework::Send(framework::AppFacade::Instance(), Module84Note::InfoRequest);
+}
+
+void Module84Window::Build() {
+    Init(kStandardWidth, kStandardHeight);
+    gameObject()->SetName(n::kModule84WindowName);
+    engine::GameObject* c = contentRoot.get();
+    auto sprite = [&](const char* name, float x, float y) {
+        auto s = UIFactory::CreateButton(c, name, x, y);
+        s->SetDepth(1);
+        sprites.push_back(s);
+        return s;
+    };
+    sprite(n::kModule84PanelSprite, kPanelX, kPanelY)->SetDimensions(kPanelW, kPanelH);
+    sprite(n::kModule84BarSprite, kStageBoxX, kStageBoxY);
+    sprite(n::kModule84StageSprite, kSideX, kSideY);
+    modelPanel = UIFactory::AddChildComponent<Module84StageViewer>(c, 0, 0, 0);
+    modelPanel->gameObject()->SetName(n::kModule84StageViewerName);
+    modelPanel->Build();
+    upgradePanel = UIFactory::AddChildComponent<Module84DetailPanel>(c, kUpgradeX, kUpgradeY, 0);
+    upgradePanel->gameObject()->SetName(n::kModule84DetailPanelName);
+    upgradePanel->Build();
+    levelLabel = UIFactory::CreateLabel(c, "", kLevelX, kLevelY, 100, 30, 20);
+    levelLabel->SetColor(engine::Color(1, 1, 217 / 255.0f, 1));
+    levelLabel->SetFontSize(kLevelFont);
+    levelLabel->SetOverflowMethod(0);
+    levelLabel->SetAlignment(2);
+    levelLabel->SetDimensions(kLevelW, kLevelH);
+    levelLabel->SetDepth(3);
+    levelLabel->gameObject()->SetName(n::kModule84LevelLabelName);
+    advanceButton =
+        UIFactory::CreateButton(c, n::kModule84AdvanceSprite, kWindowAdvanceX, kWindowAdvanceY,
+                                uikit::UIObjectEventHandler::Callback(this, &Module84Window::OnAdvanceClick));
+    advanceButton->SetDepth(1);
+    advanceButton->gameObject()->SetName(n::kModule84UpgradeButtonName);
+}
+
+void Module84Window::RefreshHint() {
+    if (Module84Data::HintFlag && !hint && advanceButton) {
+        hint = UIFactory::CreateButton(advanceButton->gameObject(), n::kModule84HintSprite, 0, 0);
+        hint->SetDimensions(kHintSize, kHintSize);
+        hint->gameObject()->SetName(n::kModule84HintName);
+        hint->SetDepth(2);
+        hint->SetDimensions(kHintDimensions, kHintDimensions);
+    } else if (!Module84Data::HintFlag && hint) {
+        engine::Object::Destroy(hint->gameObject());
+        hint = {};
+    }
+}
+
+void Module84Window::ShowAll(const std::shared_ptr<net::Msg0904>& data) {
+    if (!data || data->entries.empty()) {
+        // Nothing to show: the views keep what they showed.
+        engine::Debug::LogWarning("Module84: a progress reply without entries");
+        return;
+    }
+    Module84Data::Data = data;
+    Module84Data::Current = CopyMessage(*data->entries[data->entries.size() - 1]);
+    if (upgradePanel) upgradePanel->ShowEntry(Module84Data::Current, false);
+    if (levelLabel) levelLabel->SetText(NumberTextHelper::FormatTensUnits(Module84Data::Current->level));
+    if (modelPanel) {
+        modelPanel->ShowStage(0);
+        modelPanel->RefreshTexts();
+        modelPanel->RefreshArrows();
+    }
+    RefreshHint();
+}
+
+void Module84Window::ShowEntry(const std::shared_ptr<net::Msg1140>& entry) {
+    if (!entry) return;
+    const int32_t old = Module84Data::CurrentLevel();
+    Module84Data::Current = entry;
+    const int32_t tier = module84::TierModelFor(old, entry->level, Module84Data::MaxLevel);
+    if (tier != 0 && modelPanel) modelPanel->ShowStage(tier);
+    if (upgradePanel) upgradePanel->ShowEntry(entry, true);
+    if (modelPanel) modelPanel->RefreshTexts();
+    if (levelLabel) levelLabel->SetText(NumberTextHelper::FormatTensUnits(entry->level));
+}
+
+void Module84Window::SetPanelValue(int32_t value) {
+    if (!modelPanel) return;
+    modelPanel->appliedStage = value;
+    modelPanel->RefreshTexts();
+}
+
+void Module84Window::SetField4(int32_t value) {
+    if (Module84Data::Data) Module84Data::Data->rewardCount = value;
+    if (Module84RewardWindow* reward = Module84RewardWindow::OpenInstance()) reward->Refresh();
+    if (upgradePanel) upgradePanel->RefreshStats();
+}
+
+void Module84Window::ShowStageModel() {
+    if (modelPanel) modelPanel->ShowModel();
+}
+
+void Module84Window::OnAdvanceClick(engine::GameObject*) {
+    const int32_t required = config::IntAt(Table(), n::kModule84MinTierKey);
+    if (Module84Data::CurrentLevel() / 10 + 1 < required) {
+        ShowNotice(TextFormat(TextTable::GetText(n::kModule84TextMinTier), {Dec(required)}));
+        return;
+    }
+    if (modelPanel && modelPanel->model) modelPanel->model->SetActive(false);
+    OpenWindow(n::kModule84RewardWindowName, 0, 1);
+}
+
+void Module84Window::Close() {
+    sprites.clear();
+    framework::AppFacade::Instance().RemoveMediator(Module84Mediator::NAME);
+    mediator.reset();
+    WindowBase::Close();
+}
+
+}  // namespace features

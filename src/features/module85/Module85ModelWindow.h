@@ -1,0 +1,171 @@
+// Module85's collection window: the models as pages of six cells, the
+// selected model's name, status and 3D preview, the collection level with
+// its progress bar, and the button that activates the selected model or
+// switches the active one off; the popup that presents a newly obtained
+// model through its own camera, and the level stats window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/WindowMediator.h"
+#include "ui/window/WindowBase.h"
+
+namespace engine {
+class Camera;
+}
+namespace net {
+class Msg0838;
+class Msg0854;
+class Msg1133;
+}  // namespace net
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+namespace ui {
+class ScalableView;
+class SpriteButton;
+class ValueBar;
+}  // namespace ui
+
+namespace features {
+
+class Module85ModelWindow;
+
+// The status line of a cell: not owned, used up, the time left, or empty.
+std::string Module85CellStatus(const net::Msg1133& entry);
+// The status part of the detail text.
+std::string Module85DetailStatus(const net::Msg1133& entry);
+// The pages of six entries each (a last short page too).
+std::vector<std::vector<int32_t>> Module85Pages(const std::vector<int32_t>& ids);
+
+class Module85ModelCell : public engine::MonoBehaviour {
+public:
+    // The one selection frame of all cells; a handle, so that it reads as
+    // gone once the window that held it has closed.
+    static inline engine::Handle<uikit::UIAtlasSprite> SelectionFrame;
+
+    std::string statusText;
+    engine::Handle<uikit::UILabel> nameLabel, statusLabel;
+    engine::Handle<uikit::UIAtlasSprite> frame, activeMarker;
+    std::shared_ptr<net::Msg1133> data;
+    bool firstRefresh = true;
+
+    void Build();
+    void SetData(const std::shared_ptr<net::Msg1133>& entry);
+    void OnClick(engine::GameObject*);
+};
+
+class Module85ModelPage : public engine::MonoBehaviour {
+public:
+    std::vector<engine::Handle<Module85ModelCell>> cells;
+    void SetData(const std::vector<std::shared_ptr<net::Msg1133>>& entries);
+};
+
+class Module85ModelMediator : public WindowMediator<Module85ModelWindow> {
+public:
+    static constexpr const char* NAME = names::kModule85ModelMediatorName;
+    explicit Module85ModelMediator(Module85ModelWindow* window) : WindowMediator(NAME, window) {}
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+class Module85ModelWindow : public ui::WindowBase {
+public:
+    static constexpr int32_t kActiveCaption = 110765, kActivateCaption = 110751;
+    static inline int32_t SelectedId = 0;
+    static inline int32_t ActiveId = 0;
+
+    engine::Handle<uikit::UILabel> nameLabel, detailLabel, levelLabel;
+    engine::Handle<ui::SpriteButton> actionButton, prevButton, nextButton;
+    engine::Handle<ui::ScalableView> previewModel;
+    std::vector<engine::Handle<engine::GameObject>> previewModels;
+    engine::Handle<engine::GameObject> pageRoot;
+    std::vector<engine::Handle<Module85ModelPage>> pages;
+    std::shared_ptr<net::Msg0838> listData;
+    engine::Handle<ui::ValueBar> progressBar;
+    std::vector<std::string> loadedPaths;
+    int32_t pageWidth = 451;
+    int32_t pageCount = 10;
+    int32_t currentPage = 0;
+    std::shared_ptr<Module85ModelMediator> mediator;
+
+    void Build();
+    void ShowList(const std::shared_ptr<net::Msg0838>& list);
+    void Select(int32_t id);
+    void ShowDetail(int32_t id);
+    void OnActiveChanged(int32_t id);
+    void UpdateEntry(const net::Msg0854& m);
+    void RebuildPages();
+    void GoToPage(int32_t page);
+    void UpdatePageButtons();
+    void OnButton(engine::GameObject* clicked);
+    void OnModelLoaded();
+    void TrimModels();
+    void ReleaseLoadedPaths();
+    void Close() override;
+    // The progress maximum of a collection level (0 outside the table).
+    static int64_t ProgressMax(int32_t level);
+    static bool IsSpecial(int32_t id);
+    // The model a fresh list selects.
+    static int32_t InitialSelection(const net::Msg0838& list);
+
+protected:
+    void OnBuilt() override;
+
+private:
+    void ShowLevel(int32_t level, int32_t value);
+};
+
+class Module85NewModelPopup : public ui::WindowBase {
+public:
+    static constexpr int32_t kCaptionText = 110768, kCloseText = 105702;
+    static Module85NewModelPopup* Instance();
+    // The popup when one exists (none is made).
+    static Module85NewModelPopup* Current() { return instance_.get(); }
+    void OpenFor(int32_t id);
+    void ShowPopup();
+    void OnCloseClick(engine::GameObject*);
+    void Close() override;
+
+    int32_t modelId = 0;
+    engine::Handle<engine::GameObject> content;
+    engine::Handle<uikit::UILabel> caption;
+    engine::Handle<ui::SpriteButton> closeButtonB;
+    engine::Handle<engine::Camera> previewCamera;
+    engine::Handle<ui::ScalableView> model;
+    std::vector<std::string> loadedPaths;
+
+protected:
+    void OnBuilt() override;
+
+private:
+    static inline engine::Handle<Module85NewModelPopup> instance_;
+};
+
+class Module85LevelStatsWindow : public ui::WindowBase {
+public:
+    static constexpr int32_t kRows = 7, kFirstName = 110714;
+    static Module85LevelStatsWindow* Instance();
+    void OpenFor(int32_t level);
+    void ShowStats();
+    void Close() override;
+
+    int32_t level = 0;
+    engine::Handle<engine::GameObject> rows;
+    std::vector<engine::Handle<uikit::UILabel>> nameLabels, valueLabels;
+
+protected:
+    void OnBuilt() override;
+
+private:
+    static inline engine::Handle<Module85LevelStatsWindow> instance_;
+};
+
+}  // namespace features

@@ -1,0 +1,598 @@
+#include "features/module85/Module85Window.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNotice.h"
+#include "features/common/ItemNames.h"
+#include "features/common/LenientConfig.h"
+#include "features/common/MessageCopy.h"
+#include "features/common/TextFormat.h"
+#include "features/module85/Module85.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0096.h"
+#include "net/messages/Msg0604.h"
+#include "net/messages/Msg0605.h"
+#include "net/messages/Msg1013.h"
+#include "net/messages/Msg1014.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/services/CostCheck.h"
+#include "ui/UIFactory.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/RebuildWidget.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UICamera.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+constexpr float kPanelX = 0, kPanelY = 28;
+constexpr int kButtonW = 125, kButtonH = 60, kButtonFont = 24;
+constexpr float kStatNameX = 680, kStatValueX = 870, kStatY = -125, kStatStep = 37;
+constexpr float kMarkerX = 80, kMarkerStep = 100, kMarkerY = -455;
+constexpr int kMarkerW = 52, kMarkerH = 48, kBigMarkerW = 76, kBigMarkerH = 60;
+constexpr float kPickBox = 200, kPickDistance = 100;
+
+std::string Dec(int64_t v) { return std::to_string(v); }
+std::string T(const char* key) { return TextTable::GetText(key); }
+
+const framework::JsonValue* Table() { return Module85Data::Table(); }
+
+std::string ConfigText(const std::string& path) {
+    try {
+        return ui::ConfigPath::GetString(Table(), path).value_or("");
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+// Element i of the list at the path as text; empty past its end.
+std::string ListText(const std::string& path, size_t i) {
+    const framework::JsonValue* node = config::NodeAt(Table(), path);
+    if (!node || !node->IsArray() || i >= node->AsArray().size()) return "";
+    const framework::JsonValue& v = node->AsArray()[i];
+    if (v.IsString()) return v.AsString();
+    if (v.IsInt()) return Dec(v.AsInt());
+    return "";
+}
+
+uikit::UILabel* Label(engine::Handle<uikit::UILabel>& field, engine::GameObject* parent, const std::string& text, int x,
+                      int y) {
+    field = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
+    field->SetDepth(3);
+    return field.get();
+}
+
+void SetActive(const engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- panel: layout
+
+void Module85Panel::Setup() {
+    opened = true;
+    progress = {};
+    engine::GameObject* go = gameObject();
+    contentRoot = UIFactory::AddChildAt(go, 0, 0, 0);
+    modelRoot = UIFactory::AddChildAt(go, 0, 0, 0.1f);
+    engine::GameObject* c = contentRoot.get();
+    Label(hintLabel, c, T(n::kModule85TextHint), 412, -534);
+    auto arrow = [&](engine::Handle<ui::IconCell>& cell, const char* name, int x) {
+        cell = UIFactory::CreateIconCell(c, name, n::kModule85ArrowSprite, n::kModule85ArrowSprite, "", x, -236,
+                                         uikit::UIObjectEventHandler::Callback(this, &Module85Panel::OnArrowClick), "",
+                                         false);
+        cell->SetDepth(2);
+    };
+    arrow(nextArrow, n::kModule85NextArrowName, 625);
+    arrow(prevArrow, n::kModule85PrevArrowName, 65);
+    auto button = [&](engine::Handle<ui::SpriteButton>& b, const std::string& caption, int x, int y,
+                      void (Module85Panel::*handler)(engine::GameObject*)) {
+        b = UIFactory::CreateWidget(c, caption, x, y, kButtonW, kButtonH, kButtonFont);
+        b->SetDepth(2);
+        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
+    };
+    button(activateButton, T(n::kModule85TextUse), 115, -375, &Module85Panel::OnActivateClick);
+    button(autoButton, T(n::kModule85TextStart), 575, -375, &Module85Panel::OnAutoClick);
+    button(advanceButton, T(n::kModule85TextAdvance), 895, -520, &Module85Panel::OnAdvanceClick);
+    Label(descLabel, c, "", 188, -80)->SetPivot(uikit::UIElementPivot::TopLeft);
+    Label(costLabel, c, "", 50, -490)->SetPivot(uikit::UIElementPivot::TopLeft);
+    Label(stageLabel, c, "", 500, -500)->SetPivot(uikit::UIElementPivot::Center);
+    Label(unlockLabel, c, "", 355, -325)->SetPivot(uikit::UIElementPivot::Top);
+    currencyToggle = UIFactory::CreateChildD(c, T(n::kModule85TextCurrency), 60, -535);
+    currencyToggle->stateHandler = engine::Callback<void(bool)>(this, &Module85Panel::OnCurrencyToggle);
+    currencyToggle->gameObject()->SetActive(false);
+    Label(currencyLabel, c, T(n::kModule85TextCurrency), 340, -535)->gameObject()->SetActive(false);
+    priceWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 400, -535, -0.01f);
+    priceWidget->SetKind(3);
+    costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 600, -535, -0.01f);
+    costWidget->SetKind(0);
+    Label(levelLabel, c, "", 317, -80)->SetPivot(uikit::UIElementPivot::TopLeft);
+    auto frame = [&](engine::GameObject* parent, float x, float y, int w, int h, int32_t depth) {
+        auto s = UIFactory::CreateButton(parent, n::kModule85PanelSprite, x, y);
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+        return s;
+    };
+    frame(go, 815, -93, 315, 31, 1)->SetSpriteName(n::kModule85StripSprite);
+    frame(go, 815, -262, 290, 295, 1);
+    engine::GameObject* m = modelRoot.get();
+    statNameLabels.clear();
+    statValueLabels.clear();
+    for (int32_t i = 0; i < kStatRows; ++i) {
+        engine::Handle<uikit::UILabel> name, value;
+        const float y = kStatY - kStatStep * float(i);
+        Label(name, m, "-", int(kStatNameX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
+        Label(value, m, "-", int(kStatValueX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
+        statNameLabels.push_back(name);
+        statValueLabels.push_back(value);
+    }
+    markers.clear();
+    for (int32_t i = 0; i < kMarkerCount; ++i) {
+        const bool big = i == 3 || i == 6;
+        auto marker = UIFactory::CreateButton(m, big ? n::kModule85BigMarkerSprite : n::kModule85MarkerSprite,
+                                              kMarkerX + kMarkerStep * float(i), kMarkerY);
+        marker->SetDimensions(big ? kBigMarkerW : kMarkerW, big ? kBigMarkerH : kMarkerH);
+        marker->SetDepth(1);
+        markers.push_back(marker);
+    }
+    frame(m, 345, -245, 618, 343, 1);
+    frame(m, 815, -245, 305, 343, 0);
+    // The track: the model ids and the levels that unlock them.
+    modelIds.clear();
+    modelLevels.clear();
+    const framework::JsonValue* track = config::NodeAt(Table(), n::kModule85TrackKey);
+    const size_t count = track && track->IsArray() ? track->AsArray().size() : 0;
+    for (size_t i = 1; i <= count; ++i) {
+        modelIds.push_back(config::IntAt(Table(), n::kModule85TrackModelPrefix + Dec(int64_t(i))));
+        modelLevels.push_back(config::IntAt(Table(), n::kModule85TrackLevelPrefix + Dec(int64_t(i))));
+    }
+    maxIndex = std::min<int32_t>(maxIndex, int32_t(modelIds.size()));
+    Open();
+}
+
+void Module85Panel::Open() {
+    if (!opened) return;
+    framework::Send(framework::AppFacade::Instance(), Module85Note::InfoRequest);
+}
+
+void Module85Panel::Teardown() {
+    CancelInvoke();
+    itemRead = false;
+    if (model) engine::Object::Destroy(model.get());
+    model = {};
+    for (const std::string& path : modelPaths) framework::ResourceLoader::Instance().Release(path);
+    modelPaths.clear();
+    progress = {};
+    shownModelId = bestModelId = activeModelId = 0;
+    dragTarget = {};
+    dragging = false;
+}
+
+// ---------------------------------------------------------------- panel: progress and actions
+
+std::string Module85Panel::Row(int32_t level, const char* key) const {
+    return n::kModule85LevelRowPrefix + Dec(level) + key;
+}
+
+int32_t Module85Panel::IndexOf(int32_t id) const {
+    auto it = std::find(modelIds.begin(), modelIds.end(), id);
+    return it == modelIds.end() ? -1 : int32_t(it - modelIds.begin());
+}
+
+int32_t Module85Panel::BestModelFor(int32_t level) const {
+    for (size_t i = modelIds.size(); i-- > 0;)
+        if (modelLevels[i] <= level) return modelIds[i];
+    return 0;
+}
+
+bool Module85Panel::StartedCaption() const { return autoButton && autoButton->GetText() == T(n::kModule85TextStop); }
+
+void Module85Panel::ShowProgress(const Module85Progress& given) {
+    Module85Progress p = given;
+    const int32_t previousModel = progress.modelId;
+    activeModelId = p.modelId;
+    if (p.modelId == 0 && !modelIds.empty()) p.modelId = modelIds.front();
+    if (shownModelId == 0) shownModelId = bestModelId = p.modelId;
+    if (const int32_t best = BestModelFor(p.level)) bestModelId = best;
+    if (!model || p.modelId != previousModel) LoadModel(shownModelId);
+    progress = p;
+    const int32_t level = p.level;
+    itemId = config::IntAt(Table(), Row(level, n::kModule85RowItemId));
+    itemCount = config::IntAt(Table(), Row(level, n::kModule85RowItemCount));
+    itemRead = true;
+    // The rows beyond the configured lists stay empty.
+    for (size_t i = 0; i < statNameLabels.size(); ++i) {
+        if (statNameLabels[i]) statNameLabels[i]->SetText(ListText(Row(level, n::kModule85RowStatNames), i));
+        if (statValueLabels[i]) statValueLabels[i]->SetText(ListText(Row(level, n::kModule85RowStatValues), i));
+    }
+    litMarkers = std::clamp(config::IntAt(Table(), Row(level, n::kModule85RowMarkers)), 0, kMarkerCount);
+    for (int32_t i = 0; i < int32_t(markers.size()); ++i) {
+        const bool big = i == 3 || i == 6, lit = i < litMarkers;
+        if (markers[size_t(i)])
+            markers[size_t(i)]->SetSpriteName(big ? (lit ? n::kModule85BigMarkerLitSprite : n::kModule85BigMarkerSprite)
+                                                  : (lit ? n::kModule85MarkerLitSprite : n::kModule85MarkerSprite));
+    }
+    if (levelLabel) levelLabel->SetText(ConfigText(Row(level, n::kModule85RowName)));
+    if (level >= kTopLevel) {
+        if (stageLabel) stageLabel->SetText("");
+        if (costLabel) costLabel->SetText(T(n::kModule85TextMaxed));
+        if (advanceButton) advanceButton->SetEnabled(false);
+        SetActive(priceWidget.get(), false);
+        SetActive(currencyToggle.get(), false);
+        SetActive(currencyLabel.get(), false);
+        SetActive(costWidget.get(), false);
+    } else {
+        if (stageLabel) stageLabel->SetText(ConfigText(Row(level, n::kModule85RowStage)));
+        if (costLabel) {
+            std::string text = T(n::kModule85TextCost);
+            try {
+                text += ui::ItemUtil::BuildDescriptionB(Dec(itemId), itemCount, costLabel.get(), 2, true);
+            } catch (const std::exception&) {}
+            costLabel->SetText(text);
+        }
+        if (advanceButton) advanceButton->SetEnabled(true);
+        RefreshCost();
+        SetActive(currencyToggle.get(), true);
+        if (currencyToggle) currencyToggle->SetState(Module85Data::CurrencyMode);
+        SetActive(currencyLabel.get(), Module85Data::CurrencyMode);
+        SetActive(priceWidget.get(), Module85Data::CurrencyMode);
+    }
+    if (autoButton) autoButton->SetText(T(p.state == 1 ? n::kModule85TextStop : n::kModule85TextStart));
+    RefreshModelInfo();
+    // Ask for the currency price of the step.
+    auto query = std::make_shared<net::Msg0604>();
+    auto& entry = query->items.emplace_back(std::make_unique<net::Msg1014>());
+    entry->itemId = itemId;
+    entry->amount = itemCount;
+    query->price = std::make_unique<net::Msg1013>();
+    query->price->amount = config::IntAt(Table(), Dec(level) + n::kModule85CostSuffix);
+    framework::Send(framework::AppFacade::Instance(), PriceQueryNote::PriceQueryRequest, query);
+}
+
+void Module85Panel::ShowRunning() {
+    if (autoButton) autoButton->SetText(T(n::kModule85TextStop));
+}
+
+void Module85Panel::ShowStopped() {
+    if (autoButton) autoButton->SetText(T(n::kModule85TextStart));
+}
+
+void Module85Panel::OnModelUsed() {
+    if (activateButton) activateButton->SetEnabled(false);
+    activeModelId = shownModelId;
+}
+
+void Module85Panel::OnStepResult(const net::Msg0096& m) {
+    if (currencyToggle) currencyToggle->SetState(Module85Data::CurrencyMode);
+    canAdvance = true;
+    if (m.result != 1) {
+        ShowNotice(T(n::kModule85TextFailed));
+        ShowProgress(progress);
+        return;
+    }
+    progress.level = m.level;
+    ShowNotice(T(n::kModule85TextSucceeded));
+    if (std::find(modelLevels.begin(), modelLevels.end(), m.level) != modelLevels.end()) {
+        newUnlockLevel = m.level;
+        if (m.level == 1) {
+            if (model) engine::Object::Destroy(model.get());
+            model = {};
+            bestModelId = shownModelId;
+            shownModelId = 0;
+        }
+        ScheduleUnlock();
+        if (m.level != 1) return;
+    }
+    ShowProgress(progress);
+}
+
+void Module85Panel::ScheduleUnlock() { Invoke(kUnlockMethod, 0.4f); }
+
+void Module85Panel::ShowUnlockedModel() {
+    if (newUnlockLevel != 1) {
+        bestModelId = shownModelId;
+        shownModelId = 0;
+        ShowProgress(progress);
+    }
+    auto it = std::find(modelLevels.begin(), modelLevels.end(), newUnlockLevel);
+    if (it != modelLevels.end()) ShowModelAt(int32_t(it - modelLevels.begin()));
+}
+
+void Module85Panel::RefreshCost() {
+    if (!itemRead) return;
+    RefreshPrice();
+    try {
+        if (costWidget)
+            costWidget->SetObject(scene::CostCheck::CheckWithPrompt(
+                config::IntAt(Table(), Dec(progress.level) + n::kModule85CostSuffix), 4, true));
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("Module85: cost: ") + e.what());
+    }
+}
+
+void Module85Panel::RefreshPrice() {
+    if (!priceRecord || !priceWidget) return;
+    try {
+        priceWidget->SetObject(scene::CostCheck::CheckWithPrompt(priceRecord->ownedAmount, 3, true));
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("Module85: price: ") + e.what());
+    }
+}
+
+void Module85Panel::SetPriceRecord(const std::shared_ptr<net::Msg0605>& record) {
+    priceRecord = record;
+    RefreshPrice();
+}
+
+void Module85Panel::OnCurrencyToggle(bool on) {
+    if (itemId < 1) return;
+    RefreshCost();
+    Module85Data::CurrencyMode = on;
+    SetActive(currencyLabel.get(), on);
+    SetActive(priceWidget.get(), on);
+    SetActive(hintLabel.get(), !on);
+}
+
+void Module85Panel::OnArrowClick(engine::GameObject* clicked) {
+    if (!clicked) return;
+    int32_t index = IndexOf(shownModelId);
+    if (clicked->name() == n::kModule85PrevArrowName) {
+        if (index <= 0) {
+            ShowNotice(T(n::kModule85TextFirstModel));
+            return;
+        }
+        --index;
+    } else if (clicked->name() == n::kModule85NextArrowName) {
+        if (index >= maxIndex - 1) {
+            ShowNotice(T(n::kModule85TextLastModel));
+            return;
+        }
+        ++index;
+    } else {
+        return;
+    }
+    ShowModelAt(index);
+}
+
+void Module85Panel::ShowModelAt(int32_t index) {
+    // An index outside the configured track names no model.
+    if (index < 0 || index >= int32_t(modelIds.size())) return;
+    shownModelId = modelIds[size_t(index)];
+    LoadModel(shownModelId);
+}
+
+void Module85Panel::OnActivateClick(engine::GameObject*) {
+    if (activateButton) activateButton->SetEnabled(false);
+    framework::Send(framework::AppFacade::Instance(), Module85Note::UseModelRequest, shownModelId);
+}
+
+void Module85Panel::OnAutoClick(engine::GameObject*) {
+    if (!StartedCaption()) {
+        framework::Send(framework::AppFacade::Instance(), Module85Note::StartRequest);
+    } else {
+        RefreshModelInfo();
+        framework::Send(framework::AppFacade::Instance(), Module85Note::StopRequest);
+    }
+}
+
+void Module85Panel::OnAdvanceClick(engine::GameObject*) {
+    if (!canAdvance) {
+        ShowNotice(T(n::kModule85TextWait));
+        return;
+    }
+    if (itemId == 0) {
+        ShowNotice(T(n::kModule85TextTop));
+        return;
+    }
+    canAdvance = false;
+    Invoke(kTimerMethod, 1.0f);
+    if (currencyToggle && currencyToggle->GetState()) {
+        ConfirmCurrencyStep();
+    } else if (priceRecord && priceRecord->ownedAmount >= 1) {
+        ui::DialogCallback confirm;
+        confirm += engine::Callback<void()>(this, &Module85Panel::ConfirmCurrencyStep);
+        ui::ConfirmDialog::Instance()->Show(
+            TextFormat(T(n::kModule85TextConfirmPrice), {Dec(priceRecord->ownedAmount)}), std::move(confirm), "", {}, 0,
+            false, 24, 400, 250);
+    } else {
+        framework::Send(framework::AppFacade::Instance(), Module85Note::StepRequest, int32_t{0});
+    }
+}
+
+void Module85Panel::ConfirmCurrencyStep() {
+    framework::Send(framework::AppFacade::Instance(), Module85Note::StepRequest, int32_t{1});
+}
+
+void Module85Panel::OnTimer() { canAdvance = true; }
+
+void Module85Panel::RefreshModelInfo() {
+    const bool unlocked = bestModelId >= shownModelId;
+    if (unlocked) {
+        if (autoButton) autoButton->SetEnabled(true);
+        if (unlockLabel) unlockLabel->SetText("");
+    } else {
+        const bool started = StartedCaption();
+        if (autoButton) autoButton->SetEnabled(started || IndexOf(shownModelId) == 0);
+        SetActive(unlockLabel.get(), started || IndexOf(shownModelId) != 0);
+        const int32_t index = IndexOf(shownModelId);
+        const int32_t level = index >= 0 ? modelLevels[size_t(index)] : 0;
+        if (unlockLabel)
+            unlockLabel->SetText(TextFormat(T(n::kModule85TextUnlock), {ConfigText(Row(level, n::kModule85RowName))}) +
+                                 n::kModule85ColourEnd);
+    }
+    if (descLabel) descLabel->SetText(ConfigText(Dec(shownModelId) + n::kModule85DescriptionSuffix));
+}
+
+// ---------------------------------------------------------------- panel: model and drag
+
+void Module85Panel::LoadModel(int32_t id) {
+    if (id == 0) return;
+    // A model's bundle and its prefab are named by its id.
+    const std::string path = framework::AssetPaths::BundlePath(Dec(id), n::kModule85ModelFolder);
+    if (std::find(modelPaths.begin(), modelPaths.end(), path) == modelPaths.end()) modelPaths.push_back(path);
+    framework::ResourceLoader::Instance().LoadBundle(path, framework::LoadCallback(this, &Module85Panel::OnModelLoaded),
+                                                     engine::Value(id), {}, {}, 2);
+}
+
+void Module85Panel::OnModelLoaded(framework::LoadParam& asset) {
+    if (IsDestroyed()) {
+        framework::ResourceLoader::Instance().Release(asset.path);
+        return;
+    }
+    const int32_t* id = asset.userData.TryAs<int32_t>();
+    // A load for a model shown earlier is not placed over the current one.
+    if (!id || *id != shownModelId || !asset.bundle) return;
+    if (model) engine::Object::Destroy(model.get());
+    model = scene::InstantiateAsset(asset.bundle, Dec(*id));
+    if (!model) {
+        ShowNotice(T(n::kModule85TextMissingModel) + Dec(*id));
+        return;
+    }
+    engine::Transform* t = model->transform();
+    t->SetParent(transform(), false);
+    const bool locked = bestModelId != 0 && bestModelId < shownModelId;
+    if (activateButton) activateButton->SetEnabled(!locked);
+    RefreshModelInfo();
+    t->SetLocalScale(Vector3(1, 1, 1));
+    const std::string key = n::kModule85ModelPrefix + Dec(*id);
+    auto at = [&](const char* suffix) { return float(config::IntAt(Table(), key + suffix)); };
+    t->SetLocalPosition(Vector3(at(".px"), at(".py"), at(".pz")));
+    t->SetLocalEulerAngles(Vector3(at(".rx"), at(".ry"), at(".rz")));
+    if (auto animator = model->GetComponent<engine::Animator>()) animator->SetInteger(n::kModule85AnimatorParameter, 0);
+    // The touch area that the drag turns.
+    engine::Handle<engine::GameObject> pick = UIFactory::AddChildAt(model.get(), 0, 0, 0);
+    pick->SetName(n::kModule85PickName);
+    auto box = pick->AddComponent<engine::BoxCollider>();
+    box->SetSize(Vector3(kPickBox, kPickBox, kPickBox));
+}
+
+void Module85Panel::Pick() {
+    if (!model) return;
+    engine::Camera* camera = uikit::UICamera::GetMainCamera();
+    if (!camera) return;
+    engine::RaycastHit hit;
+    const bool hitSomething =
+        engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::mousePosition()), hit, kPickDistance);
+    if (hitSomething && hit.collider && hit.collider->gameObject()->name() == n::kModule85PickName) {
+        dragging = true;
+        dragTarget = engine::Handle<engine::GameObject>(model.get());
+    } else {
+        dragging = false;
+    }
+}
+
+void Module85Panel::Turn(float axis) {
+    if (!dragTarget) return;
+    if (axis > 0) dragTarget->transform()->Rotate(Vector3(0, 1, 0), kTurnStep);
+    if (axis < 0) dragTarget->transform()->Rotate(Vector3(0, 1, 0), -kTurnStep);
+}
+
+void Module85Panel::OnTouch(const engine::Touch& touch) {
+    lastTouch = touch;
+    if (touch.phase == engine::TouchPhase::Began) {
+        Pick();
+    } else if (dragging && touch.phase == engine::TouchPhase::Moved) {
+        lastDeltaX = touch.deltaPosition.x;
+        Turn(lastDeltaX);
+    }
+}
+
+void Module85Panel::Update() {
+    if (engine::Input::GetMouseButtonDown(0)) Pick();
+    if (dragging && engine::Input::GetMouseButton(0)) Turn(engine::Input::GetAxis(n::kModule85MouseAxis));
+    if (engine::Input::touchCount() > 0) OnTouch(engine::Input::GetTouch(0));
+}
+
+// ---------------------------------------------------------------- mediator
+
+std::vector<std::string> Module85Mediator::ListNotificationInterests() {
+    return {Module85Note::ProgressChanged.Name(),   Module85Note::Started.Name(),
+            Module85Note::Stopped.Name(),           Module85Note::ModelUsed.Name(),
+            Module85Note::StepResult.Name(),        item_names::CatalogCountNote.Name(),
+            PriceQueryNote::PriceQueryResult.Name()};
+}
+
+void Module85Mediator::HandleNotification(framework::INotification& notification) {
+    Module85Window* window = Window();
+    if (!window) return;
+    Module85Panel* panel = window->panel.get();
+    if (const auto* price = PriceQueryNote::PriceQueryResult.Matches(notification)
+                                ? framework::BodyOf(PriceQueryNote::PriceQueryResult, notification)
+                                : nullptr) {
+        window->ShowPriceResult(*price);
+        return;
+    }
+    if (!panel) return;
+    if (const Module85Progress* p = Module85Note::ProgressChanged.Matches(notification)
+                                        ? framework::BodyOf(Module85Note::ProgressChanged, notification)
+                                        : nullptr) {
+        panel->ShowProgress(*p);
+    } else if (Module85Note::Started.Matches(notification)) {
+        panel->ShowRunning();
+    } else if (Module85Note::Stopped.Matches(notification)) {
+        panel->ShowStopped();
+    } else if (Module85Note::ModelUsed.Matches(notification)) {
+        ShowNotice(T(n::kModule85TextUsed));
+        panel->OnModelUsed();
+    } else if (const auto* result = Module85Note::StepResult.Matches(notification)
+                                        ? framework::BodyOf(Module85Note::StepResult, notification)
+                                        : nullptr) {
+        if (*result) panel->OnStepResult(**result);
+    } else if (item_names::CatalogCountNote.Matches(notification)) {
+        panel->RefreshCost();
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+void Module85Window::OnBuilt() {
+    WindowBase::OnBuilt();
+    Instance = engine::Handle<Module85Window>(this);
+    BuildContent();
+    mediator = std::make_shared<Module85Mediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    if (panel) panel->Setup();
+}
+
+void Module85Window::BuildContent() {
+    Init(kStandardWidth, kStandardHeight);
+    gameObject()->SetName(n::kModule85WindowName);
+    panel = UIFactory::AddChildComponent<Module85Panel>(contentRoot.get(), kPanelX, kPanelY, 0);
+    panel->gameObject()->SetName(n::kModule85PanelName);
+}
+
+void Module85Window::ShowPriceResult(const std::shared_ptr<net::Msg0605>& m) {
+    if (panel && m) panel->SetPriceRecord(m);
+}
+
+void Module85Window::Close() {
+    Instance = {};
+    if (panel) panel->Teardown();
+    framework::AppFacade::Instance().RemoveMediator(Module85Mediator::NAME);
+    mediator.reset();
+    WindowBase::Close();
+}
+
+}  // namespace features

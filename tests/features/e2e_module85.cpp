@@ -1,0 +1,197 @@
+// Module85 end to end against the development game server: the track window
+// asks for the progress and shows it (markers, level name, captions); a
+// failed price reply brings no price; a step and the start go out byte for
+// byte and their replies land on the panel; the collection window pages the
+// list, selects the active model, and switches it off or activates another.
+#include "../support/FacadeRecorders.h"
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module85Data.h"
+#include "features/module85/Module85.h"
+#include "features/module85/Module85ModelWindow.h"
+#include "features/module85/Module85Window.h"
+#include "net/messages/Msg0095.h"
+#include "net/messages/Msg0839.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+class Module85OnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override { return {n::kModule85TableName}; }
+    void Register() override {
+        Module85Data::ResetForTests();
+        Module85ModelWindow::SelectedId = Module85ModelWindow::ActiveId = 0;
+        Module85ModelCell::SelectionFrame = {};
+        RegisterModule85();
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module85Proxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module85Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module85Mediator::NAME);
+        AppFacade::Instance().RemoveMediator(Module85ModelMediator::NAME);
+        Module85Data::ResetForTests();
+    }
+};
+
+std::string ModelList() {
+    std::string models;
+    for (int i = 0; i < 7; ++i) {
+        if (i) models += ",";
+        models += "{\"1\":" + std::to_string(600000001 + i) + ",\"2\":" + (i < 3 ? "true" : "false") + ",\"3\":1}";
+    }
+    return "[" + models + "]";
+}
+
+}  // namespace
+
+TEST_P(Module85OnTheServer, TheTrackShowsTheProgressAndSendsTheStepAndTheStart) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule85InfoCommand\n"
+                                 "  reply Msg0094 0 level=5 state=0 modelId=600000001 value4=0\n"
+                                 "on message 604\n  reply Msg0605 -3 ownedAmount=9\n"
+                                 "on message 95\n  expect Msg0095 payKind=0\n  reply Msg0096 0 result=1 level=6\n"
+                                 "on message kModule85StartCommand\n  send kModule85StartReplyId 0\n");
+    Connect(server);
+    support::NotificationRecorder prices({PriceQueryNote::PriceQueryResult.Name()});
+    Module85Window* window = OpenWindow<Module85Window>(n::kModule85WindowName);
+    ASSERT_NE(window, nullptr);
+    auto info = server.WaitForFrame(n::kModule85InfoCommand, [&] { Pump(); });
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->payloadHex, "");
+    ASSERT_TRUE(window->panel);
+    Module85Panel& panel = *window->panel;
+    ASSERT_TRUE(RunUntil([&] { return panel.progress.level == 5; })) << "no progress";
+    ASSERT_TRUE(server.WaitForFrame(604, [&] { Pump(); })) << "no price query";
+    Pump(10);
+    EXPECT_TRUE(prices.entries.empty()) << "a failed price reply carries no price";
+    EXPECT_FALSE(panel.priceRecord);
+    EXPECT_EQ(Module85Data::SharedLevel, 5);
+    EXPECT_EQ(panel.litMarkers, 5);
+    for (int32_t i = 0; i < 9; ++i) {
+        const bool big = i == 3 || i == 6, lit = i < 5;
+        EXPECT_EQ(panel.markers[size_t(i)]->GetSpriteName(),
+                  big ? (lit ? n::kModule85BigMarkerLitSprite : n::kModule85BigMarkerSprite)
+                      : (lit ? n::kModule85MarkerLitSprite : n::kModule85MarkerSprite))
+            << i;
+    }
+    EXPECT_EQ(panel.levelLabel->GetText(), "1阶5级");
+    EXPECT_EQ(panel.statNameLabels[7]->GetText(), "速度：");
+    EXPECT_EQ(panel.autoButton->GetText(), "开始修炼");
+    EXPECT_EQ(panel.itemCount, 1);
+    support::CompareWithGolden(GoldenDir(), "module85_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    panel.OnAdvanceClick(nullptr);
+    panel.OnAdvanceClick(nullptr);  // within the wait: no second request
+    auto step = server.WaitForFrame(95, [&] { Pump(); });
+    ASSERT_TRUE(step);
+    net::Msg0095 expected;
+    expected.payKind = 0;
+    EXPECT_EQ(step->payloadHex, features::test::HexOf(expected));
+    ASSERT_TRUE(RunUntil([&] { return panel.progress.level == 6; })) << "no step result";
+    EXPECT_TRUE(panel.canAdvance);
+    EXPECT_EQ(server.FramesOf(95).size(), 1u);
+
+    panel.OnAutoClick(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule85StartCommand, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] { return panel.autoButton->GetText() == "停止修炼"; })) << "no start reply";
+    window->Close();
+}
+
+TEST_P(Module85OnTheServer, TheCollectionPagesTheListAndSwitchesTheActiveModel) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule85ModelListCommand\n  reply Msg0838 0 level=2 "
+                                 "progressValue=15 models=" +
+                                     ModelList() +
+                                     " activeId=600000002 newId=0\n"
+                                     "on message 839\n  expect Msg0839 modelId=600000001\n"
+                                     "  reply Msg0852 0 activeId=600000001\n");
+    Connect(server);
+    auto* window = OpenWindow<Module85ModelWindow>(n::kModule85ModelWindowName);
+    ASSERT_NE(window, nullptr);
+    auto list = server.WaitForFrame(n::kModule85ModelListCommand, [&] { Pump(); });
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->payloadHex, "");
+    ASSERT_TRUE(RunUntil([&] { return window->listData != nullptr; })) << "no list";
+    Pump(10);
+    EXPECT_EQ(window->pageCount, 2) << "seven models: 6 + 1";
+    EXPECT_EQ(Module85ModelWindow::SelectedId, 600000001) << "the first owned model";
+    EXPECT_EQ(Module85ModelWindow::ActiveId, 600000002);
+    ASSERT_TRUE(Module85ModelCell::SelectionFrame) << "the active model's cell took the frame";
+    EXPECT_EQ(Module85ModelCell::SelectionFrame->transform()->parent()->gameObject()->name(),
+              std::string(n::kModule85CellName) + "1");
+    EXPECT_EQ(window->levelLabel->GetText(), "等级2");
+    EXPECT_EQ(window->actionButton->GetText(), "使用");
+    EXPECT_FALSE(window->prevButton->IsEnabled());
+    EXPECT_TRUE(window->nextButton->IsEnabled());
+    support::CompareWithGolden(GoldenDir(), "module85_model_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // Another model than the active one: the activation goes out and the
+    // reply turns the caption.
+    window->OnButton(window->actionButton->gameObject());
+    auto select = server.WaitForFrame(839, [&] { Pump(); });
+    ASSERT_TRUE(select);
+    net::Msg0839 activate;
+    activate.modelId = 600000001;
+    EXPECT_EQ(select->payloadHex, features::test::HexOf(activate));
+    ASSERT_TRUE(RunUntil([&] { return Module85ModelWindow::ActiveId == 600000001; }));
+    EXPECT_EQ(window->actionButton->GetText(), "取消使用");
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0839 ok"}));
+    // On the active model the button switches it off at once.
+    window->OnButton(window->actionButton->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(n::kModule85DeactivateCommand, [&] { Pump(); }));
+    EXPECT_EQ(Module85ModelWindow::ActiveId, 0);
+    EXPECT_EQ(window->actionButton->GetText(), "使用");
+    // A cell's selection reaches the window through its notification.
+    framework::Send(AppFacade::Instance(), Module85Note::ModelSelect, 600000003);
+    EXPECT_EQ(Module85ModelWindow::SelectedId, 600000003);
+    window->OnButton(window->nextButton->gameObject());
+    EXPECT_EQ(window->currentPage, 1);
+    EXPECT_FALSE(window->nextButton->IsEnabled());
+    window->Close();
+}
+
+TEST_P(Module85OnTheServer, ThePopupAndTheStatsWindowStartFreshOnEveryShow) {
+    Module85NewModelPopup* popup = Module85NewModelPopup::Instance();
+    popup->OpenFor(600000002);
+    ASSERT_TRUE(RunUntil([&] { return popup->content != nullptr; })) << "the popup builds";
+    EXPECT_NE(popup->caption->GetText().find("白虎"), std::string::npos) << popup->caption->GetText();
+    ASSERT_TRUE(popup->previewCamera);
+    EXPECT_EQ(popup->previewCamera->clearFlags(), engine::CameraClearFlags::Depth);
+    EXPECT_TRUE(popup->previewCamera->orthographic());
+    EXPECT_EQ(popup->previewCamera->depth(), 1.0f);
+    EXPECT_EQ(popup->previewCamera->cullingMask(), 1);
+    popup->OpenFor(600000003);
+    Pump(3);
+    EXPECT_NE(popup->caption->GetText().find("朱雀"), std::string::npos) << popup->caption->GetText();
+    EXPECT_EQ(popup->gameObject()->GetComponentsInChildren<engine::Camera>(true).size(), 1u)
+        << "a second show leaves no second camera";
+
+    Module85LevelStatsWindow* stats = Module85LevelStatsWindow::Instance();
+    stats->OpenFor(3);
+    ASSERT_TRUE(RunUntil([&] { return stats->nameLabels.size() == 7; })) << "the stats window builds";
+    EXPECT_EQ(stats->nameLabels[0]->GetText(), "攻击：30");
+    EXPECT_EQ(stats->valueLabels[6]->GetText(), "46") << "the next level's values";
+    stats->OpenFor(3);
+    Pump(3);
+    ASSERT_EQ(stats->nameLabels.size(), 7u);
+    EXPECT_EQ(stats->nameLabels[0]->GetText(), "攻击：30") << "no earlier values left in the names";
+    stats->OpenFor(20);
+    Pump(3);
+    EXPECT_EQ(stats->nameLabels[1]->GetText(), "防御：201");
+    EXPECT_EQ(stats->valueLabels[1]->GetText(), "") << "the top level has no next column";
+    popup->Close();
+    stats->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module85OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
