@@ -151,19 +151,19 @@
 #include "features/module81/Module81.h"
 #include "features/module83/Module83.h"
 #include "features/module83/Module83Window.h"
+#include "features/module84/Module84.h"
+#include "features/module85/Module85.h"
 #include "features/module86/Module86.h"
 #include "features/module87/Module87.h"
+#include "features/module89/Module89.h"
 #include "features/module90/Module90.h"
+#include "features/module91/Module91.h"
+#include "features/module92/Module92.h"
 #include "features/module93/Module93Window.h"
 #include "features/module96/Module96InvitePopup.h"
 #include "features/module96/PhraseCollectPanel.h"
-#include "features/module89/Module89.h"
-#include "features/module91/Module91.h"
-#include "features/module92/Module92.h"
-#include "features/module99/Module99.h"
 #include "features/module97/Module97Panel.h"
-#include "features/module84/Module84.h"
-#include "features/module85/Module85.h"
+#include "features/module99/Module99.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -2574,6 +2574,9 @@ void BuildModule92ListScene() {
     FeatureSceneTicker::reply = [] {
         framework::Send(features::Module92Note::EntryList,
                         Module92SceneGoods(features::Module92Data::IdOf(features::Module92Data::ShopKey8), true));
+    };
+}
+
 // The character window of a tier-1 character of class 3 without a group.
 void BuildModule78Scene() {
     Prepare({});
@@ -2615,6 +2618,9 @@ void BuildModule77Scene() {
     FeatureSceneTicker::reply = [] {
         features::Module77Data::entries = {{1, 5, 30, 0}, {0, 0, 30, 2}};
         framework::Send(features::Module77Note::Updated);
+    };
+}
+
 // Module84's window for an entry at level 25 with two rewards claimed; the
 // info arrives on frame 3.
 void BuildModule84Scene() {

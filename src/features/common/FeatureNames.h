@@ -7755,7 +7755,6 @@ inline constexpr const char* kModule92TextKindD = "积分";
 inline constexpr const char* kModule92TextKindE = "贡献";
 inline constexpr const char* kModule92TextKindNamePrefix = "module92.kind";
 
-
 // ---------------------------------------------------------------- Module99
 // The window, proxy and mediator; the four configuration tables (the entry
 // table is named like the entry-list tab) and the paths read from them.
