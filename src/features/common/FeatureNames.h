@@ -2822,7 +2822,6 @@ inline constexpr const char* kModule24RandomFirst = "Module62Window";
 inline constexpr const char* kModule24RandomSecond = "Module64Window";
 inline constexpr const char* kModule24TopUpWindow = "Module21PayWindow";
 inline constexpr const char* kModule24Module42Window = "Module42Window";
-inline constexpr const char* kModule24PlayerViewWindow = "PlayerViewWindow";
 inline constexpr const char* kModule24ListWindowA = "Module26Window";
 inline constexpr const char* kModule24ListWindowB = "Module42Window";
 // The settings categories the category window lists (the game settings'
@@ -3128,7 +3127,6 @@ inline constexpr const char* kModule29BoxPopupName = "Module29BoxPopup";
 inline constexpr const char* kModule29InfoPageName = "Module29InfoPage";
 inline constexpr const char* kModule29ListPageName = "Module29ListPage";
 inline constexpr const char* kModule29GuideWindowName = "GuideWindow";
-inline constexpr const char* kModule29PlayerViewWindowName = "PlayerViewWindow";
 // The key texts of key tables (Module29's pair, the family's upgrade and
 // show requests, the upgrade results).
 inline constexpr const char* kModule29KeyId = "id";
@@ -7586,7 +7584,6 @@ inline constexpr const char* kModule89ModelKeyPrefix = "cfg";
 inline constexpr const char* kModule89ModelKeySuffix = ".model";
 // Other modules' windows the board opens.
 inline constexpr const char* kModule89Module95WindowName = "Module95Window";
-inline constexpr const char* kModule89PlayerViewWindowName = "PlayerViewWindow";
 
 // ---------------------------------------------------------------- Module91, the paged offer shop
 inline constexpr const char* kModule91WindowName = "Module91Window";

@@ -446,7 +446,7 @@ void Module24TaskCell::OnTitleLinkClicked(engine::GameObject*) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own || own->Level < 2) return;
     GuideSession::BeforeOpen();
-    OpenRequest(n::kModule24PlayerViewWindow, 0, 0);
+    OpenRequest(n::kModule79WindowName, 0, 0);
 }
 
 void Module24TaskCell::Select(bool shown) {

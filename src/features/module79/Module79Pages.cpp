@@ -357,7 +357,7 @@ void PlayerInfoPage::ShowDetail(const net::Msg0327& m) {
     for (std::size_t i = 0; i < m.entries.size(); ++i) {
         const net::Msg1012* row = m.entries[i].get();
         if (!row) continue;
-        entries.emplace_back(panel.get(), row->entryId, row->entryCount, kEntryX + kEntryStep * float(i), kEntryY);
+        entries.emplace_back(panel.get(), row->skillId, row->level, kEntryX + kEntryStep * float(i), kEntryY);
     }
     if (equipView) equipView->ShowPlayer(m);
 }

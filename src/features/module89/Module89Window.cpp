@@ -363,9 +363,9 @@ void Module89RankCell::OnViewPlayer(engine::GameObject*) {
         default:
             return;
     }
-    PlayerViewTarget::Id = entry->playerId;
-    PlayerViewTarget::Mode = mode;
-    OpenWindow(n::kModule89PlayerViewWindowName, argument, 0);
+    PlayerViewTarget::TargetId = entry->playerId;
+    PlayerViewTarget::ViewKind = mode;
+    OpenWindow(n::kModule79WindowName, argument, 0);
     if (Module89ModelStage::Current) Module89ModelStage::Current->SetVisible(false);
 }
 

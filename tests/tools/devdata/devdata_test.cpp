@@ -73,17 +73,15 @@ TEST_F(DevData, StartupFilesDecode) {
         "sound,map,item,scenery,idmap,npc,entity,monster,module02,module05,module06,module13,module12rule,"
         "module28,module29a,module29b,module29upgrade,module29group,module33,Module41Window,Module42Window,"
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
-        "Module73Window,module89,module89names,module92,module01,module49,module82menu");
-        "Module73Window,module99board,module99tabs,module99milestones,Module99Entries,module100,module01,module49,"
-        "module82menu");
-        "Module73Window,module84,module85,module01,module49,module82menu");
-        auto texts = KeyValues(Config("texts.gz"));
-        EXPECT_EQ(texts.at("100001"), "提示");
-        EXPECT_EQ(texts.at("100020"),
-                  "账户已经发至您的手机\\n请注意查收");  // the escape stays for the text table to read
-        auto errors = KeyValues(Config("errors.gz"));
-        EXPECT_EQ(errors.at("-1002"), "无法识别的客户端");
-        for (const auto& [code, text] : errors) EXPECT_EQ(std::to_string(std::stoi(code)), code);
+        "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
+        "Module99Entries,module100,module84,module85,module01,module49,module82menu");
+    auto texts = KeyValues(Config("texts.gz"));
+    EXPECT_EQ(texts.at("100001"), "提示");
+    EXPECT_EQ(texts.at("100020"),
+              "账户已经发至您的手机\\n请注意查收");  // the escape stays for the text table to read
+    auto errors = KeyValues(Config("errors.gz"));
+    EXPECT_EQ(errors.at("-1002"), "无法识别的客户端");
+    for (const auto& [code, text] : errors) EXPECT_EQ(std::to_string(std::stoi(code)), code);
 }
 
 TEST_F(DevData, EveryListedTableIsAJsonObject) {
