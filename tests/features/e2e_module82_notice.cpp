@@ -6,7 +6,7 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Reflection.h"
-#include "features/module82/Module82PanelNames.h"
+#include "features/common/FeatureNames.h"
 #include "features/module82/Module82Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -17,7 +17,7 @@
 #include "uikit/text/UILabel.h"
 
 using namespace features;
-namespace p = features::panelnames;
+namespace p = features::names;
 
 namespace {
 
@@ -39,9 +39,9 @@ protected:
 }  // namespace
 
 TEST_P(Module82NoticeOnScreen, TheTableAndTheRecordFillTheWindowAndTheActionOpensOnly) {
-    auto* window = OpenWindow<Module82NoticeWindow>(p::kNoticeWindowName);
+    auto* window = OpenWindow<Module82NoticeWindow>(p::kModule82NoticeWindowName);
     ASSERT_NE(window, nullptr);
-    window->SetTable({{p::kNoticeGradeKey, 101}, {p::kNoticeTimeKey, 0}});
+    window->SetTable({{p::kModule82NoticeGradeKey, 101}, {p::kModule82NoticeTimeKey, 0}});
     Pump(4);
     ASSERT_TRUE(window->nameLabel);
     EXPECT_EQ(window->nameLabel->GetText(), "云天行");
@@ -56,12 +56,12 @@ TEST_P(Module82NoticeOnScreen, TheTableAndTheRecordFillTheWindowAndTheActionOpen
     EXPECT_EQ(window->timeLabel->GetText(), framework::TextTable::GetTextById(105725));
     EXPECT_EQ(window->countLabel->GetText(), "数量:3");
     engine::Class<StandInModule20Window>("StandInModule20Window").Base<ui::WindowBase>();
-    ui::ComponentRegistry::Instance().ReplaceEntry(p::kNoticeModule20Window, "StandInModule20Window");
+    ui::ComponentRegistry::Instance().ReplaceEntry(p::kModule82NoticeModule20Window, "StandInModule20Window");
     support::NotificationRecorder opens({framework::kWindowOpen.Name()});
     window->OnActionTap(nullptr);
     const auto* request = opens.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->windowName, p::kNoticeModule20Window);
+    EXPECT_EQ(request->windowName, p::kModule82NoticeModule20Window);
     EXPECT_EQ(request->mode, 1) << "open only";
 }
 

@@ -105,7 +105,7 @@ TEST_F(AppFacadeTest, ModuleCommandsComeAfterTheOwnAndBeforeTheSlots) {
 
 TEST_F(AppFacadeTest, TableRunsInSlotOrderSoALaterSlotWinsASharedName) {
     auto first = Names("t53.", 36);
-    auto second = Names("t85.", 10);
+    auto second = Names("t85.", 9);
     second[4] = first[7];  // a name listed by both slots
     // Set out of order: the slot decides, not the order of the calls.
     AppFacade::SetCommandEntry<LateCommand>(CommandSlot::Module85Command, second);

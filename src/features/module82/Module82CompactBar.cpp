@@ -6,9 +6,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/Module68Data.h"
-#include "features/module82/Module82PanelNames.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -23,7 +23,7 @@
 namespace features {
 
 namespace {
-namespace p = panelnames;
+namespace p = names;
 using engine::Vector3;
 using ui::UIFactory;
 
@@ -76,22 +76,22 @@ IModule82BattleScene& Scene() {
 }  // namespace
 
 std::string Module82CompactBar::FormatLevel(int32_t level) {
-    if (level >= -999 && level <= 999) return std::string(p::kDuelLevelPrefix) + std::to_string(level % 1000);
+    if (level >= -999 && level <= 999) return std::string(p::kModule82DuelLevelPrefix) + std::to_string(level % 1000);
     return FormatIndexedSafe(framework::TextTable::GetTextById(kLevelTextId),
                              {std::to_string(level / 1000), std::to_string(level % 1000)});
 }
 
 std::string Module82CompactBar::PercentText(int32_t value, int32_t maximum) {
-    if (value == 0) return std::string(p::kDuelZeroText) + p::kPercentSuffix;
+    if (value == 0) return std::string(p::kModule82DuelZeroText) + p::kModule82PercentSuffix;
     // A maximum below 1 counts as 1, as for the bars.
     const double ratio = double(value) / double(std::max(1, maximum));
     const int32_t percent = std::clamp(int32_t(ratio * 100), 1, 100);
-    return std::to_string(percent) + p::kPercentSuffix;
+    return std::to_string(percent) + p::kModule82PercentSuffix;
 }
 
 void Module82CompactBar::Start() {
     engine::GameObject* parent = ui::UIRoots::UIRoot();
-    root = engine::GameObject::Create(p::kDuelRootName);
+    root = engine::GameObject::Create(p::kModule82DuelRootName);
     if (parent) {
         root->SetLayer(parent->layer());
         root->transform()->SetParent(parent->transform(), false);
@@ -100,37 +100,39 @@ void Module82CompactBar::Start() {
     root->transform()->SetLocalScale(Vector3(s, s, 1));
     root->transform()->SetLocalPosition(Vector3(0, float(y), 0));
     holder = UIFactory::AddChildAt(root.get(), kHolderX, 0, 0);
-    holder->SetName(p::kDuelHolderName);
+    holder->SetName(p::kModule82DuelHolderName);
     engine::GameObject* h = holder.get();
-    background = UIFactory::CreateButton(h, p::kDuelBackSprite, kBackX, kBackY);
+    background = UIFactory::CreateButton(h, p::kModule82DuelBackSprite, kBackX, kBackY);
     background->transform()->SetLocalPosition(Vector3(kBackX, kBackY, kBackZ));
     background->SetDepth(0);
     background->SetDimensions(kBackW, kBackH);
-    baseSprite = UIFactory::CreateButton(h, p::kDuelBaseSprite, kBackX, kBackY);
+    baseSprite = UIFactory::CreateButton(h, p::kModule82DuelBaseSprite, kBackX, kBackY);
     baseSprite->SetDepth(0);
-    leftPercent = Label(h, kLeftPercentX, kPercentY, kRightPivot, 5, p::kDuelPercentInitial);
-    leftPercent->gameObject()->SetName(p::kDuelLeftPercent);
-    rightPercent = Label(h, kRightPercentX, kPercentY, kRightPivot, 5, p::kDuelPercentInitial);
-    rightPercent->gameObject()->SetName(p::kDuelRightPercent);
-    leftPortrait = UIFactory::CreateButton(h, p::kDuelPortraitFormat + std::string("1"), kLeftPortraitX, kPortraitY);
+    leftPercent = Label(h, kLeftPercentX, kPercentY, kRightPivot, 5, p::kModule82DuelPercentInitial);
+    leftPercent->gameObject()->SetName(p::kModule82DuelLeftPercent);
+    rightPercent = Label(h, kRightPercentX, kPercentY, kRightPivot, 5, p::kModule82DuelPercentInitial);
+    rightPercent->gameObject()->SetName(p::kModule82DuelRightPercent);
+    leftPortrait =
+        UIFactory::CreateButton(h, p::kModule82DuelPortraitFormat + std::string("1"), kLeftPortraitX, kPortraitY);
     leftPortrait->SetDimensions(kPortraitSize, kPortraitSize);
     leftPortrait->SetDepth(1);
     leftName = Label(h, kLeftNameX, kNameY, kLeftPivot, 1, "");
     leftLevel = Label(h, kLeftLevelX, kNameY, kLeftPivot, 1, "");
-    leftSecond = Bar(h, p::kDuelSmallBarSprite, kLeftSecondX, kSecondY, kSecondW, kSecondH, false);
-    leftMain = Bar(h, p::kDuelMainBarSprite, kLeftMainX, kMainY, kMainW, kMainH, false);
+    leftSecond = Bar(h, p::kModule82DuelSmallBarSprite, kLeftSecondX, kSecondY, kSecondW, kSecondH, false);
+    leftMain = Bar(h, p::kModule82DuelMainBarSprite, kLeftMainX, kMainY, kMainW, kMainH, false);
     countdown = UIFactory::AddChildComponent<ui::SpriteNumber>(h, kCountX, kCountY, 0);
-    countdown->prefix = p::kDuelDigitPrefix;
+    countdown->prefix = p::kModule82DuelDigitPrefix;
     countdown->spacing = kDigitSpacing;
     countdown->SetNumber(0, "");
-    rightPortrait = UIFactory::CreateButton(h, p::kDuelPortraitFormat + std::string("1"), kRightPortraitX, kPortraitY);
+    rightPortrait =
+        UIFactory::CreateButton(h, p::kModule82DuelPortraitFormat + std::string("1"), kRightPortraitX, kPortraitY);
     rightPortrait->SetDimensions(kPortraitSize, kPortraitSize);
     rightPortrait->SetDepth(1);
     rightName = Label(h, kRightNameX, kNameY, kRightPivot, 1, "");
     rightLevel = Label(h, kRightLevelX, kNameY, kRightPivot, 1, "");
-    rightSecond = Bar(h, p::kDuelSmallBarSprite, kRightSecondX, kSecondY, kSecondW, kSecondH, true);
-    rightMain = Bar(h, p::kDuelMainBarSprite, kRightMainX, kMainY, kMainW, kMainH, true);
-    frame = UIFactory::CreateButton(h, p::kDuelFrameSprite, kBackX, kFrameY);
+    rightSecond = Bar(h, p::kModule82DuelSmallBarSprite, kRightSecondX, kSecondY, kSecondW, kSecondH, true);
+    rightMain = Bar(h, p::kModule82DuelMainBarSprite, kRightMainX, kMainY, kMainW, kMainH, true);
+    frame = UIFactory::CreateButton(h, p::kModule82DuelFrameSprite, kBackX, kFrameY);
     frame->SetDepth(2);
     frame->SetDimensions(kFrameW, kFrameH);
     root->SetActive(visible);
@@ -150,8 +152,10 @@ void Module82CompactBar::Bind() {
         if (*bar) (*bar)->SetFillAmount(1.0f);
     if (leftLevel) leftLevel->SetText(FormatLevel(battle->First.ValueA));
     if (rightLevel) rightLevel->SetText(FormatLevel(battle->Second.ValueA));
-    if (leftPortrait) leftPortrait->SetSpriteName(p::kDuelPortraitFormat + std::to_string(battle->First.ValueB));
-    if (rightPortrait) rightPortrait->SetSpriteName(p::kDuelPortraitFormat + std::to_string(battle->Second.ValueB));
+    if (leftPortrait)
+        leftPortrait->SetSpriteName(p::kModule82DuelPortraitFormat + std::to_string(battle->First.ValueB));
+    if (rightPortrait)
+        rightPortrait->SetSpriteName(p::kModule82DuelPortraitFormat + std::to_string(battle->Second.ValueB));
 }
 
 void Module82CompactBar::RefreshBars() {
@@ -215,7 +219,7 @@ void Module82CompactBar::Release() {
     background = frame = baseSprite = {};
     leftSecond = leftMain = rightSecond = rightMain = {};
     framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(p::kDuelAtlasName, p::kDuelAtlasFolder));
+        framework::AssetPaths::BundlePath(p::kModule82DuelAtlasName, p::kModule82DuelAtlasFolder));
     if (root) engine::Object::Destroy(root.get());
     root = {};
 }

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
 #include "features/module82/Module82Hud.h"
-#include "features/module82/Module82PanelNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -17,7 +17,7 @@
 namespace features {
 
 namespace {
-namespace p = panelnames;
+namespace p = names;
 using engine::Vector3;
 using P = Module82MapPanels;
 
@@ -123,7 +123,7 @@ P::Rule P::RuleFor(int32_t m, int32_t c, bool module01Listed) {
 
 P::Module82MapPanels(engine::GameObject* parent) {
     root = ui::UIFactory::AddChildAt(parent, 0, 0, 0);
-    root->SetName(p::kMapPanelsRootName);
+    root->SetName(p::kModule82MapPanelsRootName);
     root->transform()->SetLocalScale(Vector3(1, 1, 1));
     instance = this;
 }
@@ -142,7 +142,7 @@ void P::SetVisible(bool visible) {
 
 bool P::Shown(Panel panel) const { return bool(panels[panel]); }
 
-void P::SetMap40005Panel(bool show) { Tell(p::kMapPanelsMap40005, engine::Value(show)); }
+void P::SetMap40005Panel(bool show) { Tell(p::kModule82MapPanelsMap40005, engine::Value(show)); }
 
 void P::Toggle(Panel panel, bool show) {
     auto& field = panels[panel];
@@ -166,10 +166,10 @@ void P::Toggle(Panel panel, bool show) {
         } else if (row.objectName) {
             holder->SetName(row.objectName);
         }
-        if (panel == Module03Panel) Tell(p::kMapPanelsMenuVisible, engine::Value(false));
+        if (panel == Module03Panel) Tell(p::kModule82MapPanelsMenuVisible, engine::Value(false));
         if (panel == HubViewD) {
             framework::WindowOpenRequest request;
-            request.windowName = p::kMapPanelsFeatureB;
+            request.windowName = p::kModule82MapPanelsFeatureB;
             request.openArgument = -1;
             request.mode = 2;
             framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
@@ -193,7 +193,7 @@ void P::Toggle(Panel panel, bool show) {
         }
         engine::Object::Destroy(field->gameObject());
         field = {};
-        if (panel == Module03Panel) Tell(p::kMapPanelsMenuVisible, engine::Value(true));
+        if (panel == Module03Panel) Tell(p::kModule82MapPanelsMenuVisible, engine::Value(true));
     }
     if (panel == Module32Panel)
         if (Module82Ui* tabPanel = Module82Ui::current)
@@ -212,7 +212,7 @@ void P::ShowForMap(int32_t mapId) {
     if (rule.show) Toggle(*rule.show, true);
     if (rule.module69Counter)
         if (std::optional<int32_t> value = Hooks().AdjustModule69Counter())
-            Tell(p::kMapPanelsModule69Count, engine::Value(*value));
+            Tell(p::kModule82MapPanelsModule69Count, engine::Value(*value));
 }
 
 void P::HideAll() {

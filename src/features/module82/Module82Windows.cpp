@@ -6,11 +6,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/FeatureNotice.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/TextFilter.h"
 #include "features/module82/Module82NameInput.h"
-#include "features/module82/Module82PanelNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -31,7 +31,7 @@
 namespace features {
 
 namespace {
-namespace p = panelnames;
+namespace p = names;
 using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
@@ -105,7 +105,9 @@ engine::Handle<TextEntryWindow> entrySlot;
 
 // ---------------------------------------------------------------- notice window
 
-Module82NoticeWindow* Module82NoticeWindow::Instance() { return MadeInstance(noticeSlot, p::kNoticeWindowName); }
+Module82NoticeWindow* Module82NoticeWindow::Instance() {
+    return MadeInstance(noticeSlot, p::kModule82NoticeWindowName);
+}
 
 std::string Module82NoticeWindow::GradeText(int32_t grade) {
     switch (grade) {
@@ -122,12 +124,12 @@ std::string Module82NoticeWindow::GradeText(int32_t grade) {
 
 std::string Module82NoticeWindow::ColourText(int32_t grade, const std::string& text) {
     const int index = grade == 0 ? 0 : (grade == 100 || grade == 101) ? 1 : grade == 102 ? 2 : 3;
-    return std::string(p::kNoticeColours[index]) + text + p::kNoticeColourEnd;
+    return std::string(p::kModule82NoticeColours[index]) + text + p::kModule82NoticeColourEnd;
 }
 
 void Module82NoticeWindow::OpenOrNotice() {
     if (ui::GameGlobals::Switch06)
-        OpenWindow(p::kNoticeModule21Window, 0);
+        OpenWindow(p::kModule82NoticeModule21Window, 0);
     else
         ShowNotice(Text(kClosedNoticeId));
 }
@@ -147,22 +149,22 @@ void Module82NoticeWindow::SetRecord(const Module82NoticeRecord& r, int32_t reco
 void Module82NoticeWindow::OnBuilt() {
     WindowBase::OnBuilt();
     Init(kWidth, kHeight);
-    gameObject()->SetName(p::kNoticeWindowName);
-    SetBackgroundSprite(p::kNoticeBackground);
+    gameObject()->SetName(p::kModule82NoticeWindowName);
+    SetBackgroundSprite(p::kModule82NoticeBackground);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     engine::GameObject* content = contentRoot.get();
     closeTap = UIFactory::CreateWidget(content, "", kCloseX, kCloseY, 48, 48, 20);
-    closeTap->gameObject()->SetName(p::kNoticeCloseName);
+    closeTap->gameObject()->SetName(p::kModule82NoticeCloseName);
     closeTap->SetDepth(10);
     uikit::UIEventRelay::Get(closeTap->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module82NoticeWindow::OnCloseTap);
-    frameSprite = Sprite(content, p::kNoticeFrameSprite, kFrameX, kFrameY);
-    stateSprite = Sprite(content, p::kNoticeStateSpriteA, kStateX, kStateY);
-    panelSprite = Sprite(content, p::kNoticePanelSprite, kPanelX, kPanelY);
+    frameSprite = Sprite(content, p::kModule82NoticeFrameSprite, kFrameX, kFrameY);
+    stateSprite = Sprite(content, p::kModule82NoticeStateSpriteA, kStateX, kStateY);
+    panelSprite = Sprite(content, p::kModule82NoticePanelSprite, kPanelX, kPanelY);
     if (panelSprite) panelSprite->SetDimensions(kPanelW, kPanelH);
-    iconSprite = Sprite(content, p::kNoticeIconSprite, kIconX, kIconY);
+    iconSprite = Sprite(content, p::kModule82NoticeIconSprite, kIconX, kIconY);
     if (iconSprite) iconSprite->SetDimensions(kIconSize, kIconSize);
-    stateSprite2 = Sprite(content, p::kNoticeStateSpriteB, kState2X, kState2Y);
+    stateSprite2 = Sprite(content, p::kModule82NoticeStateSpriteB, kState2X, kState2Y);
     nameCaption = Label(content, Text(kNameCaptionId), kNameCaptionX, kNameCaptionY, kLabelFont);
     nameCaption->SetPivot(kCentre);
     nameLabel = Label(content, "", 0, kNameCaptionY, kLabelFont);
@@ -177,7 +179,7 @@ void Module82NoticeWindow::OnBuilt() {
     countLabel->SetDimensions(kCountW, kCountH);
     footLabel = Label(content, Text(kFootTextId), kFootX, kFootY, kFootFont);
     actionButton = UIFactory::CreateWidget(content, "", kActionX, kActionY, 125, 60, 24);
-    actionButton->gameObject()->SetName(p::kNoticeActionName);
+    actionButton->gameObject()->SetName(p::kModule82NoticeActionName);
     uikit::UIEventRelay::Get(actionButton->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module82NoticeWindow::OnActionTap);
     Fill();
@@ -198,17 +200,17 @@ void Module82NoticeWindow::PlaceBeside(uikit::UILabel* caption, uikit::UILabel* 
 }
 
 void Module82NoticeWindow::FillFromTable() {
-    if (stateSprite) stateSprite->SetSpriteName(p::kNoticeStateSpriteA);
-    if (stateSprite2) stateSprite2->SetSpriteName(p::kNoticeStateSpriteB);
+    if (stateSprite) stateSprite->SetSpriteName(p::kModule82NoticeStateSpriteA);
+    if (stateSprite2) stateSprite2->SetSpriteName(p::kModule82NoticeStateSpriteB);
     if (nameLabel) nameLabel->SetText(OwnName());
     PlaceBeside(nameCaption.get(), nameLabel.get());
     auto at = [&](const char* key) {
         auto it = table.find(key);
         return it == table.end() ? 0 : it->second;
     };
-    if (gradeLabel) gradeLabel->SetText(GradeText(at(p::kNoticeGradeKey)));
+    if (gradeLabel) gradeLabel->SetText(GradeText(at(p::kModule82NoticeGradeKey)));
     PlaceBeside(gradeCaption.get(), gradeLabel.get());
-    const int32_t t = at(p::kNoticeTimeKey);
+    const int32_t t = at(p::kModule82NoticeTimeKey);
     if (timeLabel)
         timeLabel->SetText(t >= 1 ? FormatIndexedSafe(Text(kTableTimeId),
                                                       {framework::DateTimeText::Instance().FormatDuration(t, true)})
@@ -220,8 +222,8 @@ void Module82NoticeWindow::FillFromTable() {
 }
 
 void Module82NoticeWindow::FillFromRecord() {
-    if (stateSprite) stateSprite->SetSpriteName(p::kNoticeStateSpriteB);
-    if (stateSprite2) stateSprite2->SetSpriteName(p::kNoticeStateSpriteA);
+    if (stateSprite) stateSprite->SetSpriteName(p::kModule82NoticeStateSpriteB);
+    if (stateSprite2) stateSprite2->SetSpriteName(p::kModule82NoticeStateSpriteA);
     if (nameLabel) nameLabel->SetText(OwnName());
     PlaceBeside(nameCaption.get(), nameLabel.get());
     std::string itemName;
@@ -244,16 +246,16 @@ void Module82NoticeWindow::OnCloseTap(engine::GameObject*) { Close(); }
 void Module82NoticeWindow::OnActionTap(engine::GameObject*) {
     // Module20's window opens only (a second tap never toggles it shut).
     if (kind == 1)
-        OpenWindow(p::kNoticeModule20Window, 1);
+        OpenWindow(p::kModule82NoticeModule20Window, 1);
     else
-        OpenWindow(p::kNoticeFeatureWindow, 0);
+        OpenWindow(p::kModule82NoticeFeatureWindow, 0);
     Close();
 }
 
 // ---------------------------------------------------------------- name entry window
 
 TextEntryWindow* TextEntryWindow::Instance() {
-    TextEntryWindow* window = MadeInstance(entrySlot, p::kTextEntryName);
+    TextEntryWindow* window = MadeInstance(entrySlot, p::kModule82TextEntryName);
     current = window;
     return window;
 }
@@ -264,21 +266,22 @@ char16_t TextEntryWindow::ValidateChar(const std::u16string& text, int position,
 
 std::string TextEntryWindow::Cleaned(const std::string& typed) {
     std::string text(engine::TrimSpace(typed));
-    for (std::size_t at; (at = text.find(p::kTextEntryRemovedText)) != std::string::npos;)
-        text.erase(at, std::char_traits<char>::length(p::kTextEntryRemovedText));
+    for (std::size_t at; (at = text.find(p::kModule82TextEntryRemovedText)) != std::string::npos;)
+        text.erase(at, std::char_traits<char>::length(p::kModule82TextEntryRemovedText));
     return text;
 }
 
 TextEntryWindow::Check TextEntryWindow::CheckText(const std::string& cleaned) {
     if (cleaned.empty() || cleaned == Text(kPlaceholderId)) return Check::Ignore;
-    if (TextRefused(cleaned, true, 0) || cleaned.find(p::kTextEntryForbiddenText) != std::string::npos)
+    if (TextRefused(cleaned, true, 0) || cleaned.find(p::kModule82TextEntryForbiddenText) != std::string::npos)
         return Check::Refuse;
     return Check::Send;
 }
 
 void TextEntryWindow::SetEntry(const TextEntryRequest& request) {
     entry = request;
-    if (titleLabel) titleLabel->SetText(Text(entry.kind == p::kTextEntryRenameKind ? kRenameTitleId : kOtherTitleId));
+    if (titleLabel)
+        titleLabel->SetText(Text(entry.kind == p::kModule82TextEntryRenameKind ? kRenameTitleId : kOtherTitleId));
 }
 
 void TextEntryWindow::ToggleSource() {
@@ -288,10 +291,10 @@ void TextEntryWindow::ToggleSource() {
 void TextEntryWindow::OnBuilt() {
     WindowBase::OnBuilt();
     Init(kWidth, kHeight);
-    gameObject()->SetName(p::kTextEntryName);
+    gameObject()->SetName(p::kModule82TextEntryName);
     transform()->SetLocalScale(Vector3(kEntryScale, kEntryScale, 1));
     engine::GameObject* content = contentRoot.get();
-    if (auto bar = UIFactory::CreateButton(content, p::kTextEntryBarSprite, kBarX, kBarY))
+    if (auto bar = UIFactory::CreateButton(content, p::kModule82TextEntryBarSprite, kBarX, kBarY))
         bar->SetDimensions(kBarW, kBarH);
     input = UIFactory::CreateInputField(content, kInputX, kInputY, kInputW, kInputH);
     input->SetSize(kInputW, kInputH);
@@ -338,15 +341,16 @@ void TextEntryWindow::Submit(engine::GameObject*) {
     }
     submitted = text;
     const std::vector<engine::Value> body{engine::Value(std::to_string(entry.id)), engine::Value(text)};
-    Tell(entry.kind == p::kTextEntryRenameKind ? p::kTextEntryRenameRequest : p::kTextEntryOtherRequest,
+    Tell(entry.kind == p::kModule82TextEntryRenameKind ? p::kModule82TextEntryRenameRequest
+                                                       : p::kModule82TextEntryOtherRequest,
          engine::Value(body));
 }
 
 void TextEntryWindow::OnResult() {
-    if (entry.kind == p::kTextEntryRenameKind) {
+    if (entry.kind == p::kModule82TextEntryRenameKind) {
         ShowNotice(Text(kRenamedId));
         if (const auto& own = framework::DataManager::Instance().LocalPlayer) own->ExtraText = submitted;
-        Tell(p::kTextEntryNameChanged);
+        Tell(p::kModule82TextEntryNameChanged);
     } else {
         ShowNotice(Text(kOtherDoneId));
     }
@@ -361,8 +365,8 @@ void TextEntryWindow::Close() {
 }
 
 void RegisterModule82Windows() {
-    engine::Class<Module82NoticeWindow>(p::kNoticeWindowName).Base<ui::WindowBase>();
-    engine::Class<TextEntryWindow>(p::kTextEntryName).Base<ui::WindowBase>();
+    engine::Class<Module82NoticeWindow>(p::kModule82NoticeWindowName).Base<ui::WindowBase>();
+    engine::Class<TextEntryWindow>(p::kModule82TextEntryName).Base<ui::WindowBase>();
 }
 
 }  // namespace features

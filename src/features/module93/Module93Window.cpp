@@ -39,25 +39,6 @@ namespace {
 namespace n = names;
 using engine::Vector3;
 
-// Sprites of the cells, marks and backdrops (the development skin's).
-constexpr const char* kFrameSprite = "dev_option";
-constexpr const char* kKind2FrameSprite = "dev_notice_frame";
-constexpr const char* kMarkA = "dev_button_normal";
-constexpr const char* kMarkB = "dev_button_pressed";
-constexpr const char* kMarkKind2 = "dev_reveal";
-constexpr const char* kOnBarSprite = "dev_close";
-constexpr const char* kUpgradeSprite = "dev_reveal";
-constexpr const char* kBackdropA = "dev_window_frame";
-constexpr const char* kBackdropB = "dev_notice_frame";
-constexpr const char* kBarFrameSprite = "dev_option";
-constexpr const char* kNextArrowName = "Module93Next";
-constexpr const char* kPrevArrowName = "Module93Prev";
-constexpr const char* kArrowSprite = "dev_button_normal";
-constexpr const char* kMarkerSprite = "dev_reveal";
-constexpr const char* kWarnStart = "[ff0000]";
-constexpr const char* kColourEnd = "[-]";
-constexpr const char* kNameStart = "[ffd200]";
-
 constexpr int32_t kBarCaptionText = 101719;
 constexpr int kMarkSize = 24;
 constexpr float kCellColumnStep = 140, kCellRowStep = 123, kCellFirstX = -270, kCellFirstY = 373;
@@ -97,7 +78,7 @@ void Renotify(engine::GameObject* go) {
 // ---------------------------------------------------------------- skill cell
 
 void Module93SkillCell::Init() {
-    Frame = ui::UIFactory::CreateButton(gameObject(), kFrameSprite, 0, 0);
+    Frame = ui::UIFactory::CreateButton(gameObject(), n::kModule93WindowFrameSprite, 0, 0);
     IconSlot = ui::UIFactory::AddChildComponent<Module93SlotView>(gameObject(), 0, 0, 0);
     IconSlot->FrameSpriteName.reset();
     IconSlot->BuiltCallback = engine::Callback<void()>(this, &Module93SkillCell::OnSlotBuilt);
@@ -111,12 +92,12 @@ int32_t Module93SkillCell::SkillId() const { return IconSlot ? IconSlot->SkillId
 
 void Module93SkillCell::OnSlotBuilt() {
     engine::GameObject* icon = IconSlot->gameObject();
-    KindMark = ui::UIFactory::CreateButton(icon, kMarkA, -35, 30);
+    KindMark = ui::UIFactory::CreateButton(icon, n::kModule93WindowMarkA, -35, 30);
     KindMark->SetDimensions(kMarkSize, kMarkSize);
     KindMark->gameObject()->SetName("KindMark");
     KindMark->gameObject()->SetActive(false);
     if (GetSlotIndex() == 0) {
-        OnBarMark = ui::UIFactory::CreateButton(gameObject(), kOnBarSprite, 30, 30);
+        OnBarMark = ui::UIFactory::CreateButton(gameObject(), n::kModule93WindowOnBarSprite, 30, 30);
         OnBarMark->SetDimensions(kMarkSize, kMarkSize);
         OnBarMark->gameObject()->SetActive(false);
         NameLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
@@ -152,11 +133,13 @@ void Module93SkillCell::SetSkill(int32_t id, bool) {
     if (id >= 1) {
         Kind2 = scene::MapIdRules::IsIn20MillionBand(id);
         KindMark->gameObject()->SetActive(true);
-        KindMark->SetSpriteName(Kind2 ? kMarkKind2 : scene::MapIdRules::IsBand100InGroup(id) ? kMarkA : kMarkB);
+        KindMark->SetSpriteName(Kind2                                     ? n::kModule93WindowMarkKind2
+                                : scene::MapIdRules::IsBand100InGroup(id) ? n::kModule93WindowMarkA
+                                                                          : n::kModule93WindowMarkB);
         if (GetSlotIndex() != 0) {
             relay->onDrag = uikit::UIVectorEventHandler::Callback(this, &Module93SkillCell::OnIconDrag);
         } else {
-            Frame->SetSpriteName(Kind2 ? kKind2FrameSprite : kFrameSprite);
+            Frame->SetSpriteName(Kind2 ? n::kModule93WindowKind2FrameSprite : n::kModule93WindowFrameSprite);
             NameLabel->SetText(RowString(id, n::kModule93NameSuffix));
         }
         relay->onPress = uikit::UIBoolEventHandler::Callback(this, &Module93SkillCell::OnIconPress);
@@ -207,7 +190,7 @@ void Module93SkillCell::UpdateUpgradeMark(const Module93Skill& skill) {
     const bool wanted = Hooks().RequirementAmounts().second >= needA && Module93Data::Points >= needPoints &&
                         (own ? own->Level : 0) >= needLevel;
     if (wanted && !UpgradeMark) {
-        UpgradeMark = ui::UIFactory::CreateButton(gameObject(), kUpgradeSprite, 30, -30);
+        UpgradeMark = ui::UIFactory::CreateButton(gameObject(), n::kModule93WindowUpgradeSprite, 30, -30);
         UpgradeMark->SetDimensions(kMarkSize, kMarkSize);
         UpgradeMark->SetDepth(IconSlot->Depth + 2);
     } else if (UpgradeMark) {
@@ -306,7 +289,7 @@ void Module93DetailPanel::Build() {
     SectionLabel = ui::UIFactory::CreateLabel(self, "", 0, 0, 100, 30, 24);
     SectionLabel->transform()->SetLocalPosition(Vector3(0, -55, 0));
     SectionLabel->SetPivot(4);
-    auto bar = ui::UIFactory::CreateButton(SectionLabel->gameObject(), kBackdropB, 0, 0);
+    auto bar = ui::UIFactory::CreateButton(SectionLabel->gameObject(), n::kModule93WindowBackdropB, 0, 0);
     bar->SetDimensions(300, 20);
     for (int i = 0; i < 2; ++i) {
         EffectLines[size_t(i)] =
@@ -315,7 +298,7 @@ void Module93DetailPanel::Build() {
         EffectLines[size_t(i)]->SetOverflowMethod(3);
         EffectLines[size_t(i)]->SetDimensions(300, 4);
         EffectLines[size_t(i)]->gameObject()->SetName("EffectLine" + std::to_string(i));
-        Separators[size_t(i)] = ui::UIFactory::CreateButton(self, kBackdropB, 0, i ? -256 : -170);
+        Separators[size_t(i)] = ui::UIFactory::CreateButton(self, n::kModule93WindowBackdropB, 0, i ? -256 : -170);
         Separators[size_t(i)]->SetDimensions(297, 4);
         Separators[size_t(i)]->gameObject()->SetName("Separator" + std::to_string(i));
     }
@@ -334,8 +317,8 @@ void Module93DetailPanel::Build() {
         UpgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module93DetailPanel::OnUpgradeClick);
         UpgradeButton->SetLabelEffect(2, 0.3764706f, 0.14117648f, 0, 1);
     }
-    ui::UIFactory::CreateButton(row, kMarkA, 102, -32)->SetDimensions(kMarkSize, kMarkSize);
-    ui::UIFactory::CreateButton(row, kMarkB, 100, -57)->SetDimensions(kMarkSize, kMarkSize);
+    ui::UIFactory::CreateButton(row, n::kModule93WindowMarkA, 102, -32)->SetDimensions(kMarkSize, kMarkSize);
+    ui::UIFactory::CreateButton(row, n::kModule93WindowMarkB, 100, -57)->SetDimensions(kMarkSize, kMarkSize);
     AmountLabel = ui::UIFactory::CreateLabel(row, "", 120, -32, 100, 30, 18);
     PointsLabel = ui::UIFactory::CreateLabel(row, "", 120, -57, 100, 30, 18);
 }
@@ -363,7 +346,8 @@ void Module93DetailPanel::Refresh(bool) {
     const bool kind2 = scene::MapIdRules::IsIn20MillionBand(SkillId);
     CostLabel->gameObject()->SetActive(!kind2);
     if (!kind2) CostLabel->SetText(FormatIndexedSafe(Text(kCostText), {std::to_string(skill.Cost)}));
-    NameLabel->SetText(kNameStart + RowString(SkillId, n::kModule93NameSuffix) + kColourEnd);
+    NameLabel->SetText(n::kModule93WindowNameStart + RowString(SkillId, n::kModule93NameSuffix) +
+                       n::kModule93WindowColourEnd);
     const std::string description = RowString(SkillId, ".format");
     const int32_t first = known ? skill.Level : 1;
     for (int i = 0; i < 2; ++i) {
@@ -386,7 +370,7 @@ void Module93DetailPanel::Refresh(bool) {
     const std::string level = std::to_string(skill.Level);
     auto warn = [](int32_t owned, int32_t needed) {
         const std::string text = std::to_string(owned);
-        return owned < needed ? kWarnStart + text + kColourEnd : text;
+        return owned < needed ? n::kModule93WindowWarnStart + text + n::kModule93WindowColourEnd : text;
     };
     const auto [amountA, amountB] = Hooks().RequirementAmounts();
     const int32_t needA = config::IntAt(row, "need_a." + level);
@@ -395,7 +379,8 @@ void Module93DetailPanel::Refresh(bool) {
     PointsLabel->SetText(std::to_string(needPoints) + "/" + warn(Module93Data::Points, needPoints));
     const int32_t needLevel = config::IntAt(row, "need_level." + level);
     const std::string levelText = FormatIndexedSafe(Text(kNeedLevelText), {Thousands(needLevel)});
-    UpgradeRow->SetText(ownLevel < needLevel ? kWarnStart + levelText + kColourEnd : levelText);
+    UpgradeRow->SetText(ownLevel < needLevel ? n::kModule93WindowWarnStart + levelText + n::kModule93WindowColourEnd
+                                             : levelText);
 }
 
 void Module93DetailPanel::OnUpgradeClick(engine::GameObject*) {
@@ -464,7 +449,7 @@ void Module93Window::OnBuilt() {
     auto grid = PageStrip->AddComponent<uikit::UIGridLayout>();
     grid->cellWidth = static_cast<float>(PageWidth);
     grid->cellHeight = 300;
-    SelectionMarker = ui::UIFactory::CreateButton(ListRoot.get(), kMarkerSprite, 0, 0);
+    SelectionMarker = ui::UIFactory::CreateButton(ListRoot.get(), n::kModule93WindowMarkerSprite, 0, 0);
     FillSkillList();
     BuildBarRow();
     BuildArrows();
@@ -479,11 +464,11 @@ void Module93Window::BuildBackdrop() {
         float x, y;
         int w, h, depth;
     };
-    static constexpr Piece kPieces[] = {{kBackdropA, 325, -241, 591, 291, -1},
-                                        {kBackdropA, 328, -484, 591, 178, -1},
-                                        {kBackdropB, 800, -332, 325, 467, -1},
-                                        {kBackdropB, 800, -152, 308, 92, 0},
-                                        {kBackdropB, 800, -380, 308, 353, 0}};
+    static constexpr Piece kPieces[] = {{n::kModule93WindowBackdropA, 325, -241, 591, 291, -1},
+                                        {n::kModule93WindowBackdropA, 328, -484, 591, 178, -1},
+                                        {n::kModule93WindowBackdropB, 800, -332, 325, 467, -1},
+                                        {n::kModule93WindowBackdropB, 800, -152, 308, 92, 0},
+                                        {n::kModule93WindowBackdropB, 800, -380, 308, 353, 0}};
     int i = 0;
     for (const Piece& p : kPieces) {
         auto sprite = ui::UIFactory::CreateButton(contentRoot.get(), p.sprite, p.x, p.y);
@@ -527,13 +512,14 @@ void Module93Window::BuildBarRow() {
     BarRow = ui::UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
     BarRow->SetName("Module93Bar");
     BarRow->transform()->SetLocalPosition(Vector3(116, -484, 0));
-    auto caption = ui::UIFactory::CreateButton(BarRow.get(), kBackdropB, 210, 112);
+    auto caption = ui::UIFactory::CreateButton(BarRow.get(), n::kModule93WindowBackdropB, 210, 112);
     caption->SetDimensions(211, 32);
     auto label = ui::UIFactory::CreateLabel(caption->gameObject(), Text(kBarCaptionText), 0, 0, 100, 30, 20);
     label->SetPivot(4);
     label->transform()->SetLocalPosition(Vector3(0, 0, 0));
     for (int32_t i = 0; i < kBarSlots; ++i) {
-        auto frame = ui::UIFactory::CreateButton(BarRow.get(), kBarFrameSprite, i * kCellColumnStep, 31);
+        auto frame =
+            ui::UIFactory::CreateButton(BarRow.get(), n::kModule93WindowBarFrameSprite, i * kCellColumnStep, 31);
         frame->SetDimensions(130, 118);
         frame->SetDepth(1);
         auto cell = ui::UIFactory::AddChildComponent<Module93SkillCell>(BarRow.get(), i * kCellColumnStep, 31, -5);
@@ -546,12 +532,12 @@ void Module93Window::BuildBarRow() {
 }
 
 void Module93Window::BuildArrows() {
-    NextArrow = ui::UIFactory::CreateButton(ListRoot.get(), kArrowSprite, 185, 260,
+    NextArrow = ui::UIFactory::CreateButton(ListRoot.get(), n::kModule93WindowArrowSprite, 185, 260,
                                             uikit::UIObjectEventHandler::Callback(this, &Module93Window::OnArrowClick));
-    NextArrow->gameObject()->SetName(kNextArrowName);
-    PrevArrow = ui::UIFactory::CreateButton(ListRoot.get(), kArrowSprite, -360, 260,
+    NextArrow->gameObject()->SetName(n::kModule93WindowNextArrowName);
+    PrevArrow = ui::UIFactory::CreateButton(ListRoot.get(), n::kModule93WindowArrowSprite, -360, 260,
                                             uikit::UIObjectEventHandler::Callback(this, &Module93Window::OnArrowClick));
-    PrevArrow->gameObject()->SetName(kPrevArrowName);
+    PrevArrow->gameObject()->SetName(n::kModule93WindowPrevArrowName);
     for (auto* arrow : {&NextArrow, &PrevArrow}) {
         (*arrow)->SetDepth(2);
         (*arrow)->transform()->SetLocalPosition((*arrow)->transform()->localPosition() + Vector3(0, 0, -10));
@@ -604,12 +590,12 @@ void Module93Window::ScrollToPage() {
 
 void Module93Window::OnArrowClick(engine::GameObject* clicked) {
     if (!clicked) return;
-    if (clicked->name() == kNextArrowName) {
+    if (clicked->name() == n::kModule93WindowNextArrowName) {
         if (CurrentPage < PageCount) {
             ++CurrentPage;
             ScrollToPage();
         }
-    } else if (clicked->name() == kPrevArrowName) {
+    } else if (clicked->name() == n::kModule93WindowPrevArrowName) {
         if (CurrentPage >= 2) {
             --CurrentPage;
             ScrollToPage();
