@@ -3,6 +3,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/common/WindowWidgets.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/window/UIRoots.h"
@@ -17,15 +18,9 @@ using engine::Vector3;
 
 TouchBlocker* TouchBlocker::Instance() {
     if (!instance) {
-        engine::Handle<engine::GameObject> go = engine::GameObject::Create(kObjectName);
+        engine::Handle<engine::GameObject> go = CreateAtUIRoot(kObjectName);
         instance = go->AddComponent<TouchBlocker>();
-        go->transform()->SetLocalPosition(Vector3(0, 0, 0));
-        go->transform()->SetLocalScale(Vector3(1, 1, 1));
         instance->holder = go;
-        if (engine::GameObject* root = ui::UIRoots::UIRoot()) {
-            go->SetLayer(root->layer());
-            go->transform()->SetParent(root->transform());
-        }
     }
     return instance.get();
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
@@ -58,15 +59,9 @@ bool IsPartOf(const engine::GameObject* go, const engine::GameObject* mask) {
 
 TouchMask* TouchMask::Instance() {
     if (!instance) {
-        engine::Handle<engine::GameObject> go = engine::GameObject::Create(n::kTouchMaskObjectName);
+        engine::Handle<engine::GameObject> go = CreateAtUIRoot(n::kTouchMaskObjectName);
         instance = go->AddComponent<TouchMask>();
-        go->transform()->SetLocalPosition(Vector3(0, 0, 0));
-        go->transform()->SetLocalScale(Vector3(1, 1, 1));
         instance->holder = go;
-        if (engine::GameObject* root = ui::UIRoots::UIRoot()) {
-            go->SetLayer(root->layer());
-            go->transform()->SetParent(root->transform());
-        }
     }
     return instance.get();
 }

@@ -1,12 +1,15 @@
 // Small builders the feature windows share: a sprite of a given size and
-// depth, and the text of an input field before and after its build.
+// depth, a sprite sized only when a size is given, an object at the UI
+// root's level, and the text of an input field before and after its build.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/scene/Transform.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/InputField.h"
+#include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 
 namespace features {
@@ -17,6 +20,28 @@ inline engine::Handle<uikit::UIAtlasSprite> SizedSprite(engine::GameObject* pare
     s->SetDimensions(width, height);
     s->SetDepth(depth);
     return s;
+}
+
+// An atlas sprite of the shared atlases at (x, y): sized when a size is
+// given, else of its own size.
+inline engine::Handle<uikit::UIAtlasSprite> AtlasSprite(engine::GameObject* parent, const std::string& sprite, float x,
+                                                        float y, int32_t w, int32_t h) {
+    auto s = ui::UIFactory::CreateButton(parent, sprite, x, y);
+    if (w > 1 && h > 1) s->SetDimensions(w, h);
+    return s;
+}
+
+// A new object of the name at the origin with unit scale, under the UI root
+// (on its layer) when there is one.
+inline engine::Handle<engine::GameObject> CreateAtUIRoot(const std::string& name) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create(name);
+    go->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    if (engine::GameObject* root = ui::UIRoots::UIRoot()) {
+        go->SetLayer(root->layer());
+        go->transform()->SetParent(root->transform());
+    }
+    return go;
 }
 
 // Before its build an input takes the text as its initial text.

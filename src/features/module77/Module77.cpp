@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/MainConnection.h"
+#include "features/common/WindowWidgets.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
@@ -25,15 +26,6 @@
 namespace features {
 
 namespace {
-
-// An atlas sprite of the shared atlases at (x, y): sized when a size is
-// given, else of its own size.
-engine::Handle<uikit::UIAtlasSprite> AtlasSprite(engine::GameObject* parent, const std::string& sprite, float x,
-                                                 float y, int32_t w, int32_t h) {
-    auto s = ui::UIFactory::CreateButton(parent, sprite, x, y);
-    if (w > 1 && h > 1) s->SetDimensions(w, h);
-    return s;
-}
 
 namespace n = names;
 using framework::AppFacade;

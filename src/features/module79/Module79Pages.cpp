@@ -14,6 +14,7 @@
 #include "features/common/Module93Data.h"
 #include "features/common/PlayerViewRequests.h"
 #include "features/common/StatKeys.h"
+#include "features/common/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
@@ -38,15 +39,6 @@
 namespace features {
 
 namespace {
-
-// An atlas sprite of the shared atlases at (x, y): sized when a size is
-// given, else of its own size.
-engine::Handle<uikit::UIAtlasSprite> AtlasSprite(engine::GameObject* parent, const std::string& sprite, float x,
-                                                 float y, int32_t w, int32_t h) {
-    auto s = ui::UIFactory::CreateButton(parent, sprite, x, y);
-    if (w > 1 && h > 1) s->SetDimensions(w, h);
-    return s;
-}
 
 namespace n = names;
 using framework::TextTable;
