@@ -25,10 +25,12 @@
 #include "features/common/Module68Data.h"
 #include "features/common/Module69Data.h"
 #include "features/common/Module70Data.h"
+#include "features/common/Module75Data.h"
 #include "features/common/Module77Data.h"
 #include "features/common/Module78Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/Module95Notes.h"
+#include "features/common/Module97Data.h"
 #include "features/common/PageDots.h"
 #include "features/common/PanelSetManager.h"
 #include "features/common/PlayerViewTarget.h"
@@ -104,6 +106,7 @@
 #include "ui/GameServices.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/popup/PopupServices.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 
@@ -337,6 +340,7 @@ void InstallServices() {
     InstallModule43Services();
     InstallModule68MapEntry();
     InstallSceneServices();
+    InstallPlayerActions();
     InstallModule46Services();
     InstallRequestHubServices();
     // The hub's replies read Module97's party state of the own character
@@ -432,6 +436,28 @@ public:
 // invites the player or applies to the player's party (Module97). Module79's
 // target and the server switch of the Module81 button are not part of the
 // client yet: those actions do nothing and the button stays hidden.
+// The player menus' actions on another player: Module97's invitation or
+// application, and adding to Module75's first list (value 0, the friends)
+// or its third (value 1, the blocked players). The naming window's preset
+// name and the shared player target have no window yet, and the menus'
+// extra switches and the scene's trimming flag stay off.
+void InstallPlayerActions() {
+    struct Actions final : ui::IPlayerActions {
+        void SendForId(int64_t id) override { Module97Helper::InviteOrApply(id); }
+        void PostList(int64_t id, int32_t valueIndex) override {
+            if (valueIndex != 0 && valueIndex != 1) return;
+            Module75Helper::PostListNotification(id, valueIndex == 0 ? Module75Helper::kind1 : Module75Helper::kind3);
+        }
+        void SetPresetName(const std::string&) override {}
+        void SetSharedTarget(int64_t, int32_t) override {}
+        bool MenuSwitchA() const override { return false; }
+        bool MenuSwitchB() const override { return false; }
+        bool SceneStateFlag() const override { return false; }
+    };
+    static Actions actions;
+    if (!engine::Service<ui::IPlayerActions>::Installed()) engine::Service<ui::IPlayerActions>::Install(&actions);
+}
+
 void InstallModule75PopupServices() {
     struct Neighbours final : IModule75PopupNeighbours {
         void ChatWith(const std::string& name, const std::string& idText) override {

@@ -30,5 +30,7 @@ void InstallModule97Services();
 void InstallModule75PopupServices();
 // The main scene as the modules ask about it (Module69's map).
 void InstallSceneServices();
+// The player menus' actions on another player (Module97, Module75).
+void InstallPlayerActions();
 
 }  // namespace features

@@ -1,18 +1,23 @@
 // The main scene as Module69 asks about it: the nearest of its markers is
 // walked to with the marker action, a dead own character walks nowhere,
-// and party membership comes from the own team record.
+// and party membership comes from the own team record. Also the player
+// menus' list actions.
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/Services.h"
 #include "features/common/Module69Data.h"
+#include "features/common/Module75Data.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/map/MapBounds.h"
+#include "ui/popup/PopupServices.h"
 #include "ui/util/EntityRegistry.h"
 
 namespace {
@@ -80,6 +85,25 @@ TEST_F(SceneServicesTest, PartyMembershipComesFromTheOwnTeamRecord) {
     EXPECT_TRUE(Module69Data::IsTeammate(&other));
     other.EntityId = 43;
     EXPECT_FALSE(Module69Data::IsTeammate(&other));
+}
+
+// The menus' value 0 adds to the first list, 1 to the third; others nothing.
+TEST_F(SceneServicesTest, ThePlayerMenusAddToTheFirstOrTheThirdList) {
+    features::InstallPlayerActions();
+    support::NotificationRecorder heard({features::Module75Note::AddToList.Name()});
+    auto* actions = engine::Service<ui::IPlayerActions>::Get();
+    ASSERT_NE(actions, nullptr);
+    actions->PostList(42, 0);
+    actions->PostList(43, 1);
+    actions->PostList(44, 2);
+    ASSERT_EQ(heard.entries.size(), 2u);
+    std::vector<int32_t> kinds;
+    for (const auto& e : heard.entries) {
+        const auto* body = e.body.TryAs<features::Module75BodyTable>();
+        ASSERT_NE(body, nullptr);
+        kinds.push_back(body->at(features::names::kModule75KindKey).As<int32_t>());
+    }
+    EXPECT_EQ(kinds, (std::vector<int32_t>{features::Module75Helper::kind1, features::Module75Helper::kind3}));
 }
 
 }  // namespace
