@@ -283,33 +283,4 @@ void AddCountdownWidget() {
     ui::UIFactory::AddChildComponent<CountdownWidget>(anchor, -160, -58, 0);
 }
 
-// ---------------------------------------------------------------- services
-
-namespace {
-
-// The two timers as the hub's reply handlers and panels reach them.
-struct HubCountdownViews final : IHubSceneViews {
-    bool StartOverlayExists() override { return StartCountdownOverlay::Instance() != nullptr; }
-    void DestroyStartOverlay() override {
-        if (auto* o = StartCountdownOverlay::Instance()) engine::Object::Destroy(o->gameObject());
-    }
-    bool CountdownExists() override { return CountdownWidget::Instance() != nullptr; }
-    void CountdownSetElapsed(int32_t seconds) override {
-        if (auto* w = CountdownWidget::Instance()) w->SetElapsed(seconds);
-    }
-    void CountdownStopTick() override {
-        if (auto* w = CountdownWidget::Instance()) w->StopTick();
-    }
-    void CountdownResetFill(float fraction) override {
-        if (auto* w = CountdownWidget::Instance()) w->ResetFill(fraction);
-    }
-};
-
-}  // namespace
-
-void InstallHubCountdownViews() {
-    static HubCountdownViews views;
-    if (!engine::Service<IHubSceneViews>::Installed()) engine::Service<IHubSceneViews>::Install(&views);
-}
-
 }  // namespace features

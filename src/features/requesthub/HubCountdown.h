@@ -98,8 +98,4 @@ void AddCountdownWidget();
 // Adds a start overlay under the UI root when none exists.
 void AddStartCountdownOverlay();
 
-// The scene-view service over the two timers (installed with the hub's
-// services when none is).
-void InstallHubCountdownViews();
-
 }  // namespace features

@@ -59,6 +59,26 @@ struct Module01HudHooks final : IModule01HudHooks {
     }
 };
 
+// The hub's scene views as its reply handlers and panels reach them. Each
+// view's operations are one block below, next to the view's own.
+struct HubSceneViewsService final : IHubSceneViews {
+    // The start overlay and the countdown ring.
+    bool StartOverlayExists() override { return StartCountdownOverlay::Instance() != nullptr; }
+    void DestroyStartOverlay() override {
+        if (auto* o = StartCountdownOverlay::Instance()) engine::Object::Destroy(o->gameObject());
+    }
+    bool CountdownExists() override { return CountdownWidget::Instance() != nullptr; }
+    void CountdownSetElapsed(int32_t seconds) override {
+        if (auto* w = CountdownWidget::Instance()) w->SetElapsed(seconds);
+    }
+    void CountdownStopTick() override {
+        if (auto* w = CountdownWidget::Instance()) w->StopTick();
+    }
+    void CountdownResetFill(float fraction) override {
+        if (auto* w = CountdownWidget::Instance()) w->ResetFill(fraction);
+    }
+};
+
 }  // namespace
 
 void InstallRequestHubServices() {
@@ -67,7 +87,8 @@ void InstallRequestHubServices() {
         engine::Service<scene::IRequestHubHooks>::Install(&sceneHooks);
     static Module01HudHooks hudHooks;
     if (!engine::Service<IModule01HudHooks>::Installed()) engine::Service<IModule01HudHooks>::Install(&hudHooks);
-    InstallHubCountdownViews();
+    static HubSceneViewsService views;
+    if (!engine::Service<IHubSceneViews>::Installed()) engine::Service<IHubSceneViews>::Install(&views);
 }
 
 }  // namespace features
