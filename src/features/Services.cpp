@@ -412,7 +412,7 @@ void InstallServices() {
 namespace {
 
 // The record picked in Module75's picker comes back to Module81's compose
-// window as the player's name.
+// window as the player's name, or to the chat when the chat opened the list.
 class PickRelay final : public framework::Mediator {
 public:
     static constexpr const char* NAME = "Module75PickRelay";
@@ -421,21 +421,17 @@ public:
     void HandleNotification(framework::INotification& notification) override {
         const Module75Record* record = framework::BodyOf(Module75PickerNote::RecordPicked, notification);
         if (!record || !*record) return;
+        if (Module75View::GetOwner() == chat_names::kModule75Panel) {
+            framework::Facade::InstanceBase().SendNotification(chat_names::kPrivateChatWithPlayer,
+                                                               engine::Value(*record));
+            return;
+        }
         framework::Send(Module81Note::PlayerChosen, (*record)->Name);
     }
 };
 
 }  // namespace
 
-// Module75's record popup opens the chat's conversation with the player and
-// hands Module81's compose window the player's name. Module97's action on
-// a player and the server switch of the Module81 button are not part of the
-// client yet: that action does nothing and the button stays hidden; the
-// player view's target is set before its window opens.
-// hands Module81's compose window the player's name; its party action
-// invites the player or applies to the player's party (Module97). Module79's
-// target and the server switch of the Module81 button are not part of the
-// client yet: those actions do nothing and the button stays hidden.
 // The player menus' actions on another player: Module97's invitation or
 // application, and adding to Module75's first list (value 0, the friends)
 // or its third (value 1, the blocked players). The naming window's preset
@@ -458,6 +454,13 @@ void InstallPlayerActions() {
     if (!engine::Service<ui::IPlayerActions>::Installed()) engine::Service<ui::IPlayerActions>::Install(&actions);
 }
 
+// Module75's record popup opens the chat's conversation with the player,
+// hands Module81's compose window the player's name, invites the player or
+// applies to the player's party (Module97) and sets the player view's target
+// before its window opens. The server switch of the Module81 button is not
+// part of the client yet: the button stays hidden.
+// Module75's player list is the picker of Module81's compose window and of
+// the chat's input bar.
 void InstallModule75PopupServices() {
     struct Neighbours final : IModule75PopupNeighbours {
         void ChatWith(const std::string& name, const std::string& idText) override {
@@ -479,7 +482,7 @@ void InstallModule75PopupServices() {
         engine::Service<IModule75PopupNeighbours>::Install(&neighbours);
 
     // Module81's compose window picks its recipient in Module75's picker.
-    struct Picker final : IModule81PlayerPicker {
+    struct Picker final : IModule75Picker {
         void Open(const std::string& opener) override {
             auto& facade = framework::Facade::InstanceBase();
             if (!facade.HasMediator(PickRelay::NAME)) facade.RegisterMediator(std::make_shared<PickRelay>());
@@ -493,7 +496,7 @@ void InstallModule75PopupServices() {
         }
     };
     static Picker picker;
-    if (!engine::Service<IModule81PlayerPicker>::Installed()) engine::Service<IModule81PlayerPicker>::Install(&picker);
+    if (!engine::Service<IModule75Picker>::Installed()) engine::Service<IModule75Picker>::Install(&picker);
 }
 
 // Module95's choice window reads the own character's party flag (the

@@ -25,11 +25,15 @@
 #include "features/chat/ChatViews.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
+#include "features/common/Module03Data.h"
 #include "features/common/Module65Data.h"
+#include "features/common/Module75Data.h"
 #include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
 #include "net/messages/Msg1016.h"
 #include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/PlayerActionMenu.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
@@ -426,6 +430,78 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
     link->scrollArea = {};
     link->UseSmallRows();
     EXPECT_EQ(link->PopupPlace(3), engine::Vector3(170, -135, 0));
+}
+
+// Module75's player list as the chat's panel button opens it.
+struct FakePicker : IModule75Picker {
+    void Open(const std::string& key) override { opener = key; }
+    std::string OpenedBy() const override { return opener; }
+    void Close() override {
+        opener.clear();
+        ++closes;
+    }
+    std::string opener;
+    int closes = 0;
+};
+
+TEST_F(ChatWindowTest, PlayerTapsOpenTheActionMenuAndTheOwnNameTheOwnDetail) {
+    engine::Handle<engine::GameObject> go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    engine::Handle<ChatLinkView> link = go->AddComponent<ChatLinkView>();
+    ASSERT_TRUE(link->RunLink("player:77|阿飞"));
+    ASSERT_TRUE(link->popup);
+    EXPECT_EQ(link->popup->name(), cn::kPlayerPopupName);
+    engine::Handle<ui::PlayerActionMenu> menu = link->popup->GetComponent<ui::PlayerActionMenu>();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->target);
+    EXPECT_EQ(menu->target->id, 77);
+    EXPECT_EQ(menu->target->name, "阿飞");
+    engine::GameObject* first = link->popup.get();
+    link->RunLink("player:78|别人");
+    EXPECT_EQ(link->popup.get(), first) << "one popup per view while it lives";
+
+    // The own name opens the own detail window as a player's detail.
+    support::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    DetailWindowArgs::Id = 0;
+    DetailWindowArgs::Mode = 0;
+    link->RunLink("player:10001|逍遥子");
+    EXPECT_EQ(opens.Names().size(), 1u);
+    EXPECT_EQ(DetailWindowArgs::Id, 10001);
+    EXPECT_EQ(DetailWindowArgs::Mode, 2);
+
+    // A head icon's tap opens the menu beside the head.
+    engine::Handle<engine::GameObject> head = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    engine::Handle<ChatHeadTap> tap = head->AddComponent<ChatHeadTap>();
+    tap->name = "阿飞";
+    tap->id = 77;
+    tap->OnTap(head.get());
+    ASSERT_TRUE(tap->popup);
+    EXPECT_EQ(tap->popup->transform()->localPosition(), engine::Vector3(171, -69, 0));
+    ASSERT_TRUE(tap->popup->GetComponent<ui::PlayerActionMenu>());
+}
+
+TEST_F(ChatWindowTest, ThePanelButtonOpensModule75sListAndAPickThereStartsAConversation) {
+    FakePicker picker;
+    engine::ScopedService<IModule75Picker> slot{&picker};
+    window->OpenAtTab(5);
+    Frame();
+    VoiceRecorderView& bar = *window->recorder;
+    bar.TogglePanelView(nullptr);
+    EXPECT_EQ(picker.opener, cn::kModule75Panel);
+    bar.TogglePanelView(nullptr);
+    EXPECT_EQ(picker.opener, "") << "a second tap closes the list";
+
+    auto record = std::make_shared<framework::Module75Data>();
+    record->Id = 20007;
+    record->Name = "小七";
+    auto& facade = framework::Facade::InstanceBase();
+    facade.SendNotification(cn::kPrivateChatWithPlayer, engine::Value(Module75Record(record)));
+    EXPECT_EQ(window->privatePanel->Conversation("20007"), nullptr) << "a pick for another feature's list";
+    picker.Open(cn::kModule75Panel);
+    facade.SendNotification(cn::kPrivateChatWithPlayer, engine::Value(Module75Record(record)));
+    Frame();
+    EXPECT_EQ(picker.opener, "");
+    EXPECT_NE(window->privatePanel->Conversation("20007"), nullptr);
+    EXPECT_EQ(ChatState::PrivateTargetId, 20007);
 }
 
 namespace {

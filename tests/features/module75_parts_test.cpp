@@ -265,7 +265,7 @@ TEST_P(Module75Parts, OnePickerAtATimeMarksTheTappedCellAndForgetsItsOwnerWhenCl
 // comes back to it as the player's name.
 TEST_P(Module75Parts, Module81PicksItsRecipientInThePicker) {
     InstallModule75PopupServices();
-    auto* picker = engine::Service<IModule81PlayerPicker>::Find();
+    auto* picker = engine::Service<IModule75Picker>::Find();
     ASSERT_NE(picker, nullptr);
     State().list1 = {Record(21, 1, "雪见")};
     support::NotificationRecorder chosen({Module81Note::PlayerChosen.Name()});
@@ -278,7 +278,7 @@ TEST_P(Module75Parts, Module81PicksItsRecipientInThePicker) {
     EXPECT_EQ(*chosen.Last<std::string>(Module81Note::PlayerChosen.Name()), "雪见");
     picker->Close();
     EXPECT_EQ(Module75View::GetOpenInstance(), nullptr);
-    engine::Service<IModule81PlayerPicker>::Uninstall(picker);
+    engine::Service<IModule75Picker>::Uninstall(picker);
     engine::Service<IModule75PopupNeighbours>::Uninstall(engine::Service<IModule75PopupNeighbours>::Find());
 }
 

@@ -18,6 +18,7 @@
 #include "features/chat/WordFilter.h"
 #include "features/common/ChatLinkRequest.h"
 #include "features/common/ItemCatalog.h"
+#include "features/common/Module75Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
@@ -254,8 +255,15 @@ void VoiceRecorderView::SendText(engine::GameObject*) {
 
 void VoiceRecorderView::TogglePanelView(engine::GameObject*) {
     framework::SoundFacade::PlayFixed2();
-    // The friends panel this opens is not part of the client yet.
-    engine::Debug::Log("chat: the side panel view is not available");
+    auto* picker = engine::Service<IModule75Picker>::Find();
+    if (!picker) {
+        engine::Debug::Log("chat: no player list to open");
+        return;
+    }
+    if (!picker->OpenedBy().empty())
+        picker->Close();
+    else
+        picker->Open(cn::kModule75Panel);
 }
 
 void VoiceRecorderView::ShareItem(engine::GameObject* button) {

@@ -1,7 +1,9 @@
 #include "features/chat/ChatLines.h"
 
+#include "engine/core/Service.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatWindow.h"
+#include "features/common/Module75Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "net/messages/Msg1016.h"
@@ -126,8 +128,17 @@ void ChatMediator::HandleNotification(framework::INotification& notification) {
     } else if (name == cn::kBroadcastLine) {
         if (const ChatLine* line = body.TryAs<ChatLine>()) w->ShowBroadcastLine(*line);
     } else if (name == cn::kPrivateChatWithPlayer) {
-        // Only while the friends view shows its panel, which is not part of
-        // the client yet: nothing happens.
+        // Only a player picked in the list the input bar's panel button
+        // opened: the list closes and the conversation opens.
+        auto* picker = engine::Service<IModule75Picker>::Find();
+        const Module75Record* record = body.TryAs<Module75Record>();
+        if (picker && picker->OpenedBy() == cn::kModule75Panel && record && *record) {
+            picker->Close();
+            ChatEntry entry;
+            entry.name = (*record)->Name;
+            entry.idText = std::to_string((*record)->Id);
+            w->OpenPrivateChat(entry);
+        }
     } else if (name == cn::kPrivateLines) {
         if (const ChatLineList* list = body.TryAs<ChatLineList>()) w->AddPrivateLines(*list);
     } else if (name == cn::kVoiceReady) {

@@ -8,8 +8,10 @@
 #include "engine/core/Value.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/chat/ChatLink.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatViews.h"
+#include "features/common/Module75Data.h"
 #include "features/common/WindowRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
@@ -313,13 +315,15 @@ void ChatMessageList::OnDragFinished() {
 
 void ChatHeadTap::OnTap(engine::GameObject* go) {
     if (IsOwnName(name)) {
-        SendWindowRequest(ChatLinkView::kDetailWindowName, 0, 0);
+        OpenOwnDetail(id);
         return;
     }
     if (popup || go == nullptr) return;
-    // The player popup is not part of the client yet: its place is made.
-    popup = ui::UIFactory::AddChildAt(go, 171, -69, 0);
-    popup->SetName("PlayerPopup");
+    PlayerRef ref;
+    ref.name = name;
+    ref.id = id;
+    ref.tag = 2;
+    popup = OpenPlayerPopup(go, ref, 171, -69);
 }
 
 // ---------------------------------------------------------------- conversation list
@@ -367,8 +371,13 @@ void ChatListView::RefreshTitle() {
             title = transform()->GetChild(i)->gameObject()->GetComponent<uikit::UILabel>();
     }
     if (!entry) return;
-    // The friend list is not part of the client yet: the module that knows
-    // the partner answers the query.
+    // A partner on the own list 1 is a friend; another is asked about (the
+    // module that knows the partner answers the query).
+    const std::optional<int64_t> partner = ChatLink::Number(entry->idText, INT64_MIN, INT64_MAX);
+    if (partner && Module75Helper::IsInList1(*partner)) {
+        if (title) title->SetText(kKnownPrefix + ui::ChatViewUtil::EscapeText(entry->name) + kTitleSuffix);
+        return;
+    }
     framework::Facade::InstanceBase().SendNotification(cn::kQueryTitle, engine::Value(entry->idText));
     SetTitle(false);
 }

@@ -102,6 +102,11 @@ inline constexpr const char* kOpenPrivateChat = "ChatNote.OpenPrivateChat";
 inline constexpr const char* kOpenChat = "ChatNote.OpenChat";
 inline constexpr const char* kMoveMainBar = "ChatNote.MoveMainBar";
 inline constexpr const char* kQueryTitle = "ChatNote.QueryTitle";
+// The key under which the input bar's panel button opens Module75's player
+// list; a pick under it starts a private conversation.
+inline constexpr const char* kModule75Panel = "ChatFriendsPanel";
+// The object of a player popup a chat line opens.
+inline constexpr const char* kPlayerPopupName = "PlayerPopup";
 // The main screen's mode: 2 while a full-screen panel (the chat) is open, 1 after.
 inline constexpr const char* kScreenMode = "MainNote.ScreenMode";
 inline constexpr const char* kOpenPanelEntry = "ChatWindow";

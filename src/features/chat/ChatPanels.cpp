@@ -605,8 +605,7 @@ void ChatTabBar::OnCloseClick(engine::GameObject*) {
 
 void ChatTabBar::OnJoinClick(engine::GameObject*) {
     Send(cn::kStripAction, engine::Value(int32_t{0}));
-    // Module65's own window for joining is not part of the client yet.
-    engine::Debug::Log("chat: join asked for the Module65 channel");
+    Module65Data::RequestOutsideMap();
 }
 
 void ChatTabBar::RefreshCounts() {

@@ -8,6 +8,7 @@
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
 #include "features/common/ItemRecords.h"
+#include "features/common/Module03Data.h"
 #include "features/common/Module65Data.h"
 #include "features/common/WindowOpenHelper.h"
 #include "features/common/WindowRequests.h"
@@ -20,6 +21,7 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/popup/PlayerActionMenu.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ItemUtil.h"
 #include "uikit/UIAtlasSprite.h"
@@ -200,6 +202,24 @@ bool ChatLinkView::RunLink(const std::string& target) {
     }
 }
 
+void OpenOwnDetail(int64_t id) {
+    DetailWindowArgs::Id = id;
+    DetailWindowArgs::Mode = 2;
+    SendWindowRequest(ChatLinkView::kDetailWindowName, 0, 0);
+}
+
+engine::Handle<engine::GameObject> OpenPlayerPopup(engine::GameObject* parent, const PlayerRef& ref, float x, float y) {
+    engine::Handle<engine::GameObject> popup = ui::UIFactory::AddChildAt(parent, 0, 0, 0);
+    popup->SetName(cn::kPlayerPopupName);
+    engine::Handle<ui::PlayerActionMenu> menu = popup->AddComponent<ui::PlayerActionMenu>();
+    auto target = std::make_shared<ui::PlayerRef>();
+    target->name = ref.name;
+    target->id = ref.id;
+    menu->SetTarget(target, nullptr, 0);
+    menu->SetPosition(x, y, 0);
+    return popup;
+}
+
 engine::Vector3 ChatLinkView::PopupPlace(int32_t row) const {
     const int32_t step = smallRows ? -25 : mediumRows ? -35 : -47;
     return Vector3(170, float(row * step - 60), 0);
@@ -215,23 +235,21 @@ void ChatLinkView::OpenPlayer(const std::string& text) {
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (own && own->ExtraText && *own->ExtraText == ref.name) {
         // The own name opens the own detail window (from level 2).
-        if (own->Level >= cn::kOpenLevel) SendWindowRequest(kDetailWindowName, 0, 0);
+        if (own->Level >= cn::kOpenLevel) OpenOwnDetail(ref.id);
         return;
     }
     if (popup) return;
     engine::GameObject* parent = popupParent ? popupParent.get() : gameObject();
-    popup = ui::UIFactory::AddChildAt(parent, 0, 0, 0);
-    popup->SetName("PlayerPopup");
+    Vector3 place;
     if (!scrollArea) {
         const int32_t row = parts.size() > 2 ? int32_t(ChatLink::Number(parts[2], 0, INT32_MAX).value_or(0)) : 0;
-        popup->transform()->SetLocalPosition(PopupPlace(row));
+        place = PopupPlace(row);
     } else {
         const float y = float(int32_t(lineObject ? lineObject->transform()->localPosition().y : 0) +
                               int32_t(scrollArea->transform()->localPosition().y) - 60);
-        popup->transform()->SetLocalPosition(Vector3(popupSide == 1 ? -25.0f : 220.0f, y, 0));
+        place = Vector3(popupSide == 1 ? -25.0f : 220.0f, y, 0);
     }
-    // The player popup of the player lists is not part of the client yet:
-    // its place is kept with the reference it would open with.
+    popup = OpenPlayerPopup(parent, ref, place.x, place.y);
     lastPlayer = ref;
 }
 

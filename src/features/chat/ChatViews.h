@@ -55,6 +55,12 @@ struct PlayerRef {
     bool flag = false;
 };
 
+// The own detail window for the player's id (a player's detail, mode 2).
+void OpenOwnDetail(int64_t id);
+// The player popup (the player action menu) for the player, made on a new
+// child of the parent and placed at (x, y); returns that child.
+engine::Handle<engine::GameObject> OpenPlayerPopup(engine::GameObject* parent, const PlayerRef& ref, float x, float y);
+
 // The tab of one private conversation: the partner's name, the selected
 // look and the unread mark.
 class ChatContactTab : public engine::MonoBehaviour {

@@ -85,6 +85,13 @@ public:
     virtual engine::GameObject* Object3() = 0;
 };
 
+// What the detail window shows when it opens: the detail id and its mode
+// (2: a player's detail, as the chat opens it for the own name).
+struct DetailWindowArgs {
+    static inline int64_t Id = 0;
+    static inline int32_t Mode = 0;
+};
+
 class Module03Data {
 public:
     static constexpr int32_t TabCount = 6;

@@ -102,6 +102,20 @@ struct Module75Note {
     static constexpr framework::NotificationDef<Module75List> PlayerListArrived{names::kPlayerListArrivedNote};
 };
 
+// Module75's player list, opened by another feature (the opener's key) to
+// pick one player of list 1; the pick is announced as Module75RecordPicked
+// (Module81's compose window takes it as the recipient's name, the chat as
+// the partner of a private conversation). Absent: the openers only log.
+class IModule75Picker {
+public:
+    static constexpr const char* kServiceName = "features::IModule75Picker";
+    virtual ~IModule75Picker() = default;
+    virtual void Open(const std::string& opener) = 0;
+    // The key of the feature that opened the list shown, empty when none.
+    virtual std::string OpenedBy() const = 0;
+    virtual void Close() = 0;
+};
+
 class Module75Helper {
 public:
     // The ids of the last remove or move request out of list 1, list 3 and

@@ -48,11 +48,6 @@ class SpriteButton;
 namespace features {
 
 // The arguments of an enter request: the entry and its kind + 1.
-// What the detail window shows when it opens: the detail id and its mode.
-struct DetailWindowArgs {
-    static inline int64_t Id = 0;
-    static inline int32_t Mode = 0;
-};
 
 struct Module03Enter {
     int32_t entryId = 0;

@@ -836,7 +836,7 @@ void Module81ComposeWindow::OnSendResult(int32_t result) {
 
 void Module81ComposeWindow::OnPickRecipient(engine::GameObject*) {
     ui::SpriteButton::PlayClickSound();
-    if (auto* picker = engine::Service<IModule81PlayerPicker>::Find())
+    if (auto* picker = engine::Service<IModule75Picker>::Find())
         picker->Open(n::kModule81ComposeWindowName);
     else
         engine::Debug::Log("Module81: no player list to pick a recipient from");
@@ -885,7 +885,7 @@ void Module81ComposeMediator::HandleNotification(framework::INotification& notif
     if (N::PanelPrompt.Matches(notification)) {
         window->OnPanelPrompt(framework::BodyOf(N::PanelPrompt, notification));
     } else if (N::PlayerChosen.Matches(notification)) {
-        auto* picker = engine::Service<IModule81PlayerPicker>::Find();
+        auto* picker = engine::Service<IModule75Picker>::Find();
         if (!picker || picker->OpenedBy() != n::kModule81ComposeWindowName) return;
         picker->Close();
         if (const std::string* name = framework::BodyOf(N::PlayerChosen, notification)) window->SetRecipient(*name);

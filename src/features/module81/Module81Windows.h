@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module75Data.h"
 #include "features/common/WindowMediator.h"
 #include "features/module81/Module81.h"
 #include "features/module81/Module81TabPage.h"
@@ -40,19 +41,6 @@ class WindowShortcutBar;
 }  // namespace ui
 
 namespace features {
-
-// Module75's player list, opened to pick a recipient; Module75 installs it
-// and answers with Module81Note::PlayerChosen. Absent: the pick button only
-// logs.
-class IModule81PlayerPicker {
-public:
-    static constexpr const char* kServiceName = "features::IModule81PlayerPicker";
-    virtual ~IModule81PlayerPicker() = default;
-    virtual void Open(const std::string& opener) = 0;
-    // The window that opened the list shown, empty when none.
-    virtual std::string OpenedBy() const = 0;
-    virtual void Close() = 0;
-};
 
 // ---------------------------------------------------------------- mail row
 
