@@ -13,9 +13,12 @@
 #include "features/RegisterTypes.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/HubNotes.h"
+#include "features/common/HubSignal.h"
+#include "features/common/Module01StageHud.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -27,6 +30,7 @@
 #include "net/messages/Msg0241.h"
 #include "net/messages/Msg0892.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
@@ -282,6 +286,23 @@ TEST_F(HubPanelsTest, TheTimedBarFillsByFramesAndGoes) {
     ASSERT_TRUE(TimedProgressBar::Instance) << "mode 10 grows by 1 every second frame";
     second->Finish();
     EXPECT_FALSE(TimedProgressBar::Instance);
+}
+
+TEST_F(HubPanelsTest, TheGuideSignalIsTheTimedBar) {
+    InstallRequestHubServices();
+    IHubSignalWidget* signal = engine::Service<IHubSignalWidget>::Find();
+    ASSERT_NE(signal, nullptr);
+    signal->Start(10, 0);
+    ASSERT_TRUE(TimedProgressBar::Instance);
+    engine::test::Step(1);
+    EXPECT_EQ(TimedProgressBar::Instance->mode, 10);
+    signal->Close();
+    EXPECT_FALSE(TimedProgressBar::Instance);
+    signal->Close();  // nothing to close
+    engine::Service<IHubSignalWidget>::Uninstall(signal);
+    engine::Service<IHubSceneViews>::Uninstall(engine::Service<IHubSceneViews>::Find());
+    engine::Service<IModule01HudHooks>::Uninstall(engine::Service<IModule01HudHooks>::Find());
+    engine::Service<scene::IRequestHubHooks>::Uninstall(engine::Service<scene::IRequestHubHooks>::Find());
 }
 
 // ---------------------------------------------------------------- timers

@@ -3,8 +3,10 @@
 // hub views Module01's stage panel asks about.
 #include "engine/core/Log.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/HubSignal.h"
 #include "features/common/Module01StageHud.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
@@ -59,6 +61,17 @@ struct Module01HudHooks final : IModule01HudHooks {
     }
 };
 
+// The guide signal's countdown and Module82's timed fill are the hub's
+// progress bar below the screen's centre.
+struct HubSignalBar final : IHubSignalWidget {
+    void Start(int32_t kind, int32_t seconds) override {
+        if (TimedProgressBar* bar = TimedProgressBar::Show()) bar->Begin(kind, seconds);
+    }
+    void Close() override {
+        if (TimedProgressBar::Instance) TimedProgressBar::Instance->Finish();
+    }
+};
+
 // The hub's scene views as its reply handlers and panels reach them. Each
 // view's operations are one block below, next to the view's own.
 struct HubSceneViewsService final : IHubSceneViews {
@@ -87,6 +100,8 @@ void InstallRequestHubServices() {
         engine::Service<scene::IRequestHubHooks>::Install(&sceneHooks);
     static Module01HudHooks hudHooks;
     if (!engine::Service<IModule01HudHooks>::Installed()) engine::Service<IModule01HudHooks>::Install(&hudHooks);
+    static HubSignalBar signalBar;
+    if (!engine::Service<IHubSignalWidget>::Installed()) engine::Service<IHubSignalWidget>::Install(&signalBar);
     static HubSceneViewsService views;
     if (!engine::Service<IHubSceneViews>::Installed()) engine::Service<IHubSceneViews>::Install(&views);
 }
