@@ -17,6 +17,7 @@
 #include "features/common/MapOverlay.h"
 #include "features/common/MessageCopy.h"
 #include "features/common/Module21Data.h"
+#include "features/common/Module21PayNotes.h"
 #include "features/common/Module28State.h"
 #include "features/common/Module53Data.h"
 #include "features/common/Module65PagedListWindow.h"
@@ -88,6 +89,7 @@
 #include "features/module88/Module88.h"
 #include "features/module97/Module97.h"
 #include "features/module97/Module97Panel.h"
+#include "features/module99/Module99.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/data/DataManager.h"
@@ -343,13 +345,10 @@ void InstallServices() {
     InstallPlayerActions();
     InstallModule46Services();
     InstallRequestHubServices();
-    // The hub's replies read Module97's party state of the own character
-    // and move the running guide sequences on.
     InstallModule66Services();
+    InstallModule78FamilyServices();
     // Module70's table window lists its rows with Module32's Msg1057 row cell;
     // its stage query and history rows ask through Module22's command.
-    InstallModule78FamilyServices();
-    // Module70's table window lists its rows with Module32's Msg1057 row cell.
     struct Module70Neighbours final : IModule70Neighbours {
         void QueryStage(int32_t stage) override {
             framework::Facade::InstanceBase().SendNotification(Module22Request::Send0883, engine::Value(stage));
@@ -368,7 +367,8 @@ void InstallServices() {
     // set; the lists show Module71's model again when they close.
     InstallModule65ListServices();
     InstallModule71Services();
-    // The hub's replies read Module97's party state of the own character.
+    // The hub's replies read Module97's party state of the own character
+    // and move the running guide sequences on.
     struct HubParty final : IHubNeighbours {
         void GuideServerAck() override { OnGuideFinalReply(); }
         void GuideApplyStep(int32_t step) override {
@@ -407,6 +407,14 @@ void InstallServices() {
     };
     static Module100Stage module100Stage;
     engine::Service<IModule100Neighbours>::Install(&module100Stage);
+    // Module99's shortfalls open the top-up window only while the game-wide
+    // top-up switch is on.
+    struct Module99Host final : IModule99Neighbours {
+        bool TopUpAllowed() override { return Module21PayEntry::Enabled; }
+    };
+    static Module99Host module99Host;
+    if (!engine::Service<IModule99Neighbours>::Installed())
+        engine::Service<IModule99Neighbours>::Install(&module99Host);
 }
 
 namespace {
