@@ -3,7 +3,8 @@
 // overlay holding everything still; the leave dialog's text and what a
 // confirmed leave sends on each kind of map), the slot card (slots opened
 // and closed, the slot request, the countdown text and stage line) and the scene controller (its
-// countdown text, stage markers and stage walk).
+// countdown text, stage markers and stage walk); the text bubble over a
+// character (only a ready one, sized to its text, closing by itself).
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -16,6 +17,7 @@
 #include "features/common/Module08Data.h"
 #include "features/common/Module33State.h"
 #include "features/common/SharedNotes.h"
+#include "features/requesthub/EntityTextBubble.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubSceneController.h"
@@ -32,6 +34,7 @@
 #include "net/messages/Msg0241.h"
 #include "net/messages/Msg0355.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/MapObjectSpawner.h"
 #include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
@@ -97,7 +100,7 @@ protected:
         framework::AppFacade::Reset();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
-            "hub.bar.leave=general\nhub.bar.leave_40005=event\nhub.slot.time_caption=T \n"
+            "hub.bar.leave=general\nhub.bar.leave_40005=event\nhub.slot.time_caption=T \nhub.bubble.format={1}\n"
             "hub.slot.stage_caption=S \nhub.slot.start_caption=S \nhub.scene.countdown_caption=C>\n");
         ui::EntityRegistry::Clear();
         SceneState::SeventyBandFlag = SceneState::Band20500Flag = SceneState::Map40001Flag = false;
@@ -324,6 +327,7 @@ TEST_F(HubActionBarTest, ModeTwoButtonSendsNothingOnBand220) {
 
 TEST_F(HubActionBarTest, SlotsOpenOnceAndATapClosesAndRequests) {
     HubSlotPanel* card = Add<HubSlotPanel>();
+    EXPECT_EQ(HubSlotPanel::Instance(), card);
     card->BuildOver(nullptr);
     card->SetSlots({1, 0, 1}, 0);
     EXPECT_TRUE(card->SlotOpen(0));
@@ -397,6 +401,7 @@ TEST_F(HubActionBarTest, SceneControllerPlacesEachStageMarkerAndRemovesTheOneBef
     Mover mover;
     engine::ScopedService<ui::ITravelMover> moverSlot(&mover);
     HubSceneController* c = Add<HubSceneController>();
+    EXPECT_EQ(HubSceneController::Instance(), c);
     c->Step(2);
     EXPECT_TRUE(ui::EntityRegistry::Get(101));
     c->WalkToPoint();
@@ -414,6 +419,40 @@ TEST_F(HubActionBarTest, SceneControllerPlacesEachStageMarkerAndRemovesTheOneBef
     c->Step(6);
     c->WalkToPoint();
     EXPECT_EQ(mover.points.size(), 1u);
+}
+
+// ---------------------------------------------------------------- the text bubble
+
+TEST_F(HubActionBarTest, TextBubbleShowsOnlyOverAReadyCharacterSizedToItsText) {
+    auto data = std::make_shared<scene::PlacedObjectData>();
+    data->EntityId = 1000001;
+    data->Kind = framework::EntityKind::Kind2049;
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::CreatePlacedModel(data));
+    ASSERT_TRUE(entity);
+    entity->modelObject = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    auto bubbleFor = [](int64_t id, const std::string& text) {
+        auto b = std::make_shared<EntityTextBubble>();
+        b->targetId = id;
+        b->text = text;
+        return b;
+    };
+    EXPECT_FALSE(EntityTextBubble::Show(bubbleFor(1000001, "x"))) << "not ready yet";
+    entity->modelReady = true;
+    EXPECT_FALSE(EntityTextBubble::Show(bubbleFor(3000001, "x"))) << "not a character id";
+    auto shortOne = bubbleFor(1000001, "hi");
+    auto longOne = bubbleFor(1000001, "a much longer line of text");
+    ASSERT_TRUE(EntityTextBubble::Show(shortOne));
+    ASSERT_TRUE(EntityTextBubble::Show(longOne));
+    for (const auto& b : {shortOne, longOne}) {
+        EXPECT_EQ(b->sprite->GetWidth(), int(b->label->GetPrintedSize().x) + EntityTextBubble::kWidthMargin);
+        EXPECT_EQ(b->sprite->GetHeight(), EntityTextBubble::kHeight);
+    }
+    EXPECT_GT(longOne->sprite->GetWidth(), shortOne->sprite->GetWidth());
+    // Two bubbles over one character close each on its own.
+    shortOne->Close();
+    EXPECT_FALSE(shortOne->root);
+    EXPECT_TRUE(longOne->root);
+    ui::EntityRegistry::Remove(1000001);
 }
 
 }  // namespace

@@ -99,7 +99,10 @@ public:
     static std::string EffectBundlePath();
 
 protected:
-    void Start() override { Build(); }
+    void Start() override {
+        Instance = engine::Handle<HubActionBar>(this);
+        Build();
+    }
 
 private:
     void SuspendPanels();

@@ -79,6 +79,11 @@ HubSceneController::~HubSceneController() {
     if (Slot().get() == this) Slot() = {};
 }
 
+void HubSceneController::Start() {
+    Slot() = engine::Handle<HubSceneController>(this);
+    Build();
+}
+
 void HubSceneController::Build() {
     engine::GameObject* go = gameObject();
     auto back = ui::UIFactory::CreateButton(go, hv::kSceneBackgroundSprite, -6, 48);

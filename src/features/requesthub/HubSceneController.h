@@ -67,7 +67,7 @@ public:
     static std::string CountdownText(int32_t seconds);
 
 protected:
-    void Start() override { Build(); }
+    void Start() override;
     void OnDestroy() override;
 
 private:

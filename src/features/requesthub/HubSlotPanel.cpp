@@ -84,6 +84,11 @@ HubSlotPanel::~HubSlotPanel() {
     if (Slot().get() == this) Slot() = {};
 }
 
+void HubSlotPanel::Start() {
+    Slot() = engine::Handle<HubSlotPanel>(this);
+    LoadArt();
+}
+
 std::string HubSlotPanel::ArtBundlePath() {
     std::string path = framework::AssetPaths::BundlePathMapped(hv::kSlotArtAtlas, "", hv::kSlotArtFolder);
     const std::string cut = hv::kSlotArtPathCut;
@@ -238,7 +243,14 @@ void HubSlotPanel::SetSlots(const std::vector<int32_t>& list, int32_t flag) {
 void HubSlotPanel::CloseSlot(int32_t i) {
     auto& s = slots[size_t(i)];
     if (!s) return;
-    if (s->transform()->childCount() > 0) engine::Object::Destroy(s->transform()->GetChild(0)->gameObject());
+    if (s->transform()->childCount() > 0) {
+        // Taken off the slot at once (the object itself goes at the end of
+        // the frame), so that the slot counts as closed when the server
+        // opens it again in the same frame.
+        engine::Transform* icon = s->transform()->GetChild(0);
+        icon->SetParent(nullptr, false);
+        engine::Object::Destroy(icon->gameObject());
+    }
     s->SetColor(kGrey);
     SetCollider(s, false);
 }

@@ -90,7 +90,7 @@ public:
     static std::string EffectBundlePath();
 
 protected:
-    void Start() override { LoadArt(); }
+    void Start() override;
     void OnDestroy() override { Release(); }
 
 private:

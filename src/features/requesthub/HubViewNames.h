@@ -29,6 +29,10 @@ inline constexpr const char* kSceneMarkerYKey = "y";
 inline constexpr const char* kSceneMarkerScaleKey = "scale";
 inline constexpr const char* kSceneMarkerTripleKey = "triple";
 
+// The entity text bubble: the character ids' first two digits, its format.
+inline constexpr const char* kBubbleCharacterPrefix = "10";
+inline constexpr const char* kBubbleFormat = "hub.bubble.format";
+
 // The action bar.
 inline constexpr const char* kBarLeaveSprite = "dev_close";
 inline constexpr const char* kBarModeOneSprite = "dev_action_a";
@@ -62,7 +66,7 @@ inline constexpr const char* kSlotEffectFolder = "effect";
 inline constexpr const char* kSlotGuideAsset = "ui_button_highlight";
 inline constexpr const char* kSlotFrameSprite = "dev_panel";
 inline constexpr const char* kSlotTitleSprite = "dev_header_strip";
-inline constexpr const char* kSlotSpritePrefix = "dev_job_";
+inline constexpr const char* kSlotSpritePrefix = "dev_kind_";
 inline constexpr const char* kSlotIconSprite = "dev_icon_gem";
 inline constexpr const char* kSlotHintSprite = "dev_prompt_mark";
 inline constexpr const char* kSlotTimerChannel = "HubSlotTimer";
