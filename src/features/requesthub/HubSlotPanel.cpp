@@ -193,7 +193,7 @@ void HubSlotPanel::Refresh(const net::Msg0228& m) {
         pendingProgressText = progress;
     }
     if (remaining >= 1) framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &HubSlotPanel::Tick));
-    SetSlots(m.field18, m.field24);
+    SetSlots(m.slotFlags, m.effectFlag);
 }
 
 void HubSlotPanel::ShowStage(const net::Msg0241& m) {
@@ -201,7 +201,7 @@ void HubSlotPanel::ShowStage(const net::Msg0241& m) {
     if (stageLabel) stageLabel->SetText(StageLine(m.stage, m.stageTotal));
 }
 
-void HubSlotPanel::ApplySlotMessage(const net::Msg0355& m) { SetSlots(m.slotFlags, m.field4); }
+void HubSlotPanel::ApplySlotMessage(const net::Msg0355& m) { SetSlots(m.slotFlags, m.effectFlag); }
 
 bool HubSlotPanel::SlotOpen(int32_t i) const {
     if (i < 0 || i >= kSlots) return false;
