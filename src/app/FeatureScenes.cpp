@@ -164,6 +164,10 @@
 #include "features/module96/PhraseCollectPanel.h"
 #include "features/module97/Module97Panel.h"
 #include "features/module99/Module99.h"
+#include "features/requesthub/HubActionBar.h"
+#include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubSlotPanel.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -1270,6 +1274,31 @@ void BuildModule66Scene() {
     Prepare({});
     Open(n::kModule66WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module66Note::CountArrived, 4); };
+}
+
+// A hub map: the start overlay counts 3-2-1 over the slot and stage cards
+// and the action bar; the slots open on frame 3, the bar goes to mode 1 once the
+// overlay has gone.
+void BuildHubMapScene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 20210;
+    framework::DataManager::Instance().LocalPlayer = own;
+    engine::GameObject* root = ui::UIRoots::UIRoot();
+    if (!root) return;
+    features::AddStartCountdownOverlay();
+    ui::UIFactory::AddChildComponent<features::HubSlotPanel>(root, -420, 100, 0);
+    ui::UIFactory::AddChildComponent<features::HubStagePanel>(root, -170, 100, 0);
+    ui::UIFactory::AddChildComponent<features::HubActionBar>(root, 480, -240, 0);
+    FeatureSceneTicker::reply = [] {
+        // The card's own art bundle is not among the development files: it
+        // is drawn with the shared atlases.
+        if (features::HubSlotPanel* card = features::HubSlotPanel::Instance()) {
+            card->BuildOver(nullptr);
+            card->SetSlots({1, 0, 1}, 0);
+        }
+        if (features::HubActionBar::Instance) features::HubActionBar::Instance->SetMode(1);
+    };
 }
 
 // Module86's ladder on its second of three tiers, counting down.
@@ -2746,6 +2775,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module63", BuildModule63Scene);
     engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
+    engine::SceneManager::RegisterScene("HubMap", BuildHubMapScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);

@@ -11,8 +11,12 @@
 #include "features/common/TextPopup.h"
 #include "features/common/TouchBlocker.h"
 #include "features/common/TouchMask.h"
+#include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubSceneController.h"
+#include "features/requesthub/HubSlotPanel.h"
+#include "features/requesthub/HubViewNames.h"
 
 namespace features {
 
@@ -48,6 +52,17 @@ void RegisterTypes() {
         .Method(CountdownWidget::kTickMethod, &CountdownWidget::Tick)
         .Method(CountdownWidget::kWatchMethod, &CountdownWidget::WatchMap);
     engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
+    // The hub's action bar, scene controller and slot card.
+    engine::Class<HubActionBar>("HubActionBar").Base<engine::MonoBehaviour>();
+    engine::Class<HubSceneController>("HubSceneController")
+        .Base<engine::MonoBehaviour>()
+        .Method(hubview::kSceneHideBubbleMethod, &HubSceneController::HideBubble)
+        .Method(hubview::kSceneWalkMethod, &HubSceneController::WalkToPoint)
+        .Method(hubview::kSceneRemoveMarkerMethod, &HubSceneController::RemovePreviousMarker);
+    engine::Class<HubSlotPanel>("HubSlotPanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(hubview::kSlotWatchMethod, &HubSlotPanel::WatchAtlas)
+        .Method(hubview::kSlotStartedMethod, &HubSlotPanel::OnStarted);
     engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kPlayerEffectTickMethod, &PlayerEffectSequence::SpawnTick)

@@ -90,6 +90,7 @@
 #include "features/module97/Module97.h"
 #include "features/module97/Module97Panel.h"
 #include "features/module99/Module99.h"
+#include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/data/DataManager.h"
@@ -394,6 +395,7 @@ void InstallServices() {
     static HubParty hubParty;
     if (!engine::Service<IHubNeighbours>::Installed()) engine::Service<IHubNeighbours>::Install(&hubParty);
     InstallInstanceHubViews();
+    InstallHubBarNeighbours();
     InstallModule65FamilyServices();
     InstallModule69NeighbourServices();
     InstallModule95Services();
@@ -709,6 +711,25 @@ void InstallModule69NeighbourServices() {
 void InstallInstanceHubViews() {
     static InstanceHubViews instanceViews;
     if (!engine::Service<IHubInstanceViews>::Installed()) engine::Service<IHubInstanceViews>::Install(&instanceViews);
+}
+
+void InstallHubBarNeighbours() {
+    // The hub's action bar: Module33's join request and the scene-instance
+    // tick panel held and let run with the hub's cards.
+    struct BarNeighbours final : IHubBarNeighbours {
+        void Module33Join(int32_t kind) override {
+            framework::Send(Module33Note::Join,
+                            BodyTable{{names::kModule33KeyId, int64_t(0)}, {names::kModule33KeyJoin, kind}});
+        }
+        void SuspendInstanceTickPanel() override {
+            if (InstanceTimerPanel* p = InstanceTimerPanel::Instance()) p->Suspend();
+        }
+        void ResumeInstanceTickPanel() override {
+            if (InstanceTimerPanel* p = InstanceTimerPanel::Instance()) p->Resume();
+        }
+    };
+    static BarNeighbours barNeighbours;
+    if (!engine::Service<IHubBarNeighbours>::Installed()) engine::Service<IHubBarNeighbours>::Install(&barNeighbours);
 }
 
 void InstallGuideViewServices() {

@@ -12,6 +12,8 @@ void InstallGuideViewServices();
 // The scene-instance panels behind the request hub's replies (part of
 // InstallServices).
 void InstallInstanceHubViews();
+// The action bar's neighbours (Module33, the scene-instance tick panel).
+void InstallHubBarNeighbours();
 // Module65's links to its single windows, Module66's data and the map overlay.
 void InstallModule65FamilyServices();
 // The map entry's reads of Module46 together with Module68's arena switch.

@@ -5,9 +5,12 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/HubSignal.h"
 #include "features/common/Module01StageHud.h"
+#include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubSceneController.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/HubSlotPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
@@ -89,6 +92,37 @@ struct HubSceneViewsService final : IHubSceneViews {
     }
     void CountdownResetFill(float fraction) override {
         if (auto* w = CountdownWidget::Instance()) w->ResetFill(fraction);
+    }
+    // The action bar, the scene controller and the slot card.
+    bool ActionBarExists() override { return static_cast<bool>(HubActionBar::Instance); }
+    void ActionBarSetMode(int32_t mode) override {
+        if (HubActionBar::Instance) HubActionBar::Instance->SetMode(mode);
+    }
+    bool SceneControllerAlive() override { return HubSceneController::Instance() != nullptr; }
+    void SceneControllerApply(const net::Msg0228& m) override {
+        if (auto* c = HubSceneController::Instance()) c->Apply(m);
+    }
+    void SceneControllerStep(int32_t stage) override {
+        if (auto* c = HubSceneController::Instance()) c->Step(stage);
+    }
+    void SceneControllerSetTarget(int64_t id, int32_t map, int32_t seconds) override {
+        if (auto* c = HubSceneController::Instance()) c->SetTarget(id, map, seconds);
+    }
+    bool SlotPanelAlive() override { return HubSlotPanel::Instance() != nullptr; }
+    void SlotPanelApply(const net::Msg0355& m) override {
+        if (auto* p = HubSlotPanel::Instance()) p->ApplySlotMessage(m);
+    }
+    void SlotPanelRefresh(const net::Msg0228& m) override {
+        if (auto* p = HubSlotPanel::Instance()) p->Refresh(m);
+    }
+    void SlotPanelShowStage(const net::Msg0241& m) override {
+        if (auto* p = HubSlotPanel::Instance()) p->ShowStage(m);
+    }
+    void SlotPanelShowProgress(const net::Msg0347& m) override {
+        if (auto* p = HubSlotPanel::Instance()) p->ShowProgress(m);
+    }
+    void SlotPanelDestroyEffect() override {
+        if (auto* p = HubSlotPanel::Instance()) p->DestroyEffect();
     }
 };
 

@@ -1,0 +1,60 @@
+#include "features/requesthub/EntityTextBubble.h"
+
+#include "engine/scene/Transform.h"
+#include "features/requesthub/HubViewNames.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/Services.h"
+#include "framework/text/Texts.h"
+#include "scene/entity/SceneEntity.h"
+#include "ui/UIFactory.h"
+#include "ui/util/EntityRegistry.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace hv = hubview;
+using engine::Vector3;
+using framework::TextTable;
+
+bool EntityTextBubble::Show(const std::shared_ptr<EntityTextBubble>& bubble) {
+    if (!bubble) return false;
+    EntityTextBubble& b = *bubble;
+    const std::string id = std::to_string(b.targetId);
+    // Only characters carry bubbles; other ids show nothing.
+    if (id.compare(0, 2, hv::kBubbleCharacterPrefix) != 0) return false;
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(b.targetId));
+    if (!entity || !entity->modelReady || !entity->GetGameObject()) return false;
+    b.entity = entity;
+    engine::Transform* anchor = entity->GetGameObject()->transform()->Find(hv::kSceneBubbleAnchor);
+    engine::GameObject* parent = anchor ? anchor->gameObject() : entity->GetGameObject().get();
+    b.root = ui::UIFactory::AddChildAt(parent, 50, -222, 0);
+    if (!b.root) return false;
+    b.root->AddComponent<uikit::UIRenderPanel>()->SetDepth(2);
+    b.sprite = ui::UIFactory::CreateButton(b.root.get(), hv::kSceneBubbleSprite, 50, 280);
+    if (b.sprite) {
+        b.sprite->transform()->SetLocalScale(Vector3(1, -1, 1));
+        b.sprite->SetPivot(3);
+        b.sprite->transform()->SetLocalPosition(Vector3(-80, 280, 0));
+    }
+    const std::string line = TextTable::Format({TextTable::GetText(hv::kBubbleFormat), b.text});
+    b.label = ui::UIFactory::CreateLabelB(b.root.get(), line, -70, 295, 250, 50, 20);
+    if (b.label) {
+        b.label->SetOverflowMethod(3);
+        b.label->SetDepth(3);
+        b.label->SetText(line);
+    }
+    if (b.sprite && b.label) b.sprite->SetDimensions(int(b.label->GetPrintedSize().x) + kWidthMargin, kHeight);
+    std::shared_ptr<EntityTextBubble> keep = bubble;
+    framework::EventChannels::GetTimer(framework::kMainChannelName)
+        ->Add(b.seconds, 1, framework::ChannelListener([keep] { keep->Close(); }));
+    return true;
+}
+
+void EntityTextBubble::Close() {
+    if (root) engine::Object::Destroy(root.get());
+    root = {};
+}
+
+}  // namespace features
