@@ -150,7 +150,9 @@ engine::Handle<uikit::UILabel> HubEventPanel::Label(const std::string& text, int
 
 // ---------------------------------------------------------------- stage card
 
-HubStagePanel::HubStagePanel() { Instance = engine::Handle<HubStagePanel>(this); }
+// A handle made in the constructor is dead (the object is not owned yet):
+// the instance is taken once the engine has added the component.
+void HubStagePanel::Awake() { Instance = engine::Handle<HubStagePanel>(this); }
 
 void HubStagePanel::OnDestroy() {
     HubEventPanel::OnDestroy();
@@ -279,7 +281,7 @@ void HubStagePanel::Tick() {
 
 // ---------------------------------------------------------------- timer card
 
-HubTimerPanel::HubTimerPanel() { Instance = engine::Handle<HubTimerPanel>(this); }
+void HubTimerPanel::Awake() { Instance = engine::Handle<HubTimerPanel>(this); }
 
 void HubTimerPanel::OnDestroy() {
     HubEventPanel::OnDestroy();
@@ -311,7 +313,7 @@ void HubTimerPanel::Tick() {
 
 // ---------------------------------------------------------------- score card
 
-HubScorePanel::HubScorePanel() { Instance = engine::Handle<HubScorePanel>(this); }
+void HubScorePanel::Awake() { Instance = engine::Handle<HubScorePanel>(this); }
 
 void HubScorePanel::OnDestroy() {
     HubEventPanel::OnDestroy();
@@ -363,7 +365,7 @@ void HubScorePanel::Tick() {
 
 // ---------------------------------------------------------------- item card
 
-HubItemPanel::HubItemPanel() { Instance = engine::Handle<HubItemPanel>(this); }
+void HubItemPanel::Awake() { Instance = engine::Handle<HubItemPanel>(this); }
 
 void HubItemPanel::OnDestroy() {
     HubEventPanel::OnDestroy();
@@ -428,7 +430,7 @@ void HubItemPanel::Tick() {
 
 // ---------------------------------------------------------------- waypoint card
 
-HubWaypointPanel::HubWaypointPanel() { Instance = engine::Handle<HubWaypointPanel>(this); }
+void HubWaypointPanel::Awake() { Instance = engine::Handle<HubWaypointPanel>(this); }
 
 void HubWaypointPanel::OnDestroy() {
     HubEventPanel::OnDestroy();
@@ -543,7 +545,7 @@ void HubWaypointPanel::Tick() {
 
 // ---------------------------------------------------------------- zone card
 
-HubZonePanel::HubZonePanel() { Instance = engine::Handle<HubZonePanel>(this); }
+void HubZonePanel::Awake() { Instance = engine::Handle<HubZonePanel>(this); }
 
 void HubZonePanel::OnDestroy() {
     CancelInvoke();

@@ -93,7 +93,7 @@ public:
     int32_t stageIndex = 0;
     bool effectsShown = false;
 
-    HubStagePanel();
+    void Awake() override;
     void Refresh(const net::Msg0228& r);
     void ShowGoals(const net::Msg0229& m);
     void ShowWave(const net::Msg0230& m);
@@ -112,7 +112,7 @@ protected:
 class HubTimerPanel : public HubEventPanel {
 public:
     static inline engine::Handle<HubTimerPanel> Instance;
-    HubTimerPanel();
+    void Awake() override;
     void Refresh(const net::Msg0228& r);
     void Resume() override {}
     void Tick() override;
@@ -128,7 +128,7 @@ public:
     static inline engine::Handle<HubScorePanel> Instance;
     engine::Handle<uikit::UILabel> scoreLabel;
     engine::Handle<ui::SpriteNumber> number;
-    HubScorePanel();
+    void Awake() override;
     void Refresh(const net::Msg0228& r);
     void ShowProgress(const net::Msg0229& m);
     void ShowNumber(const net::Msg0227& m);
@@ -151,7 +151,7 @@ public:
     engine::Handle<uikit::UILabel> counterLabel;
     // The item shown, 0 before the first.
     int32_t itemId = 0;
-    HubItemPanel();
+    void Awake() override;
     void Refresh(const net::Msg0228& r);
     void ShowCounts(const net::Msg0892& m);
     void ShowItem(int32_t id);
@@ -174,7 +174,7 @@ public:
     std::array<bool, 4> unlocked{};
     engine::Handle<ui::SpriteNumber> number;
     std::shared_ptr<const net::Msg0228> lastRecord;
-    HubWaypointPanel();
+    void Awake() override;
     void Refresh(const net::Msg0228& r);
     void ShowWave(const net::Msg0230& m);
     void ShowNumber(const net::Msg0229& m);
@@ -223,7 +223,7 @@ public:
     std::shared_ptr<const net::Msg0228> lastRecord;
     int32_t currentZone = -1;
 
-    HubZonePanel();
+    void Awake() override;
     void Refresh(const net::Msg0228& r);
     void BuildMarkers(int32_t count);
     void Tick();
