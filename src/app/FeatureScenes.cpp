@@ -164,6 +164,9 @@
 #include "features/module96/PhraseCollectPanel.h"
 #include "features/module97/Module97Panel.h"
 #include "features/module99/Module99.h"
+#include "features/requesthub/HubChoiceDialog.h"
+#include "features/requesthub/HubGoalPanel.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -187,6 +190,7 @@
 #include "net/messages/Msg0808.h"
 #include "net/messages/Msg0838.h"
 #include "net/messages/Msg0847.h"
+#include "net/messages/Msg0856.h"
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg0895.h"
 #include "net/messages/Msg0900.h"
@@ -1270,6 +1274,30 @@ void BuildModule66Scene() {
     Prepare({});
     Open(n::kModule66WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module66Note::CountArrived, 4); };
+}
+
+// The request hub's goal panel with four goals and its countdown, and the
+// hub's choice dialog counting down.
+void BuildHubGoalPanelScene() {
+    Prepare({"map"});
+    auto m = std::make_shared<net::Msg0856>();
+    for (int32_t i = 0; i < 4; ++i) {
+        auto goal = std::make_unique<net::Msg1029>();
+        goal->second = i + 1;
+        m->goals.push_back(std::move(goal));
+        auto count = std::make_unique<net::Msg1029>();
+        count->second = 5 + i;
+        m->counts.push_back(std::move(count));
+    }
+    m->countdown = 125;
+    features::HubViewState::LastMsg0856 = m;
+    auto panel = ui::UIFactory::AddChildComponent<features::HubGoalPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
+    panel->BuildParts(ui::UIFactory::SharedAtlasOf(n::kHubGoalBackgroundSprite));
+}
+
+void BuildHubChoiceDialogScene() {
+    Prepare({});
+    if (features::HubChoiceDialog* dialog = features::HubChoiceDialog::Instance()) dialog->Show();
 }
 
 // Module86's ladder on its second of three tiers, counting down.
@@ -2746,6 +2774,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module63", BuildModule63Scene);
     engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
+    engine::SceneManager::RegisterScene("HubGoalPanel", BuildHubGoalPanelScene);
+    engine::SceneManager::RegisterScene("HubChoiceDialog", BuildHubChoiceDialogScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);

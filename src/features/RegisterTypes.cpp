@@ -11,8 +11,13 @@
 #include "features/common/TextPopup.h"
 #include "features/common/TouchBlocker.h"
 #include "features/common/TouchMask.h"
+#include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubEventIntroWindow.h"
+#include "features/requesthub/HubGoalPanel.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubStageRewardPopup.h"
+#include "features/requesthub/StageStarIcon.h"
 
 namespace features {
 
@@ -48,6 +53,14 @@ void RegisterTypes() {
         .Method(CountdownWidget::kTickMethod, &CountdownWidget::Tick)
         .Method(CountdownWidget::kWatchMethod, &CountdownWidget::WatchMap);
     engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
+    // The hub's small panels and popups.
+    engine::Class<HubGoalPanel>(names::kHubGoalPanelName).Base<engine::MonoBehaviour>();
+    engine::Class<HubChoiceDialog>(names::kHubChoiceDialogName).Base<ui::WindowBase>();
+    engine::Class<HubEventIntroWindow>(names::kHubEventIntroWindowName).Base<ui::WindowBase>();
+    engine::Class<HubStageRewardPopup>(names::kHubStageRewardPopupName)
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kHubStageRewardTouchMethod, &HubStageRewardPopup::AddTouchSprite);
+    engine::Class<StageStarIcon>("StageStarIcon").Base<engine::MonoBehaviour>();
     engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kPlayerEffectTickMethod, &PlayerEffectSequence::SpawnTick)

@@ -280,6 +280,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module84Window",
         "Module84SecondWindow",
         "Module85SecondWindow",
+        // The request hub's event intro window.
+        "HubEventIntroWindow",
     };
     return rows;
 }
