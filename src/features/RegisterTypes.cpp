@@ -16,6 +16,7 @@
 #include "features/requesthub/HubEventIntroWindow.h"
 #include "features/requesthub/HubGoalPanel.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubPictureWindow.h"
 #include "features/requesthub/HubStageRewardPopup.h"
 #include "features/requesthub/StageStarIcon.h"
 
@@ -57,6 +58,7 @@ void RegisterTypes() {
     engine::Class<HubGoalPanel>(names::kHubGoalPanelName).Base<engine::MonoBehaviour>();
     engine::Class<HubChoiceDialog>(names::kHubChoiceDialogName).Base<ui::WindowBase>();
     engine::Class<HubEventIntroWindow>(names::kHubEventIntroWindowName).Base<ui::WindowBase>();
+    engine::Class<HubPictureWindow>(HubPictureWindow::kName).Base<ui::WindowBase>();
     engine::Class<HubStageRewardPopup>(names::kHubStageRewardPopupName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kHubStageRewardTouchMethod, &HubStageRewardPopup::AddTouchSprite);

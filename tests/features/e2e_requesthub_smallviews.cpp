@@ -11,11 +11,13 @@
 #include "features/common/HubNotes.h"
 #include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubGoalPanel.h"
+#include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubStageRewardPopup.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0324.h"
+#include "net/messages/Msg0856.h"
 #include "net/messages/Msg0857.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/SpriteButton.h"
@@ -37,6 +39,14 @@ constexpr const char* kScript =
     "on message 857\n"
     "  expect Msg0857 field1=703\n";
 
+// The goal panel as the hub's scene views reach it.
+struct GoalViews : IHubSceneViews {
+    bool GoalPanelAlive() override { return HubGoalPanel::Instance() != nullptr; }
+    void GoalPanelApply(const std::shared_ptr<const net::Msg0856>& m) override {
+        if (m) HubGoalPanel::Instance()->SetGoals(*m);
+    }
+};
+
 class HubSmallViewsOnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override { return {"map"}; }
@@ -57,6 +67,8 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
         HubViewState::ResetForTests();
     }
+    GoalViews views_;
+    engine::ScopedService<IHubSceneViews> viewsSlot_{&views_};
     std::shared_ptr<framework::TimerChannel> Timer() {
         return framework::EventChannels::GetTimer(framework::kMainChannelName);
     }
@@ -90,9 +102,8 @@ TEST_P(HubSmallViewsOnTheServer, TheAnswerGoesOutAndTheNamedStageIsClaimed) {
     Connect(server);
     HubChoiceDialog* dialog = HubChoiceDialog::Instance();
     ASSERT_NE(dialog, nullptr);
-    Pump(2);
     dialog->Show();
-    Pump(2);
+    Pump(3);
     support::CompareWithGolden(GoldenDir(), "hub_choice_dialog", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     dialog->Choose1();

@@ -4,7 +4,7 @@
 // dialog's countdown and answers; the goal panel's goals, pending goals and
 // countdown; the stage reward popup's stages, cells and dismissal; the
 // number view over a missing entity; the event intro window's item row and
-// its single join.
+// its single join; the picture window's links and its map watch.
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -15,11 +15,13 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideWindowRequest.h"
 #include "features/common/HubNotes.h"
+#include "features/common/Module26Page.h"
 #include "features/requesthub/CooldownCounter.h"
 #include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubEventIntroWindow.h"
 #include "features/requesthub/HubGoalPanel.h"
 #include "features/requesthub/HubNumberView.h"
+#include "features/requesthub/HubPictureWindow.h"
 #include "features/requesthub/HubStageRewardPopup.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/StageStarIcon.h"
@@ -118,6 +120,22 @@ protected:
     }
     engine::Handle<uikit::UIRenderPanel> root_;
     std::shared_ptr<framework::LocalPlayerData> own_;
+};
+
+// The windows the picture window's links open, as the window command finds them.
+struct Windows : framework::IRegisteredView, framework::IViewRegistry {
+    std::vector<std::string> opened;
+    std::string last;
+    bool IsOpen() const override { return false; }
+    engine::Vector3 OpenPosition() const override { return {}; }
+    void SetOpenPosition(float, float, float) override {}
+    void Open(int32_t) override { opened.push_back(last); }
+    void Close() override {}
+    void SetObjectName(const std::string&) override {}
+    framework::IRegisteredView* Get(const std::string& name, bool) override {
+        last = name;
+        return this;
+    }
 };
 
 struct Cells : ICooldownCells {
@@ -359,4 +377,32 @@ TEST_F(HubSmallViewsTest, TheIntroShowsSevenItemsInOneRowAndJoinsOnce) {
     window->OnJoinClicked();
     window->OnJoinClicked();
     EXPECT_EQ(recorder.entries.size(), 1u);
+}
+
+// ---------------------------------------------------------------- picture window
+
+TEST_F(HubSmallViewsTest, ThePictureWindowActsOnAPressAndClosesOnAnotherMap) {
+    Windows windows;
+    engine::ScopedService<framework::IViewRegistry> windowSlot{&windows};
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    HubPictureWindow* window = Add<HubPictureWindow>();
+    window->Show();
+    auto linkA = engine::GameObject::Find(HubPictureWindow::kLinkA);
+    ASSERT_NE(linkA, nullptr);
+    Module26Page::OpenPage = 0;
+    window->OnLinkPressed(linkA.get(), false);
+    EXPECT_TRUE(recorder.entries.empty()) << "a release does nothing";
+    EXPECT_TRUE(window->IsOpen());
+    window->OnLinkPressed(linkA.get(), true);
+    EXPECT_EQ(Module26Page::OpenPage, 1);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{n::kModule26PanelName}));
+    EXPECT_FALSE(window->IsOpen());
+    Module26Page::OpenPage = 0;
+
+    HubPictureWindow* second = Add<HubPictureWindow>();
+    second->Show();
+    own_->MapId = 20999;
+    for (int i = 0; i < 31 && second->IsOpen(); ++i) framework::EventChannels::Get(framework::kMainChannelName)->Tick();
+    EXPECT_FALSE(second->IsOpen());
 }

@@ -51,6 +51,7 @@ HubChoiceDialog* HubChoiceDialog::Instance() {
     auto dialog = ui::UIFactory::AddChildComponent<HubChoiceDialog>(root, 0, 0, 0);
     if (!dialog) return nullptr;
     dialog->gameObject()->SetName(n::kHubChoiceDialogName);
+    Slot() = dialog;
     return dialog.get();
 }
 
