@@ -168,6 +168,9 @@
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSlotPanel.h"
+#include "features/requesthub/HubChoiceDialog.h"
+#include "features/requesthub/HubGoalPanel.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -191,6 +194,7 @@
 #include "net/messages/Msg0808.h"
 #include "net/messages/Msg0838.h"
 #include "net/messages/Msg0847.h"
+#include "net/messages/Msg0856.h"
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg0895.h"
 #include "net/messages/Msg0900.h"
@@ -1299,6 +1303,28 @@ void BuildHubMapScene() {
         }
         if (features::HubActionBar::Instance) features::HubActionBar::Instance->SetMode(1);
     };
+// The request hub's goal panel with four goals and its countdown, and the
+// hub's choice dialog counting down.
+void BuildHubGoalPanelScene() {
+    Prepare({"map"});
+    auto m = std::make_shared<net::Msg0856>();
+    for (int32_t i = 0; i < 4; ++i) {
+        auto goal = std::make_unique<net::Msg1029>();
+        goal->second = i + 1;
+        m->goals.push_back(std::move(goal));
+        auto count = std::make_unique<net::Msg1029>();
+        count->second = 5 + i;
+        m->counts.push_back(std::move(count));
+    }
+    m->countdown = 125;
+    features::HubViewState::LastMsg0856 = m;
+    auto panel = ui::UIFactory::AddChildComponent<features::HubGoalPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
+    panel->BuildParts(ui::UIFactory::SharedAtlasOf(n::kHubGoalBackgroundSprite));
+}
+
+void BuildHubChoiceDialogScene() {
+    Prepare({});
+    if (features::HubChoiceDialog* dialog = features::HubChoiceDialog::Instance()) dialog->Show();
 }
 
 // Module86's ladder on its second of three tiers, counting down.
@@ -2776,6 +2802,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
     engine::SceneManager::RegisterScene("HubMap", BuildHubMapScene);
+    engine::SceneManager::RegisterScene("HubGoalPanel", BuildHubGoalPanelScene);
+    engine::SceneManager::RegisterScene("HubChoiceDialog", BuildHubChoiceDialogScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);

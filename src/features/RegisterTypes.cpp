@@ -12,11 +12,17 @@
 #include "features/common/TouchBlocker.h"
 #include "features/common/TouchMask.h"
 #include "features/requesthub/HubActionBar.h"
+#include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubEventIntroWindow.h"
+#include "features/requesthub/HubGoalPanel.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneController.h"
 #include "features/requesthub/HubSlotPanel.h"
 #include "features/requesthub/HubViewNames.h"
+#include "features/requesthub/HubPictureWindow.h"
+#include "features/requesthub/HubStageRewardPopup.h"
+#include "features/requesthub/StageStarIcon.h"
 
 namespace features {
 
@@ -63,6 +69,15 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method(hubview::kSlotWatchMethod, &HubSlotPanel::WatchAtlas)
         .Method(hubview::kSlotStartedMethod, &HubSlotPanel::OnStarted);
+    // The hub's small panels and popups.
+    engine::Class<HubGoalPanel>(names::kHubGoalPanelName).Base<engine::MonoBehaviour>();
+    engine::Class<HubChoiceDialog>(names::kHubChoiceDialogName).Base<ui::WindowBase>();
+    engine::Class<HubEventIntroWindow>(names::kHubEventIntroWindowName).Base<ui::WindowBase>();
+    engine::Class<HubPictureWindow>(HubPictureWindow::kName).Base<ui::WindowBase>();
+    engine::Class<HubStageRewardPopup>(names::kHubStageRewardPopupName)
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kHubStageRewardTouchMethod, &HubStageRewardPopup::AddTouchSprite);
+    engine::Class<StageStarIcon>("StageStarIcon").Base<engine::MonoBehaviour>();
     engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kPlayerEffectTickMethod, &PlayerEffectSequence::SpawnTick)

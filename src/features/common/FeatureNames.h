@@ -8310,4 +8310,77 @@ inline constexpr const char* kModule93WindowWarnStart = "[ff0000]";
 inline constexpr const char* kModule93WindowColourEnd = "[-]";
 inline constexpr const char* kModule93WindowNameStart = "[ffd200]";
 
+// ---------------------------------------------------------------- request hub: small panels and popups
+// The goal panel (its atlas is the countdown ring's bundle; its title is
+// the map table's name as the hub cards read it).
+inline constexpr const char* kHubGoalPanelName = "HubGoalPanel";
+inline constexpr const char* kHubGoalBackgroundSprite = "dev_panel";
+inline constexpr const char* kHubGoalTitleSprite = "dev_header_strip";
+inline constexpr const char* kHubGoalHelpSprite = "dev_prompt_mark";
+inline constexpr const char* kHubGoalWalkText = "hub.goal.walk";
+inline constexpr const char* kHubGoalCaption = "hub.goal.caption";
+inline constexpr const char* kHubGoalFormat = "hub.goal.format";
+inline constexpr const char* kHubGoalCountdownFormat = "hub.goal.countdown";
+inline constexpr int32_t kHubGoalHelpTitleId = 110814;
+inline constexpr int32_t kHubGoalHelpTextId = 110815;
+inline constexpr int32_t kHubGoalTargetId = 804000701;
+// The choice dialog.
+inline constexpr const char* kHubChoiceDialogName = "HubChoiceDialog";
+inline constexpr const char* kHubChoiceMessageKey = "hub.choice.message";
+inline constexpr const char* kHubChoiceFirstKey = "hub.choice.first";
+inline constexpr const char* kHubChoiceSecondKey = "hub.choice.second";
+inline constexpr const char* kHubChoiceLabelName = "HubChoiceMessage";
+// The stage reward popup: the reward ids and each reward stage's rows
+// (lists of item id, first value, second value) in the instance table.
+inline constexpr const char* kHubStageRewardPopupName = "HubStageRewardPopup";
+inline constexpr const char* kHubStageRewardTable = "InstanceConfig";
+inline constexpr const char* kHubStageRewardIdsPath = "stageRewardIds";
+inline constexpr const char* kHubStageRewardRowPrefix = "stageRewardRows.";
+inline constexpr const char* kHubStageRewardGuideKey = "guide.passage.hubreward";
+inline constexpr const char* kHubStageRewardClaimText = "hub.reward.claim";
+inline constexpr const char* kHubStageRewardFallbackId = "0";
+inline constexpr const char* kHubStageRewardTouchMethod = "AddTouchSprite";
+inline constexpr const char* kHubStageRewardTouchSprite = "dev_backdrop";
+// The stage star icon: its sprites, the four category keys and display
+// texts (kStageStarCategoryKey and kStageStarCategoryText followed by 1-4,
+// the text 5 for none), the met sprites (prefix + 1-4) and the unmet suffix.
+inline constexpr const char* kStageStarButtonSprite = "dev_button_normal";
+inline constexpr const char* kStageStarEmptySprite = "dev_page_dot";
+inline constexpr const char* kStageStarLitSprite = "dev_page_dot_on";
+inline constexpr const char* kStageStarFrameSprite = "dev_button_selected";
+inline constexpr const char* kStageStarCategorySprite = "dev_job_";
+inline constexpr const char* kStageStarUnmetSuffix = "_off";
+inline constexpr const char* kStageStarCategoryKey = "hub.star.category";
+inline constexpr const char* kStageStarCategoryText = "hub.star.display";
+inline constexpr const char* kStageStarMetFormat = "hub.star.met";
+inline constexpr const char* kStageStarMetTierFormat = "hub.star.met_tier";
+inline constexpr const char* kStageStarUnmetFormat = "hub.star.unmet";
+inline constexpr const char* kStageStarUnmetTierFormat = "hub.star.unmet_tier";
+// The number shown over a scene entity.
+inline constexpr const char* kHubNumberViewDigitPrefix = "num_yellow_";
+inline constexpr const char* kHubNumberViewName = "HubNumberView";
+// The event intro window.
+inline constexpr const char* kHubEventIntroWindowName = "HubEventIntroWindow";
+inline constexpr const char* kHubEventIntroFrameA = "dev_panel";
+inline constexpr const char* kHubEventIntroFrameB = "dev_dialog_frame";
+inline constexpr const char* kHubEventIntroPicture = "dev_reveal";
+inline constexpr const char* kHubEventIntroDescription = "hub.intro.description";
+inline constexpr const char* kHubEventIntroReward = "hub.intro.reward";
+inline constexpr const char* kHubEventIntroJoin = "hub.intro.join";
+// The map rank panel.
+inline constexpr const char* kMapRankPanelName = "MapRankPanel";
+inline constexpr const char* kMapRankBackgroundSprite = "dev_panel";
+inline constexpr const char* kMapRankTitleBarSprite = "dev_header_strip";
+inline constexpr const char* kMapRankDividerSprite = "dev_bar_bg";
+inline constexpr const char* kMapRankTabSpriteA = "dev_action_a";
+inline constexpr const char* kMapRankTabSpriteB = "dev_action_b";
+inline constexpr const char* kMapRankTabSpriteC = "dev_action_c";
+inline constexpr const char* kMapRankTabA = "MapRankTabA";
+inline constexpr const char* kMapRankTabB = "MapRankTabB";
+inline constexpr const char* kMapRankTabC = "MapRankTabC";
+inline constexpr const char* kMapRankListName = "MapRankList";
+inline constexpr const char* kMapRankCellName = "MapRankCellName";
+inline constexpr const char* kMapRankCellValue = "MapRankCellValue";
+inline constexpr const char* kMapRankTitleFormat = "hub.rank.title";
+inline constexpr const char* kMapRankBannerText = "hub.rank.banner";
 }  // namespace features::names

@@ -9,6 +9,8 @@
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneController.h"
+#include "features/requesthub/HubGoalPanel.h"
+#include "features/requesthub/HubNumberView.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubSlotPanel.h"
 #include "features/requesthub/RequestHub.h"
@@ -124,6 +126,15 @@ struct HubSceneViewsService final : IHubSceneViews {
     void SlotPanelDestroyEffect() override {
         if (auto* p = HubSlotPanel::Instance()) p->DestroyEffect();
     }
+    // The goal panel and the number views over scene entities.
+    bool GoalPanelAlive() override { return HubGoalPanel::Instance() != nullptr; }
+    void GoalPanelApply(const std::shared_ptr<const net::Msg0856>& m) override {
+        if (auto* p = HubGoalPanel::Instance(); p && m) p->SetGoals(*m);
+    }
+    void NumberViewSetUp(int64_t entityId) override { HubNumberViews::Attach(entityId); }
+    bool NumberViewAlive(int64_t entityId) override { return HubNumberViews::Alive(entityId); }
+    void NumberViewShow(int64_t entityId, int32_t number) override { HubNumberViews::SetNumber(entityId, number); }
+    void NumberViewDestroy(int64_t entityId) override { HubNumberViews::Destroy(entityId); }
 };
 
 }  // namespace

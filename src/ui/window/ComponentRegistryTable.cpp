@@ -280,6 +280,9 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module84Window",
         "Module84SecondWindow",
         "Module85SecondWindow",
+        // The request hub's event intro window and picture window.
+        "HubEventIntroWindow",
+        "HubPictureWindow",
     };
     return rows;
 }
