@@ -1303,6 +1303,8 @@ void BuildHubMapScene() {
         }
         if (features::HubActionBar::Instance) features::HubActionBar::Instance->SetMode(1);
     };
+}
+
 // The request hub's goal panel with four goals and its countdown, and the
 // hub's choice dialog counting down.
 void BuildHubGoalPanelScene() {
