@@ -30,6 +30,7 @@
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -184,7 +185,8 @@ void StageMapWindow::Build() {
     auto arrow = [&](const char* name, const char* sprite, int32_t x,
                      void (StageMapWindow::*handler)(engine::GameObject*), int32_t w) {
         auto cell = UIFactory::CreateIconCell(root, name, sprite, sprite, "", x, kArrowY,
-                                              uikit::UIObjectEventHandler::Callback(this, handler), "", true);
+                                              uikit::UIObjectEventHandler::Callback(this, handler),
+                                              ui::widgets::kSharedAtlasKey, true);
         cell->SetDepth(2);
         cell->SetSize(w, 56);
         return cell;
@@ -197,7 +199,8 @@ void StageMapWindow::Build() {
         auto chest = UIFactory::CreateIconCell(
             root, std::to_string(i + 1), n::kHubStageChestClosedSprite, n::kHubStageChestClosedSprite,
             n::kHubStageChestClosedSprite, kChestX + kChestStep * i, kChestY,
-            uikit::UIObjectEventHandler::Callback(this, &StageMapWindow::OnRewardClicked), "", true);
+            uikit::UIObjectEventHandler::Callback(this, &StageMapWindow::OnRewardClicked), ui::widgets::kSharedAtlasKey,
+            true);
         chests.push_back(chest);
         auto label = UIFactory::CreateLabel(chest->gameObject(), std::to_string(12 + 4 * i) + Text(kChestSuffixText), 0,
                                             0, 100, 30, 20);
@@ -282,7 +285,7 @@ void StageMapWindow::ShowPage(const net::Msg0396* msg) {
 void StageMapWindow::SetChestLook(size_t index, bool open) {
     if (index >= chests.size() || !chests[index]) return;
     const char* sprite = open ? n::kHubStageChestOpenSprite : n::kHubStageChestClosedSprite;
-    chests[index]->SetIcon(sprite, sprite, sprite, "");
+    chests[index]->SetIcon(sprite, sprite, sprite, ui::widgets::kSharedAtlasKey);
     if (open)
         chests[index]->SetSize(56, 50);
     else
