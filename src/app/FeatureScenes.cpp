@@ -171,6 +171,7 @@
 #include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubGoalPanel.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/StageMapWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -183,7 +184,9 @@
 #include "net/messages/Msg0201.h"
 #include "net/messages/Msg0236.h"
 #include "net/messages/Msg0327.h"
+#include "net/messages/Msg0396.h"
 #include "net/messages/Msg0478.h"
+#include "net/messages/Msg0551.h"
 #include "net/messages/Msg0658.h"
 #include "net/messages/Msg0686.h"
 #include "net/messages/Msg0695.h"
@@ -217,6 +220,7 @@
 #include "net/messages/Msg1047.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1061.h"
+#include "net/messages/Msg1077.h"
 #include "net/messages/Msg1078.h"
 #include "net/messages/Msg1083.h"
 #include "net/messages/Msg1086.h"
@@ -1271,6 +1275,33 @@ void BuildModule64Scene() {
         rolled.progress = 50;
         rolled.rows = {{{0, 1, 90, 3, 0}, {0, 3, 15, 5, 0}}};
         framework::Send(features::Module64Note::RerollResult, rolled);
+    };
+}
+
+// The hub's stage map on its second chapter: five nodes played, the sixth
+// highlighted, two chests claimable.
+void BuildHubStageMapScene() {
+    Prepare({"item", n::kHubStageConfigTable});
+    Open(n::kHubStageMapWindowName);
+    FeatureSceneTicker::reply = [] {
+        auto* window = dynamic_cast<features::StageMapWindow*>(
+            ui::ComponentRegistry::Instance().Get(n::kHubStageMapWindowName, false));
+        if (!window) return;
+        net::Msg0396 chapter;
+        chapter.page = 2;
+        const int32_t stars[8] = {3, 2, 1, 3, 2, 0, 0, 0};
+        for (int32_t i = 0; i < 8; ++i) {
+            auto record = std::make_unique<net::Msg1077>();
+            record->stars = stars[i];
+            record->openFlag = i < 6 ? 1 : 0;
+            record->marked = i < 5 ? 1 : 0;
+            chapter.entries.push_back(std::move(record));
+        }
+        window->ShowPage(&chapter);
+        net::Msg0551 rewards;
+        rewards.starTotal = 20;
+        rewards.claimed = {16};
+        window->ShowRewards(&rewards);
     };
 }
 
@@ -2806,6 +2837,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("HubMap", BuildHubMapScene);
     engine::SceneManager::RegisterScene("HubGoalPanel", BuildHubGoalPanelScene);
     engine::SceneManager::RegisterScene("HubChoiceDialog", BuildHubChoiceDialogScene);
+    engine::SceneManager::RegisterScene("HubStageMap", BuildHubStageMapScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);

@@ -380,7 +380,7 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     EXPECT_EQ(window->currentKind, 2);
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0550.Name()), 2);
     auto state = std::make_shared<net::Msg0551>();
-    state->field2 = 30;
+    state->starTotal = 30;
     framework::Send(AppFacade::Instance(), InstanceNote::MilestoneState, std::shared_ptr<const net::Msg0551>(state));
     Pump(2);
     EXPECT_EQ(window->counterLabel->GetText(), "30");
@@ -390,8 +390,8 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     window->ClaimClicked(nullptr);
     EXPECT_EQ(*hub.Last<std::vector<int32_t>>(HubNote::Msg0552.Name()), (std::vector<int32_t>{2, 12}));
     state = std::make_shared<net::Msg0551>();
-    state->field2 = 30;
-    state->field3 = {12};
+    state->starTotal = 30;
+    state->claimed = {12};
     window->ShowState(state.get());
     EXPECT_TRUE(window->Claimed(0));
     EXPECT_FALSE(window->claimButton->IsEnabled()) << "slot 0 is claimed";

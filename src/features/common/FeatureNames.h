@@ -5783,6 +5783,115 @@ inline constexpr int64_t kHubGateEntityId = 50;
 inline constexpr const char* kHubGateObjectName = "HubGateScenery";
 // The request map id the retry dialog re-enters.
 inline constexpr int32_t kHubRetryMapId = 21201;
+// The stage map window: its mediator, the stage table (rows by chapter page,
+// the chests' rewards under "reward.<page>.<stars>"), the row keys the
+// window writes and the stage detail popup reads, the object names, the
+// sprites of the window and its nodes, the chest glow and the bundles.
+inline constexpr const char* kHubStageMapMediatorName = "StageMapMediator";
+inline constexpr const char* kHubStageConfigTable = "hubstagemap";
+inline constexpr const char* kHubStageRewardPathPrefix = "reward.";
+inline constexpr const char* kHubStageRewardPathInfix = ".";
+inline constexpr const char* kHubStageStatusKey = "status";
+inline constexpr const char* kHubStageValueKey = "value";
+inline constexpr const char* kHubStageTextKey = "text";
+inline constexpr const char* kHubStageOpenKey = "open";
+inline constexpr const char* kHubStageTimeKey = "time";
+inline constexpr const char* kHubStagePageKey = "page";
+inline constexpr const char* kHubStageNodeKey = "node";
+inline constexpr const char* kHubStageTitleKey = "title";
+inline constexpr const char* kHubStageNameKey = "name";
+inline constexpr const char* kHubStageLevelKey = "level";
+inline constexpr const char* kHubStageRewardIdKey = "rewardId";
+inline constexpr const char* kHubStageRewardCountKey = "rewardCount";
+inline constexpr const char* kHubStageNodeSeparator = "_";
+inline constexpr const char* kHubStageTitleName = "StageMapTitle";
+inline constexpr const char* kHubStageChestLabelName = "StageMapChestLabel";
+inline constexpr const char* kHubStagePrevName = "StageMapPrev";
+inline constexpr const char* kHubStageNextName = "StageMapNext";
+inline constexpr const char* kHubStagePicturePrefix = "hub_chapter_";
+inline constexpr const char* kHubStagePictureSuffix = "";
+inline constexpr const char* kHubStageBackSprite = "dev_backdrop";
+inline constexpr const char* kHubStageLeftSprite = "dev_cap_left";
+inline constexpr const char* kHubStageRightSprite = "dev_cap_right";
+inline constexpr const char* kHubStageChestClosedSprite = "dev_icon_gem";
+inline constexpr const char* kHubStageChestOpenSprite = "dev_icon_gold";
+inline constexpr const char* kHubStageJointSprite = "dev_bar_fill";
+inline constexpr const char* kHubStageGlowEffect = "item_glow";
+inline constexpr const char* kHubStageGlowFolder = "effect";
+inline constexpr const char* kHubStageWindowBundle = "hubstagemap";
+inline constexpr const char* kHubStageButtonBundle = "hubstagebuttons";
+inline constexpr const char* kHubStageBundleFolder = "ui";
+inline constexpr const char* kHubStageNodeIconPrefix = "dev_job_";
+inline constexpr const char* kHubStageNodeLockedSuffix = "_off";
+inline constexpr const char* kHubStageNodeFrameSprite = "dev_option";
+inline constexpr const char* kHubStageNodeBarSprite = "dev_bar_bg";
+inline constexpr const char* kHubStageNodeStarSprite = "dev_check_on";
+inline constexpr const char* kHubStageNodeMarkerSprite = "dev_prompt_mark";
+inline constexpr const char* kHubStageNodeHighlightSprite = "dev_page_dot_on";
+inline constexpr const char* kHubStageNodeLockedName = "StageNodeLocked";
+inline constexpr const char* kHubStageNodeBarName = "StageNodeStars";
+// The stage map's two popups (detail and chest rewards): their shared object
+// name, sprites, close button, reward cells, the requirement prefixes, the
+// time texts and the notices.
+inline constexpr const char* kHubStagePopupName = "HubStagePopup";
+inline constexpr const char* kHubStagePopupBackSprite = "dev_dialog_frame";
+inline constexpr const char* kHubStagePopupTitleSprite = "dev_header_strip";
+inline constexpr const char* kHubStagePopupFrameSprite = "dev_panel";
+inline constexpr const char* kHubStagePopupDetailSprite = "dev_list_row";
+inline constexpr const char* kHubStagePopupCloseSprite = "dev_close";
+inline constexpr const char* kHubStageRewardCellPrefix = "StageRewardCell";
+inline constexpr const char* kHubStageLevelUnmet = "hub.stage.level_unmet";
+inline constexpr const char* kHubStageLevelMet = "hub.stage.level_met";
+inline constexpr const char* kHubStageTimePad = "0";
+inline constexpr const char* kHubStageTimeSeparator = ":";
+inline constexpr const char* kHubStageNoTimeText = "hub.stage.no_time";
+inline constexpr const char* kHubStageClosedNodeNotice = "hub.stage.node_closed";
+// The hub detail popup: its table ("<id>.<grade>" rows), keys, texts and
+// object name (the name of a registry window), and its sprites.
+inline constexpr const char* kHubDetailTable = "hubdetail";
+inline constexpr const char* kHubDetailSeparator = ".";
+inline constexpr const char* kHubDetailNameKey = "name";
+inline constexpr const char* kHubDetailValueAKey = "a";
+inline constexpr const char* kHubDetailValueBKey = "b";
+inline constexpr const char* kHubDetailValueCKey = "c";
+inline constexpr const char* kHubDetailLabelA = "hub.detail.label_a";
+inline constexpr const char* kHubDetailLabelB = "hub.detail.label_b";
+inline constexpr const char* kHubDetailLabelC = "hub.detail.label_c";
+inline constexpr const char* kHubDetailConfirm = "hub.detail.confirm";
+inline constexpr const char* kHubDetailButtonStyle = "dev_button_normal";
+inline constexpr const char* kHubDetailBackSprite = "dev_dialog_frame";
+inline constexpr const char* kHubDetailObjectName = "RequestHubFifthWindow";
+// The scene-instance module's five names (HubTextKeys).
+inline constexpr const char* kHubTextKey1 = "HubView1";
+inline constexpr const char* kHubTextKey2 = "HubView2";
+inline constexpr const char* kHubTextKey3 = "HubView3";
+inline constexpr const char* kHubTextKey4 = "HubView4";
+inline constexpr const char* kHubTextKey5 = "HubView5";
+// The hub notice window: its row keys, texts, sprites and the entries' name
+// path in Module93's table.
+inline constexpr const char* kHubNoticeBodyKey = "body";
+inline constexpr const char* kHubNoticeEntriesKey = "entries";
+inline constexpr const char* kHubNoticeHeadingA = "hub.notice.heading_a";
+inline constexpr const char* kHubNoticeHeadingB = "hub.notice.heading_b";
+inline constexpr const char* kHubNoticeBodyText = "hub.notice.body";
+inline constexpr const char* kHubNoticeFrameSprite = "dev_notice_frame";
+inline constexpr const char* kHubNoticePictureSprite = "dev_reveal";
+inline constexpr const char* kHubNoticeBannerSprite = "dev_header_strip";
+inline constexpr const char* kHubNoticePictureName = "HubNoticePicture";
+inline constexpr const char* kHubNoticeNameSuffix = ".name";
+// The stage entry item: its row keys, sprites and texts.
+inline constexpr const char* kHubEntryItemPictureKey = "picture";
+inline constexpr const char* kHubEntryItemMarkedKey = "marked";
+inline constexpr const char* kHubEntryItemStarsKey = "stars";
+inline constexpr const char* kHubEntryItemMarkerSprite = "dev_prompt_mark";
+inline constexpr const char* kHubEntryItemFrameSprite = "dev_list_row";
+inline constexpr const char* kHubEntryItemSelectedSprite = "dev_tab_selected";
+inline constexpr const char* kHubEntryItemLockSprite = "dev_status_-1";
+inline constexpr const char* kHubEntryItemCaptionSprite = "dev_header_strip";
+inline constexpr const char* kHubEntryItemFullStar = "dev_check_on";
+inline constexpr const char* kHubEntryItemEmptyStar = "dev_check_off";
+inline constexpr const char* kHubEntryItemReady = "hub.entry_item.ready";
+inline constexpr const char* kHubEntryItemNeedLevel = "hub.entry_item.need_level";
 // ---------------------------------------------------------------- Module62 and Module63 (item upgrades)
 inline constexpr const char* kModule62WindowName = "Module62Window";
 inline constexpr const char* kModule62MediatorName = "Module62Mediator";

@@ -913,10 +913,10 @@ bool MilestoneRewardWindow::Claimed(int32_t slot) const {
 
 void MilestoneRewardWindow::ShowState(const net::Msg0551* m) {
     if (!m || !counterLabel) return;
-    counter = m->field2;
+    counter = m->starTotal;
     counterLabel->SetText(CounterText(counter));
     progressBar->SetDimensions(std::clamp(counter * 400 / 48, 1, 400), 24);
-    for (int32_t v : m->field3)
+    for (int32_t v : m->claimed)
         for (int32_t i = 0; i < kSlots; ++i)
             if (LevelOf(i) == v) {
                 slotSprites[size_t(i)]->SetSpriteName(n::kInstanceBadgeSprite);
