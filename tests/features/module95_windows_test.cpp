@@ -172,7 +172,7 @@ TEST_P(Module95Windows, ARecordShowsTheNextLevelsNeedsTitlesAndValue) {
     }
     // Level 10 reads the entries of level 10 and the attributes of the shown
     // item at that level.
-    const Module95RecordView top = Module95RecordView::Of(*Record(10));
+    const Module95RecordView top = Module95RecordView::Of(*Record(10, 4));
     EXPECT_EQ(top.requiredItemId, "200011");
     EXPECT_EQ(top.requiredAmount, 10000);
     EXPECT_EQ(top.attributes[0], "攻击+100");
@@ -278,6 +278,7 @@ TEST_P(Module95Windows, ClosingTheGiftWindowShowsTheGiftViewOnlyWhenThereIsOne) 
     PumpLoads(2);
     window->Close();
     EXPECT_EQ(hooks_.shown, 0);
+    PumpLoads(3);
     hooks_.viewExists = true;
     window = OpenWindow<Module95GiftWindow>(n::kModule95GiftWindowName);
     ASSERT_NE(window, nullptr);

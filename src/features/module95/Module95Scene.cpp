@@ -28,7 +28,6 @@ namespace n = names;
 using engine::Vector3;
 using framework::AssetPaths;
 using framework::ChannelListener;
-using framework::LoadCallback;
 using framework::LoadStatusCallback;
 using framework::ResourceLoader;
 
@@ -44,6 +43,13 @@ void Reset(engine::GameObject* go, const Vector3& position) {
     t->SetLocalRotation(engine::Quaternion::identity);
     t->SetLocalScale(Vector3(1, 1, 1));
     t->SetLocalPosition(position);
+}
+
+// A load callback that keeps the scene alive until its load has come in, so
+// that a load which arrives after the end still gives its bundle back.
+framework::LoadCallback Holding(const std::shared_ptr<Module95Scene>& scene,
+                                void (Module95Scene::*method)(framework::LoadParam&)) {
+    return framework::LoadCallback([scene, method](framework::LoadParam& loaded) { ((*scene).*method)(loaded); });
 }
 
 void SetAnimator(const std::unique_ptr<ui::ModelAnimator>& animator, int32_t state) {
@@ -78,7 +84,7 @@ void Module95Scene::Start(std::shared_ptr<Module95Scene> scene, std::shared_ptr<
     if (running || !scene) return;
     Module96State::SceneRecord = std::move(record);
     running = scene;
-    ResourceLoader::Instance().LoadBundle(StagePath(), LoadCallback(scene, &Module95Scene::OnStageLoaded), {},
+    ResourceLoader::Instance().LoadBundle(StagePath(), Holding(scene, &Module95Scene::OnStageLoaded), {},
                                           LoadStatusCallback(scene, &Module95Scene::OnStageFailed), {}, kPriority);
 }
 
@@ -110,9 +116,9 @@ void Module95Scene::OnStageLoaded(framework::LoadParam& loaded) {
         if (auto box = light->gameObject()->GetComponent<engine::BoxCollider>()) engine::Object::Destroy(box.get());
     auto self = shared_from_this();
     auto& loader = ResourceLoader::Instance();
-    loader.LoadBundle(PropPath(), LoadCallback(self, &Module95Scene::OnPropLoaded), {}, {}, {}, kPriority);
-    loader.LoadBundle(ModelAPath(), LoadCallback(self, &Module95Scene::OnModelALoaded), {}, {}, {}, kPriority);
-    loader.LoadBundle(ModelBPath(), LoadCallback(self, &Module95Scene::OnModelBLoaded), {}, {}, {}, kPriority);
+    loader.LoadBundle(PropPath(), Holding(self, &Module95Scene::OnPropLoaded), {}, {}, {}, kPriority);
+    loader.LoadBundle(ModelAPath(), Holding(self, &Module95Scene::OnModelALoaded), {}, {}, {}, kPriority);
+    loader.LoadBundle(ModelBPath(), Holding(self, &Module95Scene::OnModelBLoaded), {}, {}, {}, kPriority);
 }
 
 void Module95Scene::OnPropLoaded(framework::LoadParam& loaded) {
@@ -248,11 +254,11 @@ void Module95Scene::Load(int32_t value) {
     entityObject = root;
     auto self = shared_from_this();
     if (kind == kKindAttach)
-        ResourceLoader::Instance().LoadBundle(AttachmentPath(), LoadCallback(self, &Module95Scene::OnAttachmentLoaded),
-                                              {}, {}, {}, kPriority);
+        ResourceLoader::Instance().LoadBundle(AttachmentPath(), Holding(self, &Module95Scene::OnAttachmentLoaded), {},
+                                              {}, {}, kPriority);
     else if (kind == kKindPreload)
-        ResourceLoader::Instance().LoadBundle(PreloadPath(), LoadCallback(self, &Module95Scene::OnPreloaded), {}, {},
-                                              {}, kPriority);
+        ResourceLoader::Instance().LoadBundle(PreloadPath(), Holding(self, &Module95Scene::OnPreloaded), {}, {}, {},
+                                              kPriority);
 }
 
 void Module95Scene::OnAttachmentLoaded(framework::LoadParam& loaded) {
@@ -266,8 +272,8 @@ void Module95Scene::OnAttachmentLoaded(framework::LoadParam& loaded) {
     Reset(attachment.get(), Vector3(0, 0, 0));
     if (auto animation = attachment->GetComponent<engine::Animation>()) animation->Play(n::kModule95AttachmentClip);
     scene::GameObjectUtil::RefreshShaders(attachment->transform(), false);
-    ResourceLoader::Instance().LoadBundle(PreloadPath(), LoadCallback(shared_from_this(), &Module95Scene::OnPreloaded),
-                                          {}, {}, {}, kPriority);
+    ResourceLoader::Instance().LoadBundle(PreloadPath(), Holding(shared_from_this(), &Module95Scene::OnPreloaded), {},
+                                          {}, {}, kPriority);
 }
 
 void Module95Scene::OnPreloaded(framework::LoadParam&) {}

@@ -161,6 +161,7 @@ engine::Handle<uikit::UILabel> Line(engine::GameObject* parent, const std::strin
     l->SetDimensions(w, h);
     l->SetOverflowMethod(0);
     l->SetAlignment(kAlignCentre);
+    l->SetDepth(3);
     return l;
 }
 
@@ -326,6 +327,7 @@ void Module95Panel::Build() {
     if (!noTitleLabel) {
         noTitleLabel = UIFactory::CreateLabel(go, Text(kNoTitleText), 165, -210, 100, 30, 20);
         noTitleLabel->SetFontSize(24);
+        noTitleLabel->SetDepth(3);
         noTitleLabel->gameObject()->SetActive(false);
     }
     if (!titleCaption) titleCaption = Line(go, Text(kTitleCaptionText), 50, -163, 265, 18, true);
@@ -396,7 +398,7 @@ void Module95Panel::Build() {
     }
     if (!amountText) {
         amountText = UIFactory::AddChildComponent<ui::RebuildWidget>(go, 699, -348, -0.01f);
-        amountText->SetDepth(2);
+        amountText->SetDepth(3);
         amountText->gameObject()->SetName(n::kModule95AmountName);
     }
     framework::Send(AppFacade::Instance(), Module95StatusNote::Status);
