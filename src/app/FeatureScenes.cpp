@@ -160,6 +160,8 @@
 #include "features/module91/Module91.h"
 #include "features/module92/Module92.h"
 #include "features/module93/Module93Window.h"
+#include "features/module95/Module95.h"
+#include "features/module95/Module95Window.h"
 #include "features/module96/Module96InvitePopup.h"
 #include "features/module96/PhraseCollectPanel.h"
 #include "features/module97/Module97Panel.h"
@@ -190,6 +192,7 @@
 #include "net/messages/Msg0658.h"
 #include "net/messages/Msg0686.h"
 #include "net/messages/Msg0695.h"
+#include "net/messages/Msg0706.h"
 #include "net/messages/Msg0716.h"
 #include "net/messages/Msg0749.h"
 #include "net/messages/Msg0755.h"
@@ -1690,6 +1693,32 @@ void BuildModule95ChoiceScene() {
     Open(n::kModule95ChoiceWindowName);
 }
 
+// Module95's status window with the activity running and a record of level
+// 4 (the second title, twelve beside the middle icon) on frame 3.
+void BuildModule95Scene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    auto player = std::make_shared<framework::LocalPlayerData>();
+    player->Field6 = 2;
+    framework::DataManager::Instance().LocalPlayer = player;
+    Prepare({"item", n::kModule95LevelTable});
+    FeatureSceneTicker::tickLoader = true;
+    features::Module96State::Active = true;
+    Open(n::kModule95WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto r = std::make_shared<net::Msg0706>();
+        r->level = 4, r->title = 2, r->middleNumber = 12, r->itemId = 200012, r->partnerIcon = 3;
+        r->value = 36.5, r->jumpCount = 3, r->text = "与伙伴同行", r->time = 1700000000;
+        framework::Send(features::Module95StatusNote::Record, r);
+    };
+}
+
+// Module95's gift window with its three offers.
+void BuildModule95GiftScene() {
+    Prepare({"item"});
+    Open(n::kModule95GiftWindowName);
+}
+
 // Module97's party panel with two other members (one of them away, one
 // with half its progress); the list arrives on frame 3.
 void BuildModule97Scene() {
@@ -2851,6 +2880,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("PanelSet", BuildPanelSetScene);
     engine::SceneManager::RegisterScene("Module74", BuildModule74Scene);
     engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene);
+    engine::SceneManager::RegisterScene("Module95", BuildModule95Scene);
+    engine::SceneManager::RegisterScene("Module95Gift", BuildModule95GiftScene);
     engine::SceneManager::RegisterScene("Module93", BuildModule93Scene);
     engine::SceneManager::RegisterScene("Module96Invite", BuildModule96InviteScene);
     engine::SceneManager::RegisterScene("PhrasePanel", BuildPhrasePanelScene);

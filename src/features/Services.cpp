@@ -31,6 +31,7 @@
 #include "features/common/Module78Data.h"
 #include "features/common/Module94Data.h"
 #include "features/common/Module95Notes.h"
+#include "features/common/Module96State.h"
 #include "features/common/Module97Data.h"
 #include "features/common/PageDots.h"
 #include "features/common/PanelSetManager.h"
@@ -87,6 +88,7 @@
 #include "features/module82/Module82.h"
 #include "features/module82/Module82NameInput.h"
 #include "features/module88/Module88.h"
+#include "features/module95/Module95Scene.h"
 #include "features/module97/Module97.h"
 #include "features/module97/Module97Panel.h"
 #include "features/module99/Module99.h"
@@ -537,6 +539,18 @@ void InstallModule95Services() {
     };
     static Neighbours neighbours;
     if (!engine::Service<IModule95Neighbours>::Installed()) engine::Service<IModule95Neighbours>::Install(&neighbours);
+    // Module96's scene record starts Module95's two-model scene, its end
+    // reply ends the running one.
+    struct SceneStarter final : IModule96Scene {
+        void StartScene(std::shared_ptr<net::Msg0707> record) override {
+            Module95Scene::Start(std::make_shared<Module95Scene>(), std::move(record));
+        }
+        void EndScene() override {
+            if (auto scene = Module95Scene::running) scene->End();
+        }
+    };
+    static SceneStarter sceneStarter;
+    if (!engine::Service<IModule96Scene>::Installed()) engine::Service<IModule96Scene>::Install(&sceneStarter);
 }
 
 // Module97's party panel, built by Module82's main UI under its parent.

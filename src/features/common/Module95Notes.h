@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "framework/mvc/Notifications.h"
 
@@ -34,6 +35,26 @@ public:
     // The second flag of the own character's party state (the party's
     // leader).
     virtual bool PartyFlag() const = 0;
+};
+
+// What Module95's status and gift windows ask of other modules. Without
+// one installed nothing opens and nothing is bought: the gift window's
+// close shows no other view, a purchase posts only the gift, the quantity
+// window never answers.
+class IModule95Windows {
+public:
+    static constexpr const char* kServiceName = "features::IModule95Windows";
+    virtual ~IModule95Windows() = default;
+    // The other module's gift view (the one that opens the gift window after
+    // hiding itself): whether it exists, and showing it again.
+    virtual bool GiftViewExists() { return false; }
+    virtual void ShowGiftView() {}
+    // Module20's purchase of one item: the kind, the count and the item id.
+    virtual void Purchase(int32_t, int32_t, int32_t) {}
+    // Module75's request, posted before a held count is read again.
+    virtual void RequestModule75() {}
+    // Opens the quantity window; its choice goes to the callback.
+    virtual void OpenQuantityWindow(std::function<void(int32_t)>) {}
 };
 
 }  // namespace features

@@ -3,14 +3,19 @@
 #include "features/common/MainConnection.h"
 #include "features/common/MessageCopy.h"
 #include "features/common/Module96State.h"
+#include "features/module95/Module95GiftWindow.h"
+#include "features/module95/Module95Scene.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0702.h"
+#include "net/messages/Msg0703.h"
 #include "net/messages/Msg0706.h"
+#include "net/messages/Msg0775.h"
 
 namespace features {
 
@@ -25,6 +30,8 @@ void Module95Proxy::OnRegister() {
     listening_ = true;
     framework::OnPacketReply(this, net::Msg0706::kMessageId, &Module95Proxy::OnStatusReply);
     framework::OnPacketReply(this, n::kModule95EndReplyId, &Module95Proxy::OnEndReply);
+    framework::OnPacketReply(this, net::Msg0703::kMessageId, &Module95Proxy::OnGiftRefused, framework::ReplyCodes::Any);
+    framework::OnReply(this, &Module95Proxy::OnItemUsed);
 }
 
 void Module95Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
@@ -57,6 +64,13 @@ void Module95Proxy::OnEndReply(const framework::NetPacket&) {
     Module96State::ItemId = 0;
 }
 
+void Module95Proxy::OnGiftRefused(const framework::NetPacket&) { Module95ItemCell::OnGiftAnswered(); }
+
+void Module95Proxy::OnItemUsed(const net::Msg0775& m) {
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (own && m.userId == own->EntityId) Module95ItemCell::OnGiftAnswered();
+}
+
 void Module95Command::Execute(framework::INotification& notification) {
     auto proxy = framework::RetrieveProxy<Module95Proxy>();
     if (!proxy) return;
@@ -79,6 +93,9 @@ void RegisterModule95() {
         {N::Status.Name(), N::ActionOne.Name(), N::ActionTwo.Name(), N::Value.Name()});
     framework::AppFacade::SetProxyEntry<Module95Proxy>(framework::ProxySlot::Module95Proxy);
     RegisterModule95ChoiceWindow();
+    RegisterModule95Window();
+    RegisterModule95GiftWindow();
+    RegisterModule95Scene();
 }
 
 }  // namespace features

@@ -18,6 +18,7 @@
 namespace net {
 class MessageBase;
 class Msg0706;
+class Msg0775;
 }  // namespace net
 
 namespace framework {
@@ -49,6 +50,10 @@ public:
 
     void OnStatusReply(const framework::NetPacket& packet);
     void OnEndReply(const framework::NetPacket& packet);
+    // The answers to a gift of the item cells: its refusal under the gift's
+    // own id, or the announcement of the own character's item use.
+    void OnGiftRefused(const framework::NetPacket& packet);
+    void OnItemUsed(const net::Msg0775& m);
 
 private:
     void SendOn(net::MessageBase& message);
@@ -65,5 +70,8 @@ public:
 void RegisterModule95();
 // The choice window's registry name and class.
 void RegisterModule95ChoiceWindow();
+// The status window's and the gift window's registry names and classes.
+void RegisterModule95Window();
+void RegisterModule95GiftWindow();
 
 }  // namespace features

@@ -269,6 +269,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "PanelSetWindow",
         // Module95's choice window.
         "Module95ChoiceWindow",
+        // Module95's gift window.
+        "Module95GiftWindow",
         // The countdown list window.
         "CountdownListWindow",
         // The player view's window and Module77's window.

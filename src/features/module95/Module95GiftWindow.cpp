@@ -1,0 +1,207 @@
+#include "features/module95/Module95GiftWindow.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/Module95Notes.h"
+#include "features/common/Module96State.h"
+#include "features/common/TextFormat.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/text/Texts.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using framework::TextTable;
+using ui::UIFactory;
+
+// ---- the window
+constexpr float kTitlePlateX = 405, kTitlePlateY = 16;
+constexpr int32_t kTitlePlateW = 314, kTitlePlateH = 34;
+constexpr int kTitleX = 297, kTitleY = 16, kTitleW = 200, kTitleH = 30;
+// ---- a cell
+constexpr float kFrameY = -55;
+constexpr int32_t kFrameW = 250, kFrameH = 360;
+constexpr int kCountX = -42, kCountY = -90;
+constexpr int kActionY = -190;
+constexpr int32_t kIconContextKind = 12, kIconShowMode = 3;
+// Module20's purchase of the item: kind and count.
+constexpr int32_t kPurchaseKind = 4, kPurchaseCount = 1;
+constexpr float kSendRefreshDelay = 0.1f, kPurchaseRefreshDelay = 0.3f;
+// ---- texts
+constexpr int32_t kTitleText = 110379, kActionText = 110380, kCountText = 110381, kBuyQuestion = 110382,
+                  kBuyText = 110383;
+
+std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+
+IModule95Windows& Hooks() {
+    static IModule95Windows fallback;
+    IModule95Windows* installed = engine::Service<IModule95Windows>::Find();
+    return installed ? *installed : fallback;
+}
+
+}  // namespace
+
+// ================================================================ item cell
+
+void Module95ItemCell::Build() {
+    engine::GameObject* go = gameObject();
+    if (!frameButton) {
+        frameButton = UIFactory::CreateButton(go, n::kModule95StripSprite, 0, kFrameY);
+        frameButton->gameObject()->SetName(n::kModule95CellFrameName);
+        frameButton->SetDimensions(kFrameW, kFrameH);
+    }
+    if (!iconCell) {
+        iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(go, 0, 0, 0);
+        iconCell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+        iconCell->ShowStateMark(true);
+        iconCell->ShowCountLabel(false);
+        iconCell->SetContextKind(kIconContextKind);
+        iconCell->SetShowMode(kIconShowMode);
+        iconCell->SetDepth(2);
+    }
+    if (!countLabel) {
+        countLabel = UIFactory::CreateLabel(go, "", kCountX, kCountY, 100, 30, 20);
+        countLabel->SetEffectStyle(0);
+        countLabel->SetDepth(2);
+    }
+    if (!actionButton) {
+        actionButton = UIFactory::CreateWidget(go, Text(kActionText), 0, kActionY, 125, 60, 24);
+        actionButton->SetSize(105, 48);
+        actionButton->SetFontSize(20);
+        actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module95ItemCell::OnAction);
+        actionButton->SetDepth(1);
+    }
+}
+
+void Module95ItemCell::Refresh(const engine::Value& value) {
+    if (const int32_t* id = value.TryAs<int32_t>())
+        itemId = std::to_string(*id);
+    else if (const std::string* text = value.TryAs<std::string>())
+        itemId = *text;
+    else
+        itemId.clear();
+    std::shared_ptr<framework::ItemData> item;
+    try {
+        if (!itemId.empty()) item = ui::ItemUtil::GetItemData(itemId);
+    } catch (const std::exception&) {
+        item = nullptr;
+    }
+    if (iconCell) iconCell->SetOrClearData(item);
+    RefreshCount();
+}
+
+int32_t Module95ItemCell::HeldCount() const {
+    if (itemId.empty()) return 0;
+    std::optional<ItemRow> row = ItemCatalog::Instance().GetRow(itemId);
+    return row ? row->amount : 0;
+}
+
+void Module95ItemCell::RefreshCount() {
+    Hooks().RequestModule75();
+    if (countLabel) countLabel->SetText(Text(kCountText) + std::to_string(HeldCount()));
+}
+
+bool Module95ItemCell::SendGift(int32_t count) {
+    // One gift at a time: the next waits for the server's answer to this one.
+    if (sendPending || itemId.empty()) return false;
+    sendPending = true;
+    framework::Send(framework::AppFacade::Instance(), Module96Note::Item,
+                    std::vector<std::string>{std::to_string(Module96State::TargetId), itemId, std::to_string(count)});
+    return true;
+}
+
+void Module95ItemCell::OnAction(engine::GameObject*) {
+    const int32_t held = HeldCount();
+    if (held <= 0) {
+        ui::DialogCallback confirmed;
+        confirmed += engine::Callback<void()>(this, &Module95ItemCell::OnBuyConfirmed);
+        ui::ConfirmDialog::Instance()->Show(TextFormat(Text(kBuyQuestion), {std::to_string(price)}),
+                                            std::move(confirmed), Text(kBuyText), {}, 0, false, 24, 400, 250);
+    } else if (held == 1) {
+        if (SendGift(1)) Invoke(n::kModule95RefreshMethod, kSendRefreshDelay);
+    } else {
+        engine::Handle<Module95ItemCell> self(this);
+        Hooks().OpenQuantityWindow([self](int32_t quantity) {
+            if (self) self->OnQuantity(quantity);
+        });
+    }
+}
+
+void Module95ItemCell::OnQuantity(int32_t quantity) {
+    if (SendGift(std::min(HeldCount(), quantity))) Invoke(n::kModule95RefreshMethod, kSendRefreshDelay);
+}
+
+void Module95ItemCell::OnBuyConfirmed() {
+    int32_t id = 0;
+    try {
+        id = std::stoi(itemId);
+    } catch (const std::exception&) {
+        return;
+    }
+    Hooks().Purchase(kPurchaseKind, kPurchaseCount, id);
+    if (SendGift(1)) Invoke(n::kModule95RefreshMethod, kPurchaseRefreshDelay);
+}
+
+// ================================================================ window
+
+void Module95GiftWindow::OnBuilt() {
+    WindowBase::OnBuilt();
+    Build();
+}
+
+void Module95GiftWindow::Build() {
+    Init(kWidth, kHeight);
+    // A new window starts without a gift out: an answer the last one never
+    // got does not keep the offers shut for good.
+    Module95ItemCell::sendPending = false;
+    engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
+    auto plate = UIFactory::CreateButton(root, n::kModule95GiftTitleSprite, kTitlePlateX, kTitlePlateY);
+    plate->SetDimensions(kTitlePlateW, kTitlePlateH);
+    auto title = UIFactory::CreateLabel(root, Text(kTitleText), kTitleX, kTitleY, kTitleW, kTitleH, 20);
+    title->SetFontSize(24);
+    title->SetDepth(2);
+    for (int i = 0; i < 3; ++i) {
+        if (cells[i]) engine::Object::Destroy(cells[i]->gameObject());
+        const Offer& offer = kOffers[i];
+        cells[i] = UIFactory::AddChildComponent<Module95ItemCell>(root, offer.x, offer.y, 0);
+        cells[i]->SetData(engine::Value(offer.itemId));
+        cells[i]->price = offer.price;
+    }
+    if (background) {
+        background->SetAtlas(ui::UIAssets::GetAtlasC());
+        background->SetSpriteName(n::kModule95GiftBackgroundSprite);
+    }
+}
+
+void Module95GiftWindow::Close() {
+    IModule95Windows& hooks = Hooks();
+    if (hooks.GiftViewExists()) hooks.ShowGiftView();
+    WindowBase::Close();
+}
+
+void RegisterModule95GiftWindow() {
+    framework::WindowNames::Provide(n::kModule95GiftWindowName, "Module95");
+    engine::Class<Module95GiftWindow>(n::kModule95GiftWindowName).Base<ui::WindowBase>();
+    engine::Class<Module95ItemCell>("Module95ItemCell")
+        .Base<ui::ListItemView>()
+        .Method(n::kModule95RefreshMethod, &Module95ItemCell::RefreshCount);
+}
+
+}  // namespace features
