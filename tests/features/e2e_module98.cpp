@@ -195,7 +195,9 @@ TEST_P(Module98WindowOnTheServer, TheOpeningAsksOnceAndTheStatusFillsLevelsRewar
     EXPECT_EQ(Module98State::pendingLevel, 101);
     ASSERT_TRUE(Module98State::pendingItems);
     EXPECT_EQ(*Module98State::pendingItems, (std::vector<Module98Item>{{1300102, 101}, {1300201, 101}}));
-    ASSERT_TRUE(RunUntil([&] { return !window->isOpen; })) << "the items-claimed reply does not close the window";
+    engine::Handle<Module98Window> handle(window);
+    ASSERT_TRUE(RunUntil([&] { return !handle || !handle->isOpen; }))
+        << "the items-claimed reply does not close the window";
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     EXPECT_TRUE(own->ItemsA.count(ui::ItemUtil::ItemConfig("1300102")));
     Pump(5);
