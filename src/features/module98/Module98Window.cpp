@@ -176,7 +176,9 @@ void Module98LevelCell::Build() {
     frame = Sprite(go, n::kModule98RowSprite, 0, 0, 132, 60);
     frame->SetDepth(uikit::UITools::NextWidgetDepth(go));
     table = Module98Data::GetTable();
-    marker = UIFactory::CreateAt(go, n::kModule98MarkerSprite, Text(kTextMarker), 125, 60, 0, 0);
+    marker = UIFactory::CreateAt(
+        go, framework::AssetPaths::BundlePathMapped(n::kModule98Name, n::kModule98MarkerSprite, n::kModule98UiFolder),
+        Text(kTextMarker), 125, 60, 0, 0);
     marker->gameObject()->SetName(n::kModule98MarkerPrefix + Dec(levelId));
     marker->SetInt(8);
     marker->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module98LevelCell::OnMarkerClick);
