@@ -48,6 +48,7 @@
 #include "features/common/Module87Data.h"
 #include "features/common/Module93Data.h"
 #include "features/common/Module96State.h"
+#include "features/common/Module98Data.h"
 #include "features/common/PanelSetManager.h"
 #include "features/common/SharedNotes.h"
 #include "features/common/StatKeys.h"
@@ -1646,6 +1647,31 @@ void BuildModule100Scene() {
     };
 }
 
+// Module98's window at level 4 (103) of ten, 320 of 500 towards the next;
+// level 2's rewards wait to be claimed and the item list holds items of
+// level 2; the status arrives on frame 3.
+void BuildModule98Scene() {
+    Prepare({n::kModule98Name, "item"});
+    Open(n::kModule98Name);
+    FeatureSceneTicker::reply = [] {
+        auto record = std::make_shared<features::Module98Record>();
+        record->level = 103;
+        record->required = 500;
+        record->current = 320;
+        for (int32_t level = 100; level < 110; ++level) {
+            features::Module98LevelRewards rewards;
+            rewards.LevelId = level;
+            rewards.RewardState = level < 101 ? 2 : level == 101 ? 1 : 0;
+            rewards.Rewards = {{0, 1300102, level - 98, 0}, {1, 1300201, 1, 0}, {2, 1300102, 5, 0}, {3, 1300201, 2, 0}};
+            record->levelRewards.push_back(std::move(rewards));
+        }
+        features::Module98State::current = record;
+        framework::Send(features::Module98Note::Status);
+        framework::Send(features::Module98Note::ItemList,
+                        std::vector<features::Module98Item>{{1300102, 101}, {1300201, 101}});
+    };
+}
+
 // Module95's choice window with the development items on its cards.
 // Module93's skill window: nine skills of the own kind (two pages), two of
 // them known, one on the bar.
@@ -2886,6 +2912,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module96Invite", BuildModule96InviteScene);
     engine::SceneManager::RegisterScene("PhrasePanel", BuildPhrasePanelScene);
     engine::SceneManager::RegisterScene("Module99", BuildModule99Scene);
+    engine::SceneManager::RegisterScene("Module98", BuildModule98Scene);
     engine::SceneManager::RegisterScene("Module100", BuildModule100Scene);
     engine::SceneManager::RegisterScene("Module97", BuildModule97Scene);
     engine::SceneManager::RegisterScene("Debug", BuildDebugScene);

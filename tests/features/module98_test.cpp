@@ -1,7 +1,9 @@
-// Module98's rules: the refusal reasons, the display number of a level id
-// and what a status reply leaves in Module98State.
+// Module98's rules: the refusal reasons, the display number of a level id,
+// what a status reply leaves in Module98State, and the window's level
+// digits, hint, first level, grid positions and marker names.
 #include "features/module98/Module98.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
 #include "features/common/Module98Data.h"
+#include "features/module98/Module98Window.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0185.h"
@@ -92,4 +95,58 @@ TEST_F(Module98Rules, AStatusReplaysTheRecordAndItsActiveFlag) {
     }
     EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module98Note::Status.Name(), Module98Note::Level.Name(),
                                                           Module98Note::Status.Name(), Module98Note::Level.Name()}));
+}
+
+// ---------------------------------------------------------------- the window's rules
+
+TEST_F(Module98Rules, TheDigitsOfALevelNumber) {
+    namespace n = features::names;
+    const std::string prefix = n::kModule98DigitPrefix;
+    struct Case {
+        int32_t level;
+        Module98Digits digits;
+    };
+    for (const Case& c : {Case{109, {n::kModule98DigitOne, true}}, Case{100, {prefix + "1", false}},
+                          Case{105, {prefix + "6", false}}, Case{0, {prefix + "0", false}}})
+        EXPECT_EQ(Module98DigitsOf(c.level), c.digits) << c.level;
+}
+
+TEST_F(Module98Rules, TheHintNamesWhatTheNextLevelNeeds) {
+    framework::TextTable::Load("110362=再{1}到{2}\n110363=满{1}\n");
+    Module98Record r;
+    r.required = 50;
+    r.current = 20;
+    EXPECT_EQ(Module98HintText(r), "再30到2");
+    r.level = 103;
+    EXPECT_EQ(Module98HintText(r), "再30到5");
+    r.required = 0;
+    EXPECT_EQ(Module98HintText(r), "满20") << "no further level";
+}
+
+TEST_F(Module98Rules, TheFirstLevelShownIsTheFirstReachedOneWhoseRewardsWait) {
+    Module98Record r;
+    r.levelRewards = {{{}, 100, 2}, {{}, 101, 1}, {{}, 102, 1}, {{}, 105, 1}};
+    struct Case {
+        int32_t level;
+        Module98Focus focus;
+    };
+    for (const Case& c : {Case{103, {101, true}}, Case{100, {100, false}}, Case{0, {0, false}}}) {
+        r.level = c.level;
+        EXPECT_EQ(Module98InitialFocus(r), c.focus) << c.level;
+    }
+}
+
+TEST_F(Module98Rules, TheGridScrollAndCellOfALevel) {
+    for (auto [level, y] : {std::pair{107, 320}, std::pair{104, 256}, std::pair{100, 0}})
+        EXPECT_EQ(Module98ScrollY(level), y) << level;
+    EXPECT_EQ(Module98CellIndex(105, 10), std::optional<size_t>(5));
+    // Server levels outside the grid have no cell.
+    for (int32_t level : {110, 199, -5, 99}) EXPECT_EQ(Module98CellIndex(level, 10), std::nullopt) << level;
+    EXPECT_EQ(Module98CellIndex(100, 0), std::nullopt);
+}
+
+TEST_F(Module98Rules, AMarkerNameCarriesItsLevel) {
+    EXPECT_EQ(Module98MarkerLevel("Module98Marker_101"), std::optional<int32_t>(101));
+    for (const char* name : {"Module98Marker", "Module98Marker_", "Module98Marker_x1", "Module98Marker_10x"})
+        EXPECT_EQ(Module98MarkerLevel(name), std::nullopt) << name;
 }

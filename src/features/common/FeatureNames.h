@@ -8397,6 +8397,15 @@ inline constexpr const char* kModule98DescriptionName = "Module98Description";
 inline constexpr const char* kModule98TopUpButtonName = "Module98TopUp";
 inline constexpr const char* kModule98Separator = "/";
 inline constexpr const char* kModule98TextTopUpOff = "module98.topup_off";
+inline constexpr const char* kModule98UiFolder = "ui";
+inline constexpr const char* kModule98GridName = "Module98LevelGrid";
+inline constexpr const char* kModule98DescriptionPanelName = "Module98DescriptionPanel";
+inline constexpr const char* kModule98ProgressBarName = "Module98Progress";
+inline constexpr const char* kModule98RewardIconName = "Module98RewardIcon";
+inline constexpr const char* kModule98ItemWindow = "Module88Window";
+inline constexpr const char* kModule98ExchangeSuffix = ".exchange";
+inline constexpr const char* kModule98ShortJoin = "\n";
+inline constexpr const char* kModule98LayoutGridMethod = "LayoutGrid";
 // The developer's debug window: its registry name, title, the command
 // word that opens a feature and that feature, the test object's texts,
 // the test list's text and the nine button labels.

@@ -10,6 +10,7 @@ void Module98State::ResetForTests() {
     pendingLevel = -1;
     pendingItems.reset();
     claimWaiting = false;
+    levelClaimWaiting = false;
     presetLevel = -1;
 }
 

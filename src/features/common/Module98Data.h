@@ -51,6 +51,13 @@ struct Module98Item {
     bool operator==(const Module98Item&) const = default;
 };
 
+// A level row offered for exchange: its value and its cost (kind, amount),
+// when it has one.
+struct Module98ExchangeRow {
+    int32_t Value = 0;
+    std::optional<Module98Item> Cost;  // ItemId: the cost kind, LevelId: the amount
+};
+
 class Module98State {
 public:
     static inline std::shared_ptr<const Module98Record> current;
@@ -62,6 +69,8 @@ public:
     static inline int32_t presetLevel = -1;
     // An item claim was sent and its reply has not come.
     static inline bool claimWaiting = false;
+    // A level claim was sent and its result has not come.
+    static inline bool levelClaimWaiting = false;
 
     static void ResetForTests();
 };
@@ -105,6 +114,9 @@ struct Module98Note {
     static constexpr framework::NotificationDef<> RewardsClaimable{names::kModule98RewardsClaimableNote};
     static constexpr framework::NotificationDef<> RewardsClaimed{names::kModule98RewardsClaimedNote};
     static constexpr framework::NotificationDef<> NoOp{names::kModule98NoOpNote};
+    // A level row to exchange (no sender in this client yet).
+    static constexpr framework::NotificationDef<Module98ExchangeRow> ExchangeRequest{
+        names::kModule98ExchangeRequestNote};
 };
 
 // What Module98 calls in modules not reached from here. Fallback: nothing.
@@ -114,6 +126,13 @@ public:
     virtual ~IModule98Neighbours() = default;
     // After a level-up: Module15's update, when Module15 asks for it.
     virtual void AfterLevelUp() {}
+    // The window opens: the model viewer's models hidden, the configured
+    // windows that are open closed, the scene's touch collider off.
+    virtual void WindowOpening() {}
+    // The window closes: the same undone.
+    virtual void WindowClosing() {}
+    // The own character's amount that an exchange is paid with.
+    virtual int64_t ExchangeAmount() { return 0; }
 };
 
 }  // namespace features

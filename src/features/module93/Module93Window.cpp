@@ -41,6 +41,9 @@ using engine::Vector3;
 
 constexpr int32_t kBarCaptionText = 101719;
 constexpr int kMarkSize = 24;
+// The page arrows fit the narrow gaps between the outer columns of cells and
+// the list's clip edges.
+constexpr int kArrowW = 18, kArrowH = 40;
 constexpr float kCellColumnStep = 140, kCellRowStep = 123, kCellFirstX = -270, kCellFirstY = 373;
 constexpr float kDesignHeight = 640, kDesignWidth = 1136, kWideAspect = 1.5f;
 
@@ -297,6 +300,9 @@ void Module93DetailPanel::Build() {
         EffectLines[size_t(i)]->SetPivot(0);
         EffectLines[size_t(i)]->SetOverflowMethod(3);
         EffectLines[size_t(i)]->SetDimensions(300, 4);
+        // The pivot change moved the line to keep its old box: its top-left
+        // goes back to the line's place, under the cost line.
+        EffectLines[size_t(i)]->transform()->SetLocalPosition(Vector3(-147, i ? -179 : -92, 0));
         EffectLines[size_t(i)]->gameObject()->SetName("EffectLine" + std::to_string(i));
         Separators[size_t(i)] = ui::UIFactory::CreateButton(self, n::kModule93WindowBackdropB, 0, i ? -256 : -170);
         Separators[size_t(i)]->SetDimensions(297, 4);
@@ -539,6 +545,8 @@ void Module93Window::BuildArrows() {
                                             uikit::UIObjectEventHandler::Callback(this, &Module93Window::OnArrowClick));
     PrevArrow->gameObject()->SetName(n::kModule93WindowPrevArrowName);
     for (auto* arrow : {&NextArrow, &PrevArrow}) {
+        (*arrow)->SetDimensions(kArrowW, kArrowH);
+        uikit::UITools::UpdateElementCollider((*arrow)->gameObject());
         (*arrow)->SetDepth(2);
         (*arrow)->transform()->SetLocalPosition((*arrow)->transform()->localPosition() + Vector3(0, 0, -10));
     }

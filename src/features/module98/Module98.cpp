@@ -5,6 +5,7 @@
 #include "features/common/FeatureNotice.h"
 #include "features/common/MainConnection.h"
 #include "features/common/TextFormat.h"
+#include "features/module98/Module98Window.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -41,7 +42,8 @@ void Module98Proxy::OnRegister() {
     // Any answer to an item claim ends its wait; only a success is told.
     OnPacketReply(this, n::kModule98ItemsClaimedReplyId, &Module98Proxy::OnItemsClaimed, framework::ReplyCodes::Any);
     OnPacketReply(this, n::kModule98RefreshNeededReplyId, &Module98Proxy::OnRefreshNeeded);
-    OnReply(this, &Module98Proxy::OnClaimResult);
+    // Any result of a level claim ends its wait; only a success is shown.
+    OnReply(this, &Module98Proxy::OnClaimResult, framework::ReplyCodes::Any);
     OnPacketReply(this, n::kModule98IgnoredReplyId, &Module98Proxy::OnIgnored);
     OnReply(this, &Module98Proxy::OnClaimRefused);
     OnReply(this, &Module98Proxy::OnLevelUp);
@@ -56,6 +58,8 @@ void Module98Proxy::RequestAll() {
     SendCommand(n::kModule98AllCommand);
 }
 void Module98Proxy::ClaimLevel(int32_t level) {
+    if (Module98State::levelClaimWaiting) return;
+    Module98State::levelClaimWaiting = true;
     net::Msg0184 m;
     m.levelId = level;
     Send(m);
@@ -127,8 +131,9 @@ void Module98Proxy::OnRefreshNeeded(const framework::NetPacket&) {
     framework::Send(AppFacade::Instance(), Module98Note::RequestAll);
 }
 
-void Module98Proxy::OnClaimResult(const net::Msg0208& m) {
-    if (m.claimResult > 0) return;
+void Module98Proxy::OnClaimResult(const net::Msg0208& m, const framework::NetPacket& packet) {
+    Module98State::levelClaimWaiting = false;
+    if (packet.ResultCode() != 0 || m.claimResult > 0) return;
     RequestAll();
     framework::Send(*this, Module98Note::Level, 0);
     ShowNotice(TextTable::GetTextById(107603));
@@ -151,8 +156,9 @@ std::string Module98Proxy::RefusalText(int32_t reason) {
 }
 
 void Module98Proxy::OnClaimRefused(const net::Msg0528& m) {
-    // A refused item claim waits no more.
+    // A refused claim waits no more.
     Module98State::claimWaiting = false;
+    Module98State::levelClaimWaiting = false;
     ShowNotice(TextTable::GetTextById(107602) + RefusalText(m.reason));
 }
 
@@ -191,6 +197,7 @@ void RegisterModule98() {
         framework::CommandSlot::Module98Command, {N::RequestAll.Name(), N::ClaimLevel.Name(), N::ChooseValue.Name(),
                                                   N::Fourth.Name(), N::ClaimItems.Name(), N::Sixth.Name()});
     framework::AppFacade::SetProxyEntry<Module98Proxy>(framework::ProxySlot::Module98Proxy);
+    RegisterModule98Window();
 }
 
 }  // namespace features

@@ -39,6 +39,7 @@ public:
     void RequestDetail();
     // The detail first, then the whole record.
     void RequestAll();
+    // A level's rewards; refused while a level claim waits for its result.
     void ClaimLevel(int32_t level);
     // The items of a level; refused while an item claim waits for its reply.
     void ClaimItems(int32_t level);
@@ -52,7 +53,7 @@ public:
     void OnItemList(const net::Msg0449& m);
     void OnItemsClaimed(const framework::NetPacket& packet);
     void OnRefreshNeeded(const framework::NetPacket& packet);
-    void OnClaimResult(const net::Msg0208& m);
+    void OnClaimResult(const net::Msg0208& m, const framework::NetPacket& packet);
     void OnIgnored(const framework::NetPacket& packet);
     void OnClaimRefused(const net::Msg0528& m);
     void OnLevelUp(const net::Msg0667& m);

@@ -76,6 +76,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module01,module49,module82menu");
         "Module99Entries,module100,module84,module85,module95levels,module01,module49,module82menu");
+        "Module99Entries,module100,module84,module85,Module98Window,module01,module49,module82menu");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
     EXPECT_EQ(texts.at("100020"),
