@@ -107,6 +107,7 @@
 #include "features/module98/Module98.h"
 #include "features/module99/Module99.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubController.h"
 
 namespace features {
 
@@ -133,6 +134,7 @@ void RegisterModules() {
     RegisterModule99();
     RegisterDebugWindow();
     RegisterRequestHub();
+    RegisterHubResultWindow();
     RegisterModule69();
     RegisterModule08();
     RegisterModule82();
