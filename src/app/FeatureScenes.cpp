@@ -175,6 +175,8 @@
 #include "features/requesthub/HubGoalPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/StageMapWindow.h"
+#include "features/requesthub/RequestHubController.h"
+#include "features/requesthub/StageRewardCard.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -186,8 +188,10 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0201.h"
 #include "net/messages/Msg0236.h"
+#include "net/messages/Msg0280.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0396.h"
+#include "net/messages/Msg0399.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg0658.h"
@@ -1362,6 +1366,73 @@ void BuildHubGoalPanelScene() {
 void BuildHubChoiceDialogScene() {
     Prepare({});
     if (features::HubChoiceDialog* dialog = features::HubChoiceDialog::Instance()) dialog->Show();
+// The hub result window on a finished map of band 20100: three stars,
+// four rewards, the counters at their final values.
+features::RequestHubController* HubResultWindow() {
+    Prepare({"item", n::kHubCountdownTable});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 20120;
+    own->Level = 35;
+    own->Field18 = 1200;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto* w = dynamic_cast<features::RequestHubController*>(
+        ui::ComponentRegistry::Instance().Get(n::kHubControllerWindowName, true));
+    if (!w) return nullptr;
+    w->Open(0);
+    w->BuildFrame(nullptr);
+    return w;
+}
+
+std::shared_ptr<const net::Msg0280> HubResultRecord() {
+    auto m = std::make_shared<net::Msg0280>();
+    m->seconds = 135;
+    m->counterA = 4500;
+    m->counterB = 320;
+    m->stars = 3;
+    for (auto [id, amount] :
+         std::vector<std::pair<int32_t, int32_t>>{{100301, 2}, {100302, 5}, {100303, 1}, {100304, 12}}) {
+        auto r = std::make_unique<net::Msg1014>();
+        r->itemId = id;
+        r->amount = amount;
+        m->rewards.push_back(std::move(r));
+    }
+    return m;
+}
+
+void BuildHubResultScene() {
+    features::RequestHubController* w = HubResultWindow();
+    if (!w) return;
+    w->result = HubResultRecord();
+    // The reveal at once: the stars and the page without the waits.
+    features::StarRevealRoutine reveal;
+    reveal.window = w;
+    while (reveal.MoveNext()) {}
+    w->FinishCounters();
+}
+
+// The card page after the player picked the second card and the rewards arrived.
+void BuildHubResultCardsScene() {
+    features::RequestHubController* w = HubResultWindow();
+    if (!w) return;
+    w->result = HubResultRecord();
+    w->BuildCardPage();
+    FeatureSceneTicker::reply = [] {
+        auto* view = dynamic_cast<features::RequestHubController*>(
+            ui::ComponentRegistry::Instance().Get(n::kHubControllerWindowName, false));
+        if (!view || view->cards.size() < 2 || !view->cards[1]) return;
+        for (auto& card : view->cards)
+            if (card) card->BuildFace(nullptr);
+        view->cards[1]->OnPicked();
+        auto m = std::make_shared<net::Msg0399>();
+        for (auto [id, amount] :
+             std::vector<std::pair<int32_t, int32_t>>{{100301, 2}, {100302, 5}, {100303, 1}, {5, 3}}) {
+            auto r = std::make_unique<net::Msg1014>();
+            r->itemId = id;
+            r->amount = amount;
+            m->items.push_back(std::move(r));
+        }
+        view->RevealCards(m);
+    };
 }
 
 // Module86's ladder on its second of three tiers, counting down.
@@ -2893,6 +2964,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("HubGoalPanel", BuildHubGoalPanelScene);
     engine::SceneManager::RegisterScene("HubChoiceDialog", BuildHubChoiceDialogScene);
     engine::SceneManager::RegisterScene("HubStageMap", BuildHubStageMapScene);
+    engine::SceneManager::RegisterScene("HubResult", BuildHubResultScene);
+    engine::SceneManager::RegisterScene("HubResultCards", BuildHubResultCardsScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);

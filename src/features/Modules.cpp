@@ -108,6 +108,7 @@
 #include "features/module99/Module99.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/StageMapWindow.h"
+#include "features/requesthub/RequestHubController.h"
 
 namespace features {
 
@@ -135,6 +136,7 @@ void RegisterModules() {
     RegisterDebugWindow();
     RegisterRequestHub();
     RegisterStageMap();
+    RegisterHubResultWindow();
     RegisterModule69();
     RegisterModule08();
     RegisterModule82();

@@ -5892,6 +5892,77 @@ inline constexpr const char* kHubEntryItemFullStar = "dev_check_on";
 inline constexpr const char* kHubEntryItemEmptyStar = "dev_check_off";
 inline constexpr const char* kHubEntryItemReady = "hub.entry_item.ready";
 inline constexpr const char* kHubEntryItemNeedLevel = "hub.entry_item.need_level";
+// The hub result window (RequestHubController), its mediator and its
+// reward cards: the root, the three named buttons, the atlas and effect
+// bundles, sprites, texts, the per-band table's star-time and next-stage
+// keys, the level table's need suffix and the stage requirement table.
+inline constexpr const char* kHubResultMediatorName = "RequestHubControllerMediator";
+inline constexpr const char* kHubResultRootName = "HubResultRoot";
+inline constexpr const char* kHubResultLeaveButtonName = "HubResultLeave";
+inline constexpr const char* kHubResultCardTimerButtonName = "HubResultCardTimer";
+inline constexpr const char* kHubResultNextStageButtonName = "HubResultNextStage";
+inline constexpr const char* kHubResultAtlas = "devskin";
+inline constexpr const char* kHubResultBundleSuffix = "ui";
+inline constexpr const char* kHubResultPathCut = "/ui/ui";
+inline constexpr const char* kHubResultEffectFolder = "effect";
+inline constexpr const char* kHubResultEffect = "item_glow";
+inline constexpr const char* kHubResultCardEffect = "ui_button_highlight";
+inline constexpr const char* kHubResultTitleSprite = "dev_header_strip";
+inline constexpr const char* kHubResultStarHolderSprite = "dev_header_strip";
+inline constexpr const char* kHubResultStarSprite = "dev_page_dot_on";
+inline constexpr const char* kHubResultTimeSprite = "dev_icon_gold";
+inline constexpr const char* kHubResultRewardFrameSprite = "dev_panel";
+inline constexpr const char* kHubResultCounterASprite = "dev_icon_gem";
+inline constexpr const char* kHubResultCounterBSprite = "dev_icon_potion";
+inline constexpr const char* kHubResultCounterCSprite = "dev_icon_potion";
+inline constexpr const char* kHubResultBarSprite = "dev_bar_bg";
+inline constexpr const char* kHubResultBarFillSprite = "dev_bar_fill";
+inline constexpr const char* kHubResultButtonSprite = "dev_button_normal";
+inline constexpr const char* kHubResultCardTitleSprite = "dev_header_strip";
+inline constexpr const char* kHubResultCardBackdropSprite = "dev_panel";
+inline constexpr const char* kHubResultCardBannerSprite = "dev_title_bar";
+inline constexpr const char* kHubResultModeSprite = "dev_badge";
+inline constexpr const char* kHubResultStarSound = "star";
+inline constexpr const char* kHubResultBonusPopup = "hub_bonus";
+inline constexpr const char* kHubResultCountdownSeparator = "(";
+inline constexpr const char* kHubResultCountdownClosing = ")";
+inline constexpr const char* kHubResultCounterInitial = "0";
+inline constexpr const char* kHubResultLevelPrefix = "Lv.";
+inline constexpr const char* kHubResultLevelClosing = "";
+inline constexpr const char* kHubResultPercentSuffix = "%";
+inline constexpr const char* kHubResultCellNameOpening = "[";
+inline constexpr const char* kHubResultCellNameMiddle = "]";
+inline constexpr const char* kHubResultCellNameClosing = "[-]";
+inline constexpr const char* kHubResultLeaveCaption = "hub.result.leave";
+inline constexpr const char* kHubResultCardCaption = "hub.result.card_leave";
+inline constexpr const char* kHubResultNextStageCaption = "hub.result.next_stage";
+inline constexpr const char* kHubResultNextStageCaptionB = "hub.result.next_stage_b";
+inline constexpr const char* kHubResultNextStageMark = "hub.result.next_stage_mark";
+inline constexpr int32_t kHubResultLevelTextId = 110300;
+inline constexpr int32_t kHubResultNoteTextId = 110301;
+inline constexpr int32_t kHubResultNoNoteTextId = 110302;
+inline constexpr const char* kHubResultLevelTable = "level";
+inline constexpr const char* kHubResultLevelNeedSuffix = ".0";
+inline constexpr const char* kHubResultStarTime3Suffix = ".starTime3";
+inline constexpr const char* kHubResultStarTime2Suffix = ".starTime2";
+inline constexpr const char* kHubResultNextStageSuffix = ".nextStage";
+inline constexpr const char* kHubResultStageTable = "hubstagerows";
+inline constexpr const char* kHubResultStageOpenKey = "open";
+inline constexpr const char* kHubResultStageSeparator = ".";
+inline constexpr const char* kHubResultStageNeedSuffix = ".level";
+inline constexpr const char* kHubResultNextRowNeedSuffix = ".0.level";
+// The reward card: its bundle, faces, effect, the cell's highlight child
+// and the card's flip sound.
+inline constexpr const char* kHubCardAtlas = "devskin";
+inline constexpr const char* kHubCardBackSprite = "dev_option";
+inline constexpr const char* kHubCardFaceSprite = "dev_panel";
+inline constexpr const char* kHubCardPickedFaceSprite = "dev_button_selected";
+inline constexpr const char* kHubCardDoublingSprite = "num_yellow_x";
+inline constexpr const char* kHubCardHighlightName = "ItemHighlight";
+inline constexpr const char* kHubCardPickedState = "picked";
+inline constexpr const char* kHubCardSound = "card";
+inline constexpr const char* kHubCardIconFolder = "icon";
+inline constexpr const char* kHubCardIconSuffix = "";
 // ---------------------------------------------------------------- Module62 and Module63 (item upgrades)
 inline constexpr const char* kModule62WindowName = "Module62Window";
 inline constexpr const char* kModule62MediatorName = "Module62Mediator";

@@ -360,7 +360,7 @@ void RequestHubProxy::OnMsg0280(const net::Msg0280& m) {
     if (ui::ComponentRegistry::Instance().Get(n::kHubControllerWindowName, false)) return;
     if (SceneState::IsMap28700to28740(map) && m.field1 == 1) {
         // The arena maps show their result in Module19's panel.
-        if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module19ShowPanel(m.field2, m.field8, 3);
+        if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module19ShowPanel(m.seconds, m.counterC, 3);
         return;
     }
     HubViewState::ControllerOpen = m.field12 == 0;

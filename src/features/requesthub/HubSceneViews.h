@@ -119,6 +119,10 @@ public:
     virtual void SceneRunnerSetStage(int32_t) {}
     virtual void SceneRunnerStart() {}
     virtual void ShowEventFlash() {}
+
+    // The hub result window's next-stage step: the progress view hidden,
+    // the counter view greyed and the next stage's scene view placed.
+    virtual void ResultLeftForNextStage() {}
 };
 
 // The scene-instance views: the instance tick and progress panels, the

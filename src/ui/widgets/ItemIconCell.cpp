@@ -190,7 +190,7 @@ void ItemIconCell::SetCount(int32_t n) {
         Hooks().PutItem(data);
     }
     const std::string text =
-        count > kMaxShownCount ? std::to_string(kMaxShownCount) + kOverCapSuffix : std::to_string(count);
+        count > shownCountCap ? std::to_string(shownCountCap) + kOverCapSuffix : std::to_string(count);
     if (countLabel) countLabel->SetText(text);
     if (count < 1) Clear();
 }

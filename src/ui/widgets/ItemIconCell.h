@@ -91,6 +91,9 @@ public:
     static constexpr int32_t kBackgroundSize = 78;
     static constexpr int32_t kLargeBackgroundSize = 85;
     static constexpr int32_t kMaxShownCount = 999;
+    // Counts above it are shown as it with the over-cap suffix; a view may
+    // raise it while it lives (kMaxShownCount otherwise).
+    static inline int32_t shownCountCap = kMaxShownCount;
     static constexpr int32_t kCheckBoxContextKind = 5;
     // A tap without a context kind (body: the item); a tick or untick of a
     // check box (body: the selection's entry count).
