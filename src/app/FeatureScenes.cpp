@@ -1366,6 +1366,8 @@ void BuildHubGoalPanelScene() {
 void BuildHubChoiceDialogScene() {
     Prepare({});
     if (features::HubChoiceDialog* dialog = features::HubChoiceDialog::Instance()) dialog->Show();
+}
+
 // The hub result window on a finished map of band 20100: three stars,
 // four rewards, the counters at their final values.
 features::RequestHubController* HubResultWindow() {
