@@ -106,6 +106,8 @@
 #include "features/module97/Module97.h"
 #include "features/module98/Module98.h"
 #include "features/module99/Module99.h"
+#include "features/requesthub/HubInfoView.h"
+#include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHub.h"
 
 namespace features {
@@ -133,6 +135,8 @@ void RegisterModules() {
     RegisterModule99();
     RegisterDebugWindow();
     RegisterRequestHub();
+    RegisterMapResultWindow();
+    RegisterHubInfoView();
     RegisterModule69();
     RegisterModule08();
     RegisterModule82();

@@ -13,6 +13,8 @@
 #include "features/common/TouchMask.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubSpotTimerPanel.h"
+#include "features/requesthub/HubStatsPanel.h"
 
 namespace features {
 
@@ -48,6 +50,9 @@ void RegisterTypes() {
         .Method(CountdownWidget::kTickMethod, &CountdownWidget::Tick)
         .Method(CountdownWidget::kWatchMethod, &CountdownWidget::WatchMap);
     engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
+    // The hub's spot timer panel with its rows, and its stats panel.
+    RegisterHubSpotTimerTypes();
+    engine::Class<HubStatsPanel>("HubStatsPanel").Base<engine::MonoBehaviour>();
     engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kPlayerEffectTickMethod, &PlayerEffectSequence::SpawnTick)

@@ -6,6 +6,8 @@
 #include "features/common/Module01StageHud.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/HubSpotTimerPanel.h"
+#include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
@@ -76,6 +78,15 @@ struct HubSceneViewsService final : IHubSceneViews {
     }
     void CountdownResetFill(float fraction) override {
         if (auto* w = CountdownWidget::Instance()) w->ResetFill(fraction);
+    }
+    // The spot timer panel and the stats panel.
+    bool SpotTimerAlive() override { return bool(HubSpotTimerPanel::Instance); }
+    void SpotTimerSetData(const std::shared_ptr<const net::Msg0958>& m) override {
+        if (auto* p = HubSpotTimerPanel::Instance.get()) p->SetData(m);
+    }
+    bool StatsPanelAlive() override { return bool(HubStatsPanel::Instance); }
+    void StatsPanelSetData(const net::Msg0773& m) override {
+        if (auto* p = HubStatsPanel::Instance.get()) p->SetData(m);
     }
 };
 

@@ -280,6 +280,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "Module84Window",
         "Module84SecondWindow",
         "Module85SecondWindow",
+        // The request hub's information view.
+        "HubInfoView",
     };
     return rows;
 }
