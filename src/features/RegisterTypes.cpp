@@ -15,6 +15,7 @@
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSpotTimerPanel.h"
 #include "features/requesthub/HubStatsPanel.h"
+#include "features/requesthub/PagedListView.h"
 
 namespace features {
 
@@ -50,9 +51,10 @@ void RegisterTypes() {
         .Method(CountdownWidget::kTickMethod, &CountdownWidget::Tick)
         .Method(CountdownWidget::kWatchMethod, &CountdownWidget::WatchMap);
     engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
-    // The hub's spot timer panel with its rows, and its stats panel.
+    // The hub's spot timer panel with its rows, its stats panel and the paged list.
     RegisterHubSpotTimerTypes();
     engine::Class<HubStatsPanel>("HubStatsPanel").Base<engine::MonoBehaviour>();
+    RegisterPagedListView();
     engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kPlayerEffectTickMethod, &PlayerEffectSequence::SpawnTick)

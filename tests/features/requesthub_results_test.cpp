@@ -3,17 +3,20 @@
 // leaving the countdown alone and a spot's time running down to the zero
 // text; the reply handler feeding a live panel at once and a later one 30
 // ticks after; the stats panel's lines, a first message kept until the
-// lines are built, and its timer line; the info view's texts.
+// lines are built, and its timer line; the info view's texts; the paged
+// list's snapping, indicator row and early entries.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
 #include "features/RegisterTypes.h"
 #include "features/requesthub/HubInfoView.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubSpotTimerPanel.h"
 #include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/MapResultWindow.h"
+#include "features/requesthub/PagedListView.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -232,4 +235,38 @@ TEST_F(HubResultsTest, InfoViewTextsAndButtonsThatDoNothing) {
     view->OnFirstButton(nullptr);
     view->OnSecondButton(nullptr);
     EXPECT_EQ(view->textLabel->GetText(), "被动");
+}
+
+TEST(PagedListRules, DragsSnapToAWholePage) {
+    const struct {
+        float x;
+        int32_t width;
+        bool left;
+        int32_t indicators;
+        int32_t page;
+    } cases[] = {{0, 280, true, 5, 0},   {-50, 280, true, 5, 0}, {600, 280, false, 5, 2},
+                 {600, 280, true, 5, 3}, {600, 280, true, 3, 2}, {600, 280, true, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PagedListView::SnapPage(c.x, c.width, c.left, c.indicators), c.page) << c.x << " " << c.indicators;
+    EXPECT_EQ(PagedListView::IndicatorX(4), -60);
+    EXPECT_EQ(PagedListView::IndicatorX(5), -75);
+}
+
+TEST_F(HubResultsTest, PagedListShowsEarlyEntriesAndChangesPageOnce) {
+    auto view = ui::UIFactory::AddChildComponent<PagedListView>(root_->gameObject(), 0, 0, 0);
+    view->SetPageSize(280, 200);
+    int32_t changes = 0;
+    view->pageChanged = uikit::UIObjectEventHandler::Callback([&](engine::GameObject*) { ++changes; });
+    view->SetEntries({engine::Value(int32_t(10)), engine::Value(int32_t(11)), engine::Value(int32_t(12))});
+    engine::test::Step(1);
+    ASSERT_TRUE(view->list && view->dragCollider);
+    EXPECT_EQ(view->dragCollider->size(), engine::Vector3(840, 200, 1)) << "full page height from the build";
+    EXPECT_EQ(view->indicatorRow->transform()->localPosition(), engine::Vector3(-45, 80, 0));
+    view->SetPage(0);
+    EXPECT_EQ(changes, 0);
+    view->SetPage(2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(*view->GetCurrentEntry().TryAs<int32_t>(), 12);
+    view->SetPage(7);
+    EXPECT_TRUE(view->GetCurrentEntry().IsNull()) << "a page past the entries has none";
 }
