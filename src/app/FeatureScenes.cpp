@@ -1290,7 +1290,7 @@ void BuildHubMapResultScene() {
         m->thirdTotal = 75;
         for (int32_t i = 0; i < 7; ++i) {
             auto item = std::make_unique<net::Msg1014>();
-            item->itemId = 300101;
+            item->itemId = 200001 + i % 3;
             item->amount = i + 1;
             item->state = i % 2;
             m->items.push_back(std::move(item));

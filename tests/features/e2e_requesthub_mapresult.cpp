@@ -33,19 +33,39 @@ constexpr const char* kScript =
     "on message 382\n"
     "  expect Msg0382 field1=20100\n"
     "  reply Msg0383 0 firstTotal=125 totals={\"4\":59} thirdTotal=7200 "
-    "items=[{\"2\":300101,\"3\":5,\"4\":1},{\"2\":300101,\"3\":2,\"4\":0},{\"2\":300101,\"3\":9,\"4\":0}]\n";
+    "items=[{\"2\":200001,\"3\":5,\"4\":1},{\"2\":200002,\"3\":2,\"4\":0},{\"2\":200003,\"3\":9,\"4\":0}]\n";
 
 std::shared_ptr<const net::Msg0383> Record(int32_t first, int32_t items) {
     auto m = std::make_shared<net::Msg0383>();
     m->firstTotal = first;
     for (int32_t i = 0; i < items; ++i) {
         auto item = std::make_unique<net::Msg1014>();
-        item->itemId = 300101;
+        item->itemId = 200001;
         item->amount = 1;
         m->items.push_back(std::move(item));
     }
     return m;
 }
+
+// The windows the map result window returns to, as the window command finds
+// them (they are other views' windows); the rest from the component registry.
+struct ReturnWindows : framework::IRegisteredView, framework::IViewRegistry {
+    std::vector<std::string> opened;
+    std::string current;
+    bool IsOpen() const override { return false; }
+    engine::Vector3 OpenPosition() const override { return {}; }
+    void SetOpenPosition(float, float, float) override {}
+    void Open(int32_t) override { opened.push_back(current); }
+    void Close() override {}
+    void SetObjectName(const std::string&) override {}
+    framework::IRegisteredView* Get(const std::string& name, bool create) override {
+        if (name == n::kHubStageMapWindowName || name == SceneInstanceWindow::kWindowName) {
+            current = name;
+            return this;
+        }
+        return ui::ComponentRegistry::Instance().Get(name, create);
+    }
+};
 
 class HubMapResultOnTheServer : public features::test::ModuleWindowTest {
 protected:
@@ -139,6 +159,8 @@ TEST_P(HubMapResultOnTheServer, ElevenItemsScrollAndASecondRecordCountsAgain) {
 
 TEST_P(HubMapResultOnTheServer, QuietMapsAskNothingAndClosingGoesBackByMap) {
     support::NotificationRecorder recorder({HubNote::Msg0382.Name(), framework::kWindowOpen.Name()});
+    ReturnWindows windows;
+    engine::ScopedService<framework::IViewRegistry> windowSlot{&windows};
     MapResultWindow* window = Built();
     ASSERT_NE(window, nullptr);
     recorder.entries.clear();
@@ -166,6 +188,8 @@ TEST_P(HubMapResultOnTheServer, QuietMapsAskNothingAndClosingGoesBackByMap) {
         ASSERT_NE(open, nullptr) << c.map;
         EXPECT_EQ(open->windowName, c.window);
         EXPECT_EQ(open->mode, c.mode);
+        ASSERT_FALSE(windows.opened.empty());
+        EXPECT_EQ(windows.opened.back(), c.window);
         EXPECT_FALSE(AppFacade::Instance().HasMediator(Module76SecondMediator::NAME));
     }
 }

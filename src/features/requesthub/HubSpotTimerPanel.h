@@ -68,6 +68,7 @@ public:
     void OnWindowButton(engine::GameObject*);
 
 protected:
+    void Awake() override { Instance = engine::Handle<HubSpotTimerPanel>(this); }
     void Start() override { Build(); }
     void OnDestroy() override;
 };

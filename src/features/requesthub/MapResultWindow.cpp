@@ -253,7 +253,7 @@ void MapResultWindow::OnUpdate() {
 }
 
 void MapResultWindow::Show() {
-    RefreshDepth();
+    WindowBase::Show();
     if (!mediator) mediator = std::make_shared<Module76SecondMediator>(this);
     if (!Facade().HasMediator(Module76SecondMediator::NAME)) Facade().RegisterMediator(mediator);
     if (CurrentMapId < kQuietFirstMap || CurrentMapId > kQuietLastMap) RequestResult();
