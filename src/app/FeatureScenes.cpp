@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/HubReplyNotes.h"
 #include "features/common/InfoPanel.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemFeatureLinks.h"
@@ -177,6 +178,7 @@
 #include "features/requesthub/StageMapWindow.h"
 #include "features/requesthub/RequestHubController.h"
 #include "features/requesthub/StageRewardCard.h"
+#include "features/requesthub/MapResultWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -192,6 +194,7 @@
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0396.h"
 #include "net/messages/Msg0399.h"
+#include "net/messages/Msg0383.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg0658.h"
@@ -219,6 +222,7 @@
 #include "net/messages/Msg0985.h"
 #include "net/messages/Msg0991.h"
 #include "net/messages/Msg0992.h"
+#include "net/messages/Msg1013.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1026.h"
 #include "net/messages/Msg1029.h"
@@ -1434,6 +1438,27 @@ void BuildHubResultCardsScene() {
             m->items.push_back(std::move(r));
         }
         view->RevealCards(m);
+// The hub's map result window with a record of three totals and seven items
+// (a map whose result is not asked for).
+void BuildHubMapResultScene() {
+    Prepare({"item"});
+    features::MapResultWindow::CurrentMapId = 22000;
+    Open(n::kHubMapResultWindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0383>();
+        m->firstTotal = 1250;
+        m->totals = std::make_unique<net::Msg1013>();
+        m->totals->amountD = 360;
+        m->thirdTotal = 75;
+        for (int32_t i = 0; i < 7; ++i) {
+            auto item = std::make_unique<net::Msg1014>();
+            item->itemId = 200001 + i % 3;
+            item->amount = i + 1;
+            item->state = i % 2;
+            m->items.push_back(std::move(item));
+        }
+        framework::Send(framework::AppFacade::Instance(), features::HubReplyNote::MapResultMsg0383,
+                        std::shared_ptr<const net::Msg0383>(m));
     };
 }
 
@@ -2968,6 +2993,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("HubStageMap", BuildHubStageMapScene);
     engine::SceneManager::RegisterScene("HubResult", BuildHubResultScene);
     engine::SceneManager::RegisterScene("HubResultCards", BuildHubResultCardsScene);
+    engine::SceneManager::RegisterScene("HubMapResult", BuildHubMapResultScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);

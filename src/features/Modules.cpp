@@ -106,6 +106,8 @@
 #include "features/module97/Module97.h"
 #include "features/module98/Module98.h"
 #include "features/module99/Module99.h"
+#include "features/requesthub/HubInfoView.h"
+#include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/StageMapWindow.h"
 #include "features/requesthub/RequestHubController.h"
@@ -137,6 +139,8 @@ void RegisterModules() {
     RegisterRequestHub();
     RegisterStageMap();
     RegisterHubResultWindow();
+    RegisterMapResultWindow();
+    RegisterHubInfoView();
     RegisterModule69();
     RegisterModule08();
     RegisterModule82();

@@ -23,6 +23,9 @@
 #include "features/requesthub/HubPictureWindow.h"
 #include "features/requesthub/HubStageRewardPopup.h"
 #include "features/requesthub/StageStarIcon.h"
+#include "features/requesthub/HubSpotTimerPanel.h"
+#include "features/requesthub/HubStatsPanel.h"
+#include "features/requesthub/PagedListView.h"
 
 namespace features {
 
@@ -78,6 +81,10 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method(names::kHubStageRewardTouchMethod, &HubStageRewardPopup::AddTouchSprite);
     engine::Class<StageStarIcon>("StageStarIcon").Base<engine::MonoBehaviour>();
+    // The hub's spot timer panel with its rows, its stats panel and the paged list.
+    RegisterHubSpotTimerTypes();
+    engine::Class<HubStatsPanel>("HubStatsPanel").Base<engine::MonoBehaviour>();
+    RegisterPagedListView();
     engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kPlayerEffectTickMethod, &PlayerEffectSequence::SpawnTick)

@@ -446,21 +446,21 @@ TEST_F(RequestHubTest, SpotTimerDataWaitsThirtyTicksForItsPanel) {
     Views views;
     engine::ScopedService<IHubSceneViews> slot{&views};
     net::Msg0958 m;
-    m.field2 = 1;
+    m.seconds = 1;
     views.spotTimer = true;
     Deliver(m);
     EXPECT_EQ(views.spotData.size(), 1u) << "applied at once";
 
     views.spotTimer = false;
     Deliver(m);
-    m.field2 = 2;
+    m.seconds = 2;
     Deliver(m);
     views.spotTimer = true;
     Tick(1 + 29);
     EXPECT_EQ(views.spotData.size(), 1u);
     Tick(1);
     ASSERT_EQ(views.spotData.size(), 3u) << "two replies, two steps";
-    EXPECT_EQ(views.spotData[1]->field2 + views.spotData[2]->field2, 3) << "each its own message";
+    EXPECT_EQ(views.spotData[1]->seconds + views.spotData[2]->seconds, 3) << "each its own message";
 
     views.spotTimer = false;
     Deliver(m);

@@ -5683,6 +5683,63 @@ inline constexpr int64_t kHubMarkerBId = 777;
 inline constexpr const char* kHubMarkerAModel = "hub_marker_a";
 inline constexpr const char* kHubMarkerBModel = "hub_marker_b";
 inline constexpr const char* kHubMarkerKindText = "hub_marker";
+// The map result window: its mediator, bundle and three images, the frame
+// sprites, the title and the two caption keys, the totals' first text and
+// the delayed scroll reset; the spot timer panel: the window its button
+// opens, the spot-name table, the map table's position paths, the row
+// names, sprites and texts; the stats panel: its object names and ten
+// caption keys; the info view's registry name.
+inline constexpr const char* kHubMapResultMediatorName = "Module76SecondMediator";
+inline constexpr const char* kHubMapResultBundle = "hubmapresult";
+inline constexpr const char* kHubMapResultFolder = "ui";
+inline constexpr const char* kHubMapResultIconA = "hubmapresult_icon_a";
+inline constexpr const char* kHubMapResultIconB = "hubmapresult_icon_b";
+inline constexpr const char* kHubMapResultHeading = "hubmapresult_heading";
+inline constexpr const char* kHubMapResultFrameA = "dev_header_strip";
+inline constexpr const char* kHubMapResultFrameB = "dev_panel";
+inline constexpr const char* kHubMapResultIconC = "dev_icon_gold";
+inline constexpr const char* kHubMapResultTitleKey = "hub.map_result.title";
+inline constexpr const char* kHubMapResultCloseKey = "hub.map_result.close";
+inline constexpr const char* kHubMapResultRequestKey = "hub.map_result.request";
+inline constexpr const char* kHubMapResultInitialText = "0";
+inline constexpr const char* kHubMapResultResetMethod = "ResetScroll";
+inline constexpr const char* kHubSpotTimerWindowName = "RequestHubFifthWindow";
+inline constexpr const char* kHubSpotNameTable = "map";
+inline constexpr const char* kHubSpotPositionPrefix = "spot";
+inline constexpr const char* kHubSpotXSuffix = ".x";
+inline constexpr const char* kHubSpotYSuffix = ".y";
+inline constexpr const char* kHubSpotRowPrefix = "HubSpotRow";
+inline constexpr const char* kHubSpotNameLabelName = "HubSpotName";
+inline constexpr const char* kHubSpotPanelSprite = "dev_panel";
+inline constexpr const char* kHubSpotTitleSprite = "dev_title_bar";
+inline constexpr const char* kHubSpotSeparatorSprite = "dev_bar_bg";
+inline constexpr const char* kHubSpotButtonSprite = "dev_button_normal";
+inline constexpr const char* kHubSpotDescriptionKey = "hub.spot.description";
+inline constexpr const char* kHubSpotButtonKey = "hub.spot.button";
+inline constexpr const char* kHubSpotCountdownKey = "hub.spot.countdown";
+inline constexpr const char* kHubSpotWaitingKey = "hub.spot.waiting";
+inline constexpr const char* kHubSpotCountdownFormat = "{1}:{2}";
+inline constexpr const char* kHubSpotSecondsPad = "0";
+inline constexpr const char* kHubSpotValueKey = "hub.spot.value";
+inline constexpr const char* kHubSpotNameOpen = "[u]";
+inline constexpr const char* kHubSpotNameClose = "[/u]";
+inline constexpr const char* kHubSpotTimeKey = "hub.spot.time";
+inline constexpr const char* kHubSpotZeroKey = "hub.spot.zero";
+inline constexpr const char* kHubSpotNegativeKey = "hub.spot.negative";
+inline constexpr const char* kHubStatsPanelName = "HubStatsPanel";
+inline constexpr const char* kHubStatsBackgroundName = "HubStatsBackground";
+inline constexpr const char* kHubStatsLinePrefix = "HubStatsLine";
+inline constexpr const char* kHubStatsCaption1 = "hub.stats.caption1";
+inline constexpr const char* kHubStatsCaption2 = "hub.stats.caption2";
+inline constexpr const char* kHubStatsCaption3 = "hub.stats.caption3";
+inline constexpr const char* kHubStatsCaption4 = "hub.stats.caption4";
+inline constexpr const char* kHubStatsCaption5 = "hub.stats.caption5";
+inline constexpr const char* kHubStatsCaption6 = "hub.stats.caption6";
+inline constexpr const char* kHubStatsCaption7 = "hub.stats.caption7";
+inline constexpr const char* kHubStatsCaption8 = "hub.stats.caption8";
+inline constexpr const char* kHubStatsCaption9 = "hub.stats.caption9";
+inline constexpr const char* kHubStatsTimerCaption = "hub.stats.timer";
+inline constexpr const char* kHubInfoViewName = "HubInfoView";
 // Texts: the player-mark notice, the wave line of the instance tick panel,
 // the two parts of the retry dialog, the refresh notice, the notices of
 // Msg0409, Msg0410 and Msg0411, the entry-refused and selection notices and

@@ -13,6 +13,8 @@
 #include "features/requesthub/HubNumberView.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubSlotPanel.h"
+#include "features/requesthub/HubSpotTimerPanel.h"
+#include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
@@ -135,6 +137,15 @@ struct HubSceneViewsService final : IHubSceneViews {
     bool NumberViewAlive(int64_t entityId) override { return HubNumberViews::Alive(entityId); }
     void NumberViewShow(int64_t entityId, int32_t number) override { HubNumberViews::SetNumber(entityId, number); }
     void NumberViewDestroy(int64_t entityId) override { HubNumberViews::Destroy(entityId); }
+    // The spot timer panel and the stats panel.
+    bool SpotTimerAlive() override { return bool(HubSpotTimerPanel::Instance); }
+    void SpotTimerSetData(const std::shared_ptr<const net::Msg0958>& m) override {
+        if (auto* p = HubSpotTimerPanel::Instance.get()) p->SetData(m);
+    }
+    bool StatsPanelAlive() override { return bool(HubStatsPanel::Instance); }
+    void StatsPanelSetData(const net::Msg0773& m) override {
+        if (auto* p = HubStatsPanel::Instance.get()) p->SetData(m);
+    }
 };
 
 }  // namespace

@@ -285,6 +285,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // The request hub's event intro window and picture window.
         "HubEventIntroWindow",
         "HubPictureWindow",
+        // The request hub's information view.
+        "HubInfoView",
     };
     return rows;
 }
