@@ -1438,6 +1438,9 @@ void BuildHubResultCardsScene() {
             m->items.push_back(std::move(r));
         }
         view->RevealCards(m);
+    };
+}
+
 // The hub's map result window with a record of three totals and seven items
 // (a map whose result is not asked for).
 void BuildHubMapResultScene() {
