@@ -164,6 +164,8 @@
 #include "features/module96/PhraseCollectPanel.h"
 #include "features/module97/Module97Panel.h"
 #include "features/module99/Module99.h"
+#include "features/requesthub/HubTargetListPanel.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -177,6 +179,7 @@
 #include "net/messages/Msg0236.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0478.h"
+#include "net/messages/Msg0628.h"
 #include "net/messages/Msg0658.h"
 #include "net/messages/Msg0686.h"
 #include "net/messages/Msg0695.h"
@@ -212,6 +215,7 @@
 #include "net/messages/Msg1078.h"
 #include "net/messages/Msg1083.h"
 #include "net/messages/Msg1086.h"
+#include "net/messages/Msg1107.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1113.h"
@@ -1264,6 +1268,22 @@ void BuildModule64Scene() {
         rolled.rows = {{{0, 1, 90, 3, 0}, {0, 3, 15, 5, 0}}};
         framework::Send(features::Module64Note::RerollResult, rolled);
     };
+}
+
+// The hub's target list with three targets, the first one done.
+void BuildHubTargetListScene() {
+    Prepare({"monster"});
+    auto list = std::make_shared<net::Msg0628>();
+    const int32_t rows[3][4] = {{1, 4001, 5, 5}, {2, 4002, 1, 3}, {3, 4003, 0, 10}};
+    for (const auto& r : rows) {
+        auto& record = list->targets.emplace_back(std::make_unique<net::Msg1107>());
+        record->recordId = r[0];
+        record->targetId = r[1];
+        record->current = r[2];
+        record->required = r[3];
+    }
+    features::HubViewState::LastTargetList = list;
+    ui::UIFactory::AddChildComponent<features::HubTargetListPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
 }
 
 void BuildModule66Scene() {
@@ -2746,6 +2766,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module63", BuildModule63Scene);
     engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
+    engine::SceneManager::RegisterScene("HubTargetList", BuildHubTargetListScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);

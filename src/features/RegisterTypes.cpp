@@ -12,7 +12,12 @@
 #include "features/common/TouchBlocker.h"
 #include "features/common/TouchMask.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubNumberBanner.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubShortcutOverlay.h"
+#include "features/requesthub/HubSlotBonusCard.h"
+#include "features/requesthub/HubTargetListPanel.h"
+#include "features/requesthub/MapCountdownLabel.h"
 
 namespace features {
 
@@ -48,6 +53,14 @@ void RegisterTypes() {
         .Method(CountdownWidget::kTickMethod, &CountdownWidget::Tick)
         .Method(CountdownWidget::kWatchMethod, &CountdownWidget::WatchMap);
     engine::Class<HubWaypointWindow>("HubWaypointWindow").Base<ui::WindowBase>();
+    engine::Class<HubNumberBanner>("HubNumberBanner").Base<engine::MonoBehaviour>();
+    engine::Class<HubTargetListPanel>("HubTargetListPanel").Base<engine::MonoBehaviour>();
+    engine::Class<HubTargetRewardPopup>("HubTargetRewardPopup").Base<engine::MonoBehaviour>();
+    engine::Class<MapCountdownLabel>("MapCountdownLabel")
+        .Base<engine::MonoBehaviour>()
+        .Method(MapCountdownLabel::kTickMethod, &MapCountdownLabel::Tick);
+    engine::Class<HubShortcutOverlay>("HubShortcutOverlay").Base<engine::MonoBehaviour>();
+    engine::Class<HubSlotBonusCard>("HubSlotBonusCard").Base<engine::MonoBehaviour>();
     engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kPlayerEffectTickMethod, &PlayerEffectSequence::SpawnTick)
