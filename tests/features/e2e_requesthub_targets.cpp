@@ -8,12 +8,15 @@
 #include "features/RegisterTypes.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/HubNotes.h"
+#include "features/common/Module01StageHud.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubTargetListPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "ui/UIFactory.h"
+#include "ui/util/GameObjectUtil.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/text/UILabel.h"
 
@@ -40,6 +43,8 @@ protected:
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->MapId = 50101;
         framework::DataManager::Instance().LocalPlayer = own;
+        hooksBefore_ = engine::Service<scene::IRequestHubHooks>::Installed();
+        hudBefore_ = engine::Service<IModule01HudHooks>::Installed();
         InstallRequestHubServices();
         AppFacade::Instance().RegisterCommands<RequestHubCommand>(
             std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll)));
@@ -48,9 +53,13 @@ protected:
     void Unregister() override {
         AppFacade::Instance().RemoveProxy(RequestHubProxy::NAME);
         engine::Service<IHubSceneViews>::Uninstall(engine::Service<IHubSceneViews>::Find());
+        if (!hooksBefore_)
+            engine::Service<scene::IRequestHubHooks>::Uninstall(engine::Service<scene::IRequestHubHooks>::Find());
+        if (!hudBefore_) engine::Service<IModule01HudHooks>::Uninstall(engine::Service<IModule01HudHooks>::Find());
         framework::DataManager::Instance().LocalPlayer.reset();
         HubViewState::ResetForTests();
     }
+    bool hooksBefore_ = false, hudBefore_ = false;
 };
 
 }  // namespace
@@ -74,8 +83,9 @@ TEST_P(HubTargetsOnTheServer, TheListFollowsTheServerAndAFinishedTargetShowsItsR
     // ---- the second target done, and its reward popup beside the panel
     framework::Send(AppFacade::Instance(), HubNote::Command10400903);
     ASSERT_TRUE(RunUntil([&] {
-        return !holder->GetComponentsInChildren<HubTargetRewardPopup>(true).empty() ||
-               !root_->gameObject()->GetComponentsInChildren<HubTargetRewardPopup>(true).empty();
+        engine::GameObject* popupRoot = ui::GameObjectUtil::FindCached1();
+        if (!popupRoot) popupRoot = root_->gameObject();
+        return !popupRoot->GetComponentsInChildren<HubTargetRewardPopup>(true).empty();
     })) << "no reward popup";
     EXPECT_TRUE(panel->rows[4002].completeShown);
     EXPECT_EQ(panel->rows[4002].progressLabel->GetText(), HubTargetListPanel::ProgressText(4, 4));

@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module01StageHud.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
 #include "features/requesthub/HubNumberBanner.h"
 #include "features/requesthub/HubSceneViews.h"
@@ -37,9 +38,11 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1107.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/window/UIRoots.h"
@@ -186,6 +189,8 @@ TEST_F(HubTargetsTest, AFinishedListGoesAndOnlyTheFinishedTextStays) {
 }
 
 TEST_F(HubTargetsTest, TheReplyFeedsTheLiveListAndAListKeptBeforeItsStart) {
+    const bool hooksBefore = engine::Service<scene::IRequestHubHooks>::Installed();
+    const bool hudBefore = engine::Service<IModule01HudHooks>::Installed();
     InstallRequestHubServices();
     RequestHubProxy proxy;
     // Before a panel: only kept.
@@ -207,7 +212,10 @@ TEST_F(HubTargetsTest, TheReplyFeedsTheLiveListAndAListKeptBeforeItsStart) {
     }
     proxy.OnMsg0629(reward);
     engine::test::Step(1);
-    auto popups = root_->gameObject()->GetComponentsInChildren<HubTargetRewardPopup>(true);
+    // The popup goes under the first cached UI root when there is one.
+    engine::GameObject* popupRoot = ui::GameObjectUtil::FindCached1();
+    if (!popupRoot) popupRoot = root_->gameObject();
+    auto popups = popupRoot->GetComponentsInChildren<HubTargetRewardPopup>(true);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_TRUE(popups[0]->built);
     EXPECT_EQ(popups[0]->countText, "(1/1)");
@@ -215,8 +223,11 @@ TEST_F(HubTargetsTest, TheReplyFeedsTheLiveListAndAListKeptBeforeItsStart) {
     reward.recordId = 77;
     proxy.OnMsg0629(reward);
     engine::test::Step(1);
-    EXPECT_EQ(root_->gameObject()->GetComponentsInChildren<HubTargetRewardPopup>(true).size(), 1u);
+    EXPECT_EQ(popupRoot->GetComponentsInChildren<HubTargetRewardPopup>(true).size(), 1u);
     engine::Service<IHubSceneViews>::Uninstall(engine::Service<IHubSceneViews>::Find());
+    if (!hooksBefore)
+        engine::Service<scene::IRequestHubHooks>::Uninstall(engine::Service<scene::IRequestHubHooks>::Find());
+    if (!hudBefore) engine::Service<IModule01HudHooks>::Uninstall(engine::Service<IModule01HudHooks>::Find());
 }
 
 TEST_F(HubTargetsTest, ARowTapWalksToTheFirstCharacterOfItsTarget) {
@@ -256,7 +267,8 @@ TEST_F(HubTargetsTest, ThePopupCountsDownAndClosesOffItsMap) {
     popup->Setup("t", "山魈", 3, 3, nullptr);
     engine::test::Step(2);
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->countdownButton->GetText(), "OK 10");
+    EXPECT_EQ(popup->countdownButton->GetText(),
+              framework::TextTable::GetText(names::kHubTargetRewardButtonText) + "10");
     own_->MapId = 50102;
     engine::test::Step(2);
     EXPECT_FALSE(popup) << "closed on leaving map 50101";
@@ -287,6 +299,7 @@ TEST_F(HubTargetsTest, TheReplyCapsTheBannersSecondValueAt100) {
 TEST_F(HubTargetsTest, TheBannerSlidesANewSecondValueInAndLeavesItsMapBands) {
     own_->MapId = 20150;
     auto banner = ui::UIFactory::AddChildComponent<HubNumberBanner>(root_->gameObject(), 0, 0, 0);
+    HubNumberBanner* raw = banner.get();
     // Values before the build are only stored; the build shows them again.
     banner->SetValues(4, 12);
     EXPECT_FALSE(banner->secondNumber);
@@ -301,12 +314,12 @@ TEST_F(HubTargetsTest, TheBannerSlidesANewSecondValueInAndLeavesItsMapBands) {
     EXPECT_EQ(banner->sweepStep, 0);
     // A map of the other band closes the banner on the next tick, and its listener goes.
     own_->MapId = 20205;
+    framework::EventChannels::TickAll();  // the listener is first seen
     framework::EventChannels::TickAll();
     engine::test::Step(1);
     EXPECT_FALSE(banner);
-    const auto main = framework::EventChannels::Get(framework::kMainChannelName);
-    framework::EventChannels::TickAll();
-    for (const auto& e : main->Entries()) EXPECT_FALSE(e.Callback.IsAlive());
+    EXPECT_FALSE(framework::EventChannels::Get(framework::kMainChannelName)
+                     ->HasListener(framework::ChannelListener(raw, &HubNumberBanner::Tick)));
 }
 
 TEST_F(HubTargetsTest, ABannerDestroyedWithItsParentStopsListening) {
@@ -330,29 +343,30 @@ TEST_F(HubTargetsTest, TheCountdownLabelCountsToZeroAndGoes) {
         const char* name;
         int32_t seconds;
         int32_t leaveAfter;  // ticks before the map changes (-1: stays)
-        std::vector<std::string> texts;
+        std::vector<int32_t> shown;
     };
-    for (const Case& c : {Case{"five", 5, -1, {"剩余 5", "剩余 4", "剩余 3", "剩余 2", "剩余 1", "剩余 0"}},
-                          Case{"zero", 0, -1, {"剩余 0"}}, Case{"map change", 5, 2, {"剩余 5", "剩余 4", "剩余 3"}}}) {
+    for (const Case& c :
+         {Case{"five", 5, -1, {5, 4, 3, 2, 1, 0}}, Case{"zero", 0, -1, {0}}, Case{"map change", 5, 2, {5, 4, 3}}}) {
         SCOPED_TRACE(c.name);
         own_->MapId = 50101;
         auto label = ui::UIFactory::AddChildComponent<MapCountdownLabel>(root_->gameObject(), 0, 0, 0);
         MapCountdownLabel::Instance = label;
         label->SetData(c.seconds, {50101, 50102});
         engine::test::Step(1);
+        ASSERT_TRUE(label->label);
+        label->CancelInvoke();  // the ticks are driven here one by one
         std::vector<std::string> seen;
-        for (int tick = 0; tick < 10 && label; ++tick) {
+        for (int tick = 0; tick < 10 && MapCountdownLabel::Instance; ++tick) {
             if (tick == c.leaveAfter) own_->MapId = 20100;
-            engine::test::StepFor(tick == 0 ? 0.1f : 1.0f);
-            if (label)
-                seen.push_back(label->label->GetText());
-            else if (!seen.empty())
-                break;
+            label->Tick();
+            seen.push_back(label->label->GetText());
         }
+        std::vector<std::string> expected;
+        for (const int32_t n : c.shown)
+            expected.push_back(framework::TextTable::GetText(names::kMapCountdownPrefixText) + std::to_string(n));
+        EXPECT_EQ(seen, expected);
         engine::test::Step(1);
-        EXPECT_FALSE(label);
-        EXPECT_FALSE(MapCountdownLabel::Instance);
-        (void)seen;
+        EXPECT_FALSE(label) << "removed right after its last text";
     }
 }
 

@@ -27,7 +27,6 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
-#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -124,6 +123,7 @@ HubTargetListPanel::~HubTargetListPanel() {
 }
 
 void HubTargetListPanel::Build() {
+    PanelSlot() = engine::Handle<HubTargetListPanel>(this);
     engine::GameObject* go = gameObject();
     go->transform()->SetLocalPosition(engine::Vector3(30, -70, 0));
     if (auto back = ui::UIFactory::CreateButton(go, n::kHubTargetPanelSprite, 0, 0)) {
@@ -313,10 +313,9 @@ void HubTargetRewardPopup::Setup(const std::string& title, const std::string& na
             // Not an item (a currency): the fixed icon with the value.
             cell->SetCount(value);
             cell->ShowBadgeA(true);
-            if (auto icon = ui::UIFactory::CreateSprite(cellObject.get(), n::kHubTargetRewardIconSprite, 0, 0, 0,
-                                                        ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize)) {
+            if (auto icon = ui::UIFactory::CreateButton(cellObject.get(), n::kHubTargetRewardIconSprite, 0, 0)) {
+                icon->SetDimensions(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
                 icon->SetDepth(2);
-                icon->gameObject()->SetActive(true);
             }
         }
         cellObject->transform()->SetLocalPosition(CellPosition(int32_t(i)));
