@@ -393,3 +393,27 @@ TEST_F(HubTargetsTest, OneMarkerEntryPerEntityAndNoneForAnAbsentEntity) {
     registry.Add({55});
     EXPECT_TRUE(registry.Has(55)) << "added again after the clear";
 }
+
+TEST_F(HubTargetsTest, AMarkersDirectChildrenDrawInTheMarkerQueue) {
+    auto material = engine::Material::Create();
+    auto prefab = engine::GameObject::Create("mark");
+    auto child = engine::GameObject::Create("a");
+    child->transform()->SetParent(prefab->transform(), false);
+    child->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    auto bare = engine::GameObject::Create("b");  // no renderer: skipped
+    bare->transform()->SetParent(prefab->transform(), false);
+    auto grandchild = engine::GameObject::Create("c");
+    grandchild->transform()->SetParent(child->transform(), false);
+    grandchild->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    auto placed = EntityAttachment::PlacePrefab(holder.get(), prefab);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->transform()->parent(), holder->transform());
+    auto renderers = placed->GetComponentsInChildren<engine::MeshRenderer>(true);
+    ASSERT_EQ(renderers.size(), 2u);
+    for (const auto& r : renderers) {
+        const bool direct = r->transform()->parent() == placed->transform();
+        EXPECT_EQ(r->material()->renderQueue(), direct ? EntityAttachment::kRenderQueue : material->renderQueue())
+            << r->gameObject()->name();
+    }
+}

@@ -45,23 +45,27 @@ void EntityAttachment::OnPrefabLoaded(framework::LoadParam& loaded) {
     // A holder destroyed meanwhile gets no marker; the bundle goes back all the same.
     if (holder && loaded.bundle) {
         auto prefab = loaded.bundle->LoadAsset<engine::GameObject>(n::kHubAttachmentPrefab);
-        if (prefab) {
-            auto instance = engine::Object::Instantiate(prefab);
-            engine::Transform* t = instance->transform();
-            t->SetParent(holder->transform(), false);
-            t->SetLocalPosition(engine::Vector3(0, 0, 0));
-            t->SetLocalScale(engine::Vector3(1, 1, 1));
-            t->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
-            for (int i = 0; i < t->childCount(); ++i) {
-                engine::Transform* child = t->GetChild(i);
-                if (!child) continue;
-                // A child without a renderer has no queue to set.
-                if (auto renderer = child->gameObject()->GetComponent<engine::Renderer>())
-                    if (auto material = renderer->material()) material->SetRenderQueue(kRenderQueue);
-            }
-        }
+        if (prefab) PlacePrefab(holder.get(), prefab);
     }
     framework::ResourceLoader::Instance().Release(loaded.path);
+}
+
+engine::Handle<engine::GameObject> EntityAttachment::PlacePrefab(engine::GameObject* holder,
+                                                                 const engine::Handle<engine::GameObject>& prefab) {
+    auto instance = engine::Object::Instantiate(prefab);
+    engine::Transform* t = instance->transform();
+    t->SetParent(holder->transform(), false);
+    t->SetLocalPosition(engine::Vector3(0, 0, 0));
+    t->SetLocalScale(engine::Vector3(1, 1, 1));
+    t->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::Transform* child = t->GetChild(i);
+        if (!child) continue;
+        // A child without a renderer has no queue to set.
+        if (auto renderer = child->gameObject()->GetComponent<engine::Renderer>())
+            if (auto material = renderer->material()) material->SetRenderQueue(kRenderQueue);
+    }
+    return instance;
 }
 
 void EntityAttachment::Destroy() {

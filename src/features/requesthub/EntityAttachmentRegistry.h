@@ -37,6 +37,10 @@ public:
     // Creates the holder and asks for the marker's bundle.
     void Load();
     void OnPrefabLoaded(framework::LoadParam& loaded);
+    // A copy of the prefab under the holder, its direct children drawn in
+    // the markers' render queue.
+    static engine::Handle<engine::GameObject> PlacePrefab(engine::GameObject* holder,
+                                                          const engine::Handle<engine::GameObject>& prefab);
     void Destroy();
     // The marker bundle's path.
     static std::string BundlePath();
