@@ -179,6 +179,8 @@
 #include "features/requesthub/RequestHubController.h"
 #include "features/requesthub/StageRewardCard.h"
 #include "features/requesthub/MapResultWindow.h"
+#include "features/requesthub/HubTargetListPanel.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -197,6 +199,7 @@
 #include "net/messages/Msg0383.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0551.h"
+#include "net/messages/Msg0628.h"
 #include "net/messages/Msg0658.h"
 #include "net/messages/Msg0686.h"
 #include "net/messages/Msg0695.h"
@@ -236,6 +239,7 @@
 #include "net/messages/Msg1078.h"
 #include "net/messages/Msg1083.h"
 #include "net/messages/Msg1086.h"
+#include "net/messages/Msg1107.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1113.h"
@@ -1315,6 +1319,20 @@ void BuildHubStageMapScene() {
         rewards.claimed = {16};
         window->ShowRewards(&rewards);
     };
+// The hub's target list with three targets, the first one done.
+void BuildHubTargetListScene() {
+    Prepare({"monster"});
+    auto list = std::make_shared<net::Msg0628>();
+    const int32_t rows[3][4] = {{1, 4001, 5, 5}, {2, 4002, 1, 3}, {3, 4003, 0, 10}};
+    for (const auto& r : rows) {
+        auto& record = list->targets.emplace_back(std::make_unique<net::Msg1107>());
+        record->recordId = r[0];
+        record->targetId = r[1];
+        record->current = r[2];
+        record->required = r[3];
+    }
+    features::HubViewState::LastTargetList = list;
+    ui::UIFactory::AddChildComponent<features::HubTargetListPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
 }
 
 void BuildModule66Scene() {
@@ -2997,6 +3015,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("HubResult", BuildHubResultScene);
     engine::SceneManager::RegisterScene("HubResultCards", BuildHubResultCardsScene);
     engine::SceneManager::RegisterScene("HubMapResult", BuildHubMapResultScene);
+    engine::SceneManager::RegisterScene("HubTargetList", BuildHubTargetListScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);

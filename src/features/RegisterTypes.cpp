@@ -26,6 +26,12 @@
 #include "features/requesthub/HubSpotTimerPanel.h"
 #include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/PagedListView.h"
+#include "features/requesthub/HubNumberBanner.h"
+#include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubShortcutOverlay.h"
+#include "features/requesthub/HubSlotBonusCard.h"
+#include "features/requesthub/HubTargetListPanel.h"
+#include "features/requesthub/MapCountdownLabel.h"
 
 namespace features {
 
@@ -85,6 +91,14 @@ void RegisterTypes() {
     RegisterHubSpotTimerTypes();
     engine::Class<HubStatsPanel>("HubStatsPanel").Base<engine::MonoBehaviour>();
     RegisterPagedListView();
+    engine::Class<HubNumberBanner>("HubNumberBanner").Base<engine::MonoBehaviour>();
+    engine::Class<HubTargetListPanel>("HubTargetListPanel").Base<engine::MonoBehaviour>();
+    engine::Class<HubTargetRewardPopup>("HubTargetRewardPopup").Base<engine::MonoBehaviour>();
+    engine::Class<MapCountdownLabel>("MapCountdownLabel")
+        .Base<engine::MonoBehaviour>()
+        .Method(MapCountdownLabel::kTickMethod, &MapCountdownLabel::Tick);
+    engine::Class<HubShortcutOverlay>("HubShortcutOverlay").Base<engine::MonoBehaviour>();
+    engine::Class<HubSlotBonusCard>("HubSlotBonusCard").Base<engine::MonoBehaviour>();
     engine::Class<PlayerEffectSequence>(names::kPlayerEffectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kPlayerEffectTickMethod, &PlayerEffectSequence::SpawnTick)

@@ -5815,6 +5815,77 @@ inline constexpr const char* kHubStageXKey = "x";
 inline constexpr const char* kHubStageYKey = "y";
 inline constexpr const char* kHubStageRotationKey = "rotation";
 inline constexpr const char* kHubStageKindText = "hub_stage";
+// The hub's number banner: its atlas bundle (as the countdown ring's), its
+// three sprites and the digit sprites of its two numbers.
+inline constexpr const char* kHubBannerAtlas = "devskin";
+inline constexpr const char* kHubBannerBundleSuffix = "ui";
+inline constexpr const char* kHubBannerPathCut = "/ui/ui";
+inline constexpr const char* kHubBannerBackSprite = "dev_panel";
+inline constexpr const char* kHubBannerSweepSprite = "dev_bar_fill";
+inline constexpr const char* kHubBannerCoverSprite = "dev_option";
+inline constexpr const char* kHubBannerDigitPrefix = "num_yellow_";
+// The hub's target list and the reward popup of a finished target: sprites,
+// object names, texts and the marks around a target's name and counts.
+inline constexpr const char* kHubTargetPanelSprite = "dev_panel";
+inline constexpr const char* kHubTargetIconSprite = "dev_kind_1";
+inline constexpr const char* kHubTargetClipName = "HubTargetClip";
+inline constexpr const char* kHubTargetGridName = "HubTargetGrid";
+inline constexpr const char* kHubTargetRowPrefix = "HubTargetRow";
+inline constexpr const char* kHubTargetTitleText = "hub.targets.title";
+inline constexpr const char* kHubTargetFinishedText = "hub.targets.finished";
+inline constexpr const char* kHubTargetDoneText = "hub.targets.done";
+inline constexpr const char* kHubTargetFixedKindText = "hub.targets.kind_fixed";
+inline constexpr const char* kHubTargetOtherKindText = "hub.targets.kind_other";
+inline constexpr const char* kHubTargetNameOpen = "【";
+inline constexpr const char* kHubTargetNameClose = "】";
+inline constexpr const char* kHubTargetCountOpen = "(";
+inline constexpr const char* kHubTargetCountSeparator = "/";
+inline constexpr const char* kHubTargetCountClose = ")";
+inline constexpr const char* kHubTargetRewardBackSprite = "dev_window_frame";
+inline constexpr const char* kHubTargetRewardFrameSprite = "dev_notice_frame";
+inline constexpr const char* kHubTargetRewardClosingText = "hub.target_reward.closing";
+inline constexpr const char* kHubTargetRewardButtonText = "hub.target_reward.button";
+inline constexpr const char* kHubTargetRewardIconFolder = "icon";
+inline constexpr const char* kHubTargetRewardIconName = "coin";
+inline constexpr const char* kHubTargetRewardIconSprite = "dev_icon_gold";
+// The map countdown label's prefix text.
+inline constexpr const char* kMapCountdownPrefixText = "hub.map_countdown.prefix";
+// The marker hung under a marked entity's overhead label: prefab and folder.
+inline constexpr const char* kHubAttachmentPrefab = "hub_entity_mark";
+inline constexpr const char* kHubAttachmentFolder = "effect";
+// The hub's shortcut overlay: its three windows (the first opened on its
+// second page), the window it closes, its sprites and picture, its
+// shortcut names, the worn part it scores and Module62's upgrade rows.
+inline constexpr const char* kHubShortcutWindowA = "Module26Window";
+inline constexpr const char* kHubShortcutWindowB = "Module24Window";
+inline constexpr const char* kHubShortcutWindowC = "Module62Window";
+inline constexpr const char* kHubShortcutClosedWindow = "InstanceWindow";
+inline constexpr const char* kHubShortcutMaskSprite = "dev_backdrop";
+inline constexpr const char* kHubShortcutPanelSprite = "dev_window_frame";
+inline constexpr const char* kHubShortcutFrameSprite = "dev_notice_frame";
+inline constexpr const char* kHubShortcutTitleText = "hub.shortcut.title";
+inline constexpr const char* kHubShortcutPicture = "hub_shortcut_panel";
+inline constexpr const char* kHubShortcutCPicture = "hub_shortcut_c";
+inline constexpr const char* kHubShortcutAName = "HubShortcutA";
+inline constexpr const char* kHubShortcutBName = "HubShortcutB";
+inline constexpr const char* kHubShortcutCName = "HubShortcutC";
+inline constexpr int32_t kHubShortcutScoredPart = 1;
+inline constexpr const char* kHubShortcutUpgradePath = "upgrade";
+inline constexpr const char* kHubShortcutRowsKey = "rows";
+inline constexpr const char* kHubShortcutRowPrefix = "rows.";
+inline constexpr const char* kHubShortcutPartSuffix = ".part";
+inline constexpr const char* kHubShortcutKeySeparator = ".";
+inline constexpr const char* kHubShortcutBonusASuffix = ".a";
+inline constexpr const char* kHubShortcutBonusBSuffix = ".b";
+// The hub's slot bonus card: its background, slot sprites, bonus rows and texts.
+inline constexpr const char* kHubBonusBackSprite = "dev_panel";
+inline constexpr const char* kHubBonusSlotSpritePrefix = "dev_kind_";
+inline constexpr const char* kHubBonusTable = "InstanceConfig";
+inline constexpr const char* kHubBonusSeparator = "_";
+inline constexpr const char* kHubBonusKey = "bonus";
+inline constexpr const char* kHubBonusPrefix = "+";
+inline constexpr const char* kHubBonusSuffix = "";
+inline constexpr const char* kHubBonusInitialText = "hub.bonus.initial";
 inline constexpr int32_t kHubTimerCaptionTextId = 110298;
 // The waypoint window: its header keys, the waypoints' text keys (prefix
 // and 1-4, "first,second"), the line marker of the two-line texts.

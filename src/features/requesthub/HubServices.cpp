@@ -15,6 +15,11 @@
 #include "features/requesthub/HubSlotPanel.h"
 #include "features/requesthub/HubSpotTimerPanel.h"
 #include "features/requesthub/HubStatsPanel.h"
+#include "features/requesthub/EntityAttachmentRegistry.h"
+#include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubNumberBanner.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/HubTargetListPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
@@ -146,6 +151,17 @@ struct HubSceneViewsService final : IHubSceneViews {
     void StatsPanelSetData(const net::Msg0773& m) override {
         if (auto* p = HubStatsPanel::Instance.get()) p->SetData(m);
     }
+    // The target list, the number banner and the entity markers.
+    bool TargetListAlive() override { return HubTargetListPanel::Instance() != nullptr; }
+    void TargetListRefresh(const net::Msg0628& m) override {
+        if (auto* p = HubTargetListPanel::Instance()) p->Refresh(m);
+    }
+    void TargetListShowReward(const net::Msg0629& m) override {
+        if (auto* p = HubTargetListPanel::Instance()) p->ShowReward(m);
+    }
+    void NumberBannerShow(int32_t second, int32_t first) override { HubNumberBanner::Show(second, first); }
+    void AttachmentAdd(int64_t entityId) override { EntityAttachmentRegistry::Instance().Add({entityId}); }
+    void AttachmentRemove(int64_t entityId) override { EntityAttachmentRegistry::Instance().Remove(entityId); }
 };
 
 }  // namespace
