@@ -1319,6 +1319,8 @@ void BuildHubStageMapScene() {
         rewards.claimed = {16};
         window->ShowRewards(&rewards);
     };
+}
+
 // The hub's target list with three targets, the first one done.
 void BuildHubTargetListScene() {
     Prepare({"monster"});
