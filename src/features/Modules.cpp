@@ -109,8 +109,8 @@
 #include "features/requesthub/HubInfoView.h"
 #include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHub.h"
-#include "features/requesthub/StageMapWindow.h"
 #include "features/requesthub/RequestHubController.h"
+#include "features/requesthub/StageMapWindow.h"
 
 namespace features {
 
