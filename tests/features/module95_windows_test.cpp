@@ -11,6 +11,7 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
@@ -80,6 +81,8 @@ protected:
     void Register() override {
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+        // The record's date is drawn in the golden image: the same zone on every machine.
+        engine::Clock::SetTimeZoneOffsetMinutes(0);
         framework::ResourceLoader::Instance().Reset();
         Module96State::ResetForTests();
         Module95ItemCell::sendPending = false;
@@ -100,6 +103,7 @@ protected:
         AppFacade::Instance().RemoveMediator(n::kModule95MediatorName);
         framework::ResourceLoader::Instance().Reset();
         engine::Application::SetPersistentDataPath("");
+        engine::Clock::UseSystemTimeZone();
     }
     void PumpLoads(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

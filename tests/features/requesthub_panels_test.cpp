@@ -288,6 +288,23 @@ TEST_F(HubPanelsTest, TheTimedBarFillsByFramesAndGoes) {
     EXPECT_FALSE(TimedProgressBar::Instance);
 }
 
+TEST_F(HubPanelsTest, EachCardIsItsLiveInstanceOnceAdded) {
+    auto stage = ui::UIFactory::AddChildComponent<HubStagePanel>(root_->gameObject(), 0, 0, 0);
+    auto timer = ui::UIFactory::AddChildComponent<HubTimerPanel>(root_->gameObject(), 0, 0, 0);
+    auto score = ui::UIFactory::AddChildComponent<HubScorePanel>(root_->gameObject(), 0, 0, 0);
+    auto item = ui::UIFactory::AddChildComponent<HubItemPanel>(root_->gameObject(), 0, 0, 0);
+    auto waypoint = ui::UIFactory::AddChildComponent<HubWaypointPanel>(root_->gameObject(), 0, 0, 0);
+    auto zone = ui::UIFactory::AddChildComponent<HubZonePanel>(root_->gameObject(), 0, 0, 0);
+    EXPECT_EQ(HubStagePanel::Instance.get(), stage.get());
+    EXPECT_EQ(HubTimerPanel::Instance.get(), timer.get());
+    EXPECT_EQ(HubScorePanel::Instance.get(), score.get());
+    EXPECT_EQ(HubItemPanel::Instance.get(), item.get());
+    EXPECT_EQ(HubWaypointPanel::Instance.get(), waypoint.get());
+    EXPECT_EQ(HubZonePanel::Instance.get(), zone.get());
+    engine::Object::DestroyImmediate(item->gameObject());
+    EXPECT_FALSE(HubItemPanel::Instance) << "a destroyed card is no instance";
+}
+
 TEST_F(HubPanelsTest, TheGuideSignalIsTheTimedBar) {
     InstallRequestHubServices();
     IHubSignalWidget* signal = engine::Service<IHubSignalWidget>::Find();

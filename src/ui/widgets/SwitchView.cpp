@@ -112,10 +112,12 @@ void SwitchView::Start() {
     sprite->SetSpriteName(LiteralTable::Get(skinName, kOffPart));
     sprite->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     sprite->transform()->SetLocalScale(engine::Vector3(float(width), float(height), 1));
-    if (uikit::UIFont* font = UIAssets::GetFontAlt()) {
+    {
+        // Without the alternate bitmap font the label draws with the shared
+        // text font; before, it was left out and every tab showed blank.
         label = UIFactory::CreateLabel(gameObject(), kLabelName, 0, 0, 100, 30, 20);
         label->gameObject()->SetName(kLabelName);
-        label->SetBitmapFont(font);
+        if (uikit::UIFont* font = UIAssets::GetFontAlt()) label->SetBitmapFont(font);
         label->SetText(text);
         label->SetRawPivot(uikit::UIElementPivot::Center);
         label->SetEffectStyle(uikit::UILabel::Effect::None);
