@@ -142,17 +142,22 @@ CountdownWidget::~CountdownWidget() {
     if (WidgetSlot().get() == this) WidgetSlot() = {};
 }
 
-std::string CountdownWidget::AtlasBundlePath() {
-    std::string path = framework::AssetPaths::BundlePathMapped(n::kHubCountdownAtlas, "", n::kHubCountdownBundleSuffix);
-    const std::string cut = n::kHubCountdownPathCut;
-    if (!cut.empty())
-        for (size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
+std::string HubAtlasBundlePath(const char* atlas, const char* suffix, const char* cut) {
+    std::string path = framework::AssetPaths::BundlePathMapped(atlas, "", suffix);
+    const std::string piece = cut;
+    if (!piece.empty())
+        for (size_t at = path.find(piece); at != std::string::npos; at = path.find(piece, at))
+            path.erase(at, piece.size());
     // The mapped path ends in the asset separator of its empty asset name.
     const std::string separator = framework::AssetPaths::AssetSeparator;
     if (path.size() >= separator.size() &&
         path.compare(path.size() - separator.size(), separator.size(), separator) == 0)
         path.erase(path.size() - separator.size());
     return path;
+}
+
+std::string CountdownWidget::AtlasBundlePath() {
+    return HubAtlasBundlePath(n::kHubCountdownAtlas, n::kHubCountdownBundleSuffix, n::kHubCountdownPathCut);
 }
 
 void CountdownWidget::Start() {

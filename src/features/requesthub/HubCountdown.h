@@ -92,6 +92,10 @@ private:
     void ShowStage(float length, int32_t open);
 };
 
+// The bundle path of one of the hub's atlases: the mapped path with every
+// `cut` taken out and without its trailing asset separator.
+std::string HubAtlasBundlePath(const char* atlas, const char* suffix, const char* cut);
+
 // Adds a countdown widget under the screen's top-right anchor at
 // (-160, -58, 0) when none exists.
 void AddCountdownWidget();

@@ -59,15 +59,7 @@ void HubNumberBanner::Show(int32_t second, int32_t first) {
 }
 
 std::string HubNumberBanner::AtlasBundlePath() {
-    std::string path = framework::AssetPaths::BundlePathMapped(n::kHubBannerAtlas, "", n::kHubBannerBundleSuffix);
-    const std::string cut = n::kHubBannerPathCut;
-    if (!cut.empty())
-        for (size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
-    const std::string separator = framework::AssetPaths::AssetSeparator;
-    if (path.size() >= separator.size() &&
-        path.compare(path.size() - separator.size(), separator.size(), separator) == 0)
-        path.erase(path.size() - separator.size());
-    return path;
+    return HubAtlasBundlePath(n::kHubBannerAtlas, n::kHubBannerBundleSuffix, n::kHubBannerPathCut);
 }
 
 void HubNumberBanner::Load() {

@@ -108,16 +108,6 @@ void ResultStyle(uikit::UILabel* label, int32_t fontSize) {
     label->SetEffectDistance(engine::Vector2(2, 1));
 }
 
-std::string StripPath(std::string path, const std::string& cut) {
-    if (!cut.empty())
-        for (size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
-    const std::string separator = framework::AssetPaths::AssetSeparator;
-    if (path.size() >= separator.size() &&
-        path.compare(path.size() - separator.size(), separator.size(), separator) == 0)
-        path.erase(path.size() - separator.size());
-    return path;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- mediator
@@ -250,8 +240,7 @@ bool RequestHubController::IsSpecialMap() {
 }
 
 std::string RequestHubController::AtlasBundlePath() {
-    return StripPath(framework::AssetPaths::BundlePathMapped(n::kHubResultAtlas, "", n::kHubResultBundleSuffix),
-                     n::kHubResultPathCut);
+    return HubAtlasBundlePath(n::kHubResultAtlas, n::kHubResultBundleSuffix, n::kHubResultPathCut);
 }
 
 std::string RequestHubController::EffectBundlePath(const char* effect) {

@@ -6,6 +6,7 @@
 #include "features/common/FeatureNotice.h"
 #include "features/common/GuideSession.h"
 #include "features/common/HubNotes.h"
+#include "features/common/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
@@ -64,14 +65,6 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, float x, float 
     return label;
 }
 
-engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
-                                           int32_t h, int32_t depth) {
-    auto s = ui::UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
-
 }  // namespace
 
 StageDetailPopup* StageDetailPopup::Instance() {
@@ -87,15 +80,15 @@ StageDetailPopup* StageDetailPopup::Instance() {
 void StageDetailPopup::Build() {
     engine::GameObject* go = gameObject();
     go->SetName(n::kHubStagePopupName);
-    background = Frame(go, n::kHubStagePopupBackSprite, 0, 0, 390, 333, -1);
+    background = SizedSprite(go, n::kHubStagePopupBackSprite, 0, 0, 390, 333, -1);
     titleLabel = Label(go, -54, 131);
     detailLabel = Label(go, -165, 47);
     detailLabel->SetSpacingY(2);
     thirdLabel = Label(go, -165, -42);
     thirdLabel->SetColor(engine::Color(0, 0, 0, 1));
-    titleBar = Frame(go, n::kHubStagePopupTitleSprite, 0, 131, 300, 33, 1);
-    innerFrame = Frame(go, n::kHubStagePopupFrameSprite, 0, 0, 366, 306, 0);
-    detailFrame = Frame(go, n::kHubStagePopupDetailSprite, 0, 47, 348, 114, 0);
+    titleBar = SizedSprite(go, n::kHubStagePopupTitleSprite, 0, 131, 300, 33, 1);
+    innerFrame = SizedSprite(go, n::kHubStagePopupFrameSprite, 0, 0, 366, 306, 0);
+    detailFrame = SizedSprite(go, n::kHubStagePopupDetailSprite, 0, 47, 348, 114, 0);
     enterButton = ui::UIFactory::CreateWidget(go, TextTable::GetTextById(kEnterText), 114, -104, 125, 60, 24);
     enterButton->SetSize(105, 50);
     enterButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageDetailPopup::OnEnterClicked);

@@ -6,6 +6,7 @@
 #include "features/common/HubNotes.h"
 #include "features/common/LenientConfig.h"
 #include "features/common/TextFormat.h"
+#include "features/common/WindowWidgets.h"
 #include "features/requesthub/StageMapWindow.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
@@ -41,14 +42,6 @@ int32_t IntOf(const framework::JsonValue& v) {
     return 0;
 }
 
-engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
-                                           int32_t h, int32_t depth) {
-    auto s = ui::UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
-}
-
 }  // namespace
 
 StageRewardPreview* StageRewardPreview::Instance() {
@@ -64,14 +57,14 @@ StageRewardPreview* StageRewardPreview::Instance() {
 void StageRewardPreview::Build() {
     engine::GameObject* go = gameObject();
     go->SetName(n::kHubStagePopupName);
-    background = Frame(go, n::kHubStagePopupBackSprite, 0, 0, 431, 258, -1);
+    background = SizedSprite(go, n::kHubStagePopupBackSprite, 0, 0, 431, 258, -1);
     background->SetPivot(1);
     background->transform()->SetLocalPosition(engine::Vector3(0, 100, 0));
     titleLabel = ui::UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
     titleLabel->transform()->SetLocalPosition(engine::Vector3(-54, 60, 0));
     titleLabel->SetDepth(2);
-    titleBar = Frame(go, n::kHubStagePopupTitleSprite, 0, 60, 300, 33, 1);
-    frame = Frame(go, n::kHubStagePopupFrameSprite, 0, 0, 406, 169, 0);
+    titleBar = SizedSprite(go, n::kHubStagePopupTitleSprite, 0, 60, 300, 33, 1);
+    frame = SizedSprite(go, n::kHubStagePopupFrameSprite, 0, 0, 406, 169, 0);
     claimButton = ui::UIFactory::CreateWidget(go, TextTable::GetTextById(kClaimText), -7, -116, 125, 60, 24);
     claimButton->SetSize(105, 50);
     claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageRewardPreview::OnClaimClicked);
