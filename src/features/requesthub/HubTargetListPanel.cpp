@@ -365,9 +365,10 @@ void HubTargetRewardPopup::Build() {
 
 void HubTargetRewardPopup::Update() {
     remaining -= engine::Time::deltaTime();
-    if (countdownButton)
-        countdownButton->SetText(TextTable::GetText(n::kHubTargetRewardButtonText) +
-                                 std::to_string(int32_t(remaining)));
+    if (countdownButton && int32_t(remaining) != shownSeconds) {
+        shownSeconds = int32_t(remaining);
+        countdownButton->SetText(TextTable::GetText(n::kHubTargetRewardButtonText) + std::to_string(shownSeconds));
+    }
     if (remaining <= 0 || !scene::SceneState::IsMap50101()) Close();
 }
 

@@ -102,6 +102,8 @@ public:
     std::string countText;
     std::string titleText;
     float remaining = kSeconds;
+    // The whole seconds the button shows (its text changes only with them).
+    int32_t shownSeconds = -1;
     bool built = false;
 
     void Setup(const std::string& title, const std::string& name, int32_t firstCount, int32_t secondCount,
