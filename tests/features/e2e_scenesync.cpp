@@ -464,7 +464,6 @@ struct TimedTexts : features::IModule103Views {
     void RefreshCharacterPreview() override {}
     void RefreshCharacterItems() override {}
     void RefreshPlayerEntry(int64_t) override {}
-    void StartSlowMotion(int64_t) override {}
     void ResumeRouteAfterActionBar() override {}
     void StartHubSignal(int32_t, int32_t) override {}
 };

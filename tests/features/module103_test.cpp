@@ -61,6 +61,7 @@
 #include "net/messages/Msg1080.h"
 #include "net/messages/Msg1128.h"
 #include "scene/SceneChannel.h"
+#include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerEntity.h"
@@ -807,6 +808,15 @@ TEST_F(Module103Records, AnAttackOnTheOwnSideChoosesTheTarget) {
     features::TargetMemory::Reset();
 }
 
+// The slow motion the scene starts at an actor.
+struct SlowMotionLog : scene::ISlowMotion {
+    std::vector<std::string>* calls = nullptr;
+    void SetScale(float scale) override { calls->push_back("scale " + std::to_string(scale)); }
+    void Trigger(const std::shared_ptr<scene::SceneEntity>& target) override {
+        calls->push_back("slow " + std::to_string(target ? target->data->EntityId : 0));
+    }
+};
+
 // What the handlers hand to the windows of other modules.
 struct Views : features::IModule103Views {
     std::vector<std::string> calls;
@@ -820,7 +830,6 @@ struct Views : features::IModule103Views {
     void RefreshCharacterPreview() override { calls.push_back("preview"); }
     void RefreshCharacterItems() override { calls.push_back("items"); }
     void RefreshPlayerEntry(int64_t id) override { calls.push_back("entry " + std::to_string(id)); }
-    void StartSlowMotion(int64_t id) override { calls.push_back("slow " + std::to_string(id)); }
     void ResumeRouteAfterActionBar() override { calls.push_back("resume"); }
     void StartHubSignal(int32_t kind, int32_t duration) override {
         calls.push_back("signal " + std::to_string(kind) + " " + std::to_string(duration));
@@ -932,13 +941,16 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     features::Module100State::FirstValue = 0;
 
     // The own character's kill slows the scene at the target; another's does not.
+    SlowMotionLog slowMotion;
+    slowMotion.calls = &views.calls;
+    engine::ScopedService<scene::ISlowMotion> slowMotionSlot{&slowMotion};
     net::Msg0541 kill;
     kill.entityId = 41;
     kill.targetId = 42;
     proxy.OnKillSlowMotion(kill, packet);
     kill.entityId = 7;
     proxy.OnKillSlowMotion(kill, packet);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"preview", "slow 42"}));
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"preview", "scale " + std::to_string(0.15f), "slow 42"}));
 
     // Mode 0 marks 41; mode 1 unmarks 41, renames 42 and selects it.
     auto* second = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(42).get());

@@ -222,8 +222,6 @@ public:
     virtual void RefreshCharacterItems() = 0;
     // The player entry panel, when it is open: one entry.
     virtual void RefreshPlayerEntry(int64_t id) = 0;
-    // The slow-motion effect at an actor: the time scale slowed, then the effect.
-    virtual void StartSlowMotion(int64_t actorId) = 0;
     // An action bar's end: the local player's planned route goes on unless
     // the basic attacks know its pending id.
     virtual void ResumeRouteAfterActionBar() = 0;

@@ -196,8 +196,7 @@ void Module103Proxy::OnActionStart(const net::Msg0057& m, const NetPacket&) {
 void Module103Proxy::OnKillSlowMotion(const net::Msg0541& m, const NetPacket&) {
     if (m.entityId != OwnId() || m.entityId == 0) return;
     if (!dynamic_cast<scene::ActorEntity*>(EntityRegistry::Get(m.entityId).get())) return;
-    if (!dynamic_cast<scene::ActorEntity*>(EntityRegistry::Get(m.targetId).get())) return;
-    if (IModule103Views* views = Views("the slow motion")) views->StartSlowMotion(m.targetId);
+    scene::ActorEntity::StartSlowMotionOn(m.targetId);
 }
 
 void Module103Proxy::OnActionFinish(const net::Msg0594& m, const NetPacket&) {

@@ -118,6 +118,8 @@ Module53Proxy::Module53Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module53Proxy::OnMsg0850, ReplyCodes::Any);
     OnReply(this, &Module53Proxy::OnMsg0853, ReplyCodes::Any);
     OnReply(this, &Module53Proxy::OnMsg0954, ReplyCodes::Any);
+    for (int32_t id : {net::Msg0106::kMessageId, net::Msg0122::kMessageId, net::Msg0129::kMessageId})
+        OnPacketReply(this, id, &Module53Proxy::OnActionRefused, ReplyCodes::Any);
 }
 
 Module53Proxy::~Module53Proxy() {
@@ -359,11 +361,21 @@ void Module53Proxy::OnReplyC(const framework::NetPacket& packet) {
 
 void Module53Proxy::OnResultOnly(const framework::NetPacket&) {}
 
+void Module53Proxy::OnActionRefused(const framework::NetPacket& packet) {
+    if (packet.ResultCode() == 0) return;
+    ActionLock::busy = false;
+    PanelSet().SlotPanelActionRefused();
+}
+
 void Module53Proxy::OnMsg0109(const net::Msg0109& m) {
     for (const auto& e : m.entries)
         if (e && Module53Current::selected && Module53Current::selected->recordId == e->recordId)
             Module53Current::selected = ShareRecord(*e);
     framework::Send(framework::AppFacade::Instance(), N::Msg0109Received);
+    std::vector<Module53Record> records;
+    for (size_t i = 0; i < m.entries.size(); ++i)
+        if (const auto& e = m.entries[i]) records.push_back(ShareRecord(*e));
+    PanelSet().SlotPanelRecords(records);
     // The pick window's current entry: the reply's entry of the same id.
     const auto& held = Module53RecordStore::Current;
     if (!held || !held->record) return;
@@ -415,6 +427,7 @@ void Module53Proxy::OnReplyI(const framework::NetPacket& packet) {
 void Module53Proxy::OnMsg0129(const net::Msg0129& m) {
     Module53Record entry = m.entry ? ShareRecord(*m.entry) : std::make_shared<net::Msg1031>();
     framework::Send(framework::AppFacade::Instance(), N::Msg0129Received, entry);
+    PanelSet().SlotPanelRecord(entry);
     for (auto& e : Module53Current::entries) {
         if (e && e->slot == entry->slot) {
             e->value = entry->value;
@@ -427,6 +440,7 @@ void Module53Proxy::OnMsg0129(const net::Msg0129& m) {
 void Module53Proxy::OnMsg0605(const net::Msg0605& m, const framework::NetPacket&) {
     auto copy = std::make_shared<net::Msg0605>();
     copy->ownedAmount = m.ownedAmount;
+    PanelSet().SlotPanelCost(m.ownedAmount);
     framework::Send(framework::AppFacade::Instance(), N::Msg0605Received, copy);
 }
 

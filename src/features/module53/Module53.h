@@ -180,6 +180,13 @@ public:
     virtual void CombineSetReady() {}
     virtual void ResultWindowShow(int32_t /*value*/) {}
     virtual void CombineModelRebuild() {}
+    // The record slot panel: its slot records, one record (the answer of
+    // its action or a slot's update), the cost record's amount, and a
+    // refused action, which lets the panel act again.
+    virtual void SlotPanelRecords(const std::vector<Module53Record>&) {}
+    virtual void SlotPanelRecord(const Module53Record&) {}
+    virtual void SlotPanelCost(int32_t /*amount*/) {}
+    virtual void SlotPanelActionRefused() {}
 };
 
 class Module53Proxy : public framework::Proxy {
@@ -238,6 +245,9 @@ public:
     void OnMsg0850(const net::Msg0850& m, const framework::NetPacket& packet);
     void OnMsg0853(const net::Msg0853& m, const framework::NetPacket& packet);
     void OnMsg0954(const net::Msg0954& m, const framework::NetPacket& packet);
+    // A refused answer of an action (an upgrade, its record, a slot level):
+    // nothing waits for it any more.
+    void OnActionRefused(const framework::NetPacket& packet);
     static void AfterMsg0850();
 
 private:

@@ -2,6 +2,7 @@
 // item windows a card opens for its member.
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -115,6 +116,18 @@ constexpr int32_t kItemIds[] = {213101, 213102, 213103, 213104, 213105};
 
 std::shared_ptr<framework::EventChannel> ResultChannel() {
     return framework::EventChannels::Get(n::kModule53ResultChannel);
+}
+
+// The item data of an offer's configured key; a key that is missing or no
+// item id gives an empty item rather than ending the window's build.
+std::shared_ptr<framework::ItemData> OfferItemData(const std::string& key) {
+    if (key.empty()) return nullptr;
+    try {
+        return ui::ItemUtil::GetItemData(key);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("Module53: offer item " + key + ": " + e.what());
+        return nullptr;
+    }
 }
 }  // namespace
 
@@ -766,7 +779,7 @@ void Module53OfferCell::Build() {
 void Module53OfferCell::SetData(const Module53OfferEntry& e) {
     entry = e;
     auto item = ItemCatalog::Instance().CreateItem(e.itemKey);
-    auto data = ui::ItemUtil::GetItemData(e.itemKey);
+    auto data = OfferItemData(e.itemKey);
     if (itemCell) itemCell->SetData(data);
     ownedCount = item ? item->count : 0;
     if (itemCell) itemCell->ShowRequirement(ownedCount, e.count);
@@ -785,7 +798,7 @@ void Module53OfferCell::OnUseClicked(engine::GameObject*) {
         SendUse();
         return;
     }
-    auto data = ui::ItemUtil::GetItemData(entry.itemKey);
+    auto data = OfferItemData(entry.itemKey);
     const std::string itemName = data ? data->itemName : "";
     ui::TipCallback confirm;
     confirm.Add(ui::TipCallback::CallbackType(this, &Module53OfferCell::SendUse));

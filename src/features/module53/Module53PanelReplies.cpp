@@ -52,6 +52,18 @@ public:
     void ItemWindowRefresh() override {
         if (next) next->ItemWindowRefresh();
     }
+    void SlotPanelRecords(const std::vector<Module53Record>& records) override {
+        if (next) next->SlotPanelRecords(records);
+    }
+    void SlotPanelRecord(const Module53Record& record) override {
+        if (next) next->SlotPanelRecord(record);
+    }
+    void SlotPanelCost(int32_t amount) override {
+        if (next) next->SlotPanelCost(amount);
+    }
+    void SlotPanelActionRefused() override {
+        if (next) next->SlotPanelActionRefused();
+    }
 
     bool ChoiceWindowOpen() const override { return bool(Module53ChoiceWindow::instance); }
     void ChoiceApplyMsg0851(const net::Msg0851& m) override {

@@ -41,6 +41,24 @@ public:
     void ItemWindowRefresh() override {
         if (Module53ItemWindow::Instance) Module53ItemWindow::Instance->Refresh();
     }
+    void SlotPanelRecords(const std::vector<Module53Record>& records) override {
+        if (Module53SlotPanel* panel = Module53SlotPanel::instance.get(); panel && panel->IsBuilt())
+            panel->SetSlotRecords(records);
+    }
+    void SlotPanelRecord(const Module53Record& record) override {
+        if (Module53SlotPanel* panel = Module53SlotPanel::instance.get(); panel && panel->IsBuilt())
+            panel->OnRecord(record);
+    }
+    void SlotPanelCost(int32_t amount) override {
+        if (Module53SlotPanel* panel = Module53SlotPanel::instance.get())
+            panel->SetCostRecord(std::make_shared<int32_t>(amount));
+    }
+    void SlotPanelActionRefused() override {
+        // Only a panel that waits for its answer; a result show in progress
+        // ends by itself.
+        Module53SlotPanel* panel = Module53SlotPanel::instance.get();
+        if (panel && panel->busy && !panel->currentRecord) panel->ResetBusy();
+    }
 };
 // The pages whose models the panel set's answer panel hides while it is
 // shown: the member page, the detail page and the equipment page; the pair

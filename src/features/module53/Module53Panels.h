@@ -508,6 +508,8 @@ private:
 
 class Module53SlotPanel : public engine::MonoBehaviour, public ui::ITabPage {
 public:
+    // The live panel, which Module53's replies feed.
+    static inline engine::Handle<Module53SlotPanel> instance;
     static inline engine::Transform* lastContentRoot = nullptr;
     static inline std::vector<int32_t> seenIds;
 

@@ -104,6 +104,7 @@ std::string Module53SlotPanel::GetTitle() const { return Text(n::kModule53TextSl
 std::string Module53SlotPanel::GetName() const { return n::kModule53SlotPanelPage; }
 
 void Module53SlotPanel::Awake() {
+    instance = engine::Handle<Module53SlotPanel>(this);
     gameObject()->SetName(GetName());
     transform()->SetLocalScale(Vector3(1, 1, 1));
     config = ConfigCache::Table4();
@@ -386,6 +387,7 @@ void Module53SlotPanel::Hide() {
 }
 
 void Module53SlotPanel::OnDestroy() {
+    if (instance.get() == this) instance = {};
     if (auto channel = framework::EventChannels::Get(n::kModule53TickChannel))
         channel->RemoveListener(framework::ChannelListener(this, &Module53SlotPanel::FinishResult));
     if (lastContentRoot && contentRoot && lastContentRoot == contentRoot->transform()) lastContentRoot = nullptr;

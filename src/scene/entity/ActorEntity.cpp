@@ -22,6 +22,7 @@
 #include "net/messages/Msg1022.h"
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
+#include "scene/SceneServices.h"
 #include "scene/combat/SkillRecords.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/effects/SceneEffect.h"
@@ -447,6 +448,15 @@ void ActorEntity::OnAttributeMessage(const net::Msg0058& message) {
     if (!message.change) return;
     if (auto actor = std::dynamic_pointer_cast<ActorEntity>(ui::EntityRegistry::Get(message.entityId)))
         actor->ApplyAttributeChange(*message.change);
+}
+
+void ActorEntity::StartSlowMotionOn(int64_t entityId) {
+    auto actor = std::dynamic_pointer_cast<ActorEntity>(ui::EntityRegistry::Get(entityId));
+    if (!actor) return;
+    auto* slowMotion = engine::Service<ISlowMotion>::Get();
+    if (!slowMotion) return;
+    slowMotion->SetScale(kSlowMotionScale);
+    slowMotion->Trigger(actor);
 }
 
 bool ActorEntity::IsTargetable() const {

@@ -270,6 +270,11 @@ public:
     // The entity attribute message: the change applied to the actor the
     // registry keeps under its id (nothing for another entity).
     static void OnAttributeMessage(const net::Msg0058& message);
+    // The slow motion of a hit by the own character: when the registry keeps
+    // an actor under the id, the game slows to the actor scale and the
+    // effect starts at that actor; any other id changes nothing.
+    static void StartSlowMotionOn(int64_t entityId);
+    static constexpr float kSlowMotionScale = 0.15f;
     // The reaction to a hit of kind 7 (empty here).
     virtual void OnHitKind7() {}
     bool IsTargetable() const;
