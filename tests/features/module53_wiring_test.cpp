@@ -1,7 +1,8 @@
 // What Module53's replies reach of the record slot panel: the slot records,
 // one record (the answer of its action or a slot's update), the cost
 // amount, and a refused answer of an action, which ends every wait: the
-// game-wide action lock and the panel's own.
+// game-wide action lock and the panel's own. A hidden panel waits for
+// nothing.
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -236,4 +237,16 @@ TEST_F(Module53Wiring, RepliesWithoutAPanelChangeNothing) {
     net::Msg0106 refused;
     Deliver(refused, 3);
     EXPECT_FALSE(ActionLock::busy) << "the lock is the game's, not the panel's";
+}
+
+TEST_F(Module53Wiring, AHiddenPanelWaitsForNothing) {
+    support::NotificationRecorder recorder({N::PageSlotAction.Name()});
+    StartAction();
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    panel->Hide();
+    panel->Show();
+    EXPECT_TRUE(panel->actionButton->IsEnabled());
+    panel->OnActionClicked();
+    EXPECT_EQ(recorder.entries.size(), 2u) << "the action goes out again";
+    EXPECT_TRUE(panel->busy);
 }

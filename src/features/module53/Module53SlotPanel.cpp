@@ -365,8 +365,10 @@ void Module53SlotPanel::Hide() {
             if (rows.count(i))
                 if (auto* cell = CellOf(rows[i])) cell->Clear();
     rowRecords.clear();
+    // Hidden, the page waits for nothing: shown again, it may act again.
     if (actionButton) actionButton->SetEnabled(true);
     busy = false;
+    ready = true;
     auto& loader = framework::ResourceLoader::Instance();
     // Each bundle once, and only those this page asked for.
     if (stageModelA || stageModelB) {
