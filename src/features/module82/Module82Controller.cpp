@@ -106,6 +106,11 @@ Module82Controller& Module82Controller::Create() {
 
 Module82Controller* Module82Controller::Current() { return Slot().get(); }
 
+engine::GameObject* Module82Controller::HintParent() {
+    Module82Controller* controller = Current();
+    return controller && controller->ui ? controller->ui->ContentObject() : nullptr;
+}
+
 void Module82Controller::Destroy() {
     if (Slot()) {
         framework::AppFacade::Instance().RemoveMediator(Module82Mediator::NAME);
