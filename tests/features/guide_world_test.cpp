@@ -17,7 +17,10 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "features/GuideWorldServices.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GuideRecords.h"
 #include "features/common/GuideSession.h"
+#include "features/guide/GuideSteps.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
@@ -42,6 +45,7 @@
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -340,4 +344,16 @@ TEST_F(GuideWorld, TheQuestWaitPausesTheMainScenesTargetingAndPutsItBackAtItsOwn
     }
     framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
     scene::MainScene::Destroy();
+}
+
+TEST_F(GuideWorld, TheSkipButtonStandsOnTheMainUisHostBelowTheTopRightAnchor) {
+    auto skip = std::make_shared<SkipButtonStep>();
+    skip->Record = std::make_shared<Module96Params>();
+    skip->Start();
+    ASSERT_TRUE(skip->Button);
+    EXPECT_EQ(skip->Button->gameObject()->name(), names::kGuideSkipButtonName);
+    EXPECT_EQ(skip->Button->transform()->parent()->parent()->gameObject(), ui::GameObjectUtil::FindCached7());
+    EXPECT_EQ(skip->Button->transform()->parent()->parent()->parent(), hud_->root->transform())
+        << "the host goes with the HUD";
+    EXPECT_EQ(skip->Button->transform()->localPosition(), engine::Vector3(468, 220, -10));
 }

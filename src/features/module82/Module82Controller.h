@@ -159,6 +159,9 @@ public:
 
 private:
     void BuildParts();
+    // The main UI's anchors with the host of the guide's skip button (the
+    // path the skip button looks for), unless the UI already has them.
+    void BuildSkipHost();
     void SetLatencyShown(bool shown);
 };
 
