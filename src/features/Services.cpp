@@ -1,6 +1,7 @@
 #include "features/Services.h"
 
 #include "engine/core/Service.h"
+#include "features/GuideWorldServices.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
@@ -304,6 +305,7 @@ void InstallServices() {
     InstallModule103Services();
     InstallModule19Services();
     InstallGuideServices();
+    InstallGuideWorldServices();
     InstallModule82Services();
     InstallGameSettingsServices();
     // Module24's category window lists the game settings' category table.

@@ -105,6 +105,7 @@ public:
     void SetModule82Hidden(bool hidden) override { calls.push_back(hidden ? "hide82" : "show82"); }
     std::optional<engine::Vector3> SkipAnchor() override { return anchor; }
     void SetMainHudActive(bool on) override { calls.push_back(on ? "hudOn" : "hudOff"); }
+    void SetHudOverlayActive(bool on) override { calls.push_back(on ? "hudOn" : "hudOff"); }
     void ShowHint() override { calls.push_back("hint"); }
     void HideHint() override { calls.push_back("hideHint"); }
     void LoadMapAssets(int32_t map, int32_t index) override {

@@ -8675,6 +8675,10 @@ inline constexpr const char* kModule82MapPanelsMenuVisible = "Module82MenuVisibl
 inline constexpr const char* kModule82MapPanelsMap40005 = "Module82Map40005Panel";
 inline constexpr const char* kModule82MapPanelsModule69Count = "Module69CountChanged";
 inline constexpr const char* kModule82MapPanelsFeatureB = "MenuFeatureB";
+// Module82's side panel: the guide's hint over a slot (a bundle in the
+// effect folder).
+inline constexpr const char* kModule82GuideHintAsset = "ui_button_highlight";
+inline constexpr const char* kModule82GuideHintFolder = "effect";
 
 // ---- Module93's skill window
 inline constexpr const char* kModule93WindowFrameSprite = "dev_option";

@@ -117,7 +117,7 @@ void SceneModelDialogStep::Run() {
         if (auto s = weak.lock()) s->LoadModel();
     });
     auto& world = IGuideWorld::Get();
-    world.SetMainHudActive(false);
+    world.SetHudOverlayActive(false);
     Note(GuideNote::MainScreenMode, 2);
     Note(GuideNote::MapUiReset);
     framework::SceneContext::PeriodicActionRunning = true;
@@ -171,7 +171,7 @@ void SceneModelDialogStep::OnDialogClosed(engine::GameObject*) {
     Model = {};
     Main()->RemoveListener(ChannelListener(this, &SceneModelDialogStep::OnTimeout));
     Main()->AddListener(kContinueTicks, 1, ChannelListener(this, &SceneModelDialogStep::Continue));
-    IGuideWorld::Get().SetMainHudActive(true);
+    IGuideWorld::Get().SetHudOverlayActive(true);
 }
 
 void SceneModelDialogStep::Continue() {
@@ -191,7 +191,7 @@ void SceneModelDialogStep::Cancel() {
     Model = {};
     Main()->RemoveListener(ChannelListener(this, &SceneModelDialogStep::OnTimeout));
     Main()->RemoveListener(ChannelListener(this, &SceneModelDialogStep::Continue));
-    IGuideWorld::Get().SetMainHudActive(true);
+    IGuideWorld::Get().SetHudOverlayActive(true);
     GuideLive::Drop(this);
 }
 
@@ -211,7 +211,7 @@ void PanelModelDialogStep::Run() {
         if (auto s = weak.lock()) s->LoadModel();
     });
     Note(GuideNote::MainScreenMode, 2);
-    IGuideWorld::Get().SetMainHudActive(false);
+    IGuideWorld::Get().SetHudOverlayActive(false);
 }
 
 void PanelModelDialogStep::LoadModel() {
@@ -253,7 +253,7 @@ void PanelModelDialogStep::OnDialogClosed(engine::GameObject*) {
     features::GuideScene::GuidedMove = false;
     engine::Object::Destroy(Panel.get());
     Panel = {};
-    IGuideWorld::Get().SetMainHudActive(true);
+    IGuideWorld::Get().SetHudOverlayActive(true);
     Main()->AddListener(kFinishTicks, 1, ChannelListener(this, &PanelModelDialogStep::Finish));
 }
 
@@ -283,7 +283,7 @@ void PanelModelDialogStep::Cancel() {
         if (GuideWindowArgs::Instance) GuideWindowArgs::Instance->OnClose = nullptr;
         view->Close();
     }
-    IGuideWorld::Get().SetMainHudActive(true);
+    IGuideWorld::Get().SetHudOverlayActive(true);
     Main()->RemoveListener(ChannelListener(this, &PanelModelDialogStep::Finish));
     Release();
     GuideLive::Drop(this);

@@ -34,6 +34,7 @@ void IGuideWorld::ClearPanelGuide() {}
 void IGuideWorld::SetModule82Hidden(bool) {}
 std::optional<engine::Vector3> IGuideWorld::SkipAnchor() { return std::nullopt; }
 void IGuideWorld::SetMainHudActive(bool) {}
+void IGuideWorld::SetHudOverlayActive(bool) {}
 void IGuideWorld::SetIndicatorState(int32_t, bool) {}
 void IGuideWorld::ShowDetailPanel(const std::string&, const std::string& key, const std::string&, Callback) {
     Note("detail panel " + key);

@@ -36,8 +36,10 @@ public:
     virtual void ClearPanelGuide();
     virtual void SetModule82Hidden(bool hidden);
     virtual std::optional<engine::Vector3> SkipAnchor();
-    // The main HUD object on or off; the action indicator's state.
+    // The main HUD object on or off; the HUD overlay panel (the model
+    // scenes hide it) on or off; the action indicator's state.
     virtual void SetMainHudActive(bool active);
+    virtual void SetHudOverlayActive(bool active);
     virtual void SetIndicatorState(int32_t state, bool flag);
     // The entry detail panel; the callback runs when it is done.
     virtual void ShowDetailPanel(const std::string& text, const std::string& key, const std::string& second,

@@ -1,7 +1,9 @@
 #include "features/module82/Module82Controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -27,6 +29,7 @@
 #include "ui/globals/GlobalsNames.h"
 #include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -106,6 +109,25 @@ Module82Controller& Module82Controller::Create() {
 
 Module82Controller* Module82Controller::Current() { return Slot().get(); }
 
+void Module82Controller::BuildSkipHost() {
+    if (ui::GameObjectUtil::FindCached7()) return;
+    engine::Handle<engine::GameObject> parent = UIFactory::AddChildAt(root.get(), 0, 0, 0);
+    parent->SetName(ui::GameObjectUtil::kFixedNames[7]);
+    // One object per name of the host's path, each under the one before.
+    const std::string path = n::kGuideSkipHostPath;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        parent = UIFactory::AddChildAt(parent.get(), 0, 0, 0);
+        parent->SetName(path.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+engine::GameObject* Module82Controller::HintParent() {
+    Module82Controller* controller = Current();
+    return controller && controller->ui ? controller->ui->ContentObject() : nullptr;
+}
+
 void Module82Controller::Destroy() {
     if (Slot()) {
         framework::AppFacade::Instance().RemoveMediator(Module82Mediator::NAME);
@@ -133,6 +155,7 @@ Module82Controller::Module82Controller() {
     auto panel = root->AddComponent<uikit::UIRenderPanel>();
     panel->SetDepth(GameGlobals::NextPanelDepth());
     BuildParts();
+    BuildSkipHost();
     ui::NoticeManager::Clear();
     engine::Debug::Log("main screen: shown");
 }

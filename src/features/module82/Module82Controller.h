@@ -35,6 +35,12 @@ public:
     static Module82Controller& Create();
     static Module82Controller* Current();
     static void Destroy();
+    // The object whose local position anchors the guide's skip button: the
+    // top-right screen anchor (none before the scene placed it).
+    static engine::GameObject* AnchorObject() { return TopRightAnchor.get(); }
+    // The parent of the guide's hints: the tab panel's page (none without
+    // a HUD).
+    static engine::GameObject* HintParent();
 
     Module82Controller();
     ~Module82Controller();
@@ -153,6 +159,9 @@ public:
 
 private:
     void BuildParts();
+    // The main UI's anchors with the host of the guide's skip button (the
+    // path the skip button looks for), unless the UI already has them.
+    void BuildSkipHost();
     void SetLatencyShown(bool shown);
 };
 

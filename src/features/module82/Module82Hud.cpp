@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -60,6 +61,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -1221,6 +1223,7 @@ void Module82Panel::OnSkillClick(engine::GameObject* clicked) {
         return;
     }
     if (sharedCooldown[i]) return;
+    HideHintIfShown();
     ui::IAutoPlayScene* navigator = Navigator();
     if (!navigator) return;
     if (engine::Time::realtimeSinceStartup() - navigator->LastActionRequestTime() < navigator->MinActionInterval())
@@ -1232,6 +1235,39 @@ void Module82Panel::OnAttackClick(engine::GameObject* clicked) {
     const int32_t i = SlotOf(clicked);
     if (i != 0 || !ready[0]) return;
     if (ui::IAutoPlayScene* navigator = Navigator()) navigator->NavigateToEntity(skillIds[0]);
+    HideHintIfShown();
+}
+
+void Module82Panel::ShowGuideHint(int32_t index, std::function<void()> done) {
+    if (index < 0 || index >= int32_t(slots.size()) || !slots[index]) {
+        engine::Debug::Log("main screen: no skill slot " + std::to_string(index) + " for the guide's hint");
+        return;
+    }
+    guideDone = std::move(done);
+    if (!hint) {
+        hint = UIFactory::CreateScaledChild(
+            slots[index]->gameObject(),
+            framework::AssetPaths::BundlePath(n::kModule82GuideHintAsset, n::kModule82GuideHintFolder), 0, 0, 0);
+    } else {
+        hint->gameObject()->SetActive(true);
+    }
+    if (hint) hint->transform()->SetLocalPosition(kHintAt);
+}
+
+void Module82Panel::EndGuideHint() {
+    if (GuideSession::targetItem) {
+        if (hint) hint->gameObject()->SetActive(false);
+        return;
+    }
+    if (hint) engine::Object::Destroy(hint->gameObject());
+    hint = {};
+    // Cleared before it runs, so that a callback that points the guide
+    // again keeps its own.
+    if (auto done = std::exchange(guideDone, nullptr)) done();
+}
+
+void Module82Panel::HideHintIfShown() {
+    if (hint) EndGuideHint();
 }
 
 void Module82Panel::SetSharedCooldown(int32_t skipId, bool on) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ class UILabel;
 namespace ui {
 class IconCell;
 class CellGroupView;
+class ScalableView;
 }  // namespace ui
 
 namespace features {
@@ -259,6 +261,8 @@ public:
     void SetThirdTabShown(bool shown);
     bool SlidIn() const;
     engine::GameObject* ContentObject() const { return pageA.get(); }
+    // The position last given to SetPosition.
+    engine::Vector3 RestPosition() const { return home; }
     float TabAlpha(int32_t id) const;
 
     engine::Handle<uikit::UIAtlasSprite> tab[kTabs];
@@ -335,6 +339,20 @@ public:
     // Counts the running cooldowns down (whole seconds on the slot).
     void TickCooldowns(float now);
     int32_t SlotOf(engine::GameObject* clicked) const;
+
+    // ---- the guide's hint on a slot
+    // Points the guide at slot `index`: keeps `done` (none for no callback)
+    // and puts the hint (made on that slot on first use, shown again after)
+    // at kHintAt. An index without a slot only logs and keeps nothing.
+    void ShowGuideHint(int32_t index, std::function<void()> done);
+    // While the guide session still names a guided skill the hint only
+    // hides; otherwise it goes and the kept callback runs once.
+    void EndGuideHint();
+    // A tap on a slot ends a shown hint.
+    void HideHintIfShown();
+    static constexpr engine::Vector3 kHintAt{-260, 0, 0};
+    engine::Handle<ui::ScalableView> hint;
+    std::function<void()> guideDone;
 
     static constexpr const char* kCooldownSuffix = ".cooldown";
     static constexpr int32_t kCannotUseTextId = 110339;
