@@ -27,7 +27,6 @@
 #include "features/requesthub/HubStageRewardPopup.h"
 #include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/HubTargetListPanel.h"
-#include "features/requesthub/HubViewNames.h"
 #include "features/requesthub/MapCountdownLabel.h"
 #include "features/requesthub/PagedListView.h"
 #include "features/requesthub/StageStarIcon.h"
@@ -70,18 +69,18 @@ void RegisterTypes() {
     engine::Class<HubActionBar>("HubActionBar").Base<engine::MonoBehaviour>();
     engine::Class<HubSceneController>("HubSceneController")
         .Base<engine::MonoBehaviour>()
-        .Method(hubview::kSceneHideBubbleMethod, &HubSceneController::HideBubble)
-        .Method(hubview::kSceneWalkMethod, &HubSceneController::WalkToPoint)
-        .Method(hubview::kSceneRemoveMarkerMethod, &HubSceneController::RemovePreviousMarker);
+        .Method(names::kHubSceneHideBubbleMethod, &HubSceneController::HideBubble)
+        .Method(names::kHubSceneWalkMethod, &HubSceneController::WalkToPoint)
+        .Method(names::kHubSceneRemoveMarkerMethod, &HubSceneController::RemovePreviousMarker);
     engine::Class<HubSlotPanel>("HubSlotPanel")
         .Base<engine::MonoBehaviour>()
-        .Method(hubview::kSlotWatchMethod, &HubSlotPanel::WatchAtlas)
-        .Method(hubview::kSlotStartedMethod, &HubSlotPanel::OnStarted);
+        .Method(names::kHubSlotWatchMethod, &HubSlotPanel::WatchAtlas)
+        .Method(names::kHubSlotStartedMethod, &HubSlotPanel::OnStarted);
     // The hub's small panels and popups.
     engine::Class<HubGoalPanel>(names::kHubGoalPanelName).Base<engine::MonoBehaviour>();
     engine::Class<HubChoiceDialog>(names::kHubChoiceDialogName).Base<ui::WindowBase>();
     engine::Class<HubEventIntroWindow>(names::kHubEventIntroWindowName).Base<ui::WindowBase>();
-    engine::Class<HubPictureWindow>(HubPictureWindow::kName).Base<ui::WindowBase>();
+    engine::Class<HubPictureWindow>(names::kHubPictureWindowName).Base<ui::WindowBase>();
     engine::Class<HubStageRewardPopup>(names::kHubStageRewardPopupName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kHubStageRewardTouchMethod, &HubStageRewardPopup::AddTouchSprite);

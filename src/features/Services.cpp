@@ -2,6 +2,8 @@
 
 #include "engine/core/Service.h"
 #include "features/GuideWorldServices.h"
+#include "engine/scene/Physics.h"
+#include "features/HubViewServices.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
@@ -95,6 +97,7 @@
 #include "features/module99/Module99.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -113,6 +116,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/PopupServices.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 
@@ -279,6 +283,32 @@ public:
         if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetScore(m);
     }
     bool EnterWindowExists() override { return InstanceEnterWindow::Instance() != nullptr; }
+    // The tick panel of the request hub's cards is the timer panel: the
+    // goal reply gives its number. It has no wave line.
+    bool TickPanelAlive() override { return InstanceTimerPanel::Instance() != nullptr; }
+    void TickPanelShowGoals(const net::Msg0229& m) override {
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->SetNumber(m);
+    }
+    // The attempt window takes the entry's price kept by the hub.
+    void AttemptWindowRefresh() override {
+        const HubEntryInfo& info = HubViewState::EntryInfo;
+        AttemptPurchaseWindow::quotedCost = info.RequiredValue;
+        AttemptPurchaseWindow::quotedMax = info.ExtraValue;
+        if (AttemptPurchaseWindow* window = AttemptPurchaseWindow::Instance()) window->Refresh();
+    }
+    // The enter window selects the entry's map and highlights the tier of
+    // the entry's digit (3 and 4 both the fourth). The hub asks only for a
+    // party member who does not lead, who cannot switch tiers.
+    void EnterWindowApplySelection(int32_t id) override {
+        InstanceEnterWindow* window = InstanceEnterWindow::Instance();
+        if (!window) return;
+        for (auto& tab : window->tabs)
+            if (tab)
+                if (auto collider = tab->gameObject()->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
+        window->SelectMap(id);
+        const int32_t digit = HubViewState::EntryDigit;
+        window->HighlightTier(digit >= 0 && digit <= 4 ? digit : -1);
+    }
 };
 
 }  // namespace
@@ -395,11 +425,15 @@ void InstallServices() {
         // Module71's rank board.
         bool Module71ViewAlive() override { return Module71RankBoardAlive(); }
         void Module71Apply(const net::Msg0666& m) override { Module71RankBoardApply(m); }
+        // Module82's map panels hold the hub's stats panel.
+        bool Module82TeardownExists() override { return HubMapPanelsExist(); }
+        void Module82SetHubPanelShown(bool shown, int32_t) override { SetHubStatsPanelShown(shown); }
     };
     static HubParty hubParty;
     if (!engine::Service<IHubNeighbours>::Installed()) engine::Service<IHubNeighbours>::Install(&hubParty);
     InstallInstanceHubViews();
     InstallHubBarNeighbours();
+    InstallHubViewServices();
     InstallModule65FamilyServices();
     InstallModule69NeighbourServices();
     InstallModule95Services();

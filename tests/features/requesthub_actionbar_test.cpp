@@ -13,6 +13,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/HubNotes.h"
 #include "features/common/Module08Data.h"
 #include "features/common/Module33State.h"
@@ -22,7 +23,6 @@
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubSceneController.h"
 #include "features/requesthub/HubSlotPanel.h"
-#include "features/requesthub/HubViewNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -255,7 +255,7 @@ TEST_F(HubActionBarTest, LeaveTextDependsOnTheMapAndTheOwnModule33Entry) {
         std::vector<Module33Member>{{1, 5001, "own", 4}, {2, 5001, "own", 1}});
     EXPECT_FALSE(HubActionBar::IsOwnModule33EntryInState4());
     own_->MapId = 40008;
-    EXPECT_EQ(HubActionBar::LeaveText(), hubview::kBarLeave40008Text);
+    EXPECT_EQ(HubActionBar::LeaveText(), names::kHubBarLeave40008Text);
     own_->MapId = 20210;
     EXPECT_EQ(HubActionBar::LeaveText(), "general");
 }

@@ -387,7 +387,7 @@ TEST_F(HubSmallViewsTest, ThePictureWindowActsOnAPressAndClosesOnAnotherMap) {
     support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
     HubPictureWindow* window = Add<HubPictureWindow>();
     window->Show();
-    auto linkA = engine::GameObject::Find(HubPictureWindow::kLinkA);
+    auto linkA = engine::GameObject::Find(names::kHubPictureLinkA);
     ASSERT_NE(linkA, nullptr);
     Module26Page::OpenPage = 0;
     window->OnLinkPressed(linkA.get(), false);

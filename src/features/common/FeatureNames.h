@@ -6091,6 +6091,88 @@ inline constexpr const char* kHubCardPickedState = "picked";
 inline constexpr const char* kHubCardSound = "card";
 inline constexpr const char* kHubCardIconFolder = "icon";
 inline constexpr const char* kHubCardIconSuffix = "";
+// The hub's scene controller, entity text bubble, action bar and slot card:
+// sprites, object names, bundles, text keys and invoked methods.
+// The scene controller: captions, notices, the bubble and its markers.
+inline constexpr const char* kHubSceneBubbleLines = "hub.scene.bubble_lines";
+inline constexpr const char* kHubSceneCountdownCaption = "hub.scene.countdown_caption";
+inline constexpr const char* kHubSceneGoalCaption = "hub.scene.goal_caption";
+inline constexpr const char* kHubSceneStartNotice = "hub.scene.start_notice";
+inline constexpr const char* kHubSceneTargetFormat = "hub.scene.target_format";
+inline constexpr const char* kHubSceneTargetNotice = "hub.scene.target_notice";
+inline constexpr const char* kHubSceneStageNotice = "hub.scene.stage_notice";
+inline constexpr const char* kHubSceneBubbleFormat = "hub.scene.bubble_format";
+inline constexpr const char* kHubSceneBackgroundSprite = "dev_panel";
+inline constexpr const char* kHubSceneTitleSprite = "dev_header_strip";
+inline constexpr const char* kHubSceneBubbleSprite = "dev_notice_frame";
+inline constexpr const char* kHubSceneBubbleAnchor = "head";
+inline constexpr const char* kHubSceneHideBubbleMethod = "HideBubble";
+inline constexpr const char* kHubSceneWalkMethod = "WalkToPoint";
+inline constexpr const char* kHubSceneRemoveMarkerMethod = "RemovePreviousMarker";
+inline constexpr const char* kHubSceneMarkerKindText = "hub_stage_marker";
+inline constexpr const char* kHubSceneMarkerModelKey = "model";
+inline constexpr const char* kHubSceneMarkerXKey = "x";
+inline constexpr const char* kHubSceneMarkerYKey = "y";
+inline constexpr const char* kHubSceneMarkerScaleKey = "scale";
+inline constexpr const char* kHubSceneMarkerTripleKey = "triple";
+
+// The entity text bubble: the character ids' first two digits, its format.
+inline constexpr const char* kHubBubbleCharacterPrefix = "10";
+inline constexpr const char* kHubBubbleFormat = "hub.bubble.format";
+
+// The action bar.
+inline constexpr const char* kHubBarLeaveSprite = "dev_close";
+inline constexpr const char* kHubBarModeOneSprite = "dev_action_a";
+inline constexpr const char* kHubBarModeTwoSprite = "dev_action_b";
+inline constexpr const char* kHubBarWindowSprite = "dev_action_c";
+inline constexpr const char* kHubBarRequestSprite = "dev_action_d";
+inline constexpr const char* kHubBarMaskName = "HubBarMask";
+inline constexpr const char* kHubBarLeaveName = "HubBarLeave";
+inline constexpr const char* kHubBarModeOneName = "HubBarModeOne";
+inline constexpr const char* kHubBarModeTwoName = "HubBarModeTwo";
+inline constexpr const char* kHubBarRequestTwoName = "HubBarRequestTwo";
+inline constexpr const char* kHubBarWindowName = "HubBarWindow";
+inline constexpr const char* kHubBarRequestName = "HubBarRequest";
+inline constexpr const char* kHubBarEffectName = "HubBarEffect";
+inline constexpr const char* kHubBarEffectAsset = "ui_button_highlight";
+inline constexpr const char* kHubBarEffectFolder = "effect";
+inline constexpr const char* kHubBarLockedNotice = "hub.bar.locked";
+inline constexpr const char* kHubBarModule33Notice = "hub.bar.module33_not_ready";
+inline constexpr const char* kHubBarLeaveText = "hub.bar.leave";
+inline constexpr const char* kHubBarLeave40005Text = "hub.bar.leave_40005";
+inline constexpr const char* kHubBarLeave40008Text = "确定离开当前地图？";
+inline constexpr const char* kHubBarLeaveSecondText = "hub.bar.leave_second";
+inline constexpr const char* kHubBarModule33SecondWindow = "Module33SecondWindow";
+
+// The slot card.
+inline constexpr const char* kHubSlotArtAtlas = "devskin";
+inline constexpr const char* kHubSlotArtFolder = "ui";
+inline constexpr const char* kHubSlotArtPathCut = "/ui/ui";
+inline constexpr const char* kHubSlotEffectAsset = "item_glow";
+inline constexpr const char* kHubSlotEffectFolder = "effect";
+inline constexpr const char* kHubSlotGuideAsset = "ui_button_highlight";
+inline constexpr const char* kHubSlotFrameSprite = "dev_panel";
+inline constexpr const char* kHubSlotTitleSprite = "dev_header_strip";
+inline constexpr const char* kHubSlotSpritePrefix = "dev_kind_";
+inline constexpr const char* kHubSlotIconSprite = "dev_icon_gem";
+inline constexpr const char* kHubSlotHintSprite = "dev_prompt_mark";
+inline constexpr const char* kHubSlotTimerChannel = "HubSlotTimer";
+inline constexpr const char* kHubSlotStartCaption = "hub.slot.start_caption";
+inline constexpr const char* kHubSlotStageCaption = "hub.slot.stage_caption";
+inline constexpr const char* kHubSlotTimeCaption = "hub.slot.time_caption";
+inline constexpr const char* kHubSlotProgressFormat = "hub.slot.progress_format";
+inline constexpr const char* kHubSlotInitialProgress = "hub.slot.initial_progress";
+inline constexpr const char* kHubSlotSeparator = "/";
+inline constexpr const char* kHubSlotWatchMethod = "WatchAtlas";
+inline constexpr const char* kHubSlotStartedMethod = "OnStarted";
+inline constexpr const char* kHubClockTextFormat = "{1}:{2}";
+// The hub's picture window: its registry name, its picture, its two links
+// and the window the second link opens.
+inline constexpr const char* kHubPictureWindowName = "HubPictureWindow";
+inline constexpr const char* kHubPictureBundle = "hubpicture";
+inline constexpr const char* kHubPictureLinkA = "HubPictureLinkA";
+inline constexpr const char* kHubPictureLinkB = "HubPictureLinkB";
+inline constexpr const char* kHubPictureLinkBWindow = "Module83Window";
 // ---------------------------------------------------------------- Module62 and Module63 (item upgrades)
 inline constexpr const char* kModule62WindowName = "Module62Window";
 inline constexpr const char* kModule62MediatorName = "Module62Mediator";

@@ -32,6 +32,8 @@ IModule82MapPanelHooks& Hooks() {
     return fallback;
 }
 
+IModule82HubViews* HubViews() { return engine::Service<IModule82HubViews>::Find(); }
+
 int32_t OwnMapId() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->MapId : 0;
@@ -45,30 +47,32 @@ void Tell(const char* name, engine::Value body) {
 
 }  // namespace
 
+// The request hub's rows are its event cards, scene views and the two
+// scene-instance panels, by the map bands they serve.
 const std::array<P::Row, P::kPanelCount> P::kRows = {{
-    {"RequestHubViewA", kStandard, nullptr},
+    {"HubSlotPanel", kStandard, nullptr},
     {"Module71Panel", kStandard, nullptr},
-    {"RequestHubPanelA", kStandard, nullptr},
-    {"RequestHubPanelB", kStandard, nullptr},
-    {"RequestHubPanelC", kStandard, nullptr},
-    {"RequestHubPanelD", kStandard, nullptr},
-    {"RequestHubPanelE", kStandard, nullptr},
-    {"RequestHubViewB", kStandard, nullptr},
+    {"HubSpotTimerPanel", kStandard, nullptr},
+    {"HubStagePanel", kStandard, nullptr},
+    {"InstanceTimerPanel", kStandard, nullptr},
+    {"HubScorePanel", kStandard, nullptr},
+    {"HubGoalPanel", kStandard, nullptr},
+    {"HubWaypointPanel", kStandard, nullptr},
     {"Module22PanelA", kStandard, nullptr},
     {"Module22PanelB", kStandard, nullptr},
     {"Module70Panel", kStandard, nullptr},
     {"Module65ScenePanel", {-101, 33, 0}, nullptr},
     {"Module14Panel", {-101, 33, 0}, nullptr},
-    {"RequestHubPanelF", {12, -68, 0}, nullptr},
-    {"RequestHubPanelG", {-110, 0, 0}, nullptr},
-    {"RequestHubPanelH", kStandard, nullptr},
+    {"InstanceProgressView", {12, -68, 0}, nullptr},
+    {"HubZonePanel", {-110, 0, 0}, nullptr},
+    {"HubSceneController", kStandard, nullptr},
     {"InfoPanel", {-142, 112, 0}, "MapInfoPanel"},
     {"Module03Panel", {567, 329, 0}, "MapModule03Panel"},
-    {"RequestHubViewC", kStandard, nullptr},
+    {"HubTimerPanel", kStandard, nullptr},
     {"Module43Panel", {-93, 32, 0}, "MapModule43Panel"},
     {"Module01Panel", kStandard, nullptr},
-    {"RequestHubPanelI", kStandard, nullptr},
-    {"RequestHubViewD", kStandard, nullptr},
+    {"HubTargetListPanel", kStandard, nullptr},
+    {"HubItemPanel", kStandard, nullptr},
     {"Module32Panel", {-115, 43, 300}, "MapModule32Panel"},
     {"Module24Panel", {550, 255, 0}, "MapModule24Panel"},
 }};
@@ -121,6 +125,27 @@ P::Rule P::RuleFor(int32_t m, int32_t c, bool module01Listed) {
     return r;
 }
 
+bool P::IsHubPanel(Panel panel) {
+    switch (panel) {
+        case HubViewA:
+        case HubViewB:
+        case HubViewC:
+        case HubViewD:
+        case HubPanelA:
+        case HubPanelB:
+        case HubPanelC:
+        case HubPanelD:
+        case HubPanelE:
+        case HubPanelF:
+        case HubPanelG:
+        case HubPanelH:
+        case HubPanelI:
+            return true;
+        default:
+            return false;
+    }
+}
+
 P::Module82MapPanels(engine::GameObject* parent) {
     root = ui::UIFactory::AddChildAt(parent, 0, 0, 0);
     root->SetName(p::kModule82MapPanelsRootName);
@@ -167,6 +192,8 @@ void P::Toggle(Panel panel, bool show) {
             holder->SetName(row.objectName);
         }
         if (panel == Module03Panel) Tell(p::kModule82MapPanelsMenuVisible, engine::Value(false));
+        if (field && IsHubPanel(panel))
+            if (IModule82HubViews* hub = HubViews()) hub->ShowActionBar();
         if (panel == HubViewD) {
             framework::WindowOpenRequest request;
             request.windowName = p::kModule82MapPanelsFeatureB;
@@ -223,6 +250,7 @@ void P::HideAll() {
          {HubPanelI, HubViewD, HubPanelH, HubViewC, Module01Panel, Module32Panel, Module70Panel, Module24Panel,
           Module71Panel, SceneModelPanel, HubPanelE, HubViewB, Module14Panel, HubPanelF, HubPanelG, HubPanelA})
         Toggle(panel, false);
+    if (IModule82HubViews* hub = HubViews()) hub->HideHubViews();
     // Module22's two panels stay under the inactive root.
     SetVisible(false);
 }

@@ -33,6 +33,19 @@ public:
     virtual void CleanUpModule03Panel(engine::GameObject*) {}
 };
 
+// The request hub's views that come and go with its map panels: the
+// action bar, made with the first hub panel of a map, and (with the bar)
+// the hub's stats panel and map countdown label, taken down when the
+// panels are all hidden. Installed by the root's hub view services.
+// Fallback: no bar, nothing to take down.
+class IModule82HubViews {
+public:
+    static constexpr const char* kServiceName = "features::IModule82HubViews";
+    virtual ~IModule82HubViews() = default;
+    virtual void ShowActionBar() {}
+    virtual void HideHubViews() {}
+};
+
 class Module82MapPanels {
 public:
     enum Panel : int32_t {
@@ -81,6 +94,8 @@ public:
     // The first rule that matches the map m (the current map for the rules
     // that test it); none: nothing.
     static Rule RuleFor(int32_t m, int32_t current, bool module01Listed);
+    // The rows of the request hub's panels and views.
+    static bool IsHubPanel(Panel panel);
 
     explicit Module82MapPanels(engine::GameObject* parent);
     ~Module82MapPanels();

@@ -1,7 +1,7 @@
 #include "features/requesthub/EntityTextBubble.h"
 
 #include "engine/scene/Transform.h"
-#include "features/requesthub/HubViewNames.h"
+#include "features/common/FeatureNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
@@ -14,7 +14,6 @@
 
 namespace features {
 
-namespace hv = hubview;
 using engine::Vector3;
 using framework::TextTable;
 
@@ -23,22 +22,22 @@ bool EntityTextBubble::Show(const std::shared_ptr<EntityTextBubble>& bubble) {
     EntityTextBubble& b = *bubble;
     const std::string id = std::to_string(b.targetId);
     // Only characters carry bubbles; other ids show nothing.
-    if (id.compare(0, 2, hv::kBubbleCharacterPrefix) != 0) return false;
+    if (id.compare(0, 2, names::kHubBubbleCharacterPrefix) != 0) return false;
     auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(b.targetId));
     if (!entity || !entity->modelReady || !entity->GetGameObject()) return false;
     b.entity = entity;
-    engine::Transform* anchor = entity->GetGameObject()->transform()->Find(hv::kSceneBubbleAnchor);
+    engine::Transform* anchor = entity->GetGameObject()->transform()->Find(names::kHubSceneBubbleAnchor);
     engine::GameObject* parent = anchor ? anchor->gameObject() : entity->GetGameObject().get();
     b.root = ui::UIFactory::AddChildAt(parent, 50, -222, 0);
     if (!b.root) return false;
     b.root->AddComponent<uikit::UIRenderPanel>()->SetDepth(2);
-    b.sprite = ui::UIFactory::CreateButton(b.root.get(), hv::kSceneBubbleSprite, 50, 280);
+    b.sprite = ui::UIFactory::CreateButton(b.root.get(), names::kHubSceneBubbleSprite, 50, 280);
     if (b.sprite) {
         b.sprite->transform()->SetLocalScale(Vector3(1, -1, 1));
         b.sprite->SetPivot(3);
         b.sprite->transform()->SetLocalPosition(Vector3(-80, 280, 0));
     }
-    const std::string line = TextTable::Format({TextTable::GetText(hv::kBubbleFormat), b.text});
+    const std::string line = TextTable::Format({TextTable::GetText(names::kHubBubbleFormat), b.text});
     b.label = ui::UIFactory::CreateLabelB(b.root.get(), line, -70, 295, 250, 50, 20);
     if (b.label) {
         b.label->SetOverflowMethod(3);

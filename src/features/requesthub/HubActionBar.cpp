@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/FeatureNotice.h"
 #include "features/common/HubNotes.h"
 #include "features/common/Module01Data.h"
@@ -15,7 +16,6 @@
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneController.h"
 #include "features/requesthub/HubSlotPanel.h"
-#include "features/requesthub/HubViewNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -36,7 +36,6 @@
 
 namespace features {
 
-namespace hv = hubview;
 using engine::Vector3;
 using framework::TextTable;
 using scene::SceneState;
@@ -71,7 +70,7 @@ IHubBarNeighbours& HubBarNeighbours() {
 HubActionBar::HubActionBar() { Instance = engine::Handle<HubActionBar>(this); }
 
 std::string HubActionBar::EffectBundlePath() {
-    return framework::AssetPaths::BundlePath(hv::kBarEffectAsset, hv::kBarEffectFolder);
+    return framework::AssetPaths::BundlePath(names::kHubBarEffectAsset, names::kHubBarEffectFolder);
 }
 
 void HubActionBar::Build() {
@@ -89,7 +88,7 @@ void HubActionBar::Build() {
     if (mask) {
         mask->SetAlpha(kMaskAlpha);
         mask->SetDepth(kMaskDepth);
-        mask->gameObject()->SetName(hv::kBarMaskName);
+        mask->gameObject()->SetName(names::kHubBarMaskName);
         const Vector3 a1 = LocalOf(ui::HudScreenAnchors::TopLeftAnchor);
         const Vector3 a2 = LocalOf(ui::HudScreenAnchors::TopRightAnchor);
         const Vector3 a4 = LocalOf(ui::HudScreenAnchors::BottomLeftAnchor);
@@ -98,19 +97,22 @@ void HubActionBar::Build() {
         collider->SetSize(Vector3(float(mask->GetWidth()), float(mask->GetHeight()), 0));
         mask->gameObject()->SetActive(false);
     }
-    leaveButton = button(hv::kBarLeaveSprite, 0, kButtonY, &HubActionBar::OnLeaveClicked, hv::kBarLeaveName);
-    modeOneButton =
-        button(hv::kBarModeOneSprite, -kStep, kButtonY, &HubActionBar::OnModeOneClicked, hv::kBarModeOneName);
+    leaveButton =
+        button(names::kHubBarLeaveSprite, 0, kButtonY, &HubActionBar::OnLeaveClicked, names::kHubBarLeaveName);
+    modeOneButton = button(names::kHubBarModeOneSprite, -kStep, kButtonY, &HubActionBar::OnModeOneClicked,
+                           names::kHubBarModeOneName);
     Show(modeOneButton, false);
-    modeTwoButton =
-        button(hv::kBarModeTwoSprite, -kStep, kButtonY, &HubActionBar::OnModeTwoClicked, hv::kBarModeTwoName);
-    requestTwoButton =
-        button(hv::kBarLeaveSprite, 0, 65, &HubActionBar::OnModule33RequestTwoClicked, hv::kBarRequestTwoName);
+    modeTwoButton = button(names::kHubBarModeTwoSprite, -kStep, kButtonY, &HubActionBar::OnModeTwoClicked,
+                           names::kHubBarModeTwoName);
+    requestTwoButton = button(names::kHubBarLeaveSprite, 0, 65, &HubActionBar::OnModule33RequestTwoClicked,
+                              names::kHubBarRequestTwoName);
     if (requestTwoButton) requestTwoButton->SetDimensions(56, 35);
     Show(requestTwoButton, false);
-    windowButton = button(hv::kBarWindowSprite, 0, 0, &HubActionBar::OnModule33WindowClicked, hv::kBarWindowName);
+    windowButton =
+        button(names::kHubBarWindowSprite, 0, 0, &HubActionBar::OnModule33WindowClicked, names::kHubBarWindowName);
     Show(windowButton, false);
-    requestButton = button(hv::kBarRequestSprite, 0, -70, &HubActionBar::OnModule33RequestClicked, hv::kBarRequestName);
+    requestButton =
+        button(names::kHubBarRequestSprite, 0, -70, &HubActionBar::OnModule33RequestClicked, names::kHubBarRequestName);
     Show(requestButton, false);
 
     SetMode(mode);
@@ -212,7 +214,7 @@ void HubActionBar::SetPosition(float x, float y, float z) {
 
 void HubActionBar::OnEffectLoaded(framework::LoadParam& loaded) {
     if (IsDestroyed() || !loaded.bundle) return;
-    engine::Handle<engine::GameObject> made = scene::InstantiateAsset(loaded.bundle, hv::kBarEffectAsset);
+    engine::Handle<engine::GameObject> made = scene::InstantiateAsset(loaded.bundle, names::kHubBarEffectAsset);
     if (!made) return;
     effect = made;
     effect->transform()->SetParent(transform(), false);
@@ -245,7 +247,7 @@ void HubActionBar::OnModule33RequestClicked(engine::GameObject*) {
     if (Module33Data::HasStatusTwo)
         HubBarNeighbours().Module33Join(1);
     else
-        ShowNotice(TextTable::GetText(hv::kBarModule33Notice));
+        ShowNotice(TextTable::GetText(names::kHubBarModule33Notice));
 }
 
 void HubActionBar::OnModule33RequestTwoClicked(engine::GameObject*) {
@@ -254,7 +256,7 @@ void HubActionBar::OnModule33RequestTwoClicked(engine::GameObject*) {
 }
 
 void HubActionBar::OnModule33WindowClicked(engine::GameObject*) {
-    framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{hv::kBarModule33SecondWindow, 0, 1, {}});
+    framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{names::kHubBarModule33SecondWindow, 0, 1, {}});
 }
 
 bool HubActionBar::IsOwnModule33EntryInState4() {
@@ -269,22 +271,23 @@ bool HubActionBar::IsOwnModule33EntryInState4() {
 }
 
 std::string HubActionBar::LeaveText() {
-    if (SceneState::IsMap40005() && !IsOwnModule33EntryInState4()) return TextTable::GetText(hv::kBarLeave40005Text);
-    if (SceneState::IsMap40008()) return hv::kBarLeave40008Text;
-    return TextTable::GetText(hv::kBarLeaveText);
+    if (SceneState::IsMap40005() && !IsOwnModule33EntryInState4())
+        return TextTable::GetText(names::kHubBarLeave40005Text);
+    if (SceneState::IsMap40008()) return names::kHubBarLeave40008Text;
+    return TextTable::GetText(names::kHubBarLeaveText);
 }
 
 void HubActionBar::OnLeaveClicked(engine::GameObject*) {
     if (scene::LocalPlayer* player = scene::LocalPlayer::Instance(); player && player->blocked) {
-        ShowNotice(TextTable::GetText(hv::kBarLockedNotice));
+        ShowNotice(TextTable::GetText(names::kHubBarLockedNotice));
         return;
     }
     if (StartCountdownOverlay::Instance()) return;
     ui::DialogCallback ok;
     ok += engine::Callback<void()>(this, &HubActionBar::ConfirmLeave);
     if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance())
-        dialog->Show(LeaveText(), ok, TextTable::GetText(hv::kBarLeaveSecondText), {}, 0, false, kDialogOptionValue,
-                     kDialogWidth, kDialogHeight);
+        dialog->Show(LeaveText(), ok, TextTable::GetText(names::kHubBarLeaveSecondText), {}, 0, false,
+                     kDialogOptionValue, kDialogWidth, kDialogHeight);
 }
 
 void HubActionBar::ConfirmLeave() {

@@ -53,7 +53,7 @@ void OpenNamed(const char* name) {
 }  // namespace
 
 void HubPictureWindow::OnBuilt() {
-    gameObject()->SetName(kName);
+    gameObject()->SetName(names::kHubPictureWindowName);
     mapId = OwnMapId();
     Build();
     Channel()->AddListener(kWatchFrames, 0, framework::ChannelListener(this, &HubPictureWindow::WatchMap));
@@ -81,7 +81,7 @@ void HubPictureWindow::Build() {
     picture = ui::UIFactory::AddChildComponent<ui::CellGroupView>(content, kPictureX, kPictureY, 0);
     if (picture) {
         picture->SetFlag(false);
-        picture->SetObjectName(framework::AssetPaths::SimplePath(kPicture));
+        picture->SetObjectName(framework::AssetPaths::SimplePath(names::kHubPictureBundle));
         picture->SetDepth(uikit::UITools::NextWidgetDepth(content));
     }
     auto link = [&](const char* name, int32_t x, int32_t y, const engine::Vector3& centre,
@@ -95,8 +95,8 @@ void HubPictureWindow::Build() {
         uikit::UIEventRelay::Get(label->gameObject())->onPress =
             uikit::UIBoolEventHandler::Callback(this, &HubPictureWindow::OnLinkPressed);
     };
-    link(kLinkA, kLinkAX, kLinkAY, {0, 10, 0}, {302, 49, 0});
-    link(kLinkB, kLinkBX, kLinkBY, {0, 8, 0}, {400, 50, 0});
+    link(names::kHubPictureLinkA, kLinkAX, kLinkAY, {0, 10, 0}, {302, 49, 0});
+    link(names::kHubPictureLinkB, kLinkBX, kLinkBY, {0, 8, 0}, {400, 50, 0});
 }
 
 void HubPictureWindow::WatchMap() {
@@ -107,9 +107,9 @@ void HubPictureWindow::OnBackgroundClicked(engine::GameObject*) { Close(); }
 
 void HubPictureWindow::OnLinkPressed(engine::GameObject* object, bool pressed) {
     if (!pressed || !object || closing_) return;
-    if (object->name() == kLinkB) {
-        OpenNamed(kLinkBWindow);
-    } else if (object->name() == kLinkA) {
+    if (object->name() == names::kHubPictureLinkB) {
+        OpenNamed(names::kHubPictureLinkBWindow);
+    } else if (object->name() == names::kHubPictureLinkA) {
         Module26Page::OpenPage = 1;
         OpenNamed(n::kModule26PanelName);
     }

@@ -17,13 +17,6 @@ class HubPictureWindow : public ui::WindowBase {
 public:
     static constexpr int32_t kWidth = 1236, kHeight = 740;
     static constexpr int32_t kWatchFrames = 30;
-    // Its registry and object name, the picture, the links' object names and
-    // the second link's window.
-    static constexpr const char* kName = "HubPictureWindow";
-    static constexpr const char* kPicture = "hubpicture";
-    static constexpr const char* kLinkA = "HubPictureLinkA";
-    static constexpr const char* kLinkB = "HubPictureLinkB";
-    static constexpr const char* kLinkBWindow = "Module83Window";
 
     int32_t mapId = 0;
     engine::Handle<ui::CellGroupView> picture;

@@ -7,7 +7,6 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/FeatureNotice.h"
 #include "features/requesthub/HubPanels.h"
-#include "features/requesthub/HubViewNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
@@ -28,7 +27,6 @@
 
 namespace features {
 
-namespace hv = hubview;
 using engine::Vector3;
 using framework::TextTable;
 using scene::SceneState;
@@ -71,7 +69,7 @@ std::string TextAt(const framework::JsonValue& entry, const char* key) {
 
 HubSceneController* HubSceneController::Instance() { return Slot().get(); }
 
-HubSceneController::HubSceneController() : bubbleLines(SplitAtCommas(TextTable::GetText(hv::kSceneBubbleLines))) {
+HubSceneController::HubSceneController() : bubbleLines(SplitAtCommas(TextTable::GetText(names::kHubSceneBubbleLines))) {
     Slot() = engine::Handle<HubSceneController>(this);
 }
 
@@ -86,12 +84,13 @@ void HubSceneController::Start() {
 
 void HubSceneController::Build() {
     engine::GameObject* go = gameObject();
-    auto back = ui::UIFactory::CreateButton(go, hv::kSceneBackgroundSprite, -6, 48);
+    auto back = ui::UIFactory::CreateButton(go, names::kHubSceneBackgroundSprite, -6, 48);
     if (back) {
         back->SetDimensions(200, 276);
         back->SetDepth(-1);
     }
-    if (auto title = ui::UIFactory::CreateButton(go, hv::kSceneTitleSprite, -1, 158)) title->SetDimensions(216, 31);
+    if (auto title = ui::UIFactory::CreateButton(go, names::kHubSceneTitleSprite, -1, 158))
+        title->SetDimensions(216, 31);
     mapNameLabel = ui::UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
     if (mapNameLabel) {
         mapNameLabel->SetPivot(4);
@@ -99,10 +98,11 @@ void HubSceneController::Build() {
         mapNameLabel->SetText(HubEventPanel::MapName());
     }
     countdownLabel =
-        ui::UIFactory::CreateLabel(go, TextTable::GetText(hv::kSceneCountdownCaption), -81, 80, 100, 30, 20);
+        ui::UIFactory::CreateLabel(go, TextTable::GetText(names::kHubSceneCountdownCaption), -81, 80, 100, 30, 20);
     if (countdownLabel) countdownLabel->SetColor(kGreen);
     targetLabel = ui::UIFactory::CreateLabel(go, "", -81, 35, 100, 30, 20);
-    if (auto goal = ui::UIFactory::CreateLabel(go, TextTable::GetText(hv::kSceneGoalCaption), -81, -18, 100, 30, 20))
+    if (auto goal =
+            ui::UIFactory::CreateLabel(go, TextTable::GetText(names::kHubSceneGoalCaption), -81, -18, 100, 30, 20))
         goal->SetColor(kGreen);
 }
 
@@ -110,7 +110,7 @@ void HubSceneController::Apply(const net::Msg0228& m) {
     remaining = bubbleMark = m.remainingSeconds;
     if (remaining >= 1)
         framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &HubSceneController::Tick));
-    ShowNotice(TextTable::GetText(hv::kSceneStartNotice));
+    ShowNotice(TextTable::GetText(names::kHubSceneStartNotice));
     Step(m.stage);
 }
 
@@ -118,22 +118,22 @@ void HubSceneController::SetTarget(int64_t entityId, int32_t mapId, int32_t seco
     targetSeconds = seconds;
     if (targetLabel) {
         const int32_t s = seconds % 60;
-        const std::string sec = s < 10 ? hv::kPadText + std::to_string(s) : std::to_string(s);
+        const std::string sec = s < 10 ? names::kHubPadText + std::to_string(s) : std::to_string(s);
         auto table = framework::ConfigTables::Instance().Get(names::kHubMapTable);
         const std::string mapName =
             ui::ConfigPath::GetString(table.get(), std::to_string(mapId) + names::kHubNameSuffix).value_or("");
         targetLabel->SetText(TextTable::Format(
-            {TextTable::GetText(hv::kSceneTargetFormat), mapName, std::to_string(seconds / 60), sec}));
+            {TextTable::GetText(names::kHubSceneTargetFormat), mapName, std::to_string(seconds / 60), sec}));
     }
-    if (seconds == 0) ShowNotice(TextTable::GetText(hv::kSceneTargetNotice));
+    if (seconds == 0) ShowNotice(TextTable::GetText(names::kHubSceneTargetNotice));
     targetEntity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(entityId));
 }
 
 std::string HubSceneController::CountdownText(int32_t seconds) {
     const int32_t s = seconds % 60;
-    const std::string sec = s < 10 ? hv::kPadText + std::to_string(s) : std::to_string(s);
-    return TextTable::GetText(hv::kSceneCountdownCaption) +
-           TextTable::Format({hv::kTwoNumberFormat, std::to_string(seconds / 60), sec});
+    const std::string sec = s < 10 ? names::kHubPadText + std::to_string(s) : std::to_string(s);
+    return TextTable::GetText(names::kHubSceneCountdownCaption) +
+           TextTable::Format({names::kHubClockTextFormat, std::to_string(seconds / 60), sec});
 }
 
 void HubSceneController::Tick() {
@@ -149,7 +149,7 @@ std::string HubSceneController::RandomLine() const {
     if (bubbleLines.empty()) return {};
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<size_t> pick(0, bubbleLines.size() - 1);
-    return TextTable::Format({TextTable::GetText(hv::kSceneBubbleFormat), bubbleLines[pick(random)]});
+    return TextTable::Format({TextTable::GetText(names::kHubSceneBubbleFormat), bubbleLines[pick(random)]});
 }
 
 void HubSceneController::ShowBubble() {
@@ -157,12 +157,12 @@ void HubSceneController::ShowBubble() {
     if (!entity || !entity->GetGameObject()) return;
     bubbleMark = remaining;
     if (!bubble) {
-        engine::Transform* anchor = entity->GetGameObject()->transform()->Find(hv::kSceneBubbleAnchor);
+        engine::Transform* anchor = entity->GetGameObject()->transform()->Find(names::kHubSceneBubbleAnchor);
         engine::GameObject* parent = anchor ? anchor->gameObject() : entity->GetGameObject().get();
         bubble = ui::UIFactory::AddChildAt(parent, 50, -222, 0);
         if (bubble) {
             bubble->AddComponent<uikit::UIRenderPanel>()->SetDepth(2);
-            if (auto sprite = ui::UIFactory::CreateButton(bubble.get(), hv::kSceneBubbleSprite, 50, 280)) {
+            if (auto sprite = ui::UIFactory::CreateButton(bubble.get(), names::kHubSceneBubbleSprite, 50, 280)) {
                 sprite->transform()->SetLocalScale(Vector3(1, -1, 1));
                 sprite->SetDimensions(260, 75);
             }
@@ -173,7 +173,7 @@ void HubSceneController::ShowBubble() {
         if (auto label = bubble->transform()->GetChild(1)->gameObject()->GetComponent<uikit::UILabel>())
             label->SetText(RandomLine());
     }
-    Invoke(hv::kSceneHideBubbleMethod, kBubbleSeconds);
+    Invoke(names::kHubSceneHideBubbleMethod, kBubbleSeconds);
 }
 
 void HubSceneController::HideBubble() {
@@ -192,13 +192,13 @@ void HubSceneController::Step(int32_t s) {
         if (targetSeconds >= 1 && entity) {
             targetSeconds = 0;
             const std::string extra = entity->GetData() ? entity->GetData()->ExtraText.value_or("") : std::string();
-            ShowNotice(TextTable::Format({TextTable::GetText(hv::kSceneStageNotice), extra}));
+            ShowNotice(TextTable::Format({TextTable::GetText(names::kHubSceneStageNotice), extra}));
         }
     }
     const framework::JsonValue* node = ui::ConfigLookup::NodeByKey(map);
     const framework::JsonArray* stages = node ? node->TryArray() : nullptr;
     pointIndex = s - 2;
-    if (framework::SceneContext::PeriodicActionRunning) Invoke(hv::kSceneWalkMethod, kWalkDelay);
+    if (framework::SceneContext::PeriodicActionRunning) Invoke(names::kHubSceneWalkMethod, kWalkDelay);
     if (!stages || s < 1 || int32_t(stages->size()) < s) {
         ui::EntityRegistry::Remove(int64_t(s) + 98);
         return;
@@ -207,15 +207,15 @@ void HubSceneController::Step(int32_t s) {
     auto data = std::make_shared<scene::PlacedObjectData>();
     data->EntityId = int64_t(s) + 99;
     data->Kind = framework::EntityKind::Kind2049;
-    data->KindText = hv::kSceneMarkerKindText;
-    data->ModelName = TextAt(entry, hv::kSceneMarkerModelKey);
+    data->KindText = names::kHubSceneMarkerKindText;
+    data->ModelName = TextAt(entry, names::kHubSceneMarkerModelKey);
     try {
-        data->MapX = WholeNumber(TextAt(entry, hv::kSceneMarkerXKey));
-        data->MapY = WholeNumber(TextAt(entry, hv::kSceneMarkerYKey));
+        data->MapX = WholeNumber(TextAt(entry, names::kHubSceneMarkerXKey));
+        data->MapY = WholeNumber(TextAt(entry, names::kHubSceneMarkerYKey));
         float depth = 1;
-        if (const framework::JsonValue* v = entry.Find(hv::kSceneMarkerScaleKey)) depth = std::stof(v->ToText());
+        if (const framework::JsonValue* v = entry.Find(names::kHubSceneMarkerScaleKey)) depth = std::stof(v->ToText());
         data->scale = Vector3(1, 1, depth);
-        const std::vector<std::string> triple = SplitAtCommas(TextAt(entry, hv::kSceneMarkerTripleKey));
+        const std::vector<std::string> triple = SplitAtCommas(TextAt(entry, names::kHubSceneMarkerTripleKey));
         if (triple.size() == 3)
             data->rotation =
                 Vector3(float(WholeNumber(triple[0])), float(WholeNumber(triple[1])), float(WholeNumber(triple[2])));
@@ -227,7 +227,7 @@ void HubSceneController::Step(int32_t s) {
     }
     ui::EntityRegistry::CreatePlacedModel(data);
     RemovePreviousMarker();
-    Invoke(hv::kSceneRemoveMarkerMethod, kMarkerDelay);
+    Invoke(names::kHubSceneRemoveMarkerMethod, kMarkerDelay);
 }
 
 void HubSceneController::RemovePreviousMarker() {

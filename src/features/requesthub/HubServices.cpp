@@ -160,6 +160,16 @@ struct HubSceneViewsService final : IHubSceneViews {
     void NumberBannerShow(int32_t second, int32_t first) override { HubNumberBanner::Show(second, first); }
     void AttachmentAdd(int64_t entityId) override { EntityAttachmentRegistry::Instance().Add({entityId}); }
     void AttachmentRemove(int64_t entityId) override { EntityAttachmentRegistry::Instance().Remove(entityId); }
+    // The result window's next-stage step: outside the stage map's band the
+    // next stage starts with a fresh start overlay (made when none is
+    // there); the number banner is hidden and the slot card greyed.
+    void ResultLeftForNextStage() override {
+        const int32_t map = scene::SceneState::CurrentMapId();
+        if ((map < names::kHubStageMapId || map > names::kHubStageMapId + 99) && !StartCountdownOverlay::Instance())
+            AddStartCountdownOverlay();
+        if (auto* banner = HubNumberBanner::Instance()) banner->gameObject()->SetActive(false);
+        if (auto* slots = HubSlotPanel::Instance()) slots->GreySlots();
+    }
 };
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/HubNotes.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/WindowWidgets.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubPanels.h"
-#include "features/requesthub/HubViewNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
@@ -37,7 +37,6 @@
 
 namespace features {
 
-namespace hv = hubview;
 using engine::Vector3;
 using framework::TextTable;
 using scene::SceneState;
@@ -76,7 +75,7 @@ uikit::UISpriteAtlas* RingAtlas() {
 
 HubSlotPanel* HubSlotPanel::Instance() { return Slot().get(); }
 
-HubSlotPanel::HubSlotPanel() : pendingProgressText(TextTable::GetText(hv::kSlotInitialProgress)) {
+HubSlotPanel::HubSlotPanel() : pendingProgressText(TextTable::GetText(names::kHubSlotInitialProgress)) {
     Slot() = engine::Handle<HubSlotPanel>(this);
 }
 
@@ -90,8 +89,8 @@ void HubSlotPanel::Start() {
 }
 
 std::string HubSlotPanel::ArtBundlePath() {
-    std::string path = framework::AssetPaths::BundlePathMapped(hv::kSlotArtAtlas, "", hv::kSlotArtFolder);
-    const std::string cut = hv::kSlotArtPathCut;
+    std::string path = framework::AssetPaths::BundlePathMapped(names::kHubSlotArtAtlas, "", names::kHubSlotArtFolder);
+    const std::string cut = names::kHubSlotArtPathCut;
     for (size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
     const std::string separator = framework::AssetPaths::AssetSeparator;
     if (path.size() >= separator.size() &&
@@ -101,11 +100,11 @@ std::string HubSlotPanel::ArtBundlePath() {
 }
 
 std::string HubSlotPanel::EffectBundlePath() {
-    return framework::AssetPaths::BundlePath(hv::kSlotEffectAsset, hv::kSlotEffectFolder);
+    return framework::AssetPaths::BundlePath(names::kHubSlotEffectAsset, names::kHubSlotEffectFolder);
 }
 
 void HubSlotPanel::LoadArt() {
-    Invoke(hv::kSlotStartedMethod, 0.5f);
+    Invoke(names::kHubSlotStartedMethod, 0.5f);
     artPath = ArtBundlePath();
     framework::ResourceLoader::Instance().LoadAtlas(artPath, framework::LoadCallback(this, &HubSlotPanel::OnArtLoaded),
                                                     {}, {}, {}, 2);
@@ -141,19 +140,19 @@ void HubSlotPanel::BuildOver(uikit::UISpriteAtlas* loadedAtlas) {
         if (l) l->SetColor(kGreen);
         return l;
     };
-    stageLabel = label(TextTable::GetText(hv::kSlotStartCaption) + std::to_string(stage) + hv::kSlotSeparator +
-                           std::to_string(stageTotal),
+    stageLabel = label(TextTable::GetText(names::kHubSlotStartCaption) + std::to_string(stage) +
+                           names::kHubSlotSeparator + std::to_string(stageTotal),
                        -81, 72);
-    timeLabel = label(TextTable::GetText(hv::kSlotTimeCaption), -81, 47);
+    timeLabel = label(TextTable::GetText(names::kHubSlotTimeCaption), -81, 47);
     progressLabel = label(pendingProgressText, -81, 22);
 }
 
 void HubSlotPanel::BuildFrame() {
     engine::GameObject* go = gameObject();
     uikit::UISpriteAtlas* a = atlas.get();
-    frame = ui::UIFactory::CreateButton(go, hv::kSlotFrameSprite, -6, 48, nullptr, a);
+    frame = ui::UIFactory::CreateButton(go, names::kHubSlotFrameSprite, -6, 48, nullptr, a);
     if (frame) frame->SetDimensions(200, 276);
-    titleBar = ui::UIFactory::CreateButton(go, hv::kSlotTitleSprite, -1, 158);
+    titleBar = ui::UIFactory::CreateButton(go, names::kHubSlotTitleSprite, -1, 158);
     if (titleBar) {
         titleBar->SetDimensions(216, 31);
         titleBar->SetSpriteType(1);
@@ -161,7 +160,7 @@ void HubSlotPanel::BuildFrame() {
     if (frame) frame->SetDepth(-1);
     for (int32_t i = 0; i < kSlots; ++i) {
         slots[size_t(i)] =
-            ui::UIFactory::CreateButton(go, hv::kSlotSpritePrefix + std::to_string(i + 1), 65 * i - 65, -51,
+            ui::UIFactory::CreateButton(go, names::kHubSlotSpritePrefix + std::to_string(i + 1), 65 * i - 65, -51,
                                         uikit::UIObjectEventHandler::Callback(this, &HubSlotPanel::OnSlotClicked), a);
         if (auto& s = slots[size_t(i)]) {
             s->SetDepth(1);
@@ -175,7 +174,7 @@ void HubSlotPanel::BuildFrame() {
 }
 
 std::string HubSlotPanel::StageLine(int32_t shownStage, int32_t shownTotal) const {
-    return TextTable::GetText(hv::kSlotStageCaption) + std::to_string(shownStage) + hv::kSlotSeparator +
+    return TextTable::GetText(names::kHubSlotStageCaption) + std::to_string(shownStage) + names::kHubSlotSeparator +
            std::to_string(shownTotal);
 }
 
@@ -184,7 +183,7 @@ void HubSlotPanel::Refresh(const net::Msg0228& m) {
     total = m.totalSeconds;
     goalCount = m.stageState;
     stage = m.stage;
-    const std::string progress = FormatIndexedSafe(TextTable::GetText(hv::kSlotProgressFormat),
+    const std::string progress = FormatIndexedSafe(TextTable::GetText(names::kHubSlotProgressFormat),
                                                    {std::to_string(m.statusValue), std::to_string(goalCount)});
     if (stageLabel) {
         stageLabel->SetText(StageLine(m.stage, stageTotal));
@@ -220,14 +219,15 @@ void HubSlotPanel::SetSlots(const std::vector<int32_t>& list, int32_t flag) {
     for (int32_t i = 0; i < count; ++i) {
         auto& s = slots[size_t(i)];
         if (list[size_t(i)] != 1 || !s || SlotOpen(i)) continue;
-        auto icon = ui::UIFactory::CreateButton(s->gameObject(), hv::kSlotIconSprite, 1, 0, nullptr, atlas.get());
+        auto icon = ui::UIFactory::CreateButton(s->gameObject(), names::kHubSlotIconSprite, 1, 0, nullptr, atlas.get());
         if (icon) icon->SetDimensions(51, 51);
         SetCollider(s, true);
         s->SetColor(kWhite);
         if (!hint) {
-            hint = ui::UIFactory::CreateButton(gameObject(), hv::kSlotHintSprite, 390, -225, nullptr, atlas.get());
+            hint =
+                ui::UIFactory::CreateButton(gameObject(), names::kHubSlotHintSprite, 390, -225, nullptr, atlas.get());
             if (hint) hint->SetEnabled(false);
-            framework::EventChannels::GetTimer(hv::kSlotTimerChannel)
+            framework::EventChannels::GetTimer(names::kHubSlotTimerChannel)
                 ->Add(3, 1, framework::ChannelListener(this, &HubSlotPanel::DestroyHint));
         }
         if (flag == 1 && i == 0 && effectPath.empty()) {
@@ -286,9 +286,9 @@ void HubSlotPanel::Tick() {
     if (!timeLabel) return;
     const int32_t mins = remaining / 60, secs = remaining % 60;
     std::string secText = std::to_string(secs);
-    if (secs < 10) secText = hv::kPadText + secText;
-    timeLabel->SetText(TextTable::GetText(hv::kSlotTimeCaption) +
-                       TextTable::Format({hv::kTwoNumberFormat, std::to_string(mins), secText}));
+    if (secs < 10) secText = names::kHubPadText + secText;
+    timeLabel->SetText(TextTable::GetText(names::kHubSlotTimeCaption) +
+                       TextTable::Format({names::kHubClockTextFormat, std::to_string(mins), secText}));
     if (remaining < 1) framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &HubSlotPanel::Tick));
     if (auto* ring = CountdownWidget::Instance()) ring->ResetFill(total != 0 ? float(remaining) / float(total) : 0.0f);
     if (!guide) return;
@@ -306,8 +306,8 @@ void HubSlotPanel::Suspend() {
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &HubSlotPanel::Tick));
     // One watch at a time: a second suspension restarts it rather than
     // adding another.
-    CancelInvoke(hv::kSlotWatchMethod);
-    InvokeRepeating(hv::kSlotWatchMethod, 1.0f, 0.5f);
+    CancelInvoke(names::kHubSlotWatchMethod);
+    InvokeRepeating(names::kHubSlotWatchMethod, 1.0f, 0.5f);
 }
 
 void HubSlotPanel::Resume() {
@@ -338,7 +338,7 @@ void HubSlotPanel::WatchAtlas() {
 
 void HubSlotPanel::OnEffectLoaded(framework::LoadParam& loaded) {
     if (IsDestroyed() || effect || !loaded.bundle) return;
-    engine::Handle<engine::GameObject> made = scene::InstantiateAsset(loaded.bundle, hv::kSlotEffectAsset);
+    engine::Handle<engine::GameObject> made = scene::InstantiateAsset(loaded.bundle, names::kHubSlotEffectAsset);
     if (!made) return;
     effect = made;
     effect->transform()->SetParent(transform(), false);
@@ -367,7 +367,7 @@ void HubSlotPanel::GreySlots() {
 }
 
 void HubSlotPanel::ShowProgress(const net::Msg0347& m) {
-    const std::string text = FormatIndexedSafe(TextTable::GetText(hv::kSlotProgressFormat),
+    const std::string text = FormatIndexedSafe(TextTable::GetText(names::kHubSlotProgressFormat),
                                                {std::to_string(m.count), std::to_string(goalCount)});
     if (progressLabel)
         progressLabel->SetText(text);
