@@ -4,6 +4,7 @@
 #include "features/GuideWorldServices.h"
 #include "engine/scene/Physics.h"
 #include "features/HubViewServices.h"
+#include "features/Module77To85Services.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
@@ -128,6 +129,10 @@ class FeatureJumpTargets : public IFeatureJumpTargets {
 public:
     // Jump 1004: Module47's window selects the piece's entry.
     void SetModule47ItemNumber(int32_t entryId) override { Module47Window::selectedId = entryId; }
+    // The name entry jump opens Module82's name entry window.
+    void OpenTextEntry(const std::string& kind, int32_t id, const std::string& sourceWindow) override {
+        OpenTextEntryWindow(kind, id, sourceWindow);
+    }
 };
 // Kind 2 is Module65's flag, kind 3 Module97's.
 class ChatPlayerFlags : public IChatPlayerFlags {
@@ -382,6 +387,7 @@ void InstallServices() {
     InstallRequestHubServices();
     InstallModule66Services();
     InstallModule78FamilyServices();
+    InstallModule77To85Services();
     // Module70's table window lists its rows with Module32's Msg1057 row cell;
     // its stage query and history rows ask through Module22's command.
     struct Module70Neighbours final : IModule70Neighbours {

@@ -34,5 +34,8 @@ void InstallModule75PopupServices();
 void InstallSceneServices();
 // The player menus' actions on another player (Module97, Module75).
 void InstallPlayerActions();
+// The character, player-view, travel and HUD modules' links to the features
+// around them (Module77To85Services.h).
+void InstallModule77To85Services();
 
 }  // namespace features

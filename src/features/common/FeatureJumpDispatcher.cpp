@@ -417,6 +417,10 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
         case 8500:
             Open(names::JumpWindow8500, 1);
             return true;
+        case names::NameEntryJumpId:
+            // The entry is the item: its configured kind text and its bag position.
+            targets.OpenTextEntry(item->textA.value_or(""), item->Index, item_names::Module88Window);
+            return true;
         default:
             return false;
     }

@@ -58,6 +58,9 @@ public:
     virtual std::pair<int64_t, int64_t> Gauge(int32_t) { return {0, 0}; }
     virtual void StartCooldown(const std::string&, int32_t, int32_t) {}
     virtual void SendTableRequest(int32_t, int32_t) {}
+    // The name entry jump: the name entry window for the entry's kind text
+    // and id, the entry list's window toggled away while it is open.
+    virtual void OpenTextEntry(const std::string& /*kind*/, int32_t /*id*/, const std::string& /*sourceWindow*/) {}
 };
 
 class FeatureJumpDispatcher {
@@ -159,6 +162,8 @@ private:
 // The window registry names (also the feature names) and feature switches
 // of the jumps. The switches are the server switches of the game globals.
 namespace jump_names {
+// The jump that opens the name entry window for its item.
+inline constexpr int32_t NameEntryJumpId = 1300;
 inline constexpr const char* JumpWindow1001 = "JumpWindow1001";
 inline constexpr const char* JumpWindow1002 = "JumpWindow1002";
 inline constexpr const char* JumpFeature1003 = "JumpFeature1003";

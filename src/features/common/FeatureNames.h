@@ -8496,6 +8496,16 @@ inline constexpr const char* kModule78SetBadge4 = "dev_reveal";
 inline constexpr const char* kModule78SetBadge5 = "dev_prompt_mark";
 inline constexpr int32_t kModule78DisplaySlotA = 2;
 inline constexpr int32_t kModule78DisplaySlotB = 11;
+inline constexpr int32_t kModule78DisplaySlotC = 12;
+inline constexpr const char* kModule78EffectFolder = "effect";
+inline constexpr const char* kModule78EquipEffectAsset = "m78_equip_effect";
+inline constexpr const char* kModule78SecondEffectAsset = "m78_second_effect";
+inline constexpr const char* kModule78EquipEffectName = "Module78EquipEffect";
+inline constexpr const char* kModule78SecondEffectName = "Module78SecondEffect";
+inline constexpr const char* kModule78BadgeFolder = "badge";
+inline constexpr const char* kModule78BadgeHolderName = "Module78BadgeHolder";
+inline constexpr const char* kModule78BadgeAssetA = "m78_badge_a";
+inline constexpr const char* kModule78BadgeAssetB = "m78_badge_b";
 // Module79/Module80 (the player view): proxy, mediator, the two request
 // and reply notifications (the detail request is the one Module22 already
 // sends, with the player id as an optional body), the close notification,

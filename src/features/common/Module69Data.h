@@ -84,6 +84,18 @@ public:
     static inline int32_t RankPage = 0;
     static inline bool VariantLoaded = false;
     static inline bool MarkerWalkStarted = false;
+    // The counter of the map panels' adjust step: 1 adds one, -1 takes one
+    // away (not below 0), any other value sets it to 1; returns the counter.
+    static inline int32_t Counter = 0;
+    static int32_t AdjustCounter(int32_t change) {
+        if (change == 1)
+            ++Counter;
+        else if (change == -1)
+            Counter = Counter > 0 ? Counter - 1 : 0;
+        else
+            Counter = 1;
+        return Counter;
+    }
 
     // Spawns the map's configured objects and loads the variant walk data.
     static void EnterMap();

@@ -4,23 +4,29 @@
 #include <charconv>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/ItemValues.h"
 #include "features/common/LenientConfig.h"
+#include "features/common/ModelSwapReveal.h"
 #include "features/common/Module65Data.h"
 #include "features/common/Module78Data.h"
 #include "features/common/StatKeys.h"
 #include "features/common/WindowWidgets.h"
 #include "features/module78/Module78.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
@@ -255,7 +261,131 @@ void Module78EquipView::OnSlotChanged(int32_t key) {
     cell->SetOrClearData(held ? it->second : nullptr);
     if (uikit::UIAtlasSprite* frame = frames[static_cast<std::size_t>(key - 1)].get())
         frame->gameObject()->SetActive(!held);
+    // The second display slot's item is what the own entity's equipment
+    // effects come from.
+    if (held && key == n::kModule78DisplaySlotB)
+        if (IModule78Hooks* hooks = engine::Service<IModule78Hooks>::Find()) hooks->RefreshEquipEffects();
     if (key == n::kModule78DisplaySlotA || key == n::kModule78DisplaySlotB) UpdateModel();
+}
+
+Module78EquipView::Reveal Module78EquipView::RevealFor(int32_t key, const std::string& shownText,
+                                                       const std::string& storedText) {
+    if (key == n::kModule78DisplaySlotC) return Reveal::SlotC;
+    if (shownText == storedText) return Reveal::None;
+    if (key == n::kModule78DisplaySlotA) return Reveal::SlotA;
+    if (key == n::kModule78DisplaySlotB) return Reveal::SlotB;
+    return Reveal::None;
+}
+
+std::pair<std::string, std::string> Module78EquipView::SlotTexts(int32_t key) const {
+    std::pair<std::string, std::string> texts;
+    auto textOf = [](const framework::ItemData* item) {
+        const auto* general = dynamic_cast<const framework::GeneralItemData*>(item);
+        return general ? general->GetText() : std::string();
+    };
+    if (key >= 1 && static_cast<std::size_t>(key) <= cells.size())
+        if (const ui::ItemIconCell* cell = cells[static_cast<std::size_t>(key - 1)].get())
+            texts.first = textOf(cell->GetData().get());
+    if (auto it = Module78Helper::EquipStore.find(key); it != Module78Helper::EquipStore.end())
+        texts.second = textOf(it->second.get());
+    return texts;
+}
+
+bool Module78EquipView::ShowReveal(Reveal reveal, const std::string& shownText, const std::string& storedText,
+                                   bool preview) {
+    engine::GameObject* root = ui::GameObjectUtil::FindCached1();
+    switch (reveal) {
+        case Reveal::None:
+            return false;
+        case Reveal::SlotA:
+        case Reveal::SlotB: {
+            // The first display slot and the preview reveal the change on the
+            // slower twin, the second display slot on the faster one.
+            engine::Handle<ModelSwapReveal> view;
+            if (reveal == Reveal::SlotB && !preview)
+                view = UIFactory::AddChildComponent<ModelSwapRevealB>(root, 0, 0, 0);
+            else
+                view = UIFactory::AddChildComponent<ModelSwapReveal>(root, 0, 0, 0);
+            if (view) view->SetFirstPair(shownText, storedText);
+            return bool(view);
+        }
+        case Reveal::SlotC:
+            // The third slot's reveal shows its fixed models.
+            return bool(UIFactory::AddChildComponent<ModelSwapReveal>(root, 0, 0, 0));
+    }
+    return false;
+}
+
+void Module78EquipView::PlayEffect(engine::Handle<ui::ScalableView>& slot, const char* asset, const char* objectName,
+                                   void (Module78EquipView::*onTick)()) {
+    auto channel = framework::EventChannels::Get(framework::kMainChannelName);
+    channel->RemoveListener(framework::ChannelListener(this, onTick));
+    if (slot) engine::Object::Destroy(slot->gameObject());
+    slot = UIFactory::CreateScaledChild(
+        gameObject(), framework::AssetPaths::BundlePath(asset, n::kModule78EffectFolder), 0, 0, 0, [this, onTick] {
+            framework::EventChannels::Get(framework::kMainChannelName)
+                ->AddListener(kEffectTicks, 0, framework::ChannelListener(this, onTick));
+        });
+    if (slot) slot->gameObject()->SetName(objectName);
+}
+
+void Module78EquipView::PlayEquipEffect(int32_t key) {
+    if (Module78Helper::EquipStore.find(key) == Module78Helper::EquipStore.end()) return;
+    PlayEffect(equipEffect, n::kModule78EquipEffectAsset, n::kModule78EquipEffectName,
+               &Module78EquipView::OnEquipEffectTick);
+    const auto [shown, stored] = SlotTexts(key);
+    ShowReveal(RevealFor(key, shown, stored), shown, stored, false);
+}
+
+void Module78EquipView::PlaySecondEffect(int32_t) {
+    PlayEffect(secondEffect, n::kModule78SecondEffectAsset, n::kModule78SecondEffectName,
+               &Module78EquipView::OnSecondEffectTick);
+}
+
+int32_t Module78EquipView::ShowChangePreview(int32_t key) {
+    const auto [shown, stored] = SlotTexts(key);
+    return ShowReveal(RevealFor(key, shown, stored), shown, stored, true) ? 0 : 1;
+}
+
+void Module78EquipView::OnEquipEffectTick() {
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &Module78EquipView::OnEquipEffectTick));
+    if (equipEffect) engine::Object::Destroy(equipEffect->gameObject());
+    equipEffect = {};
+}
+
+void Module78EquipView::OnSecondEffectTick() {
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &Module78EquipView::OnSecondEffectTick));
+    if (secondEffect) engine::Object::Destroy(secondEffect->gameObject());
+    secondEffect = {};
+}
+
+// ---------------------------------------------------------------- badge
+
+Module78Badge::Placement Module78Badge::PlacementFor(int32_t variant) {
+    if (variant == 1) return {true, 54.6f, -59, n::kModule78BadgeAssetA};
+    if (variant == 2) return {true, 54.6f, -51, n::kModule78BadgeAssetB};
+    return {};
+}
+
+void Module78Badge::Show(engine::GameObject* parent) {
+    if (holder) return;
+    holder = UIFactory::AddChildAt(parent, 0, 0, 0);
+    holder->SetName(n::kModule78BadgeHolderName);
+    const framework::PlayerData* own = Own();
+    // The variant is the own character's side.
+    const Placement placement = PlacementFor(own ? own->Camp : 0);
+    if (!placement.shown) return;
+    holder->transform()->SetLocalPosition(engine::Vector3(placement.x, placement.y, 0));
+    UIFactory::CreateScaledChild(holder.get(),
+                                 framework::AssetPaths::BundlePath(placement.asset, n::kModule78BadgeFolder), 0, 0, 0);
+}
+
+void Module78Badge::Hide() {
+    // The badge's model view releases its bundle with its object.
+    if (holder) engine::Object::Destroy(holder.get());
+    holder = {};
 }
 
 void Module78EquipView::ShowScore() {
@@ -268,6 +398,8 @@ void Module78EquipView::ShowScore() {
 void Module78EquipView::OnClose() {
     SubView::OnClose();
     CancelInvoke();
+    OnEquipEffectTick();
+    OnSecondEffectTick();
     if (setPlaceholder) engine::Object::Destroy(setPlaceholder->gameObject());
     setPlaceholder = {};
     if (model) model->Destroy();

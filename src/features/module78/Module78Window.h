@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -26,6 +27,7 @@ namespace ui {
 class GameSprite;
 class ItemIconCell;
 class RatingView;
+class ScalableView;
 class ValueBar;
 }  // namespace ui
 
@@ -76,6 +78,26 @@ public:
     void OnSlotChanged(int32_t key);
     void ShowScore();
     void UpdateScore() { ShowScore(); }
+    // A slot's item changed (the item catalogue's window): the equip effect,
+    // and the reveal of the change on the own model (RevealFor).
+    void PlayEquipEffect(int32_t key);
+    // The second short-lived effect (the argument is not read).
+    void PlaySecondEffect(int32_t);
+    // The preview reveal of a change of the slot: 1 when none is shown, else 0.
+    int32_t ShowChangePreview(int32_t key);
+    // Each effect goes again on its first tick of the main channel (60
+    // ticks after it is in place).
+    void OnEquipEffectTick();
+    void OnSecondEffectTick();
+
+    // Which reveal a slot change shows: the two display slots (A, B) when the
+    // item's text differs from the one the cell shows, the third display
+    // slot always (its reveal has no texts), none for other slots.
+    enum class Reveal { None, SlotA, SlotB, SlotC };
+    static Reveal RevealFor(int32_t key, const std::string& shownText, const std::string& storedText);
+    static constexpr int32_t kEffectTicks = 60;
+
+    engine::Handle<ui::ScalableView> equipEffect, secondEffect;
 
     // The set state of the sorted set metrics of the stored items against
     // the set levels (in table order): setActive, the reached level, and the
@@ -93,7 +115,31 @@ public:
     static std::shared_ptr<framework::PlayerData> OwnPreview(bool withLooks);
 
 private:
+    // The texts the slot's cell shows and the store holds (empty when none).
+    std::pair<std::string, std::string> SlotTexts(int32_t key) const;
+    // The reveal component under the scene's UI root (the preview's twin
+    // when preview); false when none is shown.
+    static bool ShowReveal(Reveal reveal, const std::string& shownText, const std::string& storedText, bool preview);
+    void PlayEffect(engine::Handle<ui::ScalableView>& slot, const char* asset, const char* objectName,
+                    void (Module78EquipView::*onTick)());
     bool modelPending_ = false;
+};
+
+// The own character's variant badge, shown beside a parent: variant 1 and 2
+// each have their own badge and place; other variants show none. One holder
+// at a time; Hide destroys it.
+class Module78Badge : public engine::MonoBehaviour {
+public:
+    struct Placement {
+        bool shown = false;
+        float x = 0, y = 0;
+        std::string asset;
+        bool operator==(const Placement&) const = default;
+    };
+    static Placement PlacementFor(int32_t variant);
+    static void Show(engine::GameObject* parent);
+    static void Hide();
+    static inline engine::Handle<engine::GameObject> holder;
 };
 
 class Module78Window : public ui::WindowBase {

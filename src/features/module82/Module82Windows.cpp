@@ -10,6 +10,7 @@
 #include "features/common/FeatureNotice.h"
 #include "features/common/IndexedFormat.h"
 #include "features/common/TextFilter.h"
+#include "features/common/WindowWidgets.h"
 #include "features/module82/Module82NameInput.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -17,6 +18,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ItemUtil.h"
@@ -299,11 +301,10 @@ void TextEntryWindow::OnBuilt() {
     input = UIFactory::CreateInputField(content, kInputX, kInputY, kInputW, kInputH);
     input->SetSize(kInputW, kInputH);
     input->SetPosition(kInputX, kInputY, 0);
-    input->SetText(Text(kPlaceholderId));
-    if (input->input) {
-        input->input->characterLimit = kCharacterLimit;
-        input->input->onValidate = &TextEntryWindow::ValidateChar;
-    }
+    // The field builds its input on its own start: the limit and the first
+    // text go in now, the validator once the input exists (Update).
+    input->maxLength = kCharacterLimit;
+    SetInputText(input.get(), Text(kPlaceholderId));
     auto prompt = UIFactory::CreateLabel(content, Text(kPromptId), kPromptX, kPromptY, 100, 30, 20);
     prompt->SetColor(14.0f / 255, 94.0f / 255, 154.0f / 255, 1);
     titleLabel = UIFactory::CreateLabel(content, "", kTitleX, kTitleY, 100, 30, 20);
@@ -328,8 +329,13 @@ void TextEntryWindow::OnBuilt() {
     ToggleSource();
 }
 
+void TextEntryWindow::Update() {
+    WindowBase::Update();
+    if (input && input->input && !input->input->onValidate) input->input->onValidate = &TextEntryWindow::ValidateChar;
+}
+
 void TextEntryWindow::Submit(engine::GameObject*) {
-    const std::string text = Cleaned(input ? input->GetText() : "");
+    const std::string text = Cleaned(InputText(input.get()));
     switch (CheckText(text)) {
         case Check::Ignore:
             return;
@@ -351,6 +357,8 @@ void TextEntryWindow::OnResult() {
         ShowNotice(Text(kRenamedId));
         if (const auto& own = framework::DataManager::Instance().LocalPlayer) own->ExtraText = submitted;
         Tell(p::kModule82TextEntryNameChanged);
+        // The own character's label takes the new name at once.
+        if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->SetNameText(submitted);
     } else {
         ShowNotice(Text(kOtherDoneId));
     }

@@ -112,6 +112,7 @@ public:
 
 protected:
     void OnBuilt() override;
+    void Update() override;
 
 private:
     void ToggleSource();
