@@ -34,5 +34,7 @@ void InstallModule75PopupServices();
 void InstallSceneServices();
 // The player menus' actions on another player (Module97, Module75).
 void InstallPlayerActions();
+// The guide session's item panels (the item detail panel).
+void InstallGuidePanelServices();
 
 }  // namespace features
