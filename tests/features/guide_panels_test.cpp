@@ -1,6 +1,7 @@
 // The guide's helpers: the item detail panel (its action by item kind,
 // countdown, counts, place and open list), the three prompt popups and the
 // feature introduction overlay (its key flags and the flight's switches).
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -11,8 +12,10 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
+#include "features/Services.h"
 #include "features/common/EntryDetailPanel.h"
 #include "features/common/FeatureIntroOverlay.h"
 #include "features/common/FeatureNames.h"
@@ -24,13 +27,16 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Cores.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "scene/main/LocalPlayerEntry.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -48,6 +54,7 @@ protected:
     void SetUp() override {
         test::ResetItemWindows();
         features::RegisterTypes();
+        ui::GameObjectUtil::ResetCache();
         root_ = uikit::UITools::CreateUI(false);
         ui::UIRoots::SetUIRoot(root_->gameObject());
         framework::AppFacade::Reset();
@@ -78,6 +85,7 @@ protected:
         ItemCatalog::ResetForTests();
         FeatureJumpDispatcher::ResetForTests();
         Module12Config::ResetForTests();
+        ui::GameObjectUtil::ResetCache();
         framework::TextTable::ResetForTests();
         ui::ComponentRegistry::ResetInstance();
         ui::WindowManager::ResetForTests();
@@ -218,6 +226,39 @@ TEST_F(GuidePanels, CanUseGatesGeneralItemsByTheOwnLevelModuloAThousand) {
     }
 }
 
+TEST_F(GuidePanels, TheActionButtonIsTheGuideTargetOnlyForTheGuidedItem) {
+    for (const char* guided : {"22001", "100301"}) {
+        GuideSession::guideItemId = guided;
+        GuideSession::lastTarget = {};
+        EntryDetailPanel* panel = Open("22001", false, true);
+        const bool marked = GuideSession::lastTarget.get() == panel->actionButton->gameObject();
+        EXPECT_EQ(marked, std::string(guided) == "22001") << guided;
+        panel->Close();
+        engine::test::Step();
+    }
+}
+
+TEST_F(GuidePanels, TheGuideSessionsItemPanelsOpenRefreshAndGateThroughTheDetailPanel) {
+    InstallGuidePanelServices();
+    IGuideItemPanels* panels = engine::Service<IGuideItemPanels>::Find();
+    ASSERT_NE(panels, nullptr);
+    EXPECT_FALSE(panels->RefreshOpen("100301")) << "none open yet";
+    panels->Show("100301", "使用", true, false, false);
+    EntryDetailPanel* panel = EntryDetailPanel::FindOpen("100301");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(EntryDetailPanel::DetailItemIds.contains("100301"));
+    engine::test::Step();
+    EXPECT_TRUE(panel->closeButton->gameObject()->activeSelf());
+    EXPECT_EQ(panel->item->count, 3);
+    EXPECT_TRUE(panels->RefreshOpen("100301"));
+    own->Level = 1;
+    EXPECT_FALSE(panels->IsUsable("100301"));
+    panel->OnCloseClick(nullptr);
+    EXPECT_FALSE(EntryDetailPanel::DetailItemIds.contains("100301")) << "the close forgets the id";
+    EXPECT_FALSE(panels->RefreshOpen("100301"));
+    engine::Service<IGuideItemPanels>::Uninstall(panels);
+}
+
 // ---------------------------------------------------------------- prompt popups
 
 TEST_F(GuidePanels, TheTravelPromptCountsDownAndSendsTheWalkByItself) {
@@ -331,6 +372,8 @@ TEST_F(GuidePanels, TheOverlayHidesTheNameOnFlagThreeAndRestoresTheSlideTimeAfte
     framework::ConfigTables::Instance().SetTableForTests(
         GuideSession::kPictureTable, framework::Json::Deserialize(R"({"G1": ["a", "b", "Bag#001"]})"));
     GuideSession::guideName = "G1";
+    auto anchors = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[7]);
+    auto camera = anchors->AddComponent<uikit::UICamera>();
     FeaturePromptPopup::Instance()->Show("新功能", "", false);
     FeatureIntroOverlay* overlay = FeatureIntroOverlay::Instance();
     overlay->Show();
@@ -344,9 +387,37 @@ TEST_F(GuidePanels, TheOverlayHidesTheNameOnFlagThreeAndRestoresTheSlideTimeAfte
 
     overlay->OnBackgroundClick(nullptr);
     EXPECT_FLOAT_EQ(ui::GameGlobals::SlideInTime, 0.1f) << "while the icon flies";
+    EXPECT_FALSE(camera->enabled()) << "no UI input while the icon flies";
     EXPECT_FALSE(overlay->background->gameObject()->activeSelf());
     engine::test::StepFor(1.0);
     EXPECT_FLOAT_EQ(ui::GameGlobals::SlideInTime, 0.5f) << "back after the flight";
+    EXPECT_TRUE(camera->enabled());
     EXPECT_FALSE(FeatureIntroOverlay::shown);
     EXPECT_FALSE(FeatureIntroOverlay::instance);
+}
+
+TEST_F(GuidePanels, AnEffectThatArrivesAfterTheOverlayWentAwayIsDestroyed) {
+    FeatureIntroOverlay* overlay = FeatureIntroOverlay::Instance();
+    overlay->Show();
+    engine::test::Step();
+    auto loaded = [] {
+        framework::LoadParam asset;
+        asset.path = "effect/item_glow";
+        std::string error;
+        asset.bundle = engine::AssetBundle::LoadFromFile(
+            std::filesystem::path(DEVDATA_DIR) / "res/effect/item_glow.iphone.assetbundle", &error);
+        EXPECT_TRUE(asset.bundle) << error;
+        return asset;
+    };
+    framework::LoadParam shownAsset = loaded();
+    overlay->OnEffectLoaded(shownAsset);
+    ASSERT_TRUE(overlay->effect) << "the bundle holds the effect";
+    EXPECT_EQ(overlay->effect->transform()->parent(), overlay->transform());
+    EXPECT_EQ(overlay->effect->transform()->localScale(), engine::Vector3(333, 333, 333));
+
+    FeatureIntroOverlay::shown = false;
+    framework::LoadParam lateAsset = loaded();
+    overlay->OnEffectLoaded(lateAsset);
+    engine::test::Step();
+    EXPECT_FALSE(overlay->effect) << "destroyed at once";
 }
