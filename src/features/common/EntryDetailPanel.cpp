@@ -143,18 +143,20 @@ void EntryDetailPanel::BuildWidgets() {
         background->transform()->SetLocalPosition(Vector3(0, 0, 0));
     }
 
+    // The labels' pivots are set where they stand: each label's anchor is the
+    // point it is placed at.
     titleLabel = UIFactory::CreateLabel(go, "", 25, 33, kLabelW, kLabelH, kLabelFont);
     titleLabel->gameObject()->SetName(n::kEntryDetailTitleName);
     titleLabel->transform()->SetLocalPosition(Vector3(kTitleX, kTitleY, 0));
     titleLabel->SetDepth(1);
     titleLabel->SetText(titleText);
-    titleLabel->SetPivot(4);
+    titleLabel->SetRawPivot(4);
 
     nameLabel = UIFactory::CreateLabel(go, "", 0, 0, kLabelW, kLabelH, kLabelFont);
     nameLabel->gameObject()->SetName(n::kEntryDetailNameLabel);
     nameLabel->transform()->SetLocalPosition(Vector3(kNameX, kNameY, 0));
     nameLabel->SetDepth(2);
-    nameLabel->SetPivot(4);
+    nameLabel->SetRawPivot(4);
 
     descriptionLabel = UIFactory::CreateLabel(go, "", 0, 0, kLabelW, kLabelH, kLabelFont);
     descriptionLabel->gameObject()->SetName(n::kEntryDetailDescriptionName);
@@ -162,7 +164,7 @@ void EntryDetailPanel::BuildWidgets() {
     descriptionLabel->SetDimensions(kDescriptionW, kDescriptionH);
     descriptionLabel->SetDepth(2);
     descriptionLabel->SetOverflowMethod(0);
-    descriptionLabel->SetPivot(1);
+    descriptionLabel->SetRawPivot(1);
 
     actionButton = UIFactory::CreateWidget(go, n::kEntryDetailPlaceholder, 0, 0, kButtonW, kButtonH, kButtonFont);
     actionButton->SetPosition(kActionX, kActionY, -10);
@@ -188,7 +190,7 @@ void EntryDetailPanel::BuildWidgets() {
     scoreLabel->SetDepth(3);
     scoreLabel->SetEffectStyle(2);
     scoreLabel->SetEffectColor(engine::Color(0, 0, 0, 1));
-    scoreLabel->SetPivot(4);
+    scoreLabel->SetRawPivot(4);
     scoreLabel->SetAlignment(2);
     scoreLabel->SetColor(1, 0.972549f, 0, 1);
     scoreLabel->SetText("");

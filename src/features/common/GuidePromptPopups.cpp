@@ -295,7 +295,7 @@ void TravelPromptPopup::Start() {
     hintLabel->SetDepth(1);
     hintLabel->SetColor(27 / 255.0f, 36 / 255.0f, 27 / 255.0f, 1);
     hintLabel->SetText(TextTable::GetText(n::kTravelPromptHintKey));
-    hintLabel->SetPivot(4);
+    hintLabel->SetRawPivot(4);
 
     destinationLabel = UIFactory::CreateLabel(go, "", 0, 0, kLabelW, kLabelH, kLabelFont);
     destinationLabel->transform()->SetLocalPosition(Vector3(kDestinationX, kDestinationY, 0));
