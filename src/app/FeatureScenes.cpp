@@ -18,7 +18,9 @@
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
 #include "features/common/ConfigCache.h"
+#include "features/common/EntryDetailPanel.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuidePromptPopups.h"
 #include "features/common/HubReplyNotes.h"
 #include "features/common/InfoPanel.h"
 #include "features/common/ItemCatalog.h"
@@ -259,6 +261,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TextureCells.h"
@@ -1340,6 +1343,24 @@ void BuildModule66Scene() {
     Prepare({});
     Open(n::kModule66WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module66Note::CountArrived, 4); };
+}
+
+// The guide's item detail panel over a held piece of equipment, with its
+// close button, under the panel root.
+void BuildEntryDetailPanelScene() {
+    Prepare({"item"});
+    if (!ui::GameObjectUtil::FindCached5())
+        if (engine::GameObject* root = ui::UIRoots::UIRoot())
+            ui::UIFactory::AddChildAt(root, 0, 0, 0)->SetName(ui::GameObjectUtil::kFixedNames[5]);
+    features::ItemCatalog::Instance().Init(25, features::ItemGroupList{std::make_shared<features::ItemGroupEntry>(
+                                                   features::ItemCatalog::kBagContainer, 4, "200001", 3, 0)});
+    features::EntryDetailPanel::CreateInstance()->Show("", "200001", "使用", nullptr, true, false, false);
+}
+
+// The guide's travel prompt counting down to a walk into the town.
+void BuildTravelPromptScene() {
+    Prepare({});
+    features::TravelPromptPopup::Instance()->Show(features::TravelDestination{120, 80, 10010, "主城"});
 }
 
 // A hub map: the start overlay counts 3-2-1 over the slot and stage cards
@@ -3009,6 +3030,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module63", BuildModule63Scene);
     engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
     engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
+    engine::SceneManager::RegisterScene("EntryDetailPanel", BuildEntryDetailPanelScene);
+    engine::SceneManager::RegisterScene("TravelPrompt", BuildTravelPromptScene);
     engine::SceneManager::RegisterScene("HubMap", BuildHubMapScene);
     engine::SceneManager::RegisterScene("HubGoalPanel", BuildHubGoalPanelScene);
     engine::SceneManager::RegisterScene("HubChoiceDialog", BuildHubChoiceDialogScene);

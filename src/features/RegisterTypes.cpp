@@ -1,7 +1,10 @@
 #include "features/RegisterTypes.h"
 
 #include "engine/core/Reflection.h"
+#include "features/common/EntryDetailPanel.h"
+#include "features/common/FeatureIntroOverlay.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuidePromptPopups.h"
 #include "features/common/ItemListPanel.h"
 #include "features/common/ItemNoticeWindow.h"
 #include "features/common/LogCatcher.h"
@@ -44,6 +47,9 @@ void RegisterTypes() {
     engine::Class<MaskedItemCell>("MaskedItemCell").Base<ui::ItemIconCell>();
     engine::Class<TouchBlocker>(TouchBlocker::kObjectName).Base<engine::MonoBehaviour>();
     RegisterItemNoticeWindow();
+    EntryDetailPanel::RegisterType();
+    RegisterGuidePromptPopups();
+    FeatureIntroOverlay::RegisterType();
     engine::Class<CooldownItemCell>("CooldownItemCell").Base<MaskedItemCell>();
     engine::Class<TaggedItemCell>("TaggedItemCell").Base<MaskedItemCell>();
     engine::Class<HubStagePanel>("HubStagePanel")

@@ -446,6 +446,7 @@ void InstallServices() {
     InstallModule97Services();
     InstallModule75PopupServices();
     InstallGuideViewServices();
+    InstallGuidePanelServices();
     // Module100's window takes the own stage that Module103's paired-value
     // reply keeps when it says the stage changed.
     struct Module100Stage final : IModule100Neighbours {

@@ -37,5 +37,7 @@ void InstallPlayerActions();
 // The character, player-view, travel and HUD modules' links to the features
 // around them (Module77To85Services.h).
 void InstallModule77To85Services();
+// The guide session's item panels (the item detail panel).
+void InstallGuidePanelServices();
 
 }  // namespace features

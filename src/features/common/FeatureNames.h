@@ -8864,4 +8864,56 @@ inline constexpr const char* kMapRankCellName = "MapRankCellName";
 inline constexpr const char* kMapRankCellValue = "MapRankCellValue";
 inline constexpr const char* kMapRankTitleFormat = "hub.rank.title";
 inline constexpr const char* kMapRankBannerText = "hub.rank.banner";
+// ---------------------------------------------------------------- guide helpers: item panel, intro overlay, prompts
+// The item detail panel.
+inline constexpr const char* kEntryDetailPanelName = "EntryDetailPanel";
+inline constexpr const char* kEntryDetailBackgroundName = "EntryDetailBackground";
+inline constexpr const char* kEntryDetailBackgroundSprite = "dev_panel";
+inline constexpr const char* kEntryDetailTitleName = "EntryDetailTitle";
+inline constexpr const char* kEntryDetailNameLabel = "EntryDetailName";
+inline constexpr const char* kEntryDetailDescriptionName = "EntryDetailDescription";
+inline constexpr const char* kEntryDetailIconName = "EntryDetailIcon";
+inline constexpr const char* kEntryDetailScoreName = "EntryDetailScore";
+inline constexpr const char* kEntryDetailCloseName = "EntryDetailClose";
+inline constexpr const char* kEntryDetailPlaceholder = "...";
+inline constexpr const char* kEntryDetailScoreSeparator = ": ";
+inline constexpr const char* kEntryDetailCountdownMethod = "CountdownTick";
+inline constexpr const char* kEntryDetailEquipNote = "EntryDetail.Equip";
+inline constexpr const char* kEntryDetailEquipIdKey = "id";
+inline constexpr const char* kEntryDetailEquipKeyKey = "key";
+// The short texts around a caption's countdown number.
+inline constexpr const char* kGuideCountdownOpen = "(";
+inline constexpr const char* kGuideCountdownClose = ")";
+// The guide prompt popups.
+inline constexpr const char* kWindowHintPopupName = "WindowHintPopup";
+inline constexpr const char* kGuidePromptNoteSprite = "dev_notice_frame";
+inline constexpr const char* kGuidePromptCloseName = "GuidePromptClose";
+inline constexpr const char* kWindowHintPicture = "guide/window_hint.png";
+inline constexpr const char* kWindowHintOpenedWindow = "BagWindow";
+inline constexpr const char* kFeaturePromptPopupName = "FeaturePromptPopup";
+inline constexpr const char* kFeaturePromptOpenedWindow = "Module85Window";
+inline constexpr const char* kTravelPromptPopupName = "TravelPromptPopup";
+inline constexpr const char* kTravelPromptHeaderSprite = "dev_title_bar";
+inline constexpr const char* kTravelPromptBodySprite = "dev_panel";
+inline constexpr const char* kTravelPromptStripSprite = "dev_bar_bg";
+inline constexpr const char* kTravelPromptTitleName = "TravelPromptTitle";
+inline constexpr const char* kTravelPromptTitleKey = "guide.travel.title";
+inline constexpr const char* kTravelPromptHintKey = "guide.travel.hint";
+inline constexpr const char* kTravelPromptCountdownMethod = "CountdownTick";
+inline constexpr const char* kGuideTravelNote = "Module83TravelNotification";
+// The feature introduction overlay.
+inline constexpr const char* kFeatureIntroOverlayName = "FeatureIntroOverlay";
+inline constexpr const char* kFeatureIntroBackgroundName = "FeatureIntroBackground";
+inline constexpr const char* kFeatureIntroBackgroundSprite = "dev_backdrop";
+inline constexpr const char* kFeatureIntroPicture = "guide/feature_intro.png";
+inline constexpr const char* kFeatureIntroIconName = "FeatureIntroIcon";
+inline constexpr const char* kFeatureIntroIconPrefix = "feature_";
+inline constexpr const char* kFeatureIntroIconSuffix = "";
+inline constexpr const char* kFeatureIntroNameLabel = "FeatureIntroName";
+inline constexpr const char* kFeatureIntroSeparator = "#";
+inline constexpr const char* kFeatureIntroEffectFolder = "effect";
+inline constexpr const char* kFeatureIntroEffectBundle = "item_glow";
+inline constexpr const char* kFeatureIntroEffectAsset = "item_glow";
+inline constexpr const char* kFeatureIntroEffectName = "FeatureIntroEffect";
+inline constexpr const char* kFeatureIntroFlyDoneMethod = "OnFlyComplete";
 }  // namespace features::names

@@ -1,0 +1,57 @@
+// The guide's item panels: the item hooks of the guide session raise the
+// item detail panel.
+#include <functional>
+#include <string>
+
+#include "engine/core/Service.h"
+#include "features/Services.h"
+#include "features/common/EntryDetailPanel.h"
+#include "features/common/GuideSession.h"
+#include "framework/text/Texts.h"
+
+namespace features {
+
+namespace {
+
+constexpr int32_t kGuidedTitleId = 106001;
+
+class GuideItemPanels final : public IGuideItemPanels {
+public:
+    void Show(const std::string& id, const std::string& text, bool showClose, bool autoAction,
+              bool countIsOne) override {
+        Open(text, id, text, nullptr, showClose, autoAction, countIsOne);
+    }
+    void ShowTitled(const std::string& title, const std::string& id, const std::string& text, bool showClose,
+                    bool autoAction, bool countIsOne) override {
+        Open(title, id, text, nullptr, showClose, autoAction, countIsOne);
+    }
+    void ShowGuided(const std::string& id, const std::string& text, std::function<void()> done, bool showClose,
+                    bool autoAction, bool countIsOne) override {
+        Open(framework::TextTable::GetTextById(kGuidedTitleId), id, text, std::move(done), showClose, autoAction,
+             countIsOne);
+    }
+    bool RefreshOpen(const std::string& id) override {
+        EntryDetailPanel* panel = EntryDetailPanel::FindOpen(id);
+        if (!panel) return false;
+        panel->Reload();
+        return true;
+    }
+    bool IsUsable(const std::string& id) override { return EntryDetailPanel::CanUse(id); }
+
+private:
+    static void Open(const std::string& title, const std::string& id, const std::string& caption,
+                     std::function<void()> done, bool showClose, bool autoAction, bool countIsOne) {
+        EntryDetailPanel::DetailItemIds.insert(id);
+        EntryDetailPanel::CreateInstance()->Show(title, id, caption, std::move(done), showClose, autoAction,
+                                                 countIsOne);
+    }
+};
+
+}  // namespace
+
+void InstallGuidePanelServices() {
+    static GuideItemPanels panels;
+    if (!engine::Service<IGuideItemPanels>::Installed()) engine::Service<IGuideItemPanels>::Install(&panels);
+}
+
+}  // namespace features
