@@ -1,8 +1,8 @@
 #include "features/Services.h"
 
 #include "engine/core/Service.h"
-#include "features/GuideWorldServices.h"
 #include "engine/scene/Physics.h"
+#include "features/GuideWorldServices.h"
 #include "features/HubViewServices.h"
 #include "features/Module77To85Services.h"
 #include "features/chat/ChatInputBar.h"
