@@ -264,6 +264,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TextureCells.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
@@ -1358,12 +1359,14 @@ void BuildHubInstanceEntryScene() {
     const char* rows[2] = {R"({"id":"20201","title":"幽谷","raised":"0","remaining":0,"rewards":[]})",
                            R"({"id":"20202","title":"寒潭","remaining":2,"title_0":"寒潭·一"})"};
     for (int32_t i = 0; i < 2; ++i) {
-        auto cell = ui::UIFactory::AddChildComponent<features::InstanceEntryCell>(ui::UIRoots::UIRoot(), -460,
-                                                                                  120 - 170 * i, 0);
+        auto cell =
+            ui::UIFactory::AddChildComponent<features::InstanceEntryCell>(ui::UIRoots::UIRoot(), 0, 120 - 170 * i, 0);
         cell->width = features::InstanceEntryCell::kWidth;
         cell->height = features::InstanceEntryCell::kHeight;
         cell->BuildObjects();
         cell->SetRow(engine::Value(std::make_shared<framework::JsonValue>(framework::Json::Deserialize(rows[i]))));
+        // The entry pictures are not among the development files.
+        cell->picture->gameObject()->SetActive(false);
         if (i == 1) {
             cell->SetSelected(true, 0);
             cell->ShowBadge(true);
