@@ -25,6 +25,7 @@
 #include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/InstanceEntryCell.h"
 #include "features/requesthub/MapRankPanel.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -44,6 +45,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
@@ -337,6 +339,16 @@ TEST_F(InstanceEntryCellTest, OnlyAnUnraisedEntryWithAttemptsLeftAsksForTheEffec
     }
 }
 
+TEST_F(InstanceEntryCellTest, ARowGivenBeforeTheObjectsIsShownOnceTheyAreBuilt) {
+    auto cell = ui::UIFactory::AddChildComponent<InstanceEntryCell>(root_->gameObject(), 0, 0, 0);
+    cell->SetRow(Row(R"({"id":"3","title":"幽谷","raised":"4","remaining":1})"));
+    EXPECT_FALSE(cell->row);
+    cell->BuildObjects();
+    ASSERT_TRUE(cell->row);
+    EXPECT_EQ(cell->rowId, "3");
+    EXPECT_EQ(cell->raisedLabel->GetText(), "加成：4");
+}
+
 TEST_F(InstanceEntryCellTest, SelectionShowsTheVariantTitleAndListOnlyWhenSelectedOrVariantZero) {
     InstanceEntryCell* cell = Cell();
     cell->SetRow(Row(R"({"id":"1","title":"幽谷","title_0":"普通","title_3":"噩梦","rewards_3":[200001]})"));
@@ -625,6 +637,17 @@ TEST_F(IntroSceneTest, SkippingRestoresTheSceneOnceAndStopsTheLaterSteps) {
     EXPECT_EQ(hooks_.guideFlags, std::vector<bool>{false}) << "no character was built";
     view->Finish(nullptr);
     EXPECT_EQ(sent.entries.size(), 1u) << "a second press does nothing";
+}
+
+TEST_F(IntroSceneTest, TheMapEntryHookStartsTheSceneWithTheObjectsHiddenUntilTheEnd) {
+    auto cachedA = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[4]);
+    RequestHubSceneHooks hooks;
+    hooks.ShowAnimatedModelView();
+    auto view = AnimatedModelView::Current();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(cachedA->activeSelf());
+    view->Finish(nullptr);
+    EXPECT_TRUE(cachedA->activeSelf());
 }
 
 TEST_F(IntroSceneTest, AFailedLoadEndsTheScene) {
