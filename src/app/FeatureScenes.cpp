@@ -177,6 +177,8 @@
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSlotPanel.h"
 #include "features/requesthub/HubTargetListPanel.h"
+#include "features/requesthub/InstanceEntryCell.h"
+#include "features/requesthub/MapRankPanel.h"
 #include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubController.h"
@@ -265,6 +267,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TextureCells.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
@@ -1337,6 +1340,41 @@ void BuildHubTargetListScene() {
     }
     features::HubViewState::LastTargetList = list;
     ui::UIFactory::AddChildComponent<features::HubTargetListPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
+}
+
+// The map rank panel with three rows of its first tab, its footer value
+// and a countdown.
+void BuildHubMapRankScene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->ExtraText = "云天行";
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::Module14Data::Lists[1] = {{1, "甲", "30", 10, 20}, {2, "乙", "12", -1, 0}, {3, "丙", "7", 5, 5}};
+    features::Module14Data::ValueA = 42;
+    features::Module14Data::Countdown = 3725;
+    features::AddMapRankPanel(ui::UIRoots::UIRoot())->transform()->SetLocalPosition(engine::Vector3(-120, 150, 0));
+}
+
+// Two instance entry cells: one with its action button and strip, one
+// selected with its badge.
+void BuildHubInstanceEntryScene() {
+    Prepare({});
+    const char* rows[2] = {R"({"id":"20201","title":"幽谷","raised":"0","remaining":0,"rewards":[]})",
+                           R"({"id":"20202","title":"寒潭","remaining":2,"title_0":"寒潭·一"})"};
+    for (int32_t i = 0; i < 2; ++i) {
+        auto cell =
+            ui::UIFactory::AddChildComponent<features::InstanceEntryCell>(ui::UIRoots::UIRoot(), 0, 120 - 170 * i, 0);
+        cell->width = features::InstanceEntryCell::kWidth;
+        cell->height = features::InstanceEntryCell::kHeight;
+        cell->BuildObjects();
+        cell->SetRow(engine::Value(std::make_shared<framework::JsonValue>(framework::Json::Deserialize(rows[i]))));
+        // The entry pictures are not among the development files.
+        cell->picture->gameObject()->SetActive(false);
+        if (i == 1) {
+            cell->SetSelected(true, 0);
+            cell->ShowBadge(true);
+        }
+    }
 }
 
 void BuildModule66Scene() {
@@ -3040,6 +3078,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("HubResultCards", BuildHubResultCardsScene);
     engine::SceneManager::RegisterScene("HubMapResult", BuildHubMapResultScene);
     engine::SceneManager::RegisterScene("HubTargetList", BuildHubTargetListScene);
+    engine::SceneManager::RegisterScene("HubMapRank", BuildHubMapRankScene);
+    engine::SceneManager::RegisterScene("HubInstanceEntry", BuildHubInstanceEntryScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);

@@ -5,6 +5,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/HubSignal.h"
 #include "features/common/Module01StageHud.h"
+#include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
@@ -18,6 +19,7 @@
 #include "features/requesthub/HubSpotTimerPanel.h"
 #include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/HubTargetListPanel.h"
+#include "features/requesthub/MapRankPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
@@ -55,6 +57,7 @@ bool RequestHubSceneHooks::HubOverlayExists() const { return StartCountdownOverl
 void RequestHubSceneHooks::CreateHubOverlay() { AddStartCountdownOverlay(); }
 bool RequestHubSceneHooks::HubCornerOverlayExists() const { return CountdownWidget::Instance() != nullptr; }
 void RequestHubSceneHooks::CreateHubCornerOverlay() { AddCountdownWidget(); }
+void RequestHubSceneHooks::ShowAnimatedModelView() { AnimatedModelView::Launch(); }
 
 namespace {
 
@@ -184,6 +187,8 @@ void InstallRequestHubServices() {
     if (!engine::Service<IHubSignalWidget>::Installed()) engine::Service<IHubSignalWidget>::Install(&signalBar);
     static HubSceneViewsService views;
     if (!engine::Service<IHubSceneViews>::Installed()) engine::Service<IHubSceneViews>::Install(&views);
+    // The map rank panel is the hub view of Module14.
+    InstallMapRankPanelService();
 }
 
 }  // namespace features

@@ -294,6 +294,8 @@ public:
     void CreateHubOverlay() override;
     bool HubCornerOverlayExists() const override;
     void CreateHubCornerOverlay() override;
+    // The intro scene (AnimatedModelView) started.
+    void ShowAnimatedModelView() override;
 };
 
 // The start-up entries of the command and the proxy.
