@@ -5,6 +5,7 @@
 #include "features/GuideWorldServices.h"
 #include "features/HubViewServices.h"
 #include "features/Module77To85Services.h"
+#include "features/Module86To100Services.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
@@ -442,6 +443,7 @@ void InstallServices() {
     InstallHubViewServices();
     InstallModule65FamilyServices();
     InstallModule69NeighbourServices();
+    InstallModule86To100Services();
     InstallModule95Services();
     InstallModule97Services();
     InstallModule75PopupServices();
@@ -582,18 +584,6 @@ void InstallModule95Services() {
     };
     static Neighbours neighbours;
     if (!engine::Service<IModule95Neighbours>::Installed()) engine::Service<IModule95Neighbours>::Install(&neighbours);
-    // Module96's scene record starts Module95's two-model scene, its end
-    // reply ends the running one.
-    struct SceneStarter final : IModule96Scene {
-        void StartScene(std::shared_ptr<net::Msg0707> record) override {
-            Module95Scene::Start(std::make_shared<Module95Scene>(), std::move(record));
-        }
-        void EndScene() override {
-            if (auto scene = Module95Scene::running) scene->End();
-        }
-    };
-    static SceneStarter sceneStarter;
-    if (!engine::Service<IModule96Scene>::Installed()) engine::Service<IModule96Scene>::Install(&sceneStarter);
 }
 
 // Module97's party panel, built by Module82's main UI under its parent.

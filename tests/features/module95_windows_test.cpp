@@ -53,10 +53,14 @@ struct Windows : IModule95Windows {
     int shown = 0;
     std::vector<std::vector<int32_t>> purchases;
     std::function<void(int32_t)> quantity;
+    std::string quantityItem;
     bool GiftViewExists() override { return viewExists; }
     void ShowGiftView() override { ++shown; }
     void Purchase(int32_t kind, int32_t count, int32_t itemId) override { purchases.push_back({kind, count, itemId}); }
-    void OpenQuantityWindow(std::function<void(int32_t)> callback) override { quantity = std::move(callback); }
+    void OpenQuantityWindow(const std::string& itemId, std::function<void(int32_t)> callback) override {
+        quantityItem = itemId;
+        quantity = std::move(callback);
+    }
 };
 
 std::shared_ptr<net::Msg0706> Record(int32_t level, int32_t title = 0) {

@@ -7175,6 +7175,10 @@ inline constexpr const char* kModule95GiftTitleSprite = "dev_title_bar";
 inline constexpr const char* kModule95GiftBackgroundSprite = "dev_dialog_frame";
 inline constexpr const char* kModule95CellFrameName = "Module95CellFrame";
 inline constexpr const char* kModule95QuantityWindowName = "Module95QuantityWindow";
+// The quantity window's count as the gift cell hears it, and the relay
+// that hears it.
+inline constexpr const char* kModule95QuantityChosenNote = "Module95QuantityChosen";
+inline constexpr const char* kModule95QuantityRelayName = "Module95QuantityRelay";
 inline constexpr const char* kModule95RefreshMethod = "RefreshCount";
 inline constexpr const char* kModule95StageBundle = "m95_stage";
 inline constexpr const char* kModule95PropBundle = "m95_prop";
@@ -8697,6 +8701,11 @@ inline constexpr const char* kModule98ItemWindow = "Module88Window";
 inline constexpr const char* kModule98ExchangeSuffix = ".exchange";
 inline constexpr const char* kModule98ShortJoin = "\n";
 inline constexpr const char* kModule98LayoutGridMethod = "LayoutGrid";
+// The shared window table: window names under "<prefix><1033..1037><suffix>"
+// that Module98's window closes when it opens.
+inline constexpr const char* kModule98SharedWindowTable = "sharedwindows";
+inline constexpr const char* kModule98SharedWindowKeyPrefix = "window";
+inline constexpr const char* kModule98SharedWindowKeySuffix = ".name";
 // The developer's debug window: its registry name, title, the command
 // word that opens a feature and that feature, the test object's texts,
 // the test list's text and the nine button labels.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "framework/mvc/Notifications.h"
 
@@ -53,8 +54,9 @@ public:
     virtual void Purchase(int32_t, int32_t, int32_t) {}
     // Module75's request, posted before a held count is read again.
     virtual void RequestModule75() {}
-    // Opens the quantity window; its choice goes to the callback.
-    virtual void OpenQuantityWindow(std::function<void(int32_t)>) {}
+    // Opens the quantity window for the item (its id text); its choice goes
+    // to the callback.
+    virtual void OpenQuantityWindow(const std::string&, std::function<void(int32_t)>) {}
 };
 
 }  // namespace features

@@ -53,6 +53,13 @@ using framework::TextTable;
 using ui::UIFactory;
 using N = Module81Note;
 
+// The mailbox's tab row. The bar's tabs hang below its point and start at
+// its first tab offset; the row is lifted to stand on the list's top edge
+// (not over the first mail) and starts over the list's frame, right of the
+// column of action buttons.
+constexpr int32_t kTabsX = 42, kTabsY = -110;
+constexpr int32_t kTabsLift = 29, kFirstTabX = 204;
+
 std::string T(int32_t id) { return TextTable::GetTextById(id); }
 
 void OpenRequest(const std::string& window, int32_t argument, int32_t mode) {
@@ -278,7 +285,8 @@ void Module81MailboxWindow::Build() {
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module81MailboxMediator>(this));
     if (!tabs) {
         tabs = UIFactory::CreateTabBar(root);
-        tabs->SetPosition(42, -110);
+        tabs->SetPosition(kTabsX, kTabsY + kTabsLift);
+        tabs->firstTabX = kFirstTabX;
         tabs->hidePages = false;
         tabs->AddPage<Module81AllTab>();
         tabs->AddPage<Module81ReadTab>();

@@ -138,7 +138,7 @@ void Module95ItemCell::OnAction(engine::GameObject*) {
         if (SendGift(1)) Invoke(n::kModule95RefreshMethod, kSendRefreshDelay);
     } else {
         engine::Handle<Module95ItemCell> self(this);
-        Hooks().OpenQuantityWindow([self](int32_t quantity) {
+        Hooks().OpenQuantityWindow(itemId, [self](int32_t quantity) {
             if (self) self->OnQuantity(quantity);
         });
     }

@@ -58,6 +58,13 @@ constexpr int32_t kPivotTopLeft = 0;
 constexpr int32_t kWindowW = 974, kWindowH = 535;
 constexpr float kLayoutGridDelay = 0.8f;
 constexpr int32_t kGridX = 101, kGridY = -255;
+// ---- the progress row: the bar's top left corner, its size and depth. The
+// bar is placed by its left middle point, so it goes half its height lower;
+// the hint on it draws above the bar's parts (back, fill, caps).
+constexpr float kBarX = 245, kBarTop = -120;
+constexpr int32_t kBarW = 495, kBarH = 26, kBarDepth = 1, kHintDepth = kBarDepth + 3;
+// The selected level's row lies on the reward panel's background (depth 1).
+constexpr int32_t kSelectedBackDepth = 2, kSelectedTagDepth = 3;
 constexpr int32_t kCellHeight = 65, kCellWidth = 130;
 constexpr int32_t kButtonW = 155, kButtonH = 58, kButtonFont = 24;
 constexpr float kSpringStrength = 5.0f;
@@ -425,27 +432,28 @@ void Module98Window::Build() {
     selectedIcon = Sprite(go, n::kModule98IconSprite, 754, -245, 34, 18);
     selectedDigit1 = Sprite(go, zero.c_str(), 777, -245, 16, 20);
     selectedDigit2 = Sprite(go, zero.c_str(), 788, -245, 16, 20);
-    for (auto* s : {levelTag.get(), levelFrame.get(), progressBack.get(), selectedBack.get()}) SpriteDepth(s, 1);
-    for (auto* s : {levelIcon.get(), levelDigit1.get(), levelDigit2.get(), selectedTag.get(), selectedIcon.get(),
-                    selectedDigit1.get(), selectedDigit2.get()})
-        SpriteDepth(s, 2);
+    for (auto* s : {levelTag.get(), levelFrame.get(), progressBack.get()}) SpriteDepth(s, 1);
+    for (auto* s : {levelIcon.get(), levelDigit1.get(), levelDigit2.get()}) SpriteDepth(s, 2);
+    SpriteDepth(selectedBack.get(), kSelectedBackDepth);
+    for (auto* s : {selectedTag.get(), selectedIcon.get(), selectedDigit1.get(), selectedDigit2.get()})
+        SpriteDepth(s, kSelectedTagDepth);
     levelDigit2->gameObject()->SetActive(false);
 
     hintLabel = UIFactory::CreateLabel(go, "", 345, -133, 100, 30, 20);
-    hintLabel->SetDepth(2);
+    hintLabel->SetDepth(kHintDepth);
     hintLabel->gameObject()->SetName(n::kModule98HintLabelName);
     hintLabel->SetDimensions(308, 20);
     hintLabel->SetOverflowMethod(0);
     hintLabel->SetAlignment(2);
     hintLabel->SetText(hintText);
 
-    progressBar = UIFactory::AddChildComponent<ui::ValueBar>(go, 245, -120, 0);
+    progressBar = UIFactory::AddChildComponent<ui::ValueBar>(go, kBarX, kBarTop - kBarH / 2.0f, 0);
     progressBar->gameObject()->SetName(n::kModule98ProgressBarName);
-    progressBar->SetSize(495, 26);
+    progressBar->SetSize(kBarW, kBarH);
     progressBar->SetMax(100);
     progressBar->SetValue(0);
     progressBar->SetText("");
-    progressBar->SetDepth(1);
+    progressBar->SetDepth(kBarDepth);
 
     topUpButton = Button(go, 855, -105, n::kModule98TopUpButtonName,
                          uikit::UIObjectEventHandler::Callback(this, &Module98Window::OnTopUpClick));
