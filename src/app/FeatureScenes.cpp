@@ -23,6 +23,7 @@
 #include "features/common/InfoPanel.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemFeatureLinks.h"
+#include "features/common/ItemNames.h"
 #include "features/common/ItemTipWindow.h"
 #include "features/common/MessageCopy.h"
 #include "features/common/Module01Data.h"
@@ -1515,6 +1516,27 @@ void BuildModule87Scene() {
         d.price = 20;
         d.cooldown = 90;
         framework::Send(features::Module87Note::StateChanged);
+    };
+}
+
+// The twelve-slot draw with its prizes and the ticket in the bag; the list
+// arrives on frame 3.
+void BuildSlotDrawScene() {
+    Prepare({"item"});
+    features::ItemCatalog::ResetForTests();
+    features::ItemCatalog::Instance().Init(40, features::ItemGroupList{std::make_shared<features::ItemGroupEntry>(
+                                                   features::ItemCatalog::kBagContainer, 7, "100301", 3, 0)});
+    features::ItemCatalog::Instance().ProcessQueue();
+    Open(n::kSlotDrawWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::ItemGroupList prizes;
+        for (int32_t i = 0; i < 12; ++i)
+            prizes.push_back(
+                std::make_shared<features::ItemGroupEntry>(0, i, std::to_string(100301 + i % 4), i + 1, 0));
+        framework::Send(framework::AppFacade::Instance(), features::item_names::Msg0429Reply,
+                        features::BodyTable{{features::keys::First, int32_t{7}},
+                                            {features::keys::SecondLess1, int32_t{5}},
+                                            {features::keys::Entries, engine::Value(prizes)}});
     };
 }
 
@@ -3019,6 +3041,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("HubTargetList", BuildHubTargetListScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
+    engine::SceneManager::RegisterScene("SlotDraw", BuildSlotDrawScene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);
     engine::SceneManager::RegisterScene("Module83", BuildModule83Scene);
     engine::SceneManager::RegisterScene("Module83Travel", BuildModule83TravelScene);

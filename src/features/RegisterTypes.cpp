@@ -1,7 +1,9 @@
 #include "features/RegisterTypes.h"
 
 #include "engine/core/Reflection.h"
+#include "features/common/CharacterShowcase.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideActionPopup.h"
 #include "features/common/ItemListPanel.h"
 #include "features/common/ItemNoticeWindow.h"
 #include "features/common/LogCatcher.h"
@@ -44,6 +46,8 @@ void RegisterTypes() {
         .Method(names::kTouchMaskShowMethod, &TouchMask::ShowPending);
     engine::Class<MaskedItemCell>("MaskedItemCell").Base<ui::ItemIconCell>();
     engine::Class<TouchBlocker>(TouchBlocker::kObjectName).Base<engine::MonoBehaviour>();
+    GuideActionPopup::RegisterType();
+    CharacterShowcase::RegisterType();
     RegisterItemNoticeWindow();
     engine::Class<CooldownItemCell>("CooldownItemCell").Base<MaskedItemCell>();
     engine::Class<TaggedItemCell>("TaggedItemCell").Base<MaskedItemCell>();
