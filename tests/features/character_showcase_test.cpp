@@ -2,17 +2,23 @@
 // from the bundle paths, a skip before the stage exists, the stage found by
 // the polling and the Cleanup that removes what it built, and a part bundle
 // that finishes after Cleanup.
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/common/CharacterShowcase.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
 #include "framework/data/DataManager.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/UIRoots.h"
 
 using namespace features;
 namespace n = features::names;
@@ -35,8 +41,9 @@ TEST(CharacterShowcaseRules, APartIsNamedAfterItsFile) {
         const char* path;
         const char* name;
     };
-    for (const Case c : {Case{"res/model/sword.bundle", "sword"}, Case{"a\\b\\tree.x.bundle", "tree.x"},
-                         Case{"ground", "ground"}, Case{"dir.v2/mount", "mount"}})
+    for (const Case c :
+         {Case{"res/model/sword.bundle", "sword"}, Case{"a\\b\\tree.x.bundle", "tree.x"}, Case{"ground", "ground"},
+          Case{"dir.v2/mount", "mount"}, Case{"/model/sword.iphone.assetbundle", "sword"}})
         EXPECT_EQ(CharacterShowcase::NameOfPath(c.path), c.name) << c.path;
 }
 
@@ -113,7 +120,46 @@ TEST_P(CharacterShowcaseTest, APartThatArrivesAfterCleanupIsNotBuilt) {
     EXPECT_EQ(stage->transform()->childCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Software, CharacterShowcaseTest, testing::Values(engine::RendererKind::Software),
-                         backendtest::BackendName);
+// The stage with the own character's holder and its parts, the skip button
+// in the corner, the hidden interface scaled away.
+TEST_P(CharacterShowcaseTest, TheStageShowsThePartsAndTheSkipButton) {
+    auto stage = engine::GameObject::Create(n::kShowcaseStageName);
+    stage->transform()->SetParent(ui::UIRoots::UIRoot()->transform(), false);
+    stage->transform()->SetLocalPosition(engine::Vector3(0, -120, -200));
+    stage->transform()->SetLocalScale(engine::Vector3(12000, 12000, 12000));
+    CharacterShowcase* s = Begin(1);
+    ASSERT_NE(s, nullptr);
+    s->skipButton->gameObject()->transform()->SetParent(ui::UIRoots::UIRoot()->transform(), false);
+    s->skipButton->SetPosition(468, 220, 0);
+    s->LoadParts();
+    ASSERT_TRUE(s->parts);
+    // The part bundles as the loader hands them over, from the development data.
+    std::vector<framework::LoadParam> loads(3);
+    const auto names = CharacterShowcase::PartNames(1);
+    for (size_t i = 0; i < loads.size(); ++i) {
+        std::string error;
+        loads[i].path = framework::AssetPaths::BundlePath(names[i], n::kShowcasePartFolder);
+        loads[i].bundle = engine::AssetBundle::LoadFromFile(
+            std::filesystem::path(DEVDATA_DIR) / "res" / "model" / (names[i] + ".iphone.assetbundle"), &error);
+        ASSERT_TRUE(loads[i].bundle) << error;
+        loads[i].userData = engine::Value(s->holder);
+        s->OnPartLoaded(loads[i]);
+    }
+    ASSERT_EQ(s->parts->size(), 3u);
+    EXPECT_EQ((*s->parts)[0]->name(), names[0]);
+    // The scene's stage camera is the UI's here: the parts take its layer.
+    const int layer = ui::UIRoots::UIRoot()->layer();
+    std::function<void(engine::Transform*)> onLayer = [&](engine::Transform* t) {
+        t->gameObject()->SetLayer(layer);
+        for (int i = 0; i < t->childCount(); ++i) onLayer(t->GetChild(i));
+    };
+    onLayer(stage->transform());
+    Pump(4);
+    support::CompareWithGolden(GoldenDir(), "character_showcase", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    s->Cleanup();
+    for (auto& load : loads) load.bundle->Unload(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CharacterShowcaseTest, backendtest::BothBackends(), backendtest::BackendName);
 
 }  // namespace

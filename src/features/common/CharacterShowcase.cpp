@@ -80,6 +80,10 @@ std::vector<std::string> CharacterShowcase::PartNames(int32_t kind) {
 std::string CharacterShowcase::NameOfPath(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     const size_t from = slash == std::string::npos ? 0 : slash + 1;
+    // The platform's bundle extension has a dot of its own: it goes whole.
+    const std::string extension = framework::AssetPaths::PlatformBundleExtension();
+    if (path.size() >= from + extension.size() && path.ends_with(extension))
+        return path.substr(from, path.size() - extension.size() - from);
     const size_t dot = path.find_last_of('.');
     const size_t to = dot == std::string::npos || dot < from ? path.size() : dot;
     return path.substr(from, to - from);

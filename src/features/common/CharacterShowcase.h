@@ -74,7 +74,8 @@ public:
     void TickLoader();
     // The part names of the kind: the first set for kind 1, the second for any other.
     static std::vector<std::string> PartNames(int32_t kind);
-    // The file name of a path: between its last separator and its last dot.
+    // The file name of a path: between its last separator and its last dot
+    // (or the platform's bundle extension).
     static std::string NameOfPath(const std::string& path);
 
 private:
