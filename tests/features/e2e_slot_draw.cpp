@@ -61,6 +61,8 @@ protected:
     SlotDrawWindow* OpenWithList(support::ModuleServer& server) {
         auto* w = OpenWindow<SlotDrawWindow>(n::kSlotDrawWindowName);
         if (!w) return nullptr;
+        // The window hears the replies once it has started.
+        Pump(2);
         framework::Send(AppFacade::Instance(), item_names::RequestMsg0428, 1);
         auto asked = server.WaitForFrame(428, [&] { Pump(); });
         EXPECT_TRUE(asked) << "no list request";

@@ -128,7 +128,9 @@ void SlotDrawWindow::OnBuilt() {
 
 void SlotDrawWindow::Build() {
     Init(kWidth, kHeight);
+    // The window draws its own background: the base's frame and default one stay hidden.
     if (frameObject) frameObject->SetActive(false);
+    if (WindowBase::background) WindowBase::background->gameObject()->SetActive(false);
     engine::GameObject* content = contentRoot ? contentRoot.get() : gameObject();
     backgroundSprite = UIFactory::CreateButton(content, n::kSlotDrawBackgroundSprite, kBackgroundX, kBackgroundY);
     backgroundSprite->SetDimensions(kWidth, kHeight);
