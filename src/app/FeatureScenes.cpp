@@ -17,6 +17,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
+#include "features/common/CharacterShowcase.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/HubReplyNotes.h"
@@ -259,6 +260,7 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/SwitchView.h"
@@ -1538,6 +1540,24 @@ void BuildSlotDrawScene() {
                                             {features::keys::SecondLess1, int32_t{5}},
                                             {features::keys::Entries, engine::Value(prizes)}});
     };
+}
+
+// The character showcase of a kind-1 character on a stage under the UI root:
+// its parts load after half a second, the skip button sits in the corner.
+void BuildCharacterShowcaseScene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Field5 = 1;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto stage = engine::GameObject::Create(n::kShowcaseStageName);
+    stage->transform()->SetParent(ui::UIRoots::UIRoot()->transform(), false);
+    stage->transform()->SetLocalPosition(engine::Vector3(0, -120, -200));
+    stage->transform()->SetLocalScale(engine::Vector3(12000, 12000, 12000));
+    stage->SetLayer(ui::UIRoots::UIRoot()->layer());
+    // The skip button sits below the screen's top-right corner.
+    ui::HudScreenAnchors::TopRightAnchor = ui::UIFactory::AddChildAt(ui::UIRoots::UIRoot(), 568, 320, 0);
+    features::CharacterShowcase::StaticInit();
+    ui::UIFactory::AddChildComponent<features::CharacterShowcase>(ui::UIRoots::UIRoot(), 0, 0, 0);
 }
 
 // Module90's event with its dates, text and number; the details arrive on frame 3.
@@ -3042,6 +3062,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
     engine::SceneManager::RegisterScene("SlotDraw", BuildSlotDrawScene);
+    engine::SceneManager::RegisterScene("CharacterShowcase", BuildCharacterShowcaseScene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);
     engine::SceneManager::RegisterScene("Module83", BuildModule83Scene);
     engine::SceneManager::RegisterScene("Module83Travel", BuildModule83TravelScene);
