@@ -17,6 +17,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
+#include "features/common/CharacterShowcase.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/EntryDetailPanel.h"
 #include "features/common/FeatureNames.h"
@@ -25,6 +26,7 @@
 #include "features/common/InfoPanel.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemFeatureLinks.h"
+#include "features/common/ItemNames.h"
 #include "features/common/ItemTipWindow.h"
 #include "features/common/MessageCopy.h"
 #include "features/common/Module01Data.h"
@@ -262,6 +264,7 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
@@ -1575,6 +1578,45 @@ void BuildModule87Scene() {
         d.cooldown = 90;
         framework::Send(features::Module87Note::StateChanged);
     };
+}
+
+// The twelve-slot draw with its prizes and the ticket in the bag; the list
+// arrives on frame 3.
+void BuildSlotDrawScene() {
+    Prepare({"item"});
+    features::ItemCatalog::ResetForTests();
+    features::ItemCatalog::Instance().Init(40, features::ItemGroupList{std::make_shared<features::ItemGroupEntry>(
+                                                   features::ItemCatalog::kBagContainer, 7, "100301", 3, 0)});
+    features::ItemCatalog::Instance().ProcessQueue();
+    Open(n::kSlotDrawWindowName);
+    FeatureSceneTicker::reply = [] {
+        features::ItemGroupList prizes;
+        for (int32_t i = 0; i < 12; ++i)
+            prizes.push_back(
+                std::make_shared<features::ItemGroupEntry>(0, i, std::to_string(100301 + i % 4), i + 1, 0));
+        framework::Send(framework::AppFacade::Instance(), features::item_names::Msg0429Reply,
+                        features::BodyTable{{features::keys::First, int32_t{7}},
+                                            {features::keys::SecondLess1, int32_t{5}},
+                                            {features::keys::Entries, engine::Value(prizes)}});
+    };
+}
+
+// The character showcase of a kind-1 character on a stage under the UI root:
+// its parts load after half a second, the skip button sits in the corner.
+void BuildCharacterShowcaseScene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Field5 = 1;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto stage = engine::GameObject::Create(n::kShowcaseStageName);
+    stage->transform()->SetParent(ui::UIRoots::UIRoot()->transform(), false);
+    stage->transform()->SetLocalPosition(engine::Vector3(0, -120, -200));
+    stage->transform()->SetLocalScale(engine::Vector3(12000, 12000, 12000));
+    stage->SetLayer(ui::UIRoots::UIRoot()->layer());
+    // The skip button sits below the screen's top-right corner.
+    ui::HudScreenAnchors::TopRightAnchor = ui::UIFactory::AddChildAt(ui::UIRoots::UIRoot(), 568, 320, 0);
+    features::CharacterShowcase::StaticInit();
+    ui::UIFactory::AddChildComponent<features::CharacterShowcase>(ui::UIRoots::UIRoot(), 0, 0, 0);
 }
 
 // Module90's event with its dates, text and number; the details arrive on frame 3.
@@ -3082,6 +3124,8 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("HubInstanceEntry", BuildHubInstanceEntryScene);
     engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
     engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
+    engine::SceneManager::RegisterScene("SlotDraw", BuildSlotDrawScene);
+    engine::SceneManager::RegisterScene("CharacterShowcase", BuildCharacterShowcaseScene);
     engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);
     engine::SceneManager::RegisterScene("Module83", BuildModule83Scene);
     engine::SceneManager::RegisterScene("Module83Travel", BuildModule83TravelScene);

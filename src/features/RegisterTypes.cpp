@@ -5,6 +5,9 @@
 #include "features/common/FeatureIntroOverlay.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuidePromptPopups.h"
+#include "features/common/CharacterShowcase.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/GuideActionPopup.h"
 #include "features/common/ItemListPanel.h"
 #include "features/common/ItemNoticeWindow.h"
 #include "features/common/LogCatcher.h"
@@ -46,6 +49,8 @@ void RegisterTypes() {
         .Method(names::kTouchMaskShowMethod, &TouchMask::ShowPending);
     engine::Class<MaskedItemCell>("MaskedItemCell").Base<ui::ItemIconCell>();
     engine::Class<TouchBlocker>(TouchBlocker::kObjectName).Base<engine::MonoBehaviour>();
+    GuideActionPopup::RegisterType();
+    CharacterShowcase::RegisterType();
     RegisterItemNoticeWindow();
     EntryDetailPanel::RegisterType();
     RegisterGuidePromptPopups();

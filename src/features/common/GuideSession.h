@@ -140,6 +140,10 @@ public:
     // end runs (the one who set it clears it).
     static inline std::string stepKey;
     static inline Callback routeDone;
+    // Set while the character showcase of a scene is on.
+    static inline bool ShowcaseFlag = false;
+    // Set while a guided prompt holds the scene (the player waits on it).
+    static inline bool SequenceBusy = false;
 
     static bool IsActive() { return guideName.has_value(); }
     static bool IsCurrent(const std::optional<std::string>& name) { return guideName == name; }

@@ -48,6 +48,8 @@ inline constexpr NotificationDef<> OwnBalancesChanged{"Item.OwnBalancesChanged"}
 inline constexpr NotificationDef<BodyTable> Msg0429Reply{"Item.Msg0429Reply"};
 inline constexpr NotificationDef<BodyTable> Msg0430Reply{"Item.Msg0430Reply"};
 inline constexpr NotificationDef<> DelayedRefresh{"Item.DelayedRefresh"};
+// The server refused the twelve-slot draw's claim (Msg0431): the result code.
+inline constexpr NotificationDef<int32_t> SlotDrawRefused{"Item.SlotDrawRefused"};
 
 // ---- the catalog's and the command's notes
 inline constexpr NotificationDef<> CatalogCountNote{"Item.CatalogCount"};

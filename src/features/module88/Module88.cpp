@@ -20,6 +20,7 @@
 #include "features/common/SceneTreeViewer.h"
 #include "features/common/StatTipPopup.h"
 #include "features/module88/Module88Window.h"
+#include "features/module88/SlotDrawWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -131,6 +132,8 @@ void Module88Proxy::OnRegister() {
                             MessageHandler(this, &Module88Proxy::OnSelectionConfirmed));
     OnReply(this, &Module88Proxy::OnMsg0429);
     OnReply(this, &Module88Proxy::OnMsg0430);
+    MessageHub::AddListener(framework::KeyOf(kSlotDrawClaim), MessageHandler(this, &Module88Proxy::OnSlotDrawRefused));
+    MessageHub::AddListener(framework::KeyOf(kSlotDrawTarget), MessageHandler(this, &Module88Proxy::OnSlotDrawRefused));
     MessageHub::AddListener(framework::KeyOf(kDelayedRefresh), MessageHandler(this, &Module88Proxy::OnDelayedRefresh));
     OnReply(this, &Module88Proxy::OnOffer);
 }
@@ -504,6 +507,12 @@ void Module88Proxy::OnMsg0430(const net::Msg0430& m) {
                     BodyTable{{keys::A, m.valueA}, {keys::Index2, m.index2}, {keys::C, m.targetSlot - 1}});
 }
 
+void Module88Proxy::OnSlotDrawRefused(const engine::Value& argument) {
+    const framework::NetPacket* packet = framework::PacketOf(argument);
+    if (!packet || packet->ResultCode() == 0) return;
+    framework::Send(*this, n::SlotDrawRefused, packet->ResultCode());
+}
+
 void Module88Proxy::OnDelayedRefresh(const engine::Value& argument) {
     if (!ZeroCodePacket(argument)) return;
     framework::services::ShowNotice(Text(110463));
@@ -725,6 +734,7 @@ void RegisterModule88() {
     framework::WindowNames::Provide(ItemTipWindow::kRegistryName, "Module88");
     DraggableItemCell::RegisterType();
     framework::WindowNames::Provide(JumpListWindow::kRegistryName, "Module88");
+    RegisterSlotDraw();
 }
 
 }  // namespace features

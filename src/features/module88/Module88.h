@@ -87,6 +87,9 @@ public:
     static constexpr int32_t kSelectionSent = 369;
     static constexpr int32_t kSelectionConfirmed = 428;
     static constexpr int32_t kDelayedRefresh = 744;
+    // The twelve-slot draw's claim and the server's next target.
+    static constexpr int32_t kSlotDrawClaim = 431;
+    static constexpr int32_t kSlotDrawTarget = 430;
 
     Module88Proxy();
     // Binds the reply handlers (once per proxy).
@@ -119,6 +122,8 @@ public:
     void OnBalances(const net::Msg0041& m);
     void OnMsg0429(const net::Msg0429& m);
     void OnMsg0430(const net::Msg0430& m);
+    // A claim of the twelve-slot draw answered with a result code other than 0.
+    void OnSlotDrawRefused(const engine::Value& packet);
     void OnOffer(const net::Msg0506& m);
     void OnEmptyReplyA(const engine::Value& packet);
     void OnEmptyReplyB(const engine::Value& packet);

@@ -287,6 +287,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "HubPictureWindow",
         // The request hub's information view.
         "HubInfoView",
+        // The item module's twelve-slot draw window.
+        "SlotDrawWindow",
     };
     return rows;
 }

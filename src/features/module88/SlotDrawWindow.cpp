@@ -1,0 +1,397 @@
+#include "features/module88/SlotDrawWindow.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/common/FeatureNotice.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemNames.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "scene/entity/SceneEntity.h"
+#include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector3;
+using framework::TextTable;
+using ui::UIFactory;
+
+// The slots go clockwise round the won prize's cell, from the top left.
+constexpr float kSlotTable[SlotDrawRun::kSlots][2] = {{33, -20},   {143, -20},  {353, -20},  {463, -20},
+                                                      {463, -90},  {463, -160}, {463, -230}, {353, -230},
+                                                      {143, -230}, {33, -230},  {33, -160},  {33, -90}};
+constexpr float kPrizeMarkerX = 248, kPrizeMarkerY = -180;
+constexpr float kBackgroundX = 280, kBackgroundY = -245;
+constexpr int32_t kDrawX = 500, kDrawY = -400, kDrawW = 125, kDrawH = 60, kDrawFont = 24;
+constexpr int32_t kCountX = 227, kCountY = -290, kSecondX = 257, kSecondY = -325, kLabelW = 100, kLabelH = 30,
+                  kLabelFont = 20;
+constexpr int32_t kToggleX = 30, kToggleY = -400;
+constexpr float kContainerX = 30, kContainerY = -20, kContainerZ = -0.01f;
+constexpr int32_t kFrameSize = 65, kCellSize = 60, kMarkerSize = 64;
+constexpr float kCellZ = -1.5f, kFrameZ = 0.5f, kHighlightZ = -20, kEffectZ = -1;
+constexpr int32_t kCellContext = 12, kCellShowMode = 2;
+constexpr int32_t kDoneValue = 2;
+
+std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+
+std::shared_ptr<framework::EventChannel> MainChannel() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+ItemPtr PrizeItem(const SlotDrawPrize& prize) {
+    auto item = ui::ItemUtil::GetItemDataFor(prize.itemId);
+    if (item) item->count = prize.count;
+    return item;
+}
+
+// The server's slot, counted from 1, on the twelve slots, or none.
+std::optional<int32_t> SlotOf(const BodyTable& body, const char* key) {
+    auto it = body.find(key);
+    const int32_t* value = it == body.end() ? nullptr : it->second.TryAs<int32_t>();
+    if (!value || !SlotDrawRun::IsSlot(*value)) return std::nullopt;
+    return *value;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- mediator
+
+SlotDrawMediator::SlotDrawMediator(SlotDrawWindow* window) : WindowMediator(NAME, window) {}
+
+std::vector<std::string> SlotDrawMediator::ListNotificationInterests() {
+    return {item_names::Msg0429Reply.Name(), item_names::Msg0430Reply.Name(), item_names::SlotDrawRefused.Name()};
+}
+
+void SlotDrawMediator::HandleNotification(framework::INotification& notification) {
+    SlotDrawWindow* window = Window();
+    if (!window) return;
+    if (const auto* list = framework::BodyOf(item_names::Msg0429Reply, notification)) {
+        window->OnDrawList(*list);
+    } else if (const auto* result = framework::BodyOf(item_names::Msg0430Reply, notification)) {
+        window->OnDrawResult(*result);
+    } else if (const int32_t* code = framework::BodyOf(item_names::SlotDrawRefused, notification)) {
+        window->OnClaimRefused(*code);
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+void SlotDrawWindow::RegisterType() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Class<SlotDrawWindow>(kRegistryName).Base<ui::WindowBase>();
+}
+
+void RegisterSlotDraw() {
+    SlotDrawWindow::RegisterType();
+    framework::WindowNames::Provide(SlotDrawWindow::kRegistryName, "Module88");
+}
+
+SlotDrawWindow::SlotDrawWindow() : prizeMarkerPosition(kPrizeMarkerX, kPrizeMarkerY, 0) {
+    for (size_t i = 0; i < slotPositions.size(); ++i) slotPositions[i] = {kSlotTable[i][0], kSlotTable[i][1]};
+}
+
+void SlotDrawWindow::OnBuilt() {
+    WindowBase::OnBuilt();
+    slotCells.clear();
+    prizes.clear();
+    mediator = std::make_shared<SlotDrawMediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+    gameObject()->SetName(kRegistryName);
+    Build();
+    LoadBundle(framework::AssetPaths::BundlePath(n::kSlotDrawHighlightAsset, n::kSlotDrawEffectFolder), {},
+               &SlotDrawWindow::OnHighlightLoaded);
+}
+
+void SlotDrawWindow::Build() {
+    Init(kWidth, kHeight);
+    // The window draws its own background: the base's frame and default one stay hidden.
+    if (frameObject) frameObject->SetActive(false);
+    if (WindowBase::background) WindowBase::background->gameObject()->SetActive(false);
+    engine::GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    backgroundSprite = UIFactory::CreateButton(content, n::kSlotDrawBackgroundSprite, kBackgroundX, kBackgroundY);
+    backgroundSprite->SetDimensions(kWidth, kHeight);
+    backgroundSprite->gameObject()->SetName(n::kSlotDrawBackgroundSprite);
+    SetItemWindowVisible(false);
+
+    drawButton = UIFactory::CreateWidget(content, Text(kDrawText), kDrawX, kDrawY, kDrawW, kDrawH, kDrawFont);
+    drawButton->SetDepth(1);
+    drawButton->onPress = uikit::UIObjectEventHandler::Callback(this, &SlotDrawWindow::OnDrawClick);
+    countLabel = UIFactory::CreateLabel(content, Text(kPrizeText), kCountX, kCountY, kLabelW, kLabelH, kLabelFont);
+    countLabel->SetDepth(1);
+    countLabel->SetPivot(4);
+    secondLabel = UIFactory::CreateLabel(content, Text(kCostText), kSecondX, kSecondY, kLabelW, kLabelH, kLabelFont);
+    secondLabel->SetDepth(1);
+    fastToggle = UIFactory::CreateChildD(content, Text(kFastText), kToggleX, kToggleY);
+
+    slotContainer = UIFactory::AddChildAt(content, kContainerX, kContainerY, kContainerZ);
+    slotContainer->SetName(n::kSlotDrawContainerName);
+    slotContainer->transform()->SetLocalScale(Vector3(1, 1, 1));
+    // Nothing to draw before the first list.
+    SetDrawEnabled(false);
+}
+
+void SlotDrawWindow::OnDrawList(const BodyTable& body) {
+    auto it = body.find(keys::First);
+    const int32_t* id = it == body.end() ? nullptr : it->second.TryAs<int32_t>();
+    prizeId = id ? *id : 0;
+    prizes.clear();
+    auto entries = body.find(keys::Entries);
+    if (entries != body.end())
+        if (const auto* list = entries->second.TryAs<ItemGroupList>())
+            for (const auto& entry : *list)
+                if (entry) prizes.push_back({entry->id, entry->amount});
+    if (auto slot = SlotOf(body, keys::SecondLess1)) {
+        run.targetStep = *slot;
+        hasTarget = true;
+    } else {
+        // A landing slot off the wheel could never be reached.
+        engine::Debug::LogWarning("slot draw: the list's target slot is not one of the twelve");
+        hasTarget = false;
+    }
+    exhausted = false;
+    awaitingClaim = false;
+    BuildSlots();
+    SetDrawEnabled(CanDraw());
+}
+
+void SlotDrawWindow::OnDrawResult(const BodyTable& body) {
+    if (auto slot = SlotOf(body, keys::C)) {
+        run.targetStep = *slot;
+        hasTarget = true;
+    } else {
+        engine::Debug::LogWarning("slot draw: the next target slot is not one of the twelve");
+        hasTarget = false;
+    }
+    awaitingClaim = false;
+    SetDrawEnabled(CanDraw());
+}
+
+void SlotDrawWindow::OnClaimRefused(int32_t) {
+    if (!awaitingClaim) return;
+    awaitingClaim = false;
+    SetDrawEnabled(CanDraw());
+}
+
+std::string SlotDrawWindow::CountText(int32_t countOffset, int32_t textId) const {
+    auto item = ItemCatalog::Instance().GetById(prizeId);
+    const std::string name = item ? item->itemName : "";
+    const int32_t count = item ? item->count : 0;
+    return name + n::kSlotDrawSeparator + std::to_string(count + countOffset) + Text(textId);
+}
+
+void SlotDrawWindow::BuildSlots() {
+    for (auto& [slot, cell] : slotCells)
+        if (cell) engine::Object::Destroy(cell->transform()->parent()->gameObject());
+    slotCells.clear();
+    if (!slotContainer) return;
+    for (int32_t i = 0; i < SlotDrawRun::kSlots; ++i) {
+        auto holder = UIFactory::AddChildAt(slotContainer.get(), 0, 0, 0);
+        holder->SetName(n::kSlotDrawSlotPrefix + std::to_string(i));
+        const auto& p = slotPositions[size_t(i)];
+        auto frame = UIFactory::CreateButton(holder.get(), n::kSlotDrawFrameSprite, p.x, p.y);
+        frame->SetDimensions(kFrameSize, kFrameSize);
+        frame->SetDepth(1);
+        frame->transform()->SetLocalPosition(Vector3(p.x, p.y, kFrameZ));
+        auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(holder.get(), 0, 0, 0);
+        cell->SetSize(kCellSize, kCellSize);
+        cell->SetPosition(p.x, p.y, kCellZ);
+        cell->SetContextKind(kCellContext);
+        // A list shorter than the wheel leaves the last slots empty.
+        cell->SetOrClearData(size_t(i) < prizes.size() ? PrizeItem(prizes[size_t(i)]) : nullptr);
+        cell->SetShowMode(kCellShowMode);
+        slotCells[i] = cell;
+    }
+    if (countLabel) countLabel->SetText(CountText(0, kLeftText));
+}
+
+void SlotDrawWindow::OnDrawClick(engine::GameObject*) {
+    if (!CanDraw()) return;
+    const ItemCatalog& catalog = ItemCatalog::Instance();
+    if (catalog.CountEntries() >= catalog.GetCount()) {
+        ShowNotice(Text(kFullText));
+        return;
+    }
+    run.Start();
+    if (landingEffect) engine::Object::Destroy(landingEffect.get());
+    landingEffect = {};
+    const bool fast = fastToggle && fastToggle->GetState();
+    running = true;
+    MainChannel()->AddListener(fast ? kFastInterval : kNormalInterval, 0,
+                               framework::ChannelListener(this, &SlotDrawWindow::Step));
+}
+
+void SlotDrawWindow::Step() {
+    if (auto slot = run.Advance()) {
+        MoveHighlight(*slot);
+        SetToggleEnabled(false);
+        SetDrawEnabled(false);
+        return;
+    }
+    StopListener();
+    SetToggleEnabled(true);
+    const int32_t landed = run.landingSlot;
+    if (highlight) highlight->SetActive(false);
+    LoadBundle(framework::AssetPaths::BundlePath(n::kSlotDrawEffectAsset, n::kSlotDrawEffectFolder),
+               engine::Value(landed), &SlotDrawWindow::OnLandingEffectLoaded);
+    // The claim goes out; the next run waits for the server's next target.
+    awaitingClaim = true;
+    auto& facade = framework::AppFacade::Instance();
+    framework::Send(facade, item_names::RequestMsg0431, prizeId);
+
+    if (slotContainer) {
+        if (prizeMarker) engine::Object::Destroy(prizeMarker.get());
+        auto marker = UIFactory::AddChildComponent<ui::ItemIconCell>(slotContainer.get(), 0, 0, 0);
+        marker->gameObject()->SetName(n::kSlotDrawPrizeMarkerName);
+        marker->SetSize(kMarkerSize, kMarkerSize);
+        marker->SetPosition(prizeMarkerPosition.x, prizeMarkerPosition.y, prizeMarkerPosition.z);
+        marker->SetContextKind(kCellContext);
+        marker->SetOrClearData(size_t(landed) < prizes.size() ? PrizeItem(prizes[size_t(landed)]) : nullptr);
+        marker->SetShowMode(kCellShowMode);
+        prizeMarker = marker->gameObject();
+    }
+    framework::Send(facade, SlotDrawDoneNote, kDoneValue);
+    run.step = 0;
+    if (countLabel) countLabel->SetText(CountText(-1, kLeftAfterText));
+    auto item = ItemCatalog::Instance().GetById(prizeId);
+    exhausted = !item || item->count <= 1;
+    run.step = 1;
+    SetDrawEnabled(CanDraw());
+}
+
+void SlotDrawWindow::MoveHighlight(int32_t slot) {
+    if (fastToggle && fastToggle->GetState()) return;
+    if (!highlight || !SlotDrawRun::IsSlot(slot)) return;
+    const auto& p = slotPositions[size_t(slot)];
+    highlight->transform()->SetLocalPosition(Vector3(p.x, p.y, kHighlightZ));
+    highlight->SetActive(false);
+    highlight->SetActive(true);
+}
+
+void SlotDrawWindow::LoadBundle(const std::string& path, engine::Value userData,
+                                void (SlotDrawWindow::*handler)(framework::LoadParam&)) {
+    ++pendingLoads_[path];
+    framework::ResourceLoader::Instance().LoadBundle(path, framework::LoadCallback(this, handler), std::move(userData),
+                                                     {}, {}, 2);
+}
+
+void SlotDrawWindow::Loaded(framework::LoadParam& loaded) {
+    // Each load gives its one reference back under the path it was made
+    // with, once the copies are taken.
+    auto it = pendingLoads_.find(loaded.path);
+    if (it != pendingLoads_.end() && --it->second <= 0) pendingLoads_.erase(it);
+    framework::ResourceLoader::Instance().Release(loaded.path);
+}
+
+void SlotDrawWindow::OnLandingEffectLoaded(framework::LoadParam& loaded) {
+    const int32_t* boxed = loaded.userData.TryAs<int32_t>();
+    const int32_t slot = boxed ? *boxed : -1;
+    if (slotContainer && SlotDrawRun::IsSlot(slot)) {
+        if (landingEffect) engine::Object::Destroy(landingEffect.get());
+        landingEffect = scene::InstantiateAsset(loaded.bundle, n::kSlotDrawEffectAsset);
+        if (landingEffect) {
+            engine::Transform* t = landingEffect->transform();
+            t->SetParent(slotContainer->transform(), false);
+            t->SetLocalScale(Vector3(1, 1, 1));
+            landingEffect->SetName(n::kSlotDrawEffectPrefix + std::to_string(slot));
+            const auto& p = slotPositions[size_t(slot)];
+            t->SetLocalPosition(Vector3(p.x, p.y, kEffectZ));
+        }
+        if (markerEffect) engine::Object::Destroy(markerEffect.get());
+        markerEffect = scene::InstantiateAsset(loaded.bundle, n::kSlotDrawEffectAsset);
+        if (markerEffect) {
+            engine::Transform* t = markerEffect->transform();
+            t->SetParent(slotContainer->transform(), false);
+            t->SetLocalScale(Vector3(1, 1, 1));
+            markerEffect->SetName(n::kSlotDrawMarkerEffectName);
+            t->SetLocalPosition(prizeMarkerPosition);
+        }
+    }
+    Loaded(loaded);
+}
+
+void SlotDrawWindow::OnHighlightLoaded(framework::LoadParam& loaded) {
+    if (!highlight && slotContainer) {
+        highlight = scene::InstantiateAsset(loaded.bundle, n::kSlotDrawHighlightAsset);
+        if (highlight) {
+            engine::Transform* t = highlight->transform();
+            t->SetParent(slotContainer->transform(), false);
+            t->SetLocalScale(Vector3(1, 1, 1));
+            t->SetLocalPosition(Vector3(slotPositions[0].x, slotPositions[0].y, kHighlightZ));
+            highlight->SetName(n::kSlotDrawHighlightName);
+            highlight->SetActive(false);
+        }
+    }
+    Loaded(loaded);
+}
+
+void SlotDrawWindow::SetItemWindowVisible(bool visible) {
+    if (!visible) {
+        hiddenWindowObject = {};
+        if (auto* view = ui::ComponentRegistry::Instance().Get(kItemWindowName, false))
+            hiddenWindowObject = view->gameObject();
+    }
+    if (hiddenWindowObject) hiddenWindowObject->SetActive(visible);
+}
+
+void SlotDrawWindow::SetDrawEnabled(bool enabled) {
+    if (drawButton) drawButton->SetEnabled(enabled);
+}
+
+void SlotDrawWindow::SetToggleEnabled(bool enabled) {
+    if (fastToggle && fastToggle->collider) fastToggle->collider->SetEnabled(enabled);
+}
+
+void SlotDrawWindow::StopListener() {
+    running = false;
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &SlotDrawWindow::Step));
+}
+
+void SlotDrawWindow::Close() {
+    WindowBase::Close();
+    if (backgroundSprite) engine::Object::Destroy(backgroundSprite->gameObject());
+    backgroundSprite = {};
+    SetItemWindowVisible(true);
+    for (auto* field : {&highlight, &landingEffect, &markerEffect, &prizeMarker}) {
+        if (*field) engine::Object::Destroy(field->get());
+        *field = {};
+    }
+    StopListener();
+    // The loads still under way are called off, each registration once.
+    auto& loader = framework::ResourceLoader::Instance();
+    for (const auto& [path, count] : pendingLoads_) {
+        const bool highlightLoad = path.find(n::kSlotDrawHighlightAsset) != std::string::npos;
+        const framework::LoadCallback callback =
+            highlightLoad ? framework::LoadCallback(this, &SlotDrawWindow::OnHighlightLoaded)
+                          : framework::LoadCallback(this, &SlotDrawWindow::OnLandingEffectLoaded);
+        for (int32_t i = 0; i < count; ++i) loader.ReleasePath(path, callback);
+    }
+    pendingLoads_.clear();
+    framework::AppFacade::Instance().RemoveMediator(SlotDrawMediator::NAME);
+    mediator.reset();
+}
+
+}  // namespace features
