@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
@@ -91,14 +92,7 @@ engine::Vector3 At(const engine::Handle<uikit::UIAtlasSprite>& s) { return s->tr
 class HubActionBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        features::RegisterTypes();
-        ui::UIRoots::Reset();
-        framework::EventChannels::ClearAll();
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
-        framework::TextTable::ResetForTests();
+        features::test::ResetHubViews();
         framework::TextTable::Load(
             "hub.bar.leave=general\nhub.bar.leave_40005=event\nhub.slot.time_caption=T \nhub.bubble.format={1}\n"
             "hub.slot.stage_caption=S \nhub.slot.start_caption=S \nhub.scene.countdown_caption=C>\n");

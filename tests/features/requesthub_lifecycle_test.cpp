@@ -5,6 +5,7 @@
 // hub's replies reach.
 #include <gtest/gtest.h>
 
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
@@ -43,15 +44,8 @@ namespace {
 class HubLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        features::RegisterTypes();
+        features::test::ResetHubViews();
         RegisterInstance();
-        ui::UIRoots::Reset();
-        framework::EventChannels::ClearAll();
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
-        framework::TextTable::ResetForTests();
         ui::EntityRegistry::Clear();
         HubViewState::ResetForTests();
         root_ = uikit::UITools::CreateUI(false);

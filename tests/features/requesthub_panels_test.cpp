@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/RegisterTypes.h"
@@ -73,14 +74,7 @@ struct Models : ui::IEntityRegistryHooks {
 class HubPanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        features::RegisterTypes();
-        ui::UIRoots::Reset();
-        framework::EventChannels::ClearAll();
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
-        framework::TextTable::ResetForTests();
+        features::test::ResetHubViews();
         framework::TextTable::Load("hub.card.countdown={1}:{2}\nhub.card.counter={1} {2} {3} {4}\n");
         ui::EntityRegistry::Clear();
         root_ = uikit::UITools::CreateUI(false);

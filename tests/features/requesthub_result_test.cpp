@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Testing.h"
@@ -62,15 +63,8 @@ std::shared_ptr<const net::Msg0280> Record(int32_t stars, int32_t counterA = 0) 
 class HubResultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        features::RegisterTypes();
+        features::test::ResetHubViews();
         RegisterHubResultWindow();
-        ui::UIRoots::Reset();
-        framework::EventChannels::ClearAll();
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
-        framework::TextTable::ResetForTests();
         framework::TextTable::Load("hub.result.leave=离开\nhub.result.card_leave=走\n");
         HubViewState::ResetForTests();
         scene::SceneState::ResetAllForTests();

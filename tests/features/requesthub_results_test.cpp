@@ -7,6 +7,7 @@
 // list's snapping, indicator row and early entries.
 #include <gtest/gtest.h>
 
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
@@ -62,14 +63,7 @@ std::shared_ptr<net::Msg0958> Spots(int32_t seconds, std::vector<std::pair<int32
 class HubResultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        features::RegisterTypes();
-        ui::UIRoots::Reset();
-        framework::EventChannels::ClearAll();
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
-        framework::TextTable::ResetForTests();
+        features::test::ResetHubViews();
         framework::TextTable::Load(kTexts);
         root_ = uikit::UITools::CreateUI(false);
         ui::UIRoots::SetUIRoot(root_->gameObject());

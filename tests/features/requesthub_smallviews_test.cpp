@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
@@ -63,14 +64,7 @@ constexpr const char* kTexts =
 class HubSmallViewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        features::RegisterTypes();
-        ui::UIRoots::Reset();
-        framework::EventChannels::ClearAll();
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
-        framework::TextTable::ResetForTests();
+        features::test::ResetHubViews();
         framework::TextTable::Load(kTexts);
         HubViewState::ResetForTests();
         root_ = uikit::UITools::CreateUI(false);

@@ -7,6 +7,7 @@
 // render queue.
 #include <gtest/gtest.h>
 
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/render/Material.h"
@@ -85,14 +86,7 @@ std::unique_ptr<net::Msg1107> Record(int32_t recordId, int32_t targetId, int32_t
 class HubTargetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        features::RegisterTypes();
-        ui::UIRoots::Reset();
-        framework::EventChannels::ClearAll();
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
-        framework::TextTable::ResetForTests();
+        features::test::ResetHubViews();
         framework::TextTable::Load(std::string(names::kMapCountdownPrefixText) + "=剩余 \n" +
                                    names::kHubTargetRewardButtonText + "=OK \n");
         framework::ConfigTables::Instance().SetTableForTests(

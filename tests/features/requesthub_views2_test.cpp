@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -73,14 +74,7 @@ bool Requested(const std::string& path) {
 class HubViews2Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::test::Reset();
-        ui::RegisterTypes();
-        features::RegisterTypes();
-        ui::UIRoots::Reset();
-        framework::EventChannels::ClearAll();
-        framework::AppFacade::ClearTableForTests();
-        framework::AppFacade::Reset();
-        framework::TextTable::ResetForTests();
+        features::test::ResetHubViews();
         framework::TextTable::Load(
             "hub.rank.title=T {1}\ninstance_entry.title=副本：\ninstance_entry.variant=难度：\n"
             "instance_entry.raised=加成：\ninstance_entry.remaining=剩余：\ninstance_entry.fixed_kind=限定\n"
