@@ -33,6 +33,7 @@
 #include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/HubTargetListPanel.h"
 #include "features/requesthub/MapCountdownLabel.h"
+#include "features/requesthub/MapRankPanel.h"
 #include "features/requesthub/PagedListView.h"
 #include "features/requesthub/StageStarIcon.h"
 
@@ -101,6 +102,7 @@ void RegisterTypes() {
     RegisterPagedListView();
     engine::Class<HubNumberBanner>("HubNumberBanner").Base<engine::MonoBehaviour>();
     engine::Class<HubTargetListPanel>("HubTargetListPanel").Base<engine::MonoBehaviour>();
+    engine::Class<MapRankPanel>(names::kMapRankPanelName).Base<engine::MonoBehaviour>();
     engine::Class<HubTargetRewardPopup>("HubTargetRewardPopup").Base<engine::MonoBehaviour>();
     engine::Class<MapCountdownLabel>("MapCountdownLabel")
         .Base<engine::MonoBehaviour>()

@@ -22,6 +22,7 @@
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/MapCountdownLabel.h"
+#include "features/requesthub/MapRankPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -120,6 +121,19 @@ TEST_F(HubLifecycleTest, AMapWithoutHubPanelMakesNoActionBar) {
         engine::test::Step(1);
         EXPECT_FALSE(HubActionBar::Instance) << map;
     }
+}
+
+TEST_F(HubLifecycleTest, Map40008ShowsModule14sRankPanelWithoutTheActionBar) {
+    using P = Module82MapPanels;
+    Module82MapPanels& panels = Panels(40008);
+    panels.ShowForMap(40008);
+    engine::test::Step(1);
+    EXPECT_EQ(ClassOf(panels.panels[P::Module14Panel]), "MapRankPanel");
+    EXPECT_TRUE(MapRankPanel::Instance());
+    EXPECT_FALSE(HubActionBar::Instance);
+    panels.HideAll();
+    engine::test::Step(1);
+    EXPECT_FALSE(MapRankPanel::Instance());
 }
 
 TEST_F(HubLifecycleTest, ASecondHubPanelKeepsTheOneBar) {

@@ -62,7 +62,7 @@ const std::array<P::Row, P::kPanelCount> P::kRows = {{
     {"Module22PanelB", kStandard, nullptr},
     {"Module70Panel", kStandard, nullptr},
     {"Module65ScenePanel", {-101, 33, 0}, nullptr},
-    {"Module14Panel", {-101, 33, 0}, nullptr},
+    {"MapRankPanel", {-101, 33, 0}, nullptr},
     {"InstanceProgressView", {12, -68, 0}, nullptr},
     {"HubZonePanel", {-110, 0, 0}, nullptr},
     {"HubSceneController", kStandard, nullptr},
