@@ -1,7 +1,10 @@
 #include "features/HubViewServices.h"
 
 #include "engine/core/Service.h"
+#include "features/common/GuideSession.h"
+#include "features/module82/Module82Controller.h"
 #include "features/module82/Module82MapPanels.h"
+#include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/MapCountdownLabel.h"
@@ -35,6 +38,19 @@ struct HubMapViews final : IModule82HubViews {
     }
 };
 
+// The intro scene's neighbours: the guide session's scene flag (the one the
+// character showcase keeps too) and the main screen's skip anchor. No guide
+// host view exists in this client, so its refresh stays a no-op.
+struct IntroSceneNeighbours final : IIntroSceneHooks {
+    void SetGuideSceneFlag(bool on) override { GuideSession::ShowcaseFlag = on; }
+    engine::Vector2 SkipAnchorPosition() override {
+        engine::GameObject* anchor = Module82Controller::AnchorObject();
+        if (!anchor) return engine::Vector2(0, 0);
+        const engine::Vector3 p = anchor->transform()->localPosition();
+        return engine::Vector2(p.x, p.y);
+    }
+};
+
 }  // namespace
 
 bool HubMapPanelsExist() { return Module82MapPanels::instance != nullptr; }
@@ -42,6 +58,8 @@ bool HubMapPanelsExist() { return Module82MapPanels::instance != nullptr; }
 void InstallHubViewServices() {
     static HubMapViews mapViews;
     if (!engine::Service<IModule82HubViews>::Installed()) engine::Service<IModule82HubViews>::Install(&mapViews);
+    static IntroSceneNeighbours introNeighbours;
+    if (!engine::Service<IIntroSceneHooks>::Installed()) engine::Service<IIntroSceneHooks>::Install(&introNeighbours);
 }
 
 }  // namespace features

@@ -13,9 +13,11 @@
 #include "features/RegisterTypes.h"
 #include "features/Services.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
 #include "features/instance/Instance.h"
 #include "features/instance/InstancePanels.h"
 #include "features/module82/Module82MapPanels.h"
+#include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubNumberBanner.h"
@@ -134,6 +136,18 @@ TEST_F(HubLifecycleTest, Map40008ShowsModule14sRankPanelWithoutTheActionBar) {
     panels.HideAll();
     engine::test::Step(1);
     EXPECT_FALSE(MapRankPanel::Instance());
+}
+
+TEST_F(HubLifecycleTest, TheIntroSceneSetsTheGuideSessionsSceneFlagAndPlacesItsSkipButtonWithoutAHud) {
+    IIntroSceneHooks* hooks = engine::Service<IIntroSceneHooks>::Find();
+    ASSERT_TRUE(hooks);
+    hooks->SetGuideSceneFlag(true);
+    EXPECT_TRUE(GuideSession::ShowcaseFlag);
+    hooks->SetGuideSceneFlag(false);
+    EXPECT_FALSE(GuideSession::ShowcaseFlag);
+    const engine::Vector2 at = hooks->SkipAnchorPosition();
+    EXPECT_EQ(at.x, 0);
+    EXPECT_EQ(at.y, 0);
 }
 
 TEST_F(HubLifecycleTest, ASecondHubPanelKeepsTheOneBar) {
