@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/common/CharacterShowcase.h"
 #include "features/common/EntityDisplayFilter.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/InfoPanel.h"
@@ -53,6 +54,7 @@
 #include "scene/combat/TargetSelector.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/MapObjectSpawner.h"
+#include "scene/entity/PlayerModelPreview.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
@@ -397,6 +399,23 @@ public:
     }
 };
 
+// The character showcase's stage gets the own character: a holder of the
+// name under the stage, the model built into it as it loads. The holder is
+// the showcase's to destroy; the model goes with it.
+struct ShowcaseScene final : IShowcaseScene {
+    std::shared_ptr<scene::PlayerModelPreview> preview;
+    engine::Handle<engine::GameObject> BuildModelUnder(const std::string& name, engine::GameObject* parent) override {
+        engine::Handle<engine::GameObject> holder = IShowcaseScene::BuildModelUnder(name, parent);
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (!own) return holder;
+        // A copy of the own character's record: the preview marks its record
+        // as out of the scene, which the own character is not.
+        preview = std::make_shared<scene::PlayerModelPreview>();
+        preview->Build(holder.get(), std::make_shared<framework::PlayerData>(*own), {}, 0, 0, 0, 0, 0, 0, 1.0f);
+        return holder;
+    }
+};
+
 template <class I, class T>
 void InstallOnce(T& service) {
     if (!engine::Service<I>::Installed()) engine::Service<I>::Install(&service);
@@ -412,6 +431,8 @@ void InstallModule86To100Services() {
     static PhraseScene phrase;
     static DebugTargets debugTargets;
     static Module92EventHost module92;
+    // Kept to the end of the run: its preview's channels may be gone by then.
+    static ShowcaseScene& showcase = *new ShowcaseScene;
     InstallOnce<IModule95Windows>(module95);
     InstallOnce<IModule98Neighbours>(module98);
     InstallOnce<ITargetCycleScene>(targetCycle);
@@ -419,6 +440,7 @@ void InstallModule86To100Services() {
     InstallOnce<IPhraseScene>(phrase);
     InstallOnce<IDebugCommandTargets>(debugTargets);
     InstallOnce<IModule92EventHost>(module92);
+    InstallOnce<IShowcaseScene>(showcase);
 }
 
 }  // namespace features

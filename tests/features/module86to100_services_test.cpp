@@ -12,6 +12,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/Module86To100Services.h"
+#include "features/common/CharacterShowcase.h"
 #include "features/common/EntityDisplayFilter.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemRecords.h"
@@ -251,6 +252,19 @@ TEST_F(Module86To100Services, TheEventRecordGoesToAnOpenCountWindowOnly) {
     ASSERT_TRUE(view->item);
     EXPECT_EQ(view->item->IdText, "100302");
     EXPECT_EQ(view->Record(), record);
+}
+
+TEST_F(Module86To100Services, TheShowcaseStageHoldsTheOwnCharacterWithoutTakingItOutOfTheScene) {
+    own_->InScene = true;
+    auto stage = engine::GameObject::Create("Stage");
+    engine::Handle<engine::GameObject> holder = Installed<IShowcaseScene>().BuildModelUnder("Holder", stage.get());
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->name(), "Holder");
+    EXPECT_EQ(holder->transform()->parent(), stage->transform());
+    EXPECT_TRUE(own_->InScene);
+    engine::Object::Destroy(holder.get());
+    engine::test::Step(1);
+    EXPECT_FALSE(holder);
 }
 
 }  // namespace
