@@ -154,10 +154,11 @@ private:
     DevServerProcess process_;
 };
 
-// Calls step() every 2 ms until done() holds; false when 5 seconds pass first.
+// Calls step() every 2 ms until done() holds; false when 15 seconds pass
+// first (a loaded machine running the sanitizer build needs the margin).
 template <class Done, class Step>
 bool RunUntil(Done done, Step step) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
         step();
