@@ -2408,6 +2408,7 @@ void BuildModule46WindowScene() {
             entry.player = std::make_shared<framework::PlayerData>();
             entry.player->EntityId = 9 - i;
             entry.player->ExtraText = names[i];
+            entry.name = names[i];
             entry.player->Field13 = 7 + i;
             Module46Data::players.push_back(entry);
         }

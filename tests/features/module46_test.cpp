@@ -12,6 +12,7 @@
 #include "engine/core/Testing.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideSession.h"
+#include "features/common/Module26Page.h"
 #include "features/common/Module46Data.h"
 #include "features/module26/Module26.h"
 #include "features/module46/Module46Outcome.h"
@@ -143,6 +144,10 @@ TEST_P(Module46Views, TheResultPanelShowsItsRowsByMapAndCloses) {
     EXPECT_EQ(open->windowName, n::kModule26PanelName);
     EXPECT_EQ(open->mode, 0);
     EXPECT_TRUE(Module46Data::skipReopen);
+    EXPECT_EQ(Module26Page::OpenPage, 1) << "Module26's window opens on its category page";
+    EXPECT_EQ(Module26Page::PresetIcon, 0) << "with its first icon chosen";
+    Module26Page::OpenPage = 0;
+    Module26Page::PresetIcon = -1;
     EXPECT_FALSE(panel->isOpen);
     EXPECT_EQ(opens.Names(), std::vector<std::string>{framework::kWindowOpen.Name()})
         << "no state request without the window";
@@ -298,9 +303,15 @@ TEST_P(Module46Views, CellTapsMoveTheFrameAndTheActionFollowsTheCounts) {
     own.player = std::make_shared<framework::PlayerData>();
     own.player->EntityId = 77;
     own.player->ExtraText = "[ff0000]云天行";
+    own.name = "[ff0000]云天行";
     cell->SetData(engine::Value(own));
     EXPECT_FALSE(Active(cell->actionButton)) << "no action on the own cell";
     EXPECT_NE(cell->nameLabel->GetText(), "[ff0000]云天行") << "colour codes from the server are escaped";
+    EXPECT_EQ(own.player->ExtraText, "") << "the record is a preview's now";
+    EXPECT_FALSE(own.player->InScene);
+    const std::string shown = cell->nameLabel->GetText();
+    cell->SetData(engine::Value(own));
+    EXPECT_EQ(cell->nameLabel->GetText(), shown) << "a refilled cell keeps the name";
     cell->OnClicked(nullptr);
     EXPECT_FALSE(ui::ObjectPairPopup::instance) << "no popup for the own character";
 

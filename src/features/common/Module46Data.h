@@ -28,6 +28,9 @@ namespace features {
 struct Module46PlayerEntry {
     int32_t value = 0;
     std::shared_ptr<framework::PlayerData> player;
+    // The name as the server sent it: the cell shows it and clears the
+    // record's own name text, so a refilled cell still has it.
+    std::string name;
     bool filler = false;
 };
 

@@ -17,6 +17,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/GameSettings.h"
 #include "features/common/Module26EntryCell.h"
+#include "features/common/Module26Page.h"
 #include "features/common/SubView.h"
 #include "features/common/WindowMediator.h"
 #include "ui/window/WindowBase.h"
@@ -151,7 +152,7 @@ class Module26CategoryPage : public SubView {
 public:
     static constexpr int32_t kIconsPerPage = 5;
     // The icon (0-4) to select once built; -1 none. Reset on close.
-    static inline int32_t PresetIndex = -1;
+    static inline int32_t& PresetIndex = Module26Page::PresetIcon;
 
     int32_t currentPage = 1;
     int32_t pageCount = 0;
@@ -224,7 +225,7 @@ private:
 class Module26Panel : public ui::WindowBase {
 public:
     static constexpr int32_t kPageCount = 4;
-    static inline int32_t CurrentTab = 0;
+    static inline int32_t& CurrentTab = Module26Page::OpenPage;
 
     std::vector<engine::Handle<ui::IconCell>> tabs;
     std::vector<engine::Handle<SubView>> pages;

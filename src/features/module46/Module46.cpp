@@ -243,6 +243,7 @@ void Module46Proxy::HandleMsg0472(const net::Msg0472& m) {
         framework::PlayerData& p = *entry.player;
         p.EntityId = e->entityId;
         p.ExtraText = e->name;
+        entry.name = e->name;
         entry.value = e->value;
         p.Field13 = e->numberC;
         p.Field14 = e->numberA;

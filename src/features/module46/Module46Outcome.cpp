@@ -7,6 +7,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module26Page.h"
 #include "features/common/Module46Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -424,6 +425,9 @@ void Module46ResultPanel::Tick() {
 
 void Module46ResultPanel::OnItemButton() {
     Module46Data::skipReopen = true;
+    // Module26's window opens on its category page with the first icon chosen.
+    Module26Page::OpenPage = 1;
+    Module26Page::PresetIcon = 0;
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{n::kModule26PanelName, 0, 0, {}});
     Close();

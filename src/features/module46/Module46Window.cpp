@@ -136,9 +136,12 @@ void Module46Cell::SetData(const engine::Value& data) {
         numberLabel->SetText("");
         return;
     }
-    nameLabel->SetText(uikit::UITextLayout::EscapeSymbols(player->ExtraText.value_or("")));
+    nameLabel->SetText(uikit::UITextLayout::EscapeSymbols(entry->name));
     numberLabel->SetText(FormatIndexedSafe(TextTable::GetTextById(110226), {std::to_string(player->Field13)}));
     actionButton->gameObject()->SetActive(player->EntityId != OwnId());
+    // The record now serves a preview: no name over it, not in the scene.
+    player->ExtraText = std::string();
+    player->InScene = false;
     portrait->SetTextureName(framework::AssetPaths::SimplePath(
         FormatIndexedSafe(n::kModule46PortraitPattern, {std::to_string(player->Field6)})));
     OfferGuide();
