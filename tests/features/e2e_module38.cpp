@@ -19,6 +19,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0028.h"
 #include "net/messages/Msg0029.h"
+#include "scene/services/CooldownTracker.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/ItemIconCell.h"
 
@@ -167,6 +168,57 @@ TEST_P(Module38OnTheServer, TimeLeftOnASlotAsksFirstAndARemovalTakesTheCountOff)
     EXPECT_EQ(Module38State::Slots[2]->count, 2);
     EXPECT_FALSE(Module38State::Slots.contains(9));
     window->Close();
+}
+
+// The scene's waiting times reach the bag panel while the window is open:
+// the next slot's unlocking runs from the item module's slot progress and
+// ends with it; a panel that shows one kind of item leaves that one out.
+TEST_P(Module38OnTheServer, TheNextSlotsUnlockingRunsOnTheScenesWaitingTimes) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    scene::SceneStartupListA cooldowns;
+    cooldowns.MakeCurrent();
+    const int32_t next = ItemConfigRoot::maxCapacity;
+    ItemCatalog::Instance().SetCount(next);
+    Module38Window* window = OpenWindow<Module38Window>(n::kModule38WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(30);
+    ASSERT_TRUE(window->bagPanel);
+    BagGridPanel& bag = *window->bagPanel;
+    const std::string unlock = ItemConfigRoot::unlockProgressKey;
+    auto progress = [&](int32_t slot, int32_t remaining) {
+        framework::Send(AppFacade::Instance(), items::SlotInfoReply,
+                        BodyTable{{keys::Index, slot},
+                                  {keys::Ask, false},
+                                  {keys::Value2, int32_t{5}},
+                                  {keys::Remaining, remaining},
+                                  {keys::Total, int32_t{60}},
+                                  {keys::Value5, int32_t{0}}});
+    };
+    progress(next, 50);
+    const scene::SceneRecordA* record = cooldowns.Find(unlock);
+    ASSERT_NE(record, nullptr) << "the next slot's unlocking is tracked";
+    EXPECT_EQ(record->elapsed, 10);
+    EXPECT_EQ(record->total, 60);
+    ASSERT_TRUE(bag.progressRecords.contains(unlock)) << "and shown on the bag panel";
+    EXPECT_EQ(bag.progressRecords[unlock].current, 50);
+    progress(next + 1, 20);
+    EXPECT_EQ(cooldowns.Find(unlock)->elapsed, 10) << "another slot's progress is not the next slot's";
+
+    bag.SetKindFilter(3);
+    cooldowns.Set(unlock, 30, 1, 60);
+    cooldowns.Set("200001", 5, 1, 10);
+    EXPECT_EQ(bag.progressRecords[unlock].current, 50) << "a kind panel leaves the unlocking out";
+    EXPECT_TRUE(bag.progressRecords.contains("200001")) << "but shows the items' waiting times";
+    bag.SetKindFilter(0);
+
+    framework::Send(AppFacade::Instance(), items::SlotCountReply);
+    EXPECT_EQ(cooldowns.Find(unlock), nullptr) << "the end of the progress drops it";
+    EXPECT_FALSE(bag.progressRecords.contains(unlock));
+    window->Close();
+    Pump(2);
+    cooldowns.Set("200002", 5, 1, 10);  // a closed window hears nothing
+    EXPECT_EQ(scene::SceneStartupListA::Current(), &cooldowns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module38OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -28,6 +28,7 @@
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapTileStreamer.h"
+#include "scene/services/CooldownTracker.h"
 #include "ui/window/UIRoots.h"
 
 namespace {
@@ -80,6 +81,7 @@ TEST_P(MainSceneGolden, OwnCharacterOnTheDevelopmentMapMatchesTheGoldenImage) {
     scene::MainScene* main = scene::MainScene::Create();
     scene::BuildGameScene();
     ASSERT_TRUE(main->tileStreamer);
+    EXPECT_NE(scene::SceneStartupListA::Current(), nullptr) << "the scene keeps the waiting times of its windows";
     EXPECT_EQ(main->metrics.layoutWidth, 1207);
     ASSERT_TRUE(scene::test::StepSceneUntil([&] {
         auto player = scene::ExistingLocalPlayer();

@@ -436,8 +436,29 @@ void Module38Window::OnBuilt() {
     bagPanel->CreateButton(0, false);
     bagPanel->SetFrameRect(180, -144, 460, 417);
     bagPanel->AddTitle();
+    if (scene::SceneStartupListA* cooldowns = scene::SceneStartupListA::Current()) {
+        cooldowns->AddListener(this);
+        listening_ = true;
+    }
     mediator = std::make_shared<Module38Mediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void Module38Window::OnCooldown(const std::string& key, int32_t percent, int32_t remaining, int32_t total) {
+    if (!bagPanel) return;
+    if (bagPanel->GetKindFilter() != 0 && key == ItemConfigRoot::unlockProgressKey) return;
+    bagPanel->SetProgress(key, percent, remaining, total);
+}
+
+void Module38Window::LeaveCooldowns() {
+    if (!listening_) return;
+    listening_ = false;
+    if (scene::SceneStartupListA* cooldowns = scene::SceneStartupListA::Current()) cooldowns->RemoveListener(this);
+}
+
+void Module38Window::OnDestroy() {
+    LeaveCooldowns();
+    WindowBase::OnDestroy();
 }
 
 void Module38Window::OnSlotProgress(const BodyTable* body) {
@@ -446,6 +467,10 @@ void Module38Window::OnSlotProgress(const BodyTable* body) {
         pendingSlot = BodyInt(*body, keys::Index);
         const int32_t count = BodyInt(*body, keys::Value2);
         if (bagPanel) bagPanel->SetLockTimer(pendingSlot, count, 3);
+        if (pendingSlot == ItemCatalog::Instance().GetCount())
+            if (scene::SceneStartupListA* cooldowns = scene::SceneStartupListA::Current())
+                cooldowns->Set(ItemConfigRoot::unlockProgressKey, BodyInt(*body, keys::Remaining), 1,
+                               BodyInt(*body, keys::Total));
         if (!BodyValue<bool>(*body, keys::Ask)) return;
         const int32_t remaining = BodyInt(*body, keys::Remaining);
         if (remaining < 1) {
@@ -470,6 +495,8 @@ void Module38Window::ConfirmSlot() {
 
 void Module38Window::OnSlotProgressDone() {
     if (bagPanel) bagPanel->Fill(0, bagPanel->currentPage, 0);
+    if (scene::SceneStartupListA* cooldowns = scene::SceneStartupListA::Current())
+        cooldowns->Remove(ItemConfigRoot::unlockProgressKey);
     const int32_t count = ItemCatalog::Instance().GetCount();
     if (count >= ItemConfigRoot::maxCapacity) return;
     framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0028,
@@ -485,6 +512,7 @@ void Module38Window::Close() {
         bagPanel->Reset();
         bagPanel = {};
     }
+    LeaveCooldowns();
     Module38State::EndSceneStep(n::kModule38WindowName);
     framework::AppFacade::Instance().RemoveMediator(Module38Mediator::NAME);
     mediator.reset();

@@ -14,6 +14,7 @@
 #include "features/common/ItemRecords.h"
 #include "features/common/WindowMediator.h"
 #include "features/module38/Module38.h"
+#include "scene/services/CooldownTracker.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 
@@ -130,7 +131,8 @@ public:
     void HandleNotification(framework::INotification& notification) override;
 };
 
-class Module38Window : public ui::WindowBase {
+// Shows the scene's waiting times on the bag panel while it is open.
+class Module38Window : public ui::WindowBase, public scene::CooldownListener {
 public:
     static constexpr int32_t kSlotContext = 22;
     static constexpr int32_t kBagContext = 23;
@@ -148,9 +150,17 @@ public:
     void OnSlotProgressDone();
     void ConfirmSlot();
     void Close() override;
+    // A waiting time of the scene's list: shown on the bag panel, except the
+    // next slot's unlocking while the panel shows one kind of item.
+    void OnCooldown(const std::string& key, int32_t percent, int32_t remaining, int32_t total) override;
 
 protected:
     void OnBuilt() override;
+    void OnDestroy() override;
+
+private:
+    void LeaveCooldowns();
+    bool listening_ = false;
 };
 
 }  // namespace features

@@ -178,6 +178,8 @@ void MainScene::Start() {
     CreateTapArea();
     Host().StartSceneSound();
     Host().CreateStartupLists();
+    if (!cooldowns_) cooldowns_ = std::make_unique<SceneStartupListA>();
+    cooldowns_->MakeCurrent();
 
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (!own) throw std::runtime_error("the main scene starts without the own character's record");

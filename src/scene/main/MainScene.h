@@ -26,6 +26,7 @@
 #include "engine/core/Math.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/services/CooldownTracker.h"
 
 namespace engine {
 class Camera;
@@ -153,6 +154,8 @@ private:
     void Drop(int64_t id);
 
     framework::ServerClockState clock_;
+    // The waiting times of the player's actions while this scene runs.
+    std::unique_ptr<SceneStartupListA> cooldowns_;
 };
 
 // The game scene's builder: the camera rig and its camera, the map root,

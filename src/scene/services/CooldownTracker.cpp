@@ -15,6 +15,7 @@ int32_t Percent(int32_t elapsed, int32_t total) { return int32_t(float(elapsed) 
 SceneStartupListA::~SceneStartupListA() {
     // The once-a-second list must not call a tracker that is gone.
     if (ticking_) StopTicking();
+    if (current_ == this) current_ = nullptr;
 }
 
 void SceneStartupListA::Set(const std::string& key, int32_t remaining, int32_t, int32_t total) {

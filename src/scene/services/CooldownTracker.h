@@ -3,7 +3,9 @@
 // decimal text of an item or action id). After every change the listeners
 // hear the key, the percentage elapsed, the seconds left and the full
 // length; item cells draw that as a fill and a countdown. One tracker per
-// main scene; it ticks on the once-a-second list only while records exist.
+// main scene (the windows that show waiting times find it through
+// Current() and listen to it); it ticks on the once-a-second list only
+// while records exist.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +53,9 @@ public:
     int32_t GetSecondValue() const { return secondValue_; }
     void SetSecondValue(int32_t value) { secondValue_ = value; }
     static int32_t DefaultSeconds() { return kDefaultSeconds; }
+    // The main scene's tracker; null while none runs.
+    static SceneStartupListA* Current() { return current_; }
+    void MakeCurrent() { current_ = this; }
     const SceneRecordA* Find(const std::string& key) const;
     bool Ticking() const { return ticking_; }
     std::size_t Count() const { return records_.size(); }
@@ -61,6 +66,7 @@ private:
     void StartTicking();
     void StopTicking();
 
+    static inline SceneStartupListA* current_ = nullptr;
     std::map<std::string, SceneRecordA> records_;
     std::vector<CooldownListener*> listeners_;
     int32_t secondValue_ = 1;
