@@ -16,6 +16,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0350.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/state/SceneState.h"
 #include "ui/notice/NamedPopup.h"
@@ -112,6 +113,23 @@ TEST_P(Module44OnTheServer, TheEventPlacesItsObjectAndFillsTheBoard) {
     // The banner goes 300 ticks after it came.
     Pump(Module44Proxy::kBannerTicks + 2);
     EXPECT_FALSE(proxy->banner);
+
+    // A new banner replaces the one shown; the one expiry, still timed from
+    // the first, takes the newest and leaves nothing behind.
+    net::Msg0350 next;
+    next.bannerKind = 1;
+    proxy->HandleMsg0350(next);
+    engine::Handle<ui::TextureView> first = proxy->banner;
+    Pump(100);
+    next.bannerKind = 2;
+    proxy->HandleMsg0350(next);
+    Pump(1);
+    EXPECT_FALSE(first) << "the earlier banner goes";
+    engine::Handle<ui::TextureView> second = proxy->banner;
+    ASSERT_TRUE(second);
+    Pump(Module44Proxy::kBannerTicks - 100 + 2);
+    EXPECT_FALSE(proxy->banner);
+    EXPECT_FALSE(second);
 }
 
 TEST_P(Module44OnTheServer, TheEndOfTheEventTakesTheObjectAway) {
