@@ -141,6 +141,20 @@ TEST_P(Module36OnTheServer, AFailedStateReplyChangesNothing) {
     EXPECT_EQ(window->amountLabels[2]->GetText(), "");
 }
 
+// A list without its price (or empty) shows 0 where its element is missing.
+TEST_P(Module36OnTheServer, AShortStateListShowsZeroForItsMissingElements) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 11400902\n  reply Msg0201 0 runOne=[1] runTen=[] runFifty=[50,12000]\n");
+    Connect(server);
+    Module36Window* window = OpenMain(server);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->amountLabels[2]->GetText() == "50"; }));
+    EXPECT_EQ(window->amountLabels[0]->GetText(), "1");
+    EXPECT_EQ(window->priceLabels[0]->GetText(), "0");
+    EXPECT_EQ(window->amountLabels[1]->GetText(), "0");
+    EXPECT_EQ(window->priceLabels[2]->GetText(), "12000");
+}
+
 TEST_P(Module36OnTheServer, TheResultRepliesOpenThePopupInTheirModes) {
     net::Msg0203 fifty;
     for (int32_t i = 0; i < 3; ++i) fifty.results.emplace_back(std::make_unique<net::Msg1014>())->itemId = 200001 + i;
