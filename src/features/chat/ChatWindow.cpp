@@ -273,6 +273,7 @@ void ChatWindow::OpenAtTab(int32_t tab) {
     if (!ChatState::ChatWindowOpen) return;
     EnsureTabBar();
     tabBar->Select(tab);
+    engine::Debug::Log("chat window: open at tab " + std::to_string(tab));
 }
 
 void ChatWindow::OpenPrivateChat(const ChatEntry& entry) {
