@@ -1,7 +1,5 @@
 #include "GuideScene.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,15 +19,12 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
-#include "scene/entity/LocalPlayer.h"
-#include "ui/UIAssets.h"
+#include "scene/SceneNames.h"
 #include "ui/UIFactory.h"
-#include "ui/skin/SkinAtlas.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
-#include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UIScreenRoot.h"
@@ -39,11 +34,6 @@ namespace app {
 namespace {
 
 namespace n = features::names;
-
-std::filesystem::path DevDataDir() {
-    if (const char* dir = std::getenv("CLIENT_DEVDATA"); dir && *dir) return dir;
-    return CLIENT_DEVDATA_DEFAULT;
-}
 
 // The story's first passages, as the guide dialogue table holds them.
 constexpr const char* kPassages = R"({
@@ -90,20 +80,19 @@ private:
     engine::Handle<features::GuideDialogueBox> box_;
 };
 
-// Starts the story once the own character stands on the map.
-class GuideStoryStarter : public engine::MonoBehaviour {
+// Tells once that the story runs with its skip button on the screen.
+class GuideStoryWatch : public engine::MonoBehaviour {
 protected:
     void Update() override {
-        if (started_) return;
-        auto* player = scene::LocalPlayer::Instance();
-        if (!player || !player->GetRootObject()) return;
-        started_ = true;
-        features::GuideController::Create()->Start();
-        engine::Debug::Log("guide story scene: the introductory story runs");
+        if (told_ || !features::GuideController::Instance) return;
+        if (!engine::GameObject::Find(n::kGuideSkipButtonName)) return;
+        told_ = true;
+        engine::Debug::Log("guide story scene: the introductory story runs on map " +
+                           std::to_string(features::GuideController::kMapId) + " with its skip button");
     }
 
 private:
-    bool started_ = false;
+    bool told_ = false;
 };
 
 }  // namespace
@@ -113,7 +102,10 @@ void RegisterGuideStorySceneTypes() {
 }
 
 void BuildGuideStoryScene() {
-    BuildMainSceneView();
+    // The own character enters the story's map at the story's start point;
+    // the map entry starts the introductory story, as in the game.
+    BuildMainSceneViewOn(scene::names::kStoryMapId, int32_t(features::GuideController::kStartX),
+                         int32_t(features::GuideController::kStartY));
     static SceneWorld world;
     engine::Service<features::IGuideWorld>::Install(&world);
     framework::ConfigTables::Instance().SetTableForTests(n::kGuideDialogTable, framework::Json::Deserialize(kPassages));
@@ -121,12 +113,6 @@ void BuildGuideStoryScene() {
     // The scene shows its passages in a framed box of its own, in place of
     // the talk window.
     ui::ComponentRegistry::Instance().ReplaceEntry(n::kGuideWindowName, "ScenePassageWindow");
-    if (auto atlas = ui::SkinAtlas::LoadDevSkin(DevDataDir())) {
-        ui::UIAssets::SetAtlasA(atlas.get());
-        ui::UIAssets::SetAtlasB(atlas.get());
-    } else {
-        engine::Debug::LogWarning("guide story scene: no development skin under " + DevDataDir().string());
-    }
     engine::GameObject* root = ui::GameObjectUtil::FindCached1();
     if (!root) {
         engine::Handle<uikit::UIRenderPanel> panel = uikit::UITools::CreateUI(false);
@@ -142,7 +128,7 @@ void BuildGuideStoryScene() {
     host->SetLayer(root->layer());
     host->transform()->SetParent(anchors->transform(), false);
     engine::GameObject::Create("Anchor")->transform()->SetParent(host->transform(), false);
-    engine::GameObject::Create("GuideStoryStarter")->AddComponent<GuideStoryStarter>();
+    engine::GameObject::Create("GuideStoryWatch")->AddComponent<GuideStoryWatch>();
 }
 
 }  // namespace app

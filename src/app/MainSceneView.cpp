@@ -9,12 +9,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "features/chat/ChatWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneNames.h"
+#include "ui/UIAssets.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UISpriteAtlas.h"
 
 namespace app {
 
@@ -35,9 +40,16 @@ protected:
     }
 };
 
+// The own character's level: high enough for the chat window.
+constexpr int32_t kOwnLevel = 45;
+
 }  // namespace
 
 void BuildMainSceneView() {
+    BuildMainSceneViewOn(scene::names::kDevMapId, scene::mainnames::kDevEntryX, scene::mainnames::kDevEntryY);
+}
+
+void BuildMainSceneViewOn(int32_t mapId, int32_t x, int32_t y) {
     const std::filesystem::path persistent = engine::Application::persistentDataPath();
     if (!std::filesystem::exists(persistent / "res" / "map")) {
         engine::Application::SetPersistentDataPath(DevDataDir().string());
@@ -47,16 +59,27 @@ void BuildMainSceneView() {
     own->EntityId = 10001;
     own->Kind = framework::EntityKind::Kind262;
     own->ExtraText = "测试角色";
-    own->MapId = scene::names::kDevMapId;
-    own->MapX = scene::mainnames::kDevEntryX;
-    own->MapY = scene::mainnames::kDevEntryY;
+    own->Level = kOwnLevel;
+    own->MapId = mapId;
+    own->MapX = x;
+    own->MapY = y;
     own->ModelName =
         std::string(framework::DataManager::kModelNamePrefix) + std::to_string(scene::mainnames::kDevModelNumber);
     framework::DataManager::Instance().LocalPlayer = own;
+    // The development skin stands in for the game's atlases.
+    if (engine::Handle<uikit::UISpriteAtlas> atlas = ui::SkinAtlas::LoadDevSkin(DevDataDir())) {
+        ui::UIAssets::SetAtlasA(atlas.get());
+        ui::UIAssets::SetAtlasB(atlas.get());
+        ui::UIAssets::SetAtlasC(atlas.get());
+    } else {
+        engine::Debug::LogWarning("main scene view: no development skin under " + DevDataDir().string());
+    }
     auto ticker = engine::GameObject::Create("MainSceneTicker");
     ticker->AddComponent<MainSceneTicker>();
     scene::MainScene::Create();
     scene::BuildGameScene();
+    // The chat window with its strip on the main screen, as in the game.
+    if (engine::GameObject* root = ui::UIRoots::UIRoot()) features::ChatWindow::Create(root);
 }
 
 }  // namespace app

@@ -207,5 +207,7 @@ inline constexpr const char* kFixedTextKey = "scene_fixed_text";
 inline constexpr int32_t kDevMapId = 1001;
 // The map whose ground drifts as a living backdrop.
 inline constexpr int32_t kBackdropMapId = 1002;
+// The map of the introductory story (the "GuideStory" test scene plays it).
+inline constexpr int32_t kStoryMapId = 60100;
 
 }  // namespace scene::names

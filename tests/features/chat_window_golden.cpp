@@ -34,7 +34,9 @@
 #include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PlayerActionMenu.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
@@ -225,6 +227,34 @@ TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttent
         ChatWindowState::CurrentIndex = c.menu;
         EXPECT_EQ(ChatStripView::TabToOpen(), c.tab) << c.unread << c.first << c.second << c.special << c.menu;
     }
+}
+
+TEST_F(ChatWindowTest, OpenItsPanelsStandAboveTheMainScreensInTheirOwnOrderAndClosedTheyGoBack) {
+    // The main screen's topmost panel takes a depth from the window manager.
+    engine::Handle<engine::GameObject> hud = engine::GameObject::Create("HudStandIn");
+    hud->AddComponent<uikit::UIRenderPanel>()->SetDepth(ui::WindowManager::NextDepth());
+    const int32_t hudDepth = hud->GetComponent<uikit::UIRenderPanel>()->GetDepth();
+    auto depths = [&] {
+        std::vector<int32_t> out;
+        for (const auto& panel : window->gameObject()->GetComponentsInChildren<uikit::UIRenderPanel>(true))
+            out.push_back(panel->GetDepth());
+        return out;
+    };
+    // Every panel of the window exists after a first opening.
+    window->OpenAtTab(0);
+    window->SetOpen(0, false);
+    const std::vector<int32_t> closed = depths();
+    ASSERT_GE(closed.size(), 2u);
+    window->OpenAtTab(0);
+    const std::vector<int32_t> open = depths();
+    ASSERT_EQ(open.size(), closed.size());
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        EXPECT_GT(open[i], hudDepth) << i;
+        EXPECT_EQ(open[i] - closed[i], open[0] - closed[0]) << i;
+    }
+    window->SetOpen(0, false);
+    EXPECT_EQ(depths(), closed);
+    engine::Object::Destroy(hud.get());
 }
 
 TEST_F(ChatWindowTest, UnreadPrivateLinesAndTheBadgeCap) {

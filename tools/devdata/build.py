@@ -33,7 +33,7 @@ written by the names of src/features/common/FeatureNames.h, the table the
 client, the development server and this builder share; their tables follow
 those of tables.txt in the table list.
 The development maps (names from src/scene/SceneNames.h, the table the
-client and this builder share), for map ids kDevMapId and kBackdropMapId:
+client and this builder share), for map ids kDevMapId, kBackdropMapId and kStoryMapId:
 
     OUT/res/map/ID.bytes         the map data file: header, walk cells, triangles
     OUT/res/map/ID/ID.bytes      the same file where the main scene reads it
@@ -759,12 +759,12 @@ def build_startup_assets(out, bundletool):
 SCENE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "SceneNames.h")
 TILE_WIDTH, TILE_HEIGHT = 272.0, 423.81
 # Map id key -> (tile columns, tile rows); the map covers them exactly.
-DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2))
+DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3))
 
 
 def scene_names():
     return header_names(SCENE_NAMES, ("kMapFileFolder", "kMapFileExtension", "kTilePrefix", "kTileExtension",
-                                      "kWholeMapSuffix", "kDevMapId", "kBackdropMapId"))
+                                      "kWholeMapSuffix", "kDevMapId", "kBackdropMapId", "kStoryMapId"))
 
 
 def map_file(width, height, cell=30):
@@ -802,7 +802,7 @@ def build_maps(out):
         for row in range(rows):
             for col in range(columns):
                 shade = 60 + 40 * ((row + col) % 2)
-                a = [40 + 30 * col, shade + 20 * row, 70 + 10 * (map_id % 7), 255]
+                a = [40 + 30 * (col % 6), shade + 20 * row, 70 + 10 * (map_id % 7), 255]
                 b = [min(255, c + 25) for c in a[:3]] + [255]
                 write(os.path.join(tiles, "%s%d_%d_%d%s" % (prefix, map_id, row, col, names["kTileExtension"])),
                       png({"width": 64, "height": 96, "fill": "checker", "cell": 16, "color": a, "color2": b}))

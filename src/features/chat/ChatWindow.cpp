@@ -23,8 +23,10 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -101,6 +103,8 @@ void ResetChatViewsForTests() {
 ChatWindow* ChatWindow::Create(engine::GameObject* parent) {
     engine::Handle<engine::GameObject> go = ui::UIFactory::AddChildAt(parent, 0, 0, 0);
     go->SetName(kObjectName);
+    // A panel of its own, lifted with the others while the window is open.
+    go->AddComponent<uikit::UIRenderPanel>();
     engine::Handle<ChatWindow> window = go->AddComponent<ChatWindow>();
     window->Build();
     return window.get();
@@ -252,6 +256,8 @@ void ChatWindow::SetOpen(int32_t mode, bool selectFirst) {
         content->SetActive(true);
         content->transform()->SetLocalScale(Vector3(1, 1, 1));
         ChatState::ChatWindowOpen = true;
+        liftDepth = ui::WindowManager::NextDepth();
+        ApplyLift();
         Send(cn::kScreenMode, engine::Value(int32_t{2}));
         if (selectFirst) {
             EnsureTabBar();
@@ -264,6 +270,8 @@ void ChatWindow::SetOpen(int32_t mode, bool selectFirst) {
     if (box) box->SetSize(Vector3(1, 1, 1));
     content->SetActive(false);
     stripObject->SetActive(true);
+    liftDepth = 0;
+    ApplyLift();
     if (strip && lastLine && lastLine->channel != cn::kPrivateChannel) strip->ShowLine(lastLine);
     Send(cn::kScreenMode, engine::Value(int32_t{1}));
 }
@@ -273,6 +281,16 @@ void ChatWindow::OpenAtTab(int32_t tab) {
     if (!ChatState::ChatWindowOpen) return;
     EnsureTabBar();
     tabBar->Select(tab);
+    ApplyLift();
+    engine::Debug::Log("chat window: open at tab " + std::to_string(tab));
+}
+
+void ChatWindow::ApplyLift() {
+    for (const engine::Handle<uikit::UIRenderPanel>& panel :
+         gameObject()->GetComponentsInChildren<uikit::UIRenderPanel>(true)) {
+        const auto [entry, added] = panelDepths.emplace(panel->GetInstanceID(), panel->GetDepth());
+        panel->SetDepth(entry->second + liftDepth);
+    }
 }
 
 void ChatWindow::OpenPrivateChat(const ChatEntry& entry) {
@@ -281,6 +299,7 @@ void ChatWindow::OpenPrivateChat(const ChatEntry& entry) {
     EnsureTabBar();
     tabBar->Select(5);
     if (privatePanel) privatePanel->OpenConversation(entry);
+    ApplyLift();
 }
 
 void ChatWindow::QueueChannelLine(const ChatLine& line) {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -86,8 +87,15 @@ public:
     ChatLines* lines = nullptr;
     ChatLine lastLine;
 
+    // The window's panels, by instance id, at the depths they were made with.
+    std::map<int32_t, int32_t> panelDepths;
+    // Added to them while the window is open: the window manager's depth at
+    // the opening, above the main screen's panels.
+    int32_t liftDepth = 0;
+
 private:
     engine::GameObject* Part(engine::Transform* under, const char* name) const;
+    void ApplyLift();
 };
 
 }  // namespace features
