@@ -3,6 +3,7 @@
 #include "engine/io/Download.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,27 @@ TEST(FileDownload, AbortAndDropEndTheRequest) {
     Download::Get(FileUrl(path)).reset();  // dropped at once
     EXPECT_EQ(Downloads::active(), 0);
     EXPECT_TRUE(Downloads::WaitAll(10));
+}
+
+// An owner kept in a static of its own, made before the downloads' bookkeeping,
+// is destroyed after it at exit; aborting then must not touch what is gone.
+TEST(FileDownloadDeathTest, AnOwnerOutlivingTheStaticsMayStillAbortAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::test::TempDir dir;
+    const std::string url = FileUrl(dir.Write("late.txt", "late"));
+    EXPECT_EXIT(
+        {
+            struct LateOwner {
+                std::shared_ptr<Download> d;
+                ~LateOwner() {
+                    if (d) d->Abort();
+                }
+            };
+            static LateOwner owner;
+            owner.d = Download::Get(url);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FileDownload, BundleAndTextureResults) {

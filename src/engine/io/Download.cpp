@@ -700,8 +700,9 @@ void Download::Abort() {
     if (transfer_) {
         transfer_->owner = nullptr;
         transfer_->aborted = true;
-        if (Reg().worker) Reg().worker->Wake();
     }
+    if (gRegistryGone) return;  // aborted by an owner that outlives the statics: no worker is left
+    if (transfer_ && Reg().worker) Reg().worker->Wake();
     Forget(this);
 }
 
