@@ -111,7 +111,9 @@ case "$case" in
           resources --port 0 --root "$data" --verbose
     res_port=$port
     files=$(zcat "$data/res/update/reslist.gz" | tail -n +2 | grep -c ,)
-    "$client" --frames 300 --data "$work" --resources "http://127.0.0.1:$res_port/res" --update \
+    # Alone the update and the tables take some 50 frames; a loaded machine
+    # running the sanitizer build needs many more.
+    "$client" --frames 900 --data "$work" --resources "http://127.0.0.1:$res_port/res" --update \
               > "$work/out.log" 2> "$work/err.log"
     rc=$?
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
