@@ -2459,6 +2459,8 @@ void BuildInstanceScene() {
     own->Level = 60;
     framework::DataManager::Instance().LocalPlayer = own;
     features::InstanceTable::ResetForTests();
+    // The list's entry cells ask for their bundle.
+    FeatureSceneTicker::tickLoader = true;
     Open(ui::shortcut::kHostP52);
     FeatureSceneTicker::reply = [] {
         auto m = std::make_shared<net::Msg0478>();
