@@ -24,6 +24,7 @@
 #include "features/common/GuidePromptPopups.h"
 #include "features/common/HubReplyNotes.h"
 #include "features/common/InfoPanel.h"
+#include "features/common/InstanceEntryCell.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemFeatureLinks.h"
 #include "features/common/ItemNames.h"
@@ -179,7 +180,6 @@
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSlotPanel.h"
 #include "features/requesthub/HubTargetListPanel.h"
-#include "features/requesthub/InstanceEntryCell.h"
 #include "features/requesthub/MapRankPanel.h"
 #include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHub.h"
@@ -2460,6 +2460,8 @@ void BuildInstanceScene() {
     own->Level = 60;
     framework::DataManager::Instance().LocalPlayer = own;
     features::InstanceTable::ResetForTests();
+    // The list's entry cells ask for their bundle.
+    FeatureSceneTicker::tickLoader = true;
     Open(ui::shortcut::kHostP52);
     FeatureSceneTicker::reply = [] {
         auto m = std::make_shared<net::Msg0478>();

@@ -11,6 +11,8 @@
 #include "InstanceFixture.h"
 #include "ModuleWindowFixture.h"
 #include "features/common/HubNotes.h"
+#include "features/common/HubReplyNotes.h"
+#include "features/common/InstanceEntryCell.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/Module01Data.h"
 #include "features/common/SharedNotes.h"
@@ -29,6 +31,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0241.h"
@@ -93,6 +96,14 @@ protected:
         InstanceChoiceWindow::randomPick = nullptr;
         ItemCatalog::ResetForTests();
     }
+    // Frames with the resource loader's step (the entry cells ask for their
+    // bundle; without it they build their objects all the same).
+    void PumpLoads(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            framework::ResourceLoader::Instance().Tick();
+            Pump(1);
+        }
+    }
     std::shared_ptr<net::Msg0478> DevRecords() {
         return MakeInstanceRecords(
             {{20100, 2, 3, 1, 1, 3}, {20110, 1}, {20140, 1, 3, 1}, {20500, 0, 0, 0, 1, 2}, {20200, 1}, {20300, 5}}, 7,
@@ -110,17 +121,20 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     ASSERT_TRUE(window->built);
     EXPECT_EQ(hub.Names(), std::vector<std::string>{HubNote::Command10400918.Name()}) << "records asked once built";
     framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
-    Pump(5);
+    PumpLoads(5);
     EXPECT_EQ(scene::SceneState::InstanceValue1, 7);
     EXPECT_EQ(window->listA, (std::vector<std::string>{"20100", "20500"}));
     EXPECT_EQ(window->listB, (std::vector<std::string>{"20200", "20300"}));
-    std::vector<InstanceListCell*> cells = window->Cells();
+    std::vector<InstanceEntryCell*> cells = window->Cells();
     ASSERT_EQ(cells.size(), 2u);
-    EXPECT_EQ(cells[1]->AttemptsState(), 0) << "no attempt left, attempts to buy";
-    EXPECT_TRUE(cells[0]->selected) << "the first cell is taken without a pending id";
+    EXPECT_EQ(cells[1]->GetActionValue(), 0) << "no attempt left, attempts to buy";
+    EXPECT_EQ(cells[0]->remainingLabel->GetText(),
+              framework::TextTable::GetText(n::kInstanceEntryRemainingCaption) + "3")
+        << "the cell shows the entry's purchasable attempts";
+    EXPECT_TRUE(cells[0]->selectFrame->gameObject()->activeSelf()) << "the first cell is taken without a pending id";
 
     // The second cell: the detail opens under it, the tiers show.
-    cells[1]->OnCellClick(nullptr);
+    cells[1]->OnClick(cells[1]->gameObject());
     Pump(3);
     EXPECT_TRUE(window->expanded);
     EXPECT_EQ(window->expandedIndex, 1);
@@ -129,7 +143,7 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     EXPECT_TRUE(window->detailPanel->activeSelf());
     // The first cell: the cells between move back.
     const float y1 = cells[1]->transform()->localPosition().y;
-    cells[0]->OnCellClick(nullptr);
+    cells[0]->OnClick(cells[0]->gameObject());
     Pump(3);
     EXPECT_FLOAT_EQ(cells[1]->transform()->localPosition().y, y1 - InstanceWindow::kExpandHeight);
     EXPECT_EQ(InstanceWindow::selectedEntry, "20100");
@@ -138,13 +152,13 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     Pump(2);
     support::CompareWithGolden(GoldenDir(), "instance_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // Again the same cell: it folds.
-    cells[0]->OnCellClick(nullptr);
+    cells[0]->OnClick(cells[0]->gameObject());
     Pump(2);
     EXPECT_FALSE(window->expanded);
     EXPECT_FALSE(window->detailPanel->activeSelf());
 
     // Enter: the sweep kind sends the tier's map with mode 0.
-    cells[0]->OnCellClick(nullptr);
+    cells[0]->OnClick(cells[0]->gameObject());
     Pump(2);
     window->OnTierClick(1);
     window->OnEnter(nullptr);
@@ -161,7 +175,7 @@ TEST_P(InstanceWindows, APendingIdSelectsByHundredsAndTheCloseNoteCloses) {
     ASSERT_NE(window, nullptr);
     Pump(3);
     framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
-    Pump(20);
+    PumpLoads(20);
     EXPECT_EQ(InstanceWindow::selectedEntry, "20100");
     EXPECT_EQ(InstanceWindow::pendingId, InstanceRules::kNoPending) << "used once";
     EXPECT_TRUE(window->expanded);
@@ -171,6 +185,41 @@ TEST_P(InstanceWindows, APendingIdSelectsByHundredsAndTheCloseNoteCloses) {
     Pump(3);
     EXPECT_EQ(InstanceWindow::Instance(), nullptr);
     EXPECT_EQ(AppFacade::Instance().RetrieveMediator(Feature52MediatorC::NAME), nullptr);
+}
+
+// The cells are the window's entry cells: the action of an entry without
+// attempts opens the purchase window for it, and the hub's acknowledgement
+// of the purchase raises the cell and the table by the count bought.
+TEST_P(InstanceWindows, AnEntryCellBuysAttemptsAndTheAcknowledgementRaisesIt) {
+    support::NotificationRecorder opened(
+        {framework::kWindowOpen.Name(), HubNote::Msg0225.Name(), HubNote::Msg0499.Name()});
+    auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    EXPECT_EQ(engine::Service<IInstanceEntryHost>::Find(), window) << "the cells' host while open";
+    framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
+    PumpLoads(5);
+    std::vector<InstanceEntryCell*> cells = window->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    InstanceEntryCell* cell = cells[1];  // 20500: no attempt left, two to buy
+    ASSERT_EQ(cell->RowId(), "20500");
+    cell->OnAction(nullptr);
+    const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, n::kInstancePurchaseWindow);
+    EXPECT_EQ(InstanceWindow::purchaseEntry, "20500");
+
+    AttemptPurchaseWindow::lastCount = 2;
+    framework::Send(AppFacade::Instance(), HubReplyNote::EntryRefused, 20500);
+    EXPECT_EQ(cell->raisedLabel->GetText(), framework::TextTable::GetText(n::kInstanceEntryRaisedCaption) + "2");
+    EXPECT_EQ(cell->remainingLabel->GetText(), framework::TextTable::GetText(n::kInstanceEntryRemainingCaption) + "0");
+    const JsonValue* node = InstanceTable::Node("20500");
+    EXPECT_EQ(ui::ConfigPath::GetInt(node, n::kInstanceKeyRemaining), 2) << "the table takes the bought attempts";
+    EXPECT_EQ(ui::ConfigPath::GetInt(node, n::kInstanceKeyPurchasable), 0);
+    EXPECT_EQ(cell->GetActionValue(), 2);
+    window->Close();
+    Pump(2);
+    EXPECT_EQ(engine::Service<IInstanceEntryHost>::Find(), nullptr);
 }
 
 TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
@@ -415,6 +464,49 @@ TEST_P(InstanceWindows, Module77PopupPicksItsPictureAndReleasesItOnce) {
     popup->Close();
     popup->Close();
     EXPECT_EQ(popup->releases, 2) << "each picture once";
+}
+
+// Panel A's cards show the cleared stamp for a record whose field 4 is
+// exactly 1 and the tier's cost; a card is darkened when its picture arrives
+// only while the own level is below the tier's (40 is tier 2's level).
+TEST_P(InstanceWindows, TierCardsStampClearedTiersAndDarkenOnlyBelowTheirLevel) {
+    SetOwnLevel(40);
+    JsonValue& panelA = InstanceTable::Get().AsObject()[InstanceTabs::Panel(1)];
+    panelA.AsObject().Set("22000", JsonValue(framework::JsonObject{{"4", 1}}));
+    panelA.AsObject().Set("22010", JsonValue(framework::JsonObject{{"4", 2}}));
+    struct Case {
+        int32_t panel, tier;
+        bool stamp, darkened;
+    };
+    const Case cases[] = {{1, 1, true, false}, {1, 2, false, false}, {2, 2, false, false}, {3, 3, false, true}};
+    std::vector<engine::Handle<InstanceTierCard>> cards;
+    for (const Case& c : cases) {
+        engine::Handle<engine::GameObject> go = engine::GameObject::Create("card");
+        go->transform()->SetParent(root_->transform(), false);
+        engine::Handle<InstanceTierCard> card;
+        if (c.panel == 1) card = go->AddComponent<InstanceTierCardA>();
+        if (c.panel == 2) card = go->AddComponent<InstanceTierCardB>();
+        if (c.panel == 3) card = go->AddComponent<InstanceTierCardC>();
+        card->tierIndex = c.tier;
+        cards.push_back(card);
+    }
+    Pump(2);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const Case& c = cases[i];
+        InstanceTierCard* card = cards[i].get();
+        SCOPED_TRACE(std::to_string(c.panel) + "/" + std::to_string(c.tier));
+        ASSERT_TRUE(card->nameLabel);
+        EXPECT_EQ(card->TierMap(), 21000 + 1000 * c.panel + 10 * (c.tier - 1));
+        EXPECT_EQ(card->nameLabel->GetText(), InstanceRules::TierName(c.tier));
+        EXPECT_EQ(card->levelLabel->GetText(),
+                  InstanceRules::LevelText(InstanceRules::TierLevel(card->Node(), c.tier)));
+        EXPECT_EQ(bool(card->stamp), c.stamp);
+        EXPECT_EQ(bool(card->costLabel), c.panel == 1) << "only panel A has the cost line";
+        EXPECT_EQ(card->nameLabel->GetGradientBottom(), InstanceRules::TierColor(c.tier));
+        card->OnPictureLoaded("");
+        EXPECT_EQ(card->nameLabel->GetGradientBottom() == engine::Color(0, 0, 0, 1), c.darkened);
+    }
+    EXPECT_EQ(cards[0]->costLabel->GetText(), framework::TextTable::GetText(n::kInstanceTextCost) + "1");
 }
 
 TEST_P(InstanceWindows, ARewardCellKeepsItsItemForAnUnknownRow) {

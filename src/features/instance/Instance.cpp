@@ -53,7 +53,6 @@ void RegisterInstance() {
     engine::Class<InstanceRewardCell>("InstanceRewardCell").Base<ui::ListItemView>();
     engine::Class<InstanceBlankCell>("InstanceBlankCell").Base<ui::ListItemView>();
     engine::Class<Module77Popup>("Module77Popup").Base<ui::WindowBase>();
-    engine::Class<InstanceListCell>("InstanceListCell").Base<ui::ListCell>();
     engine::Class<InstanceTierTab>("InstanceTierTab").Base<engine::MonoBehaviour>();
     engine::Class<InstanceSidePanel>("InstanceSidePanel").Base<engine::MonoBehaviour>();
     engine::Class<InstanceProgressView>("InstanceProgressView").Base<engine::MonoBehaviour>();

@@ -83,6 +83,13 @@ JsonValue InstanceTable::RecordValue(const net::Msg1086& r) {
         {"1", r.field1}, {"2", r.field2}, {"3", r.field3}, {"4", r.field4}, {"5", r.field5}, {"6", r.field6}});
 }
 
+void InstanceTable::StoreAttempts(const std::string& key, const JsonValue* remaining, const JsonValue* purchasable) {
+    JsonValue* node = MutableNode(Get(), key);
+    if (!node) return;
+    if (remaining) node->AsObject().Set(n::kInstanceKeyRemaining, *remaining);
+    if (purchasable) node->AsObject().Set(n::kInstanceKeyPurchasable, *purchasable);
+}
+
 void InstanceTable::Merge(const net::Msg0478& m) {
     JsonValue& table = Get();
     for (const auto& r : m.field1) {

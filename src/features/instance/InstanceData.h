@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "features/common/InstanceEntryCell.h"
 #include "features/instance/InstanceNames.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
@@ -43,8 +44,9 @@ struct InstanceNote {
     static constexpr framework::NotificationDef<int32_t> CellRefresh{names::kInstanceCellRefreshNote};
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0984>> ChoiceState{
         names::kInstanceChoiceStateNote};
-    // The entry node's key (its map id text) of the instance table.
-    static constexpr framework::NotificationDef<std::string> EntrySelected{names::kInstanceEntrySelectedNote};
+    // The selected entry's cell row (its map id text under the id key): from
+    // a cell click and from the window's own selection.
+    static constexpr framework::NotificationDef<InstanceEntryRow> EntrySelected{names::kInstanceEntrySelectedNote};
     static constexpr framework::NotificationDef<int32_t> MilestoneTabCount{names::kMilestoneTabCountNote};
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0551>> MilestoneState{
         names::kMilestoneStateNote};
@@ -73,6 +75,10 @@ public:
     static const framework::JsonValue* Record(const framework::JsonValue* node, int32_t mapId);
     static int32_t RecordField(const framework::JsonValue* record, int32_t field);
     static framework::JsonValue RecordValue(const net::Msg1086& r);
+    // Writes the remaining and purchasable attempts (those given) into the
+    // entry node under the key.
+    static void StoreAttempts(const std::string& key, const framework::JsonValue* remaining,
+                              const framework::JsonValue* purchasable);
 
     // Merges the records of the reply into the table (see the window's
     // records handler for the rules).

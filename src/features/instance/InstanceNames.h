@@ -16,7 +16,7 @@ inline constexpr const char* kInstanceMediatorC = "Feature52MediatorC";
 inline constexpr const char* kInstanceMediatorB = "Feature52MediatorB";
 inline constexpr const char* kInstanceMediatorA = "Feature52MediatorA";
 inline constexpr const char* kInstanceProxyName = "InstanceProxy";
-inline constexpr const char* kInstancePurchaseWindow = "AttemptPurchaseWindow";
+inline constexpr const char* kInstancePurchaseWindow = kInstanceActionWindowName;
 inline constexpr const char* kInstanceChoiceWindow = "InstanceChoiceWindow";
 inline constexpr const char* kInstanceMilestoneWindow = "MilestoneRewardWindow";
 inline constexpr const char* kInstanceSweepWindow = "InstanceSweepWindow";
@@ -26,8 +26,11 @@ inline constexpr const char* kInstanceBenefitWindow = "Module75View";
 inline constexpr const char* kInstanceCurrencyWindow = "CurrencyWindow";
 // Notifications of the feature's own views.
 inline constexpr const char* kInstanceRecordsNote = "InstanceRecordsNote";
-inline constexpr const char* kInstanceEntrySelectedNote = "InstanceEntrySelectedNote";
-inline constexpr const char* kInstanceCellRefreshNote = "InstanceCellRefreshNote";
+// A click on an entry cell and the window's own selection share one note.
+inline constexpr const char* kInstanceEntrySelectedNote = kInstanceEntryCellSelectedNote;
+// The hub's acknowledgement of a purchase that enters nothing: the entry's
+// cell takes the bought attempts.
+inline constexpr const char* kInstanceCellRefreshNote = "HubEntryRefused";
 inline constexpr const char* kInstanceChoiceStateNote = "InstanceChoiceStateNote";
 inline constexpr const char* kMilestoneTabCountNote = "MilestoneTabCountNote";
 inline constexpr const char* kMilestoneStateNote = "MilestoneStateNote";
@@ -128,6 +131,14 @@ inline constexpr const char* kInstanceBadgeSprite = "dev_badge";
 inline constexpr const char* kInstanceOptionSprite = "dev_action_a";
 inline constexpr const char* kInstanceFrameSprite = "dev_window_frame";
 inline constexpr const char* kInstanceProgressSpritePrefix = "dev_kind_";
+// The side panels' tier cards: pictures by panel (prefix, tier, suffix) and
+// panel A's cleared stamp.
+inline constexpr const char* kInstanceTierPictureA = "instance_tier_a_";
+inline constexpr const char* kInstanceTierPictureB = "instance_tier_b_";
+inline constexpr const char* kInstanceTierPictureC = "instance_tier_c_";
+inline constexpr const char* kInstanceTierPictureSuffix = ".png";
+inline constexpr const char* kInstanceTierStampSprite = "dev_badge";
+inline constexpr const char* kInstanceTierStampName = "InstanceTierStamp";
 // The team windows.
 inline constexpr const char* kInstanceCandidateWindow = "TeamCandidateWindow";
 inline constexpr const char* kInstanceMediatorD = "Feature52MediatorD";

@@ -22,6 +22,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0228.h"
@@ -39,6 +40,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/input/UIEventRelay.h"
@@ -97,6 +99,60 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
 
 }  // namespace
 
+// ---------------------------------------------------------------- tier cards
+
+const JsonValue* InstanceTierCard::Node() const { return InstanceTable::Node(InstanceTabs::Panel(PanelKind())); }
+
+std::string InstanceTierCard::PictureName() const {
+    const char* prefix = PanelKind() == 1   ? n::kInstanceTierPictureA
+                         : PanelKind() == 2 ? n::kInstanceTierPictureB
+                                            : n::kInstanceTierPictureC;
+    return std::string(prefix) + std::to_string(tierIndex) + n::kInstanceTierPictureSuffix;
+}
+
+void InstanceTierCard::Build() {
+    engine::GameObject* go = gameObject();
+    const JsonValue* node = Node();
+    const JsonValue* record = InstanceTable::Record(node, TierMap());
+    auto collider = go->GetComponent<engine::BoxCollider>();
+    if (!collider) collider = go->AddComponent<engine::BoxCollider>();
+    collider->SetSize(Vector3(225, 280, 0));
+    const engine::Color colour = InstanceRules::TierColor(tierIndex);
+    nameLabel = UIFactory::CreateLabel(go, InstanceRules::TierName(tierIndex), -37, 115, 100, 30, 20);
+    nameLabel->SetFontSize(22);
+    nameLabel->SetDepth(3);
+    nameLabel->SetGradient(true);
+    nameLabel->SetGradientBottom(colour);
+    levelLabel = UIFactory::CreateLabelB(go, InstanceRules::LevelText(InstanceRules::TierLevel(node, tierIndex)), 0, 0,
+                                         100, 30, 20);
+    levelLabel->SetPivot(Pivot::Center);
+    levelLabel->transform()->SetLocalPosition(Vector3(0, -93, 0));
+    levelLabel->SetDepth(3);
+    levelLabel->SetColor(colour.r, colour.g, colour.b, colour.a);
+    if (PanelKind() == 1) {
+        // The cleared stamp: the tier's record with field 4 exactly 1.
+        if (record && InstanceTable::RecordField(record, 4) == 1) {
+            auto sprite = SizedSprite(go, n::kInstanceTierStampSprite, 0, -30, 40, 40, 2);
+            sprite->gameObject()->SetName(n::kInstanceTierStampName);
+            stamp = engine::Handle<engine::GameObject>(sprite->gameObject());
+        }
+        const std::string cost =
+            ConfigPath::GetString(node, std::string(n::kInstanceKeyCost) + std::to_string(tierIndex - 1)).value_or("");
+        costLabel = UIFactory::CreateLabelB(go, Text(n::kInstanceTextCost) + cost, -76, -111, 180, 30, 20);
+        costLabel->SetDepth(3);
+    }
+    picture = UIFactory::AddChildComponent<ui::TextureView>(go, 0, 0, 0);
+    picture->SetDepth(1);
+    picture->onLoaded = ui::TextureView::TextureViewCallback(this, &InstanceTierCard::OnPictureLoaded);
+    picture->SetTextureName(framework::AssetPaths::SimplePath(PictureName()));
+}
+
+void InstanceTierCard::OnPictureLoaded(const std::string&) {
+    if (OwnLevel() >= InstanceRules::TierLevel(Node(), tierIndex)) return;
+    if (picture) picture->SetBlackTint(true);
+    if (nameLabel) nameLabel->SetGradientBottom(engine::Color(0, 0, 0, 1));
+}
+
 // ---------------------------------------------------------------- side panels
 
 const JsonValue* InstanceSidePanel::PanelNode() const { return InstanceTable::Node(InstanceTabs::Panel(kind)); }
@@ -125,18 +181,18 @@ void InstanceSidePanel::Build() {
         const float y = kind == 2 ? 32 : 53;
         auto card = UIFactory::AddChildAt(go, x, y, 0);
         card->SetName("InstanceTierCard" + std::to_string(i));
+        // The development skin's card face, under the tier picture.
+        SizedSprite(card.get(), n::kInstanceCellSprite, 0, 0, 200, 260, 0);
+        engine::Handle<InstanceTierCard> tierCard;
+        if (kind == 1)
+            tierCard = card->AddComponent<InstanceTierCardA>();
+        else if (kind == 2)
+            tierCard = card->AddComponent<InstanceTierCardB>();
+        else
+            tierCard = card->AddComponent<InstanceTierCardC>();
+        tierCard->tierIndex = i + 1;
+        tierCards[size_t(i)] = tierCard;
         card->AddComponent<engine::BoxCollider>()->SetSize(Vector3(225, 280, 0));
-        SizedSprite(card.get(), n::kInstanceCellSprite, 0, 0, 200, 260, 1);
-        const int32_t tierIndex = i + 1;
-        const engine::Color colour = InstanceRules::TierColor(tierIndex);
-        cardNames[size_t(i)] = Label(card.get(), InstanceRules::TierName(tierIndex), -37, 115, 3);
-        cardNames[size_t(i)]->SetFontSize(22);
-        cardNames[size_t(i)]->SetColor(colour.r, colour.g, colour.b, colour.a);
-        const int32_t level = InstanceRules::TierLevel(node, tierIndex);
-        cardLevels[size_t(i)] = Label(card.get(), InstanceRules::LevelText(level), 0, -93, 3);
-        cardLevels[size_t(i)]->SetColor(colour.r, colour.g, colour.b, colour.a);
-        // A tier above the own level is darkened (once, as it is built).
-        if (OwnLevel() < level) cardNames[size_t(i)]->SetColor(0, 0, 0, 1);
         uikit::UIEventRelay::Get(card.get())->onClick +=
             uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::OnCardClick);
         cards[size_t(i)] = card;

@@ -37,6 +37,7 @@ class UILabel;
 namespace ui {
 class ItemIconCell;
 class SpriteButton;
+class TextureView;
 }  // namespace ui
 
 namespace features {
@@ -49,6 +50,44 @@ struct InstanceSweepTarget {
     static inline int32_t mapId = 0;
 };
 
+// A tier card of a side panel: the tier's picture, its name in the tier's
+// colour and the level it needs; darkened once its picture has arrived while
+// the own level is below the tier's. The panel adds it and sets tierIndex
+// (1-4) before it starts. One class per panel: A (maps 22000-22030, with the
+// cleared stamp and the cost line), B (23000-23030) and C (24000-24030).
+class InstanceTierCard : public engine::MonoBehaviour {
+public:
+    engine::Handle<ui::TextureView> picture;
+    engine::Handle<uikit::UILabel> nameLabel, levelLabel, costLabel;
+    engine::Handle<engine::GameObject> stamp;
+    int32_t tierIndex = 1;
+
+    // The panel (1-3) and the tier's map id.
+    virtual int32_t PanelKind() const = 0;
+    int32_t TierMap() const { return 21000 + 1000 * PanelKind() + 10 * (tierIndex - 1); }
+    // The panel's node of the instance table (null without one).
+    const framework::JsonValue* Node() const;
+    std::string PictureName() const;
+    void Build();
+    void OnPictureLoaded(const std::string& path);
+
+protected:
+    void Start() override { Build(); }
+};
+
+class InstanceTierCardA : public InstanceTierCard {
+public:
+    int32_t PanelKind() const override { return 1; }
+};
+class InstanceTierCardB : public InstanceTierCard {
+public:
+    int32_t PanelKind() const override { return 2; }
+};
+class InstanceTierCardC : public InstanceTierCard {
+public:
+    int32_t PanelKind() const override { return 3; }
+};
+
 // A side panel of the instance window (kind 1-3: maps 22000, 23000, 24000):
 // four tier cards, the frame on the chosen one, its rewards, the attempts
 // or cost line, enter and (kind 1) sweep.
@@ -57,7 +96,7 @@ public:
     int32_t kind = 2;
     int32_t selectedTier = 0;
     std::array<engine::Handle<engine::GameObject>, 4> cards;
-    std::array<engine::Handle<uikit::UILabel>, 4> cardNames, cardLevels;
+    std::array<engine::Handle<InstanceTierCard>, 4> tierCards;
     engine::Handle<uikit::UIAtlasSprite> frame;
     engine::Handle<engine::GameObject> rewardRow;
     engine::Handle<uikit::UILabel> attemptsLabel;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/FeatureNotice.h"
@@ -78,89 +80,47 @@ int32_t TierMap(const JsonValue* node, int32_t tier) {
     return ConfigPath::GetInt(node, std::string(n::kInstanceKeyTierMap) + std::to_string(tier));
 }
 
+// The entry cell's row for an entry node: its id, name and kind, the
+// remaining attempts as the raised value and the purchasable ones as the
+// remaining value, the item ids of its rewards, and per tier that tier's
+// name and rewards.
+InstanceEntryRow EntryRow(const std::string& key) {
+    const JsonValue* node = InstanceTable::Node(key);
+    framework::JsonObject row;
+    row.Set(n::kInstanceEntryKeyId, key);
+    if (!node) return std::make_shared<JsonValue>(std::move(row));
+    auto itemIds = [&](const std::string& listKey) -> std::optional<JsonValue> {
+        const JsonValue* list = node->Find(listKey);
+        if (!list || !list->IsArray()) return std::nullopt;
+        framework::JsonArray ids;
+        for (const JsonValue& r : list->AsArray())
+            ids.emplace_back(r.IsObject() ? ConfigPath::GetString(&r, n::kInstanceKeyItem).value_or("")
+                                          : ConfigPath::TextOf(r));
+        return JsonValue(std::move(ids));
+    };
+    row.Set(n::kInstanceEntryKeyTitle, ConfigPath::GetString(node, n::kInstanceKeyName).value_or(key));
+    if (const JsonValue* v = node->Find(n::kInstanceKeyRemaining)) row.Set(n::kInstanceEntryKeyRaised, *v);
+    if (const JsonValue* v = node->Find(n::kInstanceKeyPurchasable)) row.Set(n::kInstanceEntryKeyRemaining, *v);
+    if (const JsonValue* v = node->Find(n::kInstanceKeyKind)) row.Set(n::kInstanceEntryKeyKind, *v);
+    if (auto ids = itemIds(n::kInstanceKeyRewards)) row.Set(n::kInstanceEntryKeyList, std::move(*ids));
+    for (int32_t k = 0; k < 4; ++k) {
+        const std::string tier = std::to_string(k);
+        row.Set(n::kInstanceEntryKeyVariantTitle + tier, InstanceRules::TierName(k + 1));
+        if (auto ids = itemIds(n::kInstanceKeyRewards + tier))
+            row.Set(n::kInstanceEntryKeyVariantList + tier, std::move(*ids));
+    }
+    return std::make_shared<JsonValue>(std::move(row));
+}
+
+std::string RowKey(const InstanceEntryRow& row) {
+    return row ? ConfigPath::GetString(row.get(), n::kInstanceEntryKeyId).value_or("") : std::string();
+}
+
 void OpenByName(const char* name, int32_t mode = 0) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen, framework::WindowOpenRequest{name, 0, mode, {}});
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- list cell
-
-void InstanceListCell::OnBuild() {
-    engine::GameObject* go = gameObject();
-    frame = SizedSprite(go, n::kInstanceCellSprite, 0, 0, 900, 140, 1);
-    highlight = SizedSprite(go, n::kInstanceStripSprite, 0, 0, 908, 146, 0);
-    highlight->gameObject()->SetActive(false);
-    newMark = SizedSprite(go, n::kInstanceBadgeSprite, -420, 50, 24, 24, 4);
-    newMark->gameObject()->SetActive(false);
-    auto label = [&](float x, float y, int size) {
-        auto l = UIFactory::CreateLabel(go, "", int(x), int(y), 100, 30, size);
-        l->SetPivot(Pivot::Left);
-        l->transform()->SetLocalPosition(Vector3(x, y, 0));
-        l->SetDepth(3);
-        return l;
-    };
-    nameLabel = label(-380, 30, 26);
-    attemptsLabel = label(-380, -20, 20);
-    levelLabel = label(60, -20, 20);
-    buyButton = UIFactory::CreateWidget(go, "+", 360, 0, 60, 52, 24);
-    buyButton->SetDepth(4);
-    buyButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceListCell::OnBuyClick);
-    buyButton->gameObject()->SetActive(false);
-    width = 923;
-    height = kCellStep;
-    clickHandler = uikit::UIObjectEventHandler::Callback(this, &InstanceListCell::OnCellClick);
-    ui::ListCell::Build();
-}
-
-void InstanceListCell::HookB(const engine::Value& data) {
-    if (const std::string* key = data.TryAs<std::string>()) id = *key;
-    gameObject()->SetName(std::string(n::kInstanceCellPrefix) + std::to_string(index));
-    Refresh();
-}
-
-const JsonValue* InstanceListCell::Entry() const { return InstanceTable::Node(id); }
-
-void InstanceListCell::Reset() {
-    selected = false;
-    tier = 0;
-    if (highlight) highlight->gameObject()->SetActive(false);
-}
-
-void InstanceListCell::SetNew(bool flag) {
-    isNew = flag;
-    if (newMark) newMark->gameObject()->SetActive(flag);
-}
-
-void InstanceListCell::ShowTier(bool isSelected, int32_t tierIndex) {
-    selected = isSelected;
-    tier = std::clamp(tierIndex, 0, 3);
-    if (highlight) highlight->gameObject()->SetActive(isSelected);
-    Refresh();
-}
-
-void InstanceListCell::Refresh() {
-    if (!nameLabel) return;
-    const JsonValue* node = Entry();
-    nameLabel->SetText(ConfigPath::GetString(node, n::kInstanceKeyName).value_or(id));
-    const int32_t remaining = ConfigPath::GetInt(node, n::kInstanceKeyRemaining);
-    attemptsLabel->SetText(Text(n::kInstanceTextAttempts) + std::to_string(remaining));
-    levelLabel->SetText(Text(n::kInstanceTextLevelNeed) +
-                        InstanceRules::LevelText(InstanceRules::TierLevel(node, tier + 1)));
-    buyButton->gameObject()->SetActive(remaining == 0 && ConfigPath::GetInt(node, n::kInstanceKeyPurchasable) > 0);
-}
-
-int32_t InstanceListCell::AttemptsState() const { return buyButton && buyButton->gameObject()->activeSelf() ? 0 : 1; }
-
-void InstanceListCell::OnCellClick(engine::GameObject*) {
-    selectedName = gameObject()->name();
-    framework::Send(AppFacade::Instance(), InstanceNote::EntrySelected, id);
-}
-
-void InstanceListCell::OnBuyClick(engine::GameObject*) {
-    InstanceWindow::purchaseEntry = id;
-    OpenByName(n::kInstancePurchaseWindow);
-}
 
 // ---------------------------------------------------------------- tier tab
 
@@ -218,8 +178,8 @@ void Feature52MediatorC::HandleNotification(framework::INotification& notificati
         const auto* m = framework::BodyOf(InstanceNote::Records, notification);
         window->OnRecords(m && *m ? m->get() : nullptr);
     } else if (InstanceNote::EntrySelected.Matches(notification)) {
-        if (const std::string* entry = framework::BodyOf(InstanceNote::EntrySelected, notification))
-            window->ShowEntry(*entry);
+        const InstanceEntryRow* row = framework::BodyOf(InstanceNote::EntrySelected, notification);
+        if (row && *row) window->ShowEntry(RowKey(*row));
     }
 }
 
@@ -257,7 +217,7 @@ void InstanceWindow::Build() {
     extraMarker->SetName("InstanceExtra");
     extraMarker->SetActive(false);
     grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, "InstanceList", 0, -154, 928, 460);
-    grid->SetupCells<InstanceListCell>(152, 923, 1, 1, 0, 0.0f);
+    grid->SetupCells<InstanceEntryCell>(152, 923, 1, 1, 0, 0.0f);
     grid->SetLayout(500, -177, -1);
     grid->SetScrollBarVisible(false);
     grid->SetDepth(GetPanelDepth() + 1);
@@ -292,18 +252,46 @@ void InstanceWindow::Build() {
         engine::Debug::Log(std::string("instance window: shortcut bar: ") + e.what());
     }
     built = true;
+    engine::Service<IInstanceEntryHost>::Install(this);
     framework::Send(AppFacade::Instance(), HubNote::Command10400918);
     mediator = std::make_shared<Feature52MediatorC>(this);
     AppFacade::Instance().RegisterMediator(mediator);
 }
 
-std::vector<InstanceListCell*> InstanceWindow::Cells() const {
-    std::vector<InstanceListCell*> out;
+std::vector<InstanceEntryCell*> InstanceWindow::Cells() const {
+    std::vector<InstanceEntryCell*> out;
     if (!grid || !grid->RootObject()) return out;
-    for (const auto& c : grid->RootObject()->GetComponentsInChildren<InstanceListCell>(true))
+    for (const auto& c : grid->RootObject()->GetComponentsInChildren<InstanceEntryCell>(true))
         if (c && c->gameObject()->activeSelf()) out.push_back(c.get());
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->index < b->index; });
+    for (InstanceEntryCell* cell : out) {
+        const std::string name = std::string(n::kInstanceCellPrefix) + std::to_string(cell->index);
+        if (cell->gameObject()->name() != name) cell->gameObject()->SetName(name);
+    }
     return out;
+}
+
+int32_t InstanceWindow::RaiseStep() { return AttemptPurchaseWindow::lastCount; }
+
+void InstanceWindow::SetSelectedRow(const InstanceEntryRow& row) {
+    const std::string key = RowKey(row);
+    if (key.empty()) return;
+    selectedEntry = key;
+    purchaseEntry = key;
+    InstanceTable::StoreAttempts(key, row->Find(n::kInstanceEntryKeyRaised), row->Find(n::kInstanceEntryKeyRemaining));
+}
+
+int32_t InstanceWindow::OwnProgressValue() {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->Field17 : 0;
+}
+
+// The map id remembered for the next entry: a purchase starts from none.
+void InstanceWindow::ClearPendingValue() { SceneState::SpecialMapId = 0; }
+
+void InstanceWindow::OnDestroy() {
+    engine::Service<IInstanceEntryHost>::Uninstall(this);
+    WindowBase::OnDestroy();
 }
 
 const JsonValue* InstanceWindow::SelectedNode() const { return InstanceTable::Node(selectedEntry); }
@@ -343,8 +331,8 @@ void InstanceWindow::OnRecords(const net::Msg0478* m) {
 
 void InstanceWindow::OnCellRefresh(int32_t mapId) {
     const std::string id = std::to_string(mapId);
-    for (InstanceListCell* cell : Cells())
-        if (cell->id == id) cell->Refresh();
+    for (InstanceEntryCell* cell : Cells())
+        if (cell->RowId() == id) cell->Raise();
 }
 
 int32_t InstanceWindow::FreeBagSlots() {
@@ -361,7 +349,7 @@ void InstanceWindow::OnEnter(engine::GameObject*) {
     if (!e) return;
     const int32_t id = ConfigPath::GetInt(e, n::kInstanceKeyMapId);
     const int32_t tier = selectedTier;
-    const int32_t mode = selectedCell && selectedCell->AttemptsState() == 0 ? kEnterPriceMode : 0;
+    const int32_t mode = selectedCell && selectedCell->GetActionValue() == 0 ? kEnterPriceMode : 0;
     const int32_t remaining = ConfigPath::GetInt(e, n::kInstanceKeyRemaining);
     if (remaining == 0) ShowNotice(Text(n::kInstanceTextNoAttempts));
     const int32_t needed = ConfigPath::GetInt(e, n::kInstanceKeyBagSlots);
@@ -476,10 +464,12 @@ void InstanceWindow::OpenTextWindow(engine::GameObject*) { OpenByName(n::kInstan
 
 void InstanceWindow::ReloadList(const std::vector<std::string>& keys) {
     if (!grid) return;
+    // Each cell gets a row made from its entry node; what it changes comes
+    // back through SetSelectedRow.
     std::vector<engine::Value> values;
-    for (const auto& k : keys) values.emplace_back(k);
-    for (InstanceListCell* cell : Cells()) cell->id.clear();  // refreshed again by the new data
+    for (const auto& k : keys) values.emplace_back(EntryRow(k));
     awaitedCells = int32_t(keys.size());
+    awaitedKeys = keys;
     grid->Reload(std::move(values));
 }
 
@@ -487,10 +477,12 @@ void InstanceWindow::ReloadList(const std::vector<std::string>& keys) {
 // every cell has shown its entry.
 void InstanceWindow::OnUpdate() {
     if (awaitedCells < 0) return;
-    const std::vector<InstanceListCell*> cells = Cells();
+    const std::vector<InstanceEntryCell*> cells = Cells();
     if (int32_t(cells.size()) != awaitedCells) return;
-    for (InstanceListCell* cell : cells)
-        if (cell->id.empty() || !cell->nameLabel) return;
+    // Each cell shows the new list's row (a reused cell may still show an old one).
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (!cells[i]->row || i >= awaitedKeys.size() || cells[i]->RowId() != awaitedKeys[i]) return;
+    awaitedKeys.clear();
     awaitedCells = -1;
     OnListBuilt(nullptr);
 }
@@ -517,31 +509,31 @@ void InstanceWindow::SelectById(int32_t id) {
         RefreshBadges();
         badgesPending = false;
     }
-    const std::vector<InstanceListCell*> cells = Cells();
+    const std::vector<InstanceEntryCell*> cells = Cells();
     if (id == InstanceRules::kNoPending) {
         // An empty list (everything filtered out) selects nothing.
         if (cells.empty()) return;
-        selectedCell = engine::Handle<InstanceListCell>(cells.front());
-        cells.front()->ShowTier(true, 0);
+        selectedCell = engine::Handle<InstanceEntryCell>(cells.front());
+        cells.front()->SetSelected(true, 0);
         return;
     }
     int32_t found = -1;
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (InstanceRules::SameHundred(ParseId(cells[i]->id), id)) {
+        if (InstanceRules::SameHundred(ParseId(cells[i]->RowId()), id)) {
             found = int32_t(i);
-            selectedEntry = cells[i]->id;
+            selectedEntry = cells[i]->RowId();
         }
     }
     PlaceDetail(nullptr, false);
-    InstanceListCell::selectedName = std::string(n::kInstanceCellPrefix) + std::to_string(found);
+    InstanceEntryCell::lastClickedName = std::string(n::kInstanceCellPrefix) + std::to_string(found);
     Invoke(n::kInstanceShowSelectedMethod, 0.1f);
 }
 
 void InstanceWindow::ShowSelected() {
-    framework::Send(AppFacade::Instance(), InstanceNote::EntrySelected, selectedEntry);
+    framework::Send(AppFacade::Instance(), InstanceNote::EntrySelected, EntryRow(selectedEntry));
 }
 
-void InstanceWindow::MoveCells(const std::vector<InstanceListCell*>& cells, int32_t from, int32_t to, float dy) {
+void InstanceWindow::MoveCells(const std::vector<InstanceEntryCell*>& cells, int32_t from, int32_t to, float dy) {
     for (int32_t i = std::max(0, from); i <= to && i < int32_t(cells.size()); ++i) {
         engine::Transform* t = cells[size_t(i)]->transform();
         Vector3 p = t->localPosition();
@@ -574,16 +566,16 @@ void InstanceWindow::ShowEntry(const std::string& entry) {
         tier = UnlockedTier();
         tierTabs[size_t(tier)]->Click();
     }
-    const std::vector<InstanceListCell*> cells = Cells();
+    const std::vector<InstanceEntryCell*> cells = Cells();
     if (cells.empty()) return;
     int32_t sel = -1;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const bool match = cells[i]->gameObject()->name() == InstanceListCell::selectedName && sel < 0;
-        cells[i]->ShowTier(match, 0);
+        const bool match = cells[i]->gameObject()->name() == InstanceEntryCell::lastClickedName && sel < 0;
+        cells[i]->SetSelected(match, 0);
         if (match) sel = int32_t(i);
     }
     if (sel < 0) sel = 0;
-    InstanceListCell* cell = cells[size_t(sel)];
+    InstanceEntryCell* cell = cells[size_t(sel)];
     const float h = kExpandHeight;
     const int32_t last = int32_t(cells.size()) - 1;
     if (expanded && selectedCell.get() == cell) {
@@ -609,13 +601,13 @@ void InstanceWindow::ShowEntry(const std::string& entry) {
     if (sel < int32_t(flags.size())) flags[size_t(sel)] = false;
     newFlags[listAMode ? n::kInstanceNewFlagsA : n::kInstanceNewFlagsB] = flags;
     ApplyNewFlags();
-    selectedCell = engine::Handle<InstanceListCell>(cell);
+    selectedCell = engine::Handle<InstanceEntryCell>(cell);
     expandedIndex = sel;
     framework::SoundFacade::PlayClick();
-    cell->ShowTier(true, selectedTier);
+    cell->SetSelected(true, selectedTier);
 }
 
-void InstanceWindow::PlaceDetail(InstanceListCell* cell, bool show) {
+void InstanceWindow::PlaceDetail(InstanceEntryCell* cell, bool show) {
     if (!detailPanel) return;
     if (!show || !cell) {
         detailPanel->SetActive(false);
@@ -641,8 +633,8 @@ void InstanceWindow::ScrollToEnd(int32_t index) {
 
 void InstanceWindow::ApplyNewFlags() {
     const std::vector<bool>& flags = newFlags[listAMode ? n::kInstanceNewFlagsA : n::kInstanceNewFlagsB];
-    const std::vector<InstanceListCell*> cells = Cells();
-    for (size_t i = 0; i < cells.size() && i < flags.size(); ++i) cells[i]->SetNew(flags[i]);
+    const std::vector<InstanceEntryCell*> cells = Cells();
+    for (size_t i = 0; i < cells.size() && i < flags.size(); ++i) cells[i]->ShowBadge(flags[i]);
 }
 
 void InstanceWindow::RefreshBadges() {
@@ -657,14 +649,17 @@ void InstanceWindow::RefreshBadges() {
 }
 
 void InstanceWindow::ResetCells() {
-    for (InstanceListCell* cell : Cells()) cell->Reset();
+    for (InstanceEntryCell* cell : Cells()) {
+        cell->StopEffect();
+        cell->SetSelected(false, 0);
+    }
 }
 
 void InstanceWindow::OnTierClick(int32_t tier) {
     selectedTier = std::clamp(tier, 0, 3);
     for (size_t k = 0; k < tierTabs.size(); ++k)
         if (tierTabs[k]) tierTabs[k]->SetChosen(int32_t(k) == selectedTier);
-    if (selectedCell) selectedCell->ShowTier(true, selectedTier);
+    if (selectedCell) selectedCell->SetSelected(true, selectedTier);
     framework::SoundFacade::PlayClick();
 }
 
@@ -710,6 +705,7 @@ void InstanceWindow::Close() {
     pendingId = InstanceRules::kNoPending;
     AppFacade::Instance().RemoveMediator(Feature52MediatorC::NAME);
     mediator.reset();
+    engine::Service<IInstanceEntryHost>::Uninstall(this);
     WindowBase::Close();
 }
 

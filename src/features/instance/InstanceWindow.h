@@ -1,7 +1,9 @@
 // The instance window: the list of instance maps (two lists and three side
 // panels behind the shortcut bar's five tabs), the detail panel that opens
 // under the selected cell with its four tier tabs, enter and sweep; its
-// mediator, the list cell and the tier tab. Also the feature's proxy and
+// mediator and the tier tab. The list's cells are entry cells
+// (InstanceEntryCell), each showing a copy of its entry node; the window is
+// their host while it is open. Also the feature's proxy and
 // command, which carry nothing (nothing registers them).
 #pragma once
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "features/common/InstanceEntryCell.h"
 #include "features/common/WindowMediator.h"
 #include "features/instance/InstanceData.h"
 #include "framework/mvc/Facade.h"
@@ -40,33 +43,6 @@ namespace features {
 
 class InstanceWindow;
 class InstanceSidePanel;
-
-// One instance entry of the list; its data is the entry's key (map id text).
-class InstanceListCell : public ui::ListCell {
-public:
-    // The GameObject name of the cell whose detail is to open.
-    static inline std::string selectedName;
-
-    std::string id;
-    bool isNew = false;
-    bool selected = false;
-    int32_t tier = 0;
-    engine::Handle<uikit::UIAtlasSprite> frame, highlight, newMark;
-    engine::Handle<uikit::UILabel> nameLabel, attemptsLabel, levelLabel;
-    engine::Handle<ui::SpriteButton> buyButton;
-
-    void OnBuild() override;
-    void HookB(const engine::Value& data) override;
-    const framework::JsonValue* Entry() const;
-    void Reset();
-    void SetNew(bool flag);
-    void ShowTier(bool isSelected, int32_t tierIndex);
-    void Refresh();
-    // 0 while the entry has no attempt left (its buy button shows), else 1.
-    int32_t AttemptsState() const;
-    void OnCellClick(engine::GameObject*);
-    void OnBuyClick(engine::GameObject*);
-};
 
 // A tier tab of the detail panel: its tier's record and level requirement.
 class InstanceTierTab : public engine::MonoBehaviour {
@@ -96,7 +72,7 @@ public:
     void HandleNotification(framework::INotification& notification) override;
 };
 
-class InstanceWindow : public ui::WindowBase, public ui::IPagedWindow {
+class InstanceWindow : public ui::WindowBase, public ui::IPagedWindow, public IInstanceEntryHost {
 public:
     static constexpr int32_t kExpandHeight = 135;
     static inline int32_t pendingId = InstanceRules::kNoPending;
@@ -126,11 +102,12 @@ public:
     std::vector<bool> newFlagsA, newFlagsB;
     bool anyNewA = false, anyNewB = false;
     bool listAMode = true;
-    engine::Handle<InstanceListCell> selectedCell;
+    engine::Handle<InstanceEntryCell> selectedCell;
     bool badgesPending = true;
     bool closeAfterEnter = true;
     bool built = false;
-    int32_t awaitedCells = -1;  // cells of the list being built, -1 when none
+    int32_t awaitedCells = -1;             // cells of the list being built, -1 when none
+    std::vector<std::string> awaitedKeys;  // the entries they are to show
 
     // --- records and entry actions
     void OnRecords(const net::Msg0478* m);
@@ -148,7 +125,7 @@ public:
     void SelectById(int32_t id);
     void ShowSelected();
     void ShowEntry(const std::string& entry);
-    void PlaceDetail(InstanceListCell* cell, bool show);
+    void PlaceDetail(InstanceEntryCell* cell, bool show);
     void ScrollToEnd(int32_t index);
     void ApplyNewFlags();
     void RefreshBadges();
@@ -156,17 +133,28 @@ public:
     void OnTierClick(int32_t tier);
     void SwitchTab(const std::string& name);
     void ShowPage(const std::string& window) override { SwitchTab(window); }
-    std::vector<InstanceListCell*> Cells() const;
+    // The list's cells in index order, each named by its index.
+    std::vector<InstanceEntryCell*> Cells() const;
     void Close() override;
 
+    // --- what the entry cells need of the window
+    int32_t ListDepth() override { return listDepth; }
+    int32_t RaiseStep() override;
+    // The row's entry becomes the selected one and the entry whose attempts
+    // are bought; the row's attempt values go back into the table.
+    void SetSelectedRow(const InstanceEntryRow& row) override;
+    int32_t OwnProgressValue() override;
+    void ClearPendingValue() override;
+
 protected:
+    void OnDestroy() override;
     void OnBuilt() override;
     void OnUpdate() override;
 
 private:
     void Build();
     void ReloadList(const std::vector<std::string>& keys);
-    void MoveCells(const std::vector<InstanceListCell*>& cells, int32_t from, int32_t to, float dy);
+    void MoveCells(const std::vector<InstanceEntryCell*>& cells, int32_t from, int32_t to, float dy);
     void Spring(float y);
     const framework::JsonValue* SelectedNode() const;
     void OpenWindow(const char* name);

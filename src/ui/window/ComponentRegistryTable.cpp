@@ -227,7 +227,7 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // The scene-instance windows: the instance window (the shortcut bar's page host of its tabs), the attempt
         // purchase window, the choice window, the milestone reward window, the group lobby (the enter window) and its two team windows.
         "PagedWindow52",
-        "AttemptPurchaseWindow",
+        "InstanceActionWindow",
         "InstanceChoiceWindow",
         "MilestoneRewardWindow",
         "SceneInstanceWindow",

@@ -4,8 +4,10 @@
 // button that can carry a looping effect and blink, a badge, a selection
 // frame and a strip of item cells. A click reports the row; the action
 // button checks the row and the own character's progress and then opens the
-// instance action window. The instance window is reached through
-// IInstanceEntryHost (none installed: depth 0, step 0, nothing chosen).
+// attempt purchase window. The instance window lists its entries with it,
+// each row made from an entry node of its table, and is reached through
+// IInstanceEntryHost (installed while the window is open; none: depth 0,
+// step 0, nothing chosen).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 namespace framework {
 class JsonValue;
 class LoadParam;
+class LoadRequest;
 }  // namespace framework
 namespace uikit {
 class UIAtlasSprite;
@@ -41,7 +44,7 @@ public:
     virtual ~IInstanceEntryHost() = default;
     // The window's depth; the item strip lies one above it.
     virtual int32_t ListDepth() { return 0; }
-    // What a raise adds to the raised value (the action window's step).
+    // What a raise adds to the raised value (the purchase window's count).
     virtual int32_t RaiseStep() { return 0; }
     // The window's selected row.
     virtual void SetSelectedRow(const InstanceEntryRow&) {}
@@ -73,7 +76,8 @@ public:
     static bool EffectShown(int32_t listY, int32_t buttonY) {
         return listY < buttonY && buttonY < listY + kVisibleBand;
     }
-    // The name of the object of the last cell click.
+    // The name of the object of the last cell click (the instance window
+    // also sets it to the cell it selects).
     static inline std::string lastClickedName;
 
     engine::Handle<uikit::UIAtlasSprite> selectFrame;
@@ -102,10 +106,13 @@ public:
     void Build() override;
     void OnBuild() override { Build(); }
     void OnLoaded(framework::LoadParam& loaded);
+    void OnLoadFailed(framework::LoadRequest& request);
     // Builds the objects (also without the bundle: they are code-built).
     void BuildObjects();
     void HookB(const engine::Value& data) override { SetRow(data); }
     void SetRow(const engine::Value& data);
+    // The shown row's id text; empty until a row is shown.
+    std::string RowId() const { return row ? rowId : std::string(); }
     void SetSelected(bool selected, int32_t variant);
     void Raise();
     void SetRaisedText(int32_t value);

@@ -1,4 +1,4 @@
-#include "features/requesthub/InstanceEntryCell.h"
+#include "features/common/InstanceEntryCell.h"
 
 #include <cmath>
 #include <string>
@@ -92,12 +92,19 @@ InstanceEntryCell::~InstanceEntryCell() = default;
 std::string InstanceEntryCell::BundlePath() { return framework::AssetPaths::SimplePath(n::kInstanceEntryBundle); }
 
 void InstanceEntryCell::Build() {
-    framework::ResourceLoader::Instance().LoadBundle(BundlePath(),
-                                                     framework::LoadCallback(this, &InstanceEntryCell::OnLoaded));
+    framework::ResourceLoader::Instance().LoadBundle(
+        BundlePath(), framework::LoadCallback(this, &InstanceEntryCell::OnLoaded), {},
+        framework::LoadStatusCallback(this, &InstanceEntryCell::OnLoadFailed));
     ListCell::Build();
 }
 
 void InstanceEntryCell::OnLoaded(framework::LoadParam&) {
+    if (!picture) BuildObjects();
+}
+
+// The objects are code-built: without the bundle's art the cell still shows
+// its row.
+void InstanceEntryCell::OnLoadFailed(framework::LoadRequest&) {
     if (!picture) BuildObjects();
 }
 
