@@ -12,6 +12,7 @@
 
 #include "engine/core/Service.h"
 #include "features/Services.h"
+#include "features/common/EntryDetailPanel.h"
 #include "features/common/FeatureJumpDispatcher.h"
 #include "features/common/Module01Data.h"
 #include "features/common/Module69Data.h"
@@ -21,6 +22,7 @@
 #include "features/module24/Module24.h"
 #include "features/module43/Module43Windows.h"
 #include "features/module65/Module65Window.h"
+#include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Windows.h"
@@ -29,6 +31,7 @@
 #include "features/requesthub/EntityAttachmentRegistry.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/map/MapBounds.h"
+#include "ui/widgets/IconCell.h"
 
 namespace features {
 
@@ -99,6 +102,33 @@ void OpenTextEntryWindow(const std::string& kind, int32_t id, const std::string&
     window->Show();
 }
 
+engine::GameObject* Module77To85IntroTargets::LocateButton(const std::string& featureKey) {
+    Module82Controller* controller = Module82Controller::Current();
+    Module82FeatureMenu* menu = controller ? controller->GetPrimary() : nullptr;
+    if (!menu) return nullptr;
+    ui::IconCell* cell = menu->LocateButton(featureKey);
+    return cell ? cell->gameObject() : nullptr;
+}
+
+void Module77To85OfferPanel::ShowOffer(const std::string& itemId, const std::string& caption,
+                                       engine::Callback<void()> onAction, engine::Callback<void()> onClosed) {
+    EntryDetailPanel* panel = EntryDetailPanel::CreateInstance();
+    if (!panel) {
+        IModule12Hooks::ShowOffer(itemId, caption, onAction, onClosed);
+        if (onClosed) onClosed();
+        return;
+    }
+    panel->onDismissed = [onClosed] {
+        if (onClosed) onClosed();
+    };
+    panel->Show(
+        "", itemId, caption,
+        [onAction] {
+            if (onAction) onAction();
+        },
+        true, false, false);
+}
+
 void InstallModule77To85Services() {
     static Module77To85Arrival arrival;
     static Module77To85MapPanelHooks mapPanels;
@@ -109,6 +139,11 @@ void InstallModule77To85Services() {
         engine::Service<IModule82MapPanelHooks>::Install(&mapPanels);
     if (!engine::Service<IModule78Hooks>::Installed()) engine::Service<IModule78Hooks>::Install(&character);
     if (!engine::Service<IPlayerViewDisplays>::Installed()) engine::Service<IPlayerViewDisplays>::Install(&playerView);
+    static Module77To85IntroTargets introTargets;
+    static Module77To85OfferPanel offerPanel;
+    if (!engine::Service<IFeatureIntroTargets>::Installed())
+        engine::Service<IFeatureIntroTargets>::Install(&introTargets);
+    if (!engine::Service<IModule12Hooks>::Installed()) engine::Service<IModule12Hooks>::Install(&offerPanel);
 }
 
 }  // namespace features

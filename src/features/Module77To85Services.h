@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "features/common/FeatureIntroOverlay.h"
+#include "features/common/Module12Data.h"
 #include "features/common/Module78Data.h"
 #include "features/common/PlayerViewRequests.h"
 #include "features/module82/Module82MapPanels.h"
@@ -57,6 +59,22 @@ public:
     void SetOverlaysShown(bool shown) override;
     // The windows have no shared root object to move in this client.
     void SetRootZ(int32_t) override {}
+};
+
+// The introduction overlay flies into the function button of its feature
+// on the main screen's feature menu (revealed when hidden).
+class Module77To85IntroTargets : public IFeatureIntroTargets {
+public:
+    engine::GameObject* LocateButton(const std::string& featureKey) override;
+};
+
+// Module12's item offer shown in the entry detail panel: no title, the
+// offer's caption, a close button, no countdown; the offer's close callback
+// runs when the panel goes without its action.
+class Module77To85OfferPanel : public IModule12Hooks {
+public:
+    void ShowOffer(const std::string& itemId, const std::string& caption, engine::Callback<void()> onAction,
+                   engine::Callback<void()> onClosed) override;
 };
 
 // The name entry window for a feature jump's entry (its kind text and id),

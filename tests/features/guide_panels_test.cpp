@@ -14,6 +14,7 @@
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
+#include "features/Module77To85Services.h"
 #include "features/RegisterTypes.h"
 #include "features/Services.h"
 #include "features/common/EntryDetailPanel.h"
@@ -210,6 +211,37 @@ TEST_F(GuidePanels, AShowOfAnItemWithoutDataClosesThePanel) {
     EXPECT_TRUE(EntryDetailPanel::OpenPanels.empty());
     engine::test::Step();
     EXPECT_FALSE(EntryDetailPanel::Current);
+}
+
+TEST_F(GuidePanels, Module12sOfferShowsInAPanelThatCallsBackOnceByHowItCloses) {
+    Module77To85OfferPanel offers;
+    int acted = 0, closed = 0;
+    auto offer = [&](const char* id) {
+        offers.ShowOffer(id, "领取", engine::Callback<void()>([&] { ++acted; }),
+                         engine::Callback<void()>([&] { ++closed; }));
+        engine::test::Step();
+        return EntryDetailPanel::FindOpen(id);
+    };
+    EntryDetailPanel* panel = offer("100301");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->closeButton->gameObject()->activeSelf());
+    EXPECT_EQ(panel->actionButton->GetText(), "领取") << "no countdown";
+    EXPECT_TRUE(panel->titleText.empty());
+    panel->OnAction(nullptr);
+    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(closed, 0);
+    engine::test::Step();
+
+    // Closed without the action, by its button or with every panel, or not
+    // shown at all for an item not held: the offer is released once.
+    offer("100301")->OnCloseClick(nullptr);
+    EXPECT_EQ(closed, 1);
+    offer("22001");
+    EntryDetailPanel::CloseAll();
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(offer("999999"), nullptr);
+    EXPECT_EQ(closed, 3);
+    EXPECT_EQ(acted, 1);
 }
 
 TEST_F(GuidePanels, CanUseGatesGeneralItemsByTheOwnLevelModuloAThousand) {

@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/Module77To85Services.h"
 #include "features/common/EntityStatusRegistry.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuideEntries.h"
@@ -425,6 +426,37 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     EXPECT_TRUE(Module82IconGroup::IsLevelReached(30));
     own->Level = 2;
     EXPECT_FALSE(Module82IconGroup::IsLevelReached(1));
+}
+
+TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHiddenOne) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ui::IconCell* own = menu->FindEntry("Module88Window");
+    ui::IconCell* anchor = menu->FindEntry("GroupOneEntry");
+    ASSERT_TRUE(own && anchor);
+    struct Case {
+        const char* name;
+        ui::IconCell* located;
+    };
+    const Case cases[] = {{"Module88Window", own}, {"Module53Window", anchor}, {"Nothing", nullptr}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(menu->LocateButton(c.name), c.located) << c.name;
+        EXPECT_EQ(menu->locatedName, c.name);
+    }
+    // A hidden entry is shown and stands at its slot at once.
+    menu->Layout();
+    const engine::Vector3 slot = own->transform()->localPosition();
+    own->gameObject()->SetActive(false);
+    menu->Layout();
+    EXPECT_EQ(menu->LocateButton("Module88Window"), own);
+    EXPECT_TRUE(own->gameObject()->activeSelf());
+    EXPECT_EQ(own->transform()->localPosition(), slot);
+    // The introduction overlay flies into the located entry of the main
+    // screen's menu.
+    Module77To85IntroTargets targets;
+    EXPECT_EQ(targets.LocateButton("Module53Window"), anchor->gameObject());
+    EXPECT_EQ(targets.LocateButton("Nothing"), nullptr);
+    Module82Controller::Destroy();
+    EXPECT_EQ(targets.LocateButton("Module88Window"), nullptr) << "no main screen";
 }
 
 TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpty) {

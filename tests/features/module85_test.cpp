@@ -1,9 +1,14 @@
 // Module85's rules: the cell and detail status texts, the pages of six, the
 // initial selection of a list, the progress maximum and the track lookups.
+#include "features/module85/Module85.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Transform.h"
+#include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module85Data.h"
 #include "features/module85/Module85ModelWindow.h"
@@ -128,4 +133,93 @@ TEST_F(Module85Rules, TrackLookups) {
         panel.ShowModelAt(index);
         EXPECT_EQ(panel.shownModelId, 600000002) << index;
     }
+}
+
+TEST_F(Module85Rules, TheModelsDressFollowsTheLevelAroundItsFirstEffect) {
+    struct Level {
+        int32_t id, first;
+    };
+    for (const Level& c : {Level{600000021, 94}, Level{600000025, 103}, Level{600000003, 22}, Level{600000000, -5}})
+        EXPECT_EQ(Module85Panel::FirstEffectLevel(c.id), c.first) << c.id;
+
+    ConfigCache::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ConfigCache::kNames[0], framework::Json::Deserialize(R"({"600000001": {"parts": [["g", "wing"], ["", "horn"]],)"
+                                                             R"( "animators": [["g", "tail"]], "firstEffect": 1,)"
+                                                             R"( "effects": [["glow", "root"], ["", "wing"]]}})"));
+    auto holder = engine::GameObject::Create("Module85Panel");
+    auto panel = holder->AddComponent<Module85Panel>();
+    panel->model = engine::GameObject::Create("600000001");
+    auto child = [&](const char* name) {
+        auto c = engine::GameObject::Create(name);
+        c->transform()->SetParent(panel->model->transform(), false);
+        return c;
+    };
+    auto wing = child("wing");
+    auto horn = child("horn");
+    auto tail = child("tail");
+    auto animator = tail->AddComponent<engine::Animator>();
+    panel->shownModelId = 600000001;
+    // Levels 4 to 6 show the first effect: parts and animators off, nothing
+    // loaded; a pair without a group is left alone.
+    for (int32_t level : {4, 6}) {
+        panel->progress.level = level;
+        panel->AttachEffects();
+        EXPECT_FALSE(wing->activeSelf()) << level;
+        EXPECT_TRUE(horn->activeSelf()) << level;
+        EXPECT_FALSE(animator->enabled()) << level;
+        EXPECT_TRUE(panel->effectPaths.empty()) << level;
+    }
+    panel->progress.level = 7;
+    panel->AttachEffects();
+    EXPECT_TRUE(wing->activeSelf());
+    EXPECT_TRUE(animator->enabled());
+    ASSERT_EQ(panel->effectPaths.size(), 1u) << "the effect without a name is not loaded";
+    EXPECT_NE(panel->effectPaths[0].find("glow"), std::string::npos);
+    panel->Teardown();
+    EXPECT_TRUE(panel->effectPaths.empty()) << "released on teardown";
+    ConfigCache::ResetForTests();
+}
+
+TEST_F(Module85Rules, TheStepEffectRunsFromTheMarkerToTheLevelNameAndAnAdvanceStopsIt) {
+    RegisterModule85();
+    auto holder = engine::GameObject::Create("Module85Panel");
+    auto panel = holder->AddComponent<Module85Panel>();
+    auto effect = [&](const char* name) {
+        auto e = engine::GameObject::Create(name);
+        e->transform()->SetParent(holder->transform(), false);
+        e->SetActive(false);
+        return e;
+    };
+    panel->markerEffect = effect("marker");
+    panel->stageEffect = effect("stage");
+    panel->levelEffect = effect("level");
+    struct Start {
+        int32_t lit;
+        bool newStage;
+        int32_t x;
+    };
+    for (const Start& c : {Start{0, false, 85}, Start{9, true, 85}, Start{3, true, 300}, Start{3, false, 385}}) {
+        panel->litMarkers = c.lit;
+        panel->StartLevelEffect(c.newStage);
+        EXPECT_EQ(panel->effectX, c.x) << c.lit << " " << c.newStage;
+        EXPECT_EQ(panel->markerEffect->transform()->localPosition(), engine::Vector3(float(c.x), -455, -1));
+    }
+    EXPECT_TRUE(panel->effectRunning);
+    EXPECT_TRUE(panel->markerEffect->activeSelf());
+    EXPECT_FALSE(panel->stageEffect->activeSelf());
+    engine::test::StepFor(1.1);
+    EXPECT_FALSE(panel->markerEffect->activeSelf()) << "the level effect takes over";
+    EXPECT_TRUE(panel->levelEffect->activeSelf());
+    engine::test::StepFor(1.0);
+    EXPECT_FALSE(panel->levelEffect->activeSelf());
+    EXPECT_TRUE(panel->stageEffect->activeSelf());
+
+    // An advance stops a running effect before its second step.
+    panel->StartLevelEffect(false);
+    panel->StopEffects();
+    engine::test::StepFor(1.5);
+    EXPECT_FALSE(panel->markerEffect->activeSelf());
+    EXPECT_FALSE(panel->levelEffect->activeSelf());
+    EXPECT_FALSE(panel->stageEffect->activeSelf());
 }

@@ -293,6 +293,7 @@ void EntryDetailPanel::OnAction(engine::GameObject*) {
             }
         }
     }
+    onDismissed = nullptr;
     if (onAction) {
         Callback run = std::move(onAction);
         onAction = nullptr;
@@ -317,6 +318,11 @@ void EntryDetailPanel::Close() {
     Drop(OpenPanels, this);
     GuideSession::currentItem = std::string();
     engine::Object::Destroy(gameObject());
+    if (onDismissed) {
+        Callback run = std::move(onDismissed);
+        onDismissed = nullptr;
+        run();
+    }
 }
 
 void EntryDetailPanel::CloseAll() {

@@ -89,6 +89,10 @@ public:
     std::shared_ptr<framework::ItemData> item;
     engine::Handle<ui::SpriteButton> actionButton;
     Callback onAction;
+    // Runs once when the panel closes without its action (its close button,
+    // CloseAll, or an item that is not held), so a caller waiting for the
+    // action is not left waiting.
+    Callback onDismissed;
     engine::Handle<uikit::UILabel> scoreLabel;
     engine::Handle<ui::SpriteButton> closeButton;
     bool showClose = false;

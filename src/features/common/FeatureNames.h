@@ -5586,6 +5586,12 @@ inline constexpr const char* kModule85EffectPrefix = "";
 inline constexpr const char* kModule85AnchorPrefix = "";
 inline constexpr const char* kModule85RootAnchor = "root";
 inline constexpr const char* kModule85PickName = "Module85Pick";
+// The panel's five effect bundles (each prefab named like its bundle).
+inline constexpr const char* kModule85LevelEffectBundle = "module85_level";
+inline constexpr const char* kModule85StageEffectBundle = "module85_stage";
+inline constexpr const char* kModule85ButtonGlowBundle = "module85_button_glow";
+inline constexpr const char* kModule85MarkerEffectBundle = "module85_marker";
+inline constexpr const char* kModule85GlowBundle = "module85_glow";
 inline constexpr const char* kModule85AnimatorParameter = "state";
 inline constexpr const char* kModule85MouseAxis = "Mouse X";
 inline constexpr const char* kModule85ImageFolder = "ui";

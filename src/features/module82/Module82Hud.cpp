@@ -505,6 +505,34 @@ ui::IconCell* Module82FeatureMenu::FindEntry(const std::string& name) const {
     return nullptr;
 }
 
+ui::IconCell* Module82FeatureMenu::LocateButton(const std::string& name) {
+    locatedName = name;
+    ui::IconCell* found = FindEntry(name);
+    if (!found) {
+        if (groupTwo && groupTwo->FindEntry(name))
+            found = groupTwo->anchor.get();
+        else if (groupOne && groupOne->FindEntry(name))
+            found = groupOne->anchor.get();
+    }
+    locatedButton = found ? engine::Handle<ui::IconCell>(found) : engine::Handle<ui::IconCell>();
+    if (found && !found->gameObject()->activeSelf()) RevealLocated();
+    return locatedButton.get();
+}
+
+void Module82FeatureMenu::RevealLocated() {
+    if (!locatedButton) return;
+    locatedButton->gameObject()->SetActive(true);
+    // The guide points at the entry in this frame: lay it out now.
+    Layout();
+}
+
+void Module82FeatureMenu::GuideToLocated(bool stop) {
+    if (stop)
+        GuideSession::End();
+    else if (locatedButton)
+        GuideSession::Start(locatedButton->gameObject(), {}, 0, 0.01f);
+}
+
 ui::IconCell* Module82FeatureMenu::CreateEntry(const std::string& name, int32_t list, const std::string& icon) {
     const bool first = list == 1;
     auto& cells = first ? listOne : listTwo;

@@ -197,6 +197,13 @@ public:
     void SetDynamicEntryIds(const std::vector<int32_t>& ids);
 
     ui::IconCell* FindEntry(const std::string& name) const;
+    // The guide's locator: the entry of that name, else the anchor of the
+    // icon group that holds it (group two first); a hidden entry is shown
+    // and laid out at once. An unknown name locates nothing.
+    ui::IconCell* LocateButton(const std::string& name);
+    void RevealLocated();
+    // Stops the guide, or points it at the located entry.
+    void GuideToLocated(bool stop);
     ui::IconCell* CreateEntry(const std::string& name, int32_t list, const std::string& icon = "");
     void RemoveEntry(ui::IconCell* entry);
     static engine::Vector3 GridPosition(engine::Vector2 anchor, int32_t index, int32_t list);
@@ -217,6 +224,8 @@ public:
     engine::Handle<engine::GameObject> listOneHolder, listTwoHolder;
     engine::Handle<ui::IconCell> toggleCell, scaledButton;
     engine::Handle<Module82IconGroup> groupOne, groupTwo;
+    engine::Handle<ui::IconCell> locatedButton;
+    std::string locatedName;
     engine::Handle<uikit::UIAtlasSprite> autoButton;
     std::vector<engine::Handle<ui::IconCell>> listOne, listTwo;
     std::vector<int32_t> dynamicIds;

@@ -176,7 +176,10 @@ void RegisterModule85() {
     engine::Class<Module85Panel>(n::kModule85PanelName)
         .Base<engine::MonoBehaviour>()
         .Method(Module85Panel::kTimerMethod, &Module85Panel::OnTimer)
-        .Method(Module85Panel::kUnlockMethod, &Module85Panel::ShowUnlockedModel);
+        .Method(Module85Panel::kUnlockMethod, &Module85Panel::ShowUnlockedModel)
+        .Method(Module85Panel::kEffectStep2Method, &Module85Panel::EffectStep2)
+        .Method(Module85Panel::kEffectStep3Method, &Module85Panel::EffectStep3)
+        .Method(Module85Panel::kHideGlowMethod, &Module85Panel::HideGlow);
 }
 
 }  // namespace features

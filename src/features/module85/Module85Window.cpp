@@ -8,12 +8,14 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/common/ConfigCache.h"
 #include "features/common/FeatureNotice.h"
 #include "features/common/ItemNames.h"
 #include "features/common/LenientConfig.h"
 #include "features/common/MessageCopy.h"
 #include "features/common/TextFormat.h"
 #include "features/module85/Module85.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -25,6 +27,8 @@
 #include "net/messages/Msg1014.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/services/CostCheck.h"
+#include "scene/util/GameObjectUtil.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
@@ -85,6 +89,35 @@ uikit::UILabel* Label(engine::Handle<uikit::UILabel>& field, engine::GameObject*
 
 void SetActive(const engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
+}
+
+std::shared_ptr<framework::EventChannel> MainChannel() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+// An instance of a panel effect bundle's prefab under the panel, or none.
+// The caller releases the bundle.
+engine::Handle<engine::GameObject> PlaceEffect(Module85Panel* panel, framework::LoadParam& asset, const char* name,
+                                               Vector3 euler, Vector3 at, bool shown) {
+    engine::Handle<engine::GameObject> effect;
+    if (asset.bundle) effect = scene::InstantiateAsset(asset.bundle, name);
+    if (!effect) return effect;
+    engine::Transform* t = effect->transform();
+    t->SetParent(panel->transform(), false);
+    t->SetLocalScale(Vector3(1, 1, 1));
+    t->SetEulerAngles(euler);
+    t->SetLocalPosition(at);
+    effect->SetActive(shown);
+    return effect;
+}
+
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void DestroyObject(engine::Handle<engine::GameObject>& object) {
+    if (object) engine::Object::Destroy(object.get());
+    object = {};
 }
 
 }  // namespace
@@ -174,16 +207,26 @@ void Module85Panel::Setup() {
 
 void Module85Panel::Open() {
     if (!opened) return;
+    LoadPanelEffects();
     framework::Send(framework::AppFacade::Instance(), Module85Note::InfoRequest);
 }
 
 void Module85Panel::Teardown() {
     CancelInvoke();
+    effectRunning = false;
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module85Panel::OnEffectTick));
+    if (levelEffect) tween::TweenEngine::StopAll(levelEffect);
+    for (auto* effect : {&stageEffect, &levelEffect, &glowA, &glowB, &markerEffect, &buttonGlow})
+        DestroyObject(*effect);
     itemRead = false;
     if (model) engine::Object::Destroy(model.get());
     model = {};
     for (const std::string& path : modelPaths) framework::ResourceLoader::Instance().Release(path);
     modelPaths.clear();
+    for (auto& effect : effectObjects)
+        if (effect) engine::Object::Destroy(effect.get());
+    effectObjects.clear();
+    ReleaseEffectPaths();
     progress = {};
     shownModelId = bestModelId = activeModelId = 0;
     dragTarget = {};
@@ -216,8 +259,16 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
     if (p.modelId == 0 && !modelIds.empty()) p.modelId = modelIds.front();
     if (shownModelId == 0) shownModelId = bestModelId = p.modelId;
     if (const int32_t best = BestModelFor(p.level)) bestModelId = best;
-    if (!model || p.modelId != previousModel) LoadModel(shownModelId);
+    const bool sameModel = model && p.modelId == previousModel;
+    if (!sameModel) LoadModel(shownModelId);
     progress = p;
+    if (sameModel) {
+        // The same model at a new level: its animation starts over and its
+        // dress follows the level.
+        if (auto animator = model->GetComponent<engine::Animator>())
+            animator->SetInteger(n::kModule85AnimatorParameter, 0);
+        AttachEffects();
+    }
     const int32_t level = p.level;
     itemId = config::IntAt(Table(), Row(level, n::kModule85RowItemId));
     itemCount = config::IntAt(Table(), Row(level, n::kModule85RowItemCount));
@@ -269,6 +320,7 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
     query->price = std::make_unique<net::Msg1013>();
     query->price->amount = config::IntAt(Table(), Dec(level) + n::kModule85CostSuffix);
     framework::Send(framework::AppFacade::Instance(), PriceQueryNote::PriceQueryRequest, query);
+    pendingEffect = false;
 }
 
 void Module85Panel::ShowRunning() {
@@ -305,6 +357,8 @@ void Module85Panel::OnStepResult(const net::Msg0096& m) {
         ScheduleUnlock();
         if (m.level != 1) return;
     }
+    StartLevelEffect(false);
+    pendingEffect = true;
     ShowProgress(progress);
 }
 
@@ -314,6 +368,8 @@ void Module85Panel::ShowUnlockedModel() {
     if (newUnlockLevel != 1) {
         bestModelId = shownModelId;
         shownModelId = 0;
+        StartLevelEffect(true);
+        pendingEffect = true;
         ShowProgress(progress);
     }
     auto it = std::find(modelLevels.begin(), modelLevels.end(), newUnlockLevel);
@@ -406,6 +462,7 @@ void Module85Panel::OnAdvanceClick(engine::GameObject*) {
         ShowNotice(T(n::kModule85TextTop));
         return;
     }
+    StopEffects();
     canAdvance = false;
     Invoke(kTimerMethod, 1.0f);
     if (currencyToggle && currencyToggle->GetState()) {
@@ -418,6 +475,10 @@ void Module85Panel::OnAdvanceClick(engine::GameObject*) {
             false, 24, 400, 250);
     } else {
         framework::Send(framework::AppFacade::Instance(), Module85Note::StepRequest, int32_t{0});
+    }
+    if (buttonGlow) {
+        buttonGlow->SetActive(true);
+        Invoke(kHideGlowMethod, 0.8f);
     }
 }
 
@@ -470,6 +531,7 @@ void Module85Panel::OnModelLoaded(framework::LoadParam& asset) {
         ShowNotice(T(n::kModule85TextMissingModel) + Dec(*id));
         return;
     }
+    AttachEffects();
     engine::Transform* t = model->transform();
     t->SetParent(transform(), false);
     const bool locked = bestModelId != 0 && bestModelId < shownModelId;
@@ -487,6 +549,233 @@ void Module85Panel::OnModelLoaded(framework::LoadParam& asset) {
     auto box = pick->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(kPickBox, kPickBox, kPickBox));
 }
+
+int32_t Module85Panel::FirstEffectLevel(int32_t modelId) {
+    if (modelId == 600000021) return 94;
+    if (modelId == 600000025) return 103;
+    // The track's ids count from 600000000; wrapping like the 32-bit sum.
+    const uint32_t k = uint32_t(modelId) - 600000000u;
+    return int32_t(9u * k - 5u);
+}
+
+namespace {
+
+// The [group, child path] pairs of the shown model's switch list; a pair
+// with an empty group is skipped.
+std::vector<std::string> SwitchedPaths(int32_t modelId, const char* suffix) {
+    std::vector<std::string> paths;
+    const framework::JsonValue* list = ui::ConfigPath::GetNode(ConfigCache::Table1(), Dec(modelId) + suffix);
+    if (!list || !list->IsArray()) return paths;
+    for (const framework::JsonValue& pair : list->AsArray()) {
+        if (!pair.IsArray() || pair.AsArray().size() < 2) continue;
+        if (pair.AsArray()[0].ToText().empty()) continue;
+        paths.push_back(pair.AsArray()[1].ToText());
+    }
+    return paths;
+}
+
+}  // namespace
+
+void Module85Panel::SetParts(bool on) {
+    if (!model) return;
+    for (const std::string& path : SwitchedPaths(shownModelId, n::kModule85PartsSuffix))
+        if (engine::Transform* child = model->transform()->Find(path)) child->gameObject()->SetActive(on);
+}
+
+void Module85Panel::SetAnimators(bool on) {
+    if (!model) return;
+    for (const std::string& path : SwitchedPaths(shownModelId, n::kModule85AnimatorsSuffix))
+        if (engine::Transform* child = model->transform()->Find(path))
+            if (auto animator = child->gameObject()->GetComponent<engine::Animator>()) animator->SetEnabled(on);
+}
+
+void Module85Panel::AttachEffects() {
+    for (auto& effect : effectObjects)
+        if (effect) engine::Object::Destroy(effect.get());
+    effectObjects.clear();
+    const int32_t start = FirstEffectLevel(shownModelId);
+    const int32_t level = progress.level;
+    const bool firstEffect =
+        ui::ConfigPath::GetNode(ConfigCache::Table1(), Dec(shownModelId) + n::kModule85FirstEffectSuffix) != nullptr;
+    if (level >= start && level - start < 3 && firstEffect) {
+        SetParts(false);
+        SetAnimators(false);
+        return;
+    }
+    SetParts(true);
+    SetAnimators(true);
+    const framework::JsonValue* list =
+        ui::ConfigPath::GetNode(ConfigCache::Table1(), Dec(shownModelId) + n::kModule85EffectsSuffix);
+    if (!list || !list->IsArray()) return;
+    for (const framework::JsonValue& pair : list->AsArray()) {
+        if (!pair.IsArray() || pair.AsArray().empty()) continue;
+        const std::string name = pair.AsArray()[0].ToText();
+        if (name.empty()) continue;
+        const std::string anchor = pair.AsArray().size() > 1 ? pair.AsArray()[1].ToText() : std::string();
+        const std::string formatted = n::kModule85EffectPrefix + name;
+        const std::string path = framework::AssetPaths::BundlePath(formatted, n::kModule85EffectFolder);
+        effectPaths.push_back(path);
+        framework::ResourceLoader::Instance().LoadBundle(
+            path, framework::LoadCallback(this, &Module85Panel::OnEffectLoaded),
+            engine::Value(std::vector<std::string>{anchor, formatted}), {}, {}, 2);
+    }
+}
+
+void Module85Panel::OnEffectLoaded(framework::LoadParam& asset) {
+    const auto* what = asset.userData.TryAs<std::vector<std::string>>();
+    if (IsDestroyed() || !model || !what || what->size() < 2 || !asset.bundle) return;
+    const std::string& anchorName = (*what)[0];
+    engine::Transform* anchor = model->transform();
+    if (!anchorName.empty() && anchorName != n::kModule85RootAnchor) {
+        anchor = model->transform()->Find(n::kModule85AnchorPrefix + anchorName);
+        if (!anchor) {
+            engine::Debug::Log("Module85: no effect anchor " + anchorName);
+            return;
+        }
+    }
+    auto effect = scene::InstantiateAsset(asset.bundle, (*what)[1]);
+    if (!effect) return;
+    effect->SetName((*what)[1]);
+    engine::Transform* t = effect->transform();
+    t->SetParent(anchor, false);
+    t->SetLocalScale(Vector3(1, 1, 1));
+    t->SetLocalPosition(Vector3(0, 0, 0));
+    t->SetLocalEulerAngles(Vector3(0, 0, 0));
+    effectObjects.push_back(effect);
+    scene::GameObjectUtil::RefreshShaders(t, false);
+}
+
+void Module85Panel::ReleaseEffectPaths() {
+    for (const std::string& path : effectPaths) framework::ResourceLoader::Instance().Release(path);
+    effectPaths.clear();
+}
+
+// ---------------------------------------------------------------- panel: step effects
+
+void Module85Panel::LoadPanelEffects() {
+    if (stageEffect) return;
+    const struct {
+        const char* bundle;
+        void (Module85Panel::*loaded)(framework::LoadParam&);
+    } loads[] = {{n::kModule85LevelEffectBundle, &Module85Panel::OnLevelEffectLoaded},
+                 {n::kModule85StageEffectBundle, &Module85Panel::OnStageEffectLoaded},
+                 {n::kModule85ButtonGlowBundle, &Module85Panel::OnButtonGlowLoaded},
+                 {n::kModule85MarkerEffectBundle, &Module85Panel::OnMarkerEffectLoaded},
+                 {n::kModule85GlowBundle, &Module85Panel::OnGlowsLoaded}};
+    for (const auto& load : loads) {
+        const std::string path = framework::AssetPaths::BundlePath(load.bundle, n::kModule85EffectFolder);
+        framework::ResourceLoader::Instance().LoadBundle(path, framework::LoadCallback(this, load.loaded), {}, {}, {},
+                                                         2);
+    }
+}
+
+void Module85Panel::OnLevelEffectLoaded(framework::LoadParam& asset) {
+    if (IsDestroyed()) return framework::ResourceLoader::Instance().Release(asset.path);
+    if (levelEffect) tween::TweenEngine::StopAll(levelEffect);
+    DestroyObject(levelEffect);
+    levelEffect =
+        PlaceEffect(this, asset, n::kModule85LevelEffectBundle, Vector3(0, 0, 0), Vector3(350, -200, -1), false);
+    framework::ResourceLoader::Instance().Release(asset.path);
+}
+
+void Module85Panel::OnMarkerEffectLoaded(framework::LoadParam& asset) {
+    if (IsDestroyed()) return framework::ResourceLoader::Instance().Release(asset.path);
+    DestroyObject(markerEffect);
+    markerEffect =
+        PlaceEffect(this, asset, n::kModule85MarkerEffectBundle, Vector3(0, 0, 0), Vector3(1, 1, -10), false);
+    framework::ResourceLoader::Instance().Release(asset.path);
+}
+
+void Module85Panel::OnGlowsLoaded(framework::LoadParam& asset) {
+    if (IsDestroyed()) return framework::ResourceLoader::Instance().Release(asset.path);
+    glowA = PlaceEffect(this, asset, n::kModule85GlowBundle, Vector3(0, 0, 0), Vector3(380, -459, -1), true);
+    glowB = PlaceEffect(this, asset, n::kModule85GlowBundle, Vector3(0, 0, 0), Vector3(684, -459, -1), true);
+    framework::ResourceLoader::Instance().Release(asset.path);
+}
+
+void Module85Panel::OnStageEffectLoaded(framework::LoadParam& asset) {
+    if (IsDestroyed()) return framework::ResourceLoader::Instance().Release(asset.path);
+    DestroyObject(stageEffect);
+    DestroyObject(buttonGlow);
+    stageEffect =
+        PlaceEffect(this, asset, n::kModule85StageEffectBundle, Vector3(45, 180, 180), Vector3(342, -76, -1), false);
+    framework::ResourceLoader::Instance().Release(asset.path);
+}
+
+void Module85Panel::OnButtonGlowLoaded(framework::LoadParam& asset) {
+    if (IsDestroyed()) return framework::ResourceLoader::Instance().Release(asset.path);
+    buttonGlow =
+        PlaceEffect(this, asset, n::kModule85ButtonGlowBundle, Vector3(45, 180, 180), Vector3(895, -520, -1), false);
+    framework::ResourceLoader::Instance().Release(asset.path);
+}
+
+void Module85Panel::StartLevelEffect(bool newStage) {
+    effectRunning = true;
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module85Panel::OnEffectTick));
+    CancelInvoke(kEffectStep2Method);
+    CancelInvoke(kEffectStep3Method);
+    effectX = litMarkers == 0 || litMarkers == kMarkerCount ? 85 : litMarkers * 100 + (newStage ? 0 : 85);
+    if (markerEffect && stageEffect) {
+        markerEffect->transform()->SetLocalPosition(Vector3(float(effectX), -455, -1));
+        markerEffect->SetActive(true);
+        stageEffect->SetActive(false);
+        Invoke(kEffectStep2Method, 1.0f);
+    }
+}
+
+void Module85Panel::EffectStep2() {
+    if (!markerEffect) return;
+    markerEffect->SetActive(false);
+    Show(stageEffect, false);
+    if (!levelEffect) return;
+    levelEffect->transform()->SetLocalPosition(markerEffect->transform()->localPosition());
+    levelEffect->SetActive(true);
+    tween::TweenEngine::StartMove(levelEffect, tween::TweenEngine::BuildArgs({"position", Vector3(346, -76, -1),
+                                                                              "duration", 0.8f, "local", true}));
+    Invoke(kEffectStep3Method, 0.8f);
+}
+
+void Module85Panel::EffectStep3() {
+    Show(markerEffect, false);
+    if (levelEffect) {
+        tween::TweenEngine::StopAll(levelEffect);
+        levelEffect->SetActive(false);
+    }
+    Show(stageEffect, true);
+    if (levelLabel) {
+        engine::Handle<engine::GameObject> label(levelLabel->gameObject());
+        label->transform()->SetLocalScale(Vector3(1.4f, 1.4f, 1.4f));
+        tween::TweenEngine::StartScale(label,
+                                       tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 1), "duration", 0.4f}));
+    }
+    OnLevelTweenDone();
+    MainChannel()->AddListener(30, 1, framework::ChannelListener(this, &Module85Panel::OnEffectTick));
+}
+
+void Module85Panel::OnLevelTweenDone() {
+    if (levelLabel) levelLabel->SetText(ConfigText(Row(progress.level, n::kModule85RowName)));
+}
+
+void Module85Panel::OnEffectTick() {
+    if (levelLabel) levelLabel->transform()->SetLocalScale(Vector3(1, 1, 1));
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module85Panel::OnEffectTick));
+    effectRunning = false;
+}
+
+void Module85Panel::StopEffects() {
+    CancelInvoke(kEffectStep2Method);
+    CancelInvoke(kEffectStep3Method);
+    CancelInvoke(kHideGlowMethod);
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module85Panel::OnEffectTick));
+    Show(markerEffect, false);
+    Show(stageEffect, false);
+    if (levelEffect) {
+        tween::TweenEngine::StopAll(levelEffect);
+        levelEffect->SetActive(false);
+    }
+}
+
+void Module85Panel::HideGlow() { Show(buttonGlow, false); }
 
 void Module85Panel::Pick() {
     if (!model) return;

@@ -46,6 +46,9 @@ public:
     static constexpr float kTurnStep = 5;
     static constexpr const char* kTimerMethod = "OnTimer";
     static constexpr const char* kUnlockMethod = "ShowUnlockedModel";
+    static constexpr const char* kEffectStep2Method = "EffectStep2";
+    static constexpr const char* kEffectStep3Method = "EffectStep3";
+    static constexpr const char* kHideGlowMethod = "HideGlow";
 
     int32_t itemId = -1, itemCount = 0;
     engine::Handle<ui::IconCell> nextArrow, prevArrow;
@@ -68,6 +71,16 @@ public:
     bool opened = false;
     int32_t newUnlockLevel = 0;
     std::vector<std::string> modelPaths;
+    // The effects attached to the model and the bundles they came from.
+    std::vector<engine::Handle<engine::GameObject>> effectObjects;
+    std::vector<std::string> effectPaths;
+    // The panel's own effects: the spark over the markers, the level-up
+    // effect that flies from it to the level name, the stage effect, the
+    // advance button's glow and two marker glows.
+    engine::Handle<engine::GameObject> markerEffect, levelEffect, stageEffect, buttonGlow, glowA, glowB;
+    bool pendingEffect = false;
+    bool effectRunning = false;
+    int32_t effectX = 0;
     bool dragging = false;
     engine::Handle<engine::GameObject> dragTarget;
     engine::Touch lastTouch;
@@ -96,6 +109,33 @@ public:
     void OnTimer();
     void LoadModel(int32_t id);
     void OnModelLoaded(framework::LoadParam& asset);
+    // The shown model's configured dress: within the three levels of its
+    // first effect the switched parts and animators go off and no effect is
+    // attached; otherwise they go on and each listed effect is loaded onto
+    // its anchor.
+    void AttachEffects();
+    void SetParts(bool on);
+    void SetAnimators(bool on);
+    void OnEffectLoaded(framework::LoadParam& asset);
+    void ReleaseEffectPaths();
+    void LoadPanelEffects();
+    void OnLevelEffectLoaded(framework::LoadParam& asset);
+    void OnStageEffectLoaded(framework::LoadParam& asset);
+    void OnButtonGlowLoaded(framework::LoadParam& asset);
+    void OnMarkerEffectLoaded(framework::LoadParam& asset);
+    void OnGlowsLoaded(framework::LoadParam& asset);
+    // The step effect: the spark at the lit marker (at 85 for none or all
+    // nine), a second later the level effect flying to the level name, then
+    // the stage effect and the level name's pop.
+    void StartLevelEffect(bool newStage);
+    void EffectStep2();
+    void EffectStep3();
+    void OnLevelTweenDone();
+    void OnEffectTick();
+    void StopEffects();
+    void HideGlow();
+    // The first level of the three that show the model's first effect.
+    static int32_t FirstEffectLevel(int32_t modelId);
     void Pick();
     void Turn(float axis);
     void OnTouch(const engine::Touch& touch);
