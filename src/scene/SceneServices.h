@@ -148,4 +148,15 @@ public:
     virtual void Restore() {}
 };
 
+// The conversation the own character starts when it arrives at a
+// character it was sent to talk to (the action routine's talk mode): the
+// features open the talk window for that character. Fallback: the talk is
+// logged and nothing opens.
+class INpcConversation {
+public:
+    static constexpr const char* kServiceName = "scene::INpcConversation";
+    virtual ~INpcConversation() = default;
+    virtual void Talk(int32_t characterId) = 0;
+};
+
 }  // namespace scene

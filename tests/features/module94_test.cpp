@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideWindowRequest.h"
 #include "features/common/Module94Data.h"
+#include "features/common/TouchMask.h"
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/QuestViews.h"
 #include "framework/data/DataManager.h"
@@ -20,6 +23,8 @@
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
+#include "scene/entity/LocalPlayer.h"
+#include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
@@ -370,4 +375,57 @@ TEST_F(Module94Test, TheMainScreensQuestViewsStandWhereAskedAndTheLevelQuestsCom
     EXPECT_NE(r.FindEntry(101), nullptr);
     EXPECT_NE(r.FindEntry(102), nullptr);
     EXPECT_EQ(QuestListPanel::instance->rows.size(), 2u);
+}
+
+// Where a quest row sends the own character: a quest to take (state 2) or to
+// hand in (state 4) walks to its character in the talk mode, so arriving
+// there starts the talk; a quest in progress only walks to its target. The
+// arrival's conversation opens the talk window for that character, but not
+// while the guide's own talk is up or the touch mask is shown.
+TEST_F(Module94Test, AQuestToTakeOrHandInTalksOnArrivalAndTheTalkOpensTheWindow) {
+    struct Mover : ui::ITravelMover {
+        std::vector<std::pair<int32_t, int32_t>> moves;  // (target id, move kind)
+        bool MoveTo(const framework::IndexPair& r, int32_t kind) override {
+            moves.emplace_back(r.Second, kind);
+            return true;
+        }
+        bool MoveToPoint(engine::Vector2, int32_t) override { return true; }
+        bool MovePlayerTo(float, float) override { return true; }
+    } mover;
+    engine::ScopedService<ui::ITravelMover> installed(&mover);
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
+    auto& r = Module94Registry::Instance();
+    const struct {
+        int32_t state;
+        int32_t npc;
+        int32_t kind;
+    } cases[] = {{2, 3001, scene::LocalPlayer::kModeTalk}, {3, 5001, 0}, {4, 3002, scene::LocalPlayer::kModeTalk}};
+    r.ApplyChange(Module96Node(100100004, 1, 2));
+    for (const auto& c : cases) {
+        r.FindEntry(100100004)->State = c.state;
+        panel->RunQuest(panel->rows.at(100100004)->gameObject());
+        ASSERT_FALSE(mover.moves.empty());
+        EXPECT_EQ(mover.moves.back(), std::make_pair(c.npc, c.kind)) << "state " << c.state;
+    }
+
+    support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    // The request is what counts here, not the window it builds.
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    NpcConversation conversation;
+    TalkNpc::id = 0;
+    GuideWindowArgs::Instance = std::make_shared<GuideWindowArgs>();
+    conversation.Talk(3001);
+    GuideWindowArgs::Clear();
+    TouchMask::IsShowing = true;
+    conversation.Talk(3001);
+    TouchMask::IsShowing = false;
+    EXPECT_TRUE(opened.entries.empty()) << "the guide holds the screen";
+    EXPECT_EQ(TalkNpc::id, 0);
+    conversation.Talk(3001);
+    EXPECT_EQ(TalkNpc::id, 3001);
+    const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, n::kGuideWindowName);
+    TalkNpc::id = 0;
 }

@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideSession.h"
+#include "features/common/TouchMask.h"
 #include "features/module94/Module94.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -22,6 +25,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/window/ComponentRegistry.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/interaction/UIGridLayout.h"
@@ -524,6 +528,27 @@ void GuideTalkMediator::HandleNotification(framework::INotification& notificatio
         window->Begin(*list);
     else
         window->Begin(std::nullopt);
+}
+
+// ---------------------------------------------------------------- conversation
+
+void NpcConversation::Talk(int32_t characterId) {
+    if (GuideWindowArgs::Instance) return;
+    const bool guided = GuideSession::IsActive();
+    if (!guided) ui::WindowManager::Close();
+    if (guided || TouchMask::IsShowing) {
+        engine::Debug::Log("talk: " + std::to_string(characterId) + " waits, the guide holds the screen");
+        return;
+    }
+    TalkNpc::id = characterId;
+    engine::Debug::Log("talk: opening the talk window for " + std::to_string(characterId));
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kGuideWindowName, 0, 1, {}});
+}
+
+void InstallNpcConversation() {
+    static NpcConversation conversation;
+    engine::Service<scene::INpcConversation>::Install(&conversation);
 }
 
 void RegisterGuideTalkWindow() {

@@ -23,6 +23,7 @@
 #include "features/common/GuideWindowRequest.h"
 #include "features/common/Module94Data.h"
 #include "features/common/WindowMediator.h"
+#include "scene/SceneServices.h"
 #include "ui/window/RegisteredView.h"
 #include "uikit/input/UIEventRelay.h"
 
@@ -140,5 +141,17 @@ public:
 };
 
 void RegisterGuideTalkWindow();
+
+// The main scene's conversation: the own character arrived at the
+// character it was sent to talk to. The talk window opens for it, unless
+// the guide's own talk is up, a guided sequence runs or the touch mask is
+// shown (the windows open are closed first outside a guided sequence).
+class NpcConversation : public scene::INpcConversation {
+public:
+    void Talk(int32_t characterId) override;
+};
+
+// Installs NpcConversation as the scene's conversation.
+void InstallNpcConversation();
 
 }  // namespace features

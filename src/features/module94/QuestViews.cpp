@@ -347,6 +347,10 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
         return;
     }
     framework::IndexPair target = stage->Target;
+    // A quest to take or to hand in names the character who gives or takes
+    // it: arriving there starts the talk.
+    if (target.Last == 0 && target.Second > 0 && (record->State == 2 || record->State == 4))
+        target.Last = scene::LocalPlayer::kModeTalk;
     ui::AutoTravel::GoTo(target);
 }
 
@@ -921,6 +925,7 @@ void InstallModule94Services() {
     engine::Service<IQuestViews>::Install(&views);
     static MainScreenQuests mainScreen;
     engine::Service<IMainScreenQuests>::Install(&mainScreen);
+    InstallNpcConversation();
 }
 
 void RegisterModule94Views() {

@@ -7,6 +7,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "framework/sound/SoundFacade.h"
+#include "scene/SceneServices.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRules.h"
@@ -130,6 +131,13 @@ void SceneLocalPlayerHost::Interact(const std::shared_ptr<SceneEntity>& entity) 
 
 void SceneLocalPlayerHost::StartCollect(const std::shared_ptr<SceneEntity>& entity) {
     if (SkillCaster* caster = OwnSkillCaster(); caster && entity) caster->StartCollect(CombatantOf(*entity));
+}
+
+void SceneLocalPlayerHost::Talk(LocalPlayer&, int32_t characterId) {
+    if (auto* conversation = engine::Service<INpcConversation>::Get())
+        conversation->Talk(characterId);
+    else
+        engine::Debug::Log("own character: talks to " + std::to_string(characterId) + ", no conversation to open");
 }
 
 void SceneLocalPlayerHost::SetSkillInputEnabled(bool on) { SkillTargetState::skillInputEnabled = on; }

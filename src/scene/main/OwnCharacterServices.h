@@ -37,6 +37,8 @@ public:
     void CastAt(const std::shared_ptr<SceneEntity>& entity) override;
     void Interact(const std::shared_ptr<SceneEntity>& entity) override;
     void StartCollect(const std::shared_ptr<SceneEntity>& entity) override;
+    // Hands the conversation to the features (INpcConversation).
+    void Talk(LocalPlayer& player, int32_t characterId) override;
     void SetSkillInputEnabled(bool on) override;
     void WalkTo(float x, float y) override;
     void SetViewOffset(float x, float y) override;

@@ -74,7 +74,8 @@ TEST_F(DevData, StartupFilesDecode) {
         "module28,module29a,module29b,module29upgrade,module29group,module33,Module41Window,Module42Window,"
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
-        "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,module01,module49,"
+        "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
+        "questreward,module01,module49,"
         "module82menu");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
