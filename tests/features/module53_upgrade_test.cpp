@@ -148,6 +148,8 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     EXPECT_EQ(page->reachedStages, 2);
     EXPECT_EQ(page->stripClipX, Module53View::kStageClipX[1]);
     EXPECT_EQ(page->stripFills, 1);
+    ASSERT_TRUE(page->stagePanel && page->stagePanel->GetList());
+    EXPECT_EQ(page->stagePanel->GetList()->Cells().size(), 4u) << "the strip shows the four stages";
     ASSERT_EQ(page->stageEntries.size(), 4u);
     EXPECT_EQ(page->stageEntries[3].index, 3);
     EXPECT_EQ(page->stageEntries[3].value1, 10);
