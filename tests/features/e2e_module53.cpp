@@ -10,11 +10,16 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Math.h"
+#include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/Module53Data.h"
 #include "features/module53/Module53.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "net/messages/Msg0098.h"
 #include "net/messages/Msg0102.h"
+#include "net/messages/Msg0105.h"
+#include "net/messages/Msg0107.h"
 #include "net/messages/Msg0119.h"
 #include "net/messages/Msg0121.h"
 #include "net/messages/Msg0123.h"
@@ -435,6 +440,58 @@ TEST_P(Module53OnTheServer, PayloadLessRepliesActOnTheirCodes) {
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(recorder.Names(), (std::vector<std::string>{N::ReplyANotice.Name(), N::ReplyIDone.Name()}));
     engine::Object::Destroy(panel.get());
+}
+
+TEST_P(Module53OnTheServer, TheUpgradePageShowsTheMembersLevelAndSendsTheUpgrade) {
+    ConfigCache::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(ConfigCache::kNames[1], framework::Json::Deserialize(R"({
+      "module53": {"grade0": 10, "grade1": 50, "grade2": 70, "stage0": 1, "stage1": 10, "stage2": 20, "stage3": 30,
+                   "stage_value0": 5, "stage_value1": 8, "stage_value2": 12, "stage_value3": 20, "max_level": 30},
+      "10": {"exp": 100, "item": "200001", "count": 3, "price": 50, "stats": [10, 20, 30]},
+      "11": {"exp": 110, "item": "200001", "count": 3, "price": 55, "stats": [11, 22, 33]}})"));
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message kModule53Command02\n") + kRows +
+                                                     "on message 107\n  reply Msg0108 0 level=10 experience=40 "
+                                                     "rowId=12\n"
+                                                     "on message 105\n  reply Msg0106 0 resultKind=1 amount=30 "
+                                                     "levelUp=0\n");
+    Connect(server);
+    support::NotificationRecorder recorder(
+        {N::RowsReceived.Name(), N::Msg0108Received.Name(), N::Msg0106Received.Name()});
+    Module53Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return recorder.Last<std::vector<Module53Row>>(N::RowsReceived.Name()); }));
+    window->view->tabBar->SetSelectedIndex(1);
+    auto ask = server.WaitForFrame(107, [&] { Pump(); });
+    ASSERT_TRUE(ask) << "the upgrade page did not ask for the member's detail";
+    net::Msg0107 detail;
+    detail.currentId = 12;
+    EXPECT_EQ(ask->payloadHex, Frame(detail));
+    ASSERT_TRUE(RunUntil([&] { return recorder.Last<Module53ReplyA>(N::Msg0108Received.Name()); }));
+    Pump(4);
+    window->view->CachePages();
+    Module53View* page = window->view->page1.get();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->barText, "40/100");
+    EXPECT_EQ(page->reachedStages, 2);
+    ASSERT_TRUE(page->currentSlot);
+    EXPECT_NE(page->currentSlot->nameLabel->GetText().find("白露"), std::string::npos);
+    support::CompareWithGolden(GoldenDir(), "module53_upgrade_page", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // Without the auto option or an extra price the upgrade goes out with
+    // flag 0; its result is shown as a notice.
+    page->OnUpgradeClick();
+    auto sent = server.WaitForFrame(105, [&] { Pump(); });
+    ASSERT_TRUE(sent);
+    net::Msg0105 upgrade;
+    upgrade.currentId = 12;
+    upgrade.flag = 0;
+    EXPECT_EQ(sent->payloadHex, Frame(upgrade));
+    ASSERT_TRUE(RunUntil([&] { return recorder.Last<Module53ReplyA>(N::Msg0106Received.Name()); }));
+    Pump(2);
+    EXPECT_FALSE(notices_.shown.empty());
+    EXPECT_TRUE(page->ready);
+    window->Close();
+    ConfigCache::ResetForTests();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module53OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

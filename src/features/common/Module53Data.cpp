@@ -183,6 +183,9 @@ void Module53Data::ResetForTests() {
     optionToggleState = false;
     detail.reset();
     rows.clear();
+    selectedKind = 0;
+    selectionFrame = {};
+    refreshPending = false;
     ActionLock::busy = false;
 }
 

@@ -68,6 +68,8 @@ struct Module53ReplyA {
     std::string name;
     int64_t rowId = 0;
     int32_t rowField2 = 0, value1 = 0, value2 = 0, value3 = 0, value4 = 0, value5 = 0;
+    // The stage 0-3 of an entry of the upgrade page's stage strip.
+    int32_t index = 0;
 };
 
 struct Module53ReplyB {
@@ -87,6 +89,11 @@ public:
     static inline bool optionToggleState = false;
     static inline std::shared_ptr<Module53Detail> detail;
     static inline std::vector<Module53Row> rows;
+    // The selected member's kind value, the frame of the selected member
+    // cell and the one list refresh a member cell sends when it shows.
+    static inline int32_t selectedKind = 0;
+    static inline engine::Handle<engine::GameObject> selectionFrame;
+    static inline bool refreshPending = false;
 
     // The row of that id; none before the first row list or for an id that
     // is not in it.

@@ -678,6 +678,13 @@ void RegisterModule53() {
         .Base<engine::MonoBehaviour>()
         .Method("ClearBusy", &Module53LevelSlotView::ClearBusy)
         .Method("FinishEffects", &Module53LevelSlotView::FinishEffects);
+    engine::Class<Module53View>("Module53UpgradePage")
+        .Base<engine::MonoBehaviour>()
+        .Method("StartSwap", &Module53View::StartSwap)
+        .Method("EndSwap", &Module53View::EndSwap)
+        .Method("FinishSwap", &Module53View::FinishSwap)
+        .Method("HideClickEffect", &Module53View::HideClickEffect)
+        .Method("HideBarEffect", &Module53View::HideBarEffect);
     engine::Class<Module53Tab2Page>(n::kModule53PageTab2)
         .Base<engine::MonoBehaviour>()
         .Method("Refresh", &Module53Tab2Page::Refresh);

@@ -26,6 +26,7 @@
 
 namespace framework {
 class IConnection;
+class LoadParam;
 class NetPacket;
 }  // namespace framework
 namespace net {
@@ -62,8 +63,12 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
 class GroupedToggle;
+class IconCell;
+class RebuildWidget;
 class SpriteButton;
+class ValueBar;
 class WindowShortcutBar;
 }  // namespace ui
 
@@ -289,22 +294,153 @@ public:
     void ShowInfo(const std::string& text);
 };
 
-class Module53View : public Module53PageBase {
+// One level of the selected member on the upgrade page: its tier-coloured
+// name, icon, level caption and three stats of the level table.
+class Module53SlotView : public SubView {
+public:
+    engine::Handle<uikit::UIAtlasSprite> frame, iconFrame, namePlate;
+    engine::Handle<uikit::UILabel> nameLabel, levelLabel, statLabelA, statLabelB, statLabelC;
+    engine::Handle<ui::GameSprite> icon;
+    std::string iconPath;
+    // A detail given before the panel was built, applied by its build.
+    std::shared_ptr<Module53ReplyA> early;
+    std::string earlyKind;
+
+    void OnInit() override;
+    // kind: names::kModule53SlotKindCurrent or kModule53SlotKindNext.
+    void SetData(const Module53ReplyA& detail, const std::string& kind);
+    void SetData(const engine::Value& value) override;
+    void Clear(const std::string& kind);
+    // The tier 0-5 whose threshold the value reaches, -1 below all.
+    static int32_t TierOf(int32_t value);
+    void OnClose() override;
+
+private:
+    void SetIcon(const std::string& path);
+};
+
+// One of the four stages on the upgrade page's strip: its picture, tinted
+// while the member is below the stage, and its threshold text.
+class Module53StageCell : public ui::ListCell {
+public:
+    engine::Handle<uikit::UILabel> caption;
+    engine::Handle<ui::GameSprite> stagePicture;
+    engine::Handle<uikit::UIAtlasSprite> background;
+    int32_t stageIndex = 0;
+    bool pending = false;
+    Module53ReplyA entry;
+    bool reached = false;
+
+    void Build() override;
+    void HookB(const engine::Value& data) override;
+    void Fill(const Module53ReplyA& value);
+
+protected:
+    void OnDestroy() override;
+};
+
+// The page of tab 1: levels up the selected member. The bar of its
+// experience, the price of the next level with the auto option and its
+// extra price, two stat panels, the strip of four stages and the upgrade
+// button; a level-up onto a stage threshold plays the stage-change show.
+class Module53View : public engine::MonoBehaviour, public ui::ITabPage {
 public:
     static inline engine::Handle<Module53View> instance;
-    Module53ReplyA upgradeResult, memberDetail;
-    std::shared_ptr<net::Msg0605> owned;
-    int32_t counterRefreshes = 0;
+    // The clip x and the content x of the stage strip for stages 0-3.
+    static constexpr float kStageClipX[4] = {144, 144, 434, 434};
+    static constexpr float kStageContentX[4] = {0, 0, -290, -290};
+    static constexpr float kStripClipWidth = 575, kStripClipHeight = 100, kStagePage = 290;
+
+    std::string costItemId = names::kModule53UpgradeNoCost;
+    int32_t costItemCount = 0;
+    engine::Handle<Module53SlotView> currentSlot, nextSlot;
+    engine::Handle<ui::ValueBar> expBar;
+    int64_t barValue = 0, barMaximum = 0;
+    std::string barText;
+    engine::Handle<ui::SpriteButton> upgradeButton;
+    std::shared_ptr<Module53ReplyA> detail;
+    bool built = false;
+    engine::Handle<engine::GameObject> frontRoot, backRoot;
+    engine::Handle<uikit::UILabel> costLabel, extraLabel, noExtraLabel;
+    engine::Handle<ui::RebuildWidget> costWidget, extraCostWidget;
+    engine::Handle<ui::GroupedToggle> autoToggle;
+    engine::Handle<ui::IconCell> prevArrow, nextArrow;
+    std::unique_ptr<ui::ScrollGrid> stagePanel;
+    engine::Handle<uikit::UIAtlasSprite> stageButton, rightEdge, leftEdge, stripBackground;
+    engine::Handle<Module53LinkLabel> linkLabel;
+    bool ready = true;
+    int32_t currentExp = 0;
+    float stageX = 200;
+    std::string stageModelName, modelName;
+    std::vector<std::string> stageModelNames, stageBaseNames, loadedModelNames;
+    engine::Handle<engine::GameObject> stageModel, stageBase, memberModel, swapEffect, resultEffectA, resultEffectB;
+    engine::Handle<engine::GameObject> buttonEffect, clickEffect, barMarker, barEffect;
+    engine::Handle<uikit::UILabel> stageBanner;
+    bool pendingBarEffect = false;
+    std::vector<Module53ReplyA> stageEntries;
+    std::shared_ptr<net::Msg0605> extraPrice;
+    bool firstFill = true;
+    int32_t reachedStages = 0;
+    int32_t stageIndex = -1;
+    // The stage strip's clip x and content x (kept for the arrows).
+    float stripClipX = 144, stripContentX = 0;
+    int32_t stripFills = 0;
+
+    Module53View();
+    void OnShow() override;
+    void OnHide() override;
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override;
     std::string GetName() const override { return names::kModule53PageUpgrade; }
-    int32_t CaptionKey() const override { return 110261; }
-    void OnUpgradeResult(const Module53ReplyA& body);
+
     void OnMemberDetail(const Module53ReplyA& body);
-    void RefreshCounter() { ++counterRefreshes; }
-    void OnMsg0605(const std::shared_ptr<net::Msg0605>& m) { owned = m; }
-    void ClearSlots() {}
+    void OnUpgradeResult(const Module53ReplyA& body);
+    void RefreshCosts();
+    void RefreshCounter() { RefreshCosts(); }
+    void SetExtraPrice(const std::shared_ptr<net::Msg0605>& m);
+    void OnMsg0605(const std::shared_ptr<net::Msg0605>& m) { SetExtraPrice(m); }
+    void RefreshExtraCost();
+    void ClearSlots();
+    void ScrollToStage(int32_t stage);
+    void ScrollBack(int32_t pages);
+    void ScrollForward(int32_t pages);
+
+    void OnUpgradeClick(engine::GameObject* = nullptr);
+    void SendUpgradeExtra();
+    void OnAutoToggled(bool state);
+    void OnPrevClick(engine::GameObject*) { ScrollBack(1); }
+    void OnNextClick(engine::GameObject*) { ScrollForward(1); }
+    void OnStageTick();
+    void OnResultTick();
+    void RefreshStage(bool reload);
+    void StopShow();
+    void StartSwap();
+    void EndSwap();
+    void FinishSwap();
+    void HideClickEffect();
+    void HideBarEffect();
+
+    void OnButtonEffectLoaded(framework::LoadParam& loaded);
+    void OnClickEffectLoaded(framework::LoadParam& loaded);
+    void OnMarkerLoaded(framework::LoadParam& loaded);
+    void OnBarEffectLoaded(framework::LoadParam& loaded);
+    void OnResultEffectLoaded(framework::LoadParam& loaded);
+    void OnResultEffectBLoaded(framework::LoadParam& loaded);
+    void OnModelLoaded(framework::LoadParam& loaded);
+    void OnSwapEffectLoaded(framework::LoadParam& loaded);
+    void OnStageBaseLoaded(framework::LoadParam& loaded);
+    void OnStageModelLoaded(framework::LoadParam& loaded);
 
 protected:
     void Awake() override;
+
+private:
+    void Build();
+    bool AutoOn() const;
+    void ShowBar(int64_t value, int64_t maximum);
+    void MoveMarker();
+    void RestartResultEffects();
+    void DestroyShowObjects();
 };
 
 // One of the tab-2 page's three level slots: a title, a row of eight pips

@@ -307,7 +307,7 @@ void Module53SlotListView::OnInit() {
     unlockNode = node && node->IsObject() ? node : nullptr;
     grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule53SlotListGridName, 91,
                                             -195, 235, 465);
-    grid->SetupCells<ui::ListCell>(100, 230, 1, 1, 0, 65);
+    grid->SetupCells<Module53MemberCell>(100, 230, 1, 1, 0, 65);
     grid->SetLayout(30, -74, 0);
     grid->SetScrollBarPosition(240, -252, -1);
     grid->SetDepth(Module53Window::blockerDepthBase);
@@ -352,10 +352,20 @@ void Module53SlotListView::SetList(std::vector<Module53Row>& list) {
 void Module53SlotListView::SelectEntry(int32_t index) {
     if (shown.empty()) return;
     if (index < 0 || index >= int32_t(shown.size())) index = 0;
-    if (onEntryClick)
+    if (onEntryClick) {
         onEntryClick(shown[size_t(index)]);
-    else if (shown[size_t(index)])
-        Module53Data::currentId = shown[size_t(index)]->rowId;
+        return;
+    }
+    // The cell that shows the row selects it; a row out of view is selected
+    // directly.
+    if (grid && grid->GetList())
+        for (const auto& cell : grid->GetList()->Cells())
+            if (auto* member = cell ? cell->gameObject()->GetComponent<Module53MemberCell>().get() : nullptr)
+                if (member->row && member->row == shown[size_t(index)]) {
+                    member->OnClick();
+                    return;
+                }
+    if (shown[size_t(index)]) Module53Data::currentId = shown[size_t(index)]->rowId;
 }
 
 void Module53SlotListView::Relayout() {

@@ -84,6 +84,8 @@ void Module53MountEffect(framework::LoadParam& loaded, engine::GameObject* model
 int32_t Module53GradeOf(int32_t score);
 // The name prefix of a grade ("" for -1 and other values out of range).
 std::string Module53GradePrefix(int32_t grade);
+// The icon of a member kind (configuration table 5) in the icon folder.
+std::string Module53MemberIcon(int32_t kind);
 // The sprite names of the eight pips of a total: pip k shows q + 1 while
 // k < total % 8, else q (q = total / 8); a negative total shows 0.
 std::vector<std::string> Module53PipSprites(int32_t total);
@@ -226,6 +228,33 @@ struct Module53CellKeys {
 };
 
 // ---------------------------------------------------------------- slot list view
+
+// A row of the member list: a member (icon, tier-coloured name, level and
+// two markers; a tap selects it) or a placeholder for a locked or an empty
+// place.
+class Module53MemberCell : public ui::ListCell {
+public:
+    Module53Row row;
+    engine::Handle<ui::GameSprite> icon;
+    engine::Handle<uikit::UIAtlasSprite> frame, markerA, markerB, badge;
+    engine::Handle<uikit::UILabel> nameLabel, levelLabel, hintLabel;
+    engine::Handle<uikit::UIAtlasSprite> background;
+    const framework::JsonValue* unlockTable = nullptr;
+    bool pending = false;
+    std::string iconPath;
+
+    void Build() override;
+    void HookB(const engine::Value& data) override;
+    void OnClick(engine::GameObject* = nullptr);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Apply();
+    void ShowPlaceholder(int32_t kind, int64_t value);
+    void ShowMember();
+};
 
 class Module53SlotListView : public SubView {
 public:

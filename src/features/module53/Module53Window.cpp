@@ -76,15 +76,6 @@ void Module53PageBase::ShowInfo(const std::string& text) {
     if (info) info->SetText(text);
 }
 
-void Module53View::Awake() { instance = engine::Handle<Module53View>(this); }
-
-void Module53View::OnUpgradeResult(const Module53ReplyA& body) { upgradeResult = body; }
-
-void Module53View::OnMemberDetail(const Module53ReplyA& body) {
-    memberDetail = body;
-    ShowInfo(uikit::UITextLayout::EscapeSymbols(body.name));
-}
-
 // ================================================================ tab bar, host
 
 Module53TabBar::Module53TabBar() {
@@ -233,6 +224,8 @@ void Module53PageHost::OnMsg0605(const std::shared_ptr<net::Msg0605>& m) {
 }
 
 void Module53PageHost::OnDestroy() {
+    // The upgrade page's deselection is its teardown.
+    if (page1) page1->OnHide();
     if (slotListView) slotListView->OnClose();
     if (instance.get() == this) instance = {};
 }
