@@ -105,7 +105,9 @@ public:
         }
         return *this;
     }
-    ~NetPacket() { FreePooled(); }
+    ~NetPacket() {
+        if (pooled_) FreePooled();
+    }
 
     const HeaderBytes& Header() const { return header_; }
     void SetHeader(const HeaderBytes& header) { header_ = header; }
@@ -133,7 +135,8 @@ private:
         header_ = other.header_;
         size_ = std::exchange(other.size_, 0);
         pooled_ = std::exchange(other.pooled_, nullptr);
-        if (size_ && !pooled_) std::memcpy(inline_, other.inline_, size_);
+        // The whole room: a copy of fixed size takes no call.
+        if (size_ && !pooled_) std::memcpy(inline_, other.inline_, kInlinePayload);
         payload_ = std::move(other.payload_);
     }
 
