@@ -157,15 +157,16 @@ void ReceiveOurs(benchmark::State& state) {
         PacketAssembler as;
         size_t before = counter->count;
         for (size_t at = 0; at < st.bytes.size(); at += kRead) {
-            as.Append(st.bytes.data() + at, std::min(kRead, st.bytes.size() - at));
             // As SocketClient receives and dispatches: each packet cut
-            // straight from the assembler's bytes, broadcast under its id.
-            as.ExtractEach([](const uint8_t* data, size_t size) {
-                auto parsed = ParsePacketBytes(data, size);
-                if (!parsed) return;
-                const engine::Value arg{SharePacket(std::move(*parsed))};
-                MessageHub::Broadcast(PacketOf(arg)->MessageId(), arg);
-            });
+            // straight from the read's bytes (or the assembler's, for one
+            // that spans reads), broadcast under its id.
+            as.AppendEach(st.bytes.data() + at, std::min(kRead, st.bytes.size() - at),
+                          [](const uint8_t* data, size_t size) {
+                              auto parsed = ParsePacketBytes(data, size);
+                              if (!parsed) return;
+                              const engine::Value arg{SharePacket(std::move(*parsed))};
+                              MessageHub::Broadcast(PacketOf(arg)->MessageId(), arg);
+                          });
         }
         if (counter->count - before != st.packets) state.SkipWithError("packets lost");
     }

@@ -1,6 +1,7 @@
 #include "ResourceList.h"
 
 #include <charconv>
+#include <limits>
 
 #include "native/Md5.h"
 
@@ -85,6 +86,16 @@ EntryMap ParseLocalList(std::string_view text, int* refused) {
     return out;
 }
 
+namespace {
+
+// Byte totals of a list from the server: a hostile one can list sizes that
+// add up past 64 bits, so the sums stop at the largest count.
+int64_t AddBytes(int64_t total, int64_t more) {
+    return more > std::numeric_limits<int64_t>::max() - total ? std::numeric_limits<int64_t>::max() : total + more;
+}
+
+}  // namespace
+
 RemoteList ParseRemoteList(std::string_view text, int64_t version) {
     RemoteList out;
     auto rawLines = SplitFields(text, '\n');
@@ -104,7 +115,7 @@ RemoteList ParseRemoteList(std::string_view text, int64_t version) {
         e.Hash = f[1];
         e.Group = f[3];
         e.Version = version;
-        out.bytesListed += e.Size;
+        out.bytesListed = AddBytes(out.bytesListed, e.Size);
         out.entries.push_back(std::move(e));
         out.lines.push_back(std::move(line));
     }
@@ -127,7 +138,7 @@ DownloadQueue BuildDownloadQueue(const RemoteList& remote, const EntryMap& downl
         for (size_t i : it->second) {
             q.entries.push_back(remote.entries[i]);
             q.lines.push_back(remote.lines[i]);
-            q.bytesToGet += remote.entries[i].Size;
+            q.bytesToGet = AddBytes(q.bytesToGet, remote.entries[i].Size);
         }
     }
     q.bytesPresent = std::max<int64_t>(0, q.bytesListed - q.bytesToGet);

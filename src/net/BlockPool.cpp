@@ -100,16 +100,9 @@ void* Allocate(size_t size) {
     return ::operator new(bytes);
 }
 
-void Free(void* block, size_t size) noexcept {
-    if (!block) return;
-    const size_t c = ClassOf(size);
-    ThreadBlocks& t = tBlocks;
-    const size_t bytes = (c + 1) * kGrain;
-    if (c >= kClasses || t.ending || t.kept + bytes > kBudget) {
-        ::operator delete(block);
-        return;
-    }
-    if (!t.registered) Register();
+namespace {
+
+void Keep(ThreadBlocks& t, void* block, size_t c, size_t bytes) noexcept {
     auto* b = static_cast<FreeBlock*>(block);
     b->next = nullptr;
     if (FreeBlock* tail = t.tails[c]) {
@@ -122,6 +115,32 @@ void Free(void* block, size_t size) noexcept {
     t.tails[c] = b;
     t.kept += bytes;
     Poison(b, bytes);
+}
+
+// A block of a thread that keeps none yet, past the budget or ending, or
+// too large to keep.
+[[gnu::noinline]] void FreeRarely(void* block, size_t c, size_t bytes) noexcept {
+    ThreadBlocks& t = tBlocks;
+    if (c >= kClasses || t.ending || t.kept + bytes > kBudget) {
+        ::operator delete(block);
+        return;
+    }
+    Register();
+    Keep(t, block, c, bytes);
+}
+
+}  // namespace
+
+void Free(void* block, size_t size) noexcept {
+    if (!block) return;
+    const size_t c = ClassOf(size);
+    ThreadBlocks& t = tBlocks;
+    const size_t bytes = (c + 1) * kGrain;
+    if (c >= kClasses || !t.registered || t.ending || t.kept + bytes > kBudget) [[unlikely]] {
+        FreeRarely(block, c, bytes);
+        return;
+    }
+    Keep(t, block, c, bytes);
 }
 
 size_t KeptBytes() { return tBlocks.kept; }

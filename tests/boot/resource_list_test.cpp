@@ -1,5 +1,7 @@
 // The resource lists: line cleaning, path checks, the local list's exact
 // line, the remote list and the download queue.
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "boot/ResourceList.h"
@@ -96,6 +98,12 @@ TEST(ResourceList, ByteCountsAre64Bit) {
     auto remote = ParseRemoteList("g\nbig/a,h,3000000000,g,1\nbig/b,h,3000000000,g,1\n", 1);
     EXPECT_EQ(remote.bytesListed, 6000000000LL);
     EXPECT_EQ(BuildDownloadQueue(remote, {}).bytesToGet, 6000000000LL);
+    // Sizes that add up past 64 bits stop at the largest count.
+    auto hostile = ParseRemoteList("g\na,h,9223372036854775807,g,1\nb,h,9223372036854775807,g,1\n", 1);
+    EXPECT_EQ(hostile.bytesListed, INT64_MAX);
+    const DownloadQueue q = BuildDownloadQueue(hostile, {});
+    EXPECT_EQ(q.bytesToGet, INT64_MAX);
+    EXPECT_EQ(q.bytesPresent, 0);
 }
 
 TEST(ResourceList, ContentHashIsTheMd5OfTheBytes) {

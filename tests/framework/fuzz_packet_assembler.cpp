@@ -1,6 +1,8 @@
 // libFuzzer target: arbitrary bytes as a received game stream. Fed byte by
-// byte, the packet assembler must cut the same packets and end in the same
-// state as when the whole stream arrives in one read.
+// byte, or in short reads whose whole packets are taken where they lie, the
+// packet assembler must cut the same packets and end in the same state as
+// when the whole stream arrives in one read.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -20,6 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (bytewise.Broken()) break;
     }
     if (got != expected) std::abort();
+
+    // In reads of 1 to 7 bytes, taken from where they lie, the same again.
+    framework::PacketAssembler reads;
+    std::vector<framework::Bytes> taken;
+    for (size_t at = 0, step = 1; at < size && !reads.Broken(); at += step, step = step % 7 + 1) {
+        reads.AppendEach(data + at, std::min(step, size - at),
+                         [&](const uint8_t* p, size_t n) { taken.emplace_back(p, p + n); });
+    }
+    if (taken != expected || reads.Broken() != whole.Broken() || reads.BrokenLength() != whole.BrokenLength())
+        std::abort();
+    if (!whole.Broken() && (reads.PendingLength() != whole.PendingLength() || reads.Buffered() != whole.Buffered()))
+        std::abort();
     if (bytewise.Broken() != whole.Broken() || bytewise.BrokenLength() != whole.BrokenLength()) std::abort();
     if (!whole.Broken() &&
         (bytewise.PendingLength() != whole.PendingLength() || bytewise.Buffered() != whole.Buffered()))

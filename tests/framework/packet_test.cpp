@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/connection/MessageHub.h"
 #include "net/messages/Msg0002.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0440.h"
@@ -154,6 +155,53 @@ TEST(PacketAssemblerTest, AStreamSplitAtEveryByteYieldsThePacketsInOrder) {
     }
     ASSERT_EQ(got.size(), frames.size());
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(ReadInt32LE(got[i].data()), 100 + int32_t(i));
+}
+
+TEST(PacketAssemblerTest, PacketsTakenWhereTheyLieMatchTheBufferedOnes) {
+    // A zero-length frame, short and long packets, one spanning many reads.
+    Bytes stream = Concat({Frame(1, 0, {7}), Bytes(4, 0), Frame(2, -3), Frame(3, 9, Bytes(70, 3)),
+                           Frame(4, 0, Bytes(5000, 4)), Frame(5, 1, {1, 2})});
+    Bytes broken = Concat({Frame(6, 0, {6}), Bytes{0xff, 0xff, 0xff, 0xff}, Frame(7, 0)});
+    for (const Bytes* input : {&stream, &broken}) {
+        PacketAssembler whole;
+        whole.Append(*input);
+        const std::vector<Bytes> expected = whole.Extract();
+        for (size_t step : {size_t(1), size_t(3), size_t(7), size_t(64), size_t(4096)}) {
+            PacketAssembler reads;
+            std::vector<Bytes> got;
+            for (size_t at = 0; at < input->size() && !reads.Broken(); at += step)
+                reads.AppendEach(input->data() + at, std::min(step, input->size() - at),
+                                 [&](const uint8_t* p, size_t n) { got.emplace_back(p, p + n); });
+            EXPECT_EQ(got, expected) << "reads of " << step;
+            EXPECT_EQ(reads.Broken(), whole.Broken()) << "reads of " << step;
+            EXPECT_EQ(reads.BrokenLength(), whole.BrokenLength());
+            if (!whole.Broken()) EXPECT_FALSE(reads.HasBuffer()) << "reads of " << step;
+        }
+    }
+}
+
+TEST(FramingTest, PayloadsOfEverySizeCopyAndMoveWithThePacket) {
+    for (size_t n : {size_t(0), size_t(1), NetPacket::kInlinePayload, NetPacket::kInlinePayload + 1,
+                     NetPacket::kPooledPayload, NetPacket::kPooledPayload + 1, size_t(70000)}) {
+        Bytes bytes(8 + n);
+        WriteInt32LE(bytes.data(), 440);
+        for (size_t i = 0; i < n; ++i) bytes[8 + i] = static_cast<uint8_t>(i * 7);
+        const Bytes payload(bytes.begin() + 8, bytes.end());
+        auto parsed = ParsePacketBytes(bytes.data(), bytes.size());
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->Payload(), payload) << n;
+        NetPacket copy = *parsed;
+        NetPacket moved = std::move(*parsed);
+        EXPECT_EQ(copy.Payload(), payload) << n;
+        EXPECT_EQ(moved.Payload(), payload) << n;
+        EXPECT_EQ(moved.MessageId(), 440);
+        copy = moved;
+        moved = NetPacket();
+        EXPECT_EQ(copy.Payload(), payload) << n;
+        EXPECT_TRUE(moved.Payload().empty());
+        EXPECT_EQ(Bytes(copy.Payload()), payload);
+        EXPECT_EQ(SharePacket(std::move(copy))->Payload(), payload) << n;
+    }
 }
 
 TEST(PacketAssemblerTest, ImpossibleLengthsBreakTheStreamAndZeroLengthsAreSkipped) {

@@ -59,6 +59,15 @@ public:
             return nullptr;
         }
     }
+    template <class T>
+    static std::unique_ptr<T> Deserialize(const PacketBytes& payload) {
+        try {
+            return net::MessageRegistry::Instance().Deserialize<T>(payload.data(), payload.size());
+        } catch (const std::exception& e) {
+            LogDecodeFailure(T::kName, e.what());
+            return nullptr;
+        }
+    }
 
     static void LogDecodeFailure(std::string_view className, std::string_view what);
     // The log line of a handler that threw: the key, and for a packet its

@@ -169,7 +169,7 @@ void NetworkSession::OnLoginReply(const engine::Value& argument) {
 void NetworkSession::OnSessionData(const engine::Value& argument) {
     const NetPacket* packet = PacketOf(argument);
     if (!packet) return;
-    sessionData_ = packet->Payload();
+    sessionData_ = Bytes(packet->Payload());
     MessageHub::Broadcast(kSessionDataReadyKey);
 }
 

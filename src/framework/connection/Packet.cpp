@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "net/BlockPool.h"
 #include "net/Message.h"
 #include "net/Registry.h"
 
@@ -20,6 +21,25 @@ void WriteInt32LE(uint8_t* at, int32_t v) {
 int32_t ReadInt32LE(const uint8_t* at) {
     uint32_t u = uint32_t(at[0]) | (uint32_t(at[1]) << 8) | (uint32_t(at[2]) << 16) | (uint32_t(at[3]) << 24);
     return static_cast<int32_t>(u);
+}
+
+void NetPacket::CopyPayload(const uint8_t* data, std::size_t size) {
+    FreePooled();
+    if (size == 0 || size > kPooledPayload) {
+        payload_.assign(data, data + size);
+        return;
+    }
+    payload_.clear();
+    uint8_t* to = inline_;
+    if (size > kInlinePayload) to = pooled_ = static_cast<uint8_t*>(net::pool::Allocate(size));
+    std::memcpy(to, data, size);
+    size_ = static_cast<uint32_t>(size);
+}
+
+void NetPacket::FreePooled() noexcept {
+    if (pooled_) net::pool::Free(pooled_, size_);
+    pooled_ = nullptr;
+    size_ = 0;
 }
 
 int32_t MessageIdOf(const net::MessageBase& message) { return message.Type().messageId; }
@@ -75,7 +95,7 @@ std::optional<NetPacket> ParsePacketBytes(const uint8_t* data, std::size_t size)
     NetPacket::HeaderBytes header;
     std::memcpy(header.data(), data, 8);
     packet.SetHeader(header);
-    if (size > 8) packet.SetPayload(Bytes(data + 8, data + size));
+    if (size > 8) packet.CopyPayload(data + 8, size - 8);
     return packet;
 }
 
@@ -99,11 +119,7 @@ void PacketAssembler::ReadLength() {
         int32_t length = ReadInt32LE(buffer_.data() + readOffset_);
         readOffset_ += 4;
         if (length < 0 || length > kMaxPacketLength) {
-            broken_ = true;
-            brokenLength_ = length;
-            buffer_.clear();
-            buffer_.shrink_to_fit();
-            readOffset_ = 0;
+            Break(length);
             return;
         }
         pendingLength_ = length;  // 0: an empty frame, skipped by the loop
@@ -111,6 +127,15 @@ void PacketAssembler::ReadLength() {
         const std::size_t need = readOffset_ + static_cast<std::size_t>(length);
         if (need > buffer_.capacity() && length > 65536) buffer_.reserve(need);
     }
+}
+
+void PacketAssembler::Break(int32_t length) {
+    broken_ = true;
+    brokenLength_ = length;
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    readOffset_ = 0;
+    pendingLength_ = 0;
 }
 
 std::size_t PacketAssembler::CompleteCount() const {

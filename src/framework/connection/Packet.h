@@ -11,9 +11,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace net {
@@ -49,25 +51,100 @@ private:
 // code: the server's whole seconds, payload: Msg0440's milliseconds).
 inline constexpr int32_t kHeartbeatCommand = 10999999;
 
+// The payload bytes of a packet, read-only, valid while the packet lives;
+// converts to a Bytes copy where one is kept.
+class PacketBytes {
+public:
+    PacketBytes() = default;
+    PacketBytes(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    const uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const uint8_t* begin() const { return data_; }
+    const uint8_t* end() const { return data_ + size_; }
+    uint8_t operator[](std::size_t i) const { return data_[i]; }
+    operator Bytes() const { return Bytes(begin(), end()); }
+
+    friend bool operator==(const PacketBytes& a, const PacketBytes& b) {
+        return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.data_, b.data_, a.size_) == 0);
+    }
+    friend bool operator==(const PacketBytes& a, const Bytes& b) { return a == PacketBytes(b.data(), b.size()); }
+
+private:
+    const uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // One received packet.
+//
+// Packets arrive by the thousand a second, most of them short: a payload
+// copied in of at most kInlinePayload bytes is held in the packet itself,
+// one of at most kPooledPayload bytes in a block of the message pool (no
+// trip to the allocator either way), any other in a Bytes of its own.
 class NetPacket {
 public:
     using HeaderBytes = std::array<uint8_t, 8>;  // message id, result code
+    static constexpr std::size_t kInlinePayload = 40;
+    static constexpr std::size_t kPooledPayload = 512;
 
     explicit NetPacket(int32_t payloadLength = 0)
         : payload_(payloadLength > 0 ? static_cast<std::size_t>(payloadLength) : 0, 0) {}
+    NetPacket(const NetPacket& other) : header_(other.header_), payload_(other.payload_) {
+        if (other.size_) CopyPayload(other.Payload().data(), other.size_);
+    }
+    NetPacket(NetPacket&& other) noexcept { Take(other); }
+    NetPacket& operator=(const NetPacket& other) {
+        if (this != &other) *this = NetPacket(other);
+        return *this;
+    }
+    NetPacket& operator=(NetPacket&& other) noexcept {
+        if (this != &other) {
+            FreePooled();
+            Take(other);
+        }
+        return *this;
+    }
+    ~NetPacket() {
+        if (pooled_) FreePooled();
+    }
 
     const HeaderBytes& Header() const { return header_; }
     void SetHeader(const HeaderBytes& header) { header_ = header; }
-    const Bytes& Payload() const { return payload_; }
-    void SetPayload(Bytes payload) { payload_ = std::move(payload); }
+    PacketBytes Payload() const {
+        if (pooled_) return PacketBytes(pooled_, size_);
+        if (size_) return PacketBytes(inline_, size_);
+        return PacketBytes(payload_.data(), payload_.size());
+    }
+    // Takes over the bytes as the payload.
+    void SetPayload(Bytes payload) {
+        FreePooled();
+        payload_ = std::move(payload);
+    }
+    // A copy of these bytes as the payload.
+    void CopyPayload(const uint8_t* data, std::size_t size);
     int32_t MessageId() const { return ReadInt32LE(header_.data()); }
     int32_t ResultCode() const { return ReadInt32LE(header_.data() + 4); }
-    std::size_t TotalLength() const { return header_.size() + payload_.size(); }
+    std::size_t TotalLength() const { return header_.size() + Payload().size(); }
 
 private:
+    // Drops a short payload (inline or pooled); size_ is 0 after.
+    void FreePooled() noexcept;
+    // Moves other's payload here (this one holds no short payload).
+    void Take(NetPacket& other) noexcept {
+        header_ = other.header_;
+        size_ = std::exchange(other.size_, 0);
+        pooled_ = std::exchange(other.pooled_, nullptr);
+        // The whole room: a copy of fixed size takes no call.
+        if (size_ && !pooled_) std::memcpy(inline_, other.inline_, kInlinePayload);
+        payload_ = std::move(other.payload_);
+    }
+
     HeaderBytes header_{};
-    Bytes payload_;
+    uint32_t size_ = 0;  // of a short payload: inline, or pooled when pooled_ is set
+    uint8_t inline_[kInlinePayload];
+    uint8_t* pooled_ = nullptr;
+    Bytes payload_;  // any other payload
 };
 
 // The message id a message travels under: its class number.
@@ -120,6 +197,38 @@ public:
         }
         DropConsumed();
     }
+    // Append, then ExtractEach, without copying the packets that lie whole
+    // in the new bytes: those are handed over from where they are (the bytes
+    // are valid only during the call); only a packet cut by the end of the
+    // read is kept.
+    template <class Take>
+    void AppendEach(const uint8_t* data, std::size_t size, Take&& take) {
+        ExtractEach(take);
+        // Then the bytes that complete the packet under way (its length
+        // field read, or some of it in the buffer).
+        while ((pendingLength_ > 0 || !buffer_.empty()) && size > 0 && !broken_) {
+            const std::size_t have = Buffered();
+            const std::size_t need = pendingLength_ > 0 ? static_cast<std::size_t>(pendingLength_) - have : 4 - have;
+            const std::size_t step = need < size ? need : size;
+            Append(data, step);
+            data += step;
+            size -= step;
+            ExtractEach(take);
+        }
+        if (broken_ || size == 0) return;
+        std::size_t at = 0;
+        while (size - at >= 4) {
+            const int32_t length = ReadInt32LE(data + at);
+            if (length < 0 || length > kMaxPacketLength) {
+                Break(length);
+                return;
+            }
+            if (size - at - 4 < static_cast<std::size_t>(length)) break;
+            if (length > 0) take(data + at + 4, static_cast<std::size_t>(length));
+            at += 4 + static_cast<std::size_t>(length);
+        }
+        if (at < size) Append(data + at, size - at);
+    }
     void Reset();
 
     bool Broken() const { return broken_; }
@@ -135,6 +244,8 @@ public:
 private:
     // Reads length fields at the read offset while none is pending.
     void ReadLength();
+    // A length field below 0 or past the limit: the stream is unusable.
+    void Break(int32_t length);
     // Whether the pending packet is all there.
     bool Complete() const {
         return !broken_ && pendingLength_ > 0 &&
@@ -157,5 +268,6 @@ private:
 // "0C-00-00-00-...": upper-case hexadecimal pairs separated by '-'.
 std::string HexDump(const uint8_t* data, std::size_t size);
 inline std::string HexDump(const Bytes& b) { return HexDump(b.data(), b.size()); }
+inline std::string HexDump(const PacketBytes& b) { return HexDump(b.data(), b.size()); }
 
 }  // namespace framework

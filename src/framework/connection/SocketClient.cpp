@@ -322,9 +322,9 @@ void SocketClient::Receive() {
             OnError(NetworkErrorText());
             return;
         }
-        assembler_.Append(buffer, static_cast<std::size_t>(n));
-        assembler_.ExtractEach(
-            [this](const uint8_t* data, std::size_t size) { receivedPackets_.push_back(Cut(data, size)); });
+        assembler_.AppendEach(buffer, static_cast<std::size_t>(n), [this](const uint8_t* data, std::size_t size) {
+            receivedPackets_.push_back(Cut(data, size));
+        });
         if (assembler_.Broken()) {
             engine::Debug::Log("connection " + name_ + ": received a packet length of " +
                                std::to_string(assembler_.BrokenLength()) + "; the stream is unusable");
@@ -350,7 +350,7 @@ SocketClient::Received SocketClient::Cut(const uint8_t* data, std::size_t size) 
     NetPacket::HeaderBytes header;
     std::memcpy(header.data(), data, 8);
     received.packet.SetHeader(header);
-    if (size > 8) received.packet.SetPayload(Bytes(data + 8, data + size));
+    if (size > 8) received.packet.CopyPayload(data + 8, size - 8);
     return received;
 }
 
