@@ -914,8 +914,8 @@ void BuildModule22Scene() {
         for (int i = 0; i < 2; ++i) {
             auto m = std::make_unique<net::Msg1059>();
             m->entityId = 11 + i;  // player id
-            m->field2 = names[i];
-            m->field4 = 30 + i;  // level
+            m->name = names[i];
+            m->level = 30 + i;
             r->members.push_back(std::move(m));
         }
         framework::Send(features::Module22Note::Got0794, r);
