@@ -738,7 +738,10 @@ void BuildModule65RecordScene() {
 
 // Module71's window with its info and the rank board with three lines.
 void BuildModule71Scene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Prepare({});
+    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule71WindowName);
     FeatureSceneTicker::reply = [] {
         auto info = std::make_shared<net::Msg0716>();
