@@ -738,7 +738,10 @@ void BuildModule65RecordScene() {
 
 // Module71's window with its info and the rank board with three lines.
 void BuildModule71Scene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Prepare({});
+    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule71WindowName);
     FeatureSceneTicker::reply = [] {
         auto info = std::make_shared<net::Msg0716>();
@@ -914,8 +917,8 @@ void BuildModule22Scene() {
         for (int i = 0; i < 2; ++i) {
             auto m = std::make_unique<net::Msg1059>();
             m->entityId = 11 + i;  // player id
-            m->field2 = names[i];
-            m->field4 = 30 + i;  // level
+            m->name = names[i];
+            m->level = 30 + i;
             r->members.push_back(std::move(m));
         }
         framework::Send(features::Module22Note::Got0794, r);

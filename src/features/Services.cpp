@@ -4,6 +4,7 @@
 #include "engine/scene/Physics.h"
 #include "features/GuideWorldServices.h"
 #include "features/HubViewServices.h"
+#include "features/Module68To75Services.h"
 #include "features/Module77To85Services.h"
 #include "features/Module86To100Services.h"
 #include "features/chat/ChatInputBar.h"
@@ -24,6 +25,7 @@
 #include "features/common/Module21Data.h"
 #include "features/common/Module21PayNotes.h"
 #include "features/common/Module28State.h"
+#include "features/common/Module44Data.h"
 #include "features/common/Module53Data.h"
 #include "features/common/Module65PagedListWindow.h"
 #include "features/common/Module65Records.h"
@@ -69,6 +71,7 @@
 #include "features/module47/Module47.h"
 #include "features/module49/Module49.h"
 #include "features/module51/Module51.h"
+#include "features/module52/Module52.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
 #include "features/module65/Module65.h"
@@ -409,6 +412,7 @@ void InstallServices() {
     // set; the lists show Module71's model again when they close.
     InstallModule65ListServices();
     InstallModule71Services();
+    InstallModule68To75Services();
     // The hub's replies read Module97's party state of the own character
     // and move the running guide sequences on.
     struct HubParty final : IHubNeighbours {
@@ -469,7 +473,8 @@ void InstallServices() {
 namespace {
 
 // The record picked in Module75's picker comes back to Module81's compose
-// window as the player's name, or to the chat when the chat opened the list.
+// window as the player's name, to the chat when the chat opened the list, or
+// to Module20's gift window when its picker button did.
 class PickRelay final : public framework::Mediator {
 public:
     static constexpr const char* NAME = "Module75PickRelay";
@@ -481,6 +486,11 @@ public:
         if (Module75View::GetOwner() == chat_names::kModule75Panel) {
             framework::Facade::InstanceBase().SendNotification(chat_names::kPrivateChatWithPlayer,
                                                                engine::Value(*record));
+            return;
+        }
+        if (Module75View::GetOwner() == names::kModule20PickerButtonName) {
+            framework::Facade::InstanceBase().SendNotification(names::kModule75EntryChosenNote,
+                                                               engine::Value(framework::Module75Data(**record)));
             return;
         }
         framework::Send(Module81Note::PlayerChosen, (*record)->Name);
@@ -666,14 +676,15 @@ void InstallModule68MapEntry() {
 }
 
 // Module65's window and pages reach Module69's puzzle, lists, action menu
-// and shortcut cells, Module68's panel and its own list windows; Module52's
-// panel and Module44's popups are not reached from here yet (they do
-// nothing).
+// and shortcut cells, Module68's panel, its own list windows, Module52's
+// name panel (closed when the name is taken) and Module44's popup queue.
 void InstallModule69NeighbourServices() {
     struct Neighbours final : IModule65Neighbours {
         void OpenPuzzle(const Module65Body& body) override { Module69OpenPuzzle(body); }
-        void CloseModule52Panel() override {}
-        void AddModule44Popup(const std::string&) override {}
+        void CloseModule52Panel() override {
+            if (Module52NameDialog* panel = Module52NameDialog::instance.get()) panel->CloseDialog();
+        }
+        void AddModule44Popup(const std::string& text) override { Module44Data::ShowImagePopup(text); }
         bool EntryWindowIsOpen() const override { return Module65EntryWindowIsOpen(); }
         void ShowListWindow() override { Module65ShowListWindow(); }
         void ShowModule68Panel() override { features::ShowModule68Panel(); }
@@ -706,6 +717,9 @@ void InstallModule69NeighbourServices() {
         }
         void SetupEntryCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
             grid.SetupCells<Module69StateToggleRow>(height, width, 1, 1, 0, offsetX);
+        }
+        void SetupModule70RankCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
+            grid.SetupCells<Module70RankCell>(height, width, 1, 1, 0, offsetX);
         }
         bool IsSelected(ui::ListItemView& cell) override {
             auto* row = dynamic_cast<Module69StateToggleRow*>(&cell);

@@ -9,6 +9,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemRecords.h"
@@ -19,11 +20,13 @@
 #include "features/module71/Module71Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0666.h"
 #include "net/messages/Msg0719.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/skin/SkinAtlas.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -33,9 +36,21 @@ namespace n = features::names;
 
 namespace {
 
+// The window's own bundle decodes into the development skin's atlas.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class Module71OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     void Register() override {
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+        framework::ResourceLoader::Instance().Reset();
         Module65Data::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->ExtraText = std::string("青龙");
@@ -47,6 +62,14 @@ protected:
         AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>());
         AppFacade::Instance().RegisterProxy(std::make_shared<Module71Proxy>());
     }
+    // Frames with the loader's tick, until the window's bundle has built it.
+    bool RunUntilBuilt(Module71Window* window) {
+        return support::RunUntil([&] { return bool(window->toggleButton); },
+                                 [&] {
+                                     Pump();
+                                     framework::ResourceLoader::Instance().Tick();
+                                 });
+    }
     void Unregister() override {
         if (Module71PopupListWindow::Exists()) Module71PopupListWindow::ShowList()->Close();
         AppFacade::Instance().RemoveProxy(Module65Proxy::NAME);
@@ -56,6 +79,8 @@ protected:
         Module71InvitePanel::pendingInvitation.reset();
         Module71InvitePanel::lastRecord.reset();
         Module65Data::ResetForTests();
+        framework::ResourceLoader::Instance().Reset();
+        engine::Application::SetPersistentDataPath("");
     }
     OwnBalances& Purse() { return framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>(); }
     struct InstallServicesOnce {
@@ -80,6 +105,9 @@ TEST_P(Module71OnTheServer, TheWindowShowsItsInfoAndOpensTheRankingListOnce) {
     ASSERT_TRUE(frame) << "no info request";
     EXPECT_EQ(frame->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return window->info != nullptr; })) << "no info";
+    // The widgets come with the window's own bundle.
+    ASSERT_TRUE(RunUntilBuilt(window)) << "the window's bundle did not load";
+    EXPECT_TRUE(window->atlas);
     Pump(4);
     EXPECT_EQ(window->infoLabel1->GetText(), "今日");
     EXPECT_EQ(window->infoLabel2->GetText(), "剩余3次");
@@ -117,6 +145,7 @@ TEST_P(Module71OnTheServer, ThePaidActionGoesOutOnlyWithEnoughCurrency) {
     Module71Window* window = OpenWindow<Module71Window>(n::kModule71WindowName);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(server.WaitForFrame(n::kModule71InfoCommand, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntilBuilt(window));
     // Without the cost item the currency decides: 9 is too little, 10 pays.
     Purse().value1 = 9;
     window->OnCurrencyConfirmed();
@@ -142,6 +171,7 @@ TEST_P(Module71OnTheServer, TheToggleActionAndTheAcceptRequestLeaveAsCommands) {
     Connect(server);
     Module71Window* window = OpenWindow<Module71Window>(n::kModule71WindowName);
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntilBuilt(window));
     ASSERT_TRUE(RunUntil([&] { return window->info != nullptr; }));
     Pump(2);
     window->OnButtonClick(window->toggleButton->gameObject());
@@ -153,6 +183,11 @@ TEST_P(Module71OnTheServer, TheToggleActionAndTheAcceptRequestLeaveAsCommands) {
     ASSERT_TRUE(accept);
     EXPECT_EQ(accept->payloadHex, "");
     window->Close();
+    // A bundle delivered after the close builds nothing.
+    const engine::Handle<uikit::UIAtlasSprite> built = window->toggleButton;
+    framework::LoadParam late;
+    window->OnAssetsLoaded(late);
+    EXPECT_EQ(window->toggleButton.get(), built.get());
 }
 
 TEST_P(Module71OnTheServer, TheRankBoardShowsUpToThreeLinesByItsMap) {

@@ -469,7 +469,7 @@ TEST_F(Module22Test, AnArrivingRecordDressesOnlyItsSlotAndAnEmptiedSlotDropsTheM
     for (int64_t id : {11, 12}) {
         auto m = std::make_unique<net::Msg1059>();
         m->entityId = id;
-        m->field2 = "p" + std::to_string(id);
+        m->name = "p" + std::to_string(id);
         record->members.push_back(std::move(m));
     }
     support::NotificationRecorder queries({n::kModule22QueryPlayer});

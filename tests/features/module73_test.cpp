@@ -44,6 +44,7 @@
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1046.h"
 #include "ui/RegisterTypes.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
@@ -411,6 +412,33 @@ TEST_F(Module73Test, ADataCountdownRunsDownAndRestoresItsText) {
     engine::Object::Destroy(go.get());
     Frame();
     EXPECT_FALSE(channel->HasListener(tick)) << "the page takes its countdown with it";
+}
+
+TEST_F(Module73Test, TheSecondDataLayoutListsClearsAndAsksLikeTheFirst) {
+    auto go = uikit::UITools::AddChild(root_->gameObject());
+    auto page = go->AddComponent<Module73DataPageB>();
+    Frame();
+    ASSERT_TRUE(page->grid && page->label1 && page->label2);
+    EXPECT_EQ(page->label1->transform()->localPosition(), engine::Vector3(270, -50, 0));
+    EXPECT_EQ(page->label2->transform()->localPosition(), engine::Vector3(270, -295, 0));
+    EXPECT_EQ(page->grid->RootObject()->transform()->localPosition(), engine::Vector3(225, -190, 0));
+    EXPECT_TRUE(page->IsAvailable());
+    EXPECT_EQ(page->GetTitle(), "");
+    EXPECT_EQ(page->GetName(), "");
+
+    auto a = Module73Controller::CreateData(1000033), b = Module73Controller::CreateData(1000002);
+    a->Current = 1;
+    page->ShowList({engine::Value(a), engine::Value(b)});
+    Frame(5);
+    ASSERT_TRUE(page->grid->GetList());
+    page->ResetCurrent();
+    EXPECT_EQ(a->Current, 0) << "the in-use flag is cleared on every row; cells "
+                             << page->grid->GetList()->Cells().size();
+    support::NotificationRecorder asks({Module73Note::RequestInfo.Name()});
+    page->SendRequest();
+    EXPECT_EQ(asks.Names().size(), 1u);
+    engine::Object::Destroy(go.get());
+    Frame();
 }
 
 TEST_F(Module73Test, TheNoticeQueueAdvancesAndDisarmsWhenEmpty) {

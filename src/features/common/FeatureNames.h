@@ -2145,6 +2145,9 @@ inline constexpr const char* kModule20MediatorName = "Module20Mediator";
 inline constexpr const char* kModule20GiftMediatorName = "Module20GiftMediator";
 inline constexpr const char* kModule20CombineMediatorName = "Module20CombineMediator";
 inline constexpr const char* kModule20ViewObject = "Module20View";
+// The gift window's picker button; Module75's picker opened by it hands its
+// pick back to the gift window.
+inline constexpr const char* kModule20PickerButtonName = "Module20Picker";
 inline constexpr const char* kModule20GiftObject = "Module20GiftWindow";
 inline constexpr const char* kModule20OverlayObject = "Module20InfoOverlay";
 inline constexpr const char* kModule20GridName = "Module20Grid";
@@ -6812,6 +6815,8 @@ inline constexpr const char* kModule70ThinLineImage = "module70_thin";
 inline constexpr const char* kModule70TitleBarSprite = "dev_title_bar";
 inline constexpr const char* kModule70TitleStripImage = "module70_strip";
 inline constexpr const char* kModule70WindowName = "Module70Window";
+// The separator line under each of Module70's ranking rows.
+inline constexpr const char* kModule70RankLineSprite = "dev_bar_bg";
 inline constexpr const char* kMapOverlayName = "MapOverlay";
 inline constexpr const char* kMapOverlaySprite = "dev_menu_bg";
 inline constexpr const char* kMapOverlayTickMethod = "Tick";
@@ -7538,11 +7543,11 @@ inline constexpr const char* kModule71RankingName = "Ranking";
 inline constexpr const char* kModule71OffName = "ToggleOff";
 inline constexpr const char* kModule71OnName = "ToggleOn";
 inline constexpr const char* kModule71ShopName = "Shop";
-inline constexpr const char* kModule71HelpSprite = "dev_prompt_mark";
-inline constexpr const char* kModule71RankingSprite = "dev_badge";
-inline constexpr const char* kModule71OffSprite = "dev_option";
-inline constexpr const char* kModule71OnSprite = "dev_button_selected";
-inline constexpr const char* kModule71ShopSprite = "dev_icon_gem";
+inline constexpr const char* kModule71HelpSprite = "m71_help";
+inline constexpr const char* kModule71RankingSprite = "m71_ranking";
+inline constexpr const char* kModule71OffSprite = "m71_toggle_off";
+inline constexpr const char* kModule71OnSprite = "m71_toggle_on";
+inline constexpr const char* kModule71ShopSprite = "m71_shop";
 inline constexpr const char* kModule71CostIconName = "module71cost";
 inline constexpr const char* kModule71CostSprite = "dev_icon_gem";
 inline constexpr const char* kModule71TextCostNote = "module71.cost_note";

@@ -151,6 +151,14 @@ void Module65PagedListWindow::SetupStateCells(bool entries) {
     }
 }
 
+void Module65PagedListWindow::SetupModule70RankCells() {
+    if (!grid) return;
+    if (auto* cells = engine::Service<IModule65StateCells>::Find())
+        cells->SetupModule70RankCells(*grid, kRowHeight, kRowWidth, kRowOffsetX);
+    else
+        grid->SetupCells<Module65StateCell>(kRowHeight, kRowWidth, 1, 1, 0, kRowOffsetX);
+}
+
 void Module65PagedListWindow::Layout() {
     WindowBase::Layout();
     SetParentPosition(float(-(width / 2)), float(height / 2) + kParentLift, kParentZ);

@@ -49,6 +49,10 @@ public:
     virtual ~IModule65StateCells() = default;
     virtual void SetupRankCells(ui::ScrollGrid& grid, int32_t cellHeight, int32_t cellWidth, int32_t offsetX) = 0;
     virtual void SetupEntryCells(ui::ScrollGrid& grid, int32_t cellHeight, int32_t cellWidth, int32_t offsetX) = 0;
+    // Module71's ranking list: Module70's all-white ranking rows.
+    virtual void SetupModule70RankCells(ui::ScrollGrid& grid, int32_t cellHeight, int32_t cellWidth, int32_t offsetX) {
+        SetupRankCells(grid, cellHeight, cellWidth, offsetX);
+    }
     // The entry cell's own state; false for another cell.
     virtual bool IsSelected(ui::ListItemView& cell) = 0;
     // Kind 1 and the done text; kind 0 and the pending text.
@@ -124,6 +128,8 @@ protected:
     void BuildList();
     // The grid's cells: ranking rows, or selectable entry rows.
     void SetupStateCells(bool entries);
+    // The ranking rows of Module70 (Module65's plain rows without the service).
+    void SetupModule70RankCells();
     void OnBuilt() override { BuildList(); }
 };
 

@@ -336,6 +336,7 @@ void Module20GiftWindow::OnBuilt() {
     warningLabel->gameObject()->SetActive(false);
     pickerButton = UIFactory::CreateWidget(root, Text(n::kModule20TextPicker), 280, -125, 125, 60, 24);
     pickerButton->transform()->SetLocalPosition(Vector3(280, -125, -10));
+    pickerButton->gameObject()->SetName(n::kModule20PickerButtonName);
     pickerButton->onPress = uikit::UIObjectEventHandler::Callback(
         [](engine::GameObject* button) { Module20Neighbours().OpenModule75Picker(button ? button->name() : ""); });
     countField = ui::NumberLabelView::Create(root, 85, -198, 130, 25,

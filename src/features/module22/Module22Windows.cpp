@@ -246,8 +246,8 @@ void Module22SlotView::SetEntry(std::shared_ptr<net::Msg1059> e) {
     if (!marker) return;
     SetActive(marker.get(), isFirst);
     countLabel->SetText(D(count));
-    nameLabel->SetText(e->field2);
-    levelLabel->SetText(T(n::kModule22LevelPrefix) + D(e->field4));
+    nameLabel->SetText(e->name);
+    levelLabel->SetText(T(n::kModule22LevelPrefix) + D(e->level));
 }
 
 std::shared_ptr<framework::PlayerData> Module22SlotView::PlayerDataOf(const net::Msg0327& p) {
@@ -314,9 +314,9 @@ void Module22SlotView::SetModelVisible(bool visible) {
 void Module22SlotView::OnModelClick(GameObject*) {
     if (!entry || entry->entityId == OwnId()) return;
     auto target = std::make_shared<ui::PlayerRef>();
-    target->name = entry->field2;
+    target->name = entry->name;
     target->id = entry->entityId;
-    target->level = entry->field7;
+    target->level = entry->number;
     target->modeFlag = 1;
     ui::ObjectPairPopup* popup = ui::ObjectPairPopup::Instance();
     if (!popup) return;
@@ -422,9 +422,9 @@ void Module22TabPanelA::Show(std::shared_ptr<net::Msg0794> record) {
         auto copy = std::make_shared<net::Msg1059>();
         const net::Msg1059& m = *r.members[i];
         copy->entityId = m.entityId;
-        copy->field2 = m.field2;
-        copy->field4 = m.field4;
-        copy->field7 = m.field7;
+        copy->name = m.name;
+        copy->level = m.level;
+        copy->number = m.number;
         slots[i]->SetEntry(copy);
     }
 }

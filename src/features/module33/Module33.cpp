@@ -129,15 +129,15 @@ std::shared_ptr<framework::PlayerData> PlayerOf(const net::Msg1059& m, bool with
     auto p = std::make_shared<framework::PlayerData>();
     p->EntityId = m.entityId;
     if (withKind) p->Kind = framework::EntityKind::Kind259;
-    p->ExtraText = m.field2;
-    p->Field5 = m.field10;
+    p->ExtraText = m.name;
+    p->Field5 = m.iconNumber;
     p->KindText = n::kModule33KindText;
-    p->ModelName = Dec(m.field10);
+    p->ModelName = Dec(m.iconNumber);
     p->InScene = false;
     Module33PlayerState& s = Module33StateOf(*p);
-    s.DisplayNumber = m.field4;
-    if (withKind) s.NumberB = m.field5;
-    s.PopupNumber = m.field7;
+    s.DisplayNumber = m.level;
+    if (withKind) s.NumberB = m.secondValue;
+    s.PopupNumber = m.number;
     return p;
 }
 

@@ -335,10 +335,10 @@ void Module46Proxy::HandleMsg0483(const net::Msg0483& m) {
     }
     Module68Result& r = Module68Data::EnsureResult();
     auto side = [](Module68Result::Side& s, const net::Msg1059& e) {
-        s.Name = e.field2;
-        s.ValueA = e.field3;
-        s.ValueC = e.field7;
-        s.ValueD = e.field10;
+        s.Name = e.name;
+        s.ValueA = e.firstValue;
+        s.ValueC = e.number;
+        s.ValueD = e.iconNumber;
     };
     side(r.First, *m.firstSide);
     side(r.Second, *m.secondSide);

@@ -69,11 +69,11 @@ Module68Body PageBody(const Msg& m) {
 
 void SideOf(Module68Result::Side& side, const net::Msg1059& s) {
     side.Id = s.entityId;
-    side.Name = s.field2;
-    side.ValueA = s.field3;
-    side.ValueB = s.field4;
-    side.ValueC = s.field7;
-    side.ValueD = s.field10;
+    side.Name = s.name;
+    side.ValueA = s.firstValue;
+    side.ValueB = s.level;
+    side.ValueC = s.number;
+    side.ValueD = s.iconNumber;
 }
 
 // The arena switch's windows.

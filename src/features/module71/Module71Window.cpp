@@ -1,5 +1,8 @@
 #include "features/module71/Module71Window.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
@@ -20,6 +23,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
@@ -124,7 +128,7 @@ bool Module71PopupListWindow::Exists() { return bool(instance_); }
 
 void Module71PopupListWindow::OnBuilt() {
     BuildList();
-    SetupStateCells(false);
+    SetupModule70RankCells();
     grid->SetLayout(kListGridX, kListGridY, 0);
     gameObject()->SetName(n::kModule71ListObjectName);
     engine::GameObject* go = gameObject();
@@ -178,7 +182,11 @@ void Module71Window::OnBuilt() {
     gameObject()->SetName(n::kModule71ObjectName);
     framework::Send(AppFacade::Instance(), Module71Note::RequestInfo);
     HudVisible(false);
-    OnAssetsLoaded();
+    std::string path = framework::AssetPaths::BundlePathMapped(n::kModule71BundleName, "", n::kModule71BundleFolder);
+    const std::string cut = n::kModule71BundleFragment;
+    for (std::size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
+    framework::ResourceLoader::Instance().LoadAtlas(
+        path, framework::LoadCallback(this, &Module71Window::OnAssetsLoaded), {}, {}, {}, 2);
 }
 
 void Module71Window::Layout() {
@@ -187,12 +195,21 @@ void Module71Window::Layout() {
     if (frameObject) frameObject->SetActive(false);
 }
 
-void Module71Window::OnAssetsLoaded() {
+void Module71Window::OnAssetsLoaded(framework::LoadParam& loaded) {
+    // A bundle that arrives after the window closed builds nothing.
+    if (!IsOpen()) return;
+    atlas = engine::Handle<uikit::UISpriteAtlas>(dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get()));
+    // A second delivery replaces the widgets of the first.
+    for (engine::Component* old :
+         std::initializer_list<engine::Component*>{infoLabel1.get(), infoLabel2.get(), helpButton.get(),
+                                                   rankingButton.get(), toggleButton.get(), shopButton.get()})
+        if (old) engine::Object::Destroy(old->gameObject());
+    if (background) engine::Object::Destroy(background.get());
     engine::GameObject* go = gameObject();
     engine::GameObject* root = contentRoot ? contentRoot.get() : go;
     const Vector3 at = transform()->localPosition();
-    auto back =
-        UIFactory::CreateButton(go, n::kModule65ListPanelSprite, -at.x + kWindowW / 2.0f, -at.y - kWindowH / 2.0f);
+    // The window is in place by now: the backdrop undoes its offset.
+    auto back = UIFactory::CreateButton(go, n::kModule65ListPanelSprite, -at.x, std::trunc(-at.y));
     back->SetDimensions(kBackgroundW, kBackgroundH);
     back->SetDepth(0);
     back->gameObject()->SetName(n::kModule71BackgroundName);
@@ -360,6 +377,8 @@ void Module71Window::OnCurrencyConfirmed() {
 
 void Module71Window::Close() {
     atlas = {};
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule71BundleName, n::kModule71BundleFolder));
     HudVisible(true);
     if (preview) {
         preview->Destroy();

@@ -15,8 +15,9 @@
 #include "ui/window/WindowBase.h"
 
 namespace framework {
+class LoadParam;
 class PlayerData;
-}
+}  // namespace framework
 namespace net {
 class Msg0666;
 class Msg0716;
@@ -73,7 +74,8 @@ public:
     static Module71Window* Instance();
 
     void Layout() override;
-    void OnAssetsLoaded();
+    // Builds the widgets once the window's bundle has loaded.
+    void OnAssetsLoaded(framework::LoadParam& loaded);
     void ShowInfo(const std::shared_ptr<const net::Msg0716>& record);
     void SetToggleState(bool on);
     void ShowRanking(const net::Msg0717& record);

@@ -678,7 +678,9 @@ void Module73DataPage::OnDestroy() {
 std::string Module73DataPage::GetTitle() const { return Text(101004); }
 std::string Module73DataPage::GetName() const { return n::kModule73DataPageName; }
 
-void Module73DataPage::ResetCurrent() {
+// Every row's record loses its in-use flag and its toggle, and the rows are
+// redrawn from the cells' own records.
+static void ResetDataRows(ui::ScrollGrid* grid) {
     if (!grid || !grid->GetList()) return;
     std::vector<engine::Value> rows;
     for (const auto& cell : grid->GetList()->Cells()) {
@@ -688,9 +690,45 @@ void Module73DataPage::ResetCurrent() {
         if (dataCell->toggle) dataCell->toggle->SetState(false);
         if (dataCell->data) rows.emplace_back(dataCell->data);
     }
-    // The rows are the cells' own records, redrawn with the flags cleared.
     grid->Reload(rows);
 }
+
+void Module73DataPage::ResetCurrent() { ResetDataRows(grid.get()); }
+
+// ---------------------------------------------------------------- data page, second layout
+
+Module73DataPageB::Module73DataPageB() = default;
+// The grid's parts are children of the page and go with it.
+Module73DataPageB::~Module73DataPageB() = default;
+
+void Module73DataPageB::Start() {
+    engine::GameObject* go = gameObject();
+    if (!grid) {
+        grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule73DataGridName, 100, -190, 200,
+                                                380);
+        grid->SetupCells<Module73DataCell>(60, 200, 1, 1, -30, 100);
+        grid->SetLayout(25, 0, -2);
+        grid->RootObject()->transform()->SetLocalPosition(Vector3(225, -190, 0));
+        grid->SetDepth(Module73Controller::baseDepth);
+    }
+    auto label = [&](engine::Handle<uikit::UILabel>& slot, float y) {
+        if (slot) return;
+        slot = UIFactory::CreateLabel(go, "", 270, y, 100, 30, 20);
+        slot->SetDepth(uikit::UITools::NextWidgetDepth(go));
+        slot->SetPivot(kPivotTopLeft);
+        slot->transform()->SetLocalPosition(Vector3(270, y, 0));
+    };
+    label(label1, -50);
+    label(label2, -295);
+}
+
+void Module73DataPageB::ShowList(const std::vector<engine::Value>& list) {
+    if (grid) grid->Reload(list);
+}
+
+void Module73DataPageB::SendRequest() { Post(Module73Note::RequestInfo); }
+
+void Module73DataPageB::ResetCurrent() { ResetDataRows(grid.get()); }
 
 void Module73DataPage::StartCountdown(const Module73DataPtr& d) {
     if (!instance || !d || !infoLabel) return;

@@ -185,6 +185,27 @@ public:
     static void OnTick();
 };
 
+// The data page's second layout: the same list and operations, a narrower
+// grid and two labels. No view of the client attaches it.
+class Module73DataPageB : public engine::MonoBehaviour, public ui::ITabPage {
+public:
+    std::unique_ptr<ui::ScrollGrid> grid;
+    engine::Handle<uikit::UILabel> label1;
+    engine::Handle<uikit::UILabel> label2;
+
+    Module73DataPageB();
+    ~Module73DataPageB() override;
+    void Start() override;
+    void ShowList(const std::vector<engine::Value>& list);
+    void SendRequest();
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override { return {}; }
+    std::string GetName() const override { return {}; }
+    void OnShow() override {}
+    void OnHide() override {}
+    void ResetCurrent();
+};
+
 // ---------------------------------------------------------------- small views
 
 class Module73ItemCell : public ui::ListCell {

@@ -1,0 +1,215 @@
+// The adapters of Module68 to Module75: Module70's ranking row of Module71's
+// list (all white, re-laid out, a separator line), Module73's calls into
+// Module96's state and Module20's count window, Module20's picker in
+// Module75, Module65's calls into Module44's popup queue and Module52's name
+// panel, and Module70's scene.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ModuleWindowFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
+#include "features/Module68To75Services.h"
+#include "features/Services.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/Module20Data.h"
+#include "features/common/Module44Data.h"
+#include "features/common/Module65Data.h"
+#include "features/common/Module65PagedListWindow.h"
+#include "features/common/Module65Records.h"
+#include "features/common/Module69Data.h"
+#include "features/common/Module70Data.h"
+#include "features/common/Module75Data.h"
+#include "features/common/Module96State.h"
+#include "features/module20/Module20Windows.h"
+#include "features/module52/Module52.h"
+#include "features/module72/Module72.h"
+#include "features/module73/Module73.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/popup/ConfigDetailPopup.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+namespace n = features::names;
+
+namespace {
+
+const engine::Color kWhite(1, 1, 1, 1);
+
+class Module68To75Adapters : public features::test::ModuleWindowTest {
+protected:
+    void Register() override {
+        Module65Data::ResetForTests();
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->EntityId = 5;
+        own_->ExtraText = "云天行";
+        framework::DataManager::Instance().LocalPlayer = own_;
+        InstallModule68To75Services();
+        scene_ = engine::Service<IModule70Scene>::Find();
+        module73_ = engine::Service<IModule73Neighbours>::Find();
+        module20_ = engine::Service<IModule20Neighbours>::Find();
+    }
+    void RegisterProxies() override {}
+    void Unregister() override {
+        if (scene_) engine::Service<IModule70Scene>::Uninstall(scene_);
+        if (module73_) engine::Service<IModule73Neighbours>::Uninstall(module73_);
+        if (module20_) engine::Service<IModule20Neighbours>::Uninstall(module20_);
+        Module96State::Active = false;
+        Module44Data::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer = nullptr;
+        Module65Data::ResetForTests();
+    }
+    template <class Row>
+    Row* MakeRow(const char* name) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(root_->transform(), false);
+        auto row = go->AddComponent<Row>();
+        row->Build();
+        return row.get();
+    }
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    IModule70Scene* scene_ = nullptr;
+    IModule73Neighbours* module73_ = nullptr;
+    IModule20Neighbours* module20_ = nullptr;
+};
+
+struct FakePicker : IModule75Picker {
+    std::vector<std::string> opened;
+    int closes = 0;
+    void Open(const std::string& opener) override { opened.push_back(opener); }
+    std::string OpenedBy() const override { return opened.empty() ? "" : opened.back(); }
+    void Close() override { ++closes; }
+};
+
+}  // namespace
+
+TEST_P(Module68To75Adapters, Module70RankRowsAreWhiteReLaidOutAndLinedAlsoForTheOwnRow) {
+    Module65StateOf(*own_).Id = 9;
+    Module65State state;
+    state.Id = 9;
+    state.Name = "云天行";
+    state.Level = 40;
+    state.Points = 1200;
+    auto* base = MakeRow<Module69StateRow>("BaseRow");
+    auto* row = MakeRow<Module70RankCell>("RankRow");
+    base->HookB(engine::Value(state));
+    row->HookB(engine::Value(state));
+    ASSERT_NE(base->NameLabel->GetColor(), kWhite) << "the state row marks the own row";
+    for (uikit::UILabel* label : {row->NumberLabel.get(), row->NameLabel.get(), row->LevelLabel.get(),
+                                  row->PointsLabel.get(), row->RowValueLabel.get(), row->GroupLabel.get()})
+        EXPECT_EQ(label->GetColor(), kWhite) << label->gameObject()->name();
+    EXPECT_EQ(row->NameLabel->GetText(), "云天行");
+
+    struct Place {
+        uikit::UILabel* label;
+        engine::Vector3 at;
+    };
+    for (const Place& p : {Place{row->NumberLabel.get(), {113, -2, 0}}, Place{row->NameLabel.get(), {222, -2, 0}},
+                           Place{row->GroupLabel.get(), {361, -2, 0}}, Place{row->PointsLabel.get(), {504, -2, 0}},
+                           Place{row->RowValueLabel.get(), {649, 0, 0}},
+                           Place{row->LevelLabel.get(), base->LevelLabel->transform()->localPosition()}})
+        EXPECT_EQ(p.label->transform()->localPosition(), p.at) << p.label->gameObject()->name();
+    EXPECT_EQ(row->Background->GetSpriteName(), n::kModule70RankLineSprite);
+    EXPECT_EQ(row->Background->transform()->localPosition(), engine::Vector3(337, -24, 0));
+    EXPECT_EQ(row->Background->GetWidth(), 735);
+    EXPECT_EQ(row->Background->GetHeight(), 12);
+}
+
+TEST_P(Module68To75Adapters, Module73ReachesModule96AndModule20sCountWindow) {
+    ASSERT_NE(module73_, nullptr);
+    EXPECT_FALSE(module73_->Module96Active());
+    Module96State::Active = true;
+    EXPECT_TRUE(module73_->Module96Active());
+
+    module73_->OpenPurchaseView(nullptr);
+    EXPECT_EQ(Module20Runner::Existing(), nullptr) << "no item opens nothing";
+    auto item = std::make_shared<framework::ItemData>();
+    item->IdText = "300001";
+    item->count = 3;
+    module73_->OpenPurchaseView(item);
+    Module20View* view = Module20Runner::Existing();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->item, item);
+    engine::Object::Destroy(view->gameObject());
+    Pump();
+}
+
+TEST_P(Module68To75Adapters, Module70SeesTheOwnCharacterAndOpensTheDetailPopupOnce) {
+    ASSERT_NE(scene_, nullptr);
+    own_->Field13 = 0;
+    EXPECT_EQ(scene_->OwnEntityId(), 5);
+    EXPECT_EQ(scene_->OwnName(), "云天行");
+    EXPECT_EQ(scene_->OwnStatusValue(), 0);
+    EXPECT_FALSE(scene_->HasEntity(404));
+    float x = 1, z = 1;
+    EXPECT_FALSE(scene_->GroundPoint(404, x, z)) << "an entity the registry does not hold has no ground point";
+    EXPECT_EQ(scene_->ModelName(404), "");
+    scene_->ReplaceModel(404, "m", "t");  // nothing to replace
+    EXPECT_FALSE(scene_->DetailPopupShown());
+    scene_->ShowDetailPopup();
+    EXPECT_TRUE(scene_->DetailPopupShown());
+    engine::Object::Destroy(ui::ConfigDetailPopup::instance->gameObject());
+    Pump();
+    framework::DataManager::Instance().LocalPlayer = nullptr;
+    EXPECT_EQ(scene_->OwnStatusValue(), -1) << "no own character is not status 0";
+    EXPECT_EQ(scene_->OwnEntityId(), 0);
+}
+
+TEST_P(Module68To75Adapters, Module20sGiftWindowPicksInModule75sFirstList) {
+    ASSERT_NE(module20_, nullptr);
+    FakePicker picker;
+    engine::ScopedService<IModule75Picker> slot(&picker);
+    module20_->OpenModule75Picker(n::kModule20PickerButtonName);
+    module20_->CloseModule75Picker();
+    EXPECT_EQ(picker.opened, std::vector<std::string>{n::kModule20PickerButtonName});
+    EXPECT_EQ(picker.closes, 1);
+    auto friendRecord = std::make_shared<framework::Module75Data>();
+    friendRecord->Id = 42;
+    Module75StateOf(*own_).list1.push_back(friendRecord);
+    EXPECT_EQ(module20_->Module75Member(42), 1);
+    EXPECT_EQ(module20_->Module75Member(43), 0) << "not in the first list: the gift window warns";
+}
+
+TEST_P(Module68To75Adapters, Module65ReachesModule44Module52AndTheRankRowsOfModule70) {
+    InstallModule69NeighbourServices();
+    auto* neighbours = engine::Service<IModule65Neighbours>::Find();
+    auto* cells = engine::Service<IModule65StateCells>::Find();
+    ASSERT_TRUE(neighbours && cells);
+
+    neighbours->AddModule44Popup("module44_pic");
+    ASSERT_TRUE(Module44Data::popups);
+    EXPECT_EQ(Module44Data::popups->size(), 1u);
+    neighbours->CloseModule52Panel();  // no panel: nothing to close
+    Module52NameDialog::Instance();
+    Pump();
+    neighbours->CloseModule52Panel();
+    Pump();
+    EXPECT_FALSE(Module52NameDialog::instance) << "the taken name closes Module52's panel";
+
+    ui::ScrollGrid grid(root_->gameObject(), ui::ScrollGrid::VERTICAL, "RankGrid", 0, 0, 785, 300);
+    cells->SetupModule70RankCells(grid, 56, 785, 340);
+    Module65State state;
+    state.Id = 3;
+    state.Name = "雪见";
+    grid.Reload({engine::Value(state)});
+    Pump();
+    ASSERT_FALSE(grid.GetList()->Cells().empty());
+    EXPECT_NE(dynamic_cast<Module70RankCell*>(grid.GetList()->Cells()[0].get()), nullptr);
+    grid.Destroy();
+    Pump();
+
+    engine::Service<IModule65Neighbours>::Uninstall(neighbours);
+    engine::Service<IModule65StateCells>::Uninstall(cells);
+    if (auto* board = engine::Service<IModule68Board>::Find()) engine::Service<IModule68Board>::Uninstall(board);
+    if (auto* m72 = engine::Service<IModule72Neighbours>::Find()) engine::Service<IModule72Neighbours>::Uninstall(m72);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module68To75Adapters, backendtest::BothBackends(), backendtest::BackendName);
