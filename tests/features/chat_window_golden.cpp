@@ -7,6 +7,7 @@
 //
 // CLIENT_UPDATE_GOLDEN=1 writes the images anew (the software backend, the
 // reference) instead of comparing.
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -199,8 +200,14 @@ TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttent
     Frame();
     EXPECT_TRUE(ChatState::ChatWindowOpen);
     EXPECT_EQ(ChatState::CurrentTab, 1);
+    const auto listed = [] {
+        const auto& open = ui::GameGlobals::OpenNameListTwo;
+        return std::count(open.begin(), open.end(), std::string(cn::kOpenPanelEntry));
+    };
+    EXPECT_EQ(listed(), 1) << "the open window is listed among the windows over the main screen";
     framework::Facade::InstanceBase().SendNotification(cn::kStripAction, engine::Value(int32_t{0}));
     EXPECT_FALSE(ChatState::ChatWindowOpen);
+    EXPECT_EQ(listed(), 0);
     // A tap on the strip opens the window at the tab that needs attention.
     ChannelCountFirst() = 1;
     window->strip->OnStripTap(nullptr);

@@ -23,6 +23,7 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -256,6 +257,7 @@ void ChatWindow::SetOpen(int32_t mode, bool selectFirst) {
         content->SetActive(true);
         content->transform()->SetLocalScale(Vector3(1, 1, 1));
         ChatState::ChatWindowOpen = true;
+        ui::GameGlobals::AddCoveringWindow(cn::kOpenPanelEntry);
         liftDepth = ui::WindowManager::NextDepth();
         ApplyLift();
         Send(cn::kScreenMode, engine::Value(int32_t{2}));
@@ -267,6 +269,7 @@ void ChatWindow::SetOpen(int32_t mode, bool selectFirst) {
     }
     if (recorder) recorder->SetFacePanel(false);
     ChatState::ChatWindowOpen = false;
+    ui::GameGlobals::RemoveCoveringWindow(cn::kOpenPanelEntry);
     if (box) box->SetSize(Vector3(1, 1, 1));
     content->SetActive(false);
     stripObject->SetActive(true);
