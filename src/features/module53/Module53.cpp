@@ -127,6 +127,18 @@ Module53Proxy::~Module53Proxy() {
     if (TimerChannel()) TimerChannel()->Remove(framework::ChannelListener(&Module53Proxy::AfterMsg0850));
 }
 
+void ShowModule53Confirm(std::string message, framework::DialogCallback confirm, std::string title, bool flag) {
+    framework::ConfirmDialogRequest dialog;
+    dialog.message = std::move(message);
+    dialog.first = std::move(confirm);
+    dialog.secondText = std::move(title);
+    dialog.flag = flag;
+    dialog.option = 24;
+    dialog.width = 400;
+    dialog.height = 250;
+    framework::services::ShowConfirmDialog(dialog);
+}
+
 void Module53Proxy::Send(net::MessageBase& m) { SendOnMainConnection(connection_, m); }
 void Module53Proxy::SendCommand(int32_t id) { SendOnMainConnection(connection_, framework::CommandRequest(id)); }
 

@@ -21,6 +21,7 @@
 #include "features/module53/Module53Panels.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 
@@ -86,6 +87,11 @@ struct Module53Keys {
     static constexpr const char* firstId = "firstId";
     static constexpr const char* secondId = "secondId";
 };
+
+// The module's confirmation dialog, 400 x 250 of the confirm-and-cancel
+// kind: the message, what confirming runs, the title text and the dialog's flag.
+void ShowModule53Confirm(std::string message, framework::DialogCallback confirm, std::string title = {},
+                         bool flag = false);
 
 struct Module53Notes {
     template <class T = void>

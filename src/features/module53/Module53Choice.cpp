@@ -57,14 +57,7 @@ void SetShown(engine::GameObject* go, bool shown) {
 }
 
 void ShowDialog(const std::string& message, framework::DialogCallback confirm, bool flag) {
-    framework::ConfirmDialogRequest d;
-    d.message = message;
-    d.first = std::move(confirm);
-    d.flag = flag;
-    d.option = 24;
-    d.width = 400;
-    d.height = 250;
-    framework::services::ShowConfirmDialog(d);
+    ShowModule53Confirm(message, std::move(confirm), {}, flag);
 }
 
 // The first value of the ticket's bag row (its amount there).

@@ -138,17 +138,11 @@ void Module53EquipListCell::HookB(const engine::Value& data) {
 void Module53EquipListCell::OnClick(engine::GameObject*) {
     if (!record || record->id == n::kModule53EmptyMarker) return;
     const std::shared_ptr<Module53Detail> member = Module53Data::detail;
-    framework::ConfirmDialogRequest d;
     // The member's name is the player's: its colour codes are shown as typed.
-    d.message = framework::TextTable::Format(
-        {Text(n::kModule53TextEquipAsk), uikit::UITextLayout::EscapeSymbols(member ? member->name : ""), colouredName});
-    d.first = framework::DialogCallback(this, &Module53EquipListCell::OnConfirmed);
-    d.secondText = Text(n::kModule53TextEquipTitle);
-    d.flag = true;
-    d.option = 24;
-    d.width = 400;
-    d.height = 250;
-    framework::services::ShowConfirmDialog(d);
+    ShowModule53Confirm(
+        framework::TextTable::Format({Text(n::kModule53TextEquipAsk),
+                                      uikit::UITextLayout::EscapeSymbols(member ? member->name : ""), colouredName}),
+        framework::DialogCallback(this, &Module53EquipListCell::OnConfirmed), Text(n::kModule53TextEquipTitle), true);
 }
 
 void Module53EquipListCell::OnConfirmed() {

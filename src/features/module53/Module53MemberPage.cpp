@@ -372,15 +372,10 @@ void Module53MemberPage::OnReleaseClick(engine::GameObject*) {
         ShowNotice(Text(n::kModule53NoticeNoMember));
         return;
     }
-    framework::ConfirmDialogRequest dialog;
-    dialog.message = Text(n::kModule53TextReleaseAsk1) + uikit::UITextLayout::EscapeSymbols(record->name) +
-                     Text(n::kModule53TextReleaseAsk2);
-    dialog.first = framework::DialogCallback(this, &Module53MemberPage::OnReleaseConfirmed);
-    dialog.secondText = Text(n::kModule53TextRelease) + record->name;
-    dialog.option = 24;
-    dialog.width = 400;
-    dialog.height = 250;
-    framework::services::ShowConfirmDialog(dialog);
+    ShowModule53Confirm(Text(n::kModule53TextReleaseAsk1) + uikit::UITextLayout::EscapeSymbols(record->name) +
+                            Text(n::kModule53TextReleaseAsk2),
+                        framework::DialogCallback(this, &Module53MemberPage::OnReleaseConfirmed),
+                        Text(n::kModule53TextRelease) + record->name);
 }
 
 void Module53MemberPage::OnReleaseConfirmed() { SendNote(N::RequestMsg0102); }

@@ -568,13 +568,8 @@ void Module53PairPage::OnStartClicked(engine::GameObject*) {
         StartPairing();
         return;
     }
-    framework::ConfirmDialogRequest dialog;
-    dialog.message = Text(n::kModule53TextPairAsk);
-    dialog.first = framework::DialogCallback(this, &Module53PairPage::StartPairing);
-    dialog.option = 24;
-    dialog.width = 400;
-    dialog.height = 250;
-    framework::services::ShowConfirmDialog(dialog);
+    ShowModule53Confirm(Text(n::kModule53TextPairAsk),
+                        framework::DialogCallback(this, &Module53PairPage::StartPairing));
 }
 
 void Module53PairPage::StartPairing() {

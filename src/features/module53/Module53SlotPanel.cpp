@@ -311,14 +311,9 @@ void Module53SlotPanel::OnActionClicked(engine::GameObject*) {
     }
     if (costRecord && *costRecord >= 1) {
         ready = true;
-        framework::ConfirmDialogRequest dialog;
-        dialog.message = TextTable::Format({Text(n::kModule53TextSlotConfirm), std::to_string(*costRecord)});
-        dialog.first = framework::DialogCallback(this, &Module53SlotPanel::SendAction);
-        dialog.secondText = Text(n::kModule53TextSlotConfirmTitle);
-        dialog.option = 24;
-        dialog.width = 400;
-        dialog.height = 250;
-        framework::services::ShowConfirmDialog(dialog);
+        ShowModule53Confirm(TextTable::Format({Text(n::kModule53TextSlotConfirm), std::to_string(*costRecord)}),
+                            framework::DialogCallback(this, &Module53SlotPanel::SendAction),
+                            Text(n::kModule53TextSlotConfirmTitle));
         return;
     }
     ready = false;

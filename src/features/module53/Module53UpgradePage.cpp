@@ -558,14 +558,9 @@ void Module53View::OnUpgradeClick(engine::GameObject*) {
         return;
     }
     if (extraPrice && extraPrice->ownedAmount >= 1) {
-        framework::ConfirmDialogRequest dialog;
-        dialog.message = Text(n::kModule53TextUpgradeConfirm) + std::to_string(extraPrice->ownedAmount);
-        dialog.first = framework::DialogCallback(this, &Module53View::SendUpgradeExtra);
-        dialog.secondText = Text(n::kModule53TextConfirmTitle);
-        dialog.option = 24;
-        dialog.width = 400;
-        dialog.height = 250;
-        framework::services::ShowConfirmDialog(dialog);
+        ShowModule53Confirm(Text(n::kModule53TextUpgradeConfirm) + std::to_string(extraPrice->ownedAmount),
+                            framework::DialogCallback(this, &Module53View::SendUpgradeExtra),
+                            Text(n::kModule53TextConfirmTitle));
         return;
     }
     framework::Send(framework::AppFacade::Instance(), N::RequestMsg0105, int32_t(0));

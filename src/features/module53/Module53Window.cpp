@@ -457,14 +457,9 @@ void Module53Tab2Page::StartAction(int32_t slot) {
     const int32_t owned = ownedAmount ? ownedAmount->ownedAmount : 0;
     if (owned >= 1) {
         confirmSlot = slot;
-        framework::ConfirmDialogRequest dialog;
-        dialog.message = Text(n::kModule53TextConfirm) + std::to_string(owned);
-        dialog.first = framework::DialogCallback(this, &Module53Tab2Page::ConfirmAction);
-        dialog.secondText = Text(n::kModule53TextConfirmTitle);
-        dialog.option = 24;
-        dialog.width = 400;
-        dialog.height = 250;
-        framework::services::ShowConfirmDialog(dialog);
+        ShowModule53Confirm(Text(n::kModule53TextConfirm) + std::to_string(owned),
+                            framework::DialogCallback(this, &Module53Tab2Page::ConfirmAction),
+                            Text(n::kModule53TextConfirmTitle));
         return;
     }
     Module53Data::selectValue = 0;
