@@ -243,6 +243,10 @@ void Module53SlotView::OnClose() {
 
 // ================================================================ stage cell
 
+void Module53StageCell::OnBuild() {
+    if (!background) Build();
+}
+
 void Module53StageCell::Build() {
     engine::GameObject* go = gameObject();
     caption = Label(go, Text(n::kModule53TextStage), 2, -10, 1);
