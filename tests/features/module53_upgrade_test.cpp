@@ -33,6 +33,7 @@
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -232,6 +233,26 @@ TEST_F(Module53Upgrade, GridCellsBuildThemselvesAndDrawInTheirClippedPanel) {
     EXPECT_TRUE(member->background->IsVisible());
     EXPECT_NE(member->nameLabel->GetText().find("白露"), std::string::npos);
     list->OnClose();
+}
+
+// Paging the strip moves its cells sideways inside the strip's frame; the
+// strip itself stays where the page put it.
+TEST_F(Module53Upgrade, PagingTheStageStripKeepsItInItsFrame) {
+    page->OnMemberDetail(Detail(10, 40));
+    // The grid's delayed scroll reset after its first fill.
+    for (int i = 0; i < 3; ++i) framework::EventChannels::Get(ui::widgets::kChannel)->Tick();
+    engine::test::Step(2);
+    const auto& stages = page->stagePanel->GetList()->Cells();
+    ASSERT_EQ(stages.size(), 4u);
+    auto at = [&](size_t i) { return stages[i]->transform()->position(); };
+    const engine::Vector3 first = at(0), second = at(1);
+    page->OnNextClick(nullptr);
+    EXPECT_NEAR(at(1).y, first.y, 1e-4f) << "the strip left its row";
+    EXPECT_NEAR(at(1).x, first.x, 1e-4f) << "stage 1 takes the first place";
+    EXPECT_NEAR(at(2).x, second.x, 1e-4f);
+    page->OnPrevClick(nullptr);
+    EXPECT_NEAR(at(0).y, first.y, 1e-4f);
+    EXPECT_NEAR(at(0).x, first.x, 1e-4f);
 }
 
 TEST_F(Module53Upgrade, TheUpgradeClickSendsAsksOrRefuses) {
