@@ -11,6 +11,7 @@
 #include "features/common/Module53Data.h"
 #include "features/common/PageDots.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0098.h"
@@ -65,10 +66,13 @@ protected:
         Module53PairPage::listMode = false;
         RegisterModule53();
         InstallModule53PanelSetViews();
+        InstallModule53CellViews();
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module53Proxy>()); }
     void Unregister() override {
         engine::Service<IModule53PanelSet>::Uninstall(engine::Service<IModule53PanelSet>::Find());
+        engine::Service<IModule53Cells>::Uninstall(engine::Service<IModule53Cells>::Find());
+        engine::Service<IModule53MemberSlots>::Uninstall(engine::Service<IModule53MemberSlots>::Find());
         AppFacade::Instance().RemoveProxy(Module53Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module53Mediator::NAME);
         Module53Data::ResetForTests();

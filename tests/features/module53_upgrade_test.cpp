@@ -12,6 +12,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/Module53Data.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53Panels.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -27,10 +28,12 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1030.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -194,6 +197,62 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     EXPECT_EQ(page->costItemId, n::kModule53UpgradeNoCost);
     info = recorder.Last<std::shared_ptr<net::Msg0604>>(Module53ItemInfoNote::RequestMsg0604.Name());
     EXPECT_EQ((*info)->items[0]->index, 0);
+}
+
+// The grids build their cells when the cells start: the strip's stage cells
+// and the member list's cells draw in their grid's clipped panel, the ones
+// outside its clip region are culled.
+TEST_F(Module53Upgrade, GridCellsBuildThemselvesAndDrawInTheirClippedPanel) {
+    page->OnMemberDetail(Detail(10, 40));
+    engine::test::Step(3);
+    ASSERT_TRUE(page->stagePanel && page->stagePanel->GetList());
+    const auto& stages = page->stagePanel->GetList()->Cells();
+    ASSERT_EQ(stages.size(), 4u);
+    for (size_t i = 0; i < stages.size(); ++i) {
+        auto* cell = dynamic_cast<Module53StageCell*>(stages[i].get());
+        ASSERT_TRUE(cell && cell->background && cell->caption) << "stage cell " << i << " was not built";
+        EXPECT_EQ(cell->background->panel.get(), page->stagePanel->ClipPanel()) << "stage cell " << i;
+        // The strip shows two stages at a time: 0 and 1 at level 10.
+        EXPECT_EQ(cell->background->IsVisible(), i < 2) << "stage cell " << i;
+    }
+    EXPECT_EQ(dynamic_cast<Module53StageCell*>(stages[1].get())->caption->GetText(),
+              TextTable::GetText(n::kModule53TextStageA) + "10" + TextTable::GetText(n::kModule53TextStageB) + "8");
+
+    auto listObject = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    auto list = listObject->AddComponent<Module53SlotListView>();
+    engine::test::Step(1);
+    ASSERT_TRUE(list->grid);
+    std::vector<Module53Row> rows = Module53Data::rows;
+    list->SetList(rows);
+    engine::test::Step(3);
+    const auto& members = list->grid->GetList()->Cells();
+    ASSERT_FALSE(members.empty());
+    auto* member = dynamic_cast<Module53MemberCell*>(members[0].get());
+    ASSERT_TRUE(member && member->background && member->nameLabel) << "the member cell was not built";
+    EXPECT_EQ(member->background->panel.get(), list->grid->ClipPanel());
+    EXPECT_TRUE(member->background->IsVisible());
+    EXPECT_NE(member->nameLabel->GetText().find("白露"), std::string::npos);
+    list->OnClose();
+}
+
+// Paging the strip moves its cells sideways inside the strip's frame; the
+// strip itself stays where the page put it.
+TEST_F(Module53Upgrade, PagingTheStageStripKeepsItInItsFrame) {
+    page->OnMemberDetail(Detail(10, 40));
+    // The grid's delayed scroll reset after its first fill.
+    for (int i = 0; i < 3; ++i) framework::EventChannels::Get(ui::widgets::kChannel)->Tick();
+    engine::test::Step(2);
+    const auto& stages = page->stagePanel->GetList()->Cells();
+    ASSERT_EQ(stages.size(), 4u);
+    auto at = [&](size_t i) { return stages[i]->transform()->position(); };
+    const engine::Vector3 first = at(0), second = at(1);
+    page->OnNextClick(nullptr);
+    EXPECT_NEAR(at(1).y, first.y, 1e-4f) << "the strip left its row";
+    EXPECT_NEAR(at(1).x, first.x, 1e-4f) << "stage 1 takes the first place";
+    EXPECT_NEAR(at(2).x, second.x, 1e-4f);
+    page->OnPrevClick(nullptr);
+    EXPECT_NEAR(at(0).y, first.y, 1e-4f);
+    EXPECT_NEAR(at(0).x, first.x, 1e-4f);
 }
 
 TEST_F(Module53Upgrade, TheUpgradeClickSendsAsksOrRefuses) {

@@ -337,6 +337,8 @@ public:
     Module53ReplyA entry;
     bool reached = false;
 
+    // Built when the cell starts, unless its holder built it already.
+    void OnBuild() override;
     void Build() override;
     void HookB(const engine::Value& data) override;
     void Fill(const Module53ReplyA& value);

@@ -60,6 +60,10 @@ void ShowPart(const engine::Handle<T>& part, bool on) {
 }
 }  // namespace
 
+void Module53MemberCell::OnBuild() {
+    if (!icon) Build();
+}
+
 void Module53MemberCell::Build() {
     unlockTable = ui::ConfigPath::GetNode(ConfigCache::Table5(), n::kModule53SlotTablePath);
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53MemberCell::OnClick);

@@ -243,6 +243,8 @@ public:
     bool pending = false;
     std::string iconPath;
 
+    // Built when the cell starts, unless its holder built it already.
+    void OnBuild() override;
     void Build() override;
     void HookB(const engine::Value& data) override;
     void OnClick(engine::GameObject* = nullptr);

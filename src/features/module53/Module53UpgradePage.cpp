@@ -243,6 +243,10 @@ void Module53SlotView::OnClose() {
 
 // ================================================================ stage cell
 
+void Module53StageCell::OnBuild() {
+    if (!background) Build();
+}
+
 void Module53StageCell::Build() {
     engine::GameObject* go = gameObject();
     caption = Label(go, Text(n::kModule53TextStage), 2, -10, 1);
@@ -400,7 +404,11 @@ void Module53View::Build() {
     stagePanel = std::make_unique<ui::ScrollGrid>(front, ui::ScrollGrid::HORIZONTAL, n::kModule53StageStripName,
                                                   kStageClipX[0], 0, kStripClipWidth, kStripClipHeight);
     stagePanel->SetupCells<Module53StageCell>(95, 290, 1, 1, 0, 0);
-    stagePanel->SetLayout(198, -377, 0);
+    // The strip stands at its place by its root; paging moves only its
+    // content, by whole stages, against the clip region.
+    stagePanel->SetLayout(0, 0, 0);
+    if (auto* stripRoot = stagePanel->RootObject())
+        stripRoot->transform()->SetLocalPosition(stripRoot->transform()->localPosition() + Vector3(198, -377, 0));
     stagePanel->SetScrollBarVisible(false);
     stagePanel->EnableDragArea(false);
     stagePanel->SetDepth(ui::WindowManager::NextDepth());
