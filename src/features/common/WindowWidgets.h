@@ -1,6 +1,7 @@
 // Small builders the feature windows share: a sprite of a given size and
 // depth, a sprite sized only when a size is given, an object at the UI
-// root's level, and the text of an input field before and after its build.
+// root's level, the text of an input field before and after its build, and
+// showing or hiding a widget's object when it is there.
 #pragma once
 
 #include <string>
@@ -45,6 +46,12 @@ inline engine::Handle<engine::GameObject> CreateAtUIRoot(const std::string& name
 }
 
 // Before its build an input takes the text as its initial text.
+// Shows or hides the part's object; nothing when the part is gone.
+template <class T>
+void ShowPart(const engine::Handle<T>& part, bool on) {
+    if (part) part->gameObject()->SetActive(on);
+}
+
 inline void SetInputText(ui::InputField* input, const std::string& value) {
     if (!input) return;
     if (input->GetLabel())

@@ -54,10 +54,6 @@ void SetSprite(const engine::Handle<ui::GameSprite>& sprite, const std::string& 
     }
 }
 
-template <class T>
-void ShowPart(const engine::Handle<T>& part, bool on) {
-    if (part) part->gameObject()->SetActive(on);
-}
 }  // namespace
 
 void Module53MemberCell::OnBuild() {

@@ -80,11 +80,6 @@ void Show(const engine::Handle<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-template <class T>
-void ShowPart(const engine::Handle<T>& part, bool on) {
-    if (part) part->gameObject()->SetActive(on);
-}
-
 std::string EffectPath(const std::string& name, const char* folder) {
     return framework::AssetPaths::BundlePath(name, folder);
 }
