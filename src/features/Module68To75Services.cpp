@@ -16,13 +16,16 @@
 #include "features/common/Module96State.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module73/Module73.h"
+#include "features/module92/Module92Window.h"
 #include "framework/data/DataManager.h"
 #include "scene/combat/TargetSelector.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/services/ActionProgressBar.h"
 #include "scene/state/SceneState.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/text/UILabel.h"
@@ -35,6 +38,7 @@ namespace n = names;
 using engine::Vector3;
 
 const engine::Color kWhite(1, 1, 1, 1);
+constexpr int32_t kOwnLinkBarSeconds = 6;
 
 // ---------------------------------------------------------------- Module70
 
@@ -105,16 +109,45 @@ public:
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         return own ? own->Field13 : -1;
     }
+    // The own character stands at the link's ground point under a bar of
+    // six seconds, moved from the scene onto the screen's fixed UI object.
+    void BeginOwnLink(float x, float y) override {
+        auto entity = EntityOf(OwnEntityId());
+        if (!entity || !entity->GetRootObject()) return;
+        if (framework::EntityData* data = entity->GetData()) {
+            data->MapX = int32_t(x);
+            data->MapY = int32_t(y);
+        }
+        scene::ActionBarTarget target;
+        target.root = entity->GetRootObject().get();
+        target.mapX = float(int32_t(x));
+        target.mapY = float(int32_t(y));
+        scene::ActionProgressBar& bar = scene::ActionProgressBar::Instance();
+        bar.Start(target, kOwnLinkBarSeconds, {}, std::string(), false);
+        engine::GameObject* screen = ui::GameObjectUtil::FindCached1();
+        if (!bar.bar || !screen) return;
+        engine::Transform* t = bar.bar->transform();
+        t->SetParent(screen->transform(), false);
+        t->SetLocalEulerAngles(Vector3(0, 0, 0));
+        t->SetLocalScale(Vector3(1, 1, 1));
+        t->SetLocalPosition(Vector3(-80, 150, 0));
+    }
+    void EndOwnLink() override { scene::ActionProgressBar::Instance().End(false, false); }
     bool DetailPopupShown() const override { return bool(ui::ConfigDetailPopup::instance); }
     void ShowDetailPopup() override { ui::ConfigDetailPopup::Instance()->Show(10, 2); }
 };
 
 // ---------------------------------------------------------------- Module73
 
-// The item popup's delayed use has no runner in the client yet (nothing
-// happens), and nothing reads Module20's page key.
+// The item popup's use hands the item (with the shop entry the popup gave
+// it) to Module92's purchase popup, which shows it and fills itself a
+// moment later. Nothing reads Module20's page key.
 class Module73Hooks final : public IModule73Neighbours {
 public:
+    void StartDelayedItemAction(const std::shared_ptr<framework::ItemData>& item) override {
+        if (!item) return;
+        if (Module92PurchasePopup* popup = Module92PurchasePopup::Instance()) popup->Open(item);
+    }
     bool Module96Active() override { return Module96State::Active; }
     void OpenPurchaseView(const std::shared_ptr<framework::ItemData>& item) override {
         if (item) Module20Runner::Instance()->InvokeLater(item);

@@ -28,8 +28,13 @@
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatPanels.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/ChatViews.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/VoiceClipConverter.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/ItemCatalog.h"
+#include "features/common/ItemInfoPanel.h"
+#include "features/common/PanelSetManager.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -47,6 +52,9 @@
 #include "net/messages/Msg0020.h"
 #include "net/messages/Msg0021.h"
 #include "net/messages/Msg0022.h"
+#include "net/messages/Msg0237.h"
+#include "net/messages/Msg0244.h"
+#include "net/messages/Msg0245.h"
 #include "net/messages/Msg0354.h"
 #include "net/messages/Msg0421.h"
 #include "net/messages/Msg1016.h"
@@ -54,6 +62,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
@@ -525,4 +534,59 @@ TEST_F(ChatWindowOnTheServer, TypedLinesLeaveByteForByteAndReceivedLinesShowInTh
     EXPECT_EQ(list->textLabel->GetText(), "晚上见");
     EXPECT_TRUE(list->ownLine) << "shown on the right";
     EXPECT_EQ(ChatState::UnreadCounts[10001], 0) << "own lines are not unread";
+}
+
+// An item tip in a chat line: the tap on a server item asks the chat server
+// for the item (Msg0244, byte for byte), and its answer opens the panel set
+// on the item's panel.
+namespace {
+
+struct RegistryViews : framework::IViewRegistry {
+    framework::IRegisteredView* Get(const std::string& name, bool create) override {
+        return ui::ComponentRegistry::Instance().Get(name, create);
+    }
+};
+
+}  // namespace
+
+TEST_F(ChatWindowOnTheServer, AServerItemTipAsksTheServerAndItsAnswerOpensThePanelSet) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        "item",
+        framework::Json::Deserialize(R"({"100001": {"name": "玉佩", "quality": 2, "desc": "一块温润的玉佩"}})"));
+    ui::ComponentRegistry::ResetInstance();
+    RegisterPanelSet();
+    RegistryViews views;
+    engine::ScopedService<framework::IViewRegistry> viewSlot(&views);
+    engine::ScopedService<ui::IItemCatalog> catalog(&TheItemCatalogService());
+    net::Msg0237 info;
+    info.itemId = 100001;
+    net::Msg0245 answer;
+    answer.entryId = 77;
+    answer.kind = names::kPanelSetKindInfo;
+    answer.payload = framework::MessageEncoder::Serialize(info);
+    ChatServer server("on message 244\ndump\nsend 245 0 " + HexOf(answer) + "\n");
+    SetOwnCharacter();
+    ConnectMain(server);
+    auto proxy = RegisterProxy();
+    ASSERT_TRUE(RunUntil([&] { return proxy->ChatConnection() && proxy->ChatConnection()->IsConnected(); }));
+    ASSERT_FALSE(server.LineWith("chat login").empty());
+
+    auto link = engine::GameObject::Create("ItemTip")->AddComponent<ChatLinkView>();
+    EXPECT_TRUE(link->RunLink(std::string(cn::kLinkKinds[3]) + ",77"));
+    net::Msg0244 ask;
+    ask.entryId = 77;
+    ServerFrame sent = server.NextFrame();
+    EXPECT_EQ(sent.id, 244u);
+    EXPECT_EQ(sent.payload, HexOf(ask));
+
+    PanelSetManager* set = nullptr;
+    ASSERT_TRUE(RunWindowUntil([&] {
+        set = dynamic_cast<PanelSetManager*>(ui::ComponentRegistry::Instance().Get(names::kPanelSetWindowName, false));
+        auto* panel = set ? dynamic_cast<ItemInfoPanel*>(set->panels[PanelSetManager::kInfo].get()) : nullptr;
+        return panel && panel->titleLabel && panel->titleLabel->GetText().find("玉佩") != std::string::npos;
+    })) << "the answer opens the panel set on the item";
+    EXPECT_TRUE(set->IsOpen());
+    AppFacade::Instance().RemoveMediator(names::kPanelSetMediatorName);
+    framework::ConfigTables::Instance().Reset();
+    ui::ComponentRegistry::ResetInstance();
 }

@@ -2,7 +2,9 @@
 // list (all white, re-laid out, a separator line), Module73's calls into
 // Module96's state and Module20's count window, Module20's picker in
 // Module75, Module65's calls into Module44's popup queue and Module52's name
-// panel, and Module70's scene.
+// panel, Module70's scene with the own link's bar, Module73's use of an
+// item in Module92's purchase popup, and the HUD's panels of Module70 and
+// Module71.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,16 +26,28 @@
 #include "features/common/Module69Data.h"
 #include "features/common/Module70Data.h"
 #include "features/common/Module75Data.h"
+#include "features/common/Module92Shared.h"
 #include "features/common/Module96State.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module52/Module52.h"
+#include "features/module70/Module70.h"
+#include "features/module70/Module70Hud.h"
+#include "features/module71/Module71.h"
+#include "features/module71/Module71Window.h"
 #include "features/module72/Module72.h"
 #include "features/module73/Module73.h"
+#include "features/module82/Module82MapPanels.h"
+#include "features/module92/Module92.h"
+#include "features/module92/Module92Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfigDetailPopup.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -52,6 +66,10 @@ protected:
         own_->EntityId = 5;
         own_->ExtraText = "云天行";
         framework::DataManager::Instance().LocalPlayer = own_;
+        RegisterModule70();
+        RegisterModule71();
+        RegisterModule92();
+        ui::GameObjectUtil::ResetCache();
         InstallModule68To75Services();
         scene_ = engine::Service<IModule70Scene>::Find();
         module73_ = engine::Service<IModule73Neighbours>::Find();
@@ -63,6 +81,9 @@ protected:
         if (module73_) engine::Service<IModule73Neighbours>::Uninstall(module73_);
         if (module20_) engine::Service<IModule20Neighbours>::Uninstall(module20_);
         Module96State::Active = false;
+        scene::ActionProgressBar::Instance().End(false, false);
+        ui::EntityRegistry::Clear();
+        ui::GameObjectUtil::ResetCache();
         Module44Data::ResetForTests();
         framework::DataManager::Instance().LocalPlayer = nullptr;
         Module65Data::ResetForTests();
@@ -161,6 +182,79 @@ TEST_P(Module68To75Adapters, Module70SeesTheOwnCharacterAndOpensTheDetailPopupOn
     framework::DataManager::Instance().LocalPlayer = nullptr;
     EXPECT_EQ(scene_->OwnStatusValue(), -1) << "no own character is not status 0";
     EXPECT_EQ(scene_->OwnEntityId(), 0);
+}
+
+// The link onto the own character stands it at the link's ground point
+// under a six-second bar on the screen's UI object; the link's removal
+// ends the bar.
+TEST_P(Module68To75Adapters, TheOwnLinksBarStandsOnTheScreenForSixSecondsUntilTheLinkGoes) {
+    ASSERT_NE(scene_, nullptr);
+    scene_->BeginOwnLink(10, 20);  // no own entity: nothing
+    EXPECT_FALSE(scene::ActionProgressBar::Instance().IsRunning());
+    auto actor = std::make_shared<scene::ActorEntity>();
+    auto data = std::make_shared<scene::ActorData>();
+    data->EntityId = own_->EntityId;
+    actor->SetEntityData(data);
+    ui::EntityRegistry::Add(actor);
+    actor->EnsureRoot();
+    scene_->BeginOwnLink(812.9f, 433.2f);
+    scene::ActionProgressBar& bar = scene::ActionProgressBar::Instance();
+    ASSERT_TRUE(bar.IsRunning());
+    EXPECT_FLOAT_EQ(bar.total, 6 * scene::ActionProgressBar::kStepsPerSecond);
+    EXPECT_EQ(data->MapX, 812);
+    EXPECT_EQ(data->MapY, 433);
+    ASSERT_TRUE(bar.bar);
+    ASSERT_NE(ui::GameObjectUtil::FindCached1(), nullptr);
+    EXPECT_EQ(bar.bar->transform()->parent(), ui::GameObjectUtil::FindCached1()->transform());
+    EXPECT_EQ(bar.bar->transform()->localPosition(), engine::Vector3(-80, 150, 0));
+    EXPECT_EQ(bar.bar->transform()->localEulerAngles(), engine::Vector3(0, 0, 0));
+    scene_->EndOwnLink();
+    EXPECT_FALSE(bar.IsRunning());
+    Pump();
+    EXPECT_FALSE(bar.bar);
+}
+
+// The item popup's use reaches Module92's purchase popup, which shows the
+// item and its shop entry's price a moment later.
+TEST_P(Module68To75Adapters, Module73sItemUseOpensModule92sPurchasePopupWithTheItem) {
+    ASSERT_NE(module73_, nullptr);
+    module73_->StartDelayedItemAction(nullptr);
+    EXPECT_FALSE(ui::ComponentRegistry::Instance().Get(n::kModule92PurchasePopupName, false))
+        << "no item opens nothing";
+    auto item = std::make_shared<framework::ItemData>();
+    item->IdText = "1300101";
+    item->itemName = "青衫";
+    item->count = 1;
+    auto shop = std::make_shared<Module92Entry>();
+    shop->ItemId = "1300101";
+    shop->Tab = 1;
+    shop->Price = 10;
+    item->shopRecord = shop;
+    module73_->StartDelayedItemAction(item);
+    auto* popup = dynamic_cast<Module92PurchasePopup*>(
+        ui::ComponentRegistry::Instance().Get(n::kModule92PurchasePopupName, false));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->item, item);
+    ASSERT_TRUE(RunUntil([&] { return popup->nameLabel && popup->nameLabel->GetText() == "青衫"; }));
+    EXPECT_NE(popup->unitPriceLabel->GetText().find("10"), std::string::npos) << popup->unitPriceLabel->GetText();
+}
+
+// The HUD's map panels make Module70's event panel on map 70301 and
+// Module71's rank board on maps 30501 and 30502 by their class names.
+TEST_P(Module68To75Adapters, TheHudsMapPanelsMakeModule70sEventPanelAndModule71sRankBoard) {
+    Module82MapPanels panels(root_->gameObject());
+    using P = Module82MapPanels;
+    EXPECT_EQ(P::RuleFor(1, 70301, false).show, P::Module70Panel);
+    EXPECT_EQ(P::RuleFor(1, 30501, false).show, P::Module71Panel);
+    panels.Toggle(P::Module70Panel, true);
+    panels.Toggle(P::Module71Panel, true);
+    Pump();
+    ASSERT_TRUE(panels.Shown(P::Module70Panel));
+    ASSERT_TRUE(panels.Shown(P::Module71Panel));
+    EXPECT_TRUE(Module70EventPanel::Instance);
+    EXPECT_NE(Module71RankBoard::Instance(), nullptr);
+    panels.HideAll();
+    Pump();
 }
 
 TEST_P(Module68To75Adapters, Module20sGiftWindowPicksInModule75sFirstList) {

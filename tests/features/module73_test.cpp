@@ -23,6 +23,7 @@
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemCatalog.h"
 #include "features/common/ItemNames.h"
+#include "features/common/Module92Shared.h"
 #include "features/common/TextFormat.h"
 #include "features/module73/Module73Popups.h"
 #include "features/module73/Module73Window.h"
@@ -271,6 +272,32 @@ TEST_F(Module73Test, AnExpiredLookLeavesItsSlotAndIsRequestedAgain) {
     EXPECT_EQ(own_->ItemsA.count(2), 0u);
     EXPECT_EQ(own_->ItemsA.count(11), 1u);
     EXPECT_EQ(Module73ItemOf(entry.get())->value, 0);
+}
+
+// The popup's use hands its item to the delayed item action with the shop
+// entry the purchase popup reads: the item, tab 1, price 10 and the amount.
+TEST_F(Module73Test, TheItemPopupsUseHandsTheItemWithItsShopEntryOn) {
+    struct Recorder : IModule73Neighbours {
+        std::vector<std::shared_ptr<framework::ItemData>> started;
+        void StartDelayedItemAction(const std::shared_ptr<framework::ItemData>& item) override {
+            started.push_back(item);
+        }
+    } neighbours;
+    engine::ScopedService<IModule73Neighbours> slot(&neighbours);
+    auto entry = Entry("1300101", 2, 30, 2);
+    entry->amount = 3;
+    Module73ItemPopup* popup = Module73ItemPopup::Instance();
+    popup->Show(entry);
+    popup->OnUse(nullptr);
+    ASSERT_EQ(neighbours.started.size(), 1u);
+    ASSERT_TRUE(neighbours.started[0]);
+    EXPECT_EQ(neighbours.started[0]->IdText, "1300101");
+    const auto* shop = static_cast<const Module92Entry*>(neighbours.started[0]->shopRecord.get());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->ItemId, "1300101");
+    EXPECT_EQ(shop->Tab, 1);
+    EXPECT_EQ(shop->Price, 10);
+    EXPECT_EQ(shop->Limit, 3);
 }
 
 TEST_F(Module73Test, TheDataListLeavesOutTheHiddenIdsAndSelectsTheFirst) {

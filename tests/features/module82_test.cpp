@@ -1246,6 +1246,44 @@ TEST_F(Module82Hud, TheBattleBarStandsInForTheHiddenHudAndCountsIntoTheSecondPha
     Module68Data::CurrentResult.reset();
 }
 
+// Module68's arena switch and the match replies reach the HUD by its own
+// notification names: the battle bar comes in on the arena, follows the
+// result's bars and sides, and goes when the player leaves.
+TEST_F(Module82Hud, TheArenaSwitchAndTheMatchRepliesDriveTheBattleBar) {
+    auto battle = std::make_shared<Module68Result>();
+    battle->Head1 = 3;
+    battle->First.Name = "云天行";
+    battle->First.ValueA = 35;
+    battle->First.BarA = 250;
+    battle->First.BarAMax = 1000;
+    battle->Second.Name = "雪见";
+    Module68Data::CurrentResult = battle;
+    auto& own = *framework::DataManager::Instance().LocalPlayer;
+    own.MapId = names::kModule68ArenaMap;
+    Module68Data::UpdateForMap();
+    engine::test::Step();
+    EXPECT_TRUE(hud_->hidden);
+    EXPECT_FALSE(hud_->bottomExpanded) << "the bottom parts slide out on the arena";
+    Module82CompactBar* bar = hud_->compactBar.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->visible);
+    EXPECT_EQ(bar->leftName->GetText(), "云天行");
+
+    battle->First.BarA = 500;
+    framework::Send(framework::AppFacade::Instance(), Module68Note::ResultNumbersSet);
+    EXPECT_EQ(bar->leftPercent->GetText(), "50%");
+    battle->First.Name = "景天";
+    framework::Send(framework::AppFacade::Instance(), Module68Note::ResultSidesSet);
+    EXPECT_EQ(bar->leftName->GetText(), "景天");
+
+    own.MapId = 1001;
+    Module68Data::UpdateForMap();
+    EXPECT_FALSE(hud_->hidden);
+    EXPECT_TRUE(hud_->bottomExpanded);
+    EXPECT_FALSE(hud_->compactBar);
+    Module68Data::CurrentResult.reset();
+}
+
 TEST(Module82TextEntry, OnlyLettersDigitsAndIdeographsAreTypedAndThePlaceholderIsNeverSent) {
     struct Typed {
         char16_t c;

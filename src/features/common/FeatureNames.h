@@ -5426,6 +5426,15 @@ inline constexpr const char* kModule81PanelPromptKey = "panel";
 // The request hub's guide signal to the HUD (Msg0373, or none), and the HUD's
 // named notice of the alternative target.
 inline constexpr const char* kHudAltTargetPopupNote = "HudAltTargetPopup";
+// What Module68's arena switch and the arena's match replies (Module68's and
+// Module46's) tell the HUD: the bottom parts slid out (false) or in (true),
+// the HUD hidden for the battle bar and shown again, and the battle bar's
+// bars redrawn or bound again to the current result (names and sides).
+inline constexpr const char* kHudMainToggleNote = "MainHudToggle";
+inline constexpr const char* kHudHideNote = "HudHide";
+inline constexpr const char* kHudShowNote = "HudShow";
+inline constexpr const char* kHudCompactBarRefreshNote = "HudCompactBarRefresh";
+inline constexpr const char* kHudCompactBarRebuildNote = "HudCompactBarRebuild";
 inline constexpr const char* kModule82TargetNoticeName = "target_notice";
 // ---------------------------------------------------------------- Module84 (the stage advancement)
 inline constexpr const char* kModule84ProxyName = "Module84Proxy";
@@ -7520,6 +7529,9 @@ inline constexpr const char* kModule58SpecialFrameSprite = "dev_button_selected"
 inline constexpr const char* kModule71WindowName = "Module71Window";
 inline constexpr const char* kModule71ProxyName = "Module71Proxy";
 inline constexpr const char* kModule71MediatorName = "Module71Mediator";
+// The rank board of maps 30501 and 30502 (the HUD's map panels make it by
+// this class name).
+inline constexpr const char* kModule71RankBoardName = "Module71RankBoard";
 inline constexpr int32_t kModule71ToggleActionCommand = 10401602;
 inline constexpr int32_t kModule71InfoCommand = 10101603;
 inline constexpr int32_t kModule71ListCommand = 10101604;

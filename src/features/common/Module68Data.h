@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "features/common/FeatureNames.h"
 #include "features/common/Module65Names.h"
 #include "framework/mvc/Notifications.h"
 
@@ -67,18 +68,19 @@ struct Module68Data {
     static void ResetForTests();
 };
 
-// The arena display refreshes on both (no body); the first is also the
-// bar update of Module68's own match replies.
+// The battle bar of the HUD is redrawn (bars) or bound again (names and
+// sides) from the current result; the first is also the bar update of
+// Module68's own match replies.
 struct Module68Note {
-    static constexpr framework::NotificationDef<> ResultNumbersSet{"Module68Note.ResultNumbersSet"};
-    static constexpr framework::NotificationDef<> ResultSidesSet{"Module68Note.ResultSidesSet"};
-    // The main screen's switch (false on the arena with a match, true
-    // elsewhere), the arena entry (the main scene and the main screen take
-    // it), and the main screen's parts hidden and shown again.
-    static constexpr framework::NotificationDef<bool> MainScreenSwitch{"Module68Note.MainScreenSwitch"};
+    static constexpr framework::NotificationDef<> ResultNumbersSet{names::kHudCompactBarRefreshNote};
+    static constexpr framework::NotificationDef<> ResultSidesSet{names::kHudCompactBarRebuildNote};
+    // The HUD's bottom parts slid out (false, on the arena with a match) or
+    // in (true, elsewhere), the arena entry (nothing takes it in this
+    // client), and the HUD hidden for the battle bar and shown again.
+    static constexpr framework::NotificationDef<bool> MainScreenSwitch{names::kHudMainToggleNote};
     static constexpr framework::NotificationDef<> ArenaEntered{"Module68Note.ArenaEntered"};
-    static constexpr framework::NotificationDef<> HideMainParts{"Module68Note.HideMainParts"};
-    static constexpr framework::NotificationDef<> ShowMainParts{"Module68Note.ShowMainParts"};
+    static constexpr framework::NotificationDef<> HideMainParts{names::kHudHideNote};
+    static constexpr framework::NotificationDef<> ShowMainParts{names::kHudShowNote};
 
     // Module68's requests (the command's; the two pages carry the page)...
     static constexpr framework::NotificationDef<> Join{Module68Notes::Join};

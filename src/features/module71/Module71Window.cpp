@@ -587,7 +587,7 @@ void RegisterModule71Views() {
         .Base<ui::WindowBase>()
         .Method(kCurrencyConfirmMethod, &Module71Window::ShowCurrencyConfirm);
     engine::Class<Module71PopupListWindow>(n::kModule71ListObjectName).Base<ui::WindowBase>();
-    engine::Class<Module71RankBoard>("Module71RankBoard");
+    engine::Class<Module71RankBoard>{n::kModule71RankBoardName};
     engine::Class<Module71InvitePanel>(n::kModule71InvitePanelName)
         .Method(kShowMarkerMethod, &Module71InvitePanel::ShowMarker);
 }

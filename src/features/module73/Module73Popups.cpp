@@ -93,8 +93,8 @@ void Module73ItemPopup::Show(const std::shared_ptr<ItemGroupEntry>& shown) {
     if (item) {
         auto detail = std::make_shared<Module92Entry>();
         detail->ItemId = shown->id;
-        detail->Kind = 1;
-        detail->PriceA = 10;
+        detail->Tab = 1;
+        detail->Price = 10;
         detail->Limit = shown->amount;
         item->shopRecord = detail;
     }

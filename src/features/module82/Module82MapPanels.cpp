@@ -51,7 +51,7 @@ void Tell(const char* name, engine::Value body) {
 // scene-instance panels, by the map bands they serve.
 const std::array<P::Row, P::kPanelCount> P::kRows = {{
     {"HubSlotPanel", kStandard, nullptr},
-    {"Module71Panel", kStandard, nullptr},
+    {p::kModule71RankBoardName, kStandard, nullptr},
     {"HubSpotTimerPanel", kStandard, nullptr},
     {"HubStagePanel", kStandard, nullptr},
     {"InstanceTimerPanel", kStandard, nullptr},
@@ -60,7 +60,7 @@ const std::array<P::Row, P::kPanelCount> P::kRows = {{
     {"HubWaypointPanel", kStandard, nullptr},
     {"Module22PanelA", kStandard, nullptr},
     {"Module22PanelB", kStandard, nullptr},
-    {"Module70Panel", kStandard, nullptr},
+    {p::kModule70EventPanelName, kStandard, nullptr},
     {"Module65ScenePanel", {-101, 33, 0}, nullptr},
     {"MapRankPanel", {-101, 33, 0}, nullptr},
     {"InstanceProgressView", {12, -68, 0}, nullptr},
