@@ -205,6 +205,7 @@
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg0628.h"
+#include "net/messages/Msg0637.h"
 #include "net/messages/Msg0658.h"
 #include "net/messages/Msg0686.h"
 #include "net/messages/Msg0695.h"
@@ -236,6 +237,7 @@
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1031.h"
+#include "net/messages/Msg1038.h"
 #include "net/messages/Msg1042.h"
 #include "net/messages/Msg1047.h"
 #include "net/messages/Msg1059.h"
@@ -734,6 +736,28 @@ void BuildModule65SettingsScene() {
 void BuildModule65RecordScene() {
     Prepare({});
     Open(n::kModule65PickViewName);
+    FeatureSceneTicker::reply = [] {
+        auto page = std::make_shared<net::Msg0637>();
+        page->page = 1;
+        page->pageCount = 1;
+        const struct {
+            int32_t number;
+            int64_t id;
+            const char* name;
+            int32_t level, value;
+        } rows[] = {{1, 42, "青龙", 3, 9}, {2, 43, "白虎", 4, 8}};
+        for (const auto& r : rows) {
+            auto row = std::make_unique<net::Msg1038>();
+            row->number = r.number;
+            row->id = r.id;
+            row->name = r.name;
+            row->level = r.level;
+            row->rowValue = r.value;
+            page->rows.push_back(std::move(row));
+        }
+        framework::AppFacade::Instance().SendNotification(features::Module65Notes::RowMessageArrived,
+                                                          engine::Value(std::shared_ptr<const net::Msg0637>(page)));
+    };
 }
 
 // Module71's window with its info and the rank board with three lines.
