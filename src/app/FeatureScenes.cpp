@@ -2041,7 +2041,10 @@ void BuildModule52Scene() {
 }
 
 void BuildModule53Scene() {
-    Prepare({});
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4]});
+    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule53WindowName);
     FeatureSceneTicker::reply = [] {
         std::vector<features::Module53Row> rows;
@@ -2049,6 +2052,7 @@ void BuildModule53Scene() {
         for (int32_t i = 0; i < 3; ++i) {
             auto r = std::make_shared<net::Msg1030>();
             r->rowId = 11 + i;
+            r->templateId = 501 + i;
             r->name = names[i];
             r->score = 30 + 10 * i;
             rows.push_back(r);

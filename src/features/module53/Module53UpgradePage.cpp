@@ -248,9 +248,11 @@ void Module53StageCell::Build() {
     caption = Label(go, Text(n::kModule53TextStage), 2, -10, 1);
     caption->SetPivot(1);
     caption->transform()->SetLocalPosition(Vector3(2, -10, -1));
-    stagePicture = UIFactory::CreateSprite(
-        go, framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, n::kModule53StagePicture, ""), 6, 10, 0,
-        126, 35);
+    stagePicture =
+        UIFactory::CreateSprite(go,
+                                framework::AssetPaths::BundlePathMapped(
+                                    n::kModule53PictureFolder, n::kModule53StagePicture, n::kModule53PictureMapping),
+                                6, 10, 0, 126, 35);
     stagePicture->SetDepth(1);
     background = SizedSprite(go, n::kModule53FrameSprite, 0, 0, 280, 90, 0);
     transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -279,7 +281,7 @@ void Module53StageCell::Fill(const Module53ReplyA& value) {
         std::string(n::kModule53StagePicturePrefix) + std::to_string(stageIndex + 1) + n::kModule53StagePictureSuffix;
     try {
         stagePicture->SetSpriteNameAndLoad(
-            framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, ""));
+            framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, n::kModule53PictureMapping));
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("Module53: stage picture: ") + e.what());
     }
