@@ -2270,7 +2270,10 @@ void BuildModule47Scene() {
 }
 
 void BuildModule48Scene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Prepare({n::kModule48Table, "item"});
+    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule48Table);
     FeatureSceneTicker::reply = [] {
         features::Module48ResultBody body;
