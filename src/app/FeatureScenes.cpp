@@ -2065,7 +2065,10 @@ void BuildModule52Scene() {
 }
 
 void BuildModule53Scene() {
-    Prepare({});
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4]});
+    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule53WindowName);
     FeatureSceneTicker::reply = [] {
         std::vector<features::Module53Row> rows;
@@ -2073,6 +2076,7 @@ void BuildModule53Scene() {
         for (int32_t i = 0; i < 3; ++i) {
             auto r = std::make_shared<net::Msg1030>();
             r->rowId = 11 + i;
+            r->templateId = 501 + i;
             r->name = names[i];
             r->score = 30 + 10 * i;
             rows.push_back(r);
@@ -2083,6 +2087,48 @@ void BuildModule53Scene() {
         detail->id = 11;
         detail->name = "青云";
         framework::Send(features::Module53Notes::DetailReceived, detail);
+    };
+}
+
+// Module53's upgrade page with the development level and kind tables: the
+// rows arrive on frame 3 and select the upgrade tab; the member's detail (level
+// 20, the third stage) follows ten ticks later, as the server's answer to the
+// page's request would.
+void SendModule53UpgradeDetail() {
+    features::Module53ReplyA detail;
+    detail.value1 = 20;
+    detail.value2 = 150;
+    detail.rowId = 12;
+    detail.name = "白露";
+    detail.rowField2 = 502;
+    framework::Send(features::Module53Notes::Msg0108Received, detail);
+}
+
+void BuildModule53UpgradeScene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4], "item"});
+    FeatureSceneTicker::tickLoader = true;
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    Open(n::kModule53WindowName);
+    FeatureSceneTicker::reply = [] {
+        std::vector<features::Module53Row> rows;
+        const char* names[] = {"青云", "白露", "赤焰"};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto r = std::make_shared<net::Msg1030>();
+            r->rowId = 11 + i;
+            r->templateId = 501 + i;
+            r->name = names[i];
+            r->score = 30 + 10 * i;
+            rows.push_back(r);
+        }
+        features::Module53Data::TakeRows(rows);
+        framework::Send(features::Module53Notes::RowsReceived, features::Module53Data::rows);
+        features::Module53Data::currentId = 12;
+        if (auto* host = features::Module53PageHost::instance.get())
+            if (host->tabBar) host->tabBar->SetSelectedIndex(1);
+        framework::EventChannels::Get("main")->AddListener(10, 1,
+                                                           framework::ChannelListener(&SendModule53UpgradeDetail));
     };
 }
 
@@ -2248,7 +2294,10 @@ void BuildModule47Scene() {
 }
 
 void BuildModule48Scene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Prepare({n::kModule48Table, "item"});
+    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule48Table);
     FeatureSceneTicker::reply = [] {
         features::Module48ResultBody body;
@@ -3117,6 +3166,7 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
     engine::SceneManager::RegisterScene("Module52", BuildModule52Scene);
     engine::SceneManager::RegisterScene("Module53", BuildModule53Scene);
+    engine::SceneManager::RegisterScene("Module53Upgrade", BuildModule53UpgradeScene);
     engine::SceneManager::RegisterScene("Mailbox", BuildMailboxScene);
     engine::SceneManager::RegisterScene("Module53Choice", BuildModule53ChoiceScene);
     engine::SceneManager::RegisterScene("Module53Combine", BuildModule53CombineScene);

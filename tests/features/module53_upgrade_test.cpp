@@ -18,6 +18,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
@@ -32,6 +33,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/widgets/ValueBar.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UITools.h"
@@ -235,6 +237,29 @@ TEST_F(Module53Upgrade, GridCellsBuildThemselvesAndDrawInTheirClippedPanel) {
     list->OnClose();
 }
 
+// The first detail after the page is shown fills the strip, whose scroll
+// reset comes a tick or two later; the strip still ends on the member's
+// stage.
+TEST_F(Module53Upgrade, TheFirstDetailLeavesTheStripOnTheMembersStage) {
+    const std::pair<int32_t, int32_t> cases[] = {{9, 0}, {20, 2}, {30, 3}};
+    for (const auto& [level, stage] : cases) {
+        page->OnShow();
+        engine::test::Step(1);
+        page->OnMemberDetail(Detail(level, 0));
+        // Both the grid's channel and the page's tick once a frame.
+        for (int i = 0; i < 8; ++i) framework::EventChannels::TickAll();
+        engine::test::Step(2);
+        auto* clip = page->stagePanel->ClipPanel();
+        auto* content = page->stagePanel->ContentObject();
+        ASSERT_TRUE(clip && content);
+        EXPECT_EQ(clip->GetBaseClipRegion().x, Module53View::kStageClipX[stage]) << "level " << level;
+        EXPECT_EQ(content->transform()->localPosition().x, Module53View::kStageContentX[stage]) << "level " << level;
+        EXPECT_EQ(page->stripClipX, Module53View::kStageClipX[stage]) << "level " << level;
+        page->OnHide();
+        page->detail.reset();
+    }
+}
+
 // Paging the strip moves its cells sideways inside the strip's frame; the
 // strip itself stays where the page put it.
 TEST_F(Module53Upgrade, PagingTheStageStripKeepsItInItsFrame) {
@@ -348,6 +373,13 @@ TEST_F(Module53Upgrade, ALevelUpComesBackToAPageThatCanSendAgain) {
     EXPECT_EQ(page->stageX, 495);
     EXPECT_EQ(page->stageModelName, n::kModule53StageModel3);
     EXPECT_EQ(page->loadedModelNames, std::vector<std::string>{"module53_member3"});
+    // The banner is the stage's picture, hidden until the swap.
+    ASSERT_TRUE(page->stageBanner);
+    EXPECT_EQ(page->stageBanner->GetName(),
+              framework::AssetPaths::SimplePath(std::string(n::kModule53StageBannerPrefix) + "4" +
+                                                n::kModule53StageBannerSuffix));
+    EXPECT_EQ(page->stageBanner->GetWidth(), 500);
+    EXPECT_FALSE(page->stageBanner->gameObject()->activeSelf());
     page->RefreshStage(true);
     EXPECT_EQ(page->loadedModelNames.size(), 1u);
     EXPECT_FALSE(page->ready);

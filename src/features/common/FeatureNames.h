@@ -4539,6 +4539,7 @@ inline constexpr const char* kModule53PairOverlayName = "Module53PairOverlay";
 inline constexpr const char* kModule53PairRootName = "Module53PairRoot";
 inline constexpr const char* kModule53Pedestal = "module53_pedestal";
 inline constexpr const char* kModule53PictureFolder = "picture";
+inline constexpr const char* kModule53PictureMapping = "ui";
 inline constexpr const char* kModule53PipEmptySprite = "dev_page_dot";
 inline constexpr const char* kModule53PipObjectPrefix = "Module53Pip";
 inline constexpr const char* kModule53PipPrefix = "dev_kind_";

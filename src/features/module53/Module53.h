@@ -64,6 +64,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class CellGroupView;
 class GameSprite;
 class GroupedToggle;
 class IconCell;
@@ -383,7 +384,7 @@ public:
     std::vector<std::string> stageModelNames, stageBaseNames, loadedModelNames;
     engine::Handle<engine::GameObject> stageModel, stageBase, memberModel, swapEffect, resultEffectA, resultEffectB;
     engine::Handle<engine::GameObject> buttonEffect, clickEffect, barMarker, barEffect;
-    engine::Handle<uikit::UILabel> stageBanner;
+    engine::Handle<ui::CellGroupView> stageBanner;
     bool pendingBarEffect = false;
     std::vector<Module53ReplyA> stageEntries;
     std::shared_ptr<net::Msg0605> extraPrice;
@@ -393,6 +394,8 @@ public:
     // The stage strip's clip x and content x (kept for the arrows).
     float stripClipX = 144, stripContentX = 0;
     int32_t stripFills = 0;
+    // The strip was filled with a scroll reset that has not run yet.
+    bool stripResetPending = false;
 
     Module53View();
     void OnShow() override;

@@ -58,8 +58,9 @@ using CB = uikit::UIObjectEventHandler::Callback;
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
 engine::Handle<ui::GameSprite> Picture(engine::GameObject* parent, const char* name, float x, float y, int w, int h) {
-    return UIFactory::CreateSprite(parent, framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, name, ""),
-                                   x, y, 0, w, h);
+    return UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, name, n::kModule53PictureMapping), x,
+        y, 0, w, h);
 }
 
 const std::map<std::string, int32_t>& PageButtons() {

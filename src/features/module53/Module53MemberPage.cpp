@@ -61,7 +61,7 @@ engine::Handle<ui::IconCell> Button(engine::GameObject* parent, const char* name
 }
 
 std::string Picture(const char* name) {
-    return framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, name, "");
+    return framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, name, n::kModule53PictureMapping);
 }
 
 void SendNote(const framework::NotificationDef<>& def) { framework::Send(framework::AppFacade::Instance(), def); }

@@ -333,8 +333,9 @@ void Module53PairPage::Build() {
     card2 = card(470, 2);
     auto art = [&](const char* picture, float x) {
         auto s = UIFactory::CreateSprite(
-            rootLayer.get(), framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, ""), x, -204,
-            0, 176, 176);
+            rootLayer.get(),
+            framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, n::kModule53PictureMapping), x,
+            -204, 0, 176, 176);
         s->SetDepth(3);
         return s;
     };

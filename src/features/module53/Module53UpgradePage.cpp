@@ -33,6 +33,7 @@
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/widgets/ValueBar.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -247,9 +248,11 @@ void Module53StageCell::Build() {
     caption = Label(go, Text(n::kModule53TextStage), 2, -10, 1);
     caption->SetPivot(1);
     caption->transform()->SetLocalPosition(Vector3(2, -10, -1));
-    stagePicture = UIFactory::CreateSprite(
-        go, framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, n::kModule53StagePicture, ""), 6, 10, 0,
-        126, 35);
+    stagePicture =
+        UIFactory::CreateSprite(go,
+                                framework::AssetPaths::BundlePathMapped(
+                                    n::kModule53PictureFolder, n::kModule53StagePicture, n::kModule53PictureMapping),
+                                6, 10, 0, 126, 35);
     stagePicture->SetDepth(1);
     background = SizedSprite(go, n::kModule53FrameSprite, 0, 0, 280, 90, 0);
     transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -278,7 +281,7 @@ void Module53StageCell::Fill(const Module53ReplyA& value) {
         std::string(n::kModule53StagePicturePrefix) + std::to_string(stageIndex + 1) + n::kModule53StagePictureSuffix;
     try {
         stagePicture->SetSpriteNameAndLoad(
-            framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, ""));
+            framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, n::kModule53PictureMapping));
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("Module53: stage picture: ") + e.what());
     }
@@ -321,7 +324,10 @@ void Module53View::DestroyShowObjects() {
     DestroyObject(stageModel);
     DestroyObject(swapEffect);
     DestroyObject(memberModel);
-    if (stageBanner) engine::Object::Destroy(stageBanner->gameObject());
+    if (stageBanner) {
+        stageBanner->DestroySelf();
+        engine::Object::Destroy(stageBanner->gameObject());
+    }
     stageBanner = {};
     DestroyObject(stageBase);
     DestroyObject(resultEffectA);
@@ -333,6 +339,7 @@ void Module53View::OnShow() {
     for (const char* step : {"StartSwap", "EndSwap", "FinishSwap"}) CancelInvoke(step);
     if (auto channel = Channel()) channel->RemoveListener(framework::ChannelListener(this, &Module53View::OnStageTick));
     firstFill = true;
+    stripResetPending = false;
     ready = true;
     DestroyShowObjects();
     if (!built) Build();
@@ -481,6 +488,7 @@ void Module53View::OnMemberDetail(const Module53ReplyA& body) {
             for (const Module53ReplyA& e : stageEntries) cells.emplace_back(e);
             stagePanel->Reload(std::move(cells));
             ++stripFills;
+            stripResetPending = true;
         }
         if (auto channel = Channel())
             channel->AddListener(5, 1, framework::ChannelListener(this, &Module53View::OnStageTick));
@@ -542,7 +550,15 @@ void Module53View::OnMemberDetail(const Module53ReplyA& body) {
     Module53Util::RequestItemInfo(IsNumber(costItemId) ? std::stoi(costItemId) : 0, costItemCount, price);
 }
 
-void Module53View::OnStageTick() { RefreshStage(false); }
+void Module53View::OnStageTick() {
+    // The strip's first fill resets its scroll a tick or two later, back on
+    // stage 0; by now that is done, so it goes back to the member's stage.
+    if (stripResetPending) {
+        stripResetPending = false;
+        if (reachedStages >= 1 && reachedStages <= 4) ScrollToStage(reachedStages - 1);
+    }
+    RefreshStage(false);
+}
 
 void Module53View::OnUpgradeClick(engine::GameObject*) {
     if (clickEffect) {
@@ -722,13 +738,15 @@ void Module53View::RefreshStage(bool reload) {
     if (std::find(loadedModelNames.begin(), loadedModelNames.end(), modelName) == loadedModelNames.end())
         loadedModelNames.push_back(modelName);
     if (!stageBanner && frontRoot) {
-        stageBanner = Label(frontRoot.get(), "", 270, -180, 1);
-        stageBanner->SetDimensions(500, 70);
+        stageBanner = UIFactory::AddChildComponent<ui::CellGroupView>(frontRoot.get(), 270, -180, 0);
+        stageBanner->SetSize(500, 70);
+        stageBanner->SetDepth(1);
+        stageBanner->SetObjectName(n::kModule53StageBannerName);
         stageBanner->gameObject()->SetName(n::kModule53StageBannerName);
         stageBanner->gameObject()->SetActive(false);
     }
     if (stageBanner)
-        stageBanner->SetText(framework::AssetPaths::SimplePath(
+        stageBanner->SetTextureName(framework::AssetPaths::SimplePath(
             std::string(n::kModule53StageBannerPrefix) + std::to_string(found + 1) + n::kModule53StageBannerSuffix));
     stageIndex = found;
     Load(EffectPath(modelName, n::kModule53ModelFolder), framework::LoadCallback(this, &Module53View::OnModelLoaded));
@@ -892,6 +910,7 @@ void Module53View::OnHide() {
         channel->RemoveListener(framework::ChannelListener(this, &Module53View::OnStageTick));
     }
     firstFill = true;
+    stripResetPending = false;
     if (leftEdge) engine::Object::Destroy(leftEdge->gameObject());
     if (rightEdge) engine::Object::Destroy(rightEdge->gameObject());
     leftEdge = rightEdge = {};

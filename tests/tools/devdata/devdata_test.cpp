@@ -18,6 +18,7 @@
 #include "engine/io/Gzip.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "features/common/FeatureNames.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -75,7 +76,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
-        "questreward,module01,module49,"
+        "questreward,reward,limit,module01,module49,"
         "module82menu");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
@@ -196,6 +197,62 @@ TEST_F(DevData, ClientNamedBundlesHoldTheirAssets) {
         auto model = b->LoadAsset(c.asset, engine::AssetType::Model).As<engine::ModelAsset>();
         ASSERT_TRUE(model) << c.asset << " in " << c.bundle;
         EXPECT_FALSE(model->nodes().empty()) << c.asset;
+        b->Unload(true);
+    }
+}
+
+// Module53's upgrade page reads the level table by level: the stage
+// thresholds, and for every level up to the last its bar maximum, three
+// stats and a price whose item the item table knows; its stage-change show
+// loads the member's model named in the kind table and its effects, each
+// bundle holding a model of its own name.
+TEST_F(DevData, Module53LevelTableAndShowBundles) {
+    namespace n = features::names;
+    nlohmann::json levels = Table("reward");
+    nlohmann::json items = Table("item");
+    const nlohmann::json& keys = levels["module53"];
+    const int maxLevel = keys["max_level"].get<int>();
+    int previous = 0;
+    for (int s = 0; s < 4; ++s) {
+        const int threshold = keys["stage" + std::to_string(s)].get<int>();
+        EXPECT_GT(threshold, previous) << "stage " << s;
+        EXPECT_LE(threshold, maxLevel) << "stage " << s;
+        EXPECT_TRUE(keys.contains("stage_value" + std::to_string(s))) << "stage " << s;
+        previous = threshold;
+    }
+    for (int level = 1; level <= maxLevel; ++level) {
+        const nlohmann::json& row = levels[std::to_string(level)];
+        ASSERT_TRUE(row.is_object()) << "level " << level;
+        EXPECT_GT(row["exp"].get<int>(), 0) << "level " << level;
+        EXPECT_EQ(row["stats"].size(), 3u) << "level " << level;
+        const std::string item = row["item"].get<std::string>();
+        if (level < maxLevel) {
+            EXPECT_TRUE(items.contains(item)) << "level " << level << " costs unknown item " << item;
+            EXPECT_GT(row["count"].get<int>(), 0) << "level " << level;
+        } else {
+            EXPECT_EQ(item, n::kModule53UpgradeNoCost) << "the last level has no next level to pay for";
+        }
+    }
+
+    struct Case {
+        std::string folder, bundle;
+    };
+    std::vector<Case> cases;
+    const nlohmann::json kinds = Table("limit");
+    for (auto& [kind, row] : kinds.items()) cases.push_back({n::kModule53ModelFolder, row["model"]});
+    for (const char* e :
+         {n::kModule53ButtonEffect, n::kModule53ExpBarEffect, n::kModule53UpgradeResultA, n::kModule53UpgradeResultB,
+          n::kModule53SwapEffect, n::kModule53StageBase0, n::kModule53StageBase1, n::kModule53StageBase2,
+          n::kModule53StageBase3, n::kModule53StageBase4, n::kModule53StageModel0, n::kModule53StageModel1,
+          n::kModule53StageModel2, n::kModule53StageModel3})
+        cases.push_back({n::kModule53EffectFolder, e});
+    for (const char* e : {n::kModule53ClickEffect, n::kModule53BarMarker})
+        cases.push_back({n::kModule53UiEffectFolder, e});
+    std::string error;
+    for (const Case& c : cases) {
+        auto b = engine::AssetBundle::LoadFromFile(kRes / c.folder / (c.bundle + kBundleExtension), &error);
+        ASSERT_TRUE(b) << c.folder << "/" << c.bundle << ": " << error;
+        EXPECT_TRUE(b->LoadAsset(c.bundle, engine::AssetType::Model).As<engine::ModelAsset>()) << c.bundle;
         b->Unload(true);
     }
 }
