@@ -1,5 +1,6 @@
 #include "FeatureScenes.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "features/common/EntryDetailPanel.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/GuidePromptPopups.h"
+#include "features/common/HubNotes.h"
 #include "features/common/HubReplyNotes.h"
 #include "features/common/InfoPanel.h"
 #include "features/common/InstanceEntryCell.h"
@@ -156,6 +158,7 @@
 #include "features/module78/Module78.h"
 #include "features/module79/Module79.h"
 #include "features/module81/Module81.h"
+#include "features/module82/Module82MapPanels.h"
 #include "features/module83/Module83.h"
 #include "features/module83/Module83Window.h"
 #include "features/module84/Module84.h"
@@ -187,15 +190,20 @@
 #include "features/requesthub/StageMapWindow.h"
 #include "features/requesthub/StageRewardCard.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Retrieve.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0201.h"
+#include "net/messages/Msg0228.h"
 #include "net/messages/Msg0236.h"
 #include "net/messages/Msg0280.h"
 #include "net/messages/Msg0327.h"
@@ -240,6 +248,7 @@
 #include "net/messages/Msg1038.h"
 #include "net/messages/Msg1042.h"
 #include "net/messages/Msg1047.h"
+#include "net/messages/Msg1050.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1061.h"
 #include "net/messages/Msg1077.h"
@@ -295,11 +304,15 @@ public:
     static inline std::function<void()> reply;
     // Scenes that load assets run the resource loader each frame.
     static inline bool tickLoader = false;
+    // Scenes with once-a-second countdowns check the clock every 20 frames,
+    // as the main scene does.
+    static inline bool tickSeconds = false;
 
 protected:
     void Update() override {
         framework::EventChannels::TickFrame();
         if (tickLoader) framework::ResourceLoader::Instance().Tick();
+        if (tickSeconds && frames_ % 20 == 0) framework::SecondTicker::Check();
         if (++frames_ == 3 && reply) reply();
     }
 
@@ -1431,29 +1444,95 @@ void BuildTravelPromptScene() {
     features::TravelPromptPopup::Instance()->Show(features::TravelDestination{120, 80, 10010, "主城"});
 }
 
-// A hub map: the start overlay counts 3-2-1 over the slot and stage cards
-// and the action bar; the slots open on frame 3, the bar goes to mode 1 once the
-// overlay has gone.
+// The game server's side of a hub map run as the HubMap scene plays it: the
+// player's ready request (sent when the start overlay ends) is answered with
+// the run's state, which reaches the hub's reply handler like a packet from
+// the connection.
+class HubMapRunServer : public framework::Mediator {
+public:
+    HubMapRunServer() : Mediator(std::string("HubMapRunServer")) {}
+    std::vector<std::string> ListNotificationInterests() override {
+        return {features::HubNote::Command10400915.Name()};
+    }
+    void HandleNotification(framework::INotification&) override {
+        engine::Debug::Log("hub map scene: the player is ready, the run's state arrives");
+        net::Msg0228 state;
+        state.remainingSeconds = 125;
+        state.totalSeconds = 150;
+        state.stage = 2;
+        state.field3 = 3;
+        state.field4 = 10;
+        state.field17 = 12;
+        for (auto [target, done, required] : std::vector<std::array<int32_t, 3>>{{4001, 2, 5}, {4002, 0, 1}}) {
+            auto goal = std::make_unique<net::Msg1050>();
+            goal->itemId = target;
+            goal->count = done;
+            goal->field3 = required;
+            state.entries.push_back(std::move(goal));
+        }
+        auto packet = std::make_shared<framework::NetPacket>();
+        framework::NetPacket::HeaderBytes header{};
+        for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(net::Msg0228::kMessageId) >> (8 * i));
+        packet->SetHeader(header);
+        packet->SetPayload(framework::MessageEncoder::Serialize(state));
+        framework::MessageHub::Broadcast(net::Msg0228::kMessageId, engine::Value(framework::PacketPtr(packet)));
+    }
+};
+
+// Notes the moments of the HubMap scene's run in the log, once each.
+class HubMapSceneLog : public engine::MonoBehaviour {
+protected:
+    void Update() override {
+        features::StartCountdownOverlay* overlay = features::StartCountdownOverlay::Instance();
+        if (!counting_ && overlay && overlay->digit) {
+            counting_ = true;
+            engine::Debug::Log("hub map scene: the start overlay counts down over the stage card");
+        }
+        if (counting_ && !ringShown_ && !overlay && features::CountdownWidget::Instance()) {
+            ringShown_ = true;
+            engine::Debug::Log("hub map scene: the overlay has ended, the countdown ring stands");
+        }
+        if (!cardFilled_ && features::HubStagePanel::Instance && features::HubStagePanel::Instance->lastRecord) {
+            cardFilled_ = true;
+            engine::Debug::Log("hub map scene: the stage card counts down from the run's state");
+        }
+    }
+
+private:
+    bool counting_ = false, ringShown_ = false, cardFilled_ = false;
+};
+
+// A hub map run from its start, in the order of the game: entering map
+// 20210 Module82's map tab attaches the map's stage card and the action bar;
+// the start overlay waits out the loading (2 s) and counts 3-2-1 over them;
+// at its end it adds the countdown ring and tells the hub the player is
+// ready, and the run's state answers: the card's countdown, stage bar, wave
+// and goals, and the ring's stage. The overlay shows on frame 90, the run on
+// frame 240 (at 30 frames a second).
 void BuildHubMapScene() {
-    Prepare({});
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    Prepare({n::kHubCountdownTable, n::kHubMapTable, n::kHubTargetTable});
+    FeatureSceneTicker::tickLoader = true;
+    FeatureSceneTicker::tickSeconds = true;
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->MapId = 20210;
     framework::DataManager::Instance().LocalPlayer = own;
     engine::GameObject* root = ui::UIRoots::UIRoot();
     if (!root) return;
+    // The ring stands below the screen's top-right corner.
+    ui::HudScreenAnchors::TopRightAnchor = ui::UIFactory::AddChildAt(root, 568, 320, 0);
+    // The hub's proxy is made with the session; here the scene's server stands in.
+    if (!framework::RetrieveProxy<features::RequestHubProxy>())
+        framework::AppFacade::Instance().RegisterProxy(std::make_shared<features::RequestHubProxy>());
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<HubMapRunServer>());
+    static std::unique_ptr<features::Module82MapPanels> panels;
+    panels = std::make_unique<features::Module82MapPanels>(root);
+    panels->SetPosition(-330, 100, 0);
+    panels->ShowForMap(own->MapId);
+    panels->SetVisible(true);
     features::AddStartCountdownOverlay();
-    ui::UIFactory::AddChildComponent<features::HubSlotPanel>(root, -420, 100, 0);
-    ui::UIFactory::AddChildComponent<features::HubStagePanel>(root, -170, 100, 0);
-    ui::UIFactory::AddChildComponent<features::HubActionBar>(root, 480, -240, 0);
-    FeatureSceneTicker::reply = [] {
-        // The card's own art bundle is not among the development files: it
-        // is drawn with the shared atlases.
-        if (features::HubSlotPanel* card = features::HubSlotPanel::Instance()) {
-            card->BuildOver(nullptr);
-            card->SetSlots({1, 0, 1}, 0);
-        }
-        if (features::HubActionBar::Instance) features::HubActionBar::Instance->SetMode(1);
-    };
+    engine::GameObject::Create("HubMapSceneLog")->AddComponent<HubMapSceneLog>();
 }
 
 // The request hub's goal panel with four goals and its countdown, and the

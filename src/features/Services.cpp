@@ -293,10 +293,14 @@ public:
     }
     bool EnterWindowExists() override { return InstanceEnterWindow::Instance() != nullptr; }
     // The tick panel of the request hub's cards is the timer panel: the
-    // goal reply gives its number. It has no wave line.
+    // goal reply gives its number, the wave reply its progress line (the
+    // line of the full record's wave numbers).
     bool TickPanelAlive() override { return InstanceTimerPanel::Instance() != nullptr; }
     void TickPanelShowGoals(const net::Msg0229& m) override {
         if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->SetNumber(m);
+    }
+    void TickPanelShowWave(int32_t wave, int32_t waves) override {
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->ShowWave(wave, waves);
     }
     // The attempt window takes the entry's price kept by the hub.
     void AttemptWindowRefresh() override {

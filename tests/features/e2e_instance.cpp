@@ -10,6 +10,7 @@
 #include "../support/Golden.h"
 #include "InstanceFixture.h"
 #include "ModuleWindowFixture.h"
+#include "features/Services.h"
 #include "features/common/HubNotes.h"
 #include "features/common/HubReplyNotes.h"
 #include "features/common/InstanceEntryCell.h"
@@ -24,6 +25,8 @@
 #include "features/instance/InstanceShows.h"
 #include "features/instance/InstanceTeam.h"
 #include "features/instance/InstanceWindow.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -34,6 +37,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0228.h"
+#include "net/messages/Msg0230.h"
 #include "net/messages/Msg0241.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0500.h"
@@ -361,6 +365,37 @@ TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
     EXPECT_FALSE(panel->IsInvoking(InstanceTimerPanel::kGuideCheckStep)) << "no entity 50: the check ends";
     engine::Object::DestroyImmediate(go.get());
     EXPECT_EQ(InstanceTimerPanel::Instance(), nullptr);
+}
+
+// The hub's wave reply reaches the timer panel's progress line, the line of
+// the full record's wave numbers (on the maps 28000-28999, where it is), and
+// stores the wave value.
+TEST_P(InstanceWindows, TheWaveReplyWritesTheTimerPanelsProgressLine) {
+    InstallInstanceHubViews();
+    RequestHubProxy hub;
+    framework::DataManager::Instance().LocalPlayer->MapId = 28120;
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create("timer");
+    go->transform()->SetParent(root_->transform(), false);
+    auto panel = go->AddComponent<InstanceTimerPanel>();
+    Pump(2);
+    ASSERT_TRUE(panel->progressLabel);
+    net::Msg0228 full;
+    full.field3 = 1;
+    full.field4 = 6;
+    panel->ApplyProgress(full);
+    const std::string afterRecord = panel->progressLabel->GetText();
+    net::Msg0230 wave;
+    wave.field1 = 4;
+    wave.field2 = 6;
+    hub.HandleMsg0230(wave);
+    EXPECT_EQ(scene::SceneState::HubCounter, 4);
+    const std::string afterWave = panel->progressLabel->GetText();
+    EXPECT_NE(afterWave, afterRecord) << "the wave reply wrote no progress line";
+    full.field3 = 4;
+    panel->ApplyProgress(full);
+    EXPECT_EQ(panel->progressLabel->GetText(), afterWave) << "the record and the wave reply write one line";
+    engine::Object::DestroyImmediate(go.get());
+    engine::Service<IHubInstanceViews>::Uninstall(engine::Service<IHubInstanceViews>::Find());
 }
 
 TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {

@@ -5,6 +5,9 @@
 // card's counters and its counter requests, the waypoint bounds, the zone
 // points and the timed progress bar; the countdown ring's two stages, its
 // fill after them and its map band, and the start overlay's 3-2-1.
+#include <algorithm>
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -21,6 +24,8 @@
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -28,8 +33,10 @@
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0228.h"
+#include "net/messages/Msg0229.h"
 #include "net/messages/Msg0241.h"
 #include "net/messages/Msg0892.h"
+#include "net/messages/Msg1050.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "ui/RegisterTypes.h"
@@ -171,6 +178,26 @@ TEST_F(HubPanelsTest, CountdownsOfTheStageAndScoreCards) {
     views.overlay = true;
     score->Tick();
     EXPECT_EQ(score->remaining, 124);
+}
+
+// A received goal list makes its elements only while it is read: the
+// goal lines of a decoded reply are those of the list it was sent from.
+TEST_F(HubPanelsTest, TheStageCardsGoalLinesFromAReceivedReply) {
+    net::Msg0229 sent;
+    for (auto [target, done, required] : std::vector<std::array<int32_t, 3>>{{4001, 2, 5}, {4002, 0, 1}}) {
+        auto goal = std::make_unique<net::Msg1050>();
+        goal->itemId = target;
+        goal->count = done;
+        goal->field3 = required;
+        sent.entries.push_back(std::move(goal));
+    }
+    auto received = framework::MessageHub::Deserialize<net::Msg0229>(framework::MessageEncoder::Serialize(sent));
+    ASSERT_TRUE(received);
+    HubStagePanel* stage = Card<HubStagePanel>();
+    stage->ShowGoals(*received);
+    const std::string lines = stage->goalLabel->GetText();
+    EXPECT_EQ(lines, HubEventPanel::GoalText(sent.entries));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
 }
 
 TEST_F(HubPanelsTest, TheTimerCardEndsTheStartOverlayAfterFourSeconds) {

@@ -13,6 +13,7 @@
 
 #include "SceneTestSupport.h"
 #include "boot/start/VirtualJoystick.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -278,6 +279,32 @@ TEST_F(MainSceneTest, MapReadyRegistersOneTargetingListenerAndEntersTheMapOnce30
     EXPECT_EQ(MainScene::enteredMapId, 1001);
     for (int i = 0; i < 90; ++i) main->Tick();
     EXPECT_EQ(MainScene::mapEntries, before + 1);
+}
+
+// The scene's main channel checks the clock every 20 ticks: the
+// once-a-second callbacks run when the second has changed.
+TEST_F(MainSceneTest, TheMainChannelRunsTheOnceASecondCallbacks) {
+    auto main = framework::EventChannels::Get(framework::kMainChannelName);
+    struct Counter {
+        int calls = 0;
+        void OnSecond() { ++calls; }
+    } counter;
+    namespace m = scene::mainnames;
+    for (const char* anchor : {m::kAnchorTopLeft, m::kAnchorTopRight, m::kAnchorTop, m::kAnchorBottomLeft,
+                               m::kAnchorBottomRight, m::kAnchorBottom, m::kGround})
+        engine::GameObject::Create(anchor);
+    scene->Start();
+    int64_t now = 1500000000000LL;  // a whole second
+    engine::Clock::SetNow(now);
+    for (int i = 0; i < 20; ++i) main->Tick();  // settles on the current second
+    framework::SecondTicker::Subscribe(framework::SecondTickCallback(&counter, &Counter::OnSecond));
+    engine::Clock::SetNow(now += 1000);
+    for (int i = 0; i < 20; ++i) main->Tick();
+    EXPECT_EQ(counter.calls, 1) << "the new second ran no callback";
+    for (int i = 0; i < 20; ++i) main->Tick();
+    EXPECT_EQ(counter.calls, 1) << "the same second runs them once";
+    framework::SecondTicker::Reset();
+    engine::Clock::UseSystemClock();
 }
 
 class TileSets : public scene::IMapTileHost {

@@ -5759,12 +5759,10 @@ inline constexpr const char* kHubStatsCaption8 = "hub.stats.caption8";
 inline constexpr const char* kHubStatsCaption9 = "hub.stats.caption9";
 inline constexpr const char* kHubStatsTimerCaption = "hub.stats.timer";
 inline constexpr const char* kHubInfoViewName = "HubInfoView";
-// Texts: the player-mark notice, the wave line of the instance tick panel,
-// the two parts of the retry dialog, the refresh notice, the notices of
+// Texts: the player-mark notice, the two parts of the retry dialog, the refresh notice, the notices of
 // Msg0409, Msg0410 and Msg0411, the entry-refused and selection notices and
 // the countdown label of the drop-item wait.
 inline constexpr const char* kHubMarkNoticeFormat = "hub.mark_notice";
-inline constexpr const char* kHubWaveFormat = "hub.wave_line";
 inline constexpr const char* kHubRetryText = "hub.retry_text";
 inline constexpr const char* kHubRetrySuffix = "hub.retry_suffix";
 inline constexpr const char* kHubRefreshNotice = "hub.refresh_notice";

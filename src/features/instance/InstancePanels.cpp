@@ -688,9 +688,7 @@ void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
                          : map >= 28000 && map <= 28999 ? kGoalSuffixB
                                                         : kGoalSuffixC;
     goalLabel->SetText(FormatIndexedSafe(Text(kGoalFormat), {std::to_string(m.field12), Text(suffix)}));
-    if (progressLabel && map >= 28000 && map <= 28999)
-        progressLabel->SetText(
-            FormatIndexedSafe(Text(kProgressFormat), {std::to_string(m.field3), std::to_string(m.field4)}));
+    if (map >= 28000 && map <= 28999) ShowWave(m.field3, m.field4);
     if (secondsLeft >= 1)
         framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
     if (m.field12 != lastGoalValue && map >= 20700 && map <= 20899) lastGoalValue = m.field12;
@@ -700,6 +698,11 @@ void InstanceTimerPanel::SetResultText(int32_t v) {
     const int32_t map = MapId();
     if (map < 28000 || map > 28999 || !resultLabel) return;
     resultLabel->SetText(Text(v < 1 ? kResultB : kResultA));
+}
+
+void InstanceTimerPanel::ShowWave(int32_t wave, int32_t waves) {
+    if (progressLabel)
+        progressLabel->SetText(FormatIndexedSafe(Text(kProgressFormat), {std::to_string(wave), std::to_string(waves)}));
 }
 
 void InstanceTimerPanel::SetNumber(const net::Msg0229& m) {

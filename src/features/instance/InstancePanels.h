@@ -277,6 +277,9 @@ public:
     void ApplyProgress(const net::Msg0228& m);
     void SetResultText(int32_t v);
     void SetNumber(const net::Msg0229& m);
+    // The wave reply's two numbers on the progress line (maps 28000-28999,
+    // where the line is).
+    void ShowWave(int32_t wave, int32_t waves);
     void OnSecond();
     // The hub's pause and resume of the count (while it takes over the view).
     void Suspend();

@@ -79,10 +79,9 @@ StartCountdownOverlay::~StartCountdownOverlay() {
     if (OverlaySlot().get() == this) OverlaySlot() = {};
 }
 
-void StartCountdownOverlay::Start() {
-    OverlaySlot() = engine::Handle<StartCountdownOverlay>(this);
-    InvokeRepeating(kWaitMethod, 2.0f, 0.1f);
-}
+void StartCountdownOverlay::Awake() { OverlaySlot() = engine::Handle<StartCountdownOverlay>(this); }
+
+void StartCountdownOverlay::Start() { InvokeRepeating(kWaitMethod, 2.0f, 0.1f); }
 
 void StartCountdownOverlay::WaitForLoading() {
     if (!ui::LoadingOverlay::showing) ShowCountdown();
@@ -160,8 +159,9 @@ std::string CountdownWidget::AtlasBundlePath() {
     return HubAtlasBundlePath(n::kHubCountdownAtlas, n::kHubCountdownBundleSuffix, n::kHubCountdownPathCut);
 }
 
+void CountdownWidget::Awake() { WidgetSlot() = engine::Handle<CountdownWidget>(this); }
+
 void CountdownWidget::Start() {
-    WidgetSlot() = engine::Handle<CountdownWidget>(this);
     if (auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>()) panel->SetDepth(5);
     startMapId = SceneState::CurrentMapId();
     auto table = framework::ConfigTables::Instance().Get(n::kHubCountdownTable);

@@ -40,6 +40,8 @@ public:
     void Tick();
 
 protected:
+    // The live instance from the moment the component is added.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 };
@@ -85,6 +87,9 @@ public:
     static std::string AtlasBundlePath();
 
 protected:
+    // The live instance from the moment the component is added (a reply in
+    // the same frame finds it).
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

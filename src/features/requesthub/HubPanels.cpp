@@ -52,13 +52,6 @@ const engine::Color kYellow{1.0f, 0.99215686f, 0.2901961f, 1};
 const engine::Color kGrey{0.5647059f, 0.5647059f, 0.5647059f, 1};
 constexpr int32_t kStageStep = 36;
 
-std::vector<const net::Msg1050*> Goals(const net::MessageList<net::Msg1050>& list) {
-    std::vector<const net::Msg1050*> out;
-    for (const auto& g : list)
-        if (g) out.push_back(g.get());
-    return out;
-}
-
 int32_t CurrentMapOrZero() {
     int32_t map = 0;
     return SceneState::TryCurrentMapId(map) ? map : 0;
@@ -80,12 +73,15 @@ std::string HubEventPanel::CountdownText(int32_t seconds, bool padded) {
     return TextTable::Format({TextTable::GetText(n::kHubCountdownFormat), std::to_string(m), sec});
 }
 
-std::string HubEventPanel::GoalText(const std::vector<const net::Msg1050*>& goals) {
+// Read through the list in one pass: the elements a received list has not
+// made yet live only while its iterator stands on them.
+std::string HubEventPanel::GoalText(const net::MessageList<net::Msg1050>& goals) {
     std::string text;
-    for (const net::Msg1050* g : goals)
-        text += TextTable::Format({TextTable::GetText(n::kHubGoalLine), NameOf(n::kHubTargetTable, g->itemId),
-                                   std::to_string(g->field3 - g->count), std::to_string(g->field3)}) +
-                n::kHubGoalSeparator;
+    for (const auto& g : goals)
+        if (g)
+            text += TextTable::Format({TextTable::GetText(n::kHubGoalLine), NameOf(n::kHubTargetTable, g->itemId),
+                                       std::to_string(g->field3 - g->count), std::to_string(g->field3)}) +
+                    n::kHubGoalSeparator;
     return text;
 }
 
@@ -192,13 +188,13 @@ void HubStagePanel::Refresh(const net::Msg0228& r) {
     if (barFill) barFill->SetDimensions(std::clamp(r.stage, 0, 5) * kStageStep, 5);
     if (waveLabel) waveLabel->SetText(WaveText(r.field3, r.field4));
     SceneState::HubCounter = r.field3;
-    if (goalLabel) goalLabel->SetText(GoalText(Goals(r.entries)));
+    if (goalLabel) goalLabel->SetText(GoalText(r.entries));
     const int32_t map = CurrentMapOrZero();
     if (map >= 20200 && map <= 20299 && !suspended) StartTick();
 }
 
 void HubStagePanel::ShowGoals(const net::Msg0229& m) {
-    if (goalLabel) goalLabel->SetText(GoalText(Goals(m.entries)));
+    if (goalLabel) goalLabel->SetText(GoalText(m.entries));
 }
 
 void HubStagePanel::ShowWave(const net::Msg0230& m) {

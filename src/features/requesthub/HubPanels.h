@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "net/MessageList.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/window/WindowBase.h"
 #include "uikit/UIAtlasSprite.h"
@@ -58,7 +59,7 @@ public:
     static std::string CountdownText(int32_t seconds, bool padded);
     // The goal lines of a goal list: per goal its target's name, the count
     // still to do and the count required.
-    static std::string GoalText(const std::vector<const net::Msg1050*>& goals);
+    static std::string GoalText(const net::MessageList<net::Msg1050>& goals);
     // The wave caption and the two numbers.
     static std::string WaveText(int32_t a, int32_t b);
     // The current map's name (the title).

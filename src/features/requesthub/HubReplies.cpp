@@ -604,10 +604,7 @@ void RequestHubProxy::HandleMsg0230(const net::Msg0230& m) {
     if (HubStagePanel::Instance) HubStagePanel::Instance->ShowWave(m);
     if (HubWaypointPanel::Instance) HubWaypointPanel::Instance->ShowWave(m);
     IHubInstanceViews* instance = HubInstanceViews();
-    if (instance && instance->TickPanelAlive()) {
-        instance->TickPanelSetWaveText(framework::TextTable::Format(
-            {framework::TextTable::GetText(n::kHubWaveFormat), std::to_string(m.field1), std::to_string(m.field2)}));
-    }
+    if (instance && instance->TickPanelAlive()) instance->TickPanelShowWave(m.field1, m.field2);
 }
 
 void RequestHubProxy::HandleMsg0544(const net::Msg0544& m) {

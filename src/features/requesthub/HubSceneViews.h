@@ -133,11 +133,11 @@ public:
     static constexpr const char* kServiceName = "features::IHubInstanceViews";
     virtual ~IHubInstanceViews() = default;
 
-    // The instance tick panel: its goals and its wave label's text (the
-    // hub has formatted it and stored the wave value).
+    // The instance tick panel: its goals and its wave line's two numbers
+    // (the hub has stored the wave value).
     virtual bool TickPanelAlive() { return false; }
     virtual void TickPanelShowGoals(const net::Msg0229&) {}
-    virtual void TickPanelSetWaveText(const std::string&) {}
+    virtual void TickPanelShowWave(int32_t /*wave*/, int32_t /*waves*/) {}
     // The instance progress panel.
     virtual bool ProgressPanelAlive() { return false; }
     virtual void ProgressPanelApply(const net::Msg0229&) {}

@@ -91,7 +91,12 @@ void Log(const std::string& line) { engine::Debug::Log("main scene: " + line); }
 // The three scene-wide listeners, bound to plain functions so that an equal
 // callback removes them.
 void TickRegistry() { ui::EntityRegistry::TickSlice(); }
-void TickLoadRequests() { Host().TickLoadRequests(); }
+// The once-a-second callbacks run from here: every 20 ticks the clock is
+// checked for a new second.
+void TickLoadRequests() {
+    framework::SecondTicker::Check();
+    Host().TickLoadRequests();
+}
 void RefreshDisplayFilter() { Host().RefreshDisplayFilter(); }
 
 }  // namespace

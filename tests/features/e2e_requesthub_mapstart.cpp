@@ -1,0 +1,135 @@
+// A hub map's start against the development game server, in the game's
+// order: Module82's map tab attaches the map's stage card and the action
+// bar, the start overlay counts 3-2-1 over them (the card holds still), its
+// end adds the countdown ring and sends the ready request, and the server's
+// state answers it: the card counts down with its stage bar, wave and goals,
+// and the ring runs its stage. Both moments are compared with golden images.
+#include "../support/Golden.h"
+#include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
+#include "features/HubViewServices.h"
+#include "features/RegisterTypes.h"
+#include "features/common/FeatureNames.h"
+#include "features/common/HubNotes.h"
+#include "features/module82/Module82MapPanels.h"
+#include "features/requesthub/HubActionBar.h"
+#include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHub.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/resources/ResourceLoader.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
+
+using namespace features;
+using framework::AppFacade;
+namespace n = features::names;
+
+namespace {
+
+constexpr const char* kScript =
+    "on message 10400915\n"
+    "  reply Msg0228 0 remainingSeconds=125 totalSeconds=150 stage=2 field3=3 field4=10 field17=12 "
+    "entries=[{\"1\":4001,\"2\":2,\"3\":5},{\"1\":4002,\"2\":0,\"3\":1}]\n";
+
+class HubMapStartOnTheServer : public features::test::ModuleWindowTest {
+protected:
+    std::vector<std::string> Tables() const override {
+        return {n::kHubCountdownTable, n::kHubMapTable, n::kHubTargetTable};
+    }
+    void Register() override {
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+        framework::ResourceLoader::Instance().Reset();
+        HubViewState::ResetForTests();
+        features::RegisterTypes();
+        InstallRequestHubServices();
+        InstallHubViewServices();
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->MapId = 20210;
+        framework::DataManager::Instance().LocalPlayer = own;
+        AppFacade::Instance().RegisterCommands<RequestHubCommand>(
+            std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll)));
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<RequestHubProxy>()); }
+    void Unregister() override {
+        panels_.reset();
+        HubActionBar::Instance = {};
+        ui::HudScreenAnchors::TopRightAnchor = {};
+        AppFacade::Instance().RemoveProxy(RequestHubProxy::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
+        HubViewState::ResetForTests();
+        framework::ResourceLoader::Instance().Reset();
+        engine::Application::SetPersistentDataPath("");
+    }
+    // A frame with the loader's step (the ring's atlas loads).
+    void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Pump();
+            framework::ResourceLoader::Instance().Tick();
+        }
+    }
+    template <class P>
+    bool FramesUntil(P done) {
+        return support::RunUntil(done, [&] { Frame(); });
+    }
+    std::unique_ptr<Module82MapPanels> panels_;
+};
+
+}  // namespace
+
+TEST_P(HubMapStartOnTheServer, TheOverlayCountsThenTheReadyRequestsStateFillsTheCardAndTheRing) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    ui::HudScreenAnchors::TopRightAnchor = ui::UIFactory::AddChildAt(root_->gameObject(), 568, 320, 0);
+    // ---- entering map 20210: the map tab's card and bar, the start overlay
+    panels_ = std::make_unique<Module82MapPanels>(root_->gameObject());
+    panels_->SetPosition(-330, 100, 0);
+    panels_->ShowForMap(20210);
+    panels_->SetVisible(true);
+    AddStartCountdownOverlay();
+    Frame(2);
+    ASSERT_TRUE(HubStagePanel::Instance) << "no stage card";
+    ASSERT_TRUE(HubActionBar::Instance) << "no action bar";
+    ASSERT_TRUE(StartCountdownOverlay::Instance());
+
+    // ---- the overlay waits out the loading, then shows its first digit
+    ASSERT_TRUE(FramesUntil([] {
+        return StartCountdownOverlay::Instance() && StartCountdownOverlay::Instance()->digit;
+    })) << "the overlay showed no digit";
+    Frame(3);
+    EXPECT_FALSE(CountdownWidget::Instance()) << "the ring comes with the overlay's end";
+    EXPECT_TRUE(server.FramesOf(10400915).empty()) << "ready before the countdown ended";
+    EXPECT_FALSE(HubStagePanel::Instance->lastRecord);
+    support::CompareWithGolden(GoldenDir(), "hub_map_start_overlay", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // ---- the countdown ends: the ring, the ready request, the run's state
+    auto ready = server.WaitForFrame(10400915, [&] { Frame(); });
+    ASSERT_TRUE(ready) << "no ready request";
+    EXPECT_FALSE(StartCountdownOverlay::Instance());
+    ASSERT_TRUE(FramesUntil([] { return CountdownWidget::Instance() != nullptr; })) << "no countdown ring";
+    ASSERT_TRUE(FramesUntil([] { return HubStagePanel::Instance && HubStagePanel::Instance->lastRecord; }))
+        << "the state did not reach the card";
+    // The ring's atlas is the development skin, given as its load would.
+    CountdownWidget::Instance()->BuildParts(atlas_.get());
+    ASSERT_TRUE(CountdownWidget::Instance()->ringFill);
+    Frame(3);
+    // 90 s in the first stage, 12 of them gone by the state; the card counts
+    // from the state's 125 (a tick or two may have passed meanwhile).
+    CountdownWidget* ring = CountdownWidget::Instance();
+    EXPECT_LE(ring->remaining, 90 - 12);
+    EXPECT_GE(ring->remaining, 90 - 12 - 3);
+    HubStagePanel* card = HubStagePanel::Instance.get();
+    EXPECT_LE(card->remaining, 124);
+    EXPECT_GE(card->remaining, 124 - 3);
+    EXPECT_EQ(card->countdownLabel->GetText(), HubEventPanel::CountdownText(card->remaining, true));
+    EXPECT_EQ(card->barFill->GetWidth(), 2 * 36) << "stage 2 of 5";
+    EXPECT_NE(card->goalLabel->GetText().find("山魈"), std::string::npos) << card->goalLabel->GetText();
+    support::CompareWithGolden(GoldenDir(), "hub_map_start_run", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, HubMapStartOnTheServer, backendtest::BothBackends(), backendtest::BackendName);
