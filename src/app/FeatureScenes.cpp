@@ -2610,6 +2610,9 @@ void BuildModule46ResultScene() {
 // The instance window as its shortcut entry opens it, with the records of
 // the development table's instances.
 void BuildInstanceScene() {
+    // The entry cells' pictures are files of the development data.
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Prepare({n::kInstanceConfigTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Level = 60;

@@ -11,6 +11,7 @@
 #include "InstanceFixture.h"
 #include "ModuleWindowFixture.h"
 #include "features/Services.h"
+#include "engine/core/Application.h"
 #include "features/common/HubNotes.h"
 #include "features/common/HubReplyNotes.h"
 #include "features/common/InstanceEntryCell.h"
@@ -75,6 +76,9 @@ class InstanceWindows : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override { return {n::kInstanceConfigTable, "item"}; }
     void Register() override {
+        // The entry cells' pictures are files of the development data.
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
         InstanceTable::ResetForTests();
         InstanceWindow::pendingId = InstanceRules::kNoPending;
         Module01Data::Instance().StageMapId.clear();
@@ -99,6 +103,7 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
         InstanceChoiceWindow::randomPick = nullptr;
         ItemCatalog::ResetForTests();
+        engine::Application::SetPersistentDataPath("");
     }
     // Frames with the resource loader's step (the entry cells ask for their
     // bundle; without it they build their objects all the same).

@@ -81,9 +81,9 @@ TEST_P(RequestHubOnTheServer, RequestsLeaveByteForByteAndChoiceStateFollowsItsWi
     Connect(server);
     ChoiceWindow window;
     engine::ScopedService<framework::IViewRegistry> windows{&window};
-    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), HubReplyNote::Msg0984Arrived.Name(),
-                                            HubReplyNote::StageResultMsg0478.Name(),
-                                            HubReplyNote::MapResultMsg0383.Name()});
+    support::NotificationRecorder recorder(
+        {framework::kWindowOpen.Name(), HubReplyNote::Msg0984Arrived.Name(), HubReplyNote::StageResultMsg0478.Name(),
+         HubReplyNote::InstanceRecords.Name(), HubReplyNote::MapResultMsg0383.Name()});
 
     // ---- the clamped entry request, then the choice state
     framework::Send(AppFacade::Instance(), HubNote::Msg0225, {20610, 0, 0});
@@ -122,6 +122,10 @@ TEST_P(RequestHubOnTheServer, RequestsLeaveByteForByteAndChoiceStateFollowsItsWi
         return recorder.Last<std::shared_ptr<const net::Msg0478>>(HubReplyNote::StageResultMsg0478.Name()) != nullptr;
     })) << "no record list";
     EXPECT_EQ(server.FramesOf(10400918).size(), 1u);
+    // The same records go to the instance window.
+    const auto* records = recorder.Last<std::shared_ptr<const net::Msg0478>>(HubReplyNote::InstanceRecords.Name());
+    ASSERT_NE(records, nullptr) << "the instance window got no records";
+    EXPECT_EQ(*records, *recorder.Last<std::shared_ptr<const net::Msg0478>>(HubReplyNote::StageResultMsg0478.Name()));
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0225 ok", "expect Msg0303 ok"}));
     for (const auto& e : recorder.entries) {
         EXPECT_NE(e.name, HubReplyNote::MapResultMsg0383.Name()) << "an error reply reached the window";

@@ -174,7 +174,7 @@ TEST_P(MainScreenGolden, TheHudOverTheMainSceneMatchesTheGoldenImage) {
     ASSERT_NE(hud, nullptr) << "the scene's start made no HUD";
     ASSERT_TRUE(hud->featureMenu);
     EXPECT_EQ(hud->featureMenu->listOne.size(), 3u);
-    EXPECT_EQ(hud->featureMenu->listTwo.size(), 4u);
+    EXPECT_EQ(hud->featureMenu->listTwo.size(), 5u);  // the request hub's entry is the fifth
     auto entity = scene::ExistingOwnEntity();
     ASSERT_TRUE(entity);
     entity->Values().hp = 640;

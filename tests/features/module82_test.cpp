@@ -486,8 +486,8 @@ TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpt
 TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     // Only the requests are looked at here: no window opens.
     framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
-    support::NotificationRecorder recorder(
-        {framework::kWindowOpen.Name(), "Module42EntryNotification", "Module83TravelNotification"});
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), "Module42EntryNotification",
+                                            "Module83TravelNotification", names::kRequestHubPanelNote});
     auto tap = [&](const std::string& name) {
         auto object = engine::GameObject::Create(name);
         hud_->featureMenu->OnEntryClick(object.get());
@@ -502,7 +502,9 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     tap(names::kModule82ScaledButton);  // nothing during a guide
     GuideSession::guideName.reset();
     tap("TownWalk");
-    ASSERT_EQ(recorder.entries.size(), 4u);
+    tap(names::kModule82HubEntry);  // the request hub's command opens its window
+    ASSERT_EQ(recorder.entries.size(), 5u);
+    EXPECT_EQ(recorder.entries[4].name, names::kRequestHubPanelNote);
     const auto* first = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
     const auto* second = recorder.entries[1].body.TryAs<framework::WindowOpenRequest>();
     ASSERT_TRUE(first && second);
@@ -515,6 +517,18 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     const auto* walk = recorder.entries[3].body.TryAs<scene::TravelTarget>();
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->mapId, 10400);
+}
+
+TEST_F(Module82Hud, TheRequestHubEntryShowsOnlyWithTheMapFlagAndItsSwitch) {
+    struct Case {
+        bool mapFlag, hubSwitch, shown;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        GameGlobals::ShowSwitchEntryA = c.hubSwitch;
+        EXPECT_EQ(hud_->featureMenu->EntryVisible(names::kModule82HubEntry, 2, c.mapFlag), c.shown)
+            << c.mapFlag << c.hubSwitch;
+    }
+    GameGlobals::ShowSwitchEntryA = true;
 }
 
 TEST(Module82Rules, TheTownWalkTargetLiesOnARingAroundTheTown) {

@@ -63,6 +63,7 @@
 #include "net/messages/Msg0998.h"
 #include "scene/state/SceneState.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/window/WindowShortcutBar.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -395,6 +396,19 @@ TEST_F(RequestHubTest, BodiesOfAnotherKindAndUnknownNamesSendNothing) {
     framework::Notification unknown("NoSuchNotification");
     command.Execute(unknown);
     EXPECT_TRUE(Out().empty());
+}
+
+TEST_F(RequestHubTest, TheMainScreensEntryTogglesTheInstanceWindow) {
+    AppFacade::Instance().RegisterCommands<RequestHubCommand>(std::vector<std::string>{n::kRequestHubPanelNote});
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    AppFacade::Instance().SendNotification(n::kRequestHubPanelNote);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    const auto* request = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, ui::shortcut::kHostP52);
+    EXPECT_EQ(request->mode, 0);
+    EXPECT_TRUE(Out().empty()) << "nothing goes to the server";
 }
 
 TEST_F(RequestHubTest, TheLeaderSendsTheTeamTarget) {

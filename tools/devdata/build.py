@@ -15,6 +15,8 @@ iPhone bundle extension):
     OUT/res/FOLDER/BUNDLE.iphone.assetbundle
                                  one per folder src/res/FOLDER/BUNDLE/ (sound, ui, icon ...)
 
+The loose pictures (src/res/file/X.png.json) become OUT/res/file/X, the
+files the client loads by name alone (AssetPaths::SimplePath).
 Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 "X.png.json" an image that becomes X.png, "X.skin.json" a UI skin that
 becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
@@ -1211,7 +1213,7 @@ def build_bundles(src, out, bundletool):
     res = os.path.join(src, "res")
     count = 0
     for folder in sorted(os.listdir(res)):
-        if folder == "config" or not os.path.isdir(os.path.join(res, folder)):
+        if folder in ("config", "file") or not os.path.isdir(os.path.join(res, folder)):
             continue
         for bundle in sorted(os.listdir(os.path.join(res, folder))):
             bdir = os.path.join(res, folder, bundle)
@@ -1253,6 +1255,23 @@ def build_bundles(src, out, bundletool):
     return count
 
 
+def build_files(src, out):
+    """The loose pictures the client loads by file name (src/res/file/X.png.json
+    becomes OUT/res/file/X: the client asks for the name without an extension)."""
+    folder = os.path.join(src, "res", "file")
+    if not os.path.isdir(folder):
+        return 0
+    count = 0
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".png.json"):
+            write(os.path.join(out, "res", "file", name[:-len(".png.json")]),
+                  png(json.loads(read_text(os.path.join(folder, name)))))
+            count += 1
+        else:
+            fail("res/file/%s: only X.png.json pictures go into the loose files" % name)
+    return count
+
+
 def main():
     p = argparse.ArgumentParser(description="Builds the development resource sample.")
     p.add_argument("--src", required=True)
@@ -1272,6 +1291,7 @@ def main():
     bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
+    build_files(a.src, a.out)
     build_maps(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))

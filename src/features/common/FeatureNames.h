@@ -5665,6 +5665,12 @@ inline constexpr const char* kModule85TextPower = "module85.power";
 // The proxy's registry name; the reply keys of the hub's seventeen replies
 // without a body (the other replies come under their message class's id).
 inline constexpr const char* kRequestHubProxyName = "RequestHubProxy";
+// The feature menu's request-hub entry (the button's name) and what its tap
+// sends; the hub's command opens the instance window for it (mode 0, toggle).
+inline constexpr const char* kModule82HubEntry = "RequestHubPanel";
+inline constexpr const char* kRequestHubPanelNote = "RequestHubPanelNotification";
+// The server's instance records (Msg0478) as the instance window takes them.
+inline constexpr const char* kInstanceRecordsNote = "InstanceRecordsNote";
 inline constexpr int32_t kHubAttachBadgeReplyId = 10400901;
 inline constexpr int32_t kHubActionBarModeReplyId = 10400905;
 inline constexpr int32_t kHubActionBarResetReplyId = 10400906;
@@ -9087,9 +9093,9 @@ inline constexpr const char* kFeatureIntroEffectName = "FeatureIntroEffect";
 inline constexpr const char* kFeatureIntroFlyDoneMethod = "OnFlyComplete";
 // The instance entry cell of the scene-instance list.
 inline constexpr const char* kInstanceEntryBundle = "ui/instance_entry";
-inline constexpr const char* kInstanceEntryFrameSprite = "dev_select_frame";
-inline constexpr const char* kInstanceEntryActionSprite = "dev_action_go";
-inline constexpr const char* kInstanceEntryBadgeSprite = "dev_red_dot";
+inline constexpr const char* kInstanceEntryFrameSprite = "dev_tab_selected";
+inline constexpr const char* kInstanceEntryActionSprite = "dev_action_a";
+inline constexpr const char* kInstanceEntryBadgeSprite = "dev_badge";
 inline constexpr const char* kInstanceEntryBadgeName = "InstanceEntryBadge";
 inline constexpr const char* kInstanceEntryStripName = "InstanceEntryStrip";
 inline constexpr const char* kInstanceEntryKeyId = "id";

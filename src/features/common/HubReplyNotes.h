@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "features/common/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 
 namespace net {
@@ -42,6 +43,9 @@ struct HubReplyNote {
     // The stage result window's rewards and record.
     static constexpr Of<net::Msg0399> StageResultMsg0399{"StageResultMsg0399Notification"};
     static constexpr Of<net::Msg0478> StageResultMsg0478{"StageResultMsg0478Notification"};
+    // The same record list for the instance window (it merges the records
+    // into its table and lists the entries).
+    static constexpr Of<net::Msg0478> InstanceRecords{names::kInstanceRecordsNote};
     // Field 1 of Msg0384 or of Msg0385.
     static constexpr framework::NotificationDef<int32_t> CountChanged{"HubCountChanged"};
     static constexpr Of<net::Msg0405> Msg0405List{"HubMsg0405List"};

@@ -25,7 +25,6 @@ inline constexpr const char* kInstanceTextWindow = "Module52SecondWindow";
 inline constexpr const char* kInstanceBenefitWindow = "Module75View";
 inline constexpr const char* kInstanceCurrencyWindow = "CurrencyWindow";
 // Notifications of the feature's own views.
-inline constexpr const char* kInstanceRecordsNote = "InstanceRecordsNote";
 // A click on an entry cell and the window's own selection share one note.
 inline constexpr const char* kInstanceEntrySelectedNote = kInstanceEntryCellSelectedNote;
 // The hub's acknowledgement of a purchase that enters nothing: the entry's

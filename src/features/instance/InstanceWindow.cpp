@@ -482,6 +482,9 @@ void InstanceWindow::OnUpdate() {
     // Each cell shows the new list's row (a reused cell may still show an old one).
     for (size_t i = 0; i < cells.size(); ++i)
         if (!cells[i]->row || i >= awaitedKeys.size() || cells[i]->RowId() != awaitedKeys[i]) return;
+    std::string ids;
+    for (const std::string& k : awaitedKeys) ids += (ids.empty() ? "" : ", ") + k;
+    engine::Debug::Log("instance window: listing " + std::to_string(awaitedKeys.size()) + " entries (" + ids + ")");
     awaitedKeys.clear();
     awaitedCells = -1;
     OnListBuilt(nullptr);

@@ -590,7 +590,7 @@ bool Module82FeatureMenu::EntryVisible(const std::string& name, int32_t list, bo
         GameGlobals::SetFeatureOpen(kFeatureF, featureFAllowed && GameGlobals::AllowFeatureF);
         return open(kFeatureF);
     }
-    const std::pair<const char*, bool> switched[] = {{"SwitchEntryA", GameGlobals::ShowSwitchEntryA},
+    const std::pair<const char*, bool> switched[] = {{n::kModule82HubEntry, GameGlobals::ShowSwitchEntryA},
                                                      {"SwitchEntryB", GameGlobals::ShowSwitchEntryB},
                                                      {"SwitchEntryC", GameGlobals::ShowSwitchEntryC},
                                                      {"SwitchEntryD", GameGlobals::ShowSwitchEntryD}};
@@ -808,7 +808,7 @@ constexpr TapRow kTapRows[] = {
     {"Module37Window", Tap::Window, "Module37Window", false},
     {"Module16Panel", Tap::Module16Panel, "", false},
     {"Module19Window", Tap::Module19, "Module19Window", false},
-    {"RequestHubPanel", Tap::RequestHubPanel, "", false},
+    {n::kModule82HubEntry, Tap::RequestHubPanel, "", false},
     {"Module22Window", Tap::Window, "Module22Window", false},
     {"Module70Window", Tap::Window, "Module70Window", false},
     {"Module14Window", Tap::Window, "Module14Window", false},
@@ -876,7 +876,7 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
                 framework::AppFacade::Instance().SendNotification("Module16PanelNotification");
                 break;
             case Tap::RequestHubPanel:
-                framework::AppFacade::Instance().SendNotification("RequestHubPanelNotification");
+                framework::AppFacade::Instance().SendNotification(n::kRequestHubPanelNote);
                 break;
             case Tap::Module19:
                 if (GameGlobals::Switch28) OpenWindow(row.window, false, clicked);

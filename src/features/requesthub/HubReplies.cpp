@@ -185,7 +185,9 @@ void RequestHubProxy::OnMsg0413(const net::Msg0413& m) {
     framework::Send(Facade(), HubReplyNote::Msg0413List, Copy(m));
 }
 void RequestHubProxy::OnMsg0478(const net::Msg0478& m) {
-    framework::Send(Facade(), HubReplyNote::StageResultMsg0478, Copy(m));
+    auto records = Copy(m);
+    framework::Send(Facade(), HubReplyNote::StageResultMsg0478, records);
+    framework::Send(Facade(), HubReplyNote::InstanceRecords, records);
 }
 void RequestHubProxy::OnMsg0323(const net::Msg0323& m) {
     framework::Send(Facade(), HubReplyNote::Msg0323Arrived, Copy(m));

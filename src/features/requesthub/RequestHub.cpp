@@ -97,6 +97,7 @@
 #include "net/messages/Msg0984.h"
 #include "net/messages/Msg0998.h"
 #include "scene/state/SceneState.h"
+#include "ui/window/WindowShortcutBar.h"
 
 namespace features {
 
@@ -430,6 +431,14 @@ bool ConvertibleInt(const framework::NotificationDef<int32_t>& def, framework::I
 }  // namespace
 
 void RequestHubCommand::Execute(framework::INotification& notification) {
+    if (notification.Name() == n::kRequestHubPanelNote) {
+        // The hub's entry on the main screen: the instance window opens, or
+        // closes when it is open.
+        engine::Debug::Log("request hub: the main screen's entry toggles the instance window");
+        framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                        framework::WindowOpenRequest{ui::shortcut::kHostP52, 0, 0, {}});
+        return;
+    }
     const int32_t which = CaseOf(notification.Name());
     if (which < 0) return;
     if (which == 7) {
@@ -649,6 +658,8 @@ void RegisterRequestHub() {
     framework::AppFacade::SetCommandEntry<RequestHubCommand>(framework::CommandSlot::RequestHubCommand,
                                                              std::move(names));
     framework::AppFacade::SetProxyEntry<RequestHubProxy>(framework::ProxySlot::RequestHubProxy);
+    // The main screen's hub entry, beside the slot's 59 notifications.
+    framework::AppFacade::SetModuleCommand<RequestHubCommand>(n::kRequestHubPanelNote);
 }
 
 }  // namespace features
