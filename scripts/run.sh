@@ -16,16 +16,20 @@
 # quest list shows the quest the server lists, a tap on it walks the own
 # character to the village head and the talk window opens for him ("talk:
 # opening the talk window for 3001"), asks for his quests, types the
-# quest's lines and, tapped through, takes the quest; the script's last tap
+# quest's lines and, tapped through, takes the quest; the server reports the
+# quest done, a tap on its row brings the character back to the village
+# head, whose talk shows the quest's rewards ("talk: the rewards of quest
+# 100100001 shown (3)") and, tapped on, hands the quest in and flies the
+# rewards to the main screen; the script's last tap
 # opens the bag from the main screen's entry button ("main screen: opening
 # Module88Window from its entry button"), and the run ends 45 frames later
 # with exit status 0 (add --screenshot out.png to keep the last frame: the
 # map with the own character, the main screen and the open bag). One log
 # line a step ("client: ...", "login: ...", "server list: ...").
-# Bounded: the client stops after 1100 frames (37 s at 30 frames a second)
+# Bounded: the client stops after 1400 frames (47 s at 30 frames a second)
 # or 45 frames after the map entry and the input script's last command; the
 # servers are stopped when the client ends (and each ends by itself after
-# three minutes).
+# four minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -49,7 +53,7 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/
 start() {
   local log=$1 pattern=$2 line
   shift 2
-  timeout 180 build/bin/devserver "$@" > "$log" 2>&1 &
+  timeout 240 build/bin/devserver "$@" > "$log" 2>&1 &
   pids+=($!)
   port=""
   for _ in $(seq 1 100); do
@@ -72,7 +76,7 @@ resources_port=$port
 echo "run: development resource server on 127.0.0.1:$resources_port, serving $data_root (log: run/devserver-resources.log)"
 
 start run/devserver-game.log 's/^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' \
-  game --port 0 --lists-port 0 --lifetime 180 --script scripts/run/game.script
+  game --port 0 --lists-port 0 --lifetime 240 --script scripts/run/game.script
 game_port=$port
 lists=""
 for _ in $(seq 1 100); do
@@ -88,5 +92,5 @@ start run/devserver-account.log 's/^devserver account: listening on 127\.0\.0\.1
 account_port=$port
 echo "run: development account server on 127.0.0.1:$account_port (log: run/devserver-account.log)"
 
-build/bin/client --frames 1100 --data run --resources "http://127.0.0.1:$resources_port/res" --update \
+build/bin/client --frames 1400 --data run --resources "http://127.0.0.1:$resources_port/res" --update \
   --account "http://127.0.0.1:$account_port" --server "$lists" --input scripts/input/guest_login.input "$@"

@@ -9,8 +9,10 @@
 # and checks: exit status 0, each step's line once and in order (resources,
 # tables, sign-in, server list, login server, role creation, game entry,
 # loading screen, the main screen, map entry, the talk window opened for the
-# quest's village head, the bag opened from the main screen's entry button),
-# the game server's checks of the talk's two quest requests, the start-up loaders' steps (version check,
+# quest's village head, then again for its hand-in with the rewards shown
+# and flown out, the bag opened from the main screen's entry button), the
+# game server's checks of the quest's requests (the offer asked for twice,
+# the acceptance, the hand-in), the start-up loaders' steps (version check,
 # box atlas, shared UI assets), the screenshot at the end, and no access
 # token in any log line. (The game is
 # entered in the frame the tables arrive at the earliest; the tables' line
@@ -27,7 +29,7 @@ fail() { echo "$1"; echo "--- account server:"; cat "$work/account.log"; echo "-
 start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
       resources --port 0 --root "$data"
 res_port=$port
-start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 180 \
+start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 240 \
   --script "$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/game.script"
 lists=""
 for _ in $(seq 1 100); do
@@ -40,7 +42,7 @@ start account '^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*' accou
 acc_port=$port
 
 mkdir -p "$work/data"
-"$client" --frames 1100 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+"$client" --frames 1400 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
           --screenshot "$work/end.png" > "$work/out.log" 2> "$work/err.log"
 rc=$?
@@ -64,9 +66,14 @@ for step in 'client: native side started' \
             'main scene: entered map 1001' \
             'connection [A-Za-z]+: message 10400703 answered with code -1003: 拒绝访问' \
             'talk: opening the talk window for 3001' \
+            'talk: the rewards of quest 100100001 shown \(3\)' \
+            'talk: the rewards fly to the main screen' \
             'main screen: opening Module88Window from its entry button'; do
   n=$(grep -cE -- "$step" "$work/err.log")
-  [ "$n" = 1 ] || fail "expected one line '$step', found $n"
+  # The village head talks twice: the quest is taken, then handed in.
+  want=1
+  [ "$step" = 'talk: opening the talk window for 3001' ] && want=2
+  [ "$n" = "$want" ] || fail "expected $want line(s) '$step', found $n"
   at=$(line_of "$step")
   # The resources and tables load beside the sign-in: only their own order counts.
   case "$step" in
@@ -78,10 +85,13 @@ for step in 'client: native side started' \
   previous=$at
 done
 # The quest on the way: the talk window asked for the village head's quests
-# and its end took the quest, each request byte for byte.
-for result in 'expect Msg0045 ok' 'expect Msg0042 ok'; do
-  grep -q "$result" "$work/game.log" || fail "the game server saw no '$result': $(grep expect "$work/game.log")"
+# and its end took the quest; asked again, the second talk handed it in;
+# each request byte for byte.
+for result in 'expect Msg0045 ok:2' 'expect Msg0042 ok:1' 'expect Msg0044 ok:1'; do
+  n=$(grep -c "${result%:*}" "$work/game.log")
+  [ "$n" = "${result##*:}" ] || fail "the game server saw '${result%:*}' $n time(s): $(grep expect "$work/game.log")"
 done
+if grep -q 'expect .* failed' "$work/game.log"; then fail "a request differs: $(grep failed "$work/game.log")"; fi
 [ "$(line_of 'client: resources up to date')" -lt "$(line_of 'client: configuration tables loaded')" ] ||
   fail "the tables loaded before the update ended"
 # The start-up's loaders, each step once: the version check hands over to

@@ -427,5 +427,16 @@ TEST_F(Module94Test, AQuestToTakeOrHandInTalksOnArrivalAndTheTalkOpensTheWindow)
     const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->windowName, n::kGuideWindowName);
+
+    // A second arrival while that talk is up leaves it as it is; another
+    // character's talk replaces it.
+    GuideTalkWindow::showing = true;
+    opened.entries.clear();
+    conversation.Talk(3001);
+    EXPECT_TRUE(opened.entries.empty()) << "the talk goes on";
+    conversation.Talk(3002);
+    EXPECT_EQ(opened.entries.size(), 1u);
+    EXPECT_EQ(TalkNpc::id, 3002);
+    GuideTalkWindow::showing = false;
     TalkNpc::id = 0;
 }

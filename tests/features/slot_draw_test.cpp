@@ -17,6 +17,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -335,6 +336,27 @@ TEST_P(GuideActionPopupTest, EachKindShowsItsOwnPartsAndAction) {
             EXPECT_EQ(*notes.Last<int32_t>(choice), 1001);
         }
     }
+}
+
+TEST_P(GuideActionPopupTest, TheGuidesQuestStepsRaiseItWithoutAHost) {
+    GuideSession::introQuest = 303;
+    GuideSession::blockerQuest = 302;
+    GuideSession::OnQuestEvent2(303);
+    EXPECT_FALSE(GuideActionPopup::Instance) << "the window's feature is not open yet";
+    ui::GameGlobals::SetFeatureOpen(names::kGuideModelViewerWindow, true);
+    GuideSession::OnQuestEvent2(302);
+    EXPECT_FALSE(GuideActionPopup::Instance) << "another quest";
+    GuideSession::OnQuestEvent2(303);
+    ASSERT_TRUE(GuideActionPopup::Instance);
+    EXPECT_EQ(GuideActionPopup::Instance->kind, GuideActionPopup::kKindWindow);
+    engine::Object::DestroyImmediate(GuideActionPopup::Instance->gameObject());
+
+    GuideSession::OnQuestEvent4(302);
+    ASSERT_TRUE(GuideActionPopup::Instance);
+    EXPECT_EQ(GuideActionPopup::Instance->kind, GuideActionPopup::kKindChoice);
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(names::kGuideBlockerFeature, false));
+    GuideSession::ResetForTests();
+    ui::GameGlobals::ResetOpenFeatures();
 }
 
 TEST_P(GuideActionPopupTest, TheCloseButtonSendsNothingAndFreesTheScene) {

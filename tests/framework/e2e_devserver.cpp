@@ -190,6 +190,20 @@ TEST_F(EndToEndTest, ABurstBeyondTheDispatchLimitSpreadsOverFramesInOrder) {
     for (int i = 0; i < 35; ++i) EXPECT_EQ(watch->codes[static_cast<size_t>(i)], i);
 }
 
+TEST_F(EndToEndTest, AScriptCanAnswerOneFrameOfAnIdApart) {
+    // The second frame of id 950 has its own section; the others share theirs.
+    DevServer server({}, "on message 950\n  send 951 1\non message 950 2\n  send 951 2\n");
+    ASSERT_GT(server.port(), 0);
+    auto session = NetworkSession::Create();
+    Watch("951");
+    session->Connect("127.0.0.1", server.port());
+    auto& c = *session->GetConnection();
+    ASSERT_TRUE(RunUntil(c, [&] { return session->IsLoginAccepted(); }));
+    for (int i = 0; i < 3; ++i) c.Send(framework::CommandRequest(950));
+    ASSERT_TRUE(RunUntil(c, [&] { return watch->codes.size() >= 3; }));
+    EXPECT_EQ(watch->codes, (std::vector<int32_t>{1, 2, 1}));
+}
+
 TEST_F(EndToEndTest, NegativeResultCodesShowTheirNoticeOrDialog) {
     DevServer server({},
                      "on login\n  send 901 -1308\n  send 901 -1304\n  send 901 -1002\n  send 901 -42\n  send 902 0\n");

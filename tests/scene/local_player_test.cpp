@@ -135,6 +135,32 @@ TEST_F(LocalPlayerTest, ATargetWithinReachEndsTheWalkEarly) {
     EXPECT_TRUE(player_->CheckEarlyStop());
     EXPECT_EQ(player_->reportPoints, std::vector<Vector2>{Vector2(330, 300)});
     EXPECT_FALSE(player_->HasPath());
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"talk 801030012"}) << "stopping within reach is arriving";
+}
+
+TEST_F(LocalPlayerTest, AnEarlyStopActsOnceAndOnlyWithinReach) {
+    // A quest's talk target is a map point with the character's id; the
+    // walk there stops three cells short and the talk runs at that step.
+    struct Case {
+        float x;
+        bool stops;
+    } cases[] = {{320, true}, {310, false}};  // 80 and 90 from it: the reach is below 90
+    for (const Case& c : cases) {
+        host_.calls.clear();
+        framework::IndexPair pair;
+        pair.X = 400;
+        pair.Y = 300;
+        pair.Second = 3001;
+        player_->target = pair;
+        player_->actionMode = LocalPlayer::kModeTalk;
+        player_->remainingPath = {Vector2(400, 300)};
+        player_->destination = Vector2(c.x, 300);
+        player_->SetMapPosition(c.x, 300);
+        EXPECT_EQ(player_->CheckEarlyStop(), c.stops) << c.x;
+        player_->Tick();  // the stopped walk does not arrive again
+        EXPECT_EQ(host_.calls, c.stops ? std::vector<std::string>{"talk 3001"} : std::vector<std::string>{}) << c.x;
+        player_->ClearPath();
+    }
 }
 
 TEST_F(LocalPlayerTest, MoveToWalksOrActsByReach) {

@@ -217,12 +217,14 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
         if (w[0] == "on") {
             if (w.size() == 2 && (w[1] == "connect" || w[1] == "login" || w[1] == "clock")) {
                 section = w[1];
-            } else if (w.size() == 3 && w[1] == "message") {
-                int64_t id;
+            } else if ((w.size() == 3 || w.size() == 4) && w[1] == "message") {
+                int64_t id, nth = 0;
                 if (!ParseInt(w[2], id)) return fail("message id is not a number");
-                section = "message " + std::to_string(id);
+                if (w.size() == 4 && (!ParseInt(w[3], nth) || nth < 1))
+                    return fail("the frame's number is not a whole number from 1");
+                section = "message " + std::to_string(id) + (nth > 0 ? " #" + std::to_string(nth) : "");
             } else {
-                return fail("unknown event (connect, login, clock, message ID)");
+                return fail("unknown event (connect, login, clock, message ID [N])");
             }
             out.sections[section];
             continue;
@@ -302,6 +304,8 @@ struct GameServer::Session {
     int walkEveryMs = 0;
     int64_t nextWalkMs = 0;
     int walkLeg = 0;
+    // Frames received so far, by message id (for "on message ID N").
+    std::map<int32_t, int64_t> framesOfId;
 };
 
 struct GameServer::Lists {
@@ -697,6 +701,15 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         auto it = options_.script.sections.find(event);
         return it == options_.script.sections.end() ? nullptr : &it->second;
     };
+    // The section of the frame just received: the one for its number among
+    // the frames of its id, else the one for every frame of the id.
+    auto messageSection = [&](int32_t id) -> const std::vector<GameScriptAction>* {
+        const std::string key = "message " + std::to_string(id);
+        auto it = s->framesOfId.find(id);
+        if (it != s->framesOfId.end())
+            if (auto* nth = section(key + " #" + std::to_string(it->second))) return nth;
+        return section(key);
+    };
     auto bad = [&](const std::string& why) {
         ++badFrames_;
         Log(who + ": bad frame from the client (" + why + "); closing");
@@ -752,6 +765,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             Bytes payload(f + 12, f + length);
             lastFrame.assign(static_cast<const uint8_t*>(buffer.data() + at), f + length);
             RecordFrame(id, lastFrame);
+            ++s->framesOfId[id];
             at += 4 + static_cast<size_t>(length);
             if (reserved != 0) {
                 bad("reserved field " + std::to_string(reserved));
@@ -790,8 +804,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 Log(who + ": chat login (character " + std::to_string(s->chatCharacter) + ", session texts " +
                     (login && !login->sessionText13.empty() && !login->sessionText20.empty() ? "given" : "missing") +
                     ")");
-                if (auto* actions = section("message " + std::to_string(id))) run(*actions);
-            } else if (auto* scripted = section("message " + std::to_string(id))) {
+                if (auto* actions = messageSection(id)) run(*actions);
+            } else if (auto* scripted = messageSection(id)) {
                 run(*scripted);
                 // A test that saw the frame waits for this line before it reads what the actions checked.
                 Record("handled " + std::to_string(id));
@@ -915,7 +929,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 Log(who + ": main scene ready: announcing the development players");
                 announceEntities(features::module103_dev::kDevWalkEveryMs);
             } else {
-                if (auto* actions = section("message " + std::to_string(id)))
+                if (auto* actions = messageSection(id))
                     run(*actions);
                 else if (options_.verbose)
                     Log(who + ": message " + std::to_string(id) + " (" + std::to_string(payload.size()) + " bytes)");

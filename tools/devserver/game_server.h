@@ -47,7 +47,10 @@
 // Script (--script FILE): lines "on EVENT" start a section; the action lines
 // after it run, in order, when the event happens, in place of the default
 // answer. Events: connect, login, clock, message ID (also for the login
-// server's 0, create 4, random name 725 and the role query 10600103). Actions:
+// server's 0, create 4, random name 725 and the role query 10600103), and
+// message ID N: only the connection's Nth frame of that id, which then runs
+// in place of the "message ID" section (a quest offered first and handed in
+// later). Actions:
 //   login CODE [FIELD1 [WAIT]]  login reply with that result code (field 1, default 0;
 //                            field 5, the seconds to wait, default 0)
 //   redirect CODE [ADDR [PORT [HOST]]]  the login-server reply (1)

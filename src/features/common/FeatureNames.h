@@ -8036,7 +8036,7 @@ inline constexpr const char* kSlotDrawEffectPrefix = "SlotDrawEffect";
 inline constexpr const char* kSlotDrawMarkerEffectName = "SlotDrawMarkerEffect";
 inline constexpr const char* kSlotDrawPrizeMarkerName = "SlotDrawPrize";
 // The guide action popup.
-inline constexpr const char* kGuideActionWindowName = "Module93Window";
+inline constexpr const char* kGuideActionWindowName = "ModelViewerWindow";
 inline constexpr const char* kGuideActionChoiceNote = "GuideAction.Choice";
 inline constexpr const char* kGuideActionBackground = "guide_action_back";
 inline constexpr const char* kGuideActionPicturePrefix = "guide_action_";

@@ -3,7 +3,8 @@
 // character, marks the scene busy and shows a background, a picture of its
 // kind, a model, one or two texts and one action button; the action opens
 // the feature's window (kind 1) or sends the choice notification with 1001
-// (kind 1001), and the popup goes.
+// (kind 1001), and the popup goes. The guide's quest hooks raise it
+// (GuideSession::OnQuestEvent2 kind 1, OnQuestEvent4 kind 1001).
 //
 //   GuideActionPopup::Show(1);   // a second Show only halts the player again
 #pragma once

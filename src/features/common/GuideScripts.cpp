@@ -5,6 +5,7 @@
 
 #include "engine/core/Service.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/GuideActionPopup.h"
 #include "features/common/GuideSession.h"
 #include "features/common/ItemCatalog.h"
 #include "framework/data/DataManager.h"
@@ -18,6 +19,8 @@
 #include "ui/util/ConfigPath.h"
 
 namespace features {
+
+void IGuideHost::ShowBlocker(int32_t kind) { GuideActionPopup::Show(kind); }
 
 namespace {
 

@@ -65,7 +65,8 @@ struct QuestHint {
 
 // What the scripted guides and the quest hooks ask of the main screen,
 // the entry bar, the guide views and the automatic travel (their modules
-// install it). Fallback (none installed): no parts, nothing shown, stage 0.
+// install it). Fallback (none installed): no parts, nothing shown but the
+// action popup, stage 0.
 class IGuideHost {
 public:
     static constexpr const char* kServiceName = "features::IGuideHost";
@@ -81,7 +82,9 @@ public:
     // The main panel's guide arrow, and its wait step 20 ticks later.
     virtual void UpdatePanelGuide() {}
     virtual void SchedulePanelStep() {}
-    virtual void ShowBlocker(int32_t) {}
+    // The guide's action popup of the kind (GuideActionPopup::Show, also
+    // without a host).
+    virtual void ShowBlocker(int32_t kind);
     virtual void CloseTouchMask() {}
     virtual void ShowQuestHint(const QuestHint&) {}
     // Walks the own character to the quest's current target.

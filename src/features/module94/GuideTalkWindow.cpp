@@ -463,12 +463,15 @@ void GuideTalkWindow::ShowRewards() {
     grid->arrangement = 0;
     grid->cellWidth = 90;
     grid->Reposition();
+    engine::Debug::Log("talk: the rewards of quest " + std::to_string(quest ? quest->Id : 0) + " shown (" +
+                       std::to_string(rewardRow->transform()->childCount()) + ")");
 }
 
 void GuideTalkWindow::FlyRewards(bool fly) {
     GuideTalkWindow* window = instance.get();
     if (!window || !window->rewardRow) return;
     if (fly) {
+        engine::Debug::Log("talk: the rewards fly to the main screen");
         engine::GameObject* row = window->rewardRow.get();
         row->SetName(n::kQuestRewardFlyingName);
         engine::GameObject* top = ui::GameObjectUtil::FindCached5();
@@ -534,6 +537,12 @@ void GuideTalkMediator::HandleNotification(framework::INotification& notificatio
 
 void NpcConversation::Talk(int32_t characterId) {
     if (GuideWindowArgs::Instance) return;
+    // Arriving again at the character already talking goes on with that
+    // talk: it is not closed and asked for anew.
+    if (GuideTalkWindow::showing && TalkNpc::id == characterId) {
+        engine::Debug::Log("talk: " + std::to_string(characterId) + " is already talking");
+        return;
+    }
     const bool guided = GuideSession::IsActive();
     if (!guided) ui::WindowManager::Close();
     if (guided || TouchMask::IsShowing) {

@@ -145,7 +145,8 @@ void RegisterGuideTalkWindow();
 // The main scene's conversation: the own character arrived at the
 // character it was sent to talk to. The talk window opens for it, unless
 // the guide's own talk is up, a guided sequence runs or the touch mask is
-// shown (the windows open are closed first outside a guided sequence).
+// shown (the windows open are closed first outside a guided sequence); a
+// talk with that character already up goes on as it is.
 class NpcConversation : public scene::INpcConversation {
 public:
     void Talk(int32_t characterId) override;

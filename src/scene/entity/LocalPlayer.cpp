@@ -368,6 +368,10 @@ bool LocalPlayer::CheckEarlyStop() {
     }
     ClearPath();
     Stop();
+    // Stopping within reach is arriving: the walk's action runs now, as it
+    // would at the end of the path (a talk walk would otherwise end silently
+    // next to its partner).
+    OnArrived();
     return true;
 }
 

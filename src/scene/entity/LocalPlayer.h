@@ -207,7 +207,8 @@ public:
     void ReportPathStart(float x, float y);
     void ReportStep(float x, float y);
     void SendMoveReport(const std::vector<engine::Vector2>& points);
-    // The early stop of a walk whose target came within reach: true when it stopped.
+    // The early stop of a walk whose target came within reach: true when it
+    // stopped; it arrives there (OnArrived), so the walk's action runs.
     bool CheckEarlyStop();
     void OnArrived();
     // The action routine: what arriving at the target does, by action mode.
