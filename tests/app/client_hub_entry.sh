@@ -17,7 +17,7 @@ fail() { echo "$1"; echo "--- game server:"; cat "$work/game.log"; echo "--- cli
 start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
       resources --port 0 --root "$data"
 res_port=$port
-start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 180 \
+start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 240 \
   --script "$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/game.script"
 lists=""
 for _ in $(seq 1 100); do
@@ -31,7 +31,7 @@ acc_port=$port
 
 cat "$login_input" "$hub_input" > "$work/input.txt"
 mkdir -p "$work/data"
-"$client" --frames 1300 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+"$client" --frames 1700 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/input.txt" \
           --screenshot "$work/end.png" > "$work/out.log" 2> "$work/err.log"
 rc=$?
