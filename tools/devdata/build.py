@@ -25,7 +25,8 @@ events and its animator controller; "mount" a four-legged mount with idle
 and run clips, its controller and a "Body/Saddle" child point; "sword" a
 held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 "ground" a 4 x 4 ground tile; "sparkle" an effect with a spinning additive
-core and a particle system;
+core and a particle system; a "scale" makes a rigid model that many times
+larger ({"model": "sparkle", "scale": 80} for an effect in the UI);
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
 The feature modules' texts and table rows (src/res/config/features.txt) are
@@ -305,11 +306,43 @@ def skin(recipe):
     return image, sprites
 
 
+def scaled_model(model, k):
+    """A rigid model k times its size: places, boxes and the particles'
+    sizes, speeds and pull (for effects shown in the UI, whose unit is a
+    pixel)."""
+    nodes, clips, controller = model
+    out = []
+    for node in nodes:
+        node = dict(node)
+        if node.get("translation"):
+            node["translation"] = tuple(v * k for v in node["translation"])
+        node["boxes"] = [(tuple(v * k for v in lo), tuple(v * k for v in hi), colour, material)
+                         for lo, hi, colour, material in node.get("boxes", [])]
+        particles = (node.get("extras") or {}).get("particles")
+        if particles:
+            particles = dict(particles)
+            for key in ("size", "speed"):
+                if key in particles:
+                    particles[key] = [v * k for v in particles[key]]
+            if "gravity" in particles:
+                particles["gravity"] = particles["gravity"] * k
+            node["extras"] = dict(node["extras"], particles=particles)
+        out.append(node)
+    clips = [dict(clip, channels=[(n, path, times, [tuple(v * k for v in value) for value in values]
+                                   if path == "translation" else values)
+                                  for n, path, times, values in clip["channels"]]) for clip in clips]
+    return out, clips, controller
+
+
 def glb(recipe):
-    """A glTF 2.0 binary of one of the development models."""
+    """A glTF 2.0 binary of one of the development models; a rigid one may
+    be given a "scale"."""
     kind = recipe.get("model")
     if kind in RIGID_MODELS:
-        return rigid_glb(*RIGID_MODELS[kind]())
+        model = RIGID_MODELS[kind]()
+        if "scale" in recipe:
+            model = scaled_model(model, float(recipe["scale"]))
+        return rigid_glb(*model)
     if kind != "character":
         fail("unknown model recipe %r" % kind)
     return character_glb()
