@@ -26,7 +26,8 @@ and run clips, its controller and a "Body/Saddle" child point; "sword" a
 held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 "ground" a 4 x 4 ground tile; "sparkle" an effect with a spinning additive
 core and a particle system; a "scale" makes a rigid model that many times
-larger ({"model": "sparkle", "scale": 80} for an effect in the UI);
+larger ({"model": "sparkle", "scale": 80} for an effect in the UI) and a
+"queue" sets the render queue of its glowing parts (3550: over the UI);
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
 The feature modules' texts and table rows (src/res/config/features.txt) are
@@ -342,7 +343,7 @@ def glb(recipe):
         model = RIGID_MODELS[kind]()
         if "scale" in recipe:
             model = scaled_model(model, float(recipe["scale"]))
-        return rigid_glb(*model)
+        return rigid_glb(*model, queue=recipe.get("queue"))
     if kind != "character":
         fail("unknown model recipe %r" % kind)
     return character_glb()
@@ -392,7 +393,7 @@ class GltfBuffer:
         return struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body
 
 
-def rigid_glb(nodes, clips=(), controller=None):
+def rigid_glb(nodes, clips=(), controller=None, queue=None):
     """A model of rigid parts: every node may hold boxes (lo, hi, colour,
     material), drawn by its own mesh; clips move the nodes. nodes: dicts with
     name, parent (an index, or None for the scene's roots), translation,
@@ -438,6 +439,11 @@ def rigid_glb(nodes, clips=(), controller=None):
     for i, node in enumerate(nodes):
         if node.get("parent") is not None:
             gnodes[node["parent"]].setdefault("children", []).append(i)
+    if queue is not None:
+        for g in gnodes:
+            particles = g.get("extras", {}).get("particles")
+            if particles:
+                g["extras"] = dict(g["extras"], particles=dict(particles, renderQueue=int(queue)))
     animations = []
     for clip in clips:
         samplers, channels = [], []
@@ -457,7 +463,8 @@ def rigid_glb(nodes, clips=(), controller=None):
         "scenes": [{"nodes": [i for i, n in enumerate(nodes) if n.get("parent") is None]}],
         "nodes": gnodes,
         "materials": [{"name": "opaque", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}},
-                      {"name": "glow", "alphaMode": "BLEND", "extras": {"additive": True},
+                      {"name": "glow", "alphaMode": "BLEND",
+                       "extras": dict({"additive": True}, **({"renderQueue": int(queue)} if queue is not None else {})),
                        "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
         "buffers": [{"byteLength": len(buf.blob)}],
         "bufferViews": buf.views,
