@@ -3162,10 +3162,13 @@ void BuildModule84Scene() {
     };
 }
 
-// Module85's track at level 5 (the first model in use); the progress
-// arrives on frame 3.
+// Module85's track at level 5 (the first model in use), with its model and
+// effects from the development bundles; the progress arrives on frame 3.
 void BuildModule85Scene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Prepare({n::kModule85TableName});
+    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule85WindowName);
     FeatureSceneTicker::reply = [] {
         framework::Send(features::Module85Note::ProgressChanged, features::Module85Progress{5, 0, 600000001, 0});
@@ -3175,7 +3178,10 @@ void BuildModule85Scene() {
 // Module85's collection of seven models, three owned, the second active;
 // the list arrives on frame 3.
 void BuildModule85ModelsScene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Prepare({n::kModule85TableName});
+    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule85ModelWindowName);
     FeatureSceneTicker::reply = [] {
         auto list = std::make_shared<net::Msg0838>();

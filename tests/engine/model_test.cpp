@@ -251,6 +251,28 @@ TEST(DevelopmentModels, EachBundleHoldsItsModelWithItsChildPointsClipsAndEffects
     test::Reset();
 }
 
+TEST(DevelopmentModels, AnEffectForTheUIIsScaledAndDrawsInItsOwnQueue) {
+    test::Reset();
+    std::string error;
+    Handle<AssetBundle> bundle = AssetBundle::LoadFromFile(
+        std::filesystem::path(DEVDATA_DIR) / "res" / "effect" / "module85_stage.iphone.assetbundle", &error);
+    ASSERT_TRUE(bundle) << error;
+    Handle<ModelAsset> model = bundle->LoadAsset<ModelAsset>("module85_stage");
+    ASSERT_TRUE(model);
+    Handle<GameObject> root = model->Instantiate();
+    Transform* core = root->transform()->Find("Core");
+    ASSERT_NE(core, nullptr);
+    EXPECT_NEAR(core->localPosition().y, 0.5f * 120, 0.01f) << "placed at its scale";
+    Handle<Renderer> renderer = core->gameObject()->GetComponent<Renderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->sharedMaterial()->renderQueue(), 3550);
+    std::vector<Handle<ParticleSystem>> sparks = root->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_FALSE(sparks.empty());
+    EXPECT_EQ(sparks[0]->material()->renderQueue(), 3550);
+    bundle->Unload(true);
+    test::Reset();
+}
+
 // --- golden image --------------------------------------------------------------
 
 namespace {

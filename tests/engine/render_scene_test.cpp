@@ -287,6 +287,31 @@ TEST_P(RenderScene, TexturedAndPremultipliedMaterials) {
     EXPECT_NEAR(Pixel(25, 5).r, 64, 1);  // 0.5 * 0.5 + 0
 }
 
+TEST_P(RenderScene, GreyShadersDrawTheLuminanceAndFollowTextureChanges) {
+    MakeCamera("cam", 0);
+    auto tex = Texture2D::Create(1, 1);
+    tex->SetPixel(0, 0, Color(0, 1, 0, 1));
+    tex->Apply();
+    auto greyUI = Material::Create(Shader::Find(Shader::kGreyUI));
+    greyUI->SetMainTexture(tex);
+    auto greyModel = Material::Create(Shader::Find(Shader::kGreyModel));
+    auto plain = Material::Create(Shader::Find(Shader::kDefaultUI));
+    plain->SetMainTexture(tex);
+    MakeQuad("texture", 0, 0, 10, 10, Color32(255, 255, 255, 255), greyUI);
+    MakeQuad("vertexColour", 20, 0, 30, 10, kRed, greyModel);
+    MakeQuad("half", 40, 0, 50, 10, Color32(0, 0, 255, 128), greyModel);
+    MakeQuad("plain", 0, 20, 10, 30, Color32(255, 255, 255, 255), plain);
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(5, 5), Color32(150, 150, 150, 255))) << Str(Pixel(5, 5));    // green's luminance
+    EXPECT_TRUE(Same(Pixel(25, 5), Color32(77, 77, 77, 255))) << Str(Pixel(25, 5));     // red's
+    EXPECT_TRUE(Same(Pixel(45, 5), Color32(15, 15, 15, 255), 2)) << Str(Pixel(45, 5));  // blue's, half covered
+    EXPECT_TRUE(Same(Pixel(5, 25), kGreen)) << Str(Pixel(5, 25));  // the texture itself keeps its colour
+    tex->SetPixel(0, 0, Color(1, 1, 1, 1));
+    tex->Apply();
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(5, 5), Color32(255, 255, 255, 255))) << Str(Pixel(5, 5));
+}
+
 TEST_P(RenderScene, SpriteRendererDrawsItsRectAroundThePivot) {
     MakeCamera("cam", 0);
     auto tex = Texture2D::Create(4, 2);
@@ -375,6 +400,8 @@ TEST(RenderShader, KitShadersAreFoundByName) {
         {"Hidden/UI/Premultiplied Colored 3", BlendMode::Premultiplied, 3, false},
         {"UI/Premultiplied Colored (SoftClip)", BlendMode::Premultiplied, 1, true},
         {"Unlit/Texture", BlendMode::Opaque, 0, false},
+        {"Unlit/Transparent Colored Grey", BlendMode::Alpha, 0, false},
+        {"Unlit/Texture Grey", BlendMode::Alpha, 0, false},
     };
     for (const Case& k : cases) {
         Handle<Shader> s = Shader::Find(k.name);

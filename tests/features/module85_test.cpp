@@ -2,11 +2,18 @@
 // initial selection of a list, the progress maximum and the track lookups.
 #include "features/module85/Module85.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
 #include "features/common/ConfigCache.h"
 #include "features/common/FeatureNames.h"
@@ -18,6 +25,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0838.h"
 #include "net/messages/Msg1133.h"
+#include "ui/widgets/SpriteButton.h"
 
 using namespace features;
 namespace n = features::names;
@@ -222,4 +230,54 @@ TEST_F(Module85Rules, TheStepEffectRunsFromTheMarkerToTheLevelNameAndAnAdvanceSt
     EXPECT_FALSE(panel->markerEffect->activeSelf());
     EXPECT_FALSE(panel->levelEffect->activeSelf());
     EXPECT_FALSE(panel->stageEffect->activeSelf());
+}
+
+TEST_F(Module85Rules, ALockedModelIsGreyedAndFourModelsTakeTheirFixedPlaces) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule85TableName,
+        framework::Json::Deserialize(R"({"model": {"600000001": {"px": 10, "py": -20, "pz": -30, "ry": 90},)"
+                                     R"( "600000010": {"px": 1, "py": 2, "pz": 3}}})"));
+    struct Case {
+        int32_t shown, best;
+        bool greyed;
+        engine::Vector3 position, euler, scale;
+    };
+    const engine::Vector3 one(1, 1, 1);
+    const Case cases[] = {
+        {600000001, 600000001, false, {10, -20, -30}, {0, 90, 0}, one},
+        {600000001, 0, false, {10, -20, -30}, {0, 90, 0}, one},  // no best model yet: nothing is locked
+        {600000010, 600000003, true, {310, -285, -263}, {16, 125, -10}, one},
+        {600000011, 600000012, false, {406, -423, -150}, {16, 130, -20}, one},
+        {600000012, 600000012, false, {349, -395.9f, -415}, {16, 130, -20}, one},
+        {600000009, 600000001, true, {0, 0, 0}, {0, 0, 0}, {0.85f, 0.85f, 0.85f}},
+    };
+    for (const Case& c : cases) {
+        auto holder = engine::GameObject::Create("Module85Panel");
+        auto panel = holder->AddComponent<Module85Panel>();
+        panel->activateButton = engine::GameObject::Create("use")->AddComponent<ui::SpriteButton>();
+        panel->shownModelId = c.shown;
+        panel->bestModelId = c.best;
+        panel->model = engine::GameObject::Create("model");
+        auto part = engine::GameObject::Create("part");
+        part->transform()->SetParent(panel->model->transform(), false);
+        part->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Create("part"));
+        auto renderer = part->AddComponent<engine::MeshRenderer>();
+        auto shared = engine::Material::Create(engine::Shader::Find("Unlit/Texture"));
+        renderer->SetSharedMaterial(shared);
+        panel->PlaceModel();
+        engine::Transform* t = panel->model->transform();
+        EXPECT_EQ(t->parent(), holder->transform()) << c.shown;
+        EXPECT_EQ(t->localPosition(), c.position) << c.shown;
+        EXPECT_EQ(t->localScale(), c.scale) << c.shown;
+        const engine::Vector3 euler = t->localEulerAngles();
+        for (int axis = 0; axis < 3; ++axis) {
+            const float turn = std::fmod(euler[axis] - c.euler[axis] + 720.0f, 360.0f);
+            EXPECT_NEAR(std::min(turn, 360.0f - turn), 0.0f, 0.01f) << c.shown << " " << axis;
+        }
+        EXPECT_EQ(panel->activateButton->IsEnabled(), !c.greyed) << c.shown;
+        const std::string shader = renderer->sharedMaterial()->shader()->name();
+        EXPECT_EQ(shader, c.greyed ? n::kModule85GreyShader : "Unlit/Texture") << c.shown;
+        EXPECT_EQ(shared->shader()->name(), "Unlit/Texture") << "the shared material is left as it was";
+        engine::Object::DestroyImmediate(holder.get());
+    }
 }

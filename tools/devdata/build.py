@@ -27,7 +27,9 @@ events and its animator controller; "mount" a four-legged mount with idle
 and run clips, its controller and a "Body/Saddle" child point; "sword" a
 held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 "ground" a 4 x 4 ground tile; "sparkle" an effect with a spinning additive
-core and a particle system;
+core and a particle system; a "scale" makes a rigid model that many times
+larger ({"model": "sparkle", "scale": 80} for an effect in the UI) and a
+"queue" sets the render queue of its glowing parts (3550: over the UI);
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
 The feature modules' texts and table rows (src/res/config/features.txt) are
@@ -307,11 +309,43 @@ def skin(recipe):
     return image, sprites
 
 
+def scaled_model(model, k):
+    """A rigid model k times its size: places, boxes and the particles'
+    sizes, speeds and pull (for effects shown in the UI, whose unit is a
+    pixel)."""
+    nodes, clips, controller = model
+    out = []
+    for node in nodes:
+        node = dict(node)
+        if node.get("translation"):
+            node["translation"] = tuple(v * k for v in node["translation"])
+        node["boxes"] = [(tuple(v * k for v in lo), tuple(v * k for v in hi), colour, material)
+                         for lo, hi, colour, material in node.get("boxes", [])]
+        particles = (node.get("extras") or {}).get("particles")
+        if particles:
+            particles = dict(particles)
+            for key in ("size", "speed"):
+                if key in particles:
+                    particles[key] = [v * k for v in particles[key]]
+            if "gravity" in particles:
+                particles["gravity"] = particles["gravity"] * k
+            node["extras"] = dict(node["extras"], particles=particles)
+        out.append(node)
+    clips = [dict(clip, channels=[(n, path, times, [tuple(v * k for v in value) for value in values]
+                                   if path == "translation" else values)
+                                  for n, path, times, values in clip["channels"]]) for clip in clips]
+    return out, clips, controller
+
+
 def glb(recipe):
-    """A glTF 2.0 binary of one of the development models."""
+    """A glTF 2.0 binary of one of the development models; a rigid one may
+    be given a "scale"."""
     kind = recipe.get("model")
     if kind in RIGID_MODELS:
-        return rigid_glb(*RIGID_MODELS[kind]())
+        model = RIGID_MODELS[kind]()
+        if "scale" in recipe:
+            model = scaled_model(model, float(recipe["scale"]))
+        return rigid_glb(*model, queue=recipe.get("queue"))
     if kind != "character":
         fail("unknown model recipe %r" % kind)
     return character_glb()
@@ -361,7 +395,7 @@ class GltfBuffer:
         return struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body
 
 
-def rigid_glb(nodes, clips=(), controller=None):
+def rigid_glb(nodes, clips=(), controller=None, queue=None):
     """A model of rigid parts: every node may hold boxes (lo, hi, colour,
     material), drawn by its own mesh; clips move the nodes. nodes: dicts with
     name, parent (an index, or None for the scene's roots), translation,
@@ -407,6 +441,11 @@ def rigid_glb(nodes, clips=(), controller=None):
     for i, node in enumerate(nodes):
         if node.get("parent") is not None:
             gnodes[node["parent"]].setdefault("children", []).append(i)
+    if queue is not None:
+        for g in gnodes:
+            particles = g.get("extras", {}).get("particles")
+            if particles:
+                g["extras"] = dict(g["extras"], particles=dict(particles, renderQueue=int(queue)))
     animations = []
     for clip in clips:
         samplers, channels = [], []
@@ -426,7 +465,8 @@ def rigid_glb(nodes, clips=(), controller=None):
         "scenes": [{"nodes": [i for i, n in enumerate(nodes) if n.get("parent") is None]}],
         "nodes": gnodes,
         "materials": [{"name": "opaque", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}},
-                      {"name": "glow", "alphaMode": "BLEND", "extras": {"additive": True},
+                      {"name": "glow", "alphaMode": "BLEND",
+                       "extras": dict({"additive": True}, **({"renderQueue": int(queue)} if queue is not None else {})),
                        "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
         "buffers": [{"byteLength": len(buf.blob)}],
         "bufferViews": buf.views,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <exception>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -112,9 +114,61 @@ void TellListeners(Renderer* r) {
     }
 }
 
+// A colour's luminance in all three channels, alpha kept.
+Color32 Luminance(Color32 c) {
+    const auto y = uint8_t((77 * c.r + 150 * c.g + 29 * c.b + 128) >> 8);
+    return Color32(y, y, y, c.a);
+}
+
+// Grey copies of the textures that greyscale shaders draw, made once per
+// texture and made again after its pixels change; a copy goes with its
+// texture.
+struct GreyCopy {
+    std::weak_ptr<const Object> source;
+    uint32_t version = 0;
+    std::shared_ptr<Texture2D> grey;
+};
+std::unordered_map<int, GreyCopy>& GreyCopies() {
+    static auto* copies = new std::unordered_map<int, GreyCopy>;
+    return *copies;
+}
+
+void DropGreyCopiesOfGoneTextures() {
+    auto& copies = GreyCopies();
+    for (auto it = copies.begin(); it != copies.end();) {
+        if (it->second.source.expired())
+            it = copies.erase(it);
+        else
+            ++it;
+    }
+}
+
+const Texture2D* GreyTextureOf(const Texture2D* t) {
+    if (t == nullptr || t->appliedPixels() == nullptr) return t;
+    GreyCopy& c = GreyCopies()[t->GetInstanceID()];
+    const bool stale = !c.grey || c.source.expired() || c.version != t->version() || c.grey->width() != t->width() ||
+                       c.grey->height() != t->height();
+    if (stale) {
+        auto grey = std::make_shared<Texture2D>(t->width(), t->height());
+        grey->SetName(t->name());
+        grey->SetFilterMode(t->filterMode());
+        grey->SetWrapMode(t->wrapMode());
+        std::vector<Color32> pixels(t->appliedPixels(), t->appliedPixels() + size_t(t->width()) * t->height());
+        for (Color32& p : pixels) p = Luminance(p);
+        grey->SetPixels32(pixels);
+        grey->Apply();
+        c.source = t->weak_from_this();
+        c.version = t->version();
+        c.grey = std::move(grey);
+    }
+    return c.grey.get();
+}
+
 // One renderer's material as a draw command; false when there is nothing
-// to draw.
-bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, DrawCommand& out) {
+// to draw. A greyscale shader's vertex colours go into `greyColours`,
+// which must outlive the command.
+bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, DrawCommand& out,
+                  std::deque<std::vector<Color32>>& greyColours) {
     Shader* sh = m.shader().get();
     if (sh == nullptr) return false;
     RenderGeometry g;
@@ -146,12 +200,24 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     out.indices = g.indices;
     out.mesh = g.mesh;
     out.localToClip = viewProj * g.localToWorld;
+    if (d.greyscale) {
+        st.texture = GreyTextureOf(st.texture);
+        const float y = st.tint.grayscale();
+        st.tint = Color(y, y, y, st.tint.a);
+        if (!g.colors.empty()) {
+            std::vector<Color32>& colours = greyColours.emplace_back(g.colors.begin(), g.colors.end());
+            for (Color32& c : colours) c = Luminance(c);
+            out.colors = colours;
+            out.mesh = nullptr;  // the kept buffers hold the mesh's own colours
+        }
+    }
     return true;
 }
 
 // The camera's listeners hear OnWillRenderObject, then its draw list goes
 // to the backend (none: nothing is drawn).
 void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
+    std::deque<std::vector<Color32>> greyColours;  // kept until the pass is drawn
     CameraPass pass;
     pass.viewport = cam.pixelRect();
     pass.scissor = ToPixels(pass.viewport).Intersect(PixelRect{0, 0, width, height});
@@ -191,7 +257,8 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
         for (const DrawItem& it : items) {
             Renderer* r = it.renderer.get();
             Material* m = it.material.get();
-            if (r && m && BuildCommand(viewProj, *r, *m, pass.draws.emplace_back()) == false) pass.draws.pop_back();
+            if (r && m && BuildCommand(viewProj, *r, *m, pass.draws.emplace_back(), greyColours) == false)
+                pass.draws.pop_back();
         }
     }
     Camera::SetCurrent(nullptr);
@@ -297,6 +364,7 @@ void Display::Render() {
     State& s = S();
     if (s.rendering) return;  // a listener asking for a render inside one
     s.rendering = true;
+    DropGreyCopiesOfGoneTextures();
     const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
     std::vector<Camera*> cams;
     for (Camera* c : Camera::All())

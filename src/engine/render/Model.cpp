@@ -284,6 +284,8 @@ struct GlbReader {
         if (v.Has("maxParticles") && v.Get("maxParticles").IsNumber())
             p.maxParticles = std::max(0, v.Get("maxParticles").GetNumberAsInt());
         if (v.Has("seed") && v.Get("seed").IsNumber()) p.seed = uint32_t(v.Get("seed").GetNumberAsInt());
+        if (v.Has("renderQueue") && v.Get("renderQueue").IsNumber())
+            p.renderQueue = v.Get("renderQueue").GetNumberAsInt();
         if (v.Has("color")) {
             const tinygltf::Value& c = v.Get("color");
             if (!c.IsArray() || c.ArrayLen() != 4) return Fail("particles of node " + node.name + ": bad color");
@@ -420,6 +422,8 @@ struct GlbReader {
             m->SetMainTexture(Handle<Texture>(tex.get()));
         }
         m->SetInt("_Cull", gm.doubleSided ? int(CullMode::Off) : int(CullMode::Back));
+        if (gm.extras.Has("renderQueue") && gm.extras.Get("renderQueue").IsNumber())
+            m->SetRenderQueue(gm.extras.Get("renderQueue").GetNumberAsInt());
         return m;
     }
 
@@ -703,6 +707,8 @@ Handle<GameObject> ModelAsset::Instantiate(Transform* parent) const {
         ps->SetMaxParticles(p->maxParticles);
         if (p->seed != 0) ps->SetRandomSeed(p->seed);
         ps->SetBlendMode(p->additive ? ParticleSystem::BlendMode::Additive : ParticleSystem::BlendMode::Alpha);
+        if (p->renderQueue >= 0)
+            if (Handle<Material> m = ps->material()) m->SetRenderQueue(p->renderQueue);
     }
     if (controller_) {
         Handle<Animator> animator = root->AddComponent<Animator>();

@@ -23,7 +23,8 @@
 // "Unlit/Texture" (depth written), BLEND on "Unlit/Transparent";
 // doubleSided turns culling off: the material's "_Cull" (a CullMode as a
 // number) overrides the shader's culling. The extras {"additive": true} of
-// a material pick "Unlit/Additive".
+// a material pick "Unlit/Additive"; {"renderQueue": N} of a material or of
+// a node's particles set the render queue.
 //
 // Skins: up to four joints a vertex (JOINTS_0, WEIGHTS_0). The
 // SkinnedMeshRenderer moves the vertices on the CPU each time it is drawn
@@ -189,6 +190,7 @@ struct ParticleSettings {
     int maxParticles = 1000;
     uint32_t seed = 0;  // 0: seeded from the run's random numbers
     bool additive = false;
+    int renderQueue = -1;  // -1: the shader's
 };
 
 class ModelAsset final : public Object {

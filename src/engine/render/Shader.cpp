@@ -42,6 +42,13 @@ struct Registry {
         additive.blend = BlendMode::Additive;
         Add("Unlit/Additive", additive);
         Add("Sprites/Default", ui);
+        ShaderDesc greyUI = ui;
+        greyUI.greyscale = true;
+        Add(Shader::kGreyUI, greyUI);
+        ShaderDesc greyModel = opaque;
+        greyModel.blend = BlendMode::Alpha;  // cut-outs stay cut out
+        greyModel.greyscale = true;
+        Add(Shader::kGreyModel, greyModel);
     }
 
     Shader* Add(std::string name, const ShaderDesc& desc) {

@@ -21,6 +21,10 @@
 // written), "Unlit/Transparent" (alpha, queue 3000), "Unlit/Additive"
 // (additive, queue 3000), "Sprites/Default" (the
 // sprite renderer's, alpha).
+// Greyscale ones (ShaderDesc::greyscale), for things shown as unavailable:
+// "Unlit/Transparent Colored Grey" (the UI shader's look in grey) and
+// "Unlit/Texture Grey" (a model's: queue 2000, back faces culled, depth
+// written, alpha kept).
 //
 // Clip properties (vectors), for level i = 0..3:
 //   ClipRangeName(i) = "_ClipRange<i>": (-cx / hw, -cy / hh, 1 / hw, 1 / hh), the
@@ -49,6 +53,9 @@ struct ShaderDesc {
     CullMode cull = CullMode::Off;
     bool depthTest = true;
     bool depthWrite = false;
+    // Draws in shades of grey: the texture, the vertex colours and _Color
+    // each count by their luminance (0.299 r + 0.587 g + 0.114 b).
+    bool greyscale = false;
 };
 
 class Shader final : public Object {
@@ -60,6 +67,8 @@ public:
 
     static constexpr const char* kDefaultUI = "UI/Colored";
     static constexpr const char* kPremultipliedUI = "UI/Premultiplied Colored";
+    static constexpr const char* kGreyUI = "Unlit/Transparent Colored Grey";
+    static constexpr const char* kGreyModel = "Unlit/Texture Grey";
     static constexpr const char* kClipPrefix = "Hidden/";
     static constexpr const char* kClipSeparator = " ";
     static constexpr const char* kLegacyClipSuffix = " (SoftClip)";

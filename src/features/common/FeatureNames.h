@@ -5606,6 +5606,20 @@ inline constexpr const char* kModule85ButtonGlowBundle = "module85_button_glow";
 inline constexpr const char* kModule85MarkerEffectBundle = "module85_marker";
 inline constexpr const char* kModule85GlowBundle = "module85_glow";
 inline constexpr const char* kModule85AnimatorParameter = "state";
+// A locked model is drawn with this shader (the engine's grey one).
+inline constexpr const char* kModule85GreyShader = "Unlit/Texture Grey";
+// Models placed by fixed values instead of their configured place: the
+// first only scaled to 0.85, the other three moved and turned.
+inline constexpr int32_t kModule85ScaledModel = 600000009;
+inline constexpr int32_t kModule85PlacedModelA = 600000010;
+inline constexpr int32_t kModule85PlacedModelB = 600000011;
+inline constexpr int32_t kModule85PlacedModelC = 600000012;
+// Sounds (names of the sound table): a step that succeeds, the level
+// name's pop and the two of a stopped step effect.
+inline constexpr const char* kModule85SuccessSound = "reward";
+inline constexpr const char* kModule85LevelSound = "levelup";
+inline constexpr const char* kModule85StopSoundA = "close";
+inline constexpr const char* kModule85StopSoundB = "click";
 inline constexpr const char* kModule85MouseAxis = "Mouse X";
 inline constexpr const char* kModule85ImageFolder = "ui";
 inline constexpr const char* kModule85ImageBundle = "devskin";

@@ -57,6 +57,13 @@ std::string ModelName(int32_t id) {
     }
 }
 
+// A loaded model's whole tree goes on the given layer.
+void TakeLayer(engine::GameObject* object, int layer) {
+    object->SetLayer(layer);
+    engine::Transform* t = object->transform();
+    for (int i = 0; i < t->childCount(); ++i) TakeLayer(t->GetChild(i)->gameObject(), layer);
+}
+
 // A model's bundle is named by its id.
 std::string ModelBundle(int32_t id) { return framework::AssetPaths::BundlePath(Dec(id), n::kModule85ModelFolder); }
 
@@ -322,6 +329,8 @@ void Module85ModelWindow::Select(int32_t id) {
 }
 
 void Module85ModelWindow::OnModelLoaded() {
+    // The loaded copy draws with the window's camera.
+    if (previewModel) TakeLayer(previewModel->gameObject(), gameObject()->layer());
     ReleaseLoadedPaths();
     TrimModels();
 }

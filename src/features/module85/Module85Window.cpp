@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/common/ConfigCache.h"
@@ -19,6 +22,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0096.h"
 #include "net/messages/Msg0604.h"
@@ -56,6 +60,7 @@ constexpr float kStatNameX = 680, kStatValueX = 870, kStatY = -125, kStatStep = 
 constexpr float kMarkerX = 80, kMarkerStep = 100, kMarkerY = -455;
 constexpr int kMarkerW = 52, kMarkerH = 48, kBigMarkerW = 76, kBigMarkerH = 60;
 constexpr float kPickBox = 200, kPickDistance = 100;
+constexpr int kGlowQueue = 3550;
 
 std::string Dec(int64_t v) { return std::to_string(v); }
 std::string T(const char* key) { return TextTable::GetText(key); }
@@ -97,11 +102,20 @@ std::shared_ptr<framework::EventChannel> MainChannel() {
 
 // An instance of a panel effect bundle's prefab under the panel, or none.
 // The caller releases the bundle.
+// A loaded model or effect draws with the panel's camera: its whole tree
+// goes on the panel's layer.
+void TakeLayer(engine::GameObject* object, int layer) {
+    object->SetLayer(layer);
+    engine::Transform* t = object->transform();
+    for (int i = 0; i < t->childCount(); ++i) TakeLayer(t->GetChild(i)->gameObject(), layer);
+}
+
 engine::Handle<engine::GameObject> PlaceEffect(Module85Panel* panel, framework::LoadParam& asset, const char* name,
                                                Vector3 euler, Vector3 at, bool shown) {
     engine::Handle<engine::GameObject> effect;
     if (asset.bundle) effect = scene::InstantiateAsset(asset.bundle, name);
     if (!effect) return effect;
+    TakeLayer(effect.get(), panel->gameObject()->layer());
     engine::Transform* t = effect->transform();
     t->SetParent(panel->transform(), false);
     t->SetLocalScale(Vector3(1, 1, 1));
@@ -344,6 +358,7 @@ void Module85Panel::OnStepResult(const net::Msg0096& m) {
         ShowProgress(progress);
         return;
     }
+    framework::SoundFacade::Play(n::kModule85SuccessSound, false);
     progress.level = m.level;
     ShowNotice(T(n::kModule85TextSucceeded));
     if (std::find(modelLevels.begin(), modelLevels.end(), m.level) != modelLevels.end()) {
@@ -532,22 +547,56 @@ void Module85Panel::OnModelLoaded(framework::LoadParam& asset) {
         return;
     }
     AttachEffects();
-    engine::Transform* t = model->transform();
-    t->SetParent(transform(), false);
-    const bool locked = bestModelId != 0 && bestModelId < shownModelId;
-    if (activateButton) activateButton->SetEnabled(!locked);
-    RefreshModelInfo();
-    t->SetLocalScale(Vector3(1, 1, 1));
-    const std::string key = n::kModule85ModelPrefix + Dec(*id);
-    auto at = [&](const char* suffix) { return float(config::IntAt(Table(), key + suffix)); };
-    t->SetLocalPosition(Vector3(at(".px"), at(".py"), at(".pz")));
-    t->SetLocalEulerAngles(Vector3(at(".rx"), at(".ry"), at(".rz")));
-    if (auto animator = model->GetComponent<engine::Animator>()) animator->SetInteger(n::kModule85AnimatorParameter, 0);
+    PlaceModel();
     // The touch area that the drag turns.
     engine::Handle<engine::GameObject> pick = UIFactory::AddChildAt(model.get(), 0, 0, 0);
     pick->SetName(n::kModule85PickName);
     auto box = pick->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(kPickBox, kPickBox, kPickBox));
+}
+
+void Module85Panel::PlaceModel() {
+    if (!model) return;
+    TakeLayer(model.get(), gameObject()->layer());
+    engine::Transform* t = model->transform();
+    t->SetParent(transform(), false);
+    const bool locked = bestModelId != 0 && bestModelId < shownModelId;
+    if (locked)
+        GreyOut(false);
+    else if (activateButton)
+        activateButton->SetEnabled(true);
+    RefreshModelInfo();
+    t->SetLocalScale(Vector3(1, 1, 1));
+    const std::string key = n::kModule85ModelPrefix + Dec(shownModelId);
+    auto at = [&](const char* suffix) { return float(config::IntAt(Table(), key + suffix)); };
+    t->SetLocalPosition(Vector3(at(".px"), at(".py"), at(".pz")));
+    t->SetEulerAngles(Vector3(at(".rx"), at(".ry"), at(".rz")));
+    if (auto animator = model->GetComponent<engine::Animator>()) animator->SetInteger(n::kModule85AnimatorParameter, 0);
+    // Four models that the configured place does not suit.
+    auto place = [&](Vector3 position, Vector3 euler) {
+        t->SetLocalPosition(position);
+        t->SetLocalEulerAngles(euler);
+        t->SetLocalScale(Vector3(1, 1, 1));
+    };
+    if (shownModelId == n::kModule85ScaledModel)
+        t->SetLocalScale(Vector3(0.85f, 0.85f, 0.85f));
+    else if (shownModelId == n::kModule85PlacedModelA)
+        place(Vector3(310, -285, -263), Vector3(16, 125, -10));
+    else if (shownModelId == n::kModule85PlacedModelB)
+        place(Vector3(406, -423, -150), Vector3(16, 130, -20));
+    else if (shownModelId == n::kModule85PlacedModelC)
+        place(Vector3(349, -395.9f, -415), Vector3(16, 130, -20));
+}
+
+void Module85Panel::GreyOut(bool enable) {
+    if (activateButton) activateButton->SetEnabled(enable);
+    if (!model) return;
+    engine::Handle<engine::Shader> grey = engine::Shader::Find(n::kModule85GreyShader);
+    if (!grey) return;
+    engine::Transform* root = model->transform();
+    for (int i = 0; i < root->childCount(); ++i)
+        if (auto renderer = root->GetChild(i)->gameObject()->GetComponent<engine::Renderer>())
+            if (auto material = renderer->material()) material->SetShader(grey);
 }
 
 int32_t Module85Panel::FirstEffectLevel(int32_t modelId) {
@@ -636,6 +685,7 @@ void Module85Panel::OnEffectLoaded(framework::LoadParam& asset) {
     auto effect = scene::InstantiateAsset(asset.bundle, (*what)[1]);
     if (!effect) return;
     effect->SetName((*what)[1]);
+    TakeLayer(effect.get(), gameObject()->layer());
     engine::Transform* t = effect->transform();
     t->SetParent(anchor, false);
     t->SetLocalScale(Vector3(1, 1, 1));
@@ -690,6 +740,14 @@ void Module85Panel::OnGlowsLoaded(framework::LoadParam& asset) {
     if (IsDestroyed()) return framework::ResourceLoader::Instance().Release(asset.path);
     glowA = PlaceEffect(this, asset, n::kModule85GlowBundle, Vector3(0, 0, 0), Vector3(380, -459, -1), true);
     glowB = PlaceEffect(this, asset, n::kModule85GlowBundle, Vector3(0, 0, 0), Vector3(684, -459, -1), true);
+    // The glows draw over the window's widgets.
+    for (const auto& glow : {glowA, glowB}) {
+        if (!glow) continue;
+        engine::Transform* t = glow->transform();
+        for (int i = 0; i < std::min(2, t->childCount()); ++i)
+            if (auto renderer = t->GetChild(i)->gameObject()->GetComponent<engine::Renderer>())
+                if (auto material = renderer->material()) material->SetRenderQueue(kGlowQueue);
+    }
     framework::ResourceLoader::Instance().Release(asset.path);
 }
 
@@ -750,6 +808,7 @@ void Module85Panel::EffectStep3() {
     }
     OnLevelTweenDone();
     MainChannel()->AddListener(30, 1, framework::ChannelListener(this, &Module85Panel::OnEffectTick));
+    framework::SoundFacade::Play(n::kModule85LevelSound, false);
 }
 
 void Module85Panel::OnLevelTweenDone() {
@@ -766,6 +825,8 @@ void Module85Panel::StopEffects() {
     CancelInvoke(kEffectStep2Method);
     CancelInvoke(kEffectStep3Method);
     CancelInvoke(kHideGlowMethod);
+    framework::SoundFacade::Play(n::kModule85StopSoundA, false);
+    framework::SoundFacade::Play(n::kModule85StopSoundB, false);
     MainChannel()->RemoveListener(framework::ChannelListener(this, &Module85Panel::OnEffectTick));
     Show(markerEffect, false);
     Show(stageEffect, false);

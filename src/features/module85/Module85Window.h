@@ -114,6 +114,10 @@ public:
     // attached; otherwise they go on and each listed effect is loaded onto
     // its anchor.
     void AttachEffects();
+    // Puts the loaded model under the panel at its configured place (or a
+    // fixed one), greyed with the use button off while it is locked.
+    void PlaceModel();
+    void GreyOut(bool enable);
     void SetParts(bool on);
     void SetAnimators(bool on);
     void OnEffectLoaded(framework::LoadParam& asset);
