@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "InstanceFixture.h"
+#include "engine/core/Testing.h"
+#include "engine/render/Texture.h"
 #include "features/common/HubNotes.h"
 #include "features/common/Module01Data.h"
 #include "features/common/SharedNotes.h"
@@ -28,8 +30,10 @@
 #include "net/messages/Msg0984.h"
 #include "net/messages/Msg1086.h"
 #include "scene/state/SceneState.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -199,4 +203,28 @@ TEST_F(InstanceRecords, RecordsFindTheirBaseNodeAndListsFollowTheRules) {
     EXPECT_EQ(framework::ConfigTables::Instance().Get(n::kInstanceConfigTable)->Find("20100")->Find("remain")->AsInt(),
               1)
         << "the loaded configuration stays as it was";
+}
+
+// The list cells whose selection frame lies at the depth of their labels and
+// buttons: in the development skin the frame is a sliced edge with a clear
+// centre, so the selected cell's texts still show.
+TEST(SelectionFrameSkin, TheFramesOverCellTextsAreHollowSlicedEdges) {
+    engine::test::Reset();
+    auto atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+    ASSERT_TRUE(atlas);
+    const auto* texture = dynamic_cast<const engine::Texture2D*>(atlas->GetTexture());
+    ASSERT_NE(texture, nullptr);
+    for (const char* name : {n::kInstanceEntryFrameSprite, n::kModule85SelectionSprite}) {
+        SCOPED_TRACE(name);
+        const uikit::SpriteRecordRef sprite = atlas->GetSprite(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(sprite->HasBorder()) << "sliced, to stretch over the cell";
+        // Records count rows from the top; the texture's from the bottom.
+        auto alphaAt = [&](int x, int y) {
+            return texture->GetPixel(sprite->x + x, texture->height() - 1 - (sprite->y + y)).a;
+        };
+        EXPECT_EQ(alphaAt(sprite->width / 2, sprite->height / 2), 0.0f) << "the centre is clear";
+        EXPECT_EQ(alphaAt(sprite->width / 2, 1), 1.0f) << "the edge is drawn";
+        EXPECT_EQ(alphaAt(1, sprite->height / 2), 1.0f) << "the edge is drawn";
+    }
 }

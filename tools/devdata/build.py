@@ -200,7 +200,9 @@ def skin(recipe):
                 elif kind in ("frame", "button"):
                     if inside_round(px, py, w, h, r):
                         k = py / max(1, h - 1)
-                        c = [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
+                        # A hollow frame is its edge alone: the centre stays clear.
+                        c = (0, 0, 0, 0) if spec.get("hollow") else \
+                            [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
                         if not inside_round(px - t if px >= w // 2 else px + t, py - t if py >= h // 2 else py + t,
                                             w, h, r) or px < t or py < t or px >= w - t or py >= h - t:
                             c = edge

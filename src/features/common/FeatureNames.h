@@ -5632,7 +5632,8 @@ inline constexpr const char* kModule85PanelSprite = "dev_panel";
 inline constexpr const char* kModule85StripSprite = "dev_header_strip";
 inline constexpr const char* kModule85FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule85CellFrameSprite = "dev_list_row";
-inline constexpr const char* kModule85SelectionSprite = "dev_button_selected";
+// A hollow edge at the cell texts' depth (they show through it).
+inline constexpr const char* kModule85SelectionSprite = "dev_select_frame";
 inline constexpr const char* kModule85MarkerSprite = "dev_page_dot";
 inline constexpr const char* kModule85MarkerLitSprite = "dev_page_dot_on";
 inline constexpr const char* kModule85BigMarkerSprite = "dev_prompt_0";
@@ -9107,7 +9108,9 @@ inline constexpr const char* kFeatureIntroEffectName = "FeatureIntroEffect";
 inline constexpr const char* kFeatureIntroFlyDoneMethod = "OnFlyComplete";
 // The instance entry cell of the scene-instance list.
 inline constexpr const char* kInstanceEntryBundle = "ui/instance_entry";
-inline constexpr const char* kInstanceEntryFrameSprite = "dev_tab_selected";
+// The selection frame lies at the labels' depth: a hollow edge, so the
+// selected cell's texts and button still show through it.
+inline constexpr const char* kInstanceEntryFrameSprite = "dev_select_frame";
 inline constexpr const char* kInstanceEntryActionSprite = "dev_action_a";
 inline constexpr const char* kInstanceEntryBadgeSprite = "dev_badge";
 inline constexpr const char* kInstanceEntryBadgeName = "InstanceEntryBadge";
