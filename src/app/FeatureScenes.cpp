@@ -3102,9 +3102,13 @@ void BuildModule92ListScene() {
     };
 }
 
-// The character window of a tier-1 character of class 3 without a group.
+// The character window of a tier-1 character of class 3 without a group;
+// its model loads from the development bundles.
 void BuildModule78Scene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Prepare({});
+    FeatureSceneTicker::tickLoader = true;
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->ExtraText = "云天行";
     own->Level = 1234;
@@ -3146,10 +3150,13 @@ void BuildModule77Scene() {
     };
 }
 
-// Module84's window for an entry at level 25 with two rewards claimed; the
-// info arrives on frame 3.
+// Module84's window for an entry at level 25 with two rewards claimed, its
+// stage model from the development bundles; the info arrives on frame 3.
 void BuildModule84Scene() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     Prepare({n::kModule84TableName});
+    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule84WindowName);
     FeatureSceneTicker::reply = [] {
         auto info = std::make_shared<net::Msg0904>();

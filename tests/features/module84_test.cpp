@@ -3,10 +3,16 @@
 // the detail panel; the proxy's request tables; the entry lookup.
 #include "features/module84/Module84.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
 #include "features/common/ItemRecords.h"
 #include "features/common/Module84Data.h"
@@ -14,6 +20,7 @@
 #include "features/module84/Module84Window.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0904.h"
 #include "net/messages/Msg1140.h"
@@ -172,6 +179,36 @@ TEST(Module84Preview, TheParentClickClosesOnceAndHandsTheParentsHandlerBack) {
         closure.Restore();
         relay->onClick(parent.get());
         EXPECT_EQ(ownClicks, 2) << "restoring twice changes nothing";
+    }
+    engine::test::Shutdown();
+}
+
+TEST(Module84Viewer, TheStageModelIsDrawnOnTheViewersLayer) {
+    engine::test::Reset();
+    {
+        auto holder = engine::GameObject::Create("viewer");
+        holder->SetLayer(5);
+        auto viewer = holder->AddComponent<Module84StageViewer>();
+        framework::LoadParam loaded;
+        loaded.path = "model/module84_stage";
+        loaded.userData = engine::Value(std::string("module84_stage"));
+        std::string error;
+        loaded.bundle = engine::AssetBundle::LoadFromFile(
+            std::filesystem::path(DEVDATA_DIR) / "res/model/module84_stage.iphone.assetbundle", &error);
+        ASSERT_TRUE(loaded.bundle) << error;
+        viewer->OnModelLoaded(loaded);
+        ASSERT_TRUE(viewer->model);
+        EXPECT_EQ(viewer->model->transform()->parent(), holder->transform());
+        std::vector<engine::Transform*> open{viewer->model->transform()};
+        int parts = 0;
+        while (!open.empty()) {
+            engine::Transform* t = open.back();
+            open.pop_back();
+            EXPECT_EQ(t->gameObject()->layer(), 5) << t->gameObject()->name();
+            ++parts;
+            for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+        }
+        EXPECT_GT(parts, 1) << "the model's parts are children of its root";
     }
     engine::test::Shutdown();
 }

@@ -509,11 +509,14 @@ TEST(PlayerPreviewTest, PlacedUnderItsParentOnceReadyAndGoneWithoutOne) {
     EXPECT_FALSE(data->InScene);
     auto first = preview.entity->rootObject;
     ASSERT_TRUE(first);
+    auto mesh = engine::GameObject::Create("mesh");
+    mesh->transform()->SetParent(first->transform(), false);
     preview.OnModelReady();
     EXPECT_TRUE(preview.built);
     EXPECT_EQ(count.calls, 1);
     EXPECT_EQ(first->transform()->parent(), parent->transform());
     EXPECT_EQ(first->layer(), 5);
+    EXPECT_EQ(mesh->layer(), 5) << "the model's parts are drawn by the window's camera too";
     EXPECT_EQ(first->transform()->localScale(), engine::Vector3(120, 120, 120));
     preview.OnModelReady();
     EXPECT_EQ(count.calls, 1) << "told once";

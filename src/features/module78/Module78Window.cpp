@@ -62,7 +62,8 @@ constexpr const char* kHeadlineStart = "0";
 constexpr float kLabelW = 100, kLabelH = 30;
 constexpr int kLabelFont = 20;
 constexpr int32_t kTopLeft = 0, kCentre = 4;
-constexpr int32_t kBarW = 270, kBarH = 30;
+// A bar is first sized 270 x 30 and then given its final 358 x 27.
+constexpr int32_t kBarW = 358, kBarH = 27;
 constexpr float kBarX = 577, kBarOneY = -116, kBarTwoY = -154, kBarThreeY = -192;
 constexpr float kViewX = 76, kViewY = -116;
 constexpr float kRatingX = 554, kRatingY = -77;

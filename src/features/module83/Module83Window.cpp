@@ -26,6 +26,7 @@
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/start/StartScreen.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -760,6 +761,8 @@ void Module83Window::OnBuilt() {
     for (int i = 0; i < 2; ++i) {
         auto& tab = *rows[i].first;
         tab = UIFactory::CreateSwitchView(content, Text(texts[i]), rows[i].second.first, kTabY, kTabW, kTabH);
+        // Tabs wear the tab skin (the switch's own is the check box's).
+        tab->skinName = ui::LiteralTable::kTabSkin;
         tab->SetDepth(2);
         tab->labelY = kTabLabelY;
         tab->SetGroup(n::kModule83TabGroup);

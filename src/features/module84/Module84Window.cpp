@@ -42,6 +42,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
@@ -183,6 +184,8 @@ void Module84StageViewer::OnModelLoaded(framework::LoadParam& result) {
     if (!model) return;
     engine::Transform* t = model->transform();
     t->SetParent(transform(), false);
+    // Drawn by the window's camera, which sees only the window's layer.
+    uikit::UITools::SetLayer(model.get(), gameObject()->layer());
     model->SetName(*name);
     t->SetLocalScale(Vector3(kModelScale, kModelScale, kModelScale));
     t->SetLocalEulerAngles(Vector3(0, 90, -90));
@@ -216,6 +219,7 @@ void Module84StageViewer::OnEffectLoaded(framework::LoadParam& result) {
     effect = scene::InstantiateAsset(result.bundle, *name);
     if (!effect) return;
     effect->transform()->SetParent(anchor, false);
+    uikit::UITools::SetLayer(effect.get(), gameObject()->layer());
     effect->SetName(*name);
     effect->transform()->SetLocalScale(Vector3(1, 1, 1));
     effect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));

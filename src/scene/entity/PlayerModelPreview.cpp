@@ -4,6 +4,7 @@
 #include "scene/SceneChannel.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/player/PlayerEntity.h"
+#include "uikit/UITools.h"
 
 namespace scene {
 
@@ -42,7 +43,9 @@ void PlayerModelPreview::OnModelReady() {
     entity->SetAuxiliaryVisible(false);
     entity->SetLabelMode(3);
     if (auto root = entity->rootObject) {
-        root->SetLayer(parent->layer());
+        // The window's camera draws only its own layer: the whole model
+        // (its meshes are children of the root) goes on the parent's.
+        uikit::UITools::SetLayer(root.get(), parent->layer());
         engine::Transform* t = root->transform();
         t->SetParent(parent->transform(), false);
         t->SetLocalScale(engine::Vector3(scale, scale, scale));
