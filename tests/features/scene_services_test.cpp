@@ -1,7 +1,7 @@
 // The main scene as Module69 asks about it: the nearest of its markers is
 // walked to with the marker action, a dead own character walks nowhere,
 // and party membership comes from the own team record. Also the player
-// menus' list actions.
+// menus' list actions and the score rows' targeting.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -10,12 +10,14 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/Services.h"
+#include "features/common/InfoPanel.h"
 #include "features/common/Module69Data.h"
 #include "features/common/Module75Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/main/MainScene.h"
 #include "scene/map/MapBounds.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/util/EntityRegistry.h"
@@ -85,6 +87,24 @@ TEST_F(SceneServicesTest, PartyMembershipComesFromTheOwnTeamRecord) {
     EXPECT_TRUE(Module69Data::IsTeammate(&other));
     other.EntityId = 43;
     EXPECT_FALSE(Module69Data::IsTeammate(&other));
+}
+
+// A score row's entity becomes the target only when it is in the scene and
+// its record lets a touch target it.
+TEST_F(SceneServicesTest, AScoreRowTargetsOnlyATargetableEntityInTheScene) {
+    auto* targets = engine::Service<features::IInfoRowTargets>::Get();
+    ASSERT_NE(targets, nullptr);
+    scene::MainScene::tapOnEntity = false;
+    EXPECT_FALSE(targets->TargetEntity(99)) << "not in the scene";
+    auto actor = AddMarker(99, 1100, 1000);
+    EXPECT_FALSE(targets->TargetEntity(99)) << "its record does not allow it";
+    EXPECT_EQ(player_->TargetEntity(), nullptr);
+    EXPECT_FALSE(scene::MainScene::tapOnEntity);
+    actor->GetData()->Targetable = true;
+    EXPECT_TRUE(targets->TargetEntity(99));
+    EXPECT_EQ(player_->TargetEntity(), actor);
+    EXPECT_TRUE(scene::MainScene::tapOnEntity);
+    scene::MainScene::tapOnEntity = false;
 }
 
 // The menus' value 0 adds to the first list, 1 to the third; others nothing.

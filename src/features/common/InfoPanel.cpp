@@ -1,10 +1,17 @@
 #include "features/common/InfoPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/common/FeatureNames.h"
+#include "features/common/Module65Names.h"
+#include "features/common/Module66Data.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/UIFactory.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
@@ -29,6 +36,8 @@ constexpr int32_t kColouredX = 30, kColouredY = -30;
 constexpr float kCornerX = 270, kCornerY = -62;
 constexpr float kClipX = 90, kClipY = -46, kClipW = 250, kClipH = 130;
 
+constexpr framework::NotificationDef<> kLocateTarget{Module66Notes::LocateTarget};
+
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int32_t x, int32_t y, int pivot) {
     auto label = UIFactory::CreateLabel(parent, "", x, y, 100, 30, 20);
     label->SetPivot(pivot);
@@ -42,10 +51,33 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int32_t x, int3
 // ---------------------------------------------------------------- row cell
 
 void InfoRowCell::Build() {
+    // Set before the base wires the click relay.
+    clickHandler = uikit::UIObjectEventHandler::Callback(this, &InfoRowCell::OnClick);
+    if (!firstLabel) firstLabel = Label(gameObject(), kCellFirstX, kCellY, uikit::UIElementPivot::Left);
+    if (!nameLabel) nameLabel = Label(gameObject(), kCellNameX, kCellY, uikit::UIElementPivot::Center);
+    if (!scoreLabel) scoreLabel = Label(gameObject(), kCellScoreX, kCellY, uikit::UIElementPivot::Left);
     ListCell::Build();
-    firstLabel = Label(gameObject(), kCellFirstX, kCellY, uikit::UIElementPivot::Left);
-    nameLabel = Label(gameObject(), kCellNameX, kCellY, uikit::UIElementPivot::Center);
-    scoreLabel = Label(gameObject(), kCellScoreX, kCellY, uikit::UIElementPivot::Left);
+    SetColliderCenter(-0.1f);
+}
+
+void InfoRowCell::Act() {
+    ui::PeriodicActionService::Instance().Stop();
+    scene::ActionProgressBar::Instance().End(false, true);
+    if (!entry) return;
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const int32_t map = own ? own->MapId : 0;
+    if (map != kTargetMapA && map != kTargetMapB) {
+        if (map != kLocateMap) return;
+        // Armed before the request goes out: the located player's reply
+        // walks to the row's name.
+        Module66Data::WalkPending = true;
+        Module66Data::WalkName = entry->name;
+        framework::Send(kLocateTarget);
+        return;
+    }
+    // Rows without an entity (0) stand for no one in the scene.
+    if (entry->entityId == 0) return;
+    if (auto* targets = engine::Service<IInfoRowTargets>::Get()) targets->TargetEntity(entry->entityId);
 }
 
 void InfoRowCell::SetEntry(const engine::Value& item) {

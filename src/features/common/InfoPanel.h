@@ -35,23 +35,44 @@ struct InfoEntry {
     std::string scoreText;
     int32_t groupValue = 0;
     int32_t thirdNumber = 0;
+    // The scene entity the row stands for (0: none; the producers that list
+    // players in the scene fill it).
+    int64_t entityId = 0;
     std::array<engine::Color, 4> colours{engine::Color::white, engine::Color::white, engine::Color::white,
                                          engine::Color::white};
     bool operator==(const InfoEntry&) const = default;
 };
 
+// What a row click asks of the scene: the entity of that id becomes the
+// own character's target when it is in the scene and can be targeted
+// (false otherwise). Fallback: the click only stops the automatic play.
+class IInfoRowTargets {
+public:
+    static constexpr const char* kServiceName = "features::IInfoRowTargets";
+    virtual ~IInfoRowTargets() = default;
+    virtual bool TargetEntity(int64_t entityId) = 0;
+};
+
 // One row: the first number, the name (centred) and the score text, each in
-// the entry's first three colours.
+// the entry's first three colours. A click stops the automatic play and
+// the action bar; on the maps that target players the row's entity becomes
+// the own character's target, on the hunt map the row's player is located
+// (Module66) and walked to.
 class InfoRowCell : public ui::ListCell {
 public:
+    static constexpr int32_t kTargetMapA = 40003, kTargetMapB = 30201, kLocateMap = 30401;
+
     engine::Handle<uikit::UILabel> firstLabel, nameLabel, scoreLabel;
     std::optional<InfoEntry> entry;
 
     void OnBuild() override { Build(); }
+    // Creates only the labels that are missing, so a rebuild keeps them.
     void Build() override;
     void HookB(const engine::Value& item) override { SetEntry(item); }
     // Shows an InfoEntry; anything else changes nothing.
     virtual void SetEntry(const engine::Value& item);
+    void OnClick(engine::GameObject*) { Act(); }
+    void Act();
 };
 
 class InfoPanel : public engine::MonoBehaviour {
