@@ -2143,6 +2143,23 @@ void BuildModule52Scene() {
     };
 }
 
+// The three development members of Module53's scenes, as the server's row
+// list would bring them.
+void SendModule53SampleRows() {
+    std::vector<features::Module53Row> rows;
+    const char* names[] = {"青云", "白露", "赤焰"};
+    for (int32_t i = 0; i < 3; ++i) {
+        auto r = std::make_shared<net::Msg1030>();
+        r->rowId = 11 + i;
+        r->templateId = 501 + i;
+        r->name = names[i];
+        r->score = 30 + 10 * i;
+        rows.push_back(r);
+    }
+    features::Module53Data::TakeRows(rows);
+    framework::Send(features::Module53Notes::RowsReceived, features::Module53Data::rows);
+}
+
 void BuildModule53Scene() {
     engine::Application::SetPersistentDataPath(DevSampleFolder().string());
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
@@ -2150,18 +2167,7 @@ void BuildModule53Scene() {
     FeatureSceneTicker::tickLoader = true;
     Open(n::kModule53WindowName);
     FeatureSceneTicker::reply = [] {
-        std::vector<features::Module53Row> rows;
-        const char* names[] = {"青云", "白露", "赤焰"};
-        for (int32_t i = 0; i < 3; ++i) {
-            auto r = std::make_shared<net::Msg1030>();
-            r->rowId = 11 + i;
-            r->templateId = 501 + i;
-            r->name = names[i];
-            r->score = 30 + 10 * i;
-            rows.push_back(r);
-        }
-        features::Module53Data::TakeRows(rows);
-        framework::Send(features::Module53Notes::RowsReceived, features::Module53Data::rows);
+        SendModule53SampleRows();
         auto detail = std::make_shared<features::Module53Detail>();
         detail->id = 11;
         detail->name = "青云";
@@ -2191,18 +2197,7 @@ void BuildModule53UpgradeScene() {
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     Open(n::kModule53WindowName);
     FeatureSceneTicker::reply = [] {
-        std::vector<features::Module53Row> rows;
-        const char* names[] = {"青云", "白露", "赤焰"};
-        for (int32_t i = 0; i < 3; ++i) {
-            auto r = std::make_shared<net::Msg1030>();
-            r->rowId = 11 + i;
-            r->templateId = 501 + i;
-            r->name = names[i];
-            r->score = 30 + 10 * i;
-            rows.push_back(r);
-        }
-        features::Module53Data::TakeRows(rows);
-        framework::Send(features::Module53Notes::RowsReceived, features::Module53Data::rows);
+        SendModule53SampleRows();
         features::Module53Data::currentId = 12;
         if (auto* host = features::Module53PageHost::instance.get())
             if (host->tabBar) host->tabBar->SetSelectedIndex(1);

@@ -14,20 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 fail() { echo "$1"; echo "--- game server:"; cat "$work/game.log"; echo "--- client log:"; cat "$work/err.log"; exit 1; }
 
-start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
-      resources --port 0 --root "$data"
-res_port=$port
-start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 240 \
-  --script "$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/game.script"
-lists=""
-for _ in $(seq 1 100); do
-  lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$work/game.log")
-  [ -n "$lists" ] && break
-  sleep 0.05
-done
-[ -n "$lists" ] || { echo "no list address:"; cat "$work/game.log"; exit 1; }
-start account '^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*' account --port 0 --settings "$settings"
-acc_port=$port
+start_main_job_servers "$data" "$settings"
 
 cat "$login_input" "$hub_input" > "$work/input.txt"
 mkdir -p "$work/data"

@@ -26,20 +26,7 @@ ntables=$(gzip -dc "$data/res/config/list.gz" | tr ',' '\n' | grep -c .)
 
 fail() { echo "$1"; echo "--- account server:"; cat "$work/account.log"; echo "--- client log:"; cat "$work/err.log"; exit 1; }
 
-start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
-      resources --port 0 --root "$data"
-res_port=$port
-start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 240 \
-  --script "$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/game.script"
-lists=""
-for _ in $(seq 1 100); do
-  lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$work/game.log")
-  [ -n "$lists" ] && break
-  sleep 0.05
-done
-[ -n "$lists" ] || { echo "no list address:"; cat "$work/game.log"; exit 1; }
-start account '^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*' account --port 0 --settings "$settings"
-acc_port=$port
+start_main_job_servers "$data" "$settings"
 
 mkdir -p "$work/data"
 "$client" --frames 1400 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \

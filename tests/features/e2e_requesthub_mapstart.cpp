@@ -108,6 +108,10 @@ TEST_P(HubMapStartOnTheServer, TheOverlayCountsThenTheReadyRequestsStateFillsThe
     support::CompareWithGolden(GoldenDir(), "hub_map_start_overlay", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // ---- the countdown ends: the ring, the ready request, the run's state
+    // (the digits count on the frames' clock: their end is waited for by
+    // frames, however slow a frame is here, and only the request's way to
+    // the server by the wall clock)
+    for (int i = 0; i < 300 && StartCountdownOverlay::Instance(); ++i) Frame();
     auto ready = server.WaitForFrame(10400915, [&] { Frame(); });
     ASSERT_TRUE(ready) << "no ready request";
     EXPECT_FALSE(StartCountdownOverlay::Instance());

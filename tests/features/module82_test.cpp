@@ -1229,17 +1229,26 @@ TEST(Module82CompactBarTexts, PercentsAndLevels) {
     framework::TextTable::ResetForTests();
 }
 
-TEST_F(Module82Hud, TheBattleBarStandsInForTheHiddenHudAndCountsIntoTheSecondPhase) {
+namespace {
+// A match of three rounds between two named sides, the first a quarter down,
+// as the arena's current result.
+std::shared_ptr<Module68Result> SampleBattle() {
     auto battle = std::make_shared<Module68Result>();
     battle->Head1 = 3;
-    battle->Head2 = Module82CompactBar::kCountdownPhase;
-    battle->Head3 = 30;
     battle->First.Name = "云天行";
     battle->First.ValueA = 35;
     battle->First.BarA = 250;
     battle->First.BarAMax = 1000;
     battle->Second.Name = "雪见";
     Module68Data::CurrentResult = battle;
+    return battle;
+}
+}  // namespace
+
+TEST_F(Module82Hud, TheBattleBarStandsInForTheHiddenHudAndCountsIntoTheSecondPhase) {
+    auto battle = SampleBattle();
+    battle->Head2 = Module82CompactBar::kCountdownPhase;
+    battle->Head3 = 30;
     hud_->HideHud();
     engine::test::Step();
     Module82CompactBar* bar = hud_->compactBar.get();
@@ -1264,14 +1273,7 @@ TEST_F(Module82Hud, TheBattleBarStandsInForTheHiddenHudAndCountsIntoTheSecondPha
 // notification names: the battle bar comes in on the arena, follows the
 // result's bars and sides, and goes when the player leaves.
 TEST_F(Module82Hud, TheArenaSwitchAndTheMatchRepliesDriveTheBattleBar) {
-    auto battle = std::make_shared<Module68Result>();
-    battle->Head1 = 3;
-    battle->First.Name = "云天行";
-    battle->First.ValueA = 35;
-    battle->First.BarA = 250;
-    battle->First.BarAMax = 1000;
-    battle->Second.Name = "雪见";
-    Module68Data::CurrentResult = battle;
+    auto battle = SampleBattle();
     auto& own = *framework::DataManager::Instance().LocalPlayer;
     own.MapId = names::kModule68ArenaMap;
     Module68Data::UpdateForMap();
