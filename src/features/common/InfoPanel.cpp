@@ -66,8 +66,7 @@ void InfoRowCell::Act() {
     if (!entry) return;
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const int32_t map = own ? own->MapId : 0;
-    if (map != kTargetMapA && map != kTargetMapB) {
-        if (map != kLocateMap) return;
+    if (map == kLocateMap) {
         // Armed before the request goes out: the located player's reply
         // walks to the row's name.
         Module66Data::WalkPending = true;
@@ -76,7 +75,7 @@ void InfoRowCell::Act() {
         return;
     }
     // Rows without an entity (0) stand for no one in the scene.
-    if (entry->entityId == 0) return;
+    if ((map != kTargetMapA && map != kTargetMapB) || entry->entityId == 0) return;
     if (auto* targets = engine::Service<IInfoRowTargets>::Get()) targets->TargetEntity(entry->entityId);
 }
 

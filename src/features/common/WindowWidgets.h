@@ -45,13 +45,13 @@ inline engine::Handle<engine::GameObject> CreateAtUIRoot(const std::string& name
     return go;
 }
 
-// Before its build an input takes the text as its initial text.
 // Shows or hides the part's object; nothing when the part is gone.
 template <class T>
 void ShowPart(const engine::Handle<T>& part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
 
+// Before its build an input takes the text as its initial text.
 inline void SetInputText(ui::InputField* input, const std::string& value) {
     if (!input) return;
     if (input->GetLabel())

@@ -26,6 +26,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
@@ -55,13 +56,6 @@ std::string ModelName(int32_t id) {
     } catch (const std::exception&) {
         return "";
     }
-}
-
-// A loaded model's whole tree goes on the given layer.
-void TakeLayer(engine::GameObject* object, int layer) {
-    object->SetLayer(layer);
-    engine::Transform* t = object->transform();
-    for (int i = 0; i < t->childCount(); ++i) TakeLayer(t->GetChild(i)->gameObject(), layer);
 }
 
 // A model's bundle is named by its id.
@@ -330,7 +324,7 @@ void Module85ModelWindow::Select(int32_t id) {
 
 void Module85ModelWindow::OnModelLoaded() {
     // The loaded copy draws with the window's camera.
-    if (previewModel) TakeLayer(previewModel->gameObject(), gameObject()->layer());
+    if (previewModel) uikit::UITools::SetLayer(previewModel->gameObject(), gameObject()->layer());
     ReleaseLoadedPaths();
     TrimModels();
 }

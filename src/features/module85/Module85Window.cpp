@@ -42,6 +42,7 @@
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/text/UILabel.h"
 
@@ -102,20 +103,13 @@ std::shared_ptr<framework::EventChannel> MainChannel() {
 
 // An instance of a panel effect bundle's prefab under the panel, or none.
 // The caller releases the bundle.
-// A loaded model or effect draws with the panel's camera: its whole tree
-// goes on the panel's layer.
-void TakeLayer(engine::GameObject* object, int layer) {
-    object->SetLayer(layer);
-    engine::Transform* t = object->transform();
-    for (int i = 0; i < t->childCount(); ++i) TakeLayer(t->GetChild(i)->gameObject(), layer);
-}
-
 engine::Handle<engine::GameObject> PlaceEffect(Module85Panel* panel, framework::LoadParam& asset, const char* name,
                                                Vector3 euler, Vector3 at, bool shown) {
     engine::Handle<engine::GameObject> effect;
     if (asset.bundle) effect = scene::InstantiateAsset(asset.bundle, name);
     if (!effect) return effect;
-    TakeLayer(effect.get(), panel->gameObject()->layer());
+    // It draws with the panel's camera: its whole tree takes the panel's layer.
+    uikit::UITools::SetLayer(effect.get(), panel->gameObject()->layer());
     engine::Transform* t = effect->transform();
     t->SetParent(panel->transform(), false);
     t->SetLocalScale(Vector3(1, 1, 1));
@@ -557,7 +551,7 @@ void Module85Panel::OnModelLoaded(framework::LoadParam& asset) {
 
 void Module85Panel::PlaceModel() {
     if (!model) return;
-    TakeLayer(model.get(), gameObject()->layer());
+    uikit::UITools::SetLayer(model.get(), gameObject()->layer());
     engine::Transform* t = model->transform();
     t->SetParent(transform(), false);
     const bool locked = bestModelId != 0 && bestModelId < shownModelId;
@@ -685,7 +679,7 @@ void Module85Panel::OnEffectLoaded(framework::LoadParam& asset) {
     auto effect = scene::InstantiateAsset(asset.bundle, (*what)[1]);
     if (!effect) return;
     effect->SetName((*what)[1]);
-    TakeLayer(effect.get(), gameObject()->layer());
+    uikit::UITools::SetLayer(effect.get(), gameObject()->layer());
     engine::Transform* t = effect->transform();
     t->SetParent(anchor, false);
     t->SetLocalScale(Vector3(1, 1, 1));
