@@ -7,10 +7,10 @@
 // code reaches no window.
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubReplyNotes.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"

@@ -21,8 +21,8 @@
 
 namespace devserver {
 
-// The whole-number constant of that name in the feature names table
-// (src/features/common/FeatureNames.h), read on first use: scripts may
+// The whole-number constant of that name in the feature names files
+// (src/features/*/*Names.h), read on first use: scripts may
 // write "send kModule01SecondReplyId 0" for the id the client registers.
 bool FeatureNumber(const std::string& name, int64_t& out);
 

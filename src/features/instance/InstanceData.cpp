@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "features/common/IndexedFormat.h"
-#include "features/common/Module01Data.h"
+#include "features/module01/Module01Data.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0478.h"

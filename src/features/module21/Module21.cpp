@@ -3,9 +3,11 @@
 #include <unordered_map>
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
 #include "features/module21/Module21DetailPanels.h"
+#include "features/module21/Module21Names.h"
 #include "features/module21/Module21PayWindow.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

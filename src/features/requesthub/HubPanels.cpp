@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/MessageCopy.h"
-#include "features/common/WindowWidgets.h"
+#include "features/messages/MessageCopy.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHubNames.h"
+#include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"

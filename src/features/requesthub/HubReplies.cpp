@@ -1,20 +1,20 @@
 // The reply handlers of RequestHubProxy. Each hands its decoded reply to the
 // views that are alive, through their single instances (the hub's cards,
 // HubPanels.h) or the services of HubSceneViews.h, or relays it by
-// notification (features/common/HubReplyNotes.h).
+// notification (features/requesthub/HubReplyNotes.h).
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubReplyNotes.h"
-#include "features/common/MessageCopy.h"
-#include "features/common/Module01Data.h"
-#include "features/common/Module01StageHud.h"
+#include "features/messages/MessageCopy.h"
+#include "features/module01/Module01Data.h"
+#include "features/module01/Module01StageHud.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

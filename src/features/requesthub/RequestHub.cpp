@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/names/FeatureNames.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

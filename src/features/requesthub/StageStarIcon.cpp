@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/text/Texts.h"
