@@ -1460,14 +1460,14 @@ public:
         state.remainingSeconds = 125;
         state.totalSeconds = 150;
         state.stage = 2;
-        state.field3 = 3;
-        state.field4 = 10;
-        state.field17 = 12;
+        state.wave = 3;
+        state.waves = 10;
+        state.elapsed = 12;
         for (auto [target, done, required] : std::vector<std::array<int32_t, 3>>{{4001, 2, 5}, {4002, 0, 1}}) {
             auto goal = std::make_unique<net::Msg1050>();
             goal->itemId = target;
             goal->count = done;
-            goal->field3 = required;
+            goal->total = required;
             state.entries.push_back(std::move(goal));
         }
         auto packet = std::make_shared<framework::NetPacket>();
@@ -2620,13 +2620,13 @@ void BuildInstanceScene() {
         auto m = std::make_shared<net::Msg0478>();
         for (auto [id, remaining] : std::vector<std::pair<int32_t, int32_t>>{{20100, 2}, {20140, 1}, {20500, 0}}) {
             auto r = std::make_unique<net::Msg1086>();
-            r->field1 = id;
-            r->field2 = remaining;
-            r->field3 = 3;
-            r->field4 = 1;
-            r->field5 = 1;
-            r->field6 = 2;
-            m->field1.push_back(std::move(r));
+            r->mapId = id;
+            r->remaining = remaining;
+            r->stars = 3;
+            r->cleared = 1;
+            r->listed = 1;
+            r->purchasable = 2;
+            m->records.push_back(std::move(r));
         }
         framework::Send(features::InstanceNote::Records, std::shared_ptr<const net::Msg0478>(m));
     };

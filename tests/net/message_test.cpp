@@ -418,7 +418,7 @@ TEST(MessageShape, ReadRecreatesASubMessageSetToNull) {
 
 TEST(MessageShape, BoolReadAsTwoIsWrittenAsOne) {
     auto m = Decode<net::Msg0301>(Bytes("08 02"));
-    EXPECT_TRUE(m->field1);
+    EXPECT_TRUE(m->ready);
     EXPECT_EQ(Encode(*m), "08 01");
 }
 
@@ -487,7 +487,7 @@ TEST(MessageShape, SlotsAreMadeWhenAskedForAndFollowTheMembers) {
     net::WireReader r(bytes.data(), bytes.size());
     bySlots.MessageBase::ReadFresh(r);
     EXPECT_EQ(bySlots.Slot(0).GetUInt32(), 2u);
-    EXPECT_TRUE(bySlots.field1);
+    EXPECT_TRUE(bySlots.ready);
     EXPECT_EQ(b->Slot(0).GetUInt32(), 1u) << "made from the member";
 }
 
