@@ -498,17 +498,17 @@ void BuildModule18Scene() {
     Open(n::kModule18WindowAName);
     FeatureSceneTicker::reply = [] {
         net::Msg0900 m;
-        m.field1 = 12;
+        m.actionCount = 12;
         for (int32_t i = 0; i < 8; ++i) {
-            auto& e = m.field2.emplace_back(std::make_unique<net::Msg1014>());
+            auto& e = m.rewards.emplace_back(std::make_unique<net::Msg1014>());
             e->itemId = 200001 + i % 3;
             e->amount = i + 1;
         }
-        m.field3 = 1700000000;
-        m.field4 = 1700604800;
-        m.field5 = 3725;
-        m.field7 = {0, 5, 0};
-        m.field8 = 66;
+        m.startTime = 1700000000;
+        m.endTime = 1700604800;
+        m.remainingSeconds = 3725;
+        m.buttonValues = {0, 5, 0};
+        m.infoNumber = 66;
         if (features::Module18WindowA::Instance) features::Module18WindowA::Instance->ApplyInfo(m);
     };
 }
@@ -538,8 +538,8 @@ void BuildModule21Scene() {
     Open(n::kModule21WindowName);
     FeatureSceneTicker::reply = [] {
         auto state = std::make_shared<net::Msg0862>();
-        state->field1 = 600000001;
-        state->field2 = {1200, 340, 210, 95, 80, 60, 45};
+        state->modelId = 600000001;
+        state->stats = {1200, 340, 210, 95, 80, 60, 45};
         framework::Send(features::Module21Notes::Got0862, state);
     };
 }
