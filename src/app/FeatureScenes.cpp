@@ -574,17 +574,17 @@ void BuildModule18Scene() {
     Open(n::kModule18WindowAName);
     FeatureSceneTicker::reply = [] {
         net::Msg0900 m;
-        m.field1 = 12;
+        m.actionCount = 12;
         for (int32_t i = 0; i < 8; ++i) {
-            auto& e = m.field2.emplace_back(std::make_unique<net::Msg1014>());
+            auto& e = m.rewards.emplace_back(std::make_unique<net::Msg1014>());
             e->itemId = 200001 + i % 3;
             e->amount = i + 1;
         }
-        m.field3 = 1700000000;
-        m.field4 = 1700604800;
-        m.field5 = 3725;
-        m.field7 = {0, 5, 0};
-        m.field8 = 66;
+        m.startTime = 1700000000;
+        m.endTime = 1700604800;
+        m.remainingSeconds = 3725;
+        m.buttonValues = {0, 5, 0};
+        m.infoNumber = 66;
         if (features::Module18WindowA::Instance) features::Module18WindowA::Instance->ApplyInfo(m);
     };
 }
@@ -614,8 +614,8 @@ void BuildModule21Scene() {
     Open(n::kModule21WindowName);
     FeatureSceneTicker::reply = [] {
         auto state = std::make_shared<net::Msg0862>();
-        state->field1 = 600000001;
-        state->field2 = {1200, 340, 210, 95, 80, 60, 45};
+        state->modelId = 600000001;
+        state->stats = {1200, 340, 210, 95, 80, 60, 45};
         framework::Send(features::Module21Notes::Got0862, state);
     };
 }
@@ -1536,14 +1536,14 @@ public:
         state.remainingSeconds = 125;
         state.totalSeconds = 150;
         state.stage = 2;
-        state.field3 = 3;
-        state.field4 = 10;
-        state.field17 = 12;
+        state.wave = 3;
+        state.waves = 10;
+        state.elapsed = 12;
         for (auto [target, done, required] : std::vector<std::array<int32_t, 3>>{{4001, 2, 5}, {4002, 0, 1}}) {
             auto goal = std::make_unique<net::Msg1050>();
             goal->itemId = target;
             goal->count = done;
-            goal->field3 = required;
+            goal->total = required;
             state.entries.push_back(std::move(goal));
         }
         auto packet = std::make_shared<framework::NetPacket>();
@@ -2696,13 +2696,13 @@ void BuildInstanceScene() {
         auto m = std::make_shared<net::Msg0478>();
         for (auto [id, remaining] : std::vector<std::pair<int32_t, int32_t>>{{20100, 2}, {20140, 1}, {20500, 0}}) {
             auto r = std::make_unique<net::Msg1086>();
-            r->field1 = id;
-            r->field2 = remaining;
-            r->field3 = 3;
-            r->field4 = 1;
-            r->field5 = 1;
-            r->field6 = 2;
-            m->field1.push_back(std::move(r));
+            r->mapId = id;
+            r->remaining = remaining;
+            r->stars = 3;
+            r->cleared = 1;
+            r->listed = 1;
+            r->purchasable = 2;
+            m->records.push_back(std::move(r));
         }
         framework::Send(features::InstanceNote::Records, std::shared_ptr<const net::Msg0478>(m));
     };

@@ -229,7 +229,7 @@ TEST_P(Module65OnTheServer, RepliesLandInTheSharedDataAndTheOwnState) {
         "  reply Msg0161 0 flag=5\n"
         "  reply Msg0163 0 id=9 name=云天行 points=40 number=3 groupName=青龙 level=2 levelProgress=5 "
         "levelProgressMax=9 motto=同心 stateId=40 mode=0 cooldown=3 secondMode=2\n"
-        "  reply Msg0169 0 usedA=3 usedB=4 field3=9 totalA=10 totalB=20\n"
+        "  reply Msg0169 0 usedA=3 usedB=4 value3=9 totalA=10 totalB=20\n"
         "  reply Msg0178 0 rows=[{\"1\":11,\"2\":1,\"4\":\"甲\",\"5\":1234,\"7\":3,\"8\":1},{\"1\":12,\"8\":2}] "
         "page=1 pageCount=2 optionFlag=2 optionValue=5\n"
         "  reply Msg0162 0 page=1 pageCount=1 rows=[{\"1\":1,\"3\":\"甲\"},{\"1\":2},{\"1\":3}]\n"

@@ -120,7 +120,7 @@ protected:
 }  // namespace
 
 TEST_F(Module82OnTheServer, FeatureIdsGoOutExceptTheThreeNeverSentAndTheBodyLessRequestsFollow) {
-    support::ModuleServer server(DEVSERVER_PATH, "on message 394\n  expect Msg0394 field1=0\n");
+    support::ModuleServer server(DEVSERVER_PATH, "on message 394\n  expect Msg0394 value1=0\n");
     Connect(server);
     // A table of ids: the three excluded ones send nothing, the others one
     // Msg0394 each; a body of another type sends nothing either.

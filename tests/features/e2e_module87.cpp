@@ -90,7 +90,7 @@ std::string StateScript(int prizes, int cooldown) {
     return "on message 611\n  reply Msg0612 0 startTime=1700000000 endTime=1700086400 clockSeconds=3725 prizes=" +
            Prizes(prizes) +
            " bigNumber=305 drawCountShown=2 info7=0 info8=3 info9=4 info10=5 cooldown=" + std::to_string(cooldown) +
-           " info12=6 price=20 lastFlag=0 field15=99\n";
+           " info12=6 price=20 lastFlag=0 value15=99\n";
 }
 
 }  // namespace

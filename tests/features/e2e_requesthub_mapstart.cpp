@@ -33,7 +33,7 @@ namespace {
 
 constexpr const char* kScript =
     "on message 10400915\n"
-    "  reply Msg0228 0 remainingSeconds=125 totalSeconds=150 stage=2 field3=3 field4=10 field17=12 "
+    "  reply Msg0228 0 remainingSeconds=125 totalSeconds=150 stage=2 wave=3 waves=10 elapsed=12 "
     "entries=[{\"1\":4001,\"2\":2,\"3\":5},{\"1\":4002,\"2\":0,\"3\":1}]\n";
 
 class HubMapStartOnTheServer : public features::test::ModuleWindowTest {

@@ -30,7 +30,7 @@ namespace {
 // The record arrives as the answer to the records request, as after a map's end.
 constexpr const char* kScript =
     "on message 10400918\n"
-    "  reply Msg0280 0 field1=1 seconds=135 counterA=300 counterB=40 stars=3 "
+    "  reply Msg0280 0 cleared=1 seconds=135 counterA=300 counterB=40 stars=3 "
     "rewards=[{\"2\":200001,\"3\":2,\"4\":0},{\"2\":200002,\"3\":1,\"4\":1}]\n"
     "on message 398\n"
     "  expect Msg0398 cellNumber=2\n"

@@ -75,7 +75,7 @@ TEST_P(StageMapOnTheServer, TheChapterReplyFillsTheNodesAndTheChestsFollowTheRew
     auto rewards = server.WaitForFrame(550, [&] { Pump(); });
     ASSERT_TRUE(rewards) << "the drawn chapter asks for its reward state";
     net::Msg0550 state;
-    state.field1 = 2;
+    state.page = 2;
     EXPECT_EQ(rewards->payloadHex, features::test::HexOf(state));
     ASSERT_TRUE(RunUntil([&] { return window->claimable != 0; })) << "no reward state";
     Pump(10);

@@ -42,7 +42,7 @@ constexpr const char* kScript =
     "on message 10400903\n"
     "  send kHubMarkersClearedReplyId 0\n"
     "on message 10400918\n"
-    "  reply Msg0280 0 field1=1 seconds=135 counterA=300 counterB=40 stars=3 "
+    "  reply Msg0280 0 cleared=1 seconds=135 counterA=300 counterB=40 stars=3 "
     "rewards=[{\"2\":200001,\"3\":2,\"4\":0}]\n";
 
 // Module82's map panels holding the hub's stats panel, as the root's
@@ -147,8 +147,8 @@ TEST_P(HubViewsOnTheServer, TheNextStageButtonAsksForTheNextStageAndStartsItsOve
     auto frame = server.WaitForFrame(225, [&] { Pump(); });
     ASSERT_TRUE(frame) << "no next-stage request";
     net::Msg0225 next;
-    next.field1 = 20120;
-    next.field3 = 1;
+    next.mapId = 20120;
+    next.node = 1;
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(next));
 }
 

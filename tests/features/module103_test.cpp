@@ -989,12 +989,12 @@ TEST_F(Module103Records, MountsModelChangesAndTheLinkedActorOfAPlayer) {
     ASSERT_TRUE(look.mount) << "the appear record's entry is the mount it rides";
     EXPECT_EQ(look.mount->GetModelName(), "3");
     EXPECT_EQ(look.mount->level, 2);
-    auto change = [&](int32_t kind, int32_t field3, int32_t field18) {
+    auto change = [&](int32_t kind, int32_t modelId, int32_t modelValue) {
         net::Msg0190 m;
         m.entityId = 41;
         m.kind = kind;
-        m.modelId = field3;
-        m.modelValue = field18;
+        m.modelId = modelId;
+        m.modelValue = modelValue;
         proxy.OnPlayerAttributeChange(m, packet);
     };
     change(1, 7, 0);

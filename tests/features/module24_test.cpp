@@ -344,7 +344,7 @@ TEST_F(Module24Test, TheRequirementPageLaysItsRowsOutByTheirCounts) {
     auto task = std::make_unique<net::Msg1109>();
     task->values = {200001, 1, 3, 200002, 1, 0};
     for (int32_t id : {200001, 200002, 200003}) task->rewards.push_back(Reward(id));
-    task->rewards[0]->field7 = 5;
+    task->rewards[0]->limit = 5;
     r->tasks.push_back(std::move(task));
     page->SetData(engine::Value(r));
     std::vector<std::pair<float, float>> places;

@@ -494,13 +494,13 @@ TEST_P(Module65Windows, TheEventPanelShowsTheLastReply) {
     Pump(2);
     auto reply = [](int32_t seconds, int32_t filled) {
         auto m = std::make_shared<net::Msg0615>();
-        m->field1 = seconds;
-        m->field2 = 12;
-        m->field4 = 3;
-        m->field5 = 9;
-        m->field6 = 4;
+        m->remainingSeconds = seconds;
+        m->participants = 12;
+        m->progress = 3;
+        m->progressTotal = 9;
+        m->infoValue = 4;
         m->detailFlag = filled;
-        m->field9 = "[ff0000]x";
+        m->currentText = "[ff0000]x";
         return m;
     };
     Module65EventPanel::Update(reply(2, 0));

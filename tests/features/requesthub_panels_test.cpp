@@ -188,7 +188,7 @@ TEST_F(HubPanelsTest, TheStageCardsGoalLinesFromAReceivedReply) {
         auto goal = std::make_unique<net::Msg1050>();
         goal->itemId = target;
         goal->count = done;
-        goal->field3 = required;
+        goal->total = required;
         sent.entries.push_back(std::move(goal));
     }
     auto received = framework::MessageHub::Deserialize<net::Msg0229>(framework::MessageEncoder::Serialize(sent));
@@ -229,10 +229,10 @@ TEST_F(HubPanelsTest, TheItemCardsCountersAndItsRequestForThem) {
     card->Tick();
     EXPECT_EQ(recorder.entries.size(), 1u) << "29 left";
     net::Msg0892 counts;
-    counts.field1 = 1;
-    counts.field2 = 2;
-    counts.field3 = 3;
-    counts.field4 = 4;
+    counts.countA = 1;
+    counts.countB = 2;
+    counts.totalA = 3;
+    counts.totalB = 4;
     card->ShowCounts(counts);
     EXPECT_EQ(card->counterLabel->GetText(), "1 3 2 4");
     card->remaining = 21;

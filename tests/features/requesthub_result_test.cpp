@@ -361,9 +361,9 @@ TEST_F(HubResultTest, StageFlagsGreyOnlyTheirBandsButton) {
     auto flags = [](int32_t band, int32_t open) {
         auto m = std::make_shared<net::Msg0478>();
         auto e = std::make_unique<net::Msg1086>();
-        e->field1 = band;
-        e->field2 = open;
-        m->field1.push_back(std::move(e));
+        e->mapId = band;
+        e->remaining = open;
+        m->records.push_back(std::move(e));
         return m;
     };
     w->ApplyStageFlags(flags(20400, 0));

@@ -153,8 +153,8 @@ TEST_F(HubSmallViewsTest, StarsLightUpToThreeAndTheMarkerShowsForAnUnclearedStag
     };
     for (const Case c : {Case{0, 0}, Case{2, 2}, Case{3, 3}, Case{5, 3}, Case{-1, 0}}) {
         net::Msg1086 r;
-        r.field3 = c.result;
-        r.field4 = c.result == 2 ? 0 : 1;
+        r.stars = c.result;
+        r.cleared = c.result == 2 ? 0 : 1;
         icon->SetRecord(&r);
         for (int32_t k = 0; k < 3; ++k)
             EXPECT_EQ(icon->stars[size_t(k)]->GetSpriteName(),

@@ -278,15 +278,15 @@ TEST_F(HubTargetsTest, TheReplyCapsTheBannersSecondValueAt100) {
     engine::ScopedService<IHubSceneViews> slot{&views};
     RequestHubProxy proxy;
     struct Case {
-        int32_t field2, expected;
+        int32_t percent, expected;
     };
     for (const Case& c : {Case{250, 100}, Case{100, 100}, Case{99, 99}, Case{0, 0}}) {
         net::Msg0227 m;
-        m.field1 = 7;
-        m.field2 = c.field2;
+        m.bannerValue = 7;
+        m.bannerPercent = c.percent;
         proxy.OnMsg0227(m);
         ASSERT_FALSE(views.shown.empty());
-        EXPECT_EQ(views.shown.back(), std::make_pair(c.expected, 7)) << c.field2;
+        EXPECT_EQ(views.shown.back(), std::make_pair(c.expected, 7)) << c.percent;
     }
 }
 

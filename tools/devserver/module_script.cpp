@@ -203,10 +203,21 @@ bool MatchRequest(const std::string& className, const std::vector<std::string>& 
     }
     auto message = registry.Deserialize(payload, className);
     const Json got = msgjson::ToJson(*message);
+    // The wanted values as the class holds them: a nested object may name
+    // its fields by number or by name, and the fields it leaves out are
+    // expected at their defaults.
+    auto wantedMessage = registry.Create(className);
+    try {
+        msgjson::FromJson(wanted, *wantedMessage);
+    } catch (const msgjson::JsonError& e) {
+        if (difference) *difference = className + ": " + e.what();
+        return false;
+    }
+    const Json want = msgjson::ToJson(*wantedMessage);
     for (const auto& [name, number] : numbers) {
         const std::string key = std::to_string(number);
-        if (got[key] != wanted[key]) {
-            if (difference) *difference = name + " is " + got[key].dump() + ", expected " + wanted[key].dump();
+        if (got[key] != want[key]) {
+            if (difference) *difference = name + " is " + got[key].dump() + ", expected " + want[key].dump();
             return false;
         }
     }

@@ -8,8 +8,9 @@
 //
 // A value is the field's value as text: a whole or decimal number, true or
 // false, a text (no spaces; the rest of the word), hex digits for bytes, or
-// JSON for a nested or repeated field (objects keyed by field number, as
-// msgtool writes them). Field names come from the message schema
+// JSON for a nested or repeated field (objects keyed by field number or
+// by field name, as msgtool reads them; fields an object leaves out are at
+// their defaults). Field names come from the message schema
 // (src/net/messages.schema), read on first use; an unnamed field is named
 // fieldN. `expect` compares the client's frame that started the section
 // with the values named, field by field.

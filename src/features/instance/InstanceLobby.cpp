@@ -330,9 +330,9 @@ void InstanceEnterWindow::OnReadyStates(const net::Msg0323* m) {
     for (const auto& r : m->entries) {
         if (!r) continue;
         for (auto& card : cards)
-            if (card->member && card->member->id == r->field1) card->SetReady(r->field2);
-        if (own && r->field1 == own->EntityId)
-            readyButton->SetText(Text(r->field2 ? n::kInstanceTextUnready : n::kInstanceTextReady));
+            if (card->member && card->member->id == r->memberId) card->SetReady(r->ready);
+        if (own && r->memberId == own->EntityId)
+            readyButton->SetText(Text(r->ready ? n::kInstanceTextUnready : n::kInstanceTextReady));
     }
 }
 
@@ -340,7 +340,7 @@ void InstanceEnterWindow::OnMemberDetails(const std::vector<std::shared_ptr<cons
     for (const auto& r : list) {
         if (!r) continue;
         for (auto& card : cards)
-            if (card->member && card->member->id == r->field1) card->ShowDetail(r->field2);
+            if (card->member && card->member->id == r->memberId) card->ShowDetail(r->detail);
     }
 }
 

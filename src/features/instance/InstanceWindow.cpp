@@ -301,8 +301,8 @@ const JsonValue* InstanceWindow::SelectedNode() const { return InstanceTable::No
 
 void InstanceWindow::OnRecords(const net::Msg0478* m) {
     if (!m) return;
-    SceneState::InstanceValue1 = m->field2;
-    SceneState::InstanceValue2 = m->field3;
+    SceneState::InstanceValue1 = m->instanceValue1;
+    SceneState::InstanceValue2 = m->instanceValue2;
     InstanceTable::Merge(*m);
     InstanceTable::Lists lists = InstanceTable::BuildLists(OwnLevel(), pendingId, Text(n::kInstanceTextKindA));
     listA = std::move(lists.a);

@@ -300,7 +300,7 @@ void Module08Proxy::OnRecords(const net::Msg0446& m) {
     Module08Data::Records.clear();
     for (const auto& record : m.records) {
         const net::Msg1082& r = *record;
-        auto [it, added] = Module08Data::Records.emplace(r.recordKey, Module08Record{r.recordKey, r.field2, r.field3});
+        auto [it, added] = Module08Data::Records.emplace(r.recordKey, Module08Record{r.recordKey, r.value2, r.value3});
         (void)it;
         if (!added) throw std::runtime_error("Module08: record key " + std::to_string(r.recordKey) + " twice");
     }

@@ -53,7 +53,7 @@ void Module19Proxy::OpenEntryWindow() {
 
 void Module19Proxy::SendRequest(int64_t id) {
     net::Msg0836 m;
-    m.field1 = id;
+    m.id = id;
     SendOnMainConnection(connection_, m);
 }
 

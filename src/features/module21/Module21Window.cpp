@@ -151,9 +151,9 @@ void Module21Window::ShowItems() {
 
 void Module21Window::ShowState(const net::Msg0862* state) {
     if (!state) throw std::invalid_argument("Module21Window: no state");
-    statsLabel->SetText(StatsText(state->field2));
+    statsLabel->SetText(StatsText(state->stats));
     if (model || !modelIdText.empty()) return;  // one model a window
-    modelIdText = std::to_string(state->field1);
+    modelIdText = std::to_string(state->modelId);
     framework::ResourceLoader::Instance().LoadBundle(ModelBundle(modelIdText),
                                                      framework::LoadCallback(this, &Module21Window::OnModelLoaded),
                                                      engine::Value(modelIdText), {}, {}, 2);

@@ -597,7 +597,7 @@ void Module24DetailPage::BuildItemRows() {
         if (variant_ == Variant::Progress && Module24Detail::IsListedId(&id)) SpecialEffect(cell->gameObject());
     }
     if (variant_ == Variant::Requirement && c > 0 && !icons.empty() && e->rewards[0]) {
-        auto l = Label(icons.back()->gameObject(), D(e->rewards[0]->field7) + n::kModule24LimitSuffix, 40, -25, 100, 30,
+        auto l = Label(icons.back()->gameObject(), D(e->rewards[0]->limit) + n::kModule24LimitSuffix, 40, -25, 100, 30,
                        20, 7);
         l->SetPivot(3);
         l->SetEffectStyle(2);

@@ -204,7 +204,7 @@ void Module53DetailPage::FillGrid() {
 void Module53DetailPage::FillTexts() {
     int64_t sum = 0;
     for (const auto& e : record->entries)
-        if (e) sum += e->field8;
+        if (e) sum += e->bonus;
     if (nameLabel)
         nameLabel->SetText(Module53GradePrefix(Module53GradeOf(record->value7)) +
                            uikit::UITextLayout::EscapeSymbols(record->name) + n::kModule53NameSuffix);

@@ -196,10 +196,10 @@ void HubStageRewardPopup::AddTouchSprite() {
 void HubStageRewardPopup::OnClaimClicked(engine::GameObject*) {
     if (done_) return;
     auto request = std::make_shared<net::Msg0857>();
-    request->field1 = 0;
+    request->rewardId = 0;
     {
         const std::string id = GetRewardId();
-        std::from_chars(id.data(), id.data() + id.size(), request->field1);
+        std::from_chars(id.data(), id.data() + id.size(), request->rewardId);
     }
     done_ = true;
     CloseGuideWindow();

@@ -817,10 +817,10 @@ void RequestHubController::RevealCards(const std::shared_ptr<const net::Msg0399>
 void RequestHubController::ApplyStageFlags(const std::shared_ptr<const net::Msg0478>& m) {
     if (!m || !nextStageButton) return;
     const int32_t band = MapId() / 100 * 100;
-    for (size_t i = 0; i < m->field1.size(); ++i) {
-        const auto& entry = m->field1[i];
-        if (!entry || entry->field1 != band) continue;
-        if (entry->field2 == 0) nextStageButton->SetColor(engine::Color(0, 1, 1, 1));
+    for (size_t i = 0; i < m->records.size(); ++i) {
+        const auto& entry = m->records[i];
+        if (!entry || entry->mapId != band) continue;
+        if (entry->remaining == 0) nextStageButton->SetColor(engine::Color(0, 1, 1, 1));
         return;
     }
 }
