@@ -10,6 +10,7 @@
 #include "SafeFiles.h"
 #include "UpdateNames.h"
 #include "engine/io/Download.h"
+#include "engine/io/Files.h"
 
 namespace boot {
 
@@ -70,7 +71,7 @@ void FileDownload::Start(const std::string& url) {
         std::error_code ec;
         fs::remove(part, ec);
         std::string why;
-        if (!WriteFileAtomic(resume, ResumeText(entry_), &why)) return Fail(why);
+        if (!engine::AtomicWriteFile(resume, ResumeText(entry_), &why)) return Fail(why);
         if (!AppendToPart(nullptr, 0, true)) return Fail("cannot create " + part);
     }
     if (offset_ == entry_.Size && offset_ > 0) {

@@ -1,7 +1,6 @@
-// Writes that a crash cannot leave half done: the bytes go to NAME.tmp, are
-// flushed to the disk, and the temporary file is renamed over NAME (the
-// folder is created when missing). A failure removes the temporary file and
-// leaves NAME as it was.
+// Small file helpers of the resource update. Files are written with
+// engine::AtomicWriteFile (engine/io/Files.h), which a crash cannot leave
+// half done.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +11,6 @@
 
 namespace boot {
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 // Flushes an open descriptor's data to the disk (fsync).
 bool SyncFile(int fd);
 // The whole file, or none when it cannot be read.

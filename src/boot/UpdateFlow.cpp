@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/Download.h"
+#include "engine/io/Files.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -98,7 +99,7 @@ bool UpdateFlow::InstallShipped() {
     EntryMap local = ParseLocalList(ReadWholeFile(localPath).value_or(""));
     for (const auto& name : *names) local.erase(name);
     std::string why;
-    if (!WriteFileAtomic(localPath, FormatLocalList(local), &why)) {
+    if (!engine::AtomicWriteFile(localPath, FormatLocalList(local), &why)) {
         Fail(why);
         return false;
     }
@@ -109,7 +110,7 @@ bool UpdateFlow::InstallShipped() {
     }
     shipped_ = r.entries;
     for (const auto& [path, e] : r.entries) local[path] = e;
-    if (!WriteFileAtomic(localPath, FormatLocalList(local), &why)) {
+    if (!engine::AtomicWriteFile(localPath, FormatLocalList(local), &why)) {
         Fail(why);
         return false;
     }
@@ -177,7 +178,7 @@ void UpdateFlow::BuildQueue(const std::string& listText) {
         downloaded_ = ParseLocalList(*local, &refused);
         if (refused) Log("the local list has " + std::to_string(refused) + " unreadable lines (left out)");
     } else {
-        WriteFileAtomic(localPath, "");
+        engine::AtomicWriteFile(localPath, "");
     }
     // A recorded file that is no longer there is not current.
     for (auto it = downloaded_.begin(); it != downloaded_.end();)
@@ -328,7 +329,7 @@ void UpdateFlow::OnEntryFailed() {
 
 bool UpdateFlow::SaveLocalList() {
     std::string why;
-    if (WriteFileAtomic(PathInRoot(names::kLocalList), FormatLocalList(downloaded_), &why)) return true;
+    if (engine::AtomicWriteFile(PathInRoot(names::kLocalList), FormatLocalList(downloaded_), &why)) return true;
     Log("the local list could not be saved: " + why);
     return false;
 }
@@ -337,12 +338,12 @@ void UpdateFlow::SaveProgress() {
     std::string text =
         std::to_string(listVersion_) + "_" + std::to_string(doneCount_) + "_" + std::to_string(QueueCount()) + "\n";
     for (size_t i = size_t(doneCount_); i < queue_.lines.size(); ++i) text += queue_.lines[i] + "\n";
-    WriteFileAtomic(PathInRoot(names::kProgress), text);
+    engine::AtomicWriteFile(PathInRoot(names::kProgress), text);
 }
 
 void UpdateFlow::EnsureUpdateStamp() const {
     const std::string stamp = PathInRoot(names::kUpdateStamp);
-    if (!FileExists(stamp)) WriteFileAtomic(stamp, "0");
+    if (!FileExists(stamp)) engine::AtomicWriteFile(stamp, "0");
 }
 
 void UpdateFlow::FinishRun() {
@@ -363,8 +364,8 @@ void UpdateFlow::FinishRun() {
         return;
     }
     fs::remove(PathInRoot(names::kProgress), ec);
-    WriteFileAtomic(PathInRoot(names::kVersionFile), std::to_string(listVersion_) + "\n");
-    WriteFileAtomic(PathInRoot(names::kMarker), "1");
+    engine::AtomicWriteFile(PathInRoot(names::kVersionFile), std::to_string(listVersion_) + "\n");
+    engine::AtomicWriteFile(PathInRoot(names::kMarker), "1");
     complete_ = true;
     framework::Send(kUpdateRefresh);
     Log("finished: " + std::to_string(finishedFiles_) + " files downloaded, " + Kb(bytesDone_) + " (100%)");

@@ -186,7 +186,10 @@ TEST_F(Module103Records, TheActorKindFollowsTheTypeId) {
                  {503040101, framework::EntityKind::Kind100},
                  {503040106, framework::EntityKind::Kind100},
                  {503040107, framework::EntityKind::Kind261},
-                 {-5, framework::EntityKind::Kind261}};
+                 {-5, framework::EntityKind::Kind261},
+                 // The range test overflowed for the lowest ids (found by fuzz_scene_entities).
+                 {INT32_MIN, framework::EntityKind::Kind261},
+                 {INT32_MAX, framework::EntityKind::Kind261}};
     int64_t id = 100;
     for (const auto& c : cases) {
         net::Msg0142 m;
