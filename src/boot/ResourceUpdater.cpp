@@ -17,7 +17,6 @@
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Download.h"
-#include "framework/connection/DeviceInfo.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -351,7 +350,7 @@ void ResourceUpdater::ConfirmQueue() {
             Log("the progress file cannot be made: " + why);
     }
     if (ui::MessageBox::IsShowing() && ui::MessageBox::shownKind == 1) ui::MessageBox::Close();
-    if (framework::DeviceInfo::IsDefaultNetworkState()) {
+    if (StartupState::MatchesFixedValue()) {
         NextEntry();
         return;
     }

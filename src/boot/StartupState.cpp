@@ -5,6 +5,7 @@
 #include "SafeFiles.h"
 #include "UpdateNames.h"
 #include "engine/core/Log.h"
+#include "framework/connection/DeviceInfo.h"
 
 namespace boot {
 
@@ -24,6 +25,11 @@ Tables& T() {
 }
 
 }  // namespace
+
+bool StartupState::MatchesFixedValue() {
+    auto state = framework::DeviceInfo::NetworkState();
+    return state && *state == kFixedNetworkWord;
+}
 
 void StartupState::SetDownloadRoot(std::string root) {
     std::lock_guard lock(T().mutex);

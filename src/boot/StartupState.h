@@ -25,6 +25,13 @@ class ResourceUpdater;
 
 class StartupState {
 public:
+    // The network state word with which the downloads start without asking:
+    // the one the native layer reports for a WiFi network, and the one the
+    // session's network state starts with before it reports any.
+    static constexpr const char* kFixedNetworkWord = "wifi";
+    // SessionGlobals.MatchesFixedValue: the session's network state is that word.
+    static bool MatchesFixedValue();
+
     // With DownloadConfirmed, lets the update flow start its downloads.
     static inline bool FrontEndReady = false;
     // The player said yes to the download (the server window's question,

@@ -20,7 +20,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/Download.h"
-#include "framework/connection/DeviceInfo.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -37,7 +36,7 @@ std::string Remote(const std::string& relative) { return framework::AssetPaths::
 
 std::string Kb(int64_t bytes) { return std::to_string(bytes) + " bytes"; }
 
-bool MatchesFixedValue() { return framework::DeviceInfo::IsDefaultNetworkState(); }
+bool MatchesFixedValue() { return StartupState::MatchesFixedValue(); }
 
 bool MissingInRoot(const std::string& path) { return !FileExists(StartupState::PathInRoot(path)); }
 

@@ -15,6 +15,7 @@
 
 #include "boot/ResourceList.h"
 #include "boot/ResourceUpdater.h"
+#include "boot/StartupState.h"
 #include "boot/UpdateDriver.h"
 #include "boot/UpdateFlow.h"
 #include "boot/UpdateNames.h"
@@ -90,11 +91,10 @@ struct Session final : framework::ISessionValues {
 };
 
 // Points the asset paths at http://SERVER[FOLDER]/res; the network state
-// is the word the native layer starts with (the downloads go without asking).
+// is the word the session starts with (the downloads go without asking).
 inline void PointAt(Session& session, const std::string& server, const std::string& folder) {
     session.SetText(framework::AssetPaths::kResourceServerField, server);
-    session.SetText(framework::DeviceInfo::kNetworkStateField,
-                    std::string(framework::DeviceInfo::kDefaultNetworkState));
+    session.SetText(framework::DeviceInfo::kNetworkStateField, std::string(StartupState::kFixedNetworkWord));
     framework::AssetPaths::SetResourceFolder(folder);
 }
 

@@ -462,7 +462,7 @@ TEST_F(Update, WithoutTheFixedNetworkWordTheDownloadsWaitForThePlayer) {
     tree.Publish(4);
     Serve(tree.root());
     UpdateFlow& flow = Flow();
-    session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string("wifi"));
+    session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string("3g"));
     auto driver = StartUpdate();
     ASSERT_TRUE(RunFrames(driver, 20, [] {}));
     // The updater left both to the flow, which waits: the start-up goes on.
@@ -498,7 +498,7 @@ TEST_F(Update, WithoutTheFixedNetworkWordTheUpdaterAsksBeforeItDownloads) {
     tree.Put("c/one.bin", Pattern(1000, 2));
     tree.Publish(2);
     Flow();
-    session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string("wifi"));
+    session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string("3g"));
     auto driver = StartUpdate();
     for (int i = 0; i < 3000 && boxes_.requests.empty(); ++i) {
         engine::Engine::Step();
@@ -716,7 +716,7 @@ TEST_F(Update, TheServerWindowAsksWhetherToUpdateNowWhileTheDownloadsWait) {
     struct Case {
         const char* network;
         bool asked;
-    } cases[] = {{"wifi", true}, {framework::DeviceInfo::kDefaultNetworkState, false}};
+    } cases[] = {{"3g", true}, {StartupState::kFixedNetworkWord, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.network);
         fs::remove_all(local_);
@@ -771,7 +771,7 @@ TEST_F(Update, TheUpdatersListPassQueuesOnlyChangedFilesItMayFetch) {
     tree.Publish(1);
     Serve(tree.root());
     Flow();
-    session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string("wifi"));  // the box stops the pass
+    session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string("3g"));  // the box stops the pass
     StartupState::ListVersion = 3;
     StartupState::SetDownloaded(ResourceListEntry{"l/current.bin", "h1", 10, "", 0, 0, 1});
     StartupState::SetShipped(ResourceListEntry{"l/shipped.bin", "h2", 10, "", 0, 0, 1});

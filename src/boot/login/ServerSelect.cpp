@@ -17,7 +17,6 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
-#include "framework/connection/DeviceInfo.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -441,7 +440,7 @@ void ServerSelectWindow::AskAboutTheUpdate() {
     // Asked only while downloads of the update wait for the player's word.
     const UpdateFlow& flow = UpdateFlow::Instance();
     const bool waiting = flow.phase() == UpdateFlow::Phase::Waiting || flow.phase() == UpdateFlow::Phase::Paused;
-    if (framework::DeviceInfo::IsDefaultNetworkState() || !waiting) return;
+    if (StartupState::MatchesFixedValue() || !waiting) return;
     framework::MessageBoxRequest box;
     box.message = names::texts::kUpdateQuestion;
     box.confirm = framework::GameDelegate(this, &ServerSelectWindow::StartUpdate);
