@@ -34,7 +34,7 @@
 // Tick() runs on the main thread every frame, after the engine's
 // Downloads::Pump; it takes in the version and list answers and the
 // download thread's progress. ResetNotified pauses: the running transfer is
-// ended (its bytes stay for a resume) and the next start goes on with it.
+// ended, and the next start fetches that file again.
 #pragma once
 
 #include <atomic>
@@ -113,7 +113,7 @@ public:
     // Clears the start flags so that the next start goes through, and sets
     // the loader's limit for the downloads.
     void ArmDownloads();
-    // Pauses: the running transfer is ended; the next start resumes.
+    // Pauses: the running transfer is ended; the next start goes on from that file.
     void ResetNotified();
     // After the resource updater's own downloads: drops the queued files
     // that are current now.
