@@ -2,10 +2,13 @@
 # Configures and builds one build tree.
 #   scripts/build.sh            -> build/       (optimised, for running)
 #   scripts/build.sh test       -> build-test/  (AddressSanitizer + UBSan, for the tests)
+# Every target of the tree, or only the targets named after the kind:
+#   scripts/build.sh run client devserver devdata
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kind=${1:-run}
+shift || true
 jobs=${JOBS:-$(nproc)}
 case "$kind" in
   # Both trees use clang: g++ 12 miscompiles lambdas with captures inside co_yield.
@@ -20,4 +23,6 @@ esac
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 fi
-cmake --build "$dir" -j "$jobs"
+targets=()
+[ "$#" -gt 0 ] && targets=(--target "$@")
+cmake --build "$dir" -j "$jobs" "${targets[@]}"

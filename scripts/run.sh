@@ -33,9 +33,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# The normal build also builds the development resource sample (target
-# devdata) into build/data/dev/.
-scripts/build.sh run
+# Only what the run needs: the client, the development servers and the
+# development resource sample (target devdata, into build/data/dev/); the
+# tests and benchmarks are built by scripts/test.sh.
+scripts/build.sh run client devserver devdata
 rm -rf run
 mkdir -p run
 data_root=build/data/dev

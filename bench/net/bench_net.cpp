@@ -62,8 +62,8 @@ std::vector<Sample> Samples() {
     me.mapId = 20010;
     me.mapX = 1204;
     me.mapY = 877;
-    me.field35 = "称号：天下无双";
-    me.field43 = "帮会名";
+    me.text35 = "称号：天下无双";
+    me.text43 = "帮会名";
     net::Msg0003 login;
     for (int i = 0; i < 6; ++i) {
         auto e = std::make_unique<net::Msg1010>();

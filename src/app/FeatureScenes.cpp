@@ -18,175 +18,251 @@
 #include "engine/core/Reflection.h"
 #include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
-#include "features/common/CharacterShowcase.h"
-#include "features/common/ConfigCache.h"
-#include "features/common/EntryDetailPanel.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/GuidePromptPopups.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubReplyNotes.h"
-#include "features/common/InfoPanel.h"
-#include "features/common/InstanceEntryCell.h"
-#include "features/common/ItemCatalog.h"
-#include "features/common/ItemFeatureLinks.h"
-#include "features/common/ItemNames.h"
-#include "features/common/ItemTipWindow.h"
-#include "features/common/MessageCopy.h"
-#include "features/common/Module01Data.h"
-#include "features/common/Module03Data.h"
-#include "features/common/Module05Config.h"
-#include "features/common/Module06Data.h"
-#include "features/common/Module08Data.h"
-#include "features/common/Module09Data.h"
-#include "features/common/Module10Data.h"
-#include "features/common/Module24Data.h"
-#include "features/common/Module29State.h"
-#include "features/common/Module33State.h"
-#include "features/common/Module34Data.h"
-#include "features/common/Module36Data.h"
-#include "features/common/Module38State.h"
-#include "features/common/Module42Data.h"
-#include "features/common/Module43Data.h"
-#include "features/common/Module46Data.h"
-#include "features/common/Module65Data.h"
-#include "features/common/Module65Names.h"
-#include "features/common/Module66Data.h"
-#include "features/common/Module69Data.h"
-#include "features/common/Module75Data.h"
-#include "features/common/Module87Data.h"
-#include "features/common/Module93Data.h"
-#include "features/common/Module96State.h"
-#include "features/common/Module98Data.h"
-#include "features/common/PanelSetManager.h"
-#include "features/common/SharedNotes.h"
-#include "features/common/StatKeys.h"
+#include "features/config/ConfigCache.h"
+#include "features/debug/DebugNames.h"
 #include "features/externallink/ExternalLink.h"
+#include "features/externallink/ExternalLinkNames.h"
+#include "features/guidance/GuidePromptPopups.h"
+#include "features/instance/InfoPanel.h"
 #include "features/instance/InstanceData.h"
+#include "features/instance/InstanceEntryCell.h"
 #include "features/instance/InstanceWindow.h"
+#include "features/itempanel/EntryDetailPanel.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemFeatureLinks.h"
+#include "features/items/ItemNames.h"
+#include "features/items/ItemTipWindow.h"
+#include "features/items/StatKeys.h"
+#include "features/messages/MessageCopy.h"
+#include "features/models/CharacterShowcase.h"
 #include "features/modelviewer/ModelViewer.h"
+#include "features/modelviewer/ModelViewerNames.h"
+#include "features/module01/Module01Data.h"
+#include "features/module02/Module02Names.h"
 #include "features/module03/Module03.h"
+#include "features/module03/Module03Data.h"
+#include "features/module03/Module03Names.h"
 #include "features/module04/Module04.h"
 #include "features/module05/Module05.h"
+#include "features/module05/Module05Config.h"
+#include "features/module05/Module05Names.h"
 #include "features/module06/Module06.h"
+#include "features/module06/Module06Data.h"
+#include "features/module06/Module06Names.h"
 #include "features/module08/Module08.h"
+#include "features/module08/Module08Data.h"
+#include "features/module08/Module08Names.h"
 #include "features/module09/Module09.h"
+#include "features/module09/Module09Data.h"
+#include "features/module09/Module09Names.h"
 #include "features/module09/Module09Window.h"
+#include "features/module10/Module10Data.h"
 #include "features/module100/Module100.h"
+#include "features/module100/Module100Names.h"
 #include "features/module12/Module12.h"
+#include "features/module12/Module12Names.h"
 #include "features/module12/Module12Window.h"
 #include "features/module13/Module13.h"
+#include "features/module13/Module13Names.h"
 #include "features/module13/Module13Window.h"
 #include "features/module14/Module14.h"
+#include "features/module14/Module14Names.h"
 #include "features/module15/Module15.h"
+#include "features/module15/Module15Names.h"
 #include "features/module16/Module16.h"
+#include "features/module16/Module16Names.h"
 #include "features/module17/Module17.h"
+#include "features/module17/Module17Names.h"
 #include "features/module18/Module18.h"
+#include "features/module18/Module18Names.h"
 #include "features/module19/Module19Command.h"
+#include "features/module19/Module19Names.h"
 #include "features/module19/Module19Window.h"
 #include "features/module20/Module20.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module21/Module21.h"
+#include "features/module21/Module21Names.h"
 #include "features/module21/Module21PayWindow.h"
 #include "features/module22/Module22.h"
+#include "features/module22/Module22Names.h"
+#include "features/module24/Module24Data.h"
+#include "features/module24/Module24Names.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module26/Module26.h"
 #include "features/module26/Module26Panel.h"
 #include "features/module27/Module27.h"
+#include "features/module27/Module27Names.h"
 #include "features/module29/Module29.h"
 #include "features/module29/Module29LevelWindow.h"
+#include "features/module29/Module29Names.h"
+#include "features/module29/Module29State.h"
 #include "features/module30/Module30.h"
 #include "features/module31/Module31.h"
+#include "features/module31/Module31Names.h"
 #include "features/module33/Module33.h"
+#include "features/module33/Module33Names.h"
+#include "features/module33/Module33State.h"
 #include "features/module34/Module34.h"
+#include "features/module34/Module34Data.h"
+#include "features/module34/Module34Names.h"
 #include "features/module35/Module35.h"
 #include "features/module36/Module36.h"
+#include "features/module36/Module36Data.h"
+#include "features/module36/Module36Names.h"
 #include "features/module36/Module36ResultPopup.h"
 #include "features/module36/Module36StoreWindow.h"
 #include "features/module36/Module36Window.h"
 #include "features/module37/Module37.h"
+#include "features/module37/Module37Names.h"
 #include "features/module37/Module37Window.h"
 #include "features/module38/Module38.h"
+#include "features/module38/Module38State.h"
 #include "features/module39/Module39.h"
+#include "features/module39/Module39Names.h"
 #include "features/module40/Module40.h"
+#include "features/module40/Module40Names.h"
 #include "features/module40/Module40SecondWindow.h"
 #include "features/module41/Module41.h"
+#include "features/module41/Module41Names.h"
 #include "features/module42/Module42.h"
+#include "features/module42/Module42Data.h"
 #include "features/module43/Module43.h"
+#include "features/module43/Module43Data.h"
+#include "features/module43/Module43Names.h"
 #include "features/module44/Module44.h"
 #include "features/module46/Module46.h"
+#include "features/module46/Module46Data.h"
+#include "features/module46/Module46Names.h"
 #include "features/module46/Module46Outcome.h"
 #include "features/module47/Module47.h"
+#include "features/module47/Module47Names.h"
 #include "features/module48/Module48.h"
+#include "features/module48/Module48Names.h"
 #include "features/module48/Module48Windows.h"
 #include "features/module49/Module49.h"
+#include "features/module49/Module49Names.h"
 #include "features/module51/Module51.h"
 #include "features/module51/Module51Data.h"
+#include "features/module51/Module51Names.h"
 #include "features/module52/Module52.h"
+#include "features/module52/Module52Names.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53Names.h"
 #include "features/module53/Module53PickWindow.h"
+#include "features/module53/PanelSetManager.h"
 #include "features/module55/Module55.h"
+#include "features/module55/Module55Names.h"
 #include "features/module56/Module56.h"
+#include "features/module56/Module56Names.h"
 #include "features/module57/Module57.h"
+#include "features/module57/Module57Names.h"
 #include "features/module58/Module58.h"
+#include "features/module58/Module58Names.h"
 #include "features/module58b/Module58B.h"
+#include "features/module58b/Module58BNames.h"
 #include "features/module59/Module59.h"
+#include "features/module59/Module59Names.h"
 #include "features/module59/Module59Window.h"
+#include "features/module60/Module60Names.h"
 #include "features/module60/Module60Window.h"
 #include "features/module62/Module62.h"
+#include "features/module62/Module62Names.h"
 #include "features/module62/Module62Window.h"
 #include "features/module63/Module63.h"
+#include "features/module63/Module63Names.h"
 #include "features/module63/Module63Window.h"
 #include "features/module64/Module64.h"
+#include "features/module64/Module64Names.h"
+#include "features/module65/Module65Data.h"
 #include "features/module65/Module65ListWindows.h"
+#include "features/module65/Module65Names.h"
 #include "features/module65/Module65Ranking.h"
 #include "features/module65/Module65Shop.h"
 #include "features/module65/Module65Upgrade.h"
 #include "features/module65/Module65Window.h"
 #include "features/module66/Module66.h"
+#include "features/module66/Module66Data.h"
+#include "features/module66/Module66Names.h"
 #include "features/module67/Module67.h"
+#include "features/module67/Module67Names.h"
 #include "features/module68/Module68.h"
 #include "features/module68/Module68Window.h"
 #include "features/module69/Module69.h"
+#include "features/module69/Module69Data.h"
+#include "features/module69/Module69Names.h"
 #include "features/module69/Module69Views.h"
 #include "features/module70/Module70.h"
+#include "features/module70/Module70Names.h"
 #include "features/module71/Module71.h"
+#include "features/module71/Module71Names.h"
 #include "features/module72/Module72.h"
+#include "features/module72/Module72Names.h"
 #include "features/module72/Module72Window.h"
 #include "features/module73/Module73.h"
+#include "features/module73/Module73Names.h"
 #include "features/module74/Module74.h"
+#include "features/module74/Module74Names.h"
+#include "features/module75/Module75Data.h"
+#include "features/module75/Module75Names.h"
 #include "features/module77/Module77.h"
+#include "features/module77/Module77Names.h"
 #include "features/module78/Module78.h"
+#include "features/module78/Module78Names.h"
 #include "features/module79/Module79.h"
 #include "features/module81/Module81.h"
+#include "features/module81/Module81Names.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module83/Module83.h"
+#include "features/module83/Module83Names.h"
 #include "features/module83/Module83Window.h"
 #include "features/module84/Module84.h"
+#include "features/module84/Module84Names.h"
 #include "features/module85/Module85.h"
+#include "features/module85/Module85Names.h"
 #include "features/module86/Module86.h"
+#include "features/module86/Module86Names.h"
 #include "features/module87/Module87.h"
+#include "features/module87/Module87Data.h"
+#include "features/module87/Module87Names.h"
+#include "features/module88/Module88Names.h"
 #include "features/module89/Module89.h"
+#include "features/module89/Module89Names.h"
 #include "features/module90/Module90.h"
+#include "features/module90/Module90Names.h"
 #include "features/module91/Module91.h"
+#include "features/module91/Module91Names.h"
 #include "features/module92/Module92.h"
+#include "features/module92/Module92Names.h"
+#include "features/module93/Module93Data.h"
+#include "features/module93/Module93Names.h"
 #include "features/module93/Module93Window.h"
 #include "features/module95/Module95.h"
+#include "features/module95/Module95Names.h"
 #include "features/module95/Module95Window.h"
 #include "features/module96/Module96InvitePopup.h"
+#include "features/module96/Module96State.h"
 #include "features/module96/PhraseCollectPanel.h"
 #include "features/module97/Module97Panel.h"
+#include "features/module98/Module98Data.h"
+#include "features/module98/Module98Names.h"
 #include "features/module99/Module99.h"
+#include "features/module99/Module99Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubGoalPanel.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSlotPanel.h"
 #include "features/requesthub/HubTargetListPanel.h"
 #include "features/requesthub/MapRankPanel.h"
 #include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubController.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageMapWindow.h"
 #include "features/requesthub/StageRewardCard.h"
 #include "framework/channels/EventChannel.h"
@@ -498,17 +574,17 @@ void BuildModule18Scene() {
     Open(n::kModule18WindowAName);
     FeatureSceneTicker::reply = [] {
         net::Msg0900 m;
-        m.field1 = 12;
+        m.actionCount = 12;
         for (int32_t i = 0; i < 8; ++i) {
-            auto& e = m.field2.emplace_back(std::make_unique<net::Msg1014>());
+            auto& e = m.rewards.emplace_back(std::make_unique<net::Msg1014>());
             e->itemId = 200001 + i % 3;
             e->amount = i + 1;
         }
-        m.field3 = 1700000000;
-        m.field4 = 1700604800;
-        m.field5 = 3725;
-        m.field7 = {0, 5, 0};
-        m.field8 = 66;
+        m.startTime = 1700000000;
+        m.endTime = 1700604800;
+        m.remainingSeconds = 3725;
+        m.buttonValues = {0, 5, 0};
+        m.infoNumber = 66;
         if (features::Module18WindowA::Instance) features::Module18WindowA::Instance->ApplyInfo(m);
     };
 }
@@ -538,8 +614,8 @@ void BuildModule21Scene() {
     Open(n::kModule21WindowName);
     FeatureSceneTicker::reply = [] {
         auto state = std::make_shared<net::Msg0862>();
-        state->field1 = 600000001;
-        state->field2 = {1200, 340, 210, 95, 80, 60, 45};
+        state->modelId = 600000001;
+        state->stats = {1200, 340, 210, 95, 80, 60, 45};
         framework::Send(features::Module21Notes::Got0862, state);
     };
 }
@@ -1460,14 +1536,14 @@ public:
         state.remainingSeconds = 125;
         state.totalSeconds = 150;
         state.stage = 2;
-        state.field3 = 3;
-        state.field4 = 10;
-        state.field17 = 12;
+        state.wave = 3;
+        state.waves = 10;
+        state.elapsed = 12;
         for (auto [target, done, required] : std::vector<std::array<int32_t, 3>>{{4001, 2, 5}, {4002, 0, 1}}) {
             auto goal = std::make_unique<net::Msg1050>();
             goal->itemId = target;
             goal->count = done;
-            goal->field3 = required;
+            goal->total = required;
             state.entries.push_back(std::move(goal));
         }
         auto packet = std::make_shared<framework::NetPacket>();
@@ -2620,13 +2696,13 @@ void BuildInstanceScene() {
         auto m = std::make_shared<net::Msg0478>();
         for (auto [id, remaining] : std::vector<std::pair<int32_t, int32_t>>{{20100, 2}, {20140, 1}, {20500, 0}}) {
             auto r = std::make_unique<net::Msg1086>();
-            r->field1 = id;
-            r->field2 = remaining;
-            r->field3 = 3;
-            r->field4 = 1;
-            r->field5 = 1;
-            r->field6 = 2;
-            m->field1.push_back(std::move(r));
+            r->mapId = id;
+            r->remaining = remaining;
+            r->stars = 3;
+            r->cleared = 1;
+            r->listed = 1;
+            r->purchasable = 2;
+            m->records.push_back(std::move(r));
         }
         framework::Send(features::InstanceNote::Records, std::shared_ptr<const net::Msg0478>(m));
     };

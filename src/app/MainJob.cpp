@@ -28,8 +28,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "features/chat/ChatWindow.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/LogCatcher.h"
+#include "features/debug/LogCatcher.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -78,16 +78,26 @@ void Step(const std::string& text) {
     Line(text);
 }
 
-// The message box of a headless run: its text in the log. On the sign-in
-// path nobody can answer it, so it ends the run.
+// The message box of the main job: its text in the log. With a window the
+// game's own box shows it (a lost connection's box leads back to the
+// login); headless on the sign-in path nobody can answer it, so it ends
+// the run.
 class HeadlessMessageBox final : public framework::IMessageBox {
 public:
+    explicit HeadlessMessageBox(framework::IMessageBox* shown) : shown_(shown) {}
     void Show(const framework::MessageBoxRequest& box) override {
         Line("message box: " + box.message);
-        if (!g_job.options.server.given || g_job.options.display.window) return;
+        if (g_job.options.display.window) {
+            if (shown_) shown_->Show(box);
+            return;
+        }
+        if (!g_job.options.server.given) return;
         if (g_job.failure.empty()) g_job.failure = "message box: " + box.message;
         engine::Engine::RequestStop();
     }
+
+private:
+    framework::IMessageBox* shown_;  // the game's box (the UI's), when installed
 };
 
 // The loading screen: the login flow hands the session over; the game is
@@ -373,7 +383,8 @@ void StartMainJob(const ClientOptions& options) {
     engine::Object::DontDestroyOnLoad(catcher.get());
     catcher->AddComponent<features::LogCatcher>()->Init(true);
     InstallSessionValues();
-    static auto* box = new HeadlessMessageBox;  // never destroyed: the slot keeps it to the end
+    // Never destroyed: the slot keeps it to the end.
+    static auto* box = new HeadlessMessageBox(engine::Service<framework::IMessageBox>::Find());
     engine::Service<framework::IMessageBox>::Install(box);
     boot::LoginFlow::onEnterGame = OnEnterGame;
     if (options.resources.given) PointAtResourceRoot(options.resources);

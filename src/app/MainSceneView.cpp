@@ -36,7 +36,7 @@ class MainSceneTicker : public engine::MonoBehaviour {
 protected:
     void Update() override {
         framework::ResourceLoader::Instance().Tick();
-        framework::EventChannels::TickAll();
+        framework::EventChannels::TickFrame();
     }
 };
 

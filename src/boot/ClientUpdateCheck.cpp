@@ -4,6 +4,7 @@
 
 #include "ResourceList.h"
 #include "SafeFiles.h"
+#include "engine/io/Files.h"
 
 namespace boot {
 
@@ -30,7 +31,7 @@ int64_t ReadShippedClientVersion(std::string_view text, std::string_view separat
 
 bool SaveClientVersion(const std::string& path, int64_t a, int64_t b, int64_t c) {
     if (!FileExists(path)) return false;
-    return WriteFileAtomic(path, std::to_string(std::max({a, b, c})) + "\n");
+    return engine::AtomicWriteFile(path, std::to_string(std::max({a, b, c})) + "\n");
 }
 
 bool UsesSecureUpdateLink(std::string_view osVersion) {

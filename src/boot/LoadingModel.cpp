@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UpdateFlow.h"
+#include "engine/core/OutsideNumbers.h"
 
 namespace boot {
 
@@ -30,18 +31,19 @@ bool LoadingModel::SetEnterEnabled(int32_t value, const LoadingFlowState& flow) 
 
 LoadingTick LoadingModel::OnProgressTick(float percent, const std::string& statusPrefix) {
     LoadingTick t;
-    t.barValue = int(percent);
+    t.barValue = engine::CheckedInt<int>(percent, "loading progress", "percent");
     if (percent == 100.0f) {
         speed_ = 0;
         t.stop = true;
     }
-    t.status = statusPrefix + std::to_string(speed_) + kSpeedUnitText + std::to_string(int(std::min(percent, 100.0f))) +
+    t.status = statusPrefix + std::to_string(speed_) + kSpeedUnitText +
+               std::to_string(engine::CheckedInt<int>(std::min(percent, 100.0f), "loading progress", "percent")) +
                kPercentText;
     return t;
 }
 
 void LoadingModel::SampleSpeed(int64_t downloadedKB) {
-    speed_ = int32_t(downloadedKB - lastKB_);
+    speed_ = engine::CheckedInt<int32_t>(downloadedKB - lastKB_, "loading progress", "speed");
     lastKB_ = downloadedKB;
 }
 

@@ -132,7 +132,7 @@ void ResourceUpdater::EnsureVersionFile() {
     const std::string path = VersionFilePath();
     if (FileExists(path)) return;
     std::string why;
-    if (!WriteNewFile(path, updater::kDefaultVersionText, &why)) Log("the version file cannot be made: " + why);
+    if (!WriteKeptFile(path, updater::kDefaultVersionText, &why)) Log("the version file cannot be made: " + why);
 }
 
 void ResourceUpdater::Restart() {
@@ -346,7 +346,7 @@ void ResourceUpdater::ConfirmQueue() {
     // Rewritten with real content after the first download.
     if (!FileExists(ProgressFilePath())) {
         std::string why;
-        if (!WriteNewFile(ProgressFilePath(), updater::kDefaultProgressText, &why))
+        if (!WriteKeptFile(ProgressFilePath(), updater::kDefaultProgressText, &why))
             Log("the progress file cannot be made: " + why);
     }
     if (ui::MessageBox::IsShowing() && ui::MessageBox::shownKind == 1) ui::MessageBox::Close();
@@ -493,7 +493,7 @@ void ResourceUpdater::Finish(bool writeVersion) {
     } else if (writeVersion && FileExists(VersionFilePath())) {
         std::string why;
         // Not flushed: a version lost with the power only has the next start check again.
-        if (!WriteNewFile(VersionFilePath(), std::to_string(StartupState::ListVersion) + "\n", &why))
+        if (!WriteKeptFile(VersionFilePath(), std::to_string(StartupState::ListVersion) + "\n", &why))
             Log("the version file could not be written: " + why);
         DeleteProgress();
         if (filesDone_ > 0 && !StartupState::SaveDownloadedList(&why)) Log("the local list could not be saved: " + why);

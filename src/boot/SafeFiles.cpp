@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "UpdateNames.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Files.h"
 
 namespace boot {
 
@@ -50,37 +49,6 @@ bool EnsureFolderOf(const std::string& path) {
     return !ec;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why + ": " + std::strerror(errno);
-        return false;
-    };
-    if (!EnsureFolderOf(path)) return fail("cannot create the folder of " + path);
-    const std::string tmp = path + names::kTempSuffix;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create " + tmp);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return fail("cannot write " + tmp);
-        }
-        done += size_t(n);
-    }
-    if (!SyncFile(fd) || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return fail("cannot flush " + tmp);
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return fail("cannot rename " + tmp);
-    }
-    return true;
-}
-
 bool SetAsideFolderInPlace(const std::string& path, std::string* aside, std::string* error) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
@@ -113,26 +81,9 @@ bool WriteAll(int fd, const void* data, size_t size) {
     return true;
 }
 
-bool WriteNewFile(const std::string& path, std::string_view bytes, std::string* error) {
-    if (!SetAsideFolderInPlace(path, nullptr, error)) return false;
-    if (!EnsureFolderOf(path)) {
-        if (error) *error = "cannot create the folder of " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (error) *error = "cannot create " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = WriteAll(fd, bytes.data(), bytes.size());
-    const bool ok = ::close(fd) == 0 && written;
-    if (!ok && error) *error = "cannot write " + path + ": " + std::strerror(errno);
-    return ok;
-}
-
 bool WriteKeptFile(const std::string& path, std::string_view bytes, std::string* error) {
     if (!SetAsideFolderInPlace(path, nullptr, error)) return false;
-    return WriteFileAtomic(path, bytes, error);
+    return engine::AtomicWriteFile(path, bytes, error);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

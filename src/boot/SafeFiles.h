@@ -1,7 +1,6 @@
-// Writes that a crash cannot leave half done: the bytes go to NAME.tmp, are
-// flushed to the disk, and the temporary file is renamed over NAME (the
-// folder is created when missing). A failure removes the temporary file and
-// leaves NAME as it was.
+// Small file helpers of the resource update. Files are written with
+// engine::AtomicWriteFile (engine/io/Files.h), which a crash cannot leave
+// half done.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +13,6 @@
 
 namespace boot {
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 // Writes all the bytes to an open descriptor (short writes continued).
 bool WriteAll(int fd, const void* data, size_t size);
 // Flushes an open descriptor's data to the disk (fsync).
@@ -33,11 +31,8 @@ bool EnsureFolderOf(const std::string& path);
 // replaced). True when nothing is in the way any more; the new name in
 // *aside when one was made.
 bool SetAsideFolderInPlace(const std::string& path, std::string* aside = nullptr, std::string* error = nullptr);
-// Writes a file that holds nothing to lose (an empty or default text, a
-// hint): straight into place, not flushed; a folder in its place is set
-// aside first.
-bool WriteNewFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
-// WriteFileAtomic of a kept file, with a folder in its place set aside first.
+// engine::AtomicWriteFile of a file the update keeps (a list, a marker, a
+// version), with a folder in its place set aside first.
 bool WriteKeptFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace boot

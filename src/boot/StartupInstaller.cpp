@@ -4,6 +4,7 @@
 
 #include "SafeFiles.h"
 #include "ZipExtractor.h"
+#include "engine/io/Files.h"
 
 namespace boot {
 
@@ -62,7 +63,7 @@ InstallResult StartupInstaller::UnpackIndex(std::string_view indexText, std::spa
         e.Version = shippedVersion;
         std::string_view bytes(reinterpret_cast<const char*>(archive.data()) + e.Offset, size_t(e.Length));
         std::string why;
-        if (!WriteFileAtomic(root + "/" + e.Path, bytes, &why)) {
+        if (!engine::AtomicWriteFile(root + "/" + e.Path, bytes, &why)) {
             r.error = why;
             return r;
         }
@@ -112,7 +113,8 @@ InstallResult StartupInstaller::InstallArchive(const std::string& archivePath, c
         r.entries[path] = e;
     }
     std::string why;
-    if (!WriteFileAtomic(root + "/" + kInstalledShippedVersionFile, std::to_string(shippedVersion) + "\n", &why)) {
+    if (!engine::AtomicWriteFile(root + "/" + kInstalledShippedVersionFile, std::to_string(shippedVersion) + "\n",
+                                 &why)) {
         r.error = why;
         return r;
     }

@@ -5,6 +5,7 @@
 #include "SafeFiles.h"
 #include "UpdateNames.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "framework/connection/DeviceInfo.h"
 
 namespace boot {
@@ -46,7 +47,7 @@ void StartupState::EnsureLocalListFile() {
     const std::string path = GetLocalListPath();
     if (FileExists(path)) return;
     std::string why;
-    if (!WriteNewFile(path, "", &why)) engine::Debug::LogWarning("update: the local list cannot be made: " + why);
+    if (!WriteKeptFile(path, "", &why)) engine::Debug::LogWarning("update: the local list cannot be made: " + why);
 }
 
 void StartupState::SetDownloaded(const ResourceListEntry& entry) {
@@ -138,7 +139,7 @@ bool StartupState::SaveDownloadedList(std::string* error) {
         std::lock_guard lock(T().mutex);
         text = FormatLocalList(T().downloaded);
     }
-    return WriteFileAtomic(path, text, error);
+    return engine::AtomicWriteFile(path, text, error);
 }
 
 bool StartupState::WriteFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {

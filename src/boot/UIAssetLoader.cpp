@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Download.h"
 #include "engine/text/Font.h"
@@ -84,8 +85,11 @@ engine::Handle<uikit::UIFont> FontFromBundle(engine::AssetBundle& bundle, const 
     font->dynamicFont = dynamic;
     const framework::JsonValue* size = root.Find("size");
     const framework::JsonValue* style = root.Find("style");
-    if (size && size->IsInt()) font->dynamicFontSize = std::clamp(int(size->AsInt()), 1, engine::Font::kMaxSize);
-    if (style && style->IsInt()) font->dynamicFontStyle = std::clamp(int(style->AsInt()), 0, 3);
+    if (size && size->IsInt())
+        font->dynamicFontSize =
+            std::clamp(engine::CheckedInt<int>(size->AsInt(), "font settings", "size"), 1, engine::Font::kMaxSize);
+    if (style && style->IsInt())
+        font->dynamicFontStyle = std::clamp(engine::CheckedInt<int>(style->AsInt(), "font settings", "style"), 0, 3);
     return font;
 }
 

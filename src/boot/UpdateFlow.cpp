@@ -158,14 +158,14 @@ struct UpdateFlow::Chain {
         RecordBatch();
         std::string why;
         const std::string stamp = StartupState::PathInRoot(names::kUpdateStamp);
-        if (!FileExists(stamp) && !WriteNewFile(stamp, "0", &why)) Note("the update stamp was not written: " + why);
+        if (!FileExists(stamp) && !WriteKeptFile(stamp, "0", &why)) Note("the update stamp was not written: " + why);
         bool complete = false;
         {
             std::lock_guard lock(mutex);
             complete = skipped == 0;
         }
         if (complete && !framework::AssetPaths::UseRemote &&
-            !WriteNewFile(StartupState::PathInRoot(names::kMarker), "1", &why))
+            !WriteKeptFile(StartupState::PathInRoot(names::kMarker), "1", &why))
             Note("the completion marker was not written: " + why);
     }
 
@@ -648,7 +648,7 @@ void UpdateFlow::FinishWithoutDownloads() {
 void UpdateFlow::WriteCompletionMarker() {
     if (framework::AssetPaths::UseRemote) return;
     std::string why;
-    if (!WriteNewFile(PathInRoot(names::kMarker), "1", &why)) Log("the completion marker was not written: " + why);
+    if (!WriteKeptFile(PathInRoot(names::kMarker), "1", &why)) Log("the completion marker was not written: " + why);
 }
 
 void UpdateFlow::RefreshMainUi() {
@@ -659,7 +659,7 @@ void UpdateFlow::EnsureUpdateStamp() const {
     const std::string stamp = PathInRoot(names::kUpdateStamp);
     if (FileExists(stamp)) return;
     std::string why;
-    if (!WriteNewFile(stamp, "0", &why)) Log("the update stamp was not written: " + why);
+    if (!WriteKeptFile(stamp, "0", &why)) Log("the update stamp was not written: " + why);
 }
 
 void UpdateFlow::Fail(const std::string& why) {

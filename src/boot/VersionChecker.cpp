@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Download.h"
+#include "engine/io/Files.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
@@ -95,7 +96,7 @@ void VersionChecker::Progress(int value) {
 
 void VersionChecker::WriteLocalVersion() {
     localVersion = remoteVersion;
-    WriteFileAtomic(downloadFolder + versioncheck::kLocalVersionFile, std::to_string(remoteVersion));
+    engine::AtomicWriteFile(downloadFolder + versioncheck::kLocalVersionFile, std::to_string(remoteVersion));
 }
 
 bool VersionChecker::PackagesComplete() const {
@@ -222,8 +223,9 @@ engine::IEnumerator VersionChecker::Run() {
                 const auto& bytes = current_->bytes();
                 // A package name is one safe file name; it is written whole or not at all.
                 if (!IsSafeRelativePath(name) ||
-                    !WriteFileAtomic(downloadFolder + name,
-                                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+                    !engine::AtomicWriteFile(
+                        downloadFolder + name,
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
                     break;
                 ++packageStage;
                 Progress(packageStage * 25);

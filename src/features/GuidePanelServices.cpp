@@ -5,8 +5,8 @@
 
 #include "engine/core/Service.h"
 #include "features/Services.h"
-#include "features/common/EntryDetailPanel.h"
-#include "features/common/GuideSession.h"
+#include "features/guidance/GuideSession.h"
+#include "features/itempanel/EntryDetailPanel.h"
 #include "framework/text/Texts.h"
 
 namespace features {

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "features/common/GuideSession.h"
+#include "features/guidance/GuideSession.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
 #include "framework/channels/EventChannel.h"

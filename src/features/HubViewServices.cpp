@@ -1,7 +1,7 @@
 #include "features/HubViewServices.h"
 
 #include "engine/core/Service.h"
-#include "features/common/GuideSession.h"
+#include "features/guidance/GuideSession.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/requesthub/AnimatedModelView.h"

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "features/common/FeatureIntroOverlay.h"
-#include "features/common/Module12Data.h"
-#include "features/common/Module78Data.h"
-#include "features/common/PlayerViewRequests.h"
+#include "features/guidance/FeatureIntroOverlay.h"
+#include "features/module12/Module12Data.h"
+#include "features/module78/Module78Data.h"
+#include "features/module79/PlayerViewRequests.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module83/Module83.h"
 

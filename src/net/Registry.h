@@ -6,8 +6,8 @@
 //   #include "net/messages/Msg0003.h"
 //
 //   net::Msg0003 m;                        // every field at its default
-//   m.field1 = 7;
-//   m.field2.push_back(std::make_unique<net::Msg1010>());
+//   m.serverListState = 7;
+//   m.servers.push_back(std::make_unique<net::Msg1010>());
 //   std::vector<uint8_t> payload = net::MessageRegistry::Instance().Serialize(m);
 //   auto back = net::MessageRegistry::Instance().Deserialize<net::Msg0003>(payload);
 //

@@ -1,13 +1,10 @@
 #include "platform/CredentialStore.h"
 
-#include <cerrno>
-#include <cstring>
 #include <mutex>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "engine/io/Files.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
@@ -53,34 +50,10 @@ void Load(StoreState& k) {
     PropertyList::SetAsideUnreadable(file, "CredentialStore", "store file");
 }
 
-bool WriteAll(const std::string& text, const std::filesystem::path& target) {
-    EnsureFolder();
-    std::string tmp = target.string() + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    ::fchmod(fd, 0600);
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        done += size_t(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
-}
-
 bool Save(StoreState& k) {
-    if (!WriteAll(PropertyList::Write(k.entries), CredentialStore::FilePath())) {
+    EnsureFolder();
+    // 0600 from the start: the temporary file holds the secrets too.
+    if (!engine::AtomicWriteFile(CredentialStore::FilePath(), PropertyList::Write(k.entries), nullptr, 0600)) {
         NSLog("CredentialStore: cannot write the store file");
         return false;
     }

@@ -13,6 +13,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
@@ -33,21 +34,55 @@ std::mutex& IdMutex() {
     return *m;
 }
 
+// The stable identifiers are kept in two copies side by side, each written
+// atomically: a copy that does not read is set aside (kept under a time-
+// stamped name, with a log line) and the identifiers come from the other,
+// so that a damaged file never gives the device new ones (the account
+// service finds the player's guest account by them).
+std::filesystem::path IdentifiersFile() { return Paths::Library() / "Device" / "identifiers.plist"; }
+std::filesystem::path IdentifiersCopy() { return Paths::Library() / "Device" / "identifiers-copy.plist"; }
+
+// The identifiers of one copy: empty when it is missing; set aside when it
+// does not read.
+Value ReadIdentifiers(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return Value::Dictionary();
+    auto v = PropertyList::ReadFile(file);
+    if (v && v->isDictionary()) return *v;
+    PropertyList::SetAsideUnreadable(file, "Device", "identifiers file");
+    return Value::Dictionary();
+}
+
 // Reads or creates one of the stable identifiers.
 std::string StableIdentifier(const char* key, std::string (*make)()) {
     std::lock_guard<std::mutex> lock(IdMutex());
-    auto file = Paths::Library() / "Device" / "identifiers.plist";
-    Value ids = Value::Dictionary();
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        auto v = PropertyList::ReadFile(file);
-        if (v && v->isDictionary()) ids = *v;
+    Value ids = ReadIdentifiers(IdentifiersFile());
+    const Value copy = ReadIdentifiers(IdentifiersCopy());
+    bool changed = false;
+    // Whatever one copy lacks comes from the other.
+    for (const std::string& name : copy.keys()) {
+        const auto have = ids.getString(name), kept = copy.getString(name);
+        if ((!have || have->empty()) && kept && !kept->empty()) {
+            ids.set(name, Value(*kept));
+            changed = true;
+        }
     }
-    if (auto s = ids.getString(key); s && !s->empty()) return *s;
-    std::string made = make();
-    ids.set(key, Value(made));
-    PropertyList::WriteFile(file, ids);
-    return made;
+    std::string id;
+    if (auto s = ids.getString(key); s && !s->empty()) {
+        id = *s;
+    } else {
+        id = make();
+        ids.set(key, Value(id));
+        changed = true;
+    }
+    if (changed || copy != ids) {
+        // The copy first: the main file is written only after it holds
+        // every identifier.
+        const bool copyWritten = PropertyList::WriteFile(IdentifiersCopy(), ids);
+        if (!copyWritten || !PropertyList::WriteFile(IdentifiersFile(), ids))
+            NSLog("Device: cannot write the identifiers file");
+    }
+    return id;
 }
 
 std::string RandomHex40() {

@@ -3,22 +3,24 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
+
+#include "engine/io/Files.h"
 
 namespace platform {
 
 std::shared_ptr<engine::AudioClip> Microphone::ReadWavFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open '" + path + "'";
+    std::string why;
+    std::optional<std::string> bytes = engine::ReadRegularFile(path, kMaxWavBytes, &why);
+    if (!bytes) {
+        if (error) *error = "cannot read '" + path + "': " + why;
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string why;
-    auto clip = engine::AudioClip::FromWav(bytes, "Microphone", &why);
+    auto clip = engine::AudioClip::FromWav(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), "Microphone", &why);
     if (!clip && error) *error = "'" + path + "': " + why;
     return clip;
 }

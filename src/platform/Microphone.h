@@ -4,6 +4,7 @@
 // the file has run out). Without a source there is no recording device.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +21,9 @@ public:
 
     Microphone();
 
-    // Reads a WAV file for a source; null with `error` when it cannot be read.
+    // Reads a WAV file for a source; null with `error` when it cannot be read
+    // (only a regular file of at most kMaxWavBytes is read).
+    static constexpr std::size_t kMaxWavBytes = std::size_t(32) << 20;
     static std::shared_ptr<engine::AudioClip> ReadWavFile(const std::string& path, std::string* error);
 
     // The sound the microphone hears; null: no device.

@@ -3,11 +3,23 @@
 # (regular expressions), and with
 # ONE_LINE_ERROR that it wrote exactly one line to standard error.
 # With EXPECT_FILE, that file must exist after the run (it is removed first).
+# With MAKE_FIFO, a named pipe of that name stands there during the run,
+# with no writer.
 if(DEFINED EXPECT_FILE)
   file(REMOVE "${EXPECT_FILE}")
 endif()
+if(DEFINED MAKE_FIFO)
+  file(REMOVE "${MAKE_FIFO}")
+  execute_process(COMMAND mkfifo "${MAKE_FIFO}" RESULT_VARIABLE fifo_rc)
+  if(NOT fifo_rc EQUAL 0)
+    message(FATAL_ERROR "cannot make the named pipe ${MAKE_FIFO}")
+  endif()
+endif()
 execute_process(COMMAND ${CLIENT} ${ARGS}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(DEFINED MAKE_FIFO)
+  file(REMOVE "${MAKE_FIFO}")
+endif()
 if(NOT rc STREQUAL "${EXPECT_RC}")
   message(FATAL_ERROR "client ${ARGS}: exit status ${rc}, expected ${EXPECT_RC}\nstdout: ${out}\nstderr: ${err}")
 endif()

@@ -8,6 +8,7 @@
 #include "boot/SafeFiles.h"
 #include "boot/VersionChecker.h"
 #include "engine/core/Service.h"
+#include "engine/io/Files.h"
 #include "framework/mvc/Mvc.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +50,7 @@ TEST(ClientCheck, VersionTextsLinksAndSaving) {
 
     fs::path p = fs::temp_directory_path() / ("boot_client_version_" + std::to_string(::getpid()));
     EXPECT_FALSE(SaveClientVersion(p.string(), 1, 2, 3));  // only an existing file
-    WriteFileAtomic(p.string(), "123456789\nold second line\n");
+    engine::AtomicWriteFile(p.string(), "123456789\nold second line\n");
     ASSERT_TRUE(SaveClientVersion(p.string(), 7, 12, 3));
     EXPECT_EQ(ReadWholeFile(p.string()), "12\n");  // truncated, not written over the start
     fs::remove(p);

@@ -8,6 +8,7 @@
 #include "ZipWriter.h"
 #include "boot/SafeFiles.h"
 #include "boot/StartupInstaller.h"
+#include "engine/io/Files.h"
 
 namespace fs = std::filesystem;
 using namespace boot;
@@ -84,7 +85,7 @@ TEST_F(Installer, TheStartupArchiveIsInstalledOnlyWhenNewer) {
     EXPECT_EQ(first.entries.at("config/a.txt").Hash, ContentHash(std::string_view("alpha")));
     EXPECT_EQ(StartupInstaller::InstalledShippedVersion(root_), 5);
     // Same version: nothing is written again.
-    WriteFileAtomic(root_ + "/config/a.txt", "changed");
+    engine::AtomicWriteFile(root_ + "/config/a.txt", "changed");
     auto again = StartupInstaller::InstallArchive(archive, root_, 5);
     EXPECT_TRUE(again.ok);
     EXPECT_FALSE(again.installed);

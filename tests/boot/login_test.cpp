@@ -3,6 +3,7 @@
 // development game server (its lists served over HTTP), with the -1031
 // wait box, the create click's rate limit and the blocker after a refused
 // creation.
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Socket.h"
+#include "engine/scene/Scene.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
@@ -33,6 +35,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/window/UIRoots.h"
@@ -139,7 +142,11 @@ struct Fakes : framework::IMessageBox,
     std::map<int, int32_t> ints;
     int blockerShows = 0, blockerHides = 0;
     bool blocked = false;
-    void Show(const framework::MessageBoxRequest& r) override { boxes.push_back(r.message); }
+    void Show(const framework::MessageBoxRequest& r) override {
+        boxes.push_back(r.message);
+        confirms.push_back(r.confirm);
+    }
+    std::vector<framework::GameDelegate> confirms;
     void Show(const std::string& t) override { notices.push_back(t); }
     std::optional<std::string> GetText(int f) const override {
         auto it = texts.find(f);
@@ -359,6 +366,78 @@ TEST_F(LoginFrontEnd, RefusedCreationHidesTheBlockerAndClicksAreThreeSecondsApar
     engine::test::StepFor(3.0);
     EXPECT_EQ(scene_.flow->HeartbeatsSent(), beats);
 }
+
+// The game connection lost (closed by the server, or reset) at each step of
+// the way into the game: at the game server's login, on the role creation
+// screen, and on the loading screen after the entry. Each loss is one log
+// line and the lost-connection box, whose button goes back to the login
+// screen; nothing is shown twice.
+struct LostCase {
+    const char* what;
+    const char* script;
+    enum Step { SignIn, RoleCreation, Loading } step;
+};
+
+class LostGameConnection : public LoginFrontEnd, public ::testing::WithParamInterface<LostCase> {};
+
+TEST_P(LostGameConnection, IsOneLogLineAndTheBoxThatLeadsBackToTheLogin) {
+    const LostCase& c = GetParam();
+    int loginLoads = 0;
+    engine::SceneManager::RegisterScene(framework::kLoginSceneName, [&] { ++loginLoads; });
+    engine::test::LogCapture log;
+    StartServer(c.script);
+    if (c.step == LostCase::SignIn) {
+        scene_ = BuildLoginScene(DEVDATA_DIR, true);
+        engine::test::Step(2);
+        LoginSwitcher::ShowServerSelect();
+        scene_.serverWindowObject->GetComponent<ServerSelectWindow>()->Enter();
+    } else {
+        ReachRoleCreation();
+        scene_.nameField->SetValue("开发者");
+        scene_.rolePanel->OnCreateClicked();
+        if (c.step == LostCase::Loading) ASSERT_TRUE(RunUntil([&] { return entered_ > 0; })) << "not entered";
+    }
+    ASSERT_TRUE(RunUntil([&] { return !fakes_.boxes.empty(); })) << "nothing shown";
+    engine::test::StepFor(2.0);
+    ASSERT_EQ(fakes_.boxes.size(), 1u) << fakes_.boxes.back();
+    const std::string network = framework::BuiltinText::Get(framework::BuiltinText::kNetworkError);
+    const std::string connect = framework::BuiltinText::Get(framework::BuiltinText::kConnectFailed);
+    EXPECT_TRUE(fakes_.boxes[0] == network || fakes_.boxes[0] == connect) << fakes_.boxes[0];
+    int lines = 0;
+    std::string all;
+    for (const auto& l : log.lines()) {
+        all += l.message + "\n";
+        if (l.message.find(framework::NetworkSession::kConnectionName) != std::string::npos &&
+            (l.message.find("closed by the server") != std::string::npos ||
+             l.message.find("failed") != std::string::npos))
+            ++lines;
+    }
+    EXPECT_EQ(lines, 1) << all;
+    EXPECT_FALSE(scene_.flow->Session()->GetConnection()->IsConnected());
+    // Its button: back to the login screen.
+    ASSERT_TRUE(fakes_.confirms[0]);
+    fakes_.confirms[0]();
+    engine::test::Step(2);  // the scene loads at the frame's end
+    EXPECT_EQ(loginLoads, 1) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, LostGameConnection,
+    ::testing::Values(LostCase{"closed at the sign-in", "on login\n  close\n", LostCase::SignIn},
+                      LostCase{"reset at the sign-in", "on login\n  reset\n", LostCase::SignIn},
+                      LostCase{"closed at the role creation", "on message 4\n  close\n", LostCase::RoleCreation},
+                      LostCase{"reset at the role creation", "on message 4\n  reset\n", LostCase::RoleCreation},
+                      LostCase{"closed on the loading screen",
+                               "on message 10600103 2\n  session\n  send 10600103 0\n  wait 200\n  close\n",
+                               LostCase::Loading},
+                      LostCase{"reset on the loading screen",
+                               "on message 10600103 2\n  session\n  send 10600103 0\n  wait 200\n  reset\n",
+                               LostCase::Loading}),
+    [](const ::testing::TestParamInfo<LostCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 TEST_F(LoginFrontEnd, AWaitOf61SecondsShowsTwoMinutes) {
     StartServer("on login\n  login -1031 0 61\n");

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "BootTestSupport.h"
+#include "boot/login/LoginScene.h"
+#include "boot/start/LoginBackdrop.h"
 #include "boot/start/StartNames.h"
 #include "boot/start/StartupBehaviour.h"
 #include "engine/core/GameObject.h"
@@ -153,6 +155,24 @@ TEST_F(StartupTest, NothingIsEnteredUntilTheSessionIsReadyAndNothingIsPumpedBefo
     factory->connection->connected = false;
     engine::test::Step();
     EXPECT_EQ(factory->connection->updates, 2) << "a closed connection is not pumped";
+}
+
+// The start-up behaviour (once the game is entered), the login pump, the
+// login backdrop and the start screen all drive the channels from their
+// Update; living together they tick them once a frame, not four times.
+TEST_F(StartupTest, TheChannelDriversTogetherTickOnceAFrame) {
+    ReadySession();
+    Start(true);
+    ASSERT_TRUE(behaviour->entry() && behaviour->entry()->entered());
+    auto others = engine::GameObject::Create("LoginDrivers");
+    others->AddComponent<boot::LoginPump>();
+    others->AddComponent<boot::LoginBackdrop>();
+    others->AddComponent<boot::LoginStartScreen>();
+    engine::test::Step();
+    int ticks = 0;
+    framework::EventChannels::Get("test")->AddListener(0, 0, framework::ChannelListener([&] { ++ticks; }));
+    engine::test::Step(10);
+    EXPECT_EQ(ticks, 10);
 }
 
 TEST_F(StartupTest, TablesArrivingLaterEnterOnTheirBroadcast) {

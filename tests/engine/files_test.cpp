@@ -1,10 +1,14 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -149,5 +153,61 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileAsAWhole) {
     EXPECT_FALSE(AtomicWriteFile(root / "blocked", "x", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(TempLeftovers(root).empty());
-    EXPECT_FALSE(AtomicWriteFile(root / "no-such-dir" / "f", "x", &error));
+    // A missing folder is made; a file in the way of one is an error.
+    EXPECT_TRUE(AtomicWriteFile(root / "new-dir" / "f", "x", &error)) << error;
+    EXPECT_EQ(Files::ReadText(root, "new-dir/f").value_or("?"), "x");
+    EXPECT_FALSE(AtomicWriteFile(root / "state.json" / "f", "x", &error));
+}
+
+// A run killed while writing leaves its temporary file; the first write of
+// a later run into the folder removes it, and never one of a writer still
+// running or a file of another pattern.
+TEST_F(FilesTest, AtomicWriteRemovesTheTemporaryFilesOfWritersThatAreGone) {
+    const fs::path dir = root / "saves";
+    fs::create_directories(dir);
+    // A process id above any the system gives out, and one that runs (this
+    // test's parent).
+    const std::string running = "state.json.tmp-" + std::to_string(::getppid()) + "-3";
+    const std::vector<std::string> gone = {"state.json.tmp-99999999-0", "other.plist.tmp-99999998-12"},
+                                   kept = {running, "notes.tmp-99999999-x", "notes.tmp-99999999", "plain.txt"};
+    for (const auto* names : {&gone, &kept})
+        for (const std::string& name : *names) std::ofstream(dir / name) << "part";
+    ASSERT_TRUE(AtomicWriteFile(dir / "state.json", "whole"));
+    std::vector<std::string> left;
+    for (auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+    std::vector<std::string> expected = kept;
+    expected.push_back("state.json");
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
+TEST_F(FilesTest, ReadRegularFileReadsOnlyAFileWithinItsLimit) {
+    const fs::path small = root / "small.txt", exact = root / "exact.txt", large = root / "large.txt",
+                   fifo = root / "pipe", empty = root / "empty.txt";
+    ASSERT_TRUE(AtomicWriteFile(small, "abc"));
+    ASSERT_TRUE(AtomicWriteFile(exact, std::string(70000, 'x')));
+    ASSERT_TRUE(AtomicWriteFile(large, std::string(70001, 'x')));
+    ASSERT_TRUE(AtomicWriteFile(empty, ""));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        fs::path path;
+        std::optional<std::string> read;
+        std::string error;
+    } cases[] = {
+        {small, "abc", ""},
+        {empty, "", ""},
+        {exact, std::string(70000, 'x'), ""},
+        {large, std::nullopt, "it is larger than 70000 bytes"},
+        {root, std::nullopt, "it is a folder"},
+        {"/dev/zero", std::nullopt, "it is not a regular file"},
+        {fifo, std::nullopt, "it is not a regular file"},  // no writer: refused, not waited for
+        {root / "missing", std::nullopt, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        std::string error;
+        EXPECT_EQ(ReadRegularFile(c.path, 70000, &error), c.read);
+        EXPECT_EQ(error, c.error);
+    }
 }

@@ -418,6 +418,9 @@ TEST(InputScriptParse, BadLinesAreNamedAndChangeNothing) {
         {"1 type", "s:1: type needs the text to type"},
         {"1 type \"\"", "s:1: type needs the text to type"},
         {"1 type \xff", "s:1: the text to type is not UTF-8"},
+        {"1 type \"abc", "s:1: the typed text's closing quote is missing"},
+        {"1 type \"", "s:1: the typed text's closing quote is missing"},
+        {"1 type \"a\"b", "s:1: the typed text's closing quote is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -431,7 +434,9 @@ TEST(InputScriptParse, BadLinesAreNamedAndChangeNothing) {
     InputScript s;
     std::string error;
     EXPECT_FALSE(s.Load("/nonexistent/script.txt", &error));
-    EXPECT_EQ(error, "cannot read the input script /nonexistent/script.txt");
+    EXPECT_EQ(error, "cannot read the input script /nonexistent/script.txt: No such file or directory");
+    EXPECT_FALSE(s.Load("/dev/zero", &error));
+    EXPECT_EQ(error, "cannot read the input script /dev/zero: it is not a regular file");
 }
 
 TEST_F(InputTest, AScriptPlaysThroughTheInputService) {

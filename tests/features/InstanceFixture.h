@@ -23,16 +23,16 @@ inline std::shared_ptr<net::Msg0478> MakeInstanceRecords(const std::vector<Insta
     auto m = std::make_shared<net::Msg0478>();
     for (const InstanceRecordRow& x : list) {
         auto r = std::make_unique<net::Msg1086>();
-        r->field1 = x.id;
-        r->field2 = x.remaining;
-        r->field3 = x.f3;
-        r->field4 = x.f4;
-        r->field5 = x.f5;
-        r->field6 = x.buyable;
-        m->field1.push_back(std::move(r));
+        r->mapId = x.id;
+        r->remaining = x.remaining;
+        r->stars = x.f3;
+        r->cleared = x.f4;
+        r->listed = x.f5;
+        r->purchasable = x.buyable;
+        m->records.push_back(std::move(r));
     }
-    m->field2 = a;
-    m->field3 = b;
+    m->instanceValue1 = a;
+    m->instanceValue2 = b;
     return m;
 }
 

@@ -3,9 +3,9 @@
 
 #include <map>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/StatKeys.h"
+#include "features/items/StatKeys.h"
 #include "features/module04/Module04.h"
+#include "features/names/FeatureNames.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 

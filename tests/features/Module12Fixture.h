@@ -3,8 +3,9 @@
 // and its bonus rule.
 #pragma once
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module12Data.h"
+#include "features/module12/Module12Data.h"
+#include "features/module12/Module12Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 

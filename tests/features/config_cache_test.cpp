@@ -2,7 +2,7 @@
 // description text.
 #include <gtest/gtest.h>
 
-#include "features/common/ConfigCache.h"
+#include "features/config/ConfigCache.h"
 #include "framework/resources/ConfigTables.h"
 
 using features::ConfigCache;

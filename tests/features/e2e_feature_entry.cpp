@@ -12,7 +12,7 @@
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
 #include "features/Services.h"
-#include "features/common/GuideSession.h"
+#include "features/guidance/GuideSession.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"

@@ -18,7 +18,8 @@
 #include "../support/ModuleServer.h"
 #include "GuideTestSupport.h"
 #include "engine/io/Socket.h"
-#include "features/common/Module94Data.h"
+#include "features/guide/GuideNames.h"
+#include "features/module94/Module94Data.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
@@ -30,7 +31,6 @@
 #include "net/messages/Msg0732.h"
 #include "scene/entity/DropItemEntity.h"
 #include "ui/widgets/SpriteButton.h"
-
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
 #endif

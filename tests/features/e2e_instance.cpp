@@ -12,22 +12,23 @@
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
 #include "features/Services.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubReplyNotes.h"
-#include "features/common/InstanceEntryCell.h"
-#include "features/common/ItemCatalog.h"
-#include "features/common/Module01Data.h"
-#include "features/common/SharedNotes.h"
-#include "features/common/TeamRoster.h"
 #include "features/instance/Instance.h"
 #include "features/instance/InstanceData.h"
+#include "features/instance/InstanceEntryCell.h"
 #include "features/instance/InstanceLobby.h"
+#include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
 #include "features/instance/InstanceShows.h"
 #include "features/instance/InstanceTeam.h"
 #include "features/instance/InstanceWindow.h"
+#include "features/items/ItemCatalog.h"
+#include "features/module01/Module01Data.h"
+#include "features/notes/SharedNotes.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/world/TeamRoster.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -275,9 +276,9 @@ TEST_P(InstanceWindows, TheChoiceCountsDownAndPicksOnce) {
     ASSERT_NE(window, nullptr);
     Pump(3);
     auto state = std::make_shared<net::Msg0984>();
-    state->field1 = 12;
-    state->field3 = {2, 0, 1, 9};  // one more than the slots
-    state->field6 = {3, 4};        // fewer pictures than slots
+    state->secondsLeft = 12;
+    state->badges = {2, 0, 1, 9};  // one more than the slots
+    state->pictures = {3, 4};      // fewer pictures than slots
     framework::Send(AppFacade::Instance(), InstanceNote::ChoiceState, std::shared_ptr<const net::Msg0984>(state));
     Pump(2);
     EXPECT_EQ(window->secondsLeft, 12);
@@ -310,8 +311,8 @@ TEST_P(InstanceWindows, AnUnpickedChoiceGetsARandomPickUnlessTheServerEndedIt) {
     ASSERT_NE(window, nullptr);
     Pump(3);
     auto ended = std::make_shared<net::Msg0984>();
-    ended->field1 = 0;
-    ended->field5 = 1;
+    ended->secondsLeft = 0;
+    ended->ended = 1;
     window->ApplyState(ended);
     EXPECT_TRUE(hub.entries.empty()) << "the server ended the choice";
 }
@@ -325,7 +326,7 @@ TEST_P(InstanceWindows, TheProgressViewShowsWhatCameBeforeItWasBuilt) {
     full.remainingSeconds = 70;
     full.totalSeconds = 100;
     full.stage = 1;
-    full.field29 = 5;
+    full.stageCount = 5;
     view->SetProgress(full);
     net::Msg0241 score;
     score.stage = 5;
@@ -385,18 +386,18 @@ TEST_P(InstanceWindows, TheWaveReplyWritesTheTimerPanelsProgressLine) {
     Pump(2);
     ASSERT_TRUE(panel->progressLabel);
     net::Msg0228 full;
-    full.field3 = 1;
-    full.field4 = 6;
+    full.wave = 1;
+    full.waves = 6;
     panel->ApplyProgress(full);
     const std::string afterRecord = panel->progressLabel->GetText();
     net::Msg0230 wave;
-    wave.field1 = 4;
-    wave.field2 = 6;
+    wave.wave = 4;
+    wave.waves = 6;
     hub.HandleMsg0230(wave);
     EXPECT_EQ(scene::SceneState::HubCounter, 4);
     const std::string afterWave = panel->progressLabel->GetText();
     EXPECT_NE(afterWave, afterRecord) << "the wave reply wrote no progress line";
-    full.field3 = 4;
+    full.wave = 4;
     panel->ApplyProgress(full);
     EXPECT_EQ(panel->progressLabel->GetText(), afterWave) << "the record and the wave reply write one line";
     engine::Object::DestroyImmediate(go.get());
@@ -596,9 +597,9 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     std::vector<std::shared_ptr<const net::Msg1079>> rows;
     for (int64_t id : {201, 202, 203}) {
         auto m = std::make_shared<net::Msg1079>();
-        m->field1 = id;
-        m->field2 = "c" + std::to_string(id);
-        m->field5 = 2;
+        m->playerId = id;
+        m->name = "c" + std::to_string(id);
+        m->kind = 2;
         rows.push_back(m);
     }
     framework::Send(AppFacade::Instance(), InstanceTeamNote::CandidateList, rows);

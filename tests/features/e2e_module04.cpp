@@ -6,7 +6,7 @@
 #include "../support/Golden.h"
 #include "Module04Fixture.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/SharedNotes.h"
+#include "features/notes/SharedNotes.h"
 #include "net/messages/Msg0365.h"
 #include "net/messages/Msg0367.h"
 #include "ui/grid/GridListView.h"

@@ -7,8 +7,8 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
 #include "features/module15/Module15.h"
+#include "features/module15/Module15Names.h"
 #include "net/messages/Msg0535.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/GridListView.h"
@@ -65,7 +65,7 @@ TEST_P(Module15OnTheServer, TheRowsComeFromTheServerAndAClaimMarksThem) {
                                                      "on message 535\n"
                                                      "  expect Msg0535 rowId=40\n"
                                                      "  reply Msg0536 0 rowId=40\n"
-                                                     "  reply Msg0538 0 featureOpen=0 field2=3\n");
+                                                     "  reply Msg0538 0 featureOpen=0 status=3\n");
     Connect(server);
     support::NotificationRecorder recorder({Module15Notes::ListUpdated.Name(), Module15Notes::Status.Name()});
     auto* window = OpenWindow<Module15Window>(n::kModule15WindowName);

@@ -8,8 +8,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
 #include "features/module16/Module16.h"
+#include "features/module16/Module16Names.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0435.h"
 #include "ui/grid/GridListView.h"
@@ -66,9 +66,9 @@ protected:
 TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 11400119\n"
-                                 "  reply Msg0437 0 field1=1 field2=1\n"
+                                 "  reply Msg0437 0 featureOpen=1 claimable=1\n"
                                  "on message 11400117\n"
-                                 "  reply Msg0434 0 openCount=3 confirmedEntries=[1,2] field3=" +
+                                 "  reply Msg0434 0 openCount=3 confirmedEntries=[1,2] rewards=" +
                                      Rewards() +
                                      " finishedEntries=[1]\n"
                                      "on message 435\n"
@@ -119,7 +119,7 @@ TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
 TEST_P(Module16OnTheServer, FailedRepliesChangeNothing) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 11400119\n"
-                                 "  reply Msg0437 -1 field1=1 field2=1\n"
+                                 "  reply Msg0437 -1 featureOpen=1 claimable=1\n"
                                  "  reply Msg0434 -1 openCount=3\n"
                                  "  reply Msg0436 -1 entryNumber=3\n");
     Connect(server);

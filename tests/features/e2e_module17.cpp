@@ -6,9 +6,10 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module21PayNotes.h"
 #include "features/module17/Module17.h"
+#include "features/module17/Module17Names.h"
+#include "features/module21/Module21PayNotes.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/WindowCommands.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -37,14 +38,14 @@ protected:
 };
 
 constexpr const char* kSevenRewards =
-    "field4=[{\"2\":200001,\"3\":1,\"6\":1},{\"2\":200002,\"3\":2},{\"2\":200003,\"3\":3},{\"2\":200001,\"3\":4},"
+    "rewards=[{\"2\":200001,\"3\":1,\"6\":1},{\"2\":200002,\"3\":2},{\"2\":200003,\"3\":3},{\"2\":200001,\"3\":4},"
     "{\"2\":200002,\"3\":5},{\"2\":200003,\"3\":6},{\"2\":200001,\"3\":7}]";
 
 }  // namespace
 
 TEST_P(Module17OnTheServer, TheButtonPaysBeforeTheTargetAndClaimsAfterIt) {
     support::ModuleServer server(DEVSERVER_PATH, std::string("on message 11401806\n"
-                                                             "  reply Msg0915 0 field1=100 field2=99 ") +
+                                                             "  reply Msg0915 0 target=100 current=99 ") +
                                                      kSevenRewards + "\n");
     Connect(server);
     AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
@@ -92,8 +93,8 @@ TEST_P(Module17OnTheServer, TheButtonPaysBeforeTheTargetAndClaimsAfterIt) {
 
 TEST_P(Module17OnTheServer, AFailedStateChangesNothing) {
     support::ModuleServer server(DEVSERVER_PATH,
-                                 "on message 11401806\n  reply Msg0915 -1 field1=100 field2=100\n"
-                                 "  reply Msg0914 -1 field1=1\n");
+                                 "on message 11401806\n  reply Msg0915 -1 target=100 current=100\n"
+                                 "  reply Msg0914 -1 flag=1\n");
     Connect(server);
     support::NotificationRecorder recorder({Module17Notes::StateUpdated.Name(), Module17Notes::Flag.Name()});
     auto* window = OpenWindow<Module17Window>(n::kModule17WindowName);

@@ -6,8 +6,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
 #include "features/module18/Module18.h"
+#include "features/module18/Module18Names.h"
 #include "net/messages/Msg0899.h"
 #include "net/messages/Msg0902.h"
 #include "ui/widgets/SpriteButton.h"
@@ -24,9 +24,9 @@ std::string Ring(int kind, int count) {
     for (int i = 0; i < 8; ++i)
         list += std::string(i ? "," : "") + "{\"2\":" + std::to_string(200001 + i % 3) +
                 ",\"3\":" + std::to_string(i + 1) + "}";
-    return "Msg0900 0 field1=" + std::to_string(count) + " field2=" + list +
-           "] field3=1700000000 field4=1700604800 field5=3725 field6=" + std::to_string(kind) +
-           " field7=[0,5,0] field8=66";
+    return "Msg0900 0 actionCount=" + std::to_string(count) + " rewards=" + list +
+           "] startTime=1700000000 endTime=1700604800 remainingSeconds=3725 windowKind=" + std::to_string(kind) +
+           " buttonValues=[0,5,0] infoNumber=66";
 }
 
 class Module18OnTheServer : public features::test::ModuleWindowTest {
@@ -59,18 +59,18 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
                                      "  reply " +
                                      Ring(0, 12) +
                                      "\n"
-                                     "  reply Msg0898 0 field1=[{\"1\":\"云天行\",\"2\":200001,\"3\":1},"
-                                     "{\"1\":\"雪见\",\"2\":200002,\"3\":2}] field2=0\n"
+                                     "  reply Msg0898 0 log=[{\"1\":\"云天行\",\"2\":200001,\"3\":1},"
+                                     "{\"1\":\"雪见\",\"2\":200002,\"3\":2}] windowKind=0\n"
                                      "on message 899\n"
-                                     "  expect Msg0899 field1=0 field2=1\n"
-                                     "  reply Msg0901 0 field1=0 field3=[3,5] field4=13\n");
+                                     "  expect Msg0899 windowKind=0 buttonIndex=1\n"
+                                     "  reply Msg0901 0 windowKind=0 winningCells=[3,5] actionCount=13\n");
     Connect(server);
     auto* window = OpenWindow<Module18WindowA>(n::kModule18WindowAName);
     ASSERT_NE(window, nullptr);
     auto query = server.WaitForFrame(902, [&] { Pump(); });
     ASSERT_TRUE(query);
     net::Msg0902 q;
-    q.field1 = 0;
+    q.windowKind = 0;
     EXPECT_EQ(query->payloadHex, features::test::HexOf(q));
     ASSERT_TRUE(RunUntil([&] { return window->recordPanel && window->recordPanel->logLabel->GetText() != ""; }));
     Pump(4);
@@ -91,8 +91,8 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
     auto action = server.WaitForFrame(899, [&] { Pump(); });
     ASSERT_TRUE(action);
     net::Msg0899 a;
-    a.field1 = 0;
-    a.field2 = 1;
+    a.windowKind = 0;
+    a.buttonIndex = 1;
     EXPECT_EQ(action->payloadHex, features::test::HexOf(a));
     ASSERT_TRUE(RunUntil([&] { return Module18Data::Ready; }));
     EXPECT_EQ(Lit(window->mainPanel.get()), "00010100");
@@ -104,8 +104,8 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
 
 TEST_P(Module18OnTheServer, AFailedResultLetsTheNextActionGo) {
     support::ModuleServer server(DEVSERVER_PATH,
-                                 "on message 899\n  reply Msg0901 -1 field1=0 field3=[3]\n"
-                                 "  reply Msg0903 0 field1=[1,0]\n");
+                                 "on message 899\n  reply Msg0901 -1 windowKind=0 winningCells=[3]\n"
+                                 "  reply Msg0903 0 flags=[1,0]\n");
     Connect(server);
     support::NotificationRecorder recorder({Module18Notes::FlagsUpdated.Name()});
     auto* window = OpenWindow<Module18WindowA>(n::kModule18WindowAName);

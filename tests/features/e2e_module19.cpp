@@ -7,10 +7,10 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemCatalog.h"
-#include "features/common/Module19Config.h"
+#include "features/items/ItemCatalog.h"
 #include "features/module19/Module19Command.h"
+#include "features/module19/Module19Config.h"
+#include "features/module19/Module19Names.h"
 #include "features/module19/Module19Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -61,7 +61,7 @@ protected:
 }  // namespace
 
 TEST_P(Module19OnTheServer, StagesEntriesAndTheEntityRequest) {
-    support::ModuleServer server(DEVSERVER_PATH, "on message 836\n  expect Msg0836 field1=8800000000123\n");
+    support::ModuleServer server(DEVSERVER_PATH, "on message 836\n  expect Msg0836 id=8800000000123\n");
     Connect(server);
     AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
     support::NotificationRecorder recorder({Module19Notes::Entry.Name(), framework::kWindowOpen.Name()});
@@ -95,7 +95,7 @@ TEST_P(Module19OnTheServer, StagesEntriesAndTheEntityRequest) {
     auto frame = server.WaitForFrame(836, [&] { Pump(); });
     ASSERT_TRUE(frame);
     net::Msg0836 m;
-    m.field1 = 8800000000123;
+    m.id = 8800000000123;
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(m));
     Pump(4);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0836 ok"}));

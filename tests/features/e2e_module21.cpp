@@ -9,11 +9,12 @@
 #include "boot/start/SDKInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module21PayNotes.h"
 #include "features/module21/Module21.h"
+#include "features/module21/Module21Names.h"
+#include "features/module21/Module21PayNotes.h"
 #include "features/module21/Module21PayWindow.h"
 #include "features/module21/Module21Window.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
@@ -71,11 +72,11 @@ protected:
 TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 11400414\n"
-                                 "  reply Msg0862 0 field1=600000001 field2=[11,12,13,14,15,16,17]\n"
+                                 "  reply Msg0862 0 modelId=600000001 stats=[11,12,13,14,15,16,17]\n"
                                  "on message 860\n"
                                  "  send kModule21RefreshReplyId 0\n"
                                  "on message 858\n"
-                                 "  reply Msg0859 0 field1=9\n");
+                                 "  reply Msg0859 0 value=9\n");
     Connect(server);
     support::NotificationRecorder recorder(
         {Module21Notes::Got0862.Name(), Module21Notes::Got0859.Name(), Module21Notes::Request0414.Name()});
@@ -87,8 +88,8 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
     ASSERT_TRUE(RunUntil([&] { return recorder.Names().size() >= 2; }));
     const auto* got = recorder.entries[1].body.TryAs<std::shared_ptr<net::Msg0862>>();
     ASSERT_TRUE(got && *got);
-    EXPECT_EQ((*got)->field1, 600000001);
-    EXPECT_EQ((*got)->field2, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ((*got)->modelId, 600000001);
+    EXPECT_EQ((*got)->stats, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17}));
 
     framework::Send(facade, Module21Notes::Send0860, 5);
     framework::Send(facade, Module21Notes::Send0861, 7);
@@ -98,11 +99,11 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
     // Names outside the command's four send nothing.
     facade.SendNotification("Module21Note.Unknown");
     net::Msg0860 m860;
-    m860.field1 = 5;
+    m860.value = 5;
     net::Msg0861 m861;
-    m861.field1 = 7;
+    m861.value = 7;
     net::Msg0858 m858, empty858;
-    m858.field1 = {1, 2, 3};
+    m858.itemKeys = {1, 2, 3};
     auto f860 = server.WaitForFrame(860, [&] { Pump(); });
     auto f861 = server.WaitForFrame(861, [&] { Pump(); });
     auto f858 = server.WaitForFrame(
@@ -188,7 +189,7 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
         "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 11400414\n"
-                                 "  reply Msg0862 0 field1=600000001 field2=[11,12,13,14,15,16,17]\n");
+                                 "  reply Msg0862 0 modelId=600000001 stats=[11,12,13,14,15,16,17]\n");
     Connect(server);
     net::MessageList<net::Msg1014> items;
     auto& e = items.emplace_back(std::make_unique<net::Msg1014>());

@@ -7,8 +7,9 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
 #include "features/module23/Module23.h"
+#include "features/module23/Module23Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg1006.h"
 #include "net/messages/Msg1007.h"
@@ -93,7 +94,7 @@ TEST_P(Module23OnTheServer, RepliesReachTheLogAndTheListenersOnlyOnSuccess) {
     ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() == 2; }));
     EXPECT_EQ(recorder.entries[1].name, Module23Note::ListUpdated.Name());
     auto submit = std::make_shared<net::Msg1007>();
-    submit->field1 = 7;
+    submit->entryId = 7;
     framework::Send(AppFacade::Instance(), Module23Note::Submit, submit);
     auto sent = server.WaitForFrame(1007, [&] { Pump(); });
     ASSERT_TRUE(sent);

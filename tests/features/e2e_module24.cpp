@@ -5,9 +5,9 @@
 // acknowledgement clears it; a failed status changes nothing.
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module24Data.h"
 #include "features/module24/Module24.h"
+#include "features/module24/Module24Data.h"
+#include "features/module24/Module24Names.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0642.h"
 #include "ui/autoplay/PeriodicActionService.h"

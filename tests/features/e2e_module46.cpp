@@ -6,12 +6,13 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module46Data.h"
-#include "features/common/Module68Data.h"
 #include "features/module46/Module46.h"
+#include "features/module46/Module46Data.h"
+#include "features/module46/Module46Names.h"
 #include "features/module46/Module46Outcome.h"
 #include "features/module46/Module46Window.h"
+#include "features/module68/Module68.h"
+#include "features/module68/Module68Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0474.h"
@@ -43,6 +44,7 @@ protected:
         Module46Data::ResetForTests();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
         RegisterModule46();
+        InstallModule68Services();  // the match result the two match replies fill
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module46Proxy>()); }
     void Unregister() override {

@@ -15,11 +15,11 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/ModuleServer.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module05Config.h"
-#include "features/common/Module06Data.h"
+#include "features/module05/Module05Config.h"
+#include "features/module06/Module06Data.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -120,7 +120,7 @@ protected:
 }  // namespace
 
 TEST_F(Module82OnTheServer, FeatureIdsGoOutExceptTheThreeNeverSentAndTheBodyLessRequestsFollow) {
-    support::ModuleServer server(DEVSERVER_PATH, "on message 394\n  expect Msg0394 field1=0\n");
+    support::ModuleServer server(DEVSERVER_PATH, "on message 394\n  expect Msg0394 value1=0\n");
     Connect(server);
     // A table of ids: the three excluded ones send nothing, the others one
     // Msg0394 each; a body of another type sends nothing either.

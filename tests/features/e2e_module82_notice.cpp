@@ -6,7 +6,7 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Reflection.h"
-#include "features/common/FeatureNames.h"
+#include "features/module82/Module82Names.h"
 #include "features/module82/Module82Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"

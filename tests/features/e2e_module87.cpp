@@ -8,13 +8,13 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/Module87Data.h"
-#include "features/common/PlainListCell.h"
-#include "features/common/RewardListPopup.h"
+#include "features/items/ItemRecords.h"
 #include "features/module87/Module87.h"
+#include "features/module87/Module87Data.h"
+#include "features/module87/Module87Names.h"
 #include "features/module87/Module87Window.h"
+#include "features/module87/PlainListCell.h"
+#include "features/module87/RewardListPopup.h"
 #include "framework/data/DataManager.h"
 #include "net/messages/Msg0611.h"
 #include "net/messages/Msg0613.h"
@@ -90,7 +90,7 @@ std::string StateScript(int prizes, int cooldown) {
     return "on message 611\n  reply Msg0612 0 startTime=1700000000 endTime=1700086400 clockSeconds=3725 prizes=" +
            Prizes(prizes) +
            " bigNumber=305 drawCountShown=2 info7=0 info8=3 info9=4 info10=5 cooldown=" + std::to_string(cooldown) +
-           " info12=6 price=20 lastFlag=0 field15=99\n";
+           " info12=6 price=20 lastFlag=0 value15=99\n";
 }
 
 }  // namespace

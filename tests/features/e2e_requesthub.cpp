@@ -7,10 +7,10 @@
 // code reaches no window.
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubReplyNotes.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
@@ -27,10 +27,10 @@ namespace {
 
 constexpr const char* kScript =
     "on message 225\n"
-    "  expect Msg0225 field1=20610 field2=0 field3=1\n"
-    "  reply Msg0984 0 field1=7 field2=[\"甲\",\"乙\"] field5=0\n"
+    "  expect Msg0225 mapId=20610 page=0 node=1\n"
+    "  reply Msg0984 0 secondsLeft=7 names=[\"甲\",\"乙\"] ended=0\n"
     "on message 303\n"
-    "  expect Msg0303 field1=20810 field2=0 field3=0\n"
+    "  expect Msg0303 mapId=20810 value2=0 value3=0\n"
     "  reply Msg0383 -1\n"
     "on message 10400918\n"
     "  reply Msg0478 0\n";
@@ -89,8 +89,8 @@ TEST_P(RequestHubOnTheServer, RequestsLeaveByteForByteAndChoiceStateFollowsItsWi
     framework::Send(AppFacade::Instance(), HubNote::Msg0225, {20610, 0, 0});
     ASSERT_TRUE(RunUntil([&] { return server.FramesOf(225).size() == 1; })) << "no entry request";
     net::Msg0225 entry;
-    entry.field1 = 20610;
-    entry.field3 = 1;
+    entry.mapId = 20610;
+    entry.node = 1;
     EXPECT_EQ(server.FramesOf(225)[0].payloadHex, features::test::HexOf(entry));
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no window request";
     const auto* request = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
@@ -105,15 +105,15 @@ TEST_P(RequestHubOnTheServer, RequestsLeaveByteForByteAndChoiceStateFollowsItsWi
     EXPECT_EQ(recorder.entries[1].name, HubReplyNote::Msg0984Arrived.Name());
     const auto* state = recorder.entries[1].body.TryAs<std::shared_ptr<const net::Msg0984>>();
     ASSERT_TRUE(state && *state);
-    EXPECT_EQ((*state)->field1, 7);
-    EXPECT_EQ((*state)->field2, (std::vector<std::string>{"甲", "乙"}));
+    EXPECT_EQ((*state)->secondsLeft, 7);
+    EXPECT_EQ((*state)->names, (std::vector<std::string>{"甲", "乙"}));
 
     // ---- the team entry: the map only; a failed map result opens nothing
     recorder.entries.clear();
     framework::Send(AppFacade::Instance(), HubNote::Msg0303, {20810, 5});
     ASSERT_TRUE(RunUntil([&] { return server.FramesOf(303).size() == 1; }));
     net::Msg0303 team;
-    team.field1 = 20810;
+    team.mapId = 20810;
     EXPECT_EQ(server.FramesOf(303)[0].payloadHex, features::test::HexOf(team));
 
     // ---- a body-less request and its record list

@@ -9,8 +9,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/HubNotes.h"
 #include "features/requesthub/HubActionBar.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubSlotPanel.h"
 #include "features/requesthub/RequestHub.h"
@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kScript =
     "on message 356\n"
-    "  expect Msg0356 field2=2\n"
+    "  expect Msg0356 entryId=2\n"
     "  reply Msg0355 0 slotFlags=[0,1,1]\n";
 
 // The slot card as the hub's reply handlers reach it.
@@ -94,7 +94,7 @@ TEST_P(HubActionBarOnTheServer, ButtonsAndSlotsSendTheirRequestsAndTheSlotReplyO
     auto slot = server.WaitForFrame(356, [&] { Pump(); });
     ASSERT_TRUE(slot) << "no slot request";
     net::Msg0356 expected;
-    expected.field2 = 2;
+    expected.entryId = 2;
     EXPECT_EQ(slot->payloadHex, features::test::HexOf(expected));
     ASSERT_TRUE(RunUntil([&] { return card->SlotOpen(2); })) << "the slot reply opened nothing";
     EXPECT_TRUE(card->SlotOpen(1));

@@ -9,11 +9,11 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/SharedNotes.h"
+#include "features/notes/SharedNotes.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0382.h"
 #include "net/messages/Msg0383.h"
@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kScript =
     "on message 382\n"
-    "  expect Msg0382 field1=20100\n"
+    "  expect Msg0382 mapId=20100\n"
     "  reply Msg0383 0 firstTotal=125 totals={\"4\":59} thirdTotal=7200 "
     "items=[{\"2\":200001,\"3\":5,\"4\":1},{\"2\":200002,\"3\":2,\"4\":0},{\"2\":200003,\"3\":9,\"4\":0}]\n";
 
@@ -100,7 +100,7 @@ TEST_P(HubMapResultOnTheServer, TheRecordCountsUpAndItsItemsFadeIn) {
     auto asked = server.WaitForFrame(382, [&] { Pump(); });
     ASSERT_TRUE(asked) << "no result request";
     net::Msg0382 request;
-    request.field1 = 20100;
+    request.mapId = 20100;
     EXPECT_EQ(asked->payloadHex, features::test::HexOf(request));
     ASSERT_TRUE(RunUntil([&] { return window->record != nullptr; })) << "no record";
     ASSERT_TRUE(server.WaitForFrame(10400918, [&] { Pump(); })) << "no record list request after the result";

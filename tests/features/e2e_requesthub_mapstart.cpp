@@ -9,14 +9,14 @@
 #include "engine/core/Application.h"
 #include "features/HubViewServices.h"
 #include "features/RegisterTypes.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ResourceLoader.h"
@@ -33,7 +33,7 @@ namespace {
 
 constexpr const char* kScript =
     "on message 10400915\n"
-    "  reply Msg0228 0 remainingSeconds=125 totalSeconds=150 stage=2 field3=3 field4=10 field17=12 "
+    "  reply Msg0228 0 remainingSeconds=125 totalSeconds=150 stage=2 wave=3 waves=10 elapsed=12 "
     "entries=[{\"1\":4001,\"2\":2,\"3\":5},{\"1\":4002,\"2\":0,\"3\":1}]\n";
 
 class HubMapStartOnTheServer : public features::test::ModuleWindowTest {

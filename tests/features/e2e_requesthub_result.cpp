@@ -7,11 +7,11 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubReplyNotes.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubController.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageRewardCard.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -30,7 +30,7 @@ namespace {
 // The record arrives as the answer to the records request, as after a map's end.
 constexpr const char* kScript =
     "on message 10400918\n"
-    "  reply Msg0280 0 field1=1 seconds=135 counterA=300 counterB=40 stars=3 "
+    "  reply Msg0280 0 cleared=1 seconds=135 counterA=300 counterB=40 stars=3 "
     "rewards=[{\"2\":200001,\"3\":2,\"4\":0},{\"2\":200002,\"3\":1,\"4\":1}]\n"
     "on message 398\n"
     "  expect Msg0398 cellNumber=2\n"

@@ -7,13 +7,13 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
 #include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubGoalPanel.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubStageRewardPopup.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0324.h"
@@ -35,9 +35,9 @@ constexpr const char* kScript =
     "countdown=75 counts=[{\"1\":1,\"2\":10},{\"1\":2,\"2\":8},{\"1\":3,\"2\":6},{\"1\":4,\"2\":2}]\n"
     "on message 324\n"
     "  expect Msg0324 choice=1\n"
-    "  reply Msg0886 0 field1=20303\n"
+    "  reply Msg0886 0 stage=20303\n"
     "on message 857\n"
-    "  expect Msg0857 field1=703\n";
+    "  expect Msg0857 rewardId=703\n";
 
 // The goal panel as the hub's scene views reach it.
 struct GoalViews : IHubSceneViews {
@@ -123,7 +123,7 @@ TEST_P(HubSmallViewsOnTheServer, TheAnswerGoesOutAndTheNamedStageIsClaimed) {
     auto claim = server.WaitForFrame(857, [&] { Pump(); });
     ASSERT_TRUE(claim) << "no claim";
     net::Msg0857 reward;
-    reward.field1 = 703;
+    reward.rewardId = 703;
     EXPECT_EQ(claim->payloadHex, features::test::HexOf(reward));
     Pump(4);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0324 ok", "expect Msg0857 ok"}));

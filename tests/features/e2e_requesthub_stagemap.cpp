@@ -9,9 +9,9 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageDetailPopup.h"
 #include "features/requesthub/StageMapNode.h"
 #include "features/requesthub/StageMapWindow.h"
@@ -75,7 +75,7 @@ TEST_P(StageMapOnTheServer, TheChapterReplyFillsTheNodesAndTheChestsFollowTheRew
     auto rewards = server.WaitForFrame(550, [&] { Pump(); });
     ASSERT_TRUE(rewards) << "the drawn chapter asks for its reward state";
     net::Msg0550 state;
-    state.field1 = 2;
+    state.page = 2;
     EXPECT_EQ(rewards->payloadHex, features::test::HexOf(state));
     ASSERT_TRUE(RunUntil([&] { return window->claimable != 0; })) << "no reward state";
     Pump(10);

@@ -9,18 +9,18 @@
 #include "ModuleWindowFixture.h"
 #include "features/HubViewServices.h"
 #include "features/RegisterTypes.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubReplyNotes.h"
 #include "features/instance/Instance.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubController.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageRewardCard.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -42,7 +42,7 @@ constexpr const char* kScript =
     "on message 10400903\n"
     "  send kHubMarkersClearedReplyId 0\n"
     "on message 10400918\n"
-    "  reply Msg0280 0 field1=1 seconds=135 counterA=300 counterB=40 stars=3 "
+    "  reply Msg0280 0 cleared=1 seconds=135 counterA=300 counterB=40 stars=3 "
     "rewards=[{\"2\":200001,\"3\":2,\"4\":0}]\n";
 
 // Module82's map panels holding the hub's stats panel, as the root's
@@ -147,8 +147,8 @@ TEST_P(HubViewsOnTheServer, TheNextStageButtonAsksForTheNextStageAndStartsItsOve
     auto frame = server.WaitForFrame(225, [&] { Pump(); });
     ASSERT_TRUE(frame) << "no next-stage request";
     net::Msg0225 next;
-    next.field1 = 20120;
-    next.field3 = 1;
+    next.mapId = 20120;
+    next.node = 1;
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(next));
 }
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
-#include "features/common/FeatureJumpDispatcher.h"
-#include "features/common/ItemNames.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"

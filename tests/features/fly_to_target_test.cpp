@@ -9,7 +9,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FlyToTargetEntity.h"
+#include "features/world/FlyToTargetEntity.h"
 #include "framework/channels/EventChannel.h"
 #include "tween/TweenEngine.h"
 

@@ -9,9 +9,9 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Service.h"
-#include "features/common/EntityDisplayFilter.h"
-#include "features/common/FrameRateMonitor.h"
-#include "features/common/GameSettings.h"
+#include "features/settings/EntityDisplayFilter.h"
+#include "features/settings/FrameRateMonitor.h"
+#include "features/settings/GameSettings.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg1029.h"

@@ -10,10 +10,11 @@
 
 #include "../support/FacadeRecorders.h"
 #include "GuideTestSupport.h"
-#include "features/common/GuideSession.h"
-#include "features/common/Module94Data.h"
+#include "features/guidance/GuideSession.h"
 #include "features/guide/Guide.h"
+#include "features/guide/GuideNames.h"
 #include "features/guide/QuestGuideSteps.h"
+#include "features/module94/Module94Data.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "scene/combat/PkModePanel.h"

@@ -16,6 +16,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "features/guide/GuideNames.h"
 #include "features/guide/GuideScenes.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"

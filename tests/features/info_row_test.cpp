@@ -12,9 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
-#include "features/common/InfoPanel.h"
-#include "features/common/Module65Names.h"
-#include "features/common/Module66Data.h"
+#include "features/instance/InfoPanel.h"
+#include "features/module65/Module65Names.h"
+#include "features/module66/Module66Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
@@ -34,6 +34,11 @@ struct TargetsFake final : IInfoRowTargets {
         asked.push_back(id);
         return true;
     }
+};
+
+struct LocatorFake final : IInfoRowLocator {
+    std::vector<std::string> located;
+    void Locate(const std::string& name) override { located.push_back(name); }
 };
 
 class InfoRowTest : public ::testing::Test {
@@ -80,8 +85,8 @@ TEST_F(InfoRowTest, AClickStopsAutoPlayAndActsByMapAndEntity) {
         SCOPED_TRACE("map " + std::to_string(c.map) + ", entity " + std::to_string(c.entityId));
         TargetsFake targets;
         engine::ScopedService<IInfoRowTargets> installed(&targets);
-        support::NotificationRecorder notes({Module66Notes::LocateTarget});
-        Module66Data::ResetForTests();
+        LocatorFake locator;
+        engine::ScopedService<IInfoRowLocator> locating(&locator);
         own_->MapId = c.map;
         InfoEntry row;
         row.name = "云天行";
@@ -92,9 +97,7 @@ TEST_F(InfoRowTest, AClickStopsAutoPlayAndActsByMapAndEntity) {
         Click();
 
         EXPECT_FALSE(framework::SceneContext::PeriodicActionRunning) << "auto play stops on every map";
-        EXPECT_EQ(notes.entries.size(), c.locates ? 1u : 0u);
-        EXPECT_EQ(Module66Data::WalkPending, c.locates);
-        EXPECT_EQ(Module66Data::WalkName, c.locates ? "云天行" : "");
+        EXPECT_EQ(locator.located, c.locates ? std::vector<std::string>{"云天行"} : std::vector<std::string>{});
         EXPECT_EQ(targets.asked, c.targeted ? std::vector<int64_t>{c.targeted} : std::vector<int64_t>{});
     }
 }

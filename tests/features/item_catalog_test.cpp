@@ -9,7 +9,7 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
-#include "features/common/ItemCatalog.h"
+#include "features/items/ItemCatalog.h"
 #include "framework/data/DataManager.h"
 
 using namespace features;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/RegisterTypes.h"
-#include "features/common/ItemNoticeWindow.h"
+#include "features/items/ItemNoticeWindow.h"
 #include "framework/mvc/AppFacade.h"
 #include "ui/RegisterTypes.h"
 #include "ui/window/ComponentRegistry.h"

@@ -11,11 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Service.h"
-#include "features/common/CoverShortfall.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/StatKeys.h"
+#include "features/items/CoverShortfall.h"
+#include "features/items/StatKeys.h"
 #include "features/module62/Module62Window.h"
+#include "features/module63/Module63Names.h"
 #include "features/module63/Module63Window.h"
+#include "features/names/FeatureNames.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"

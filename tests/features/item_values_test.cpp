@@ -2,9 +2,9 @@
 // the record rows of the item features with their configured pairs.
 #include <gtest/gtest.h>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemValues.h"
-#include "features/common/StatKeys.h"
+#include "features/items/ItemValues.h"
+#include "features/items/StatKeys.h"
+#include "features/names/FeatureNames.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg1113.h"

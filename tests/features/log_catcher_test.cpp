@@ -14,8 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/LogCatcher.h"
+#include "features/debug/DebugNames.h"
+#include "features/debug/LogCatcher.h"
 
 using features::LogCatcher;
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/modelviewer/ModelViewerNames.h"
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0507.h"
 #include "ui/RegisterTypes.h"

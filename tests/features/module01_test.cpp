@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module01Data.h"
-#include "features/common/SharedNotes.h"
+#include "features/module01/Module01Data.h"
+#include "features/module01/Module01Names.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"

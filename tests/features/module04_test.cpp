@@ -7,7 +7,7 @@
 #include "Module04Fixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "features/common/SharedNotes.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"

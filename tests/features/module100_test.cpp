@@ -11,8 +11,8 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module100Data.h"
+#include "features/module100/Module100Data.h"
+#include "features/module100/Module100Names.h"
 #include "features/module100/Module100Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -14,8 +14,8 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
-#include "features/common/EffectToggleFlags.h"
-#include "features/common/GuideEntries.h"
+#include "features/guidance/GuideEntries.h"
+#include "features/world/EffectToggleFlags.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -186,7 +186,10 @@ TEST_F(Module103Records, TheActorKindFollowsTheTypeId) {
                  {503040101, framework::EntityKind::Kind100},
                  {503040106, framework::EntityKind::Kind100},
                  {503040107, framework::EntityKind::Kind261},
-                 {-5, framework::EntityKind::Kind261}};
+                 {-5, framework::EntityKind::Kind261},
+                 // The range test overflowed for the lowest ids (found by fuzz_scene_entities).
+                 {INT32_MIN, framework::EntityKind::Kind261},
+                 {INT32_MAX, framework::EntityKind::Kind261}};
     int64_t id = 100;
     for (const auto& c : cases) {
         net::Msg0142 m;
@@ -989,12 +992,12 @@ TEST_F(Module103Records, MountsModelChangesAndTheLinkedActorOfAPlayer) {
     ASSERT_TRUE(look.mount) << "the appear record's entry is the mount it rides";
     EXPECT_EQ(look.mount->GetModelName(), "3");
     EXPECT_EQ(look.mount->level, 2);
-    auto change = [&](int32_t kind, int32_t field3, int32_t field18) {
+    auto change = [&](int32_t kind, int32_t modelId, int32_t modelValue) {
         net::Msg0190 m;
         m.entityId = 41;
         m.kind = kind;
-        m.modelId = field3;
-        m.modelValue = field18;
+        m.modelId = modelId;
+        m.modelValue = modelValue;
         proxy.OnPlayerAttributeChange(m, packet);
     };
     change(1, 7, 0);

@@ -9,7 +9,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
-#include "features/common/Module10Data.h"
+#include "features/module10/Module10Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"

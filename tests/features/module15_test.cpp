@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "features/common/FeatureNames.h"
+#include "features/module15/Module15Names.h"
 #include "framework/text/Texts.h"
 
 using namespace features;

@@ -46,15 +46,15 @@ TEST(Module16Rules, OnlyTheFirstStatusArmsTheAutomaticOpening) {
     Module16Data::Reset();
     Module16Proxy proxy;
     net::Msg0437 m;
-    m.field1 = 1;
-    m.field2 = 1;
+    m.featureOpen = 1;
+    m.claimable = 1;
     proxy.OnStatus(m);
     EXPECT_TRUE(Module16Data::openOnRewards);
     EXPECT_TRUE(Module16Data::open);
     Module16Data::openOnRewards = false;
     proxy.OnStatus(m);
     EXPECT_FALSE(Module16Data::openOnRewards);
-    m.field1 = 0;
+    m.featureOpen = 0;
     proxy.OnStatus(m);
     EXPECT_FALSE(Module16Data::open);
     ASSERT_EQ(recorder.entries.size(), 3u);

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module19Config.h"
 #include "features/module19/Module19Command.h"
+#include "features/module19/Module19Config.h"
+#include "features/module19/Module19Names.h"
 #include "features/module19/Module19Window.h"
 #include "framework/text/Texts.h"
 

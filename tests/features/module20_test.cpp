@@ -9,7 +9,8 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
-#include "features/common/Module20Data.h"
+#include "features/module20/Module20Data.h"
+#include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"

@@ -11,12 +11,13 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/IndexedFormat.h"
-#include "features/common/LinkPreparation.h"
-#include "features/common/Module24Data.h"
+#include "features/items/LinkPreparation.h"
+#include "features/module24/Module24Data.h"
+#include "features/module24/Module24Names.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module25/Module25.h"
+#include "features/names/FeatureNames.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -343,7 +344,7 @@ TEST_F(Module24Test, TheRequirementPageLaysItsRowsOutByTheirCounts) {
     auto task = std::make_unique<net::Msg1109>();
     task->values = {200001, 1, 3, 200002, 1, 0};
     for (int32_t id : {200001, 200002, 200003}) task->rewards.push_back(Reward(id));
-    task->rewards[0]->field7 = 5;
+    task->rewards[0]->limit = 5;
     r->tasks.push_back(std::move(task));
     page->SetData(engine::Value(r));
     std::vector<std::pair<float, float>> places;

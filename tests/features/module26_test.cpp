@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/GameSettings.h"
+#include "features/module26/Module26Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/settings/GameSettings.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"

@@ -9,7 +9,7 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "features/common/Module24Data.h"
+#include "features/module24/Module24Data.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "features/common/FeatureNames.h"
 #include "features/module29/Module29LevelWindow.h"
+#include "features/module29/Module29Names.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "uikit/UIAtlasSprite.h"

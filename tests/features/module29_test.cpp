@@ -10,12 +10,14 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module29EntryWindow.h"
-#include "features/common/Module29State.h"
-#include "features/common/Module31ModelView.h"
+#include "features/module29/Module29Names.h"
+#include "features/module29/Module29State.h"
 #include "features/module30/Module30.h"
 #include "features/module31/Module31.h"
+#include "features/module31/Module31EntryWindow.h"
+#include "features/module31/Module31ModelView.h"
+#include "features/module31/Module31Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -111,14 +113,14 @@ TEST_F(Module29Test, TheModelViewsStageScaleAndGrade) {
 }
 
 TEST_F(Module29Test, ThePreviewStepsByTiersOfTwenty) {
-    EXPECT_EQ(Module29EntryWindow::StepPreview(45, 0), 40);
-    EXPECT_EQ(Module29EntryWindow::StepPreview(45, -1), 20);
-    EXPECT_EQ(Module29EntryWindow::StepPreview(20, -1), 0);
-    EXPECT_EQ(Module29EntryWindow::StepPreview(0, -1), std::nullopt);
-    EXPECT_EQ(Module29EntryWindow::StepPreview(7, -1), 0);
-    EXPECT_EQ(Module29EntryWindow::StepPreview(60, 1), std::nullopt);
-    EXPECT_EQ(Module29EntryWindow::StepPreview(60, -1), 40);
-    EXPECT_EQ(Module29EntryWindow::StepPreview(37, 1), 40);
+    EXPECT_EQ(Module31EntryWindow::StepPreview(45, 0), 40);
+    EXPECT_EQ(Module31EntryWindow::StepPreview(45, -1), 20);
+    EXPECT_EQ(Module31EntryWindow::StepPreview(20, -1), 0);
+    EXPECT_EQ(Module31EntryWindow::StepPreview(0, -1), std::nullopt);
+    EXPECT_EQ(Module31EntryWindow::StepPreview(7, -1), 0);
+    EXPECT_EQ(Module31EntryWindow::StepPreview(60, 1), std::nullopt);
+    EXPECT_EQ(Module31EntryWindow::StepPreview(60, -1), 40);
+    EXPECT_EQ(Module31EntryWindow::StepPreview(37, 1), 40);
 }
 
 TEST_F(Module29Test, ListMarkerBadgesAndLevelTexts) {

@@ -11,7 +11,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
-#include "features/common/FeatureNames.h"
+#include "features/module32/Module32Names.h"
 #include "features/module32/Module32Views.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"

@@ -9,6 +9,7 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "features/module33/Module33Names.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/DateTimeText.h"

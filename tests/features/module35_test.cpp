@@ -10,6 +10,8 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "features/module35/Module35Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/text/Texts.h"

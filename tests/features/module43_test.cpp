@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "features/common/Module43Data.h"
+#include "features/module43/Module43Data.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module43/Module43Windows.h"
 

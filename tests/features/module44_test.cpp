@@ -9,7 +9,7 @@
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
-#include "features/common/Module44Data.h"
+#include "features/module44/Module44Data.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/PlacedEntities.h"

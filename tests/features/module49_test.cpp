@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "features/chat/ChatNames.h"
-#include "features/common/FeatureNames.h"
 #include "features/module49/Module49CountWindow.h"
+#include "features/module49/Module49Names.h"
 #include "features/module49/Module49Window.h"
 #include "net/messages/Msg0658.h"
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "features/module51/Module51Data.h"
 #include "features/module51/Module51Game.h"
+#include "features/module51/Module51Names.h"
 #include "features/module51/Module51Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"

@@ -9,10 +9,10 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
-#include "features/common/ConfigCache.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module53Data.h"
+#include "features/config/ConfigCache.h"
 #include "features/module52/Module52.h"
+#include "features/module52/Module52Names.h"
+#include "features/module53/Module53Data.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -205,18 +205,18 @@ TEST(Module53Copies, ARowAndARecordKeepEveryFieldAfterTheirMessageGoes) {
         e.recordId = 21;
         e.level = 22;
         e.amount = 23;
-        e.field4 = 24;
+        e.value4 = 24;
         e.slot = 25;
         e.value = 26;
         e.quality = 27;
-        e.field8 = 28;
-        e.field9 = 29;
+        e.bonus = 28;
+        e.value9 = 29;
         record = ShareRecord(e);
     }
     EXPECT_EQ(std::tuple(row->rowId, row->templateId, row->value3, row->name, row->preferred, row->score, row->value7,
                          row->value8),
               std::tuple(11, 12, 13, std::string("青云"), 1, 16, 17, 18));
-    EXPECT_EQ(std::tuple(record->recordId, record->level, record->amount, record->field4, record->slot, record->value,
-                         record->quality, record->field8, record->field9),
+    EXPECT_EQ(std::tuple(record->recordId, record->level, record->amount, record->value4, record->slot, record->value,
+                         record->quality, record->bonus, record->value9),
               std::tuple(21, 22, 23, 24, 25, 26, 27, 28, 29));
 }

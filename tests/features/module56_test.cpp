@@ -13,6 +13,7 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "features/module56/Module56Names.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"

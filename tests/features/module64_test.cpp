@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "features/common/Module64State.h"
+#include "features/module64/Module64State.h"
 
 using namespace features;
 

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module65Data.h"
-#include "features/common/Module65Names.h"
+#include "features/module65/Module65Data.h"
+#include "features/module65/Module65Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"

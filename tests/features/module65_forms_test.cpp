@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Service.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/TextFilter.h"
 #include "features/module65/Module65FormWindows.h"
+#include "features/module65/Module65Names.h"
+#include "features/text/TextFilter.h"
 
 using namespace features;
 namespace n = features::names;

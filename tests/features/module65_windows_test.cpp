@@ -12,17 +12,17 @@
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/CountdownListEntry.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module08Data.h"
-#include "features/common/Module65Data.h"
-#include "features/common/Module65Names.h"
+#include "features/module08/Module08Data.h"
+#include "features/module65/Module65Data.h"
 #include "features/module65/Module65EventPanel.h"
+#include "features/module65/Module65Names.h"
 #include "features/module65/Module65Ranking.h"
 #include "features/module65/Module65Shop.h"
 #include "features/module65/Module65SingleWindows.h"
 #include "features/module65/Module65Swipe.h"
 #include "features/module65/Module65Upgrade.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/CountdownListEntry.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/text/DateTimeText.h"
@@ -494,13 +494,13 @@ TEST_P(Module65Windows, TheEventPanelShowsTheLastReply) {
     Pump(2);
     auto reply = [](int32_t seconds, int32_t filled) {
         auto m = std::make_shared<net::Msg0615>();
-        m->field1 = seconds;
-        m->field2 = 12;
-        m->field4 = 3;
-        m->field5 = 9;
-        m->field6 = 4;
+        m->remainingSeconds = seconds;
+        m->participants = 12;
+        m->progress = 3;
+        m->progressTotal = 9;
+        m->infoValue = 4;
         m->detailFlag = filled;
-        m->field9 = "[ff0000]x";
+        m->currentText = "[ff0000]x";
         return m;
     };
     Module65EventPanel::Update(reply(2, 0));

@@ -1,15 +1,21 @@
 // Module66's shared data (the ranking page step, the cards' texts), the
 // map event overlay (its countdown, its values set before its parts exist,
 // its close) and Module67's overlay, whose instance clears when it closes.
+#include "features/module66/Module66.h"
+
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/MapOverlay.h"
-#include "features/common/Module66Data.h"
+#include "features/instance/InfoPanel.h"
+#include "features/module66/Module66Data.h"
 #include "features/module67/Module67.h"
+#include "features/names/FeatureNames.h"
+#include "features/world/MapOverlay.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/window/UIRoots.h"
@@ -131,4 +137,21 @@ TEST_F(OverlayTest, Module67sOverlayInstanceClearsWhenItCloses) {
     Frame();
     EXPECT_FALSE(Module67Overlay::Instance);
     EXPECT_NE(Module67Overlay::Open(), nullptr);
+}
+
+TEST(Module66Services, AScoreRowLocatorArmsTheWalkBeforeItAsksWhereThePlayerIs) {
+    framework::AppFacade::Reset();
+    Module66Data::ResetForTests();
+    InstallModule66Services();
+    auto* locator = engine::Service<IInfoRowLocator>::Get();
+    ASSERT_NE(locator, nullptr);
+    support::NotificationRecorder notes({Module66Note::LocateTarget.Name()});
+
+    locator->Locate("云天行");
+
+    EXPECT_EQ(notes.entries.size(), 1u);
+    EXPECT_TRUE(Module66Data::WalkPending);
+    EXPECT_EQ(Module66Data::WalkName, "云天行");
+    Module66Data::ResetForTests();
+    framework::AppFacade::Reset();
 }

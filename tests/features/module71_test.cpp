@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "features/common/FeatureNames.h"
+#include "features/module71/Module71Names.h"
 #include "features/module71/Module71Window.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"

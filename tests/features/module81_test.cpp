@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
+#include "features/module81/Module81Names.h"
 #include "features/module81/Module81Windows.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"

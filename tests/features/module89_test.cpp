@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
-#include "features/common/PlainListItem.h"
+#include "features/module89/Module89Names.h"
 #include "features/module89/Module89Window.h"
+#include "features/module89/PlainListItem.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"

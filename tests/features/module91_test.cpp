@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "features/module91/Module91Names.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0556.h"

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/Module93Data.h"
+#include "features/items/ItemRecords.h"
+#include "features/module93/Module93Data.h"
+#include "features/module93/Module93Names.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 

@@ -11,10 +11,10 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
-#include "features/common/EntryBar.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module97Data.h"
+#include "features/module97/Module97Data.h"
+#include "features/module97/Module97Names.h"
 #include "features/module97/Module97Panel.h"
+#include "features/windows/EntryBar.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"

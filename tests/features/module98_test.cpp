@@ -11,7 +11,8 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
-#include "features/common/Module98Data.h"
+#include "features/module98/Module98Data.h"
+#include "features/module98/Module98Names.h"
 #include "features/module98/Module98Window.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"

@@ -10,7 +10,7 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
+#include "features/module99/Module99Names.h"
 #include "features/module99/Module99Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "features/common/NamedEventDispatcher.h"
+#include "features/module94/NamedEventDispatcher.h"
 
 using features::NamedEventDispatcher;
 using features::NamedPayload;

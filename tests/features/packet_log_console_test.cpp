@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "features/common/PacketLogConsole.h"
+#include "features/debug/PacketLogConsole.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/SocketClient.h"

@@ -3,11 +3,14 @@
 // from a Msg0236, and Module74's state texts.
 #include <gtest/gtest.h>
 
-#include "features/common/IndexedFormat.h"
-#include "features/common/ItemDetailPanel.h"
-#include "features/common/ItemInfoPanel.h"
-#include "features/common/ItemRecordTexts.h"
+#include "features/module53/ItemDetailPanel.h"
+#include "features/module53/ItemInfoPanel.h"
+#include "features/module53/ItemRecordTexts.h"
+#include "features/module53/Module53Names.h"
+#include "features/module74/Module74Names.h"
 #include "features/module74/Module74Window.h"
+#include "features/names/FeatureNames.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0236.h"
 #include "net/messages/Msg0686.h"

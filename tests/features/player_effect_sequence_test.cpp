@@ -13,9 +13,9 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
-#include "features/common/GuideWindowRequest.h"
-#include "features/common/ModelSwapReveal.h"
-#include "features/common/PlayerEffectSequence.h"
+#include "features/guidance/GuideWindowRequest.h"
+#include "features/models/ModelSwapReveal.h"
+#include "features/world/PlayerEffectSequence.h"
 #include "ui/RegisterTypes.h"
 
 using namespace features;

@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "features/Modules.h"
-#include "features/common/FeatureJumpDispatcher.h"
-#include "features/common/ItemDetailWindow.h"
-#include "features/common/ItemNames.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemDetailWindow.h"
+#include "features/items/ItemNames.h"
 #include "features/module65/Module65.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/SocketClient.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/StartupTable.h"

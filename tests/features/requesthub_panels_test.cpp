@@ -15,14 +15,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/RegisterTypes.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubSignal.h"
-#include "features/common/Module01StageHud.h"
+#include "features/module01/Module01StageHud.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/HubSignal.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -188,7 +188,7 @@ TEST_F(HubPanelsTest, TheStageCardsGoalLinesFromAReceivedReply) {
         auto goal = std::make_unique<net::Msg1050>();
         goal->itemId = target;
         goal->count = done;
-        goal->field3 = required;
+        goal->total = required;
         sent.entries.push_back(std::move(goal));
     }
     auto received = framework::MessageHub::Deserialize<net::Msg0229>(framework::MessageEncoder::Serialize(sent));
@@ -229,10 +229,10 @@ TEST_F(HubPanelsTest, TheItemCardsCountersAndItsRequestForThem) {
     card->Tick();
     EXPECT_EQ(recorder.entries.size(), 1u) << "29 left";
     net::Msg0892 counts;
-    counts.field1 = 1;
-    counts.field2 = 2;
-    counts.field3 = 3;
-    counts.field4 = 4;
+    counts.countA = 1;
+    counts.countB = 2;
+    counts.totalA = 3;
+    counts.totalB = 4;
     card->ShowCounts(counts);
     EXPECT_EQ(card->counterLabel->GetText(), "1 3 2 4");
     card->remaining = 21;

@@ -17,11 +17,11 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubReplyNotes.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubController.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageRewardCard.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -361,9 +361,9 @@ TEST_F(HubResultTest, StageFlagsGreyOnlyTheirBandsButton) {
     auto flags = [](int32_t band, int32_t open) {
         auto m = std::make_shared<net::Msg0478>();
         auto e = std::make_unique<net::Msg1086>();
-        e->field1 = band;
-        e->field2 = open;
-        m->field1.push_back(std::move(e));
+        e->mapId = band;
+        e->remaining = open;
+        m->records.push_back(std::move(e));
         return m;
     };
     w->ApplyStageFlags(flags(20400, 0));

@@ -13,18 +13,19 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/GuideWindowRequest.h"
-#include "features/common/HubNotes.h"
-#include "features/common/Module26Page.h"
+#include "features/guidance/GuideWindowRequest.h"
+#include "features/module26/Module26Page.h"
+#include "features/names/FeatureNames.h"
 #include "features/requesthub/CooldownCounter.h"
 #include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubEventIntroWindow.h"
 #include "features/requesthub/HubGoalPanel.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubNumberView.h"
 #include "features/requesthub/HubPictureWindow.h"
 #include "features/requesthub/HubStageRewardPopup.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageStarIcon.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -152,8 +153,8 @@ TEST_F(HubSmallViewsTest, StarsLightUpToThreeAndTheMarkerShowsForAnUnclearedStag
     };
     for (const Case c : {Case{0, 0}, Case{2, 2}, Case{3, 3}, Case{5, 3}, Case{-1, 0}}) {
         net::Msg1086 r;
-        r.field3 = c.result;
-        r.field4 = c.result == 2 ? 0 : 1;
+        r.stars = c.result;
+        r.cleared = c.result == 2 ? 0 : 1;
         icon->SetRecord(&r);
         for (int32_t k = 0; k < 3; ++k)
             EXPECT_EQ(icon->stars[size_t(k)]->GetSpriteName(),

@@ -4,7 +4,7 @@
 // the stage detail line.
 #include <gtest/gtest.h>
 
-#include "features/common/FeatureNames.h"
+#include "features/names/FeatureNames.h"
 #include "features/requesthub/StageDetailPopup.h"
 #include "features/requesthub/StageMapWindow.h"
 #include "features/requesthub/StageRewardPreview.h"

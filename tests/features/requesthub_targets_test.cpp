@@ -14,8 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module01StageHud.h"
+#include "features/module01/Module01StageHud.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
 #include "features/requesthub/HubNumberBanner.h"
 #include "features/requesthub/HubSceneViews.h"
@@ -25,6 +24,7 @@
 #include "features/requesthub/HubTargetWalk.h"
 #include "features/requesthub/MapCountdownLabel.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -278,15 +278,15 @@ TEST_F(HubTargetsTest, TheReplyCapsTheBannersSecondValueAt100) {
     engine::ScopedService<IHubSceneViews> slot{&views};
     RequestHubProxy proxy;
     struct Case {
-        int32_t field2, expected;
+        int32_t percent, expected;
     };
     for (const Case& c : {Case{250, 100}, Case{100, 100}, Case{99, 99}, Case{0, 0}}) {
         net::Msg0227 m;
-        m.field1 = 7;
-        m.field2 = c.field2;
+        m.bannerValue = 7;
+        m.bannerPercent = c.percent;
         proxy.OnMsg0227(m);
         ASSERT_FALSE(views.shown.empty());
-        EXPECT_EQ(views.shown.back(), std::make_pair(c.expected, 7)) << c.field2;
+        EXPECT_EQ(views.shown.back(), std::make_pair(c.expected, 7)) << c.percent;
     }
 }
 

@@ -16,12 +16,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/Services.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubReplyNotes.h"
 #include "features/instance/InstancePanels.h"
+#include "features/names/FeatureNames.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -118,16 +119,16 @@ Sent Command(int32_t id) { return {id, std::nullopt}; }
 
 Sent M0225(int32_t a, int32_t b, int32_t c) {
     net::Msg0225 m;
-    m.field1 = a;
-    m.field2 = b;
-    m.field3 = c;
+    m.mapId = a;
+    m.page = b;
+    m.node = c;
     return Message(m);
 }
 Sent M0499(int32_t a, int32_t b, int32_t c) {
     net::Msg0499 m;
-    m.field1 = a;
+    m.mapId = a;
     m.quantity = b;
-    m.field3 = c;
+    m.ownValue = c;
     return Message(m);
 }
 
@@ -268,21 +269,21 @@ TEST_F(RequestHubTest, EachNotificationSendsItsRequest) {
     m0377.x = 0;
     m0377.y = 7;
     net::Msg0356 m0356;
-    m0356.field2 = 5;
+    m0356.entryId = 5;
     net::Msg0404 m0404;
     m0404.entryId = 9000000001LL;
     net::Msg0303 m0303;
-    m0303.field1 = 20810;
+    m0303.mapId = 20810;
     net::Msg0301 m0301;
-    m0301.field1 = true;
+    m0301.ready = true;
     net::Msg0501 m0501;
     net::Msg0552 m0552;
-    m0552.field1 = 3;
-    m0552.field2 = 4;
+    m0552.page = 3;
+    m0552.starTotal = 4;
     net::Msg0857 m0857;
-    m0857.field1 = 77;
+    m0857.rewardId = 77;
     auto body0857 = std::make_shared<net::Msg0857>();
-    body0857->field1 = 77;
+    body0857->rewardId = 77;
     std::shared_ptr<const net::Msg0857> constBody0857 = body0857;
     net::Msg0281 m0281;
 
@@ -420,7 +421,7 @@ TEST_F(RequestHubTest, TheLeaderSendsTheTeamTarget) {
     party.leader = true;
     framework::Send(AppFacade::Instance(), HubNote::Msg0302, 20100);
     net::Msg0302 m;
-    m.field1 = 20100;
+    m.mapId = 20100;
     EXPECT_EQ(Out(), std::vector<Sent>{Message(m)});
 }
 
@@ -434,8 +435,8 @@ TEST_F(RequestHubTest, ChoiceStateOpensOrClosesItsWindowThenFollowsFiveTicksLate
     for (const Case c : {Case{7, 0, 1}, Case{0, 0, 2}, Case{7, 1, 2}}) {
         recorder.entries.clear();
         net::Msg0984 m;
-        m.field1 = c.f1;
-        m.field5 = c.f5;
+        m.secondsLeft = c.f1;
+        m.ended = c.f5;
         Deliver(m);
         ASSERT_EQ(recorder.entries.size(), 1u);
         const auto* request = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
@@ -449,7 +450,7 @@ TEST_F(RequestHubTest, ChoiceStateOpensOrClosesItsWindowThenFollowsFiveTicksLate
         ASSERT_EQ(recorder.entries.size(), 2u);
         const auto* body = recorder.entries[1].body.TryAs<std::shared_ptr<const net::Msg0984>>();
         ASSERT_TRUE(body && *body);
-        EXPECT_EQ((*body)->field1, c.f1);
+        EXPECT_EQ((*body)->secondsLeft, c.f1);
         Tick(10);
         EXPECT_EQ(recorder.entries.size(), 2u) << "once";
     }
@@ -486,14 +487,14 @@ TEST_F(RequestHubTest, EntityNumbersAndMarks) {
     Views views;
     engine::ScopedService<IHubSceneViews> slot{&views};
     net::Msg0837 number;
-    number.field1 = 42;
-    number.field2 = 5;
+    number.entityId = 42;
+    number.number = 5;
     Deliver(number);
-    number.field2 = 6;
+    number.number = 6;
     Deliver(number);
     EXPECT_EQ(views.setUp, std::vector<int64_t>{42}) << "one handle per entity";
     EXPECT_EQ(views.numbers, (std::vector<std::pair<int64_t, int32_t>>{{42, 5}, {42, 6}}));
-    number.field2 = 1;
+    number.number = 1;
     Deliver(number);
     EXPECT_FALSE(HubViewHandleRegistry::Instance().Has(42));
     EXPECT_EQ(views.destroyed, std::vector<int64_t>{42});
@@ -501,16 +502,16 @@ TEST_F(RequestHubTest, EntityNumbersAndMarks) {
     EXPECT_EQ(views.destroyed.size(), 1u) << "an absent id changes nothing";
 
     // An error code changes nothing; field 2 = 0 ends the mark even of an unknown entity.
-    number.field2 = 9;
+    number.number = 9;
     Deliver(number, -3);
     EXPECT_FALSE(HubViewHandleRegistry::Instance().Has(42));
     HubViewHandleRegistry::Instance().Get(77);
     net::Msg0835 mark;
-    mark.field1 = 77;
-    mark.field2 = 1;
+    mark.entityId = 77;
+    mark.marked = 1;
     Deliver(mark);
     EXPECT_TRUE(views.attached.empty()) << "an unknown entity gets no attachment";
-    mark.field2 = 0;
+    mark.marked = 0;
     Deliver(mark);
     EXPECT_FALSE(HubViewHandleRegistry::Instance().Has(77));
     EXPECT_EQ(views.detached, std::vector<int64_t>{77});
@@ -593,10 +594,10 @@ TEST_F(RequestHubTest, TheHubsRepliesReachTheInstancePanels) {
     auto progress = engine::GameObject::Create("Progress")->AddComponent<InstanceProgressView>();
     auto timer = engine::GameObject::Create("Timer")->AddComponent<InstanceTimerPanel>();
     net::Msg0229 goals;
-    goals.field4 = 3;
+    goals.score = 3;
     Deliver(goals);
     ASSERT_TRUE(progress->lastStage) << "the stage goals";
-    EXPECT_EQ(progress->lastStage->field4, 3);
+    EXPECT_EQ(progress->lastStage->score, 3);
     net::Msg0228 record;
     record.state = 3;
     Deliver(record);

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/StatKeys.h"
+#include "features/items/StatKeys.h"
+#include "features/names/FeatureNames.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"

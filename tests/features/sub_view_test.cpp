@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
-#include "features/common/SubView.h"
+#include "features/windows/SubView.h"
 
 using features::SubView;
 

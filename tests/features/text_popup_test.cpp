@@ -8,7 +8,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/RegisterTypes.h"
-#include "features/common/TextPopup.h"
+#include "features/windows/TextPopup.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"

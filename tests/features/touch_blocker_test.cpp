@@ -7,7 +7,7 @@
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
-#include "features/common/TouchBlocker.h"
+#include "features/windows/TouchBlocker.h"
 #include "ui/RegisterTypes.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"

@@ -10,8 +10,8 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/TravelOffer.h"
+#include "features/names/FeatureNames.h"
+#include "features/world/TravelOffer.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/text/Texts.h"

@@ -1,6 +1,7 @@
 // The application facade: its command table, its replacing register
 // operations, start-up registration of proxies, Reset; and the window-open
 // command with the request shortcuts.
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,10 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTestSupport.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Cores.h"
 #include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0440.h"
 
 using namespace framework;
 
@@ -168,6 +173,66 @@ TEST_F(AppFacadeTest, StartupRegistersTheTablesProxiesAndASecondStartupReplacesT
                                                "table.proxy.3:remove:2", "table.proxy.3:register:4"}));
     f.RemoveProxy("table.proxy.2");
     f.RemoveProxy("table.proxy.3");
+}
+
+namespace {
+
+// A proxy that registers its reply handlers in its constructor, as the
+// feature proxies do: by class, body-less, and a plain hub handler.
+int g_replies = 0;
+struct ReplyingProxy : Proxy {
+    static constexpr int32_t kBareReplyId = 1990;
+    ReplyingProxy() : Proxy(std::string("replying.proxy")) {
+        OnReply(this, &ReplyingProxy::OnClock);
+        OnPacketReply(this, kBareReplyId, &ReplyingProxy::OnBare);
+        MessageHub::AddListener("replying.key", MessageHandler(this, &ReplyingProxy::OnKey));
+    }
+    void OnClock(const net::Msg0440& m) { g_replies += m.milliseconds == 5 ? 1 : 100; }
+    void OnBare(const NetPacket&) { ++g_replies; }
+    void OnKey(const engine::Value&) { ++g_replies; }
+};
+
+}  // namespace
+
+// Every entry into the game sends the start-up notification again, which
+// replaces each proxy with a new one (the message hub is not cleared on
+// every way back to the login): the replaced proxy's handlers go with it.
+TEST_F(AppFacadeTest, AReplacedProxysReplyHandlersGoWithIt) {
+    MessageHub::Clear();
+    AppFacade::SetProxyEntry<ReplyingProxy>(ProxySlot::Module103Proxy);
+    AppFacade& f = AppFacade::Instance();
+    net::Msg0440 clock;
+    clock.milliseconds = 5;
+    auto broadcastAll = [&] {
+        g_replies = 0;
+        NetPacket packet;
+        NetPacket::HeaderBytes header{};
+        const int32_t id = net::Msg0440::kMessageId;
+        std::memcpy(header.data(), &id, 4);
+        packet.SetHeader(header);
+        packet.SetPayload(MessageEncoder::Serialize(clock));
+        MessageHub::Broadcast(id, engine::Value(SharePacket(std::move(packet))));
+        NetPacket bare;
+        NetPacket::HeaderBytes bareHeader{};
+        std::memcpy(bareHeader.data(), &ReplyingProxy::kBareReplyId, 4);
+        bare.SetHeader(bareHeader);
+        MessageHub::Broadcast(ReplyingProxy::kBareReplyId, engine::Value(SharePacket(std::move(bare))));
+        MessageHub::Broadcast("replying.key");
+        return g_replies;
+    };
+    f.Startup();
+    EXPECT_EQ(broadcastAll(), 3);
+    for (int entry = 0; entry < 3; ++entry) {
+        f.Startup();
+        // Once each: the new proxy's handlers, not also the old one's.
+        EXPECT_EQ(broadcastAll(), 3) << "entry " << entry;
+        for (const std::string& key :
+             {KeyOf(net::Msg0440::kMessageId), KeyOf(ReplyingProxy::kBareReplyId), std::string("replying.key")})
+            EXPECT_EQ(MessageHub::ListenerCount(key), 1u) << key;
+    }
+    f.RemoveProxy("replying.proxy");
+    EXPECT_EQ(broadcastAll(), 0);
+    MessageHub::Clear();
 }
 
 TEST_F(AppFacadeTest, ResetKeepsTheCoresAndTheirRegistrations) {

@@ -112,20 +112,20 @@ TEST_F(OwnCharacter, TheRecordFillsTheOwnCharacter) {
         m.mapId = 1001;
         m.mapX = 120;
         m.mapY = 96;
-        m.field18 = 1LL << 40;
-        m.field19 = 150;
+        m.experience = 1LL << 40;
+        m.speed = 150;
         m.linkedEntryModel = 3;
         m.vipValue = 1;
         m.appearanceA11 = 1101;
         m.appearanceB2 = 2602;
         m.module73ItemId = 27;
         m.module97Value = 1;
-        m.field29 = 29;
+        m.value29 = 29;
         m.groupId = 4;
         m.linkedEntryValue = 37;
         m.featureFlagValue = 5;
-        m.field41 = 25;
-        m.field43 = "f43";
+        m.lookStep = 25;
+        m.text43 = "f43";
     }));
     auto d = DataManager::Instance().LocalPlayer;
     ASSERT_NE(d, nullptr);
@@ -163,7 +163,7 @@ TEST_F(OwnCharacter, AnEmptyRecordLeavesTheTablesEmpty) {
     DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) {
         m.vipValue = 0;
         m.level = 99;
-        m.field41 = -5;
+        m.lookStep = -5;
     }));
     auto d = DataManager::Instance().LocalPlayer;
     ASSERT_NE(d, nullptr);
@@ -210,9 +210,9 @@ TEST_F(OwnCharacter, TheModulesReadTheirPartsInTheirOrderBeforeTheRecordIsKept) 
 }
 
 TEST_F(OwnCharacter, EachRecordBuildsANewCharacter) {
-    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field29 = 7; }));
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.value29 = 7; }));
     auto first = DataManager::Instance().LocalPlayer;
-    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.field29 = 0; }));
+    DataManager::Instance().OnOwnCharacter(Record([](net::Msg0005& m) { m.value29 = 0; }));
     EXPECT_NE(DataManager::Instance().LocalPlayer, first);
     EXPECT_EQ(DataManager::Instance().LocalPlayer->Field29, 0);
 }
@@ -269,9 +269,9 @@ TEST_F(OwnCharacter, TheRouteClassIsReadWithinTheTable) {
     classTable = {10, 11, 12, 13};
     EXPECT_EQ(DataManager::Instance().GetClassEntry(), 0);  // no own character yet
     for (const auto& c : std::vector<std::pair<int, int>>{{0, 10}, {3, 13}, {4, 0}, {-1, 0}}) {
-        const int field6 = c.first;
-        DataManager::Instance().OnOwnCharacter(Record([field6](net::Msg0005& m) { m.modelNumber = field6; }));
-        EXPECT_EQ(DataManager::Instance().GetClassEntry(), c.second) << field6;
+        const int modelNumber = c.first;
+        DataManager::Instance().OnOwnCharacter(Record([modelNumber](net::Msg0005& m) { m.modelNumber = modelNumber; }));
+        EXPECT_EQ(DataManager::Instance().GetClassEntry(), c.second) << modelNumber;
     }
 }
 

@@ -32,6 +32,7 @@
 
 #include "MessageJson.h"
 #include "net/Registry.h"
+#include "net/messages/Msg0003.h"
 
 namespace pb = google::protobuf;
 using msgjson::Json;
@@ -196,6 +197,15 @@ TEST(AllClasses, RandomRoundTrip) {
             std::unique_ptr<net::MessageBase> m(type->create());
             msgjson::FromJson(values, *m);
             Json expected = msgjson::ToJson(*m);
+            // Keyed by member name, the same values come back.
+            std::unique_ptr<net::MessageBase> byName(type->create());
+            msgjson::FromJson(msgjson::ToJson(*m, msgjson::Keys::Names), *byName);
+            if (msgjson::ToJson(*byName) != expected) {
+                ++failures;
+                ADD_FAILURE() << type->name << " round " << round << ": the named form reads back as "
+                              << Short(msgjson::ToJson(*byName));
+                continue;
+            }
             std::vector<uint8_t> bytes = r.Serialize(*m);
             std::unique_ptr<net::MessageBase> back = r.Deserialize(bytes, type->name);
             ASSERT_NE(back, nullptr);
@@ -215,6 +225,28 @@ TEST(AllClasses, RandomRoundTrip) {
             EXPECT_EQ(msgjson::ToJson(*m), expected) << type->name;
         }
     }
+}
+
+// The JSON names are the members' names, in field order, fieldN for an
+// unnamed field; a nested class is named the same way.
+TEST(AllClasses, NamedKeysAreTheMembers) {
+    net::Msg0003 m;
+    m.serverListState = 5;
+    m.value4 = -3;
+    m.servers.push_back(std::make_unique<net::Msg1010>());
+    m.servers[0]->hostName = "h";
+    m.roles.push_back(std::make_unique<net::Msg1111>());
+    m.roles[0]->field5 = 7;
+    const Json j = msgjson::ToJson(m, msgjson::Keys::Names);
+    std::vector<std::string> keys;
+    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"serverListState", "servers", "value3", "value4", "waitSeconds", "roles"}));
+    EXPECT_EQ(j["serverListState"], 5);
+    EXPECT_EQ(j["value4"], -3);
+    EXPECT_EQ(j["servers"][0]["hostName"], "h");
+    EXPECT_EQ(j["roles"][0]["field5"], 7);
+    EXPECT_EQ(msgjson::ToJson(m)["4"], -3) << "numbers stay the default";
 }
 
 // The generated classes write and read with coders of their own; the slot

@@ -152,7 +152,7 @@ TEST(MessageWrite, GeneratedClassWritesFieldsInNumberOrder) {
     m.roles.push_back(std::make_unique<net::Msg1111>());
     m.roles.back()->roleId = 7;
     m.serverListState = 150;
-    m.field4 = 1;
+    m.value4 = 1;
     m.servers.push_back(std::make_unique<net::Msg1010>());
     m.servers.back()->address = "x";
     EXPECT_EQ(Encode(m), "08 96 01 12 03 12 01 78 20 01 32 02 08 07");
@@ -418,14 +418,14 @@ TEST(MessageShape, ReadRecreatesASubMessageSetToNull) {
 
 TEST(MessageShape, BoolReadAsTwoIsWrittenAsOne) {
     auto m = Decode<net::Msg0301>(Bytes("08 02"));
-    EXPECT_TRUE(m->field1);
+    EXPECT_TRUE(m->ready);
     EXPECT_EQ(Encode(*m), "08 01");
 }
 
 TEST(MessageShape, SlotsAreCodedByTheirCurrentCodesUntilReset) {
     // Field 3 of Msg0003 is an int32: -1 takes ten bytes, as a uint32 five.
     net::Msg0003 m;
-    m.field3 = -1;
+    m.value3 = -1;
     m.servers.push_back(std::make_unique<net::Msg1010>());
     m.servers.back()->serverId = 1;
     EXPECT_EQ(Encode(m), "12 02 08 01 18 ff ff ff ff ff ff ff ff ff 01");
@@ -443,15 +443,15 @@ TEST(MessageShape, SlotsAreCodedByTheirCurrentCodesUntilReset) {
     net::WireReader r(bytes.data(), bytes.size());
     m.ReadFresh(r);
     EXPECT_EQ(r.Remaining(), 0u);
-    EXPECT_EQ(m.field4, 0);
+    EXPECT_EQ(m.value4, 0);
 
     // Read starts from Reset, which gives the slots their codes back.
     net::ReadInto(m, bytes.data(), bytes.size());
     EXPECT_EQ(m.Slot(2).GetCode(), 1u);
     EXPECT_STREQ(m.Slot(1).GetTypeName(), "Msg1010");
-    EXPECT_EQ(m.field3, 5);
-    EXPECT_EQ(m.field4, 7);
-    m.field3 = -1;
+    EXPECT_EQ(m.value3, 5);
+    EXPECT_EQ(m.value4, 7);
+    m.value3 = -1;
     EXPECT_EQ(Encode(m), "18 ff ff ff ff ff ff ff ff ff 01 20 07");
 }
 
@@ -469,7 +469,7 @@ TEST(MessageShape, SlotsAreMadeWhenAskedForAndFollowTheMembers) {
     // Slots asked for hold the members' values; StoreSlots brings them up
     // to date, Write too, LoadSlots copies them back, Reset drops them.
     EXPECT_EQ(m->Slot(3).GetInt32(), 9);
-    m->field4 = -2;
+    m->value4 = -2;
     EXPECT_EQ(m->Slot(3).GetInt32(), 9) << "kept until stored";
     Encode(*m);
     EXPECT_EQ(m->Slot(3).GetInt32(), -2);
@@ -487,7 +487,7 @@ TEST(MessageShape, SlotsAreMadeWhenAskedForAndFollowTheMembers) {
     net::WireReader r(bytes.data(), bytes.size());
     bySlots.MessageBase::ReadFresh(r);
     EXPECT_EQ(bySlots.Slot(0).GetUInt32(), 2u);
-    EXPECT_TRUE(bySlots.field1);
+    EXPECT_TRUE(bySlots.ready);
     EXPECT_EQ(b->Slot(0).GetUInt32(), 1u) << "made from the member";
 }
 

@@ -11,7 +11,7 @@ GEN = None
 SCHEMA = None
 
 
-def run(text, *extra):
+def run(text, *extra, read=None):
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "test.schema")
         with open(path, "w", encoding="utf-8") as f:
@@ -19,6 +19,9 @@ def run(text, *extra):
         r = subprocess.run([sys.executable, GEN, path, "--out", os.path.join(tmp, "out"), *extra],
                            capture_output=True, text=True, timeout=120)
         made = sorted(os.listdir(os.path.join(tmp, "out"))) if os.path.isdir(os.path.join(tmp, "out")) else []
+        if read:
+            with open(os.path.join(tmp, "out", read), encoding="utf-8") as f:
+                return r, made, f.read()
         return r, made
 
 
@@ -33,10 +36,16 @@ class Schema(unittest.TestCase):
         self.assertIn("1158 classes (1010 top-level, 148 nested)", r.stdout)
 
     def test_small_schema_generates(self):
-        r, made = run(GOOD, "--groups", "2")
+        r, made, names = run(GOOD, "--groups", "2", read="messages_field_names.cpp")
         self.assertEqual(r.returncode, 0, r.stderr)
-        self.assertEqual(made, ["include", "messages_0.cpp", "messages_1.cpp", "messages_table.cpp",
-                                "vrtk_messages.proto"])
+        self.assertEqual(made, ["include", "messages_0.cpp", "messages_1.cpp", "messages_field_names.cpp",
+                                "messages_table.cpp", "vrtk_messages.proto"])
+        # Each class's name, then its members' names in field order (fieldN
+        # where the schema names none), by class number.
+        self.assertIn('kFields0000[] = {"Msg0000", "field1", "field2", nullptr};', names)
+        self.assertIn('kFields0001[] = {"Msg0001", "name", "field2", nullptr};', names)
+        self.assertIn("kFieldNameTable[] = {\n    kFields0000,\n    kFields0001,\n};", names)
+        self.assertIn("kFieldNameTableSize = 2;", names)
 
     def test_broken_schemas_are_rejected(self):
         cases = [

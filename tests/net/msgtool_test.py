@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""msgtool from the outside: list, encode then decode, and bad input."""
+"""msgtool from the outside: list, encode then decode by number and by name,
+and bad input."""
 import json
 import subprocess
 import sys
@@ -25,14 +26,19 @@ class MsgTool(unittest.TestCase):
         self.assertEqual(sum(1 for l in lines if l.split()[1] == "-"), 148)
 
     def test_encode_then_decode_reads_back_the_same(self):
+        # Decode keys every field by its member name (fieldN for an unnamed one).
         cases = [
-            ("Msg0003", {"1": 5, "2": [{"1": 1, "2": "host", "3": 0, "4": ""}, {"1": 0, "2": "", "3": 0, "4": ""}],
-                         "3": 0, "4": -1, "5": 2147483647, "6": [{"1": -9223372036854775808, "2": "中文", "3": 0, "4": 0, "5": 0}]},
+            ("Msg0003", {"serverListState": 5,
+                         "servers": [{"serverId": 1, "address": "host", "port": 0, "hostName": ""},
+                                     {"serverId": 0, "address": "", "port": 0, "hostName": ""}],
+                         "value3": 0, "value4": -1, "waitSeconds": 2147483647,
+                         "roles": [{"roleId": -9223372036854775808, "roleName": "中文", "job": 0, "level": 0,
+                                    "field5": 0}]},
              "0805120808011204686f7374"),
-            ("Msg0014", {"1": 1, "2": 0, "3": 0, "4": "hi", "5": "00ff"}, "0801220268692a0200ff"),
-            ("Msg0301", {"1": True}, "0801"),
-            ("Msg0054", {"8": 1.5}, None),
-            ("Msg1014", {"5": {"2": {"1": 3}}}, None),
+            ("Msg0014", {"channel": 1, "kind": 0, "seconds": 0, "text": "hi", "voice": "00ff"}, "0801220268692a0200ff"),
+            ("Msg0301", {"ready": True}, "0801"),
+            ("Msg0054", {"field8": 1.5}, None),
+            ("Msg1014", {"details": {"itemRecord": {"itemState": 3, "field3": 4}}}, None),
         ]
         for name, values, prefix in cases:
             with self.subTest(name=name):
@@ -54,12 +60,30 @@ class MsgTool(unittest.TestCase):
                 again = run("encode", name, dec.stdout)
                 self.assertEqual(again.stdout.strip(), payload)
 
+    def test_numbers_and_names_encode_alike(self):
+        # Top level and nested, named and unnamed fields, and both mixed.
+        cases = [
+            ("Msg0003", {"1": 5, "2": [{"2": "host", "4": "h"}], "3": -1, "6": [{"1": 7, "5": 2}]},
+             {"serverListState": 5, "servers": [{"address": "host", "hostName": "h"}], "value3": -1,
+              "roles": [{"roleId": 7, "field5": 2}]}),
+            ("Msg0054", {"6": 4, "8": 2.5}, {"field6": 4, "field8": 2.5}),
+            ("Msg1014", {"2": 9, "5": {"2": {"1": 3, "3": 4}}}, {"itemId": 9, "details": {"2": {"itemState": 3, "field3": 4}}}),
+        ]
+        for name, numbers, names in cases:
+            with self.subTest(name=name):
+                a, b = run("encode", name, json.dumps(numbers)), run("encode", name, json.dumps(names))
+                self.assertEqual(a.returncode, 0, a.stderr)
+                self.assertEqual(b.returncode, 0, b.stderr)
+                self.assertEqual(a.stdout, b.stdout)
+                self.assertNotEqual(a.stdout.strip(), "")
+
     def test_bytes_and_64_bit_numbers(self):
         dec = run("decode", "Msg0015", "08ffffffffffffffff7f2a03010203")
         self.assertEqual(dec.returncode, 0, dec.stderr)
         values = json.loads(dec.stdout)
-        self.assertEqual(values["1"], 9223372036854775807)
-        self.assertEqual(values["5"], "010203")
+        self.assertEqual(list(values), ["targetId", "kind", "seconds", "text", "voice"])
+        self.assertEqual(values["targetId"], 9223372036854775807)
+        self.assertEqual(values["voice"], "010203")
 
     def test_bad_input_is_one_line_and_exit_2(self):
         cases = [
@@ -73,6 +97,12 @@ class MsgTool(unittest.TestCase):
             ("encode", "Msg0003", '{"7": 1}'),
             ("encode", "Msg0003", '{"0": 1}'),
             ("encode", "Msg0003", '{"x": 1}'),
+            ("encode", "Msg0003", '{"Servers": []}'),
+            ("encode", "Msg0003", '{"field1": 1}'),
+            ("encode", "Msg0003", '{"1": 1, "serverListState": 2}'),
+            ("encode", "Msg0003", '{"servers": [{"nosuch": 1}]}'),
+            ("encode", "Msg0003", '{"servers": [{"2": "a", "address": "b"}]}'),
+            ("encode", "Msg0003", '{"serverListState": "text"}'),
             ("encode", "Msg0003", '{"3": "text"}'),
             ("encode", "Msg0003", '{"3": 2147483648}'),
             ("encode", "Msg0003", '{"3": 1.5}'),

@@ -1,11 +1,15 @@
 // Local notifications and badge, the URL opener, reachability, alerts,
 // overlays and device values.
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include <gtest/gtest.h>
 
 #include "PlatformTestSupport.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
+#include "platform/PropertyList.h"
 
 using namespace platform;
 
@@ -148,6 +152,58 @@ TEST(Device, IdentifiersAreStableAcrossCallsAndRuns) {
     EXPECT_EQ(Device::advertisingIdentifier(), ad);
     EXPECT_EQ(Device::deviceIdentifier(), dev);
     EXPECT_NE(Device::NewUUID(), Device::NewUUID());
+}
+
+// A damaged identifiers file is set aside with a log line and the
+// identifiers come from the copy beside it (and the other way round): the
+// device keeps its identifiers, so quick login finds the same guest.
+TEST(Device, ADamagedIdentifiersFileIsSetAsideAndTheIdentifiersKept) {
+    platform::test::Sandbox sandbox;
+    platform::test::LogCapture log;
+    const std::string ad = Device::advertisingIdentifier(), dev = Device::deviceIdentifier();
+    const auto folder = Paths::Library() / "Device";
+    const auto file = folder / "identifiers.plist", copy = folder / "identifiers-copy.plist";
+    const struct Case {
+        const char* what;
+        std::filesystem::path damaged;
+        const char* bytes;  // null: the file is removed
+    } cases[] = {
+        {"the file cut short", file, "<plist><dict><key>deviceIdentifier"},
+        {"the file not a property list", file, "not a property list"},
+        {"the file a list, not a dictionary", file, "<plist><array/></plist>"},
+        {"the file removed", file, nullptr},
+        {"the copy cut short", copy, "<plist><dict>"},
+        {"the copy removed", copy, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bytes)
+            std::ofstream(c.damaged, std::ios::trunc | std::ios::binary) << c.bytes;
+        else
+            std::filesystem::remove(c.damaged);
+        platform::test::SimulatePlatformRestart();
+        EXPECT_EQ(Device::deviceIdentifier(), dev);
+        EXPECT_EQ(Device::advertisingIdentifier(), ad);
+        // Both copies are whole again.
+        for (const auto& f : {file, copy}) {
+            auto v = PropertyList::ReadFile(f);
+            ASSERT_TRUE(v && v->isDictionary()) << f;
+            EXPECT_EQ(v->getString("deviceIdentifier"), dev);
+        }
+    }
+    EXPECT_EQ(platform::test::SetAsideCopies(file).size(), 3u);
+    EXPECT_EQ(platform::test::SetAsideCopies(copy).size(), 1u);
+    EXPECT_TRUE(log.Contains("Device: unreadable identifiers file, kept as identifiers.plist.unreadable-"))
+        << log.LineWith("Device:");
+    EXPECT_TRUE(log.Contains("Device: unreadable identifiers file, kept as identifiers-copy.plist.unreadable-"));
+
+    // With both copies damaged the identifiers are new, and the damaged
+    // files are kept.
+    std::ofstream(file, std::ios::trunc) << "x";
+    std::ofstream(copy, std::ios::trunc) << "y";
+    EXPECT_NE(Device::deviceIdentifier(), dev);
+    EXPECT_EQ(platform::test::SetAsideCopies(file).size(), 4u);
+    EXPECT_EQ(platform::test::SetAsideCopies(copy).size(), 2u);
 }
 
 TEST(Device, ReportsMachineSystemAndMemory) {

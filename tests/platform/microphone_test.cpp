@@ -75,12 +75,23 @@ TEST_F(MicrophoneTest, RecordsTheFileAsMono8000HzUntilEndAndStopsAtTheLimit) {
 }
 
 TEST_F(MicrophoneTest, AMissingOrNonWaveFileIsRefusedWithWhy) {
-    std::string error;
-    EXPECT_EQ(platform::Microphone::ReadWavFile((dir / "none.wav").string(), &error), nullptr);
-    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
     std::ofstream(dir / "text.wav") << "not a sound";
-    EXPECT_EQ(platform::Microphone::ReadWavFile((dir / "text.wav").string(), &error), nullptr);
-    EXPECT_NE(error.find("RIFF"), std::string::npos) << error;
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {(dir / "none.wav").string(), "No such file or directory"},
+        {(dir / "text.wav").string(), "RIFF"},
+        // Read only as a regular file of bounded size: no endless read, no
+        // read error thrown from a folder.
+        {dir.string(), "it is a folder"},
+        {"/dev/zero", "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(platform::Microphone::ReadWavFile(c.path, &error), nullptr) << c.path;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
 }
 
 }  // namespace

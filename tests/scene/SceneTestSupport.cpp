@@ -8,12 +8,15 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/NavMesh.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
+#include "scene/main/LocalPlayerSlot.h"
+#include "scene/main/MainScene.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
 #include "scene/map/MapTileStreamer.h"
@@ -34,6 +37,21 @@ void ResetSceneState() {
     MapBounds::Reset();
     MapDataCache::Instance().Clear();
     ui::WalkGrid::grid = nullptr;
+}
+
+MainScene* StartMainScene(std::shared_ptr<framework::LocalPlayerData>& own) {
+    own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 7;
+    own->MapId = 1001;
+    own->MapX = 100;
+    own->MapY = 100;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto camera = engine::GameObject::Create("MainCamera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>()->SetOrthographic(true);
+    MainScene* scene = MainScene::Create();
+    scene->localPlayer = SpawnOwnCharacter(own);
+    return scene;
 }
 
 void StepScene(int frames) {

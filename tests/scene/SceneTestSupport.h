@@ -23,6 +23,14 @@
 #include "ui/RegisterTypes.h"
 #include "ui/util/EntityRegistry.h"
 
+namespace framework {
+class LocalPlayerData;
+}
+
+namespace scene {
+class MainScene;
+}
+
 namespace scene::test {
 
 // A map data file: the seven header values, the 40 skipped bytes, the cell
@@ -55,6 +63,11 @@ struct MapFileBuilder {
 
 // Back to the defaults of the scene's class-wide values (view 960 x 640).
 void ResetSceneState();
+
+// The own character's record (id 7, on map 1001 at 100, 100), made the data
+// manager's local player, and the main scene around it: a main camera, the
+// scene and the spawned character.
+MainScene* StartMainScene(std::shared_ptr<framework::LocalPlayerData>& own);
 
 // One engine frame with the loader and the channels ticked, as the main scene's frame does.
 void StepScene(int frames = 1);

@@ -113,17 +113,7 @@ protected:
         ui::WalkGrid::grid = grid;
         framework::SceneMath::MapWidth = framework::SceneMath::MapHeight = 1800;
 
-        own = std::make_shared<framework::LocalPlayerData>();
-        own->EntityId = 7;
-        own->MapId = 1001;
-        own->MapX = 100;
-        own->MapY = 100;
-        framework::DataManager::Instance().LocalPlayer = own;
-        auto camera = engine::GameObject::Create("MainCamera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<engine::Camera>()->SetOrthographic(true);
-        scene = MainScene::Create();
-        scene->localPlayer = scene::SpawnOwnCharacter(own);
+        scene = scene::test::StartMainScene(own);
     }
     void TearDown() override {
         scene::ResetLocalPlayer();

@@ -12,6 +12,7 @@
 #include "../support/FacadeRecorders.h"
 #include "SceneTestSupport.h"
 #include "engine/core/Application.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
@@ -97,6 +98,34 @@ TEST_F(SceneEntityTest, PositionShadeAndFacing) {
     EXPECT_NEAR(
         std::fabs(engine::Quaternion::Dot(entity->rootObject->transform()->rotation().normalized(), q.normalized())), 1,
         1e-4);
+}
+
+// A server's coordinate near the int32 limits becomes a float past them
+// (2147483647 is 2^31 as a float): the record keeps the nearest int32, with
+// one log line, and the facing of the lowest angle is no overflow either.
+TEST_F(SceneEntityTest, ACoordinateNearTheInt32LimitsIsClampedNotOverflowed) {
+    engine::ForgetLoggedOutsideNumbers();
+    engine::test::LogCapture log;
+    entity->rootObject = engine::GameObject::Create("root");
+    record->MapX = INT32_MAX;
+    record->MapY = INT32_MIN;
+    record->Direction = INT32_MIN;
+    entity->SetEntityData(record);
+    EXPECT_EQ(record->MapX, INT32_MAX);
+    EXPECT_EQ(record->MapY, INT32_MIN);
+    entity->SetMapPosition(3.0e9f, -1.0e20f);
+    EXPECT_EQ(record->MapX, INT32_MAX);
+    EXPECT_EQ(record->MapY, INT32_MIN);
+    entity->SetMapPosition(std::nanf(""), 8);
+    EXPECT_EQ(record->MapX, 0);
+    EXPECT_EQ(record->MapY, 8);
+    // Once for each field, however often.
+    EXPECT_EQ(log.Count(engine::LogType::Warning,
+                        "number from outside: scene entity.map x 2.14748365e+09 does not fit int32; clamped to "
+                        "2147483647"),
+              1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "number from outside: scene entity.map y -1.00000002e+20"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "scene entity.map"), 2);
 }
 
 TEST_F(SceneEntityTest, ShownOnceNearTheViewAndTicked) {

@@ -15,8 +15,10 @@ check() {
   local name=$1 want_status=$2 want=$3
   shift 3
   local tree=$work/$name
-  mkdir -p "$tree/src"
+  mkdir -p "$tree/src/features"
   cp "$table" "$tree/src/areas.txt"
+  # The feature folders' table of every tree (a case may add lines to it).
+  printf 'shared:\nmodule101: shared\nmodule102: module101 shared\n' >"$tree/src/features/modules.txt"
   local spec
   for spec in "$@"; do
     mkdir -p "$(dirname "$tree/${spec%%=*}")"
@@ -48,7 +50,8 @@ check allowed 0 '' \
   'src/native/A.cpp=#include "platform/Log.h"\n#include "engine/core/Debug.h"\n' \
   'src/uikit/panel/A.h=  #  include "engine/core/Object.h"\n' \
   'src/app/main.cpp=#include "features/module101/M.h"\n#include "native/Bridge.h"\n#include "tween/Tween.h"\n' \
-  'src/features/module101/A.cpp=#include "features/module101/B.h"\n#include "features/common/C.h"\n' \
+  'src/features/module101/A.cpp=#include "features/module101/B.h"\n#include "features/shared/C.h"\n' \
+  'src/features/module102/A.cpp=#include "features/module101/B.h"\n#include "features/shared/C.h"\n' \
   'src/features/module101/A.cpp=#include "features/Registry.h"\n#include "framework/mvc/Facade.h"\n' \
   'src/features/Modules.cpp=#include "features/module101/A.h"\n#include "features/module102/A.h"\n' \
   'tests/framework/a_test.cpp=#include "framework/mvc/Facade.h"\n#include "engine/core/Object.h"\n' \
@@ -71,15 +74,46 @@ check_layers: tests/uikit/a_test.cpp:2 includes "framework/mvc/Facade.h": uikit 
   'src/uikit/panel/A.cpp=#include "tween/Tween.h"\n' \
   'tests/uikit/a_test.cpp=#include "uikit/UITools.h"\n#include "framework/mvc/Facade.h"\n'
 
-# A feature module includes neither another module nor, from the shared
-# folder, a module; the features area uses no program.
-check feature_modules_apart 1 \
-  'check_layers: src/features/common/C.h:1 includes "features/module102/B.h": a folder of features/ may use only its own headers and features/common
-check_layers: src/features/module101/A.cpp:2 includes "features/module102/B.h": a folder of features/ may use only its own headers and features/common
-check_layers: src/features/module101/A.cpp:3 includes "app/StartUI.h": features may use engine, net, platform, framework, uikit, tween, ui, native, boot, scene' \
-  'src/features/module101/A.cpp=#include "features/common/C.h"\n#include "features/module102/B.h"\n#include "app/StartUI.h"\n' \
-  'src/features/common/C.h=#include "features/module102/B.h"\n' \
-  'src/features/module102/B.h=#include "features/module102/D.h"\n'
+# A feature folder includes only the folders its line of the folder table
+# names (not those they use in turn, nor a folder that names it); the
+# features area uses no program.
+check feature_folders_apart 1 \
+  'check_layers: src/features/module101/A.cpp:2 includes "features/module102/B.h": features/module101 may use only its own headers and those of shared (src/features/modules.txt)
+check_layers: src/features/module101/A.cpp:3 includes "app/StartUI.h": features may use engine, net, platform, framework, uikit, tween, ui, native, boot, scene
+check_layers: src/features/shared/C.h:1 includes "features/module102/B.h": features/shared may use only its own headers (src/features/modules.txt)
+check_layers: tests/features/module103/T.cpp:1 includes "features/module101/B.h": features/module103 may use only its own headers (src/features/modules.txt)' \
+  'src/features/module101/A.cpp=#include "features/shared/C.h"\n#include "features/module102/B.h"\n#include "app/StartUI.h"\n' \
+  'src/features/shared/C.h=#include "features/module102/B.h"\n' \
+  'src/features/module102/B.h=#include "features/module102/D.h"\n' \
+  'src/features/modules.txt=module103:\n' \
+  'tests/features/module103/T.cpp=#include "features/module101/B.h"\n'
+
+check folder_not_in_the_table 1 'check_layers: src/features/module104/ is not listed in src/features/modules.txt' \
+  'src/features/module104/A.cpp=#include "features/module104/B.h"\n'
+
+# A folder table with a cycle, a folder it does not list, a folder listed
+# twice or a line that is not a rule is refused.
+check_folders() {
+  local name=$1 want=$2 text=$3
+  mkdir -p "$work/$name/src/features"
+  cp "$table" "$work/$name/src/areas.txt"
+  printf '%b' "$text" >"$work/$name/src/features/modules.txt"
+  local got status
+  got=$(bash "$script" "$work/$name" 2>&1)
+  status=$?
+  if [ "$status" -ne 2 ] || [ "$got" != "$want" ]; then
+    printf 'FAIL %s: status %s (want 2)\n--- output\n%s\n--- wanted\n%s\n' "$name" "$status" "$got" "$want"
+    failures=$((failures + 1))
+  fi
+}
+check_folders folders_in_a_cycle \
+  'check_layers: src/features/modules.txt:4: a cycle: a -> b -> c -> a' \
+  '# a cycle of three\na: b\nb: c\nc: a\n'
+check_folders folder_not_listed 'check_layers: src/features/modules.txt:1: a uses b, which the table does not list' \
+  'a: b\n'
+check_folders folder_listed_twice 'check_layers: src/features/modules.txt:2: a is listed twice' 'a:\na:\n'
+check_folders folder_line_without_colon \
+  'check_layers: src/features/modules.txt:1: expected "folder: folders it uses", got "a b"' 'a b\n'
 
 check folder_without_an_area 1 'check_layers: src/widgets/ is not an area of src/areas.txt' \
   'src/widgets/W.cpp=#include "engine/core/Object.h"\n'

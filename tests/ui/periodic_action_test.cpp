@@ -408,7 +408,7 @@ TEST_F(Autoplay, SettingsRecordComesBackAsApplied) {
     in.secondPairA = 33;
     in.switchB = 0;
     in.secondPairB = 44;
-    in.field9 = 99;  // not a setting
+    in.value9 = 99;  // not a setting
     PeriodicActionSettings::Apply(in);
     ui::test::NotificationRecorder log({ui::kPeriodicActionSettingsNote.Name()});
     PeriodicActionSettings::Save();
@@ -427,7 +427,7 @@ TEST_F(Autoplay, SettingsRecordComesBackAsApplied) {
     EXPECT_EQ(r.secondPairA, 33);
     EXPECT_EQ(r.switchB, 0);
     EXPECT_EQ(r.secondPairB, 44);
-    EXPECT_EQ(r.field9, 0);
+    EXPECT_EQ(r.value9, 0);
 }
 
 }  // namespace

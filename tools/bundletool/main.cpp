@@ -9,6 +9,8 @@
 //   bundletool list BUNDLE
 //       prints the bundle's name and main asset, then one line per asset:
 //       name, type, file in the archive, size in bytes (tab-separated)
+//   bundletool --help (or -h)
+//       prints the commands and their options on standard output
 //
 // Bad options or input: one line on standard error, exit status 2.
 #include <algorithm>
@@ -31,6 +33,26 @@ int Usage(const std::string& why) {
     std::cerr << "bundletool: " << why
               << " (usage: bundletool build DIR OUT [--name NAME] [--main ASSET] | bundletool list BUNDLE)\n";
     return 2;
+}
+
+int Help() {
+    std::cout << "usage: bundletool build DIR OUT [--name NAME] [--main ASSET] | bundletool list BUNDLE\n"
+                 "\n"
+                 "bundletool build DIR OUT [--name NAME] [--main ASSET]\n"
+                 "  writes the bundle OUT with every file below DIR (sorted, hidden files skipped) as one\n"
+                 "  asset, named by its path below DIR without extension, typed by its extension\n"
+                 "  (.wav audio, .png/.jpg texture, .txt/.json/... text, .prefab/.scene descriptions,\n"
+                 "  anything else bytes)\n"
+                 "  --name NAME     the bundle's name (default: OUT's file name without extension)\n"
+                 "  --main ASSET    the bundle's main asset, by asset name\n"
+                 "\n"
+                 "bundletool list BUNDLE\n"
+                 "  prints the bundle's name and main asset, then one line per asset: name, type, file in\n"
+                 "  the archive, size in bytes (tab-separated)\n"
+                 "\n"
+                 "bundletool --help, -h: this text\n"
+                 "Bad options or input: one line on standard error, exit status 2.\n";
+    return 0;
 }
 
 int Error(const std::string& why) {
@@ -124,5 +146,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 2, argv + argc);
     if (cmd == "build") return Build(args);
     if (cmd == "list") return List(args);
+    if (cmd == "--help" || cmd == "-h") return args.empty() ? Help() : Usage("--help takes no arguments");
     return Usage("unknown command " + cmd);
 }

@@ -33,8 +33,9 @@ larger ({"model": "sparkle", "scale": 80} for an effect in the UI) and a
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
 The feature modules' texts and table rows (src/res/config/features.txt) are
-written by the names of src/features/common/FeatureNames.h, the table the
-client, the development server and this builder share; their tables follow
+written by the names of the feature names files (src/features/*/*Names.h:
+the shared table and each module's own), which the client, the development
+server and this builder share; their tables follow
 those of tables.txt in the table list.
 The development maps (names from src/scene/SceneNames.h, the table the
 client and this builder share), for map ids kDevMapId, kBackdropMapId and kStoryMapId:
@@ -79,6 +80,7 @@ import hashlib
 import re
 import json
 import math
+import glob
 import os
 import shutil
 import struct
@@ -1058,7 +1060,7 @@ def build_guide_bundles(out, bundletool):
     own name: the model scenes, the story's arrow, the showcase models
     (one a character type) and their effects, the quest guides' effects,
     the feature panel's effects, the overlay and the drop reward."""
-    names = header_names(FEATURE_NAMES, ())
+    names = feature_names()
     prefabs, effects = names["kGuidePrefabFolder"], names["kGuideEffectFolder"]
     gold, blue = (1, 0.8, 0.3, 0.8), (0.3, 0.6, 1, 1)
     # The panel scene shows the cutscene model 833 units down at scale 3.3.
@@ -1187,14 +1189,33 @@ def build_client_bundles(out, bundletool):
 
 # --- build steps --------------------------------------------------------------
 
-FEATURE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "features", "common",
-                             "FeatureNames.h")
+FEATURES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "features")
+FEATURE_NAMES = os.path.join(FEATURES_DIR, "*", "*Names.h")
+
+
+def feature_names():
+    """The constants of every feature names file (src/features/*/*Names.h: the
+    shared table and each module's own), read inside their features::names
+    blocks; a name given by two files fails."""
+    names, where = {}, {}
+    for header in sorted(glob.glob(FEATURE_NAMES)):
+        with open(header, encoding="utf-8") as f:
+            text = f.read()
+        blocks = re.findall(r"^namespace features::names \{\n(.*?)^\}  // namespace features::names", text, re.M | re.S)
+        for block in blocks:
+            found = dict(re.findall(r'inline constexpr const char\* (k\w+) = "([^"]*)";', block))
+            found.update({k: int(v) for k, v in re.findall(r"inline constexpr int32_t (k\w+) = (\d+);", block)})
+            for key, value in found.items():
+                if key in names:
+                    fail("%s is named twice, in %s and %s" % (key, where[key], header))
+                names[key], where[key] = value, header
+    return names
 
 
 def feature_entries(path):
     """The feature modules' texts ({key: text}) and table rows ({table: {row: {path: value}}}) of
     features.txt, their names resolved through the feature names table."""
-    names = header_names(FEATURE_NAMES, ())
+    names = feature_names()
     texts, tables = {}, {}
 
     def resolve(name, number):

@@ -20,13 +20,22 @@
 
 namespace devserver {
 
+extern const char* const kAccountUsage =
+    "devserver account --port N [--settings FILE] [--slow-ms MS] [--test-control]"
+    " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]";
+extern const char* const kAccountOptions =
+    "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
+    "  --settings FILE     the development key values (JSON); without it every signed request is refused\n"
+    "  --slow-ms MS        the delay of the \"delay\" fault (0 to 600000)\n"
+    "  --test-control      open the test endpoints\n"
+    "  --ipv4-only         listen on 127.0.0.1 only\n"
+    "  --ipv6-only         listen on ::1 only\n"
+    "  --lifetime S        stop after S seconds (1 to 86400); else on SIGINT or SIGTERM\n"
+    "  --verbose           a line for every request (path and status only)\n";
+
 namespace {
 
-int AccountUsage(const std::string& why) {
-    return BadOptions("account", why,
-                      "devserver account --port N [--settings FILE] [--slow-ms MS] [--test-control]"
-                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]");
-}
+int AccountUsage(const std::string& why) { return BadOptions("account", why, kAccountUsage); }
 
 }  // namespace
 

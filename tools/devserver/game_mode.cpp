@@ -28,13 +28,26 @@
 
 namespace devserver {
 
+extern const char* const kGameUsage =
+    "devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]"
+    " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
+    " [--record FILE] [--chat]";
+extern const char* const kGameOptions =
+    "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
+    "  --script FILE       play a test script\n"
+    "  --never-accept      a port whose connects never complete\n"
+    "  --clock-every MS    also push a clock message that often (1 to 3600000)\n"
+    "  --ipv4-only         listen on 127.0.0.1 only\n"
+    "  --ipv6-only         listen on ::1 only\n"
+    "  --lifetime S        stop after S seconds (1 to 86400); else on SIGINT or SIGTERM\n"
+    "  --verbose           a line for every connection event\n"
+    "  --lists-port N      also serve the server list and the notice over HTTP (0: a free port)\n"
+    "  --server-list FILE  serve that file as the server list (needs --lists-port)\n"
+    "  --record FILE       write every frame received and every expect result, a line each\n"
+    "  --chat              also serve the chat endpoint on the same port\n";
+
 namespace {
-int Usage(const std::string& why) {
-    return BadOptions("game", why,
-                      "devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]"
-                      " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
-                      " [--record FILE] [--chat]");
-}
+int Usage(const std::string& why) { return BadOptions("game", why, kGameUsage); }
 }  // namespace
 
 int RunGameMode(const std::vector<std::string>& args) {

@@ -244,7 +244,8 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
             ok = need(1, 3) && numbers(0, 3);
         else if (a.verb == "redirect")
             ok = need(1, 4) && numbers(0, 1) && (a.args.size() < 3 || numbers(2, 3));
-        else if (a.verb == "session" || a.verb == "close" || a.verb == "dump" || a.verb == "chat" || a.verb == "walk")
+        else if (a.verb == "session" || a.verb == "close" || a.verb == "reset" || a.verb == "dump" ||
+                 a.verb == "chat" || a.verb == "walk")
             ok = need(0, 0);
         else if (a.verb == "clock")
             ok = need(1, 2) && (a.args[0] == "now" || numbers(0, 1)) && numbers(1, 2);
@@ -290,6 +291,7 @@ struct GameServer::Session {
     std::thread thread;
     int split = 0;
     bool closed = false;
+    bool reset = false;  // closed by the script's "reset"
     int32_t expectedSequence = 0;
     int64_t nextClockMs = 0;
     bool loginLink = false;     // the client's login-server connection
@@ -694,6 +696,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(v[0]));
             } else if (a.verb == "close") {
                 s->closed = true;
+            } else if (a.verb == "reset") {
+                s->reset = true;
+                s->closed = true;
             }
         }
     };
@@ -937,7 +942,13 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         }
         buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(std::min(at, buffer.size())));
     }
-    ::shutdown(s->fd, SHUT_RDWR);
+    if (s->reset) {
+        // Closed at once with a zero linger time: a reset, no orderly end.
+        linger hard{1, 0};
+        ::setsockopt(s->fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    } else {
+        ::shutdown(s->fd, SHUT_RDWR);
+    }
     ::close(s->fd);
     if (options_.verbose) Log(who + " ended");
 }

@@ -76,6 +76,7 @@
 //   walk                     the next leg of their walk
 //   wait MS                  pause
 //   close                    close the connection
+//   reset                    close it with a reset (the client's next read fails)
 // '#' starts a comment. A word that is the name of a whole-number constant of
 // the feature names table (kModule01SecondReplyId) stands for its number.
 // --record FILE writes every frame the server receives, one line each as it

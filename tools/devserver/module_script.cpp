@@ -1,10 +1,13 @@
 #include "module_script.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "MessageJson.h"
 #include "net/Registry.h"
@@ -12,8 +15,8 @@
 #ifndef DEVSERVER_SCHEMA
 #error "DEVSERVER_SCHEMA names the message schema"
 #endif
-#ifndef DEVSERVER_FEATURE_NAMES
-#error "DEVSERVER_FEATURE_NAMES names the feature names table"
+#ifndef DEVSERVER_FEATURES_DIR
+#error "DEVSERVER_FEATURES_DIR names the feature layer's folder, whose */*Names.h files hold the names"
 #endif
 
 namespace devserver {
@@ -119,12 +122,34 @@ bool FeatureNumber(const std::string& name, int64_t& out) {
     static std::map<std::string, int64_t> numbers;
     static std::once_flag once;
     std::call_once(once, [] {
-        std::ifstream in(DEVSERVER_FEATURE_NAMES);
-        const std::regex constant(R"(inline constexpr int32_t (k\w+) = (-?\d+);)");
-        std::string line;
-        std::smatch m;
-        while (std::getline(in, line))
-            if (std::regex_search(line, m, constant)) numbers[m[1]] = std::stoll(m[2]);
+        // Every names file of the feature layer (the shared table and each
+        // module's own), read inside its features::names blocks.
+        namespace fs = std::filesystem;
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (const auto& folder : fs::directory_iterator(DEVSERVER_FEATURES_DIR, ec)) {
+            if (!folder.is_directory()) continue;
+            for (const auto& file : fs::directory_iterator(folder.path(), ec)) {
+                const std::string leaf = file.path().filename().string();
+                if (leaf.size() > 7 && leaf.ends_with("Names.h")) files.push_back(file.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        const std::regex constant(R"(^inline constexpr int32_t (k\w+) = (-?\d+);)");
+        for (const fs::path& path : files) {
+            std::ifstream in(path);
+            std::string line;
+            std::smatch m;
+            bool inside = false;
+            while (std::getline(in, line)) {
+                if (line.starts_with("namespace features::names {"))
+                    inside = true;
+                else if (line.starts_with("}  // namespace features::names"))
+                    inside = false;
+                else if (inside && std::regex_search(line, m, constant))
+                    numbers[m[1]] = std::stoll(m[2]);
+            }
+        }
     });
     auto it = numbers.find(name);
     if (it == numbers.end()) return false;
@@ -178,10 +203,21 @@ bool MatchRequest(const std::string& className, const std::vector<std::string>& 
     }
     auto message = registry.Deserialize(payload, className);
     const Json got = msgjson::ToJson(*message);
+    // The wanted values as the class holds them: a nested object may name
+    // its fields by number or by name, and the fields it leaves out are
+    // expected at their defaults.
+    auto wantedMessage = registry.Create(className);
+    try {
+        msgjson::FromJson(wanted, *wantedMessage);
+    } catch (const msgjson::JsonError& e) {
+        if (difference) *difference = className + ": " + e.what();
+        return false;
+    }
+    const Json want = msgjson::ToJson(*wantedMessage);
     for (const auto& [name, number] : numbers) {
         const std::string key = std::to_string(number);
-        if (got[key] != wanted[key]) {
-            if (difference) *difference = name + " is " + got[key].dump() + ", expected " + wanted[key].dump();
+        if (got[key] != want[key]) {
+            if (difference) *difference = name + " is " + got[key].dump() + ", expected " + want[key].dump();
             return false;
         }
     }

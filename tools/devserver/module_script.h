@@ -8,8 +8,9 @@
 //
 // A value is the field's value as text: a whole or decimal number, true or
 // false, a text (no spaces; the rest of the word), hex digits for bytes, or
-// JSON for a nested or repeated field (objects keyed by field number, as
-// msgtool writes them). Field names come from the message schema
+// JSON for a nested or repeated field (objects keyed by field number or
+// by field name, as msgtool reads them; fields an object leaves out are at
+// their defaults). Field names come from the message schema
 // (src/net/messages.schema), read on first use; an unnamed field is named
 // fieldN. `expect` compares the client's frame that started the section
 // with the values named, field by field.
@@ -21,8 +22,8 @@
 
 namespace devserver {
 
-// The whole-number constant of that name in the feature names table
-// (src/features/common/FeatureNames.h), read on first use: scripts may
+// The whole-number constant of that name in the feature names files
+// (src/features/*/*Names.h), read on first use: scripts may
 // write "send kModule01SecondReplyId 0" for the id the client registers.
 bool FeatureNumber(const std::string& name, int64_t& out);
 

@@ -20,11 +20,17 @@
 
 namespace devserver {
 
+extern const char* const kResourcesUsage =
+    "devserver resources --root DIR [--port N] [--host ADDR] [--faults] [--verbose]";
+extern const char* const kResourcesOptions =
+    "  --root DIR          the folder to serve (required)\n"
+    "  --port N            the port (0, the default, takes a free one)\n"
+    "  --host ADDR         a loopback address to listen on (default 127.0.0.1; ::1 for IPv6)\n"
+    "  --faults            turn on the test paths (/__fault/..., /__echo)\n"
+    "  --verbose           a line for every request\n";
+
 int RunResourcesMode(const std::vector<std::string>& args) {
-    auto usage = [](const std::string& why) {
-        return BadOptions("resources", why,
-                          "devserver resources --root DIR [--port N] [--host ADDR] [--faults] [--verbose]");
-    };
+    auto usage = [](const std::string& why) { return BadOptions("resources", why, kResourcesUsage); };
     ResourcesOptions o;
     bool haveRoot = false;
     for (size_t i = 0; i < args.size(); ++i) {

@@ -7,6 +7,7 @@ output directory:
   include/net/messages/MsgNNNN.h   one light header per class
   messages_K.cpp                   the class code, in a few translation units
   messages_table.cpp               the registry table of every class
+  messages_field_names.cpp         the member name of every field, for the tools
   vrtk_messages.proto              the same layouts as a proto2 file
 
 Schema lines: `CLASS KIND FIELD...`, CLASS `MsgNNNN`, KIND `top` or `nested`,
@@ -522,11 +523,29 @@ def render_table(classes):
     for c in classes:
         out.append("extern const MessageType %s;\n" % c.name)
     out.append("}  // namespace types\n\nnamespace detail {\n\n")
-    out.append("extern const MessageType* const kMessageTable[] = {\n")
+    out.append(render_detail_table("const MessageType* const kMessageTable[]", "kMessageTableSize",
+                                   ["&types::%s" % c.name for c in classes]))
+    return "".join(out)
+
+
+def render_detail_table(declaration, size_name, entries):
+    """An extern table and its size, closing the net::detail namespace."""
+    return ("extern %s = {\n%s};\nextern const size_t %s = %d;\n\n}  // namespace detail\n}  // namespace net\n"
+            % (declaration, "".join("    %s,\n" % e for e in entries), size_name, len(entries)))
+
+
+def render_field_names(classes):
+    # One list per class: its registered name, then its members' names in
+    # field order, then a null.
+    out = [HEADER_NOTE, "// The member name of every field, by class number, for the tools, which read\n"
+           "// and write fields by these names. The client does not link it.\n\n"
+           "#include <cstddef>\n\nnamespace net {\nnamespace detail {\n\nnamespace {\n"]
     for c in classes:
-        out.append("    &types::%s,\n" % c.name)
-    out.append("};\nextern const size_t kMessageTableSize = %d;\n\n}  // namespace detail\n}  // namespace net\n"
-               % len(classes))
+        out.append("const char* const kFields%04d[] = {%s};\n"
+                   % (c.number, ", ".join(['"%s"' % c.name] + ['"%s"' % f.name for f in c.fields] + ["nullptr"])))
+    out.append("}  // namespace\n\n")
+    out.append(render_detail_table("const char* const* const kFieldNameTable[]", "kFieldNameTableSize",
+                                   ["kFields%04d" % c.number for c in classes]))
     return "".join(out)
 
 
@@ -657,6 +676,7 @@ def main(argv):
         else:
             write_if_changed(path, HEADER_NOTE + "// (no classes in this group)\n")
     write_if_changed(os.path.join(out, "messages_table.cpp"), render_table(classes))
+    write_if_changed(os.path.join(out, "messages_field_names.cpp"), render_field_names(classes))
     write_if_changed(os.path.join(out, "vrtk_messages.proto"), render_proto(classes, args.package))
     return 0
 

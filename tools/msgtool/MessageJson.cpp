@@ -2,8 +2,16 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+
+namespace net::detail {
+// Generated beside the classes: per class number, the class name, then
+// its members' names in field order, then a null.
+extern const char* const* const kFieldNameTable[];
+extern const size_t kFieldNameTableSize;
+}  // namespace net::detail
 
 namespace msgjson {
 
@@ -12,6 +20,19 @@ using net::MessageBase;
 using Bytes = std::optional<std::vector<uint8_t>>;
 
 namespace {
+
+// The member names of the class, one per field, or null for a class that
+// is not the generated one of its number.
+const char* const* NamesOf(const net::MessageType& type) {
+    using net::detail::kFieldNameTable;
+    if (type.classNumber < 0 || static_cast<size_t>(type.classNumber) >= net::detail::kFieldNameTableSize)
+        return nullptr;
+    const char* const* entry = kFieldNameTable[type.classNumber];
+    if (std::strcmp(entry[0], type.name) != 0) return nullptr;
+    uint32_t count = 0;
+    while (entry[1 + count]) ++count;
+    return count == type.fieldCount ? entry + 1 : nullptr;
+}
 
 template <class T>
 std::vector<T>& List(const FieldSlot& s) {
@@ -50,11 +71,12 @@ Json ArrayOf(const FieldSlot& s) {
 
 }  // namespace
 
-Json ToJson(MessageBase& message) {
+Json ToJson(MessageBase& message, Keys keys) {
     Json out = Json::object();
+    const char* const* names = keys == Keys::Names ? NamesOf(message.Type()) : nullptr;
     for (uint64_t i = 0; i < message.FieldCount(); ++i) {
         const FieldSlot s = message.FieldView(i);
-        std::string key = std::to_string(i + 1);
+        std::string key = names ? std::string(names[i]) : std::to_string(i + 1);
         void* obj = s.GetObject();
         switch (s.GetCode()) {
             case net::kString:
@@ -64,7 +86,7 @@ Json ToJson(MessageBase& message) {
                 out[key] = obj ? HexOf(*static_cast<Bytes*>(obj)) : std::string();
                 break;
             case net::kMessage:
-                out[key] = obj ? ToJson(*static_cast<MessageBase*>(obj)) : Json(nullptr);
+                out[key] = obj ? ToJson(*static_cast<MessageBase*>(obj), keys) : Json(nullptr);
                 break;
             case net::kRepeated + net::kInt32:
                 out[key] = ArrayOf<int32_t>(s);
@@ -108,7 +130,7 @@ Json ToJson(MessageBase& message) {
                 if (obj && t) {
                     for (size_t k = 0, n = t->count(obj); k < n; ++k) {
                         MessageBase* e = t->at(obj, k);
-                        a.push_back(e ? ToJson(*e) : Json(nullptr));
+                        a.push_back(e ? ToJson(*e, keys) : Json(nullptr));
                     }
                 }
                 out[key] = a;
@@ -281,16 +303,25 @@ void Fill(const Json& json, MessageBase& message, const std::string& prefix) {
     if (!json.is_object()) throw JsonError(where + ": expected a JSON object");
     message.Reset();
     message.StoreSlots();
+    const char* const* names = NamesOf(message.Type());
+    std::vector<bool> given(message.FieldCount());
     for (auto it = json.begin(); it != json.end(); ++it) {
         const std::string& key = it.key();
         std::string path = prefix + key;
         uint64_t number = 0;
         bool digits = !key.empty() && key.size() <= 9 && key[0] != '0';
         for (char c : key) digits = digits && c >= '0' && c <= '9';
-        if (digits) number = std::stoull(key);
-        if (!digits || !message.IsValidField(number)) {
+        if (digits) {
+            number = std::stoull(key);
+        } else if (names) {
+            for (uint64_t i = 0; i < message.FieldCount() && number == 0; ++i)
+                if (key == names[i]) number = i + 1;
+        }
+        if (number == 0 || !message.IsValidField(number)) {
             Fail(path, std::string("no such field in ") + message.Type().name);
         }
+        if (given[number - 1]) Fail(path, "given twice, by number and by name");
+        given[number - 1] = true;
         SetField(message.Slot(number - 1), it.value(), path);
     }
     message.LoadSlots();

@@ -1,6 +1,9 @@
 // msgtool: encodes, decodes and lists the protocol's messages.
-//   msgtool encode MsgNNNN JSON   prints the payload as lowercase hex
-//   msgtool decode MsgNNNN HEX    prints the typed fields as JSON
+//   msgtool encode MsgNNNN JSON   prints the payload as lowercase hex; the JSON
+//                                 names fields by number ("1") or by member
+//                                 name ("account", fieldN for an unnamed one)
+//   msgtool decode MsgNNNN HEX    prints the typed fields as JSON, keyed by
+//                                 member name
 //   msgtool list                  one line per class: name, message id (or -), field count
 // Bad input: one line on standard error, exit status 2.
 #include <algorithm>
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> bytes;
         if (!msgjson::FromHex(argv[3], bytes)) return Bad("the payload is not an even number of hex digits");
         message = registry.Deserialize(bytes, name);
-        msgjson::Json json = msgjson::ToJson(*message);
+        msgjson::Json json = msgjson::ToJson(*message, msgjson::Keys::Names);
         std::printf("%s\n", json.dump(-1, ' ', false, msgjson::Json::error_handler_t::replace).c_str());
         return 0;
     } catch (const msgjson::JsonError& e) {

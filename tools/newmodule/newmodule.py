@@ -46,7 +46,7 @@ def top_classes(root):
 HEADER = '''// {name}: its notifications, its proxy (the {request} request and the
 // {reply} reply), its command (the request notification to the proxy), its
 // mediator (the reply notification to the window) and its window. Names it
-// chooses itself go in features/common/FeatureNames.h.
+// chooses itself go in features/names/FeatureNames.h.
 #pragma once
 
 #include <cstdint>

@@ -85,12 +85,17 @@ void LoginFlow::RemoveListeners() {
 }
 
 void LoginFlow::Update() {
-    // The flow pumps its own connections until it hands the session over.
+    // The flow pumps its own connections until it hands the session over;
+    // after that (the loading screen), until the game pumps it, a lost game
+    // connection is still reported, its packets left for the game.
     if (loginConnection_ && loginConnection_->IsConnected()) loginConnection_->Update();
-    if (session_ && !entered_) {
-        auto connection = session_->GetConnection();
-        if (connection && connection->IsConnected()) connection->Update();
-    }
+    if (!session_) return;
+    auto connection = session_->GetConnection();
+    if (!connection || !connection->IsConnected()) return;
+    if (!entered_)
+        connection->Update();
+    else
+        connection->CheckLost();
 }
 
 void LoginFlow::OnDestroy() {

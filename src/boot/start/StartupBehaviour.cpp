@@ -149,7 +149,14 @@ void StartupBehaviour::Start() {
 void StartupBehaviour::Update() {
     framework::ResourceLoader::Instance().Tick();
     if (tables_ && !tables_->Loaded()) tables_->LoadNext();
-    if (!entry_ || !entry_->entered()) return;
+    if (!entry_ || !entry_->entered()) {
+        // The login has handed the session over and the game is not entered
+        // yet (the loading screen): the packets wait for the game, but a
+        // connection the server has closed or reset is reported.
+        if (auto factory = framework::ConnectionRegistry::Factory())
+            if (auto connection = factory->GetConnection()) connection->CheckLost();
+        return;
+    }
     if (factory_) {
         auto connection = factory_->GetConnection();
         if (connection && connection->IsConnected()) connection->Update();

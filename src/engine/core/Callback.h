@@ -8,7 +8,10 @@
 // A target that derives from std::enable_shared_from_this (every engine object
 // does) is tracked through weak_from_this(): IsAlive() turns false once its
 // last shared_ptr is gone, and calling such a callback then throws
-// MissingCallbackTarget instead of touching freed memory. A target with an
+// MissingCallbackTarget instead of touching freed memory. A target that is
+// not owned yet (a callback made in its constructor) is tracked through its
+// CallbackLife(), when it has one: a weak pointer that lives as long as the
+// object does. A target with an
 // IsDestroyed() test (an engine object) also counts as dead once the engine
 // has destroyed it, as its handles read null from then on, even while its
 // memory is still kept until the frame ends. Other targets count as alive for
@@ -114,6 +117,15 @@ public:
     }
     // The bound target (null for free functions and lambdas).
     const void* Target() const noexcept { return target_; }
+    // What the callback's life is tracked by (empty when untracked), and
+    // tracking by it: a wrapper (a lambda calling another callback) dies
+    // with what it wraps.
+    std::weak_ptr<const void> Life() const noexcept { return tracked_ ? life_ : std::weak_ptr<const void>(); }
+    void TrackLife(std::weak_ptr<const void> life) noexcept {
+        if (kind_ == Kind::Empty || life.expired()) return;
+        life_ = std::move(life);
+        tracked_ = true;
+    }
 
     R operator()(Args... args) const {
         if (!thunk_) throw std::bad_function_call();
@@ -191,7 +203,14 @@ private:
                     trackedTarget_ = target;
                     destroyedTest_ = [](const void* p) { return bool(static_cast<const T*>(p)->IsDestroyed()); };
                 }
+                return;
             }
+        }
+        if constexpr (requires {
+                          { target->CallbackLife() } -> std::convertible_to<std::weak_ptr<const void>>;
+                      }) {
+            if (!target || kind_ == Kind::Empty) return;
+            TrackLife(target->CallbackLife());
         }
     }
 

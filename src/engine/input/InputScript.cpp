@@ -5,13 +5,14 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 
@@ -141,8 +142,10 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
         if (cmd == "type") {
             size_t at = line.find("type") + 4;
             std::string typed = Trim(line.substr(at));
-            if (typed.size() >= 2 && typed.front() == '"' && typed.back() == '"')
+            if (!typed.empty() && typed.front() == '"') {
+                if (typed.size() < 2 || typed.back() != '"') return fail("the typed text's closing quote is missing");
                 typed = typed.substr(1, typed.size() - 2);
+            }
             if (typed.empty()) return fail("type needs the text to type");
             if (!IsValidUtf8(typed)) return fail("the text to type is not UTF-8");
             Step s;
@@ -233,14 +236,13 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
 }
 
 bool InputScript::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read the input script " + path;
+    std::string why;
+    std::optional<std::string> text = ReadRegularFile(path, kMaxScriptBytes, &why);
+    if (!text) {
+        if (error) *error = "cannot read the input script " + path + ": " + why;
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    return Parse(all.str(), path, error);
+    return Parse(*text, path, error);
 }
 
 void InputScript::Start() {

@@ -15,7 +15,8 @@
 //                                  the second point in the last of them
 //   FRAME scroll DY                the wheel, DY notches (positive: up)
 //   FRAME type TEXT                types the rest of the line (UTF-8; put it
-//                                  in double quotes to keep outer spaces)
+//                                  in double quotes to keep outer spaces;
+//                                  an opening quote needs its closing one)
 //                                  into the open on-screen keyboard
 //   FRAME key NAME                 presses a key, releases it the next frame
 //
@@ -26,6 +27,7 @@
 // is not (it may be a password), only its length.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +56,9 @@ public:
     // Replaces the steps with the script's; false (steps unchanged) with
     // "NAME:LINE: what is wrong" in `error` for a bad line.
     bool Parse(std::string_view text, std::string_view name, std::string* error);
-    // Reads and parses a file; false with the reason in `error`.
+    // Reads and parses a file; false with the reason in `error`. Only a
+    // regular file of at most kMaxScriptBytes is read (engine::ReadRegularFile).
+    static constexpr std::size_t kMaxScriptBytes = std::size_t(1) << 20;
     bool Load(const std::string& path, std::string* error);
 
     // Queues each step's event when its frame is sampled, from now on; steps

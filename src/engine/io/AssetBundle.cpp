@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kManifestName = "manifest.json";
 constexpr const char* kFormat = "vrtk-bundle";
 constexpr int kVersion = 1;
-constexpr uint64_t kMaxTotalBytes = uint64_t(1) << 30;
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -81,6 +80,17 @@ std::map<AssetType, AssetBundle::Maker>& Makers() {
 std::vector<std::shared_ptr<AssetBundle>>& Loaded() {
     static std::vector<std::shared_ptr<AssetBundle>> loaded;
     return loaded;
+}
+
+AssetBundle::MemoryBudget& Budget() {
+    static AssetBundle::MemoryBudget budget;
+    return budget;
+}
+
+// "N bytes would pass the budget": what a refusal says of the budget.
+std::string BudgetText(uint64_t bytes, uint64_t held) {
+    return std::to_string(bytes) + " bytes more would pass the " + std::to_string(Budget().total) +
+           " bytes the loaded bundles may hold (" + std::to_string(held) + " held)";
 }
 
 bool Fail(std::string* error, const std::string& why) {
@@ -199,6 +209,7 @@ struct BundleEntry {
     zip_uint64_t index = 0;
     uint64_t size = 0;
     Handle<Object> made;
+    bool counted = false;  // in the bundle's made list
 };
 
 struct AssetBundle::Impl {
@@ -206,6 +217,10 @@ struct AssetBundle::Impl {
     zip_t* zip = nullptr;
     std::vector<BundleEntry> entries;
     long main = -1;
+    // The entries made (some may have gone since) and their files' bytes.
+    std::vector<size_t> madeList;
+    uint64_t madeBytes = 0;
+    bool refusalLogged = false;
     ~Impl() {
         if (zip != nullptr) zip_discard(zip);
     }
@@ -213,6 +228,50 @@ struct AssetBundle::Impl {
 
 AssetBundle::AssetBundle(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 AssetBundle::~AssetBundle() = default;
+
+AssetBundle::MemoryBudget AssetBundle::GetMemoryBudget() { return Budget(); }
+void AssetBundle::SetMemoryBudget(MemoryBudget budget) { Budget() = budget; }
+
+uint64_t AssetBundle::HeldBytes() {
+    uint64_t held = 0;
+    for (const auto& bundle : Loaded()) {
+        Impl& impl = *bundle->impl_;
+        impl.madeBytes = 0;
+        // An asset destroyed since (unused assets go) no longer counts; it
+        // is made again when asked for.
+        std::erase_if(impl.madeList, [&impl](size_t i) {
+            BundleEntry& e = impl.entries[i];
+            if (!e.made) e.counted = false;
+            return !e.counted;
+        });
+        for (size_t i : impl.madeList) impl.madeBytes += impl.entries[i].size;
+        held += impl.bytes.size() + impl.madeBytes;
+    }
+    return held;
+}
+
+// Whether `bytes` more fit the budget: at once by the counts kept, else
+// counted again (assets may have gone since).
+static bool Room(uint64_t bytes, uint64_t& held) {
+    const uint64_t total = Budget().total;
+    held = AssetBundle::HeldBytes();
+    return bytes <= total && held <= total - bytes;
+}
+
+bool AssetBundle::Fits(uint64_t bytes, const std::string& assetName) {
+    uint64_t held = 0;
+    for (const auto& bundle : Loaded()) held += bundle->impl_->bytes.size() + bundle->impl_->madeBytes;
+    const uint64_t total = Budget().total;
+    if (bytes <= total && held <= total - bytes) return true;
+    if (Room(bytes, held)) return true;
+    if (!impl_->refusalLogged) {
+        impl_->refusalLogged = true;
+        Debug::LogError("AssetBundle '" + PrintableName(name()) + "': asset '" + PrintableName(assetName) +
+                        "' is not made: its " + BudgetText(bytes, held) +
+                        " (later refusals of this bundle are not logged)");
+    }
+    return false;
+}
 
 Handle<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, std::string* error) {
     std::error_code ec;
@@ -227,8 +286,13 @@ Handle<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path,
         return {};
     }
     const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxArchiveBytes) {
-        Fail(error, "cannot read " + shown + (ec ? ": " + ec.message() : ": larger than a bundle may be"));
+    if (ec) {
+        Fail(error, "cannot read " + shown + ": " + ec.message());
+        return {};
+    }
+    uint64_t held = 0;
+    if (!Room(size, held)) {
+        Fail(error, "cannot read " + shown + ": its " + BudgetText(size, held));
         return {};
     }
     std::ifstream in(path, std::ios::binary);
@@ -245,6 +309,12 @@ Handle<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path,
 }
 
 Handle<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string* error) {
+    // Checked before the copy is made.
+    uint64_t held = 0;
+    if (!Room(bytes.size(), held)) {
+        Fail(error, "the archive's " + BudgetText(bytes.size(), held));
+        return {};
+    }
     return LoadFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()), error);
 }
 
@@ -254,10 +324,12 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t>&& bytes, st
         Fail(error, "no data");
         return {};
     }
-    if (bytes.size() > kMaxArchiveBytes) {
-        Fail(error, "the archive is larger than a bundle may be");
+    uint64_t held = 0;
+    if (!Room(bytes.size(), held)) {
+        Fail(error, "the archive's " + BudgetText(bytes.size(), held));
         return {};
     }
+    const MemoryBudget budget = Budget();
     impl->bytes = std::move(bytes);
     zip_error_t zerr;
     zip_error_init(&zerr);
@@ -355,19 +427,24 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t>&& bytes, st
             return {};
         }
         zip_stat_init(&st);
-        if (zip_stat_index(za, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-            st.size > kMaxAssetBytes) {
-            Fail(error, "asset '" + PrintableName(e.name) + "' is unreadable or too large");
+        if (zip_stat_index(za, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+            Fail(error, "asset '" + PrintableName(e.name) + "' is unreadable");
             return {};
         }
         if (!PlausibleEntry(st, impl->bytes.size(), why)) {
             Fail(error, "asset '" + PrintableName(e.name) + "' is damaged: " + why);
             return {};
         }
+        if (st.size > budget.perAsset) {
+            Fail(error, "asset '" + PrintableName(e.name) + "' is too large: " + std::to_string(st.size) +
+                            " bytes, more than the " + std::to_string(budget.perAsset) + " an asset may have");
+            return {};
+        }
         // Two manifest entries may name one file: it is held once.
         if (counted.insert(zip_uint64_t(idx)).second) total += st.size;
-        if (total > kMaxTotalBytes) {
-            Fail(error, "the bundle's assets are too large in all");
+        if (total > budget.total || impl->bytes.size() > budget.total - total) {
+            Fail(error, "the bundle's assets are too large in all: with the archive more than the " +
+                            std::to_string(budget.total) + " bytes the loaded bundles may hold");
             return {};
         }
         e.index = zip_uint64_t(idx);
@@ -441,6 +518,7 @@ Handle<Object> AssetBundle::Make(size_t index) {
         Debug::LogError(prefix + "no " + AssetTypeName(e.type) + " assets in this build of the engine");
         return {};
     }
+    if (!Fits(e.size, e.name)) return {};
     std::vector<uint8_t> bytes;
     std::string why;
     if (!ReadEntry(impl_->zip, e.index, e.size, bytes, why)) {
@@ -460,6 +538,11 @@ Handle<Object> AssetBundle::Make(size_t index) {
     }
     if (obj->name().empty()) obj->SetName(e.name);
     e.made = Handle<Object>(obj.get());
+    if (!e.counted) {
+        e.counted = true;
+        impl_->madeList.push_back(index);
+        impl_->madeBytes += e.size;
+    }
     Assets::Adopt(std::move(obj), GetInstanceID());
     return e.made;
 }
@@ -517,6 +600,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
         std::shared_ptr<AssetBundle> self = std::move(*it);
         loaded.erase(it);
         impl_->entries.clear();
+        impl_->madeList.clear();
         self.reset();  // may free this object: nothing after this line
     }
 }

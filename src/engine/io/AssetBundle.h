@@ -20,6 +20,13 @@
 // Loading checks the whole container up front (a readable archive, a
 // well-formed manifest, every named file present, no name twice, sizes
 // within bounds); a bad bundle loads as null with the reason.
+//
+// What the loaded bundles hold in memory has a budget (MemoryBudget): no
+// asset file above the per-asset limit, and the archives together with the
+// files of the assets made from them no more than the total. Whatever would
+// pass it is refused with a log line before its memory is taken: a bundle
+// whose archive, or one of whose assets, does not fit does not load, and an
+// asset that would pass the total is not made.
 #pragma once
 
 #include <cstdint>
@@ -147,10 +154,26 @@ public:
 
     // Limits of what a bundle may hold.
     static constexpr size_t kMaxManifestBytes = size_t(1) << 20;
-    static constexpr size_t kMaxAssetBytes = size_t(256) << 20;
+    static constexpr size_t kMaxAssetBytes = size_t(64) << 20;
     static constexpr size_t kMaxAssets = 10000;
-    // The archive itself (what is read into memory to open it).
-    static constexpr size_t kMaxArchiveBytes = size_t(1) << 30;
+    // The default total of the budget.
+    static constexpr size_t kMaxHeldBytes = size_t(512) << 20;
+
+    // The memory budget of all loaded bundles: `perAsset` bytes for one
+    // asset's file, `total` bytes for the archives (read into memory to
+    // open them) and the files of the assets made from them, counted while
+    // the asset lives and its bundle is loaded (an asset that outlives an
+    // Unload(false) counts no more). A file named by several assets counts
+    // once for each asset made from it: each has its own copy.
+    struct MemoryBudget {
+        uint64_t perAsset = kMaxAssetBytes;
+        uint64_t total = kMaxHeldBytes;
+    };
+    static MemoryBudget GetMemoryBudget();
+    // For tools and tests; applies to what is loaded and made from then on.
+    static void SetMemoryBudget(MemoryBudget budget);
+    // What the loaded bundles hold now, as the budget counts it.
+    static uint64_t HeldBytes();
 
     struct Impl;
     explicit AssetBundle(std::unique_ptr<Impl> impl);
@@ -158,6 +181,8 @@ public:
 private:
     long FindIndex(std::string_view name) const;
     Handle<Object> Make(size_t index);
+    // Whether `bytes` more fit the budget; logs the first refusal of the bundle.
+    bool Fits(uint64_t bytes, const std::string& assetName);
 
     std::unique_ptr<Impl> impl_;
     bool unloaded_ = false;

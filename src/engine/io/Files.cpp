@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +90,49 @@ bool ReadAll(const fs::path& path, std::string& out, std::string* error) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes, std::string* error) {
+    auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+        Fail(error, why);
+        return std::nullopt;
+    };
+    // Without O_NONBLOCK, opening a pipe waits for its writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refuse(ErrnoText(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return refuse(folder ? "it is a folder" : "it is not a regular file");
+    }
+    const std::string tooLarge = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    if (uint64_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        return refuse(tooLarge);
+    }
+    std::string out;
+    out.reserve(std::size_t(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        // At most one byte past the limit: enough to tell a file that grew.
+        const std::size_t room = std::min(sizeof buffer, maxBytes + 1 - out.size());
+        ssize_t n = ::read(fd, buffer, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            return refuse(ErrnoText(e));
+        }
+        if (n == 0) break;
+        out.append(buffer, std::size_t(n));
+        if (out.size() > maxBytes) {
+            ::close(fd);
+            return refuse(tooLarge);
+        }
+    }
+    ::close(fd);
+    return out;
+}
 
 fs::path Files::RootPath(FileRoot root) {
     switch (root) {
@@ -243,10 +289,52 @@ std::optional<std::vector<std::string>> Files::List(const fs::path& root, std::s
     return names;
 }
 
+namespace {
+
+// "NAME.tmp-PID-N": the process id of a temporary file's writer, if the name is one.
+std::optional<long> WriterOfTemporary(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos) return std::nullopt;
+    const std::string tail = name.substr(at + 5);
+    const std::size_t dash = tail.find('-');
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 18 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string::npos || !digits(std::string_view(tail).substr(0, dash)) ||
+        !digits(std::string_view(tail).substr(dash + 1)))
+        return std::nullopt;
+    return std::stol(tail.substr(0, dash));
+}
+
+// Removes the temporary files of writers that no longer run, once for each
+// folder in a run (a write of this run is never interrupted but by its end).
+void RemoveLeftovers(const fs::path& dir) {
+    static std::mutex mutex;
+    static std::set<std::string> cleaned;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!cleaned.insert(dir.string()).second) return;
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::optional<long> pid = WriterOfTemporary(name);
+        if (!pid || *pid == long(::getpid())) continue;
+        if (*pid > 0 && ::kill(pid_t(*pid), 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
+
 bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* error, unsigned mode) {
     static std::atomic<unsigned> counter{0};
     fs::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return Fail(error, dir.string() + ": " + ec.message());
+    RemoveLeftovers(dir);
     std::string tmp = path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
     if (fd < 0) return Fail(error, tmp + ": " + ErrnoText(errno));

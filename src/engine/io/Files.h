@@ -49,10 +49,25 @@ public:
                                                         std::string* error = nullptr);
 };
 
-// Replaces a file atomically: the data goes to a temporary file in the same
-// folder, is flushed to disk and renamed over the target, so a reader sees
-// either the old or the new contents, never a mix. `mode` is the new file's
-// permission bits (0600 for files that hold receipts or other secrets).
+// Reads a whole file given on a command line or by a user: only a regular
+// file of at most `maxBytes` bytes. A folder, a device (/dev/zero), a pipe or
+// a socket is refused without reading (a pipe is opened without waiting for
+// a writer), as is a larger file; the reason ("it is a folder", "it is not a
+// regular file", "it is larger than N bytes", the system's error) goes to
+// `error`.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           std::string* error = nullptr);
+
+// Replaces a file atomically, the one way the client writes a file that
+// must survive a crash: the data goes to a temporary file in the same
+// folder ("NAME.tmp-PID-N"), is flushed to disk and renamed over the target,
+// and the folder is flushed too, so a reader sees either the old or the new
+// contents, never a mix, and a completed write survives a power cut. A
+// missing folder is created. Temporary files that a killed run left in the
+// folder (their process is gone) are removed by the first write into it.
+// `mode` is the new file's permission bits (0600 for files that hold
+// receipts or other secrets). A failure leaves the target as it was and no
+// temporary file.
 bool AtomicWriteFile(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
                      unsigned mode = 0644);
 

@@ -451,6 +451,16 @@ bool TcpSocket::IsClosed() const {
     return impl_->closed;
 }
 
+std::optional<std::string> TcpSocket::Lost() const {
+    if (!impl_->connected) return std::nullopt;
+    pollfd p{impl_->fd, POLLRDHUP, 0};
+    if (::poll(&p, 1, 0) <= 0 || (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) == 0) return std::nullopt;
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::getsockopt(impl_->fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
+    return error != 0 ? ErrnoText(error) : std::string();
+}
+
 int TcpSocket::Available() const {
     if (!impl_->connected) return 0;
     int fd = impl_->fd;

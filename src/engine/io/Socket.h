@@ -138,6 +138,11 @@ public:
     // or the socket has an error pending (the read then tells which). 0 when
     // not connected or nothing is there. Never blocks.
     int Available() const;
+    // Whether the connection is gone, found without reading from it: none
+    // while it stands; an empty text when the peer has closed the stream
+    // (data it sent before may still be unread), the error's text when the
+    // connection failed (a reset). Never blocks.
+    std::optional<std::string> Lost() const;
     // One read of at most maxBytes. Returns the count read, 0 when the peer
     // closed the stream, -1 when nothing was there. Throws SocketException.
     int Receive(uint8_t* buffer, int maxBytes);

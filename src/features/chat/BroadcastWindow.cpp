@@ -5,7 +5,7 @@
 #include "engine/core/Text.h"
 #include "features/chat/Broadcast.h"
 #include "features/chat/ChatProxy.h"
-#include "features/common/ItemCatalog.h"
+#include "features/items/ItemCatalog.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Service.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatWindow.h"
-#include "features/common/Module75Data.h"
+#include "features/module75/Module75Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "net/messages/Msg1016.h"

@@ -14,7 +14,7 @@
 
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
-#include "features/common/ItemRecords.h"
+#include "features/items/ItemRecords.h"
 #include "framework/mvc/Facade.h"
 
 namespace features {

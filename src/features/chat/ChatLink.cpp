@@ -6,7 +6,7 @@
 #include "engine/core/Value.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
-#include "features/common/PanelSetManager.h"
+#include "features/module53/PanelSetManager.h"
 #include "framework/mvc/Facade.h"
 
 namespace features {

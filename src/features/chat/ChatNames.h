@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "features/common/FeatureNames.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/Packet.h"
 
 namespace features::chat_names {
@@ -21,7 +21,7 @@ inline constexpr const char* kSendChannel = "ChatNote.SendChannel";
 inline constexpr const char* kSendPrivate = "ChatNote.SendPrivate";
 inline constexpr const char* kRequest0016 = "ChatNote.Request0016";
 inline constexpr const char* kRequest0023 = "ChatNote.Request0023";
-// The link request (features/common/ChatLinkRequest.h).
+// The link request (features/notes/ChatLinkRequest.h).
 inline constexpr const char* kShareItem = names::kChatSendLinkNote;
 inline constexpr const char* kRequestItemData = "ChatNote.RequestItemData";
 inline constexpr const char* kSendBroadcast = "ChatNote.SendBroadcast";

@@ -15,7 +15,7 @@
 #include "features/chat/ChatProxy.h"
 #include "features/chat/ChatViews.h"
 #include "features/chat/ChatWindow.h"
-#include "features/common/Module65Data.h"
+#include "features/module65/Module65Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"

@@ -10,7 +10,7 @@
 #include "features/chat/ChatLink.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/WordFilter.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"

@@ -20,8 +20,8 @@
 
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
-#include "features/common/ChatLinkRequest.h"
-#include "features/common/ItemRecords.h"
+#include "features/items/ItemRecords.h"
+#include "features/notes/ChatLinkRequest.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"

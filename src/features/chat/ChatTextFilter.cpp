@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/chat/WordFilter.h"
-#include "features/common/TextFilter.h"
+#include "features/text/TextFilter.h"
 
 namespace features {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "features/common/FeatureNames.h"
+#include "features/debug/DebugNames.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 

@@ -9,8 +9,10 @@
 #include "engine/core/Service.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
-#include "features/common/ExternalLinkViews.h"
-#include "features/common/MainConnection.h"
+#include "features/externallink/ExternalLinkNames.h"
+#include "features/externallink/ExternalLinkViews.h"
+#include "features/messages/MainConnection.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -350,7 +352,7 @@ void ExternalLinkTextWindow::Build() {
     textArea->SetSize(kAreaW, kAreaH);
     textArea->SetDepth(GetPanelDepth() + 2);
     textArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &ExternalLinkTextWindow::BuildText);
-    framework::Send(framework::AppFacade::Instance(), Module42Note::RequestLinkText);
+    framework::Send(framework::AppFacade::Instance(), SharedNote::Module42LinkText);
 }
 
 void ExternalLinkTextWindow::BuildText(engine::GameObject* content) {

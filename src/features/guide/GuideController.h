@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "features/common/GuideRecords.h"
+#include "features/guidance/GuideRecords.h"
 #include "features/guide/NextRunSlots.h"
 
 namespace features {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "features/common/GuideRecords.h"
+#include "features/guidance/GuideRecords.h"
 #include "uikit/input/UIEventRelay.h"
 
 namespace uikit {

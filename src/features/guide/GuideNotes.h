@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "features/common/FeatureNames.h"
+#include "features/guide/GuideNames.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/state/TextItem.h"

@@ -22,8 +22,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "features/common/GuideRecords.h"
-#include "features/common/GuideWindowRequest.h"
+#include "features/guidance/GuideRecords.h"
+#include "features/guidance/GuideWindowRequest.h"
 
 namespace scene {
 class ActorEntity;

@@ -3,10 +3,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
 #include "features/guide/GuideDialogueBox.h"
+#include "features/guide/GuideNames.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
+#include "features/names/FeatureNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"

@@ -15,8 +15,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "features/common/GuideRecords.h"
-#include "features/common/GuideWindowRequest.h"
+#include "features/guidance/GuideRecords.h"
+#include "features/guidance/GuideWindowRequest.h"
+#include "features/guide/GuideNames.h"
 
 namespace features {
 

@@ -14,7 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "features/common/GuideRecords.h"
+#include "features/guidance/GuideRecords.h"
 
 namespace ui {
 class ScalableView;

@@ -4,8 +4,8 @@
 
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/GuideWindowRequest.h"
+#include "features/guidance/GuideWindowRequest.h"
+#include "features/guide/GuideNames.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "features/common/GuideRecords.h"
-#include "features/common/GuideWindowRequest.h"
+#include "features/guidance/GuideRecords.h"
+#include "features/guidance/GuideWindowRequest.h"
 #include "features/guide/NextRunSlots.h"
 
 namespace features {

@@ -1,9 +1,10 @@
 // The story script of map 10100, record by record.
 #include <stdexcept>
 
-#include "features/common/FeatureNames.h"
+#include "features/guide/GuideNames.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/StoryRunner.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "scene/entity/LocalPlayer.h"
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
-#include "features/common/Feature52Window.h"
-#include "features/common/SharedNotes.h"
+#include "features/instance/Feature52Window.h"
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
 #include "features/instance/InstanceTeam.h"
 #include "features/instance/InstanceWindow.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 

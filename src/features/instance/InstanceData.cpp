@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "features/common/IndexedFormat.h"
-#include "features/common/Module01Data.h"
+#include "features/module01/Module01Data.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0478.h"
@@ -80,7 +80,7 @@ int32_t InstanceTable::RecordField(const JsonValue* record, int32_t field) {
 
 JsonValue InstanceTable::RecordValue(const net::Msg1086& r) {
     return JsonValue(JsonObject{
-        {"1", r.field1}, {"2", r.field2}, {"3", r.field3}, {"4", r.field4}, {"5", r.field5}, {"6", r.field6}});
+        {"1", r.mapId}, {"2", r.remaining}, {"3", r.stars}, {"4", r.cleared}, {"5", r.listed}, {"6", r.purchasable}});
 }
 
 void InstanceTable::StoreAttempts(const std::string& key, const JsonValue* remaining, const JsonValue* purchasable) {
@@ -92,27 +92,27 @@ void InstanceTable::StoreAttempts(const std::string& key, const JsonValue* remai
 
 void InstanceTable::Merge(const net::Msg0478& m) {
     JsonValue& table = Get();
-    for (const auto& r : m.field1) {
+    for (const auto& r : m.records) {
         if (!r) continue;
-        const std::string key = Key(r->field1);
+        const std::string key = Key(r->mapId);
         JsonValue* base = MutableNode(table, key);
         if (base) {
-            if (r->field1 != kNoOverwriteMap) {
-                base->AsObject().Set(n::kInstanceKeyRemaining, r->field2);
-                base->AsObject().Set(n::kInstanceKeyPurchasable, r->field6);
+            if (r->mapId != kNoOverwriteMap) {
+                base->AsObject().Set(n::kInstanceKeyRemaining, r->remaining);
+                base->AsObject().Set(n::kInstanceKeyPurchasable, r->purchasable);
             }
         } else {
             for (int32_t back : {10, 20, 30}) {
-                base = MutableNode(table, Key(r->field1 - back));
+                base = MutableNode(table, Key(r->mapId - back));
                 if (base) break;
             }
         }
         if (base) base->AsObject().Set(key, RecordValue(*r));
         const char* special = nullptr;
         const char* specialKey = nullptr;
-        if (r->field1 == 20540) special = InstanceTabs::ListA(), specialKey = n::kInstanceSpecialKeyA;
-        if (r->field1 == 20140) special = n::kInstanceSpecialNodeB, specialKey = n::kInstanceSpecialKeyB;
-        if (r->field1 == 20840) special = n::kInstanceSpecialNodeC, specialKey = n::kInstanceSpecialKeyC;
+        if (r->mapId == 20540) special = InstanceTabs::ListA(), specialKey = n::kInstanceSpecialKeyA;
+        if (r->mapId == 20140) special = n::kInstanceSpecialNodeB, specialKey = n::kInstanceSpecialKeyB;
+        if (r->mapId == 20840) special = n::kInstanceSpecialNodeC, specialKey = n::kInstanceSpecialKeyC;
         if (special) {
             JsonObject* object = table.TryObject();
             if (!object) continue;

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "features/common/InstanceEntryCell.h"
+#include "features/instance/InstanceEntryCell.h"
 #include "features/instance/InstanceNames.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
 

@@ -7,11 +7,11 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "features/common/HubNotes.h"
-#include "features/common/Module01Data.h"
-#include "features/common/SharedNotes.h"
-#include "features/common/WindowWidgets.h"
 #include "features/instance/InstancePanels.h"
+#include "features/module01/Module01Data.h"
+#include "features/notes/SharedNotes.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -330,9 +330,9 @@ void InstanceEnterWindow::OnReadyStates(const net::Msg0323* m) {
     for (const auto& r : m->entries) {
         if (!r) continue;
         for (auto& card : cards)
-            if (card->member && card->member->id == r->field1) card->SetReady(r->field2);
-        if (own && r->field1 == own->EntityId)
-            readyButton->SetText(Text(r->field2 ? n::kInstanceTextUnready : n::kInstanceTextReady));
+            if (card->member && card->member->id == r->memberId) card->SetReady(r->ready);
+        if (own && r->memberId == own->EntityId)
+            readyButton->SetText(Text(r->ready ? n::kInstanceTextUnready : n::kInstanceTextReady));
     }
 }
 
@@ -340,7 +340,7 @@ void InstanceEnterWindow::OnMemberDetails(const std::vector<std::shared_ptr<cons
     for (const auto& r : list) {
         if (!r) continue;
         for (auto& card : cards)
-            if (card->member && card->member->id == r->field1) card->ShowDetail(r->field2);
+            if (card->member && card->member->id == r->memberId) card->ShowDetail(r->detail);
     }
 }
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/TeamRoster.h"
-#include "features/common/WindowMediator.h"
 #include "features/instance/InstanceData.h"
+#include "features/windows/WindowMediator.h"
+#include "features/world/TeamRoster.h"
 #include "ui/window/WindowBase.h"
 
 namespace net {

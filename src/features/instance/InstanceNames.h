@@ -3,7 +3,58 @@
 // client, the development data and the tests share them).
 #pragma once
 
-#include "features/common/FeatureNames.h"
+#include <cstdint>
+
+#include "features/names/FeatureNames.h"
+
+// The ids, keys and names the scene-instance module chose, one constant a line (read by the
+// development server and tools/devdata too).
+namespace features::names {
+
+// ---------------------------------------------------------------- Module08
+// Sprites of the development skin and the module's picture bundle.
+inline constexpr const char* kModule08BackgroundSprite = "dev_backdrop";
+inline constexpr const char* kModule08CornerSprite = "dev_close";
+
+// ---------------------------------------------------------------- guide helpers: item panel, intro overlay, prompts
+// The instance entry cell of the scene-instance list.
+inline constexpr const char* kInstanceEntryBundle = "ui/instance_entry";
+// The selection frame lies at the labels' depth: a hollow edge, so the
+// selected cell's texts and button still show through it.
+inline constexpr const char* kInstanceEntryFrameSprite = "dev_select_frame";
+inline constexpr const char* kInstanceEntryActionSprite = "dev_action_a";
+inline constexpr const char* kInstanceEntryBadgeSprite = "dev_badge";
+inline constexpr const char* kInstanceEntryBadgeName = "InstanceEntryBadge";
+inline constexpr const char* kInstanceEntryStripName = "InstanceEntryStrip";
+inline constexpr const char* kInstanceEntryKeyId = "id";
+inline constexpr const char* kInstanceEntryKeyList = "rewards";
+inline constexpr const char* kInstanceEntryKeyTitle = "title";
+inline constexpr const char* kInstanceEntryKeyVariantTitle = "title_";
+inline constexpr const char* kInstanceEntryKeyVariantList = "rewards_";
+inline constexpr const char* kInstanceEntryKeyRaised = "raised";
+inline constexpr const char* kInstanceEntryKeyRemaining = "remaining";
+inline constexpr const char* kInstanceEntryKeyKind = "kind";
+inline constexpr const char* kInstanceEntryNoteText = "instance_entry.note";
+inline constexpr const char* kInstanceEntryTitleCaption = "instance_entry.title";
+inline constexpr const char* kInstanceEntryVariantCaption = "instance_entry.variant";
+inline constexpr const char* kInstanceEntryRaisedCaption = "instance_entry.raised";
+inline constexpr const char* kInstanceEntryRemainingCaption = "instance_entry.remaining";
+inline constexpr const char* kInstanceEntryFixedKindText = "instance_entry.fixed_kind";
+inline constexpr const char* kInstanceEntryLowProgressNotice = "次数已用完";
+inline constexpr const char* kInstanceEntryProgressNotice = "instance_entry.progress_notice";
+inline constexpr const char* kInstanceEntryNoActionId = "20101";
+inline constexpr const char* kInstanceEntryDisabledId = "20102";
+inline constexpr const char* kInstanceEntryFixedPictureId = "20103";
+inline constexpr const char* kInstanceEntryPicturePrefix = "instance_entry_";
+inline constexpr const char* kInstanceEntryFixedPicture = "instance_entry_fixed";
+inline constexpr const char* kInstanceEntryEffectAsset = "fx_entry_button";
+inline constexpr const char* kInstanceEntryEffectName = "InstanceEntryEffect";
+inline constexpr const char* kInstanceEntryDecorationAsset = "fx_entry_decoration";
+inline constexpr const char* kInstanceEntryCellSelectedNote = "InstanceEntrySelectedNotification";
+inline constexpr const char* kInstanceEntrySelectMethod = "OnEntryCellChosen";
+inline constexpr const char* kInstanceActionWindowName = "InstanceActionWindow";
+
+}  // namespace features::names
 
 namespace features::names {
 

@@ -8,14 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNotice.h"
-#include "features/common/HubNotes.h"
-#include "features/common/IndexedFormat.h"
-#include "features/common/ItemCatalog.h"
-#include "features/common/MessageCopy.h"
-#include "features/common/SharedNotes.h"
-#include "features/common/WindowWidgets.h"
 #include "features/instance/InstanceWindow.h"
+#include "features/items/ItemCatalog.h"
+#include "features/messages/MessageCopy.h"
+#include "features/notes/SharedNotes.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/text/IndexedFormat.h"
+#include "features/windows/FeatureNotice.h"
+#include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -462,16 +462,16 @@ void InstanceChoiceWindow::Pick(int32_t index) {
 void InstanceChoiceWindow::ApplyState(std::shared_ptr<const net::Msg0984> m) {
     state = m;
     if (!m) return;
-    secondsLeft = m->field1;
-    const size_t shown = std::min(m->field3.size(), slots.size());
+    secondsLeft = m->secondsLeft;
+    const size_t shown = std::min(m->badges.size(), slots.size());
     for (size_t i = 0; i < shown; ++i) {
         // A picture list shorter than the slots leaves that slot's picture.
-        if (i < m->field6.size()) slotPictures[i] = m->field6[i] - 1;
-        slotBadges[i] = m->field3[i];
+        if (i < m->pictures.size()) slotPictures[i] = m->pictures[i] - 1;
+        slotBadges[i] = m->badges[i];
         if (badges[i]) badges[i]->gameObject()->SetActive(true);
-        if (slotLabels[i]) slotLabels[i]->gameObject()->SetActive(m->field3[i] == 0);
+        if (slotLabels[i]) slotLabels[i]->gameObject()->SetActive(m->badges[i] == 0);
     }
-    if (m->field5 == 1) Close();
+    if (m->ended == 1) Close();
 }
 
 void InstanceChoiceWindow::StartCountdown(int32_t seconds) {
@@ -502,7 +502,7 @@ void InstanceChoiceWindow::Close() {
     CancelInvoke();
     // An unpicked choice gets a random pick 1-5, and only while the server
     // has not ended the choice itself.
-    const bool ended = state && state->field5 == 1;
+    const bool ended = state && state->ended == 1;
     if (pickPending && !ended) {
         int32_t pick = 0;
         if (randomPick) {
@@ -571,16 +571,16 @@ std::string InstanceProgressView::TimeText(int32_t seconds, bool padded) {
 void InstanceProgressView::SetProgress(const net::Msg0228& m) {
     lastProgress = CopyMessage(m);
     if (!infoLabel) return;
-    infoLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressInfo), {std::to_string(m.field28)}));
+    infoLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressInfo), {std::to_string(m.infoValue)}));
     secondsLeft = m.remainingSeconds;
     totalSeconds = m.totalSeconds;
-    countLabel->SetText(
-        FormatIndexedSafe(Text(n::kInstanceTextProgressCount), {std::to_string(m.stage), std::to_string(m.field29)}));
-    stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.field10)}));
+    countLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressCount),
+                                          {std::to_string(m.stage), std::to_string(m.stageCount)}));
+    stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.score)}));
     noteLabel->SetText(Text(n::kInstanceTextProgressNote));
     kindIcon->gameObject()->SetActive(true);
     kindLabel->SetText(
-        Text(std::string(n::kInstanceTextProgressKind) + std::to_string(InstanceRules::KindTextIndex(m.field27))));
+        Text(std::string(n::kInstanceTextProgressKind) + std::to_string(InstanceRules::KindTextIndex(m.kindId))));
     timeLabel->SetText(TimeText(secondsLeft, false));
     // Equal callbacks are one entry: two full states in a second tick once.
     framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceProgressView::OnSecond));
@@ -590,11 +590,11 @@ void InstanceProgressView::SetStage(const net::Msg0229& m) {
     lastStage = CopyMessage(m);
     if (!kindIcon) return;
     kindIcon->gameObject()->SetActive(true);
-    stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.field4)}));
-    infoLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressInfo), {std::to_string(m.field6)}));
+    stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.score)}));
+    infoLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressInfo), {std::to_string(m.infoValue)}));
     kindLabel->SetText(
-        Text(std::string(n::kInstanceTextProgressKind) + std::to_string(InstanceRules::KindTextIndex(m.field5))));
-    if (countReached && m.field1 == 1) stageDone = true;
+        Text(std::string(n::kInstanceTextProgressKind) + std::to_string(InstanceRules::KindTextIndex(m.kindId))));
+    if (countReached && m.number == 1) stageDone = true;
 }
 
 void InstanceProgressView::SetScore(const net::Msg0241& m) {
@@ -687,11 +687,11 @@ void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
     const char* suffix = map >= 20830 && map <= 20839   ? kGoalSuffixA
                          : map >= 28000 && map <= 28999 ? kGoalSuffixB
                                                         : kGoalSuffixC;
-    goalLabel->SetText(FormatIndexedSafe(Text(kGoalFormat), {std::to_string(m.field12), Text(suffix)}));
-    if (map >= 28000 && map <= 28999) ShowWave(m.field3, m.field4);
+    goalLabel->SetText(FormatIndexedSafe(Text(kGoalFormat), {std::to_string(m.goal), Text(suffix)}));
+    if (map >= 28000 && map <= 28999) ShowWave(m.wave, m.waves);
     if (secondsLeft >= 1)
         framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
-    if (m.field12 != lastGoalValue && map >= 20700 && map <= 20899) lastGoalValue = m.field12;
+    if (m.goal != lastGoalValue && map >= 20700 && map <= 20899) lastGoalValue = m.goal;
 }
 
 void InstanceTimerPanel::SetResultText(int32_t v) {
@@ -706,8 +706,8 @@ void InstanceTimerPanel::ShowWave(int32_t wave, int32_t waves) {
 }
 
 void InstanceTimerPanel::SetNumber(const net::Msg0229& m) {
-    shownNumber = m.field1;
-    if (numberLabel) numberLabel->SetText(std::to_string(m.field1));
+    shownNumber = m.number;
+    if (numberLabel) numberLabel->SetText(std::to_string(m.number));
 }
 
 void InstanceTimerPanel::OnSecond() {

@@ -14,8 +14,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/WindowMediator.h"
 #include "features/instance/InstanceData.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -1,6 +1,6 @@
 #include "features/instance/InstanceShows.h"
 
-#include "features/common/HubNotes.h"
+#include "features/requesthub/HubNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "features/common/HubNotes.h"
-#include "features/common/WindowWidgets.h"
 #include "features/instance/InstanceLobby.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/windows/WindowWidgets.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
@@ -216,17 +216,17 @@ void TeamCandidateWindow::ShowList(const std::vector<std::shared_ptr<const net::
     scrolls = copy.size() > kShownRows;
     for (size_t i = 0; i < copy.size(); ++i) {
         const net::Msg1079& r = *copy[i];
-        ids.push_back(r.field1);
+        ids.push_back(r.playerId);
         auto row = UIFactory::AddChildAt(contentRoot.get(), 40, -100 - 50 * float(std::min(i, kShownRows)), 0);
         row->SetName("CandidateRow" + std::to_string(i));
         row->SetActive(i < kShownRows);
         row->AddComponent<engine::BoxCollider>()->SetSize(Vector3(500, 45, 0));
         uikit::UIEventRelay::Get(row.get())->onClick +=
             uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::OnRowClick);
-        Label(row.get(), r.field2, 26, 0, 20, Pivot::Left);
-        Label(row.get(), KindText(r.field5), 161, 0);
-        Label(row.get(), FormatPower(r.field4), 268, 0);
-        Label(row.get(), std::to_string(r.field3), 381, 0);
+        Label(row.get(), r.name, 26, 0, 20, Pivot::Left);
+        Label(row.get(), KindText(r.kind), 161, 0);
+        Label(row.get(), FormatPower(r.power), 268, 0);
+        Label(row.get(), std::to_string(r.level), 381, 0);
         auto tick = SizedSprite(row.get(), n::kInstanceBadgeSprite, 466, 0, 30, 30, 4);
         ticks.push_back(tick);
         rowObjects.push_back(row);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "features/common/WindowMediator.h"
 #include "features/instance/InstanceData.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/window/WindowBase.h"
 
 namespace net {

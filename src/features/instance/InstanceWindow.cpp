@@ -8,15 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/FeatureNotice.h"
-#include "features/common/HubNotes.h"
-#include "features/common/ItemCatalog.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module01Data.h"
-#include "features/common/SharedNotes.h"
-#include "features/common/WindowWidgets.h"
+#include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
+#include "features/items/ItemCatalog.h"
+#include "features/messages/MainConnection.h"
+#include "features/module01/Module01Data.h"
+#include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/windows/FeatureNotice.h"
+#include "features/windows/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -300,8 +301,8 @@ const JsonValue* InstanceWindow::SelectedNode() const { return InstanceTable::No
 
 void InstanceWindow::OnRecords(const net::Msg0478* m) {
     if (!m) return;
-    SceneState::InstanceValue1 = m->field2;
-    SceneState::InstanceValue2 = m->field3;
+    SceneState::InstanceValue1 = m->instanceValue1;
+    SceneState::InstanceValue2 = m->instanceValue2;
     InstanceTable::Merge(*m);
     InstanceTable::Lists lists = InstanceTable::BuildLists(OwnLevel(), pendingId, Text(n::kInstanceTextKindA));
     listA = std::move(lists.a);

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/InstanceEntryCell.h"
-#include "features/common/WindowMediator.h"
 #include "features/instance/InstanceData.h"
+#include "features/instance/InstanceEntryCell.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

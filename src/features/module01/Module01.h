@@ -2,8 +2,8 @@
 // information request, the enter request and the information reply, kept
 // in Module01Data), its command (the window's two requests) and its
 // mediator (the information refresh and the shared close for the window).
-// Its shared data and stage list are in features/common/Module01Data.h, its
-// window in Module01Window.h, its chosen names in features/common/FeatureNames.h.
+// Its shared data and stage list are in features/module01/Module01Data.h, its
+// window in Module01Window.h, its chosen names in features/names/FeatureNames.h.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module01/Module01Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

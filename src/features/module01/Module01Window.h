@@ -2,7 +2,7 @@
 // a marker on the chosen one, two page buttons, the go button, the button
 // to Module02's window, three record lines, the chapter's name and fixed
 // captions; refreshed from Module01Data on every information reply. Its
-// sprites come from the shared skin (names in features/common/FeatureNames.h).
+// sprites come from the shared skin (names in features/names/FeatureNames.h).
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,9 @@
 #include "features/module02/Module02.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module01Data.h"
+#include "features/messages/MainConnection.h"
+#include "features/module01/Module01Data.h"
+#include "features/module02/Module02Names.h"
 #include "features/module02/Module02Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -1,7 +1,7 @@
 // Module02, the list module opened from Module01: its notifications, its
 // proxy (the list and action requests and their replies, kept in
 // Module01Data), its command and its mediator. The window is in
-// Module02Window.h; the list's row is features/common/Module02EntryCell.h.
+// Module02Window.h; the list's row is features/module02/Module02EntryCell.h.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/SharedNotes.h"
-#include "features/common/WindowMediator.h"
+#include "features/module02/Module02Names.h"
+#include "features/notes/SharedNotes.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -3,7 +3,7 @@
 // the window with its tab strip and badge dots, the tab panels on one panel
 // base (the entry list, the selected entry's details, countdown, reward
 // icons and action button) and the entry cell. The data are in
-// features/common/Module03Data.h.
+// features/module03/Module03Data.h.
 #pragma once
 
 #include <array>
@@ -18,9 +18,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module03Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module03/Module03Data.h"
+#include "features/module03/Module03Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"

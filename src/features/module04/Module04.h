@@ -14,8 +14,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module04/Module04Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"

@@ -1,7 +1,8 @@
 #include "features/module05/Module05.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module05/Module05Names.h"
 #include "features/module05/Module05Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -1,6 +1,6 @@
 // Module05, the task board: its notifications, its proxy (the task list
 // request, the claim request, the task list reply), its command and its
-// mediator. The data are features/common/Module05Config.h (the main
+// mediator. The data are features/module05/Module05Config.h (the main
 // screen's proxy fills the states); the window is Module05Window.h.
 #pragma once
 
@@ -11,8 +11,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module05/Module05Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -1,6 +1,6 @@
 // Module06, the daily rewards: its notifications, its proxy (the state
 // request and the two claims; the state message is read by the main
-// screen's proxy into features/common/Module06Data.h), its command, and the
+// screen's proxy into features/module06/Module06Data.h), its command, and the
 // window with its three views: the info panel (title, texts, progress,
 // the button to Module21), the day strip (paged, four days a page) and the
 // reward bar (the chosen day's rewards, the period and the claim button).
@@ -13,8 +13,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module06/Module06Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"

@@ -5,10 +5,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "features/common/ExternalLinkViews.h"
-#include "features/common/MainConnection.h"
-#include "features/common/SharedNotes.h"
+#include "features/externallink/ExternalLinkViews.h"
+#include "features/messages/MainConnection.h"
+#include "features/module08/Module08Names.h"
 #include "features/module08/Module08Views.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -299,7 +300,7 @@ void Module08Proxy::OnRecords(const net::Msg0446& m) {
     Module08Data::Records.clear();
     for (const auto& record : m.records) {
         const net::Msg1082& r = *record;
-        auto [it, added] = Module08Data::Records.emplace(r.recordKey, Module08Record{r.recordKey, r.field2, r.field3});
+        auto [it, added] = Module08Data::Records.emplace(r.recordKey, Module08Record{r.recordKey, r.value2, r.value3});
         (void)it;
         if (!added) throw std::runtime_error("Module08: record key " + std::to_string(r.recordKey) + " twice");
     }

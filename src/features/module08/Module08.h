@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module08Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module08/Module08Data.h"
+#include "features/module08/Module08Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/InfoPanel.h"
+#include "features/instance/InfoPanel.h"
 
 namespace uikit {
 class UIAtlasSprite;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module09Data.h"
+#include "features/module09/Module09Data.h"
+#include "features/module09/Module09Names.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

@@ -4,7 +4,7 @@
 // three request notifications to the proxy), its mediator (list and items
 // to the window) and the window with its preview view, its list view, the
 // list cells and the single marker frame. The state lives in
-// features/common/Module10Data.h; names in features/common/FeatureNames.h.
+// features/module10/Module10Data.h; names in features/names/FeatureNames.h.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
-#include "features/common/Module10Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module10/Module10Data.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/ItemIconCell.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/Module100Data.h"
+#include "features/items/ItemRecords.h"
+#include "features/module100/Module100Data.h"
+#include "features/module100/Module100Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

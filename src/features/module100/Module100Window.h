@@ -14,9 +14,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module100Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module100/Module100Data.h"
+#include "features/module100/Module100Names.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"

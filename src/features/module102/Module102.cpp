@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
-#include "features/common/EffectToggleFlags.h"
+#include "features/world/EffectToggleFlags.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 

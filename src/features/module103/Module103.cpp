@@ -8,10 +8,10 @@
 #include "boot/start/SDKInterface.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "features/common/ConfigCache.h"
-#include "features/common/EffectToggleFlags.h"
-#include "features/common/EntityStatusRegistry.h"
-#include "features/common/GuideEntries.h"
+#include "features/config/ConfigCache.h"
+#include "features/guidance/GuideEntries.h"
+#include "features/world/EffectToggleFlags.h"
+#include "features/world/EntityStatusRegistry.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -298,8 +298,7 @@ void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {
     d->OwnerName = m.ownerName;
     d->Field34 = m.groupId;
     d->ActorF15 = m.actorValue15;
-    const bool special = static_cast<uint32_t>(m.typeId - n::kSpecialActorFirst) <=
-                         static_cast<uint32_t>(n::kSpecialActorLast - n::kSpecialActorFirst);
+    const bool special = m.typeId >= n::kSpecialActorFirst && m.typeId <= n::kSpecialActorLast;
     d->Kind = special ? framework::EntityKind::Kind100 : framework::EntityKind::Kind261;
     d->ActorF07 = m.actorValue7;
 

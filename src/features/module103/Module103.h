@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"

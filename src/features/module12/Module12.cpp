@@ -1,7 +1,8 @@
 #include "features/module12/Module12.h"
 
 #include "engine/core/Log.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module12/Module12Names.h"
 #include "features/module12/Module12Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

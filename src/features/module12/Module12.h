@@ -1,7 +1,7 @@
 // Module12, the upgrade module: its proxy (the list, option, upgrade and
 // item use requests; the list, entry change, open, value popup, player
 // effect and item offer replies), its command and its registration. The
-// data and configuration are features/common/Module12Data.h; the window is
+// data and configuration are features/module12/Module12Data.h; the window is
 // Module12Window.h.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/core/Value.h"
-#include "features/common/Module12Data.h"
+#include "features/module12/Module12Data.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

@@ -12,8 +12,9 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "features/common/Module12Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module12/Module12Data.h"
+#include "features/module12/Module12Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "features/common/ItemCatalog.h"
-#include "features/common/MainConnection.h"
+#include "features/items/ItemCatalog.h"
+#include "features/messages/MainConnection.h"
+#include "features/module13/Module13Names.h"
 #include "features/module13/Module13Window.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/IndexedFormat.h"
+#include "features/names/FeatureNames.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"

@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module14/Module14Names.h"
 #include "features/module14/Module14Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module14Data.h"
+#include "features/module14/Module14Data.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

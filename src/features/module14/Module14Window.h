@@ -13,9 +13,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module92Shared.h"
-#include "features/common/WindowMediator.h"
+#include "features/module14/Module14Names.h"
+#include "features/module92/Module92Shared.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/TabBar.h"

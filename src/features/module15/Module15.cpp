@@ -6,8 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
-#include "features/common/LevelText.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module15/LevelText.h"
+#include "features/module15/Module15Names.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
@@ -85,9 +86,9 @@ void Module15Proxy::OnList(const net::Msg0537& m) {
     for (size_t i = 0; i < m.rows.size(); ++i) {
         const auto& r = m.rows[i];
         if (!r) continue;
-        Module15Row row{r->field1, r->field2, {}};
-        for (size_t k = 0; k < r->field3.size(); ++k)
-            if (const auto& e = r->field3[k]) row.rewards.push_back({e->itemId, e->amount, e->state});
+        Module15Row row{r->rowId, r->buttonState, {}};
+        for (size_t k = 0; k < r->items.size(); ++k)
+            if (const auto& e = r->items[k]) row.rewards.push_back({e->itemId, e->amount, e->state});
         list.push_back(std::move(row));
     }
     framework::Send(framework::AppFacade::Instance(), Module15Notes::ListUpdated, std::move(list));
@@ -99,7 +100,7 @@ void Module15Proxy::OnClaimed(const net::Msg0536& m) {
 
 void Module15Proxy::OnStatus(const net::Msg0538& m) {
     ui::GameGlobals::SetFeatureOpen(n::kModule15WindowName, m.featureOpen != 0);
-    framework::Send(framework::AppFacade::Instance(), Module15Notes::Status, m.field2);
+    framework::Send(framework::AppFacade::Instance(), Module15Notes::Status, m.status);
 }
 
 // ---------------------------------------------------------------- command

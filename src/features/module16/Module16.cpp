@@ -8,8 +8,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module21PayNotes.h"
+#include "features/messages/MainConnection.h"
+#include "features/module16/Module16Names.h"
+#include "features/module21/Module21PayNotes.h"
+#include "features/names/FeatureNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -121,9 +123,9 @@ void Module16Proxy::OnRewards(const net::Msg0434& m) {
     Module16Data::day = m.openCount;
     Module16Data::claimedDays = m.confirmedEntries;
     Module16Data::rewards.clear();
-    for (size_t i = 0; i < m.field3.size(); ++i)
-        if (const auto& e = m.field3[i])
-            Module16Data::rewards.push_back({e->value, e->amount, e->field4, e->field5, e->field6});
+    for (size_t i = 0; i < m.rewards.size(); ++i)
+        if (const auto& e = m.rewards[i])
+            Module16Data::rewards.push_back({e->value, e->amount, e->state, e->extra, e->marker});
     Module16Data::bonusDays = m.finishedEntries;
     if (Module16Data::openOnRewards) {
         Module16Data::openOnRewards = false;
@@ -137,11 +139,11 @@ void Module16Proxy::OnClaimed(const net::Msg0436& m) {
 
 void Module16Proxy::OnStatus(const net::Msg0437& m) {
     framework::Send(framework::AppFacade::Instance(), Module16Notes::State,
-                    Module16State{m.field1 != 1 ? 1 : 0, m.field2 == 1});
-    Module16Data::open = m.field1 == 1;
+                    Module16State{m.featureOpen != 1 ? 1 : 0, m.claimable == 1});
+    Module16Data::open = m.featureOpen == 1;
     const bool first = firstStatus;
     firstStatus = false;
-    if (first && m.field1 == 1 && m.field2 == 1) {
+    if (first && m.featureOpen == 1 && m.claimable == 1) {
         Module16Data::openOnRewards = true;
         framework::EventChannels::Get(n::kDefaultChannelName)
             ->AddListener(kAutoOpenTicks, 1, framework::ChannelListener(this, &Module16Proxy::RequestRewards), nullptr,

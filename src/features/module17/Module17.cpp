@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module21PayNotes.h"
+#include "features/messages/MainConnection.h"
+#include "features/module17/Module17Names.h"
+#include "features/module21/Module21PayNotes.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
@@ -62,14 +64,14 @@ void Module17Proxy::RequestState() { SendCommand(n::kModule17StateCommand); }
 void Module17Proxy::Claim() { SendCommand(n::kModule17ClaimCommand); }
 
 void Module17Proxy::OnState(const net::Msg0915& m) {
-    Module17State s{m.field1, m.field2, {}};
-    for (size_t i = 0; i < m.field4.size(); ++i)
-        if (const auto& e = m.field4[i]) s.rewards.push_back({e->value, e->amount, e->field4, e->field5, e->field6});
+    Module17State s{m.target, m.current, {}};
+    for (size_t i = 0; i < m.rewards.size(); ++i)
+        if (const auto& e = m.rewards[i]) s.rewards.push_back({e->value, e->amount, e->state, e->extra, e->marker});
     framework::Send(framework::AppFacade::Instance(), Module17Notes::StateUpdated, std::move(s));
 }
 
 void Module17Proxy::OnFlag(const net::Msg0914& m) {
-    framework::Send(framework::AppFacade::Instance(), Module17Notes::Flag, m.field1 == 1);
+    framework::Send(framework::AppFacade::Instance(), Module17Notes::Flag, m.flag == 1);
 }
 
 // ---------------------------------------------------------------- command

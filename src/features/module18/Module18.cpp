@@ -10,7 +10,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module18/Module18Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -91,14 +93,14 @@ void Module18Proxy::RequestPlain() {
 
 void Module18Proxy::SendQuery(int32_t kind) {
     net::Msg0902 m;
-    m.field1 = kind;
+    m.windowKind = kind;
     SendOnMainConnection(connection_, m);
 }
 
 void Module18Proxy::SendAction(const Module18Action& action) {
     net::Msg0899 m;
-    m.field1 = action.kind;
-    m.field2 = action.index;
+    m.windowKind = action.kind;
+    m.buttonIndex = action.index;
     SendOnMainConnection(connection_, m);
 }
 
@@ -109,7 +111,7 @@ Module18Window* Module18Proxy::GetWindow(int32_t kind) {
 }
 
 void Module18Proxy::OnInfo(const net::Msg0900& m) {
-    if (Module18Window* w = GetWindow(m.field6)) w->ApplyInfo(m);
+    if (Module18Window* w = GetWindow(m.windowKind)) w->ApplyInfo(m);
 }
 
 void Module18Proxy::OnResult(const net::Msg0901& m, const framework::NetPacket& packet) {
@@ -117,16 +119,16 @@ void Module18Proxy::OnResult(const net::Msg0901& m, const framework::NetPacket& 
         Module18Data::Ready = true;
         return;
     }
-    if (Module18Window* w = GetWindow(m.field1)) w->ApplyResult(m);
+    if (Module18Window* w = GetWindow(m.windowKind)) w->ApplyResult(m);
 }
 
 void Module18Proxy::OnLog(const net::Msg0898& m) {
-    if (Module18Window* w = GetWindow(m.field2)) w->ApplyLog(m);
+    if (Module18Window* w = GetWindow(m.windowKind)) w->ApplyLog(m);
 }
 
 void Module18Proxy::OnFlags(const net::Msg0903& m) {
-    Module18Data::Flags = m.field1;
-    framework::Send(*this, Module18Notes::FlagsUpdated, m.field1);
+    Module18Data::Flags = m.flags;
+    framework::Send(*this, Module18Notes::FlagsUpdated, m.flags);
 }
 
 // ---------------------------------------------------------------- command
@@ -410,28 +412,28 @@ void Module18Window::OnBuilt() {
 }
 
 void Module18Window::ApplyInfo(const net::Msg0900& m) {
-    recordPanel->SetCount(m.field1);
-    timePanel->SetTimes(m.field3, m.field4, m.field5);
+    recordPanel->SetCount(m.actionCount);
+    timePanel->SetTimes(m.startTime, m.endTime, m.remainingSeconds);
     std::vector<std::array<int32_t, 3>> entries;
-    for (size_t i = 0; i < m.field2.size(); ++i)
-        if (const auto& e = m.field2[i]) entries.push_back({e->itemId, e->amount, e->state});
+    for (size_t i = 0; i < m.rewards.size(); ++i)
+        if (const auto& e = m.rewards[i]) entries.push_back({e->itemId, e->amount, e->state});
     // The ring needs its eight entries.
     if (entries.size() < size_t(kCellCount)) {
         engine::Debug::LogWarning("Module18: " + std::to_string(entries.size()) + " ring entries, not 8");
         return;
     }
-    mainPanel->SetItems(entries, m.field7, m.field8);
+    mainPanel->SetItems(entries, m.buttonValues, m.infoNumber);
 }
 
 void Module18Window::ApplyResult(const net::Msg0901& m) {
-    recordPanel->SetCount(m.field4);
-    mainPanel->PlayResult(m.field3);
+    recordPanel->SetCount(m.actionCount);
+    mainPanel->PlayResult(m.winningCells);
 }
 
 void Module18Window::ApplyLog(const net::Msg0898& m) {
     std::vector<std::array<std::string, 3>> entries;
-    for (size_t i = 0; i < m.field1.size(); ++i)
-        if (const auto& e = m.field1[i])
+    for (size_t i = 0; i < m.log.size(); ++i)
+        if (const auto& e = m.log[i])
             entries.push_back({e->playerName, std::to_string(e->itemId), std::to_string(e->number)});
     recordPanel->SetLog(std::move(entries));
 }

@@ -5,7 +5,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module19/Module19Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -51,7 +53,7 @@ void Module19Proxy::OpenEntryWindow() {
 
 void Module19Proxy::SendRequest(int64_t id) {
     net::Msg0836 m;
-    m.field1 = id;
+    m.id = id;
     SendOnMainConnection(connection_, m);
 }
 

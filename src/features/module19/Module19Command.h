@@ -2,7 +2,7 @@
 // request), its proxy (no reply handlers), the mediator its window registers
 // and the countdown view the request hub shows after a finished stage. The
 // window and its stage panel are Module19Window's; the stage configuration
-// is features/common/Module19Config.h.
+// is features/module19/Module19Config.h.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "features/common/Module19Config.h"
+#include "features/module19/Module19Config.h"
+#include "features/module19/Module19Names.h"
 #include "features/module19/Module19Window.h"
 #include "framework/mvc/Facade.h"
 

@@ -6,6 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/module19/Module19Names.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"

@@ -15,8 +15,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module19Config.h"
+#include "features/module19/Module19Config.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

@@ -4,7 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

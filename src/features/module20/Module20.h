@@ -1,14 +1,14 @@
 // Module20, the shop: its proxy (the list, gift, purchase and use requests,
 // the list reply, the two result-only replies and the Module73 reply), its
 // command and its registration. The data other modules use are
-// features/common/Module20Data.h; the windows are Module20Windows.h.
+// features/module20/Module20Data.h; the windows are Module20Windows.h.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/Value.h"
-#include "features/common/Module20Data.h"
+#include "features/module20/Module20Data.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

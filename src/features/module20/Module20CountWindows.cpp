@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"

@@ -13,8 +13,9 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "features/common/Module20Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module20/Module20Data.h"
+#include "features/module20/Module20Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

@@ -3,9 +3,11 @@
 #include <unordered_map>
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
 #include "features/module21/Module21DetailPanels.h"
+#include "features/module21/Module21Names.h"
 #include "features/module21/Module21PayWindow.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -54,24 +56,24 @@ void Module21Proxy::RequestState() {
 
 void Module21Proxy::Send0860(int32_t value) {
     net::Msg0860 m;
-    m.field1 = value;
+    m.value = value;
     SendOn(m);
 }
 
 void Module21Proxy::Send0861(int32_t value) {
     net::Msg0861 m;
-    m.field1 = value;
+    m.value = value;
     SendOn(m);
 }
 
 void Module21Proxy::Send0858(const std::vector<int32_t>& values) {
     net::Msg0858 m;
-    m.field1 = values;
+    m.itemKeys = values;
     SendOn(m);
 }
 
 void Module21Proxy::On0859(const net::Msg0859& m) {
-    framework::Send(framework::AppFacade::Instance(), Module21Notes::Got0859, m.field1);
+    framework::Send(framework::AppFacade::Instance(), Module21Notes::Got0859, m.value);
 }
 
 void Module21Proxy::OnReopen(const engine::Value& packet) {
@@ -87,8 +89,8 @@ void Module21Proxy::OnRefresh(const engine::Value& packet) {
 
 void Module21Proxy::On0862(const net::Msg0862& m) {
     auto copy = std::make_shared<net::Msg0862>();
-    copy->field1 = m.field1;
-    copy->field2 = m.field2;
+    copy->modelId = m.modelId;
+    copy->stats = m.stats;
     framework::Send(framework::AppFacade::Instance(), Module21Notes::Got0862, copy);
 }
 

@@ -1,6 +1,6 @@
 // Module21: its notifications, its command (four notifications to four
 // requests) and its proxy (the requests on the main connection and four
-// reply handlers). The item store is features/common/Module21Data.h; the
+// reply handlers). The item store is features/module21/Module21Data.h; the
 // windows are Module21Window.h and Module21PayWindow.h.
 #pragma once
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module21Data.h"
+#include "features/module21/Module21Data.h"
+#include "features/module21/Module21Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "features/common/SubView.h"
+#include "features/windows/SubView.h"
 #include "framework/data/EntityData.h"
 
 namespace engine {

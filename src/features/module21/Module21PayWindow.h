@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/Module21PayNotes.h"
-#include "features/common/WindowMediator.h"
+#include "features/module21/Module21Names.h"
+#include "features/module21/Module21PayNotes.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/resources/Json.h"
 #include "ui/grid/ListItemView.h"

@@ -7,10 +7,12 @@
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Transform.h"
-#include "features/common/ConfigCache.h"
-#include "features/common/Module21Data.h"
-#include "features/common/StatKeys.h"
+#include "features/config/ConfigCache.h"
+#include "features/items/StatKeys.h"
 #include "features/module21/Module21.h"
+#include "features/module21/Module21Data.h"
+#include "features/module21/Module21Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
@@ -149,9 +151,9 @@ void Module21Window::ShowItems() {
 
 void Module21Window::ShowState(const net::Msg0862* state) {
     if (!state) throw std::invalid_argument("Module21Window: no state");
-    statsLabel->SetText(StatsText(state->field2));
+    statsLabel->SetText(StatsText(state->stats));
     if (model || !modelIdText.empty()) return;  // one model a window
-    modelIdText = std::to_string(state->field1);
+    modelIdText = std::to_string(state->modelId);
     framework::ResourceLoader::Instance().LoadBundle(ModelBundle(modelIdText),
                                                      framework::LoadCallback(this, &Module21Window::OnModelLoaded),
                                                      engine::Value(modelIdText), {}, {}, 2);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module21/Module21Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/window/WindowBase.h"
 

@@ -1,7 +1,7 @@
 // Module22, the group contest: its notifications, its proxy (23 requests on
 // the main connection and 30 reply handlers: status replies refresh, open
 // windows and show notices, data replies go on as notifications, pushed
-// records are stored in features/common/Module22Data.h or handed to the
+// records are stored in features/module22/Module22Data.h or handed to the
 // panels), its command and the mediators of the main and detail windows.
 // The windows and panels are in Module22Windows.h.
 #pragma once
@@ -13,8 +13,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module22/Module22Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

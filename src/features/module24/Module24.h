@@ -4,7 +4,7 @@
 // shows the status), a prompt about one scene entity, the overlay that
 // leads to the guide and the choice window, and the countdown panel. The
 // entry windows are Module24Windows.h; the shared data
-// features/common/Module24Data.h.
+// features/module24/Module24Data.h.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module67OverlayService.h"
+#include "features/module24/Module24Names.h"
+#include "features/module67/Module67OverlayService.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

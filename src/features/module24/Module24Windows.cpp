@@ -10,11 +10,13 @@
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureJumpDispatcher.h"
-#include "features/common/GuideSession.h"
-#include "features/common/IndexedFormat.h"
-#include "features/common/LinkPreparation.h"
-#include "features/common/Module65Data.h"
+#include "features/guidance/GuideSession.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/LinkPreparation.h"
+#include "features/module24/Module24Names.h"
+#include "features/module65/Module65Data.h"
+#include "features/names/FeatureNames.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -595,7 +597,7 @@ void Module24DetailPage::BuildItemRows() {
         if (variant_ == Variant::Progress && Module24Detail::IsListedId(&id)) SpecialEffect(cell->gameObject());
     }
     if (variant_ == Variant::Requirement && c > 0 && !icons.empty() && e->rewards[0]) {
-        auto l = Label(icons.back()->gameObject(), D(e->rewards[0]->field7) + n::kModule24LimitSuffix, 40, -25, 100, 30,
+        auto l = Label(icons.back()->gameObject(), D(e->rewards[0]->limit) + n::kModule24LimitSuffix, 40, -25, 100, 30,
                        20, 7);
         l->SetPivot(3);
         l->SetEffectStyle(2);

@@ -3,7 +3,7 @@
 // the four detail pages with the task and reward cells, the kind-6 window
 // with its mediator, and the category window. The windows send Module25's
 // notifications; Module25's replies reach them through Module24KindWindows
-// (features/common/Module24Data.h) and Module25Note::SpecialDetail.
+// (features/module24/Module24Data.h) and Module25Note::SpecialDetail.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +13,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module24Data.h"
-#include "features/common/Module26EntryCell.h"
-#include "features/common/SubView.h"
-#include "features/common/WindowMediator.h"
+#include "features/module24/Module24Data.h"
+#include "features/module24/Module24Names.h"
+#include "features/module26/Module26EntryCell.h"
+#include "features/windows/SubView.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/resources/Json.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

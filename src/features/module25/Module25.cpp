@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module25/Module25Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module24Data.h"
+#include "features/module24/Module24Data.h"
+#include "features/module25/Module25Names.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

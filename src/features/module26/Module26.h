@@ -2,7 +2,7 @@
 // and of the periodic action service: its notifications, its command
 // (eight notifications into requests), its proxy (seven replies) and the
 // values it stores for the periodic action service. The settings holder is
-// features/common/GameSettings.h; the panel and its pages are
+// features/settings/GameSettings.h; the panel and its pages are
 // Module26Panel.h.
 #pragma once
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/GameSettings.h"
+#include "features/module26/Module26Names.h"
+#include "features/settings/GameSettings.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module26/Module26.h"
+#include "features/module26/Module26Names.h"
 #include "features/module26/Module26Panel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"

@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/GameSettings.h"
+#include "features/module26/Module26Names.h"
 #include "features/module26/Module26Panel.h"
+#include "features/settings/GameSettings.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/AssetPaths.h"

@@ -14,12 +14,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/GameSettings.h"
-#include "features/common/Module26EntryCell.h"
-#include "features/common/Module26Page.h"
-#include "features/common/SubView.h"
-#include "features/common/WindowMediator.h"
+#include "features/module26/Module26EntryCell.h"
+#include "features/module26/Module26Names.h"
+#include "features/module26/Module26Page.h"
+#include "features/settings/GameSettings.h"
+#include "features/windows/SubView.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {

@@ -1,9 +1,10 @@
 #include "features/module28/Module28.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module28State.h"
+#include "features/messages/MainConnection.h"
+#include "features/module28/Module28Names.h"
 #include "features/module28/Module28Second.h"
+#include "features/module28/Module28State.h"
 #include "features/module28/Module28Windows.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -1,7 +1,7 @@
 // Module28, two collections of entries with previews, models, levels and
 // upgrades: its notifications, its proxy (the switch, the two choices, the
 // two state requests and six replies), its command and the mediators of its
-// two windows. The class-wide state is features/common/Module28State.h; the
+// two windows. The class-wide state is features/module28/Module28State.h; the
 // windows are Module28Windows.h (first collection) and Module28Second.h.
 #pragma once
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module28/Module28Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -2,7 +2,7 @@
 // grid of six-tile pages, the detail area with the entry's prefab replayed
 // every 1.5 s), its tiles, the full-screen preview drawn by a camera of its
 // own, and the stats window of the collection's level. Paths and names are
-// in features/common/FeatureNames.h (kModule28...).
+// in features/names/FeatureNames.h (kModule28...).
 #pragma once
 
 #include <cstdint>

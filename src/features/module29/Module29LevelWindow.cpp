@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module29State.h"
+#include "features/module29/Module29Names.h"
+#include "features/module29/Module29State.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"

@@ -1,7 +1,9 @@
 #include "features/module30/Module30.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module30/Module30Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
@@ -167,7 +169,7 @@ void Module30Window::ApplyGates(const Module29UpgradeEntry& e) {
 }
 
 void Module30Window::OnClosed() {
-    Module29EntryWindow::OnClosed();
+    Module31EntryWindow::OnClosed();
     framework::AppFacade::Instance().RemoveMediator(Module30Mediator::NAME);
 }
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module29EntryWindow.h"
-#include "features/common/WindowMediator.h"
+#include "features/module30/Module30Names.h"
+#include "features/module31/Module31EntryWindow.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {
@@ -59,7 +60,7 @@ public:
     std::shared_ptr<Module30Proxy> proxy;
 };
 
-class Module30Window : public Module29EntryWindow {
+class Module30Window : public Module31EntryWindow {
 public:
     Module30Window();
     ~Module30Window() override;

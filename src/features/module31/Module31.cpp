@@ -5,9 +5,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module31ModelView.h"
-#include "features/common/PrefabReplay.h"
+#include "features/messages/MainConnection.h"
+#include "features/module31/Module31ModelView.h"
+#include "features/module31/Module31Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/PrefabReplay.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
@@ -210,7 +212,7 @@ void Module31Window::ApplyGates(const Module29UpgradeEntry& e) {
 }
 
 void Module31Window::OnClosed() {
-    Module29EntryWindow::OnClosed();
+    Module31EntryWindow::OnClosed();
     framework::AppFacade::Instance().RemoveMediator(Module31Mediator::NAME);
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module29EntryWindow.h"
-#include "features/common/SubView.h"
-#include "features/common/WindowMediator.h"
+#include "features/module31/Module31EntryWindow.h"
+#include "features/module31/Module31Names.h"
+#include "features/windows/SubView.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {
@@ -66,7 +66,7 @@ public:
     std::shared_ptr<Module31Proxy> proxy;
 };
 
-class Module31Window : public Module29EntryWindow {
+class Module31Window : public Module31EntryWindow {
 public:
     Module31Window();
     ~Module31Window() override;

@@ -1,9 +1,10 @@
 #include "features/module32/Module32.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
-#include "features/common/TextFormat.h"
+#include "features/messages/MainConnection.h"
+#include "features/module32/Module32Names.h"
 #include "features/module32/Module32Views.h"
+#include "features/text/TextFormat.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module32/Module32Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

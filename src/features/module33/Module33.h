@@ -2,7 +2,7 @@
 // (the open, page, support, ranking and join requests; eight replies), its
 // command, the main window with its paged summary cell, the ranking window
 // with its rank cells, the member panel of the main screen and the start
-// banner. The shared state is features/common/Module33State.h.
+// banner. The shared state is features/module33/Module33State.h.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/Module33State.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemRecords.h"
+#include "features/module33/Module33Names.h"
+#include "features/module33/Module33State.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/state/TextItem.h"

@@ -2,7 +2,7 @@
 // notifications, its proxy (the invitation, the answer, the offer requests
 // and the lock, confirm and cancel commands; fourteen replies), its command,
 // its mediator, the exchange window (both offers beside the own bag) and
-// the invitation dialog. The shared state is features/common/Module34Data.h.
+// the invitation dialog. The shared state is features/module34/Module34Data.h.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/EntryBar.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemCatalog.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemRecords.h"
+#include "features/module34/Module34Names.h"
+#include "features/windows/EntryBar.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "net/MessageList.h"

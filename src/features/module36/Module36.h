@@ -2,7 +2,7 @@
 // request and seven reply handlers; the three result replies fill and show
 // the result popup), its command (the ten request notifications) and its
 // main mediator (state and log replies to the main window). The request
-// notifications and the store are in features/common/Module36Data.h, the
+// notifications and the store are in features/module36/Module36Data.h, the
 // windows in Module36Window.h and Module36ResultPopup.h.
 #pragma once
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module36Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module36/Module36Data.h"
+#include "features/module36/Module36Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "features/common/BagGrid.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/Module36Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/BagGrid.h"
+#include "features/items/ItemRecords.h"
+#include "features/module36/Module36Data.h"
+#include "features/module36/Module36Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
 

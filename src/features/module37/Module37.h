@@ -1,6 +1,6 @@
 // Module37, the board feature: its proxy (the state request, the draw and
 // claim requests and five reply handlers), its command (the three request
-// notifications, in features/common/Module36Data.h) and its mediator (the
+// notifications, in features/module36/Module36Data.h) and its mediator (the
 // replies and four shared notifications to the window). The window, its
 // slot views and the confirm popup are in Module37Window.h.
 #pragma once
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module36Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module36/Module36Data.h"
+#include "features/module37/Module37Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -17,7 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "features/common/SubView.h"
+#include "features/windows/SubView.h"
 #include "framework/data/EntityData.h"
 #include "ui/window/WindowBase.h"
 

@@ -1,13 +1,13 @@
 // Module38, the slot pages beside the bag: its notifications, its proxy
 // (two body-less requests and three one-value requests, five replies) and
-// its command. The slot table is features/common/Module38State.h.
+// its command. The slot table is features/module38/Module38State.h.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "features/common/FeatureNames.h"
+#include "features/module38/Module38Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "features/common/ItemRecords.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemRecords.h"
 #include "features/module38/Module38.h"
+#include "features/module38/Module38Names.h"
+#include "features/windows/WindowMediator.h"
 #include "scene/services/CooldownTracker.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

@@ -1,7 +1,8 @@
 #include "features/module39/Module39.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module39/Module39Names.h"
 #include "features/module39/Module39Window.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
+#include "features/module39/Module39Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

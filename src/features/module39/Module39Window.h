@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/WindowMediator.h"
 #include "features/module39/Module39.h"
+#include "features/module39/Module39Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/resources/Json.h"
 #include "ui/window/WindowBase.h"
 

@@ -1,6 +1,7 @@
 #include "features/module40/Module40.h"
 
 #include "engine/core/Reflection.h"
+#include "features/module40/Module40Names.h"
 #include "features/module40/Module40SecondWindow.h"
 #include "features/module40/Module40Window.h"
 #include "framework/connection/Packet.h"

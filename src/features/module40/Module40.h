@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
+#include "features/module40/Module40Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module40/Module40Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
 #include "ui/window/WindowBase.h"

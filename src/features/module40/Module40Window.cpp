@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureJumpDispatcher.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/IndexedFormat.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/module40/Module40Names.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "features/common/Module05ListWidgets.h"
-#include "features/common/WindowMediator.h"
+#include "features/module05/Module05ListWidgets.h"
 #include "features/module40/Module40.h"
+#include "features/module40/Module40Names.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {

@@ -1,6 +1,6 @@
 // Module42, the activity list: its proxy (five requests, seven replies), its
 // command and its mediator. The store and the notifications are
-// features/common/Module42Data.h; the window is Module42Window.h.
+// features/module42/Module42Data.h; the window is Module42Window.h.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module42Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module42/Module42Data.h"
+#include "features/module42/Module42Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

@@ -4,11 +4,11 @@
 // features are not built here (Module68's window and panel, Module69's
 // prompt, Module02's value) keep the fallback: a log line and nothing else.
 #include "engine/core/Service.h"
-#include "features/common/Module33State.h"
-#include "features/common/Module42Data.h"
-#include "features/common/Module87Data.h"
+#include "features/module33/Module33State.h"
 #include "features/module42/Module42.h"
+#include "features/module42/Module42Data.h"
 #include "features/module42/Module42Window.h"
+#include "features/module87/Module87Data.h"
 
 namespace features {
 

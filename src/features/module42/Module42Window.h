@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/Module42Data.h"
+#include "features/module42/Module42Data.h"
 #include "framework/resources/Json.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

@@ -1,7 +1,7 @@
 // Module43, owned scene objects in three groups and two player lists: the
 // notifications, the proxy (the group request, the list and player-list
 // requests, the entry list and player lists replies), the command and the
-// two mediators. The shared entry data is features/common/Module43Data.h;
+// two mediators. The shared entry data is features/module43/Module43Data.h;
 // the windows are Module43Windows.h.
 #pragma once
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module43/Module43Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

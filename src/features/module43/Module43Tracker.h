@@ -12,8 +12,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "features/common/Module43Data.h"
-#include "features/common/RewardCells.h"
+#include "features/module43/Module43Data.h"
+#include "features/module43/Module43EntryCell.h"
 
 namespace uikit {
 class UIAtlasSprite;

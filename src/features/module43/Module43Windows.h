@@ -14,8 +14,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "features/common/Module43Data.h"
 #include "features/module43/Module43.h"
+#include "features/module43/Module43Data.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"

@@ -3,7 +3,7 @@
 // the board's list, the event's start and end with its placed object, the
 // banner, the board's countdown and the picture popups). The module has no
 // window: it fills the shared board (Module44Board) beside the map. Its
-// shared state is features/common/Module44Data.h.
+// shared state is features/module44/Module44Data.h.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
+#include "features/module44/Module44Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -7,13 +7,12 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/IndexedFormat.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module46Data.h"
-#include "features/common/Module68Data.h"
+#include "features/messages/MainConnection.h"
+#include "features/module46/Module46Data.h"
+#include "features/module46/Module46Names.h"
 #include "features/module46/Module46Outcome.h"
 #include "features/module46/Module46Window.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -316,16 +315,7 @@ void Module46Proxy::HandleMsg0481(const net::Msg0481& m) {
 }
 
 void Module46Proxy::HandleMsg0482(const net::Msg0482& m) {
-    Module68Result& r = Module68Data::EnsureResult();
-    r.First.BarA = m.firstBarA;
-    r.First.BarAMax = m.firstBarAMax;
-    r.First.BarB = m.firstBarB;
-    r.First.BarBMax = m.firstBarBMax;
-    r.Second.BarA = m.secondBarA;
-    r.Second.BarAMax = m.secondBarAMax;
-    r.Second.BarB = m.secondBarB;
-    r.Second.BarBMax = m.secondBarBMax;
-    framework::Send(framework::AppFacade::Instance(), Module68Note::ResultNumbersSet);
+    if (auto* result = engine::Service<IModule46MatchResult>::Get()) result->SetBars(m);
 }
 
 void Module46Proxy::HandleMsg0483(const net::Msg0483& m) {
@@ -333,17 +323,7 @@ void Module46Proxy::HandleMsg0483(const net::Msg0483& m) {
         engine::Debug::LogError("Module46: a sides reply without both sides");
         return;
     }
-    Module68Result& r = Module68Data::EnsureResult();
-    auto side = [](Module68Result::Side& s, const net::Msg1059& e) {
-        s.Name = e.name;
-        s.ValueA = e.firstValue;
-        s.ValueC = e.number;
-        s.ValueD = e.iconNumber;
-    };
-    side(r.First, *m.firstSide);
-    side(r.Second, *m.secondSide);
-    r.Head1 = m.headerNumber;
-    framework::Send(framework::AppFacade::Instance(), Module68Note::ResultSidesSet);
+    if (auto* result = engine::Service<IModule46MatchResult>::Get()) result->SetSides(m);
 }
 
 void Module46Proxy::HandleCooldownCleared(const framework::NetPacket&) {

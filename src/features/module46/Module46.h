@@ -2,7 +2,7 @@
 // request notifications), its proxy (the state, value, count, event,
 // outcome and counter replies and three replies without payload) and the
 // counter board that shows the server's three numbers for five seconds.
-// The shared state is features/common/Module46Data.h.
+// The shared state is features/module46/Module46Data.h.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "features/common/FeatureNames.h"
+#include "features/module46/Module46Names.h"
 #include "framework/mvc/Facade.h"
 #include "ui/window/RegisteredView.h"
 
@@ -43,6 +43,20 @@ class IMapEntryFeatures;
 namespace features {
 
 // The outcome's splash and result panel. Fallback: the outcome is only kept.
+
+// Where Module46's two match replies put their numbers: the shared match
+// result of the arena that Module68 keeps (its module installs it). None
+// installed: the replies are dropped with a log line.
+class IModule46MatchResult {
+public:
+    static constexpr const char* kServiceName = "features::IModule46MatchResult";
+    virtual ~IModule46MatchResult() = default;
+    // The two sides' bars (Msg0482's fields 2-5 and 7-10).
+    virtual void SetBars(const net::Msg0482& m) = 0;
+    // The two sides' names and values and the head value (both sides present).
+    virtual void SetSides(const net::Msg0483& m) = 0;
+};
+
 class IModule46OutcomeViews {
 public:
     static constexpr const char* kServiceName = "features::IModule46OutcomeViews";

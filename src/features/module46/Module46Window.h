@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module46Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module46/Module46Data.h"
+#include "features/module46/Module46Names.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -2,7 +2,8 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module47/Module47Names.h"
 #include "features/module47/SlowMotionEffect.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"

@@ -2,7 +2,7 @@
 // requests, four server messages), its command, its mediator, its window
 // with the entry list, the picture with the piece slots, the piece list and
 // the detail panel, and the two cell kinds of the lists. The notifications,
-// bodies and shared data are features/common/Module47Data.h; the slow motion
+// bodies and shared data are features/module47/Module47Data.h; the slow motion
 // the module also owns is SlowMotionEffect.h.
 #pragma once
 
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module47Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module47/Module47Data.h"
+#include "features/module47/Module47Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/GroupedToggle.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/module47/Module47Names.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"

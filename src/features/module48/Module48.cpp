@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "features/common/GuideSession.h"
-#include "features/common/MainConnection.h"
+#include "features/guidance/GuideSession.h"
+#include "features/messages/MainConnection.h"
+#include "features/module48/Module48Names.h"
 #include "features/module48/Module48Windows.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"

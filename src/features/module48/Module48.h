@@ -1,6 +1,6 @@
 // Module48, the market: its proxy (eight requests, three replies with a body
 // and five without), its command and the two mediators. The notifications,
-// the entry record and the bodies are features/common/Module48Data.h; the
+// the entry record and the bodies are features/module48/Module48Data.h; the
 // windows, pages and cells are Module48Windows.h.
 #pragma once
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module48Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module48/Module48Data.h"
+#include "features/module48/Module48Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

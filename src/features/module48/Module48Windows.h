@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/Module48Data.h"
+#include "features/module48/Module48Data.h"
 #include "framework/data/EntityData.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/DropDownSelector.h"

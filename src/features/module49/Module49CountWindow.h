@@ -1,7 +1,7 @@
 // The count picker: a small pop-up in which the player picks a count from 1
 // with minus, plus and plus-ten buttons and confirms it; the confirm sends
 // the chat's count notification. The chat opens it through the count picker
-// service (features/common/CountPicker.h); nothing in Module49 does.
+// service (features/module49/CountPicker.h); nothing in Module49 does.
 #pragma once
 
 #include <cstdint>

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
 #include "features/module51/Module51Data.h"
+#include "features/module51/Module51Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -12,8 +12,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "features/common/SubView.h"
 #include "features/module51/Module51Data.h"
+#include "features/windows/SubView.h"
 #include "uikit/input/UIEventRelay.h"
 
 namespace engine {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "features/common/SubView.h"
 #include "features/module51/Module51Data.h"
+#include "features/windows/SubView.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -1,8 +1,9 @@
 #include "features/module52/Module52.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/FeatureNotice.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module52/Module52Names.h"
+#include "features/windows/FeatureNotice.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"

@@ -3,7 +3,7 @@
 // replies), the command, the mediator, the two-page window (the form page
 // and the entry page with its cells) and the name dialog that the feature
 // dispatcher opens for an item. Names it chooses itself are in
-// features/common/FeatureNames.h.
+// features/names/FeatureNames.h.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/SubView.h"
-#include "features/common/WindowMediator.h"
+#include "features/module52/Module52Names.h"
+#include "features/windows/SubView.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"

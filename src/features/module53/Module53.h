@@ -2,7 +2,7 @@
 // Module53Data and become notifications or calls into the panel set), the
 // command (36 request notifications), the mediator, the window with its page
 // host, tab bar and six pages, and the tab-2 page with its three level
-// slots. The shared data is features/common/Module53Data.h.
+// slots. The shared data is features/module53/Module53Data.h.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +13,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module53Data.h"
-#include "features/common/SubView.h"
-#include "features/common/WindowMediator.h"
+#include "features/module53/Module53Data.h"
+#include "features/module53/Module53Names.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
+#include "features/windows/SubView.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
-#include "features/common/Module53Cells.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53Cells.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
 

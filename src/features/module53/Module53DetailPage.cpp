@@ -8,15 +8,16 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Transform.h"
-#include "features/common/ConfigCache.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/FeatureNotice.h"
-#include "features/common/GuideSession.h"
-#include "features/common/Module42Data.h"
-#include "features/common/TouchMask.h"
-#include "features/common/WindowWidgets.h"
+#include "features/config/ConfigCache.h"
+#include "features/guidance/GuideSession.h"
+#include "features/module42/Module42Data.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53Names.h"
 #include "features/module53/Module53Panels.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/FeatureNotice.h"
+#include "features/windows/TouchMask.h"
+#include "features/windows/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -203,7 +204,7 @@ void Module53DetailPage::FillGrid() {
 void Module53DetailPage::FillTexts() {
     int64_t sum = 0;
     for (const auto& e : record->entries)
-        if (e) sum += e->field8;
+        if (e) sum += e->bonus;
     if (nameLabel)
         nameLabel->SetText(Module53GradePrefix(Module53GradeOf(record->value7)) +
                            uikit::UITextLayout::EscapeSymbols(record->name) + n::kModule53NameSuffix);

@@ -2,8 +2,8 @@
 // and the equipment page, and the registration of those windows and cells.
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
-#include "features/common/FeatureNames.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53Names.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "framework/mvc/WindowCommands.h"
 

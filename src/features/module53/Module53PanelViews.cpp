@@ -2,11 +2,11 @@
 // them that Module53's replies call when they are open.
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/PanelSetManager.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53Names.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
+#include "features/module53/PanelSetManager.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0841.h"
 #include "net/messages/Msg0954.h"

@@ -2,7 +2,7 @@
 // cells (slot, row, pick), the grid row cell, the catalogue window, the
 // choice window with its cells, the combine selection model with the
 // combine, target and result windows, and the equipment page with its
-// strip cell. The shared data is features/common/Module53Data.h.
+// strip cell. The shared data is features/module53/Module53Data.h.
 #pragma once
 
 #include <array>
@@ -16,8 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module53Data.h"
+#include "features/module53/Module53Data.h"
+#include "features/module53/Module53Names.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"

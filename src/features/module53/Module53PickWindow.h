@@ -13,9 +13,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module53Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module53/Module53Data.h"
+#include "features/module53/Module53Names.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

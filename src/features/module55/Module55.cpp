@@ -1,9 +1,10 @@
 #include "features/module55/Module55.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/FeatureNotice.h"
-#include "features/common/SubView.h"
+#include "features/module55/Module55Names.h"
 #include "features/module55/Module55Window.h"
+#include "features/windows/FeatureNotice.h"
+#include "features/windows/SubView.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module55/Module55Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"

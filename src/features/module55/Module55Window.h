@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/SubView.h"
 #include "features/module55/Module55.h"
+#include "features/windows/SubView.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

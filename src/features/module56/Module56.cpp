@@ -1,8 +1,9 @@
 #include "features/module56/Module56.h"
 
 #include "engine/core/Log.h"
-#include "features/common/ItemCatalog.h"
-#include "features/common/MainConnection.h"
+#include "features/items/ItemCatalog.h"
+#include "features/messages/MainConnection.h"
+#include "features/module56/Module56Names.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

@@ -2,7 +2,7 @@
 // messages, two requests with a body and three without), its command, its
 // mediator, the window with its spin view and board view, the board's cell,
 // the draw and choice pages and the reward popup. The state lives in
-// features/common/Module56Data.h.
+// features/module56/Module56Data.h.
 #pragma once
 
 #include <array>
@@ -15,11 +15,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/Module56Data.h"
-#include "features/common/SubView.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemRecords.h"
+#include "features/module56/Module56Data.h"
+#include "features/module56/Module56Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/SubView.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "net/Message.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemFeatureLinks.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemFeatureLinks.h"
+#include "features/module57/Module57Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"

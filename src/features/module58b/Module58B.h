@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemFamilyEntry.h"
-#include "features/common/ItemListPanel.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemListPanel.h"
+#include "features/module58b/ItemFamilyEntry.h"
+#include "features/module58b/Module58BNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"

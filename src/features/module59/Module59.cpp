@@ -4,7 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module59/Module59Names.h"
 #include "features/module59/Module59Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemListPanel.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemListPanel.h"
+#include "features/module59/Module59Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"

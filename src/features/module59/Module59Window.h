@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/ItemListPanel.h"
+#include "features/items/ItemListPanel.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/window/WindowBase.h"

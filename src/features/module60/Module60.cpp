@@ -3,8 +3,9 @@
 #include <charconv>
 
 #include "engine/core/Reflection.h"
-#include "features/common/ItemListPanel.h"
-#include "features/common/MainConnection.h"
+#include "features/items/ItemListPanel.h"
+#include "features/messages/MainConnection.h"
+#include "features/module60/Module60Names.h"
 #include "features/module60/Module60Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -24,7 +24,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "features/common/ItemListPanel.h"
+#include "features/items/ItemListPanel.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
 #include "ui/window/WindowBase.h"

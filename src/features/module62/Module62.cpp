@@ -5,9 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "features/common/ItemWindowShared.h"
-#include "features/common/MainConnection.h"
+#include "features/items/ItemWindowShared.h"
+#include "features/messages/MainConnection.h"
+#include "features/module62/Module62Names.h"
 #include "features/module62/Module62Window.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
 #include "framework/mvc/AppFacade.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/CoverShortfall.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/CoverShortfall.h"
+#include "features/module62/Module62Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

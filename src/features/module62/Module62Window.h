@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/ItemWindowShared.h"
+#include "features/items/ItemWindowShared.h"
 #include "features/module62/Module62.h"
 #include "ui/window/WindowBase.h"
 

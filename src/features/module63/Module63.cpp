@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "features/common/ItemWindowShared.h"
-#include "features/common/MainConnection.h"
+#include "features/items/ItemWindowShared.h"
+#include "features/messages/MainConnection.h"
+#include "features/module63/Module63Names.h"
 #include "features/module63/Module63Window.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
 #include "framework/mvc/AppFacade.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/ItemWindowShared.h"
+#include "features/items/ItemWindowShared.h"
 #include "features/module63/Module63.h"
 #include "ui/window/WindowBase.h"
 

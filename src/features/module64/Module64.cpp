@@ -3,10 +3,11 @@
 #include <charconv>
 
 #include "engine/core/Reflection.h"
-#include "features/common/FeatureNotice.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module64/Module64Names.h"
 #include "features/module64/Module64SecondWindow.h"
 #include "features/module64/Module64Window.h"
+#include "features/windows/FeatureNotice.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"

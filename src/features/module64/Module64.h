@@ -1,7 +1,7 @@
 // Module64, the attribute reroll of a worn item: its notifications and
 // bodies, its proxy (the item query, the reroll and the apply with their
 // three replies), its command and its mediator. The windows are
-// Module64Window.h; the shared state is features/common/Module64State.h.
+// Module64Window.h; the shared state is features/module64/Module64State.h.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemListPanel.h"
-#include "features/common/Module64State.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemListPanel.h"
+#include "features/module64/Module64Names.h"
+#include "features/module64/Module64State.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "features/common/Module64State.h"
+#include "features/module64/Module64State.h"
 #include "framework/resources/Json.h"
 #include "ui/window/WindowBase.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "features/common/Module64State.h"
 #include "features/module64/Module64.h"
+#include "features/module64/Module64State.h"
 #include "framework/resources/Json.h"
 #include "ui/window/WindowBase.h"
 

@@ -2,9 +2,11 @@
 
 #include "features/module65/Module65FormWindows.h"
 #include "features/module65/Module65ListWindows.h"
+#include "features/module65/Module65Names.h"
 #include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65SingleWindows.h"
 #include "features/module65/Module65Window.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"

@@ -3,13 +3,14 @@
 // state on a player's record (filled for the own character from the
 // own-character record) and the refresh of its labelled entities after a
 // server-time sync on its map. The state record and the shared store are
-// in features/common/Module65Data.h.
+// in features/module65/Module65Data.h.
 #pragma once
 
 #include <cstdint>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module65Data.h"
+#include "features/module65/Module65Data.h"
+#include "features/module65/Module65Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Services.h"
 
 namespace features {

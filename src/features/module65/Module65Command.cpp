@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "features/common/ItemNames.h"
-#include "features/common/Module65Names.h"
+#include "features/items/ItemNames.h"
+#include "features/module65/Module65Names.h"
 #include "features/module65/Module65Proxy.h"
 #include "framework/mvc/Retrieve.h"
 

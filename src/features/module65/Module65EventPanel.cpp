@@ -3,8 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowRequests.h"
+#include "features/module65/Module65Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/WindowRequests.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -76,15 +77,15 @@ void Module65EventPanel::Refresh(std::shared_ptr<net::Msg0615> value) {
     record = std::move(value);
     if (!lineA || !record) return;
     const net::Msg0615& m = *record;
-    lineD->SetText(Formatted(110258, {uikit::UITextLayout::EscapeSymbols(m.field9)}));
+    lineD->SetText(Formatted(110258, {uikit::UITextLayout::EscapeSymbols(m.currentText)}));
     firstShow = false;
     if (m.detailFlag == 0) {
-        lineA->SetText(Formatted(101852, {std::to_string(m.field2)}));
-        lineB->SetText(Formatted(110259, {std::to_string(m.field4), std::to_string(m.field5)}));
-        lineC->SetText(Formatted(110260, {std::to_string(m.field6)}));
+        lineA->SetText(Formatted(101852, {std::to_string(m.participants)}));
+        lineB->SetText(Formatted(110259, {std::to_string(m.progress), std::to_string(m.progressTotal)}));
+        lineC->SetText(Formatted(110260, {std::to_string(m.infoValue)}));
     }
-    timeLabel->SetText(m.field1 >= 2 ? TimeText(m.field1) : Text(2));
-    if (m.field1 >= 1) Timer()->Add(1, 0, framework::ChannelListener(this, &Module65EventPanel::Tick));
+    timeLabel->SetText(m.remainingSeconds >= 2 ? TimeText(m.remainingSeconds) : Text(2));
+    if (m.remainingSeconds >= 1) Timer()->Add(1, 0, framework::ChannelListener(this, &Module65EventPanel::Tick));
 }
 
 void Module65EventPanel::Update(std::shared_ptr<net::Msg0615> value) {
@@ -99,18 +100,18 @@ void Module65EventPanel::DestroyInstance() {
 void Module65EventPanel::OnOpenClicked(engine::GameObject*) { SendWindowRequest(n::kModule65EventWindowName, 0, 0); }
 
 void Module65EventPanel::Tick() {
-    if (!record || record->field1 <= 0) {
+    if (!record || record->remainingSeconds <= 0) {
         Timer()->Remove(framework::ChannelListener(this, &Module65EventPanel::Tick));
         if (timeLabel) timeLabel->SetText(Text(2));
         return;
     }
-    if (timeLabel) timeLabel->SetText(TimeText(record->field1));
-    --record->field1;
+    if (timeLabel) timeLabel->SetText(TimeText(record->remainingSeconds));
+    --record->remainingSeconds;
 }
 
 void Module65EventPanel::OnDestroy() {
     Timer()->Remove(framework::ChannelListener(this, &Module65EventPanel::Tick));
-    if (record) record->field1 = 0;
+    if (record) record->remainingSeconds = 0;
     framework::ResourceLoader::Instance().Release(
         framework::AssetPaths::BundlePath(n::kModule65EventPanelBundle, n::kModule65EventPanelBundle));
     if (Slot().get() == this) Slot() = {};

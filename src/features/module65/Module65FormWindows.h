@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/WindowMediator.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {

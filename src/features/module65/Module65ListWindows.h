@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/Module65PagedListWindow.h"
-#include "features/common/WindowMediator.h"
+#include "features/module65/Module65PagedListWindow.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "features/common/Module65Records.h"
+#include "features/module65/Module65Records.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/TabBar.h"
 

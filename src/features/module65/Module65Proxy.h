@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module65Records.h"
+#include "features/module65/Module65Names.h"
+#include "features/module65/Module65Records.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/Module65Records.h"
-#include "features/common/WindowMediator.h"
+#include "features/module65/Module65Records.h"
 #include "features/module65/Module65Shop.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/WindowMediator.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/resources/Json.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "features/common/Module65Records.h"
+#include "features/module65/Module65Records.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "features/common/WindowMediator.h"
 #include "features/module65/Module65Shop.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module65Records.h"
-#include "features/common/SubView.h"
-#include "features/common/WindowMediator.h"
+#include "features/module65/Module65Names.h"
+#include "features/module65/Module65Records.h"
+#include "features/windows/SubView.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 

@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module66Data.h"
+#include "features/instance/InfoPanel.h"
+#include "features/messages/MainConnection.h"
+#include "features/module66/Module66Data.h"
+#include "features/module66/Module66Names.h"
 #include "features/module66/Module66Window.h"
+#include "features/names/FeatureNames.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
@@ -150,9 +153,26 @@ void RegisterModule66() {
     engine::Class<Module66Window>(n::kModule66WindowName).Base<ui::WindowBase>();
 }
 
+namespace {
+
+// A score board row on the hunt map: the located player's reply walks to
+// the row's name, so the walk is armed before the request goes out.
+class RowLocator final : public IInfoRowLocator {
+public:
+    void Locate(const std::string& name) override {
+        Module66Data::WalkPending = true;
+        Module66Data::WalkName = name;
+        framework::Send(Module66Note::LocateTarget);
+    }
+};
+
+}  // namespace
+
 void InstallModule66Services() {
     static SceneWalker walker;
+    static RowLocator rows;
     if (!engine::Service<IModule66Walker>::Installed()) engine::Service<IModule66Walker>::Install(&walker);
+    if (!engine::Service<IInfoRowLocator>::Installed()) engine::Service<IInfoRowLocator>::Install(&rows);
 }
 
 }  // namespace features

@@ -2,7 +2,7 @@
 // the target player the server names, and the walk to a player the server
 // locates. Its command turns four notifications into requests, its proxy
 // handles five replies, its mediator passes the reported count to the
-// window. The shared state is features/common/Module66Data.h.
+// window. The shared state is features/module66/Module66Data.h.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module65Names.h"
-#include "features/common/WindowMediator.h"
+#include "features/module65/Module65Names.h"
+#include "features/module66/Module66Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"

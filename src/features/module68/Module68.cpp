@@ -3,11 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
-#include "features/common/FeatureNotice.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module46State.h"
+#include "features/messages/MainConnection.h"
+#include "features/module46/Module46.h"
+#include "features/module46/Module46State.h"
+#include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
 #include "features/module68/Module68Window.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/FeatureNotice.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -28,6 +31,8 @@
 #include "net/messages/Msg0313.h"
 #include "net/messages/Msg0319.h"
 #include "net/messages/Msg0320.h"
+#include "net/messages/Msg0482.h"
+#include "net/messages/Msg0483.h"
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1058.h"
 #include "net/messages/Msg1059.h"
@@ -314,9 +319,46 @@ void RegisterModule68() {
     RegisterModule68Windows();
 }
 
+namespace {
+
+// Module46's two match replies fill the shared match result (made when
+// there is none) and say which part changed.
+class MatchResult final : public IModule46MatchResult {
+public:
+    void SetBars(const net::Msg0482& m) override {
+        Module68Result& r = Module68Data::EnsureResult();
+        r.First.BarA = m.firstBarA;
+        r.First.BarAMax = m.firstBarAMax;
+        r.First.BarB = m.firstBarB;
+        r.First.BarBMax = m.firstBarBMax;
+        r.Second.BarA = m.secondBarA;
+        r.Second.BarAMax = m.secondBarAMax;
+        r.Second.BarB = m.secondBarB;
+        r.Second.BarBMax = m.secondBarBMax;
+        framework::Send(framework::AppFacade::Instance(), Module68Note::ResultNumbersSet);
+    }
+    void SetSides(const net::Msg0483& m) override {
+        Module68Result& r = Module68Data::EnsureResult();
+        auto side = [](Module68Result::Side& s, const net::Msg1059& e) {
+            s.Name = e.name;
+            s.ValueA = e.firstValue;
+            s.ValueC = e.number;
+            s.ValueD = e.iconNumber;
+        };
+        side(r.First, *m.firstSide);
+        side(r.Second, *m.secondSide);
+        r.Head1 = m.headerNumber;
+        framework::Send(framework::AppFacade::Instance(), Module68Note::ResultSidesSet);
+    }
+};
+
+}  // namespace
+
 void InstallModule68Services() {
     static ArenaWindows windows;
+    static MatchResult result;
     if (!engine::Service<IModule68Windows>::Installed()) engine::Service<IModule68Windows>::Install(&windows);
+    if (!engine::Service<IModule46MatchResult>::Installed()) engine::Service<IModule46MatchResult>::Install(&result);
 }
 
 }  // namespace features

@@ -5,7 +5,7 @@
 // the own entry. Its command turns eight notifications into requests, its
 // proxy handles thirteen replies, its mediator passes six of them to the
 // window. The shared state (log, current result, arena switch) is
-// features/common/Module68Data.h; the board of Module69's group matches is
+// features/module68/Module68Data.h; the board of Module69's group matches is
 // Module68Panel (Module68Panel.h).
 #pragma once
 
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module68Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module68/Module68Data.h"
+#include "features/module68/Module68Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

@@ -13,7 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "features/common/Module65Names.h"
+#include "features/module65/Module65Names.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/Module68Data.h"
+#include "features/module68/Module68Data.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -3,7 +3,7 @@
 // its proxy handles seven replies (Module68's board, the info panel's
 // ranking, the ranking panel and countdown label, the result dialog, two
 // scene changes and the scene variant). The shared rules and values are
-// features/common/Module69Data.h; the views are in Module69Views.h.
+// features/module69/Module69Data.h; the views are in Module69Views.h.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/InfoPanel.h"
-#include "features/common/Module65Names.h"
-#include "features/common/Module65Records.h"
+#include "features/instance/InfoPanel.h"
+#include "features/module65/Module65Names.h"
+#include "features/module65/Module65Records.h"
+#include "features/module69/Module69Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -3,7 +3,7 @@
 // notifications into server requests; its proxy handles the thirteen
 // replies, passing records on as notifications, keeping the last result in
 // Module70State, opening the result window and feeding the head-up view and
-// the event panel. Shared state and services: features/common/Module70Data.h.
+// the event panel. Shared state and services: features/module70/Module70Data.h.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
+#include "features/module70/Module70Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -2,7 +2,7 @@
 // two-digit countdown, marker models, names over picked actors and link
 // effects between entities) and its event panel (a running event's title,
 // count, countdown and ranked rows). What they need of the scene goes
-// through IModule70Scene (features/common/Module70Data.h).
+// through IModule70Scene (features/module70/Module70Data.h).
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "features/common/FeatureNames.h"
+#include "features/module70/Module70Names.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "features/common/Module65PagedListWindow.h"
+#include "features/module65/Module65PagedListWindow.h"
 #include "ui/window/WindowBase.h"
 
 namespace framework {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module92Shared.h"
-#include "features/common/WindowMediator.h"
+#include "features/module72/Module72Names.h"
+#include "features/module92/Module92Shared.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

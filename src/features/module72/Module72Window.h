@@ -14,7 +14,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/Module92Shared.h"
+#include "features/module92/Module92Shared.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 #include "ui/window/WindowShortcutBar.h"

@@ -17,9 +17,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemRecords.h"
+#include "features/module73/Module73Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/SubView.h"
 #include "features/module73/Module73.h"
+#include "features/windows/SubView.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {

@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/ModelPreview.h"
+#include "features/models/ModelPreview.h"
 #include "features/module73/Module73.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/TabBar.h"

@@ -1,8 +1,9 @@
 #include "features/module74/Module74.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
-#include "features/common/MessageCopy.h"
+#include "features/messages/MainConnection.h"
+#include "features/messages/MessageCopy.h"
+#include "features/module74/Module74Names.h"
 #include "features/module74/Module74Window.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

@@ -1,5 +1,5 @@
 // Module75: the own character's lists of other players. Its command turns
-// the fifteen request notifications (features/common/Module75Data.h) into
+// the fifteen request notifications (features/module75/Module75Data.h) into
 // requests of its proxy; the proxy sends them on the main connection, turns
 // the ten replies into the own lists (Module75State) and announces each
 // change; the mediator of Module75Window refreshes the window's pages.
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module75Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module75/Module75Data.h"
+#include "features/module75/Module75Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 
 namespace framework {

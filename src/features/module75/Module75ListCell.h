@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "features/common/Module75Data.h"
+#include "features/module75/Module75Data.h"
 #include "ui/grid/ListItemView.h"
 
 namespace uikit {

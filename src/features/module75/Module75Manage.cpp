@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/FeatureNotice.h"
 #include "features/module75/Module75ListCell.h"
+#include "features/module75/Module75Names.h"
+#include "features/windows/FeatureNotice.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"

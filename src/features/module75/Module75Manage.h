@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/Module75Data.h"
+#include "features/module75/Module75Data.h"
 #include "features/module75/Module75Pages.h"
 
 namespace uikit {

@@ -17,7 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "features/common/Module75Data.h"
+#include "features/module75/Module75Data.h"
 #include "ui/widgets/TabBar.h"
 
 namespace net {

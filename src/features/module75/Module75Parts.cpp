@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "features/common/FeatureNames.h"
 #include "features/module75/Module75Manage.h"
+#include "features/module75/Module75Names.h"
 #include "features/module75/Module75Picker.h"
 #include "features/module75/Module75RecordPopup.h"
 #include "features/module75/Module75Search.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
 #include "features/module75/Module75ListCell.h"
+#include "features/module75/Module75Names.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "features/common/Module75Data.h"
+#include "features/module75/Module75Data.h"
+#include "features/module75/Module75Names.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Physics.h"
-#include "features/common/Module75Data.h"
+#include "features/module75/Module75Data.h"
 #include "features/module75/Module75Window.h"
 
 namespace uikit {

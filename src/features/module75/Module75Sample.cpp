@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/module75/Module75Names.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"

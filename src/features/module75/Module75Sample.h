@@ -9,7 +9,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "features/common/Module75Data.h"
+#include "features/module75/Module75Data.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "features/common/Module75Data.h"
+#include "features/module75/Module75Data.h"
 #include "features/module75/Module75Pages.h"
 
 namespace uikit {

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "features/module75/Module75.h"
 #include "features/module75/Module75ListCell.h"
+#include "features/module75/Module75Names.h"
 #include "features/module75/Module75Pages.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "engine/core/Coroutine.h"
-#include "features/common/Module75Data.h"
-#include "features/common/SubView.h"
+#include "features/module75/Module75Data.h"
+#include "features/windows/SubView.h"
 #include "ui/window/WindowBase.h"
 
 namespace net {

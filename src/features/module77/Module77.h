@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module77Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module77/Module77Data.h"
+#include "features/module77/Module77Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/window/WindowBase.h"
 

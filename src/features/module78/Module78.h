@@ -4,7 +4,7 @@
 // own equipment lists (with their set records and bonus percentages) into
 // the equipment store; its proxy sends seven requests and handles seven
 // replies; its mediator feeds the character window. The shared store is
-// features/common/Module78Data.h.
+// features/module78/Module78Data.h.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/Module78Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemRecords.h"
+#include "features/module78/Module78Data.h"
+#include "features/module78/Module78Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

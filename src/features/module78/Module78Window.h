@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/ModelPreview.h"
-#include "features/common/SubView.h"
+#include "features/models/ModelPreview.h"
+#include "features/windows/SubView.h"
 #include "framework/resources/Json.h"
 #include "ui/window/WindowBase.h"
 

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/PlayerViewRequests.h"
-#include "features/common/WindowMediator.h"
+#include "features/module79/Module79Names.h"
+#include "features/module79/PlayerViewRequests.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/window/WindowBase.h"
 

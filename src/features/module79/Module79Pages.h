@@ -16,7 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "features/common/ModelPreview.h"
+#include "features/models/ModelPreview.h"
 #include "ui/widgets/TabBar.h"
 
 namespace net {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/StartupTable.h"
 

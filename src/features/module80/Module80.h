@@ -3,7 +3,7 @@
 // its name, through the requests interface it offers).
 #pragma once
 
-#include "features/common/PlayerViewRequests.h"
+#include "features/module79/PlayerViewRequests.h"
 #include "framework/mvc/Facade.h"
 
 namespace features {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "features/common/MainConnection.h"
-#include "features/common/MessageCopy.h"
+#include "features/messages/MainConnection.h"
+#include "features/messages/MessageCopy.h"
+#include "features/module81/Module81Names.h"
 #include "features/module81/Module81Windows.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Transform.h"
 #include "features/module81/Module81.h"
+#include "features/module81/Module81Names.h"
 #include "features/module81/Module81Windows.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"

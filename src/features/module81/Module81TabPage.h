@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "features/common/FeatureNames.h"
+#include "features/module81/Module81Names.h"
 #include "ui/widgets/TabBar.h"
 
 namespace features {

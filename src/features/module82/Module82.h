@@ -3,7 +3,7 @@
 // block, the id flags, the start state, the status list that locks the
 // skill buttons, the ready reply and the flag reply), its command and the
 // mediator that routes the HUD notifications to the controller
-// (Module82Controller.h). Its chosen names are in features/common/FeatureNames.h.
+// (Module82Controller.h). Its chosen names are in features/names/FeatureNames.h.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
+#include "features/module82/Module82Names.h"
 #include "framework/mvc/Facade.h"
 
 namespace net {

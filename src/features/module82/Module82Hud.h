@@ -19,7 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
-#include "features/common/EntryBar.h"
+#include "features/windows/EntryBar.h"
 #include "framework/resources/Json.h"
 #include "scene/main/LocalPlayerEntry.h"
 

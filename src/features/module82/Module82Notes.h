@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "features/common/EntryBar.h"
-#include "features/common/FeatureNames.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/EntryBar.h"
 #include "framework/mvc/Notifications.h"
 
 namespace features {

@@ -3,14 +3,14 @@
 // entry's calls on the tab panel, the main-screen layout flag, the parent
 // of the next-feature hint and the shown flag of the game events.
 #include "engine/core/Service.h"
-#include "features/common/EntityDisplayFilter.h"
-#include "features/common/FrameRateMonitor.h"
-#include "features/common/GameSettings.h"
-#include "features/common/Module93Data.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Tracker.h"
+#include "features/module93/Module93Data.h"
+#include "features/settings/EntityDisplayFilter.h"
+#include "features/settings/FrameRateMonitor.h"
+#include "features/settings/GameSettings.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "scene/entry/MapEntryHooks.h"

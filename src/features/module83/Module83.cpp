@@ -6,7 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module83/Module83Names.h"
 #include "features/module83/Module83Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
+#include "features/module83/Module83Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/main/LocalPlayerEntry.h"

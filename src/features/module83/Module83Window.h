@@ -15,9 +15,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/SubView.h"
-#include "features/common/WindowMediator.h"
+#include "features/module83/Module83Names.h"
+#include "features/windows/SubView.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/resources/Json.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/travel/AutoTravel.h"

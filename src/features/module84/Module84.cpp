@@ -4,9 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
-#include "features/common/MessageCopy.h"
-#include "features/common/Module84Data.h"
+#include "features/messages/MainConnection.h"
+#include "features/messages/MessageCopy.h"
+#include "features/module84/Module84Data.h"
+#include "features/module84/Module84Names.h"
 #include "features/module84/Module84Popups.h"
 #include "features/module84/Module84Window.h"
 #include "framework/connection/Packet.h"

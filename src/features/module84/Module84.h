@@ -3,7 +3,7 @@
 // counter. The command turns four request notifications into requests, the
 // proxy turns four replies into notifications, and the mediator hands them
 // to Module84Window. What other subsystems read is in
-// features/common/Module84Data.h.
+// features/module84/Module84Data.h.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemRecords.h"
+#include "features/module84/Module84Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/PowerScore.h"
+#include "features/items/PowerScore.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {

@@ -1,9 +1,10 @@
 #include "features/module85/Module85.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
-#include "features/common/MessageCopy.h"
+#include "features/messages/MainConnection.h"
+#include "features/messages/MessageCopy.h"
 #include "features/module85/Module85ModelWindow.h"
+#include "features/module85/Module85Names.h"
 #include "features/module85/Module85Window.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module85Data.h"
+#include "features/module85/Module85Data.h"
+#include "features/module85/Module85Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

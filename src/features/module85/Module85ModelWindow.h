@@ -12,8 +12,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module85/Module85Names.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {

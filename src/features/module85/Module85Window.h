@@ -12,9 +12,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/Module85Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module85/Module85Data.h"
+#include "features/module85/Module85Names.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/window/WindowBase.h"
 
 namespace framework {

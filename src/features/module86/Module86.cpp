@@ -1,7 +1,8 @@
 #include "features/module86/Module86.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module86/Module86Names.h"
 #include "features/module86/Module86Window.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"

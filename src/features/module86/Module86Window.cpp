@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/LenientConfig.h"
-#include "features/common/TextFormat.h"
+#include "features/config/LenientConfig.h"
+#include "features/module86/Module86Names.h"
+#include "features/text/TextFormat.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"

@@ -10,7 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
+#include "features/module87/Module87Names.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // entry through which the client asks for item requests and through which
 // the bag lists reach the item catalog), its mediator (the bag window's
 // thirteen notifications) and its proxy (the item replies of the server and
-// the item requests). Names and body keys: features/common/ItemNames.h.
+// the item requests). Names and body keys: features/items/ItemNames.h.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "features/common/ItemCatalog.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/Module36Data.h"
-#include "features/common/Module38State.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemRecords.h"
+#include "features/module36/Module36Data.h"
+#include "features/module38/Module38State.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"

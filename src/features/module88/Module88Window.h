@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "features/common/BagGrid.h"
+#include "features/items/BagGrid.h"
 #include "features/module88/Module88.h"
 #include "ui/window/WindowBase.h"
 

@@ -22,9 +22,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemRecords.h"
+#include "features/module88/Module88Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/CountdownListEntry.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/module89/Module89Names.h"
+#include "features/windows/CountdownListEntry.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/popup/PopupSupport.h"

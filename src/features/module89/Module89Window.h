@@ -10,8 +10,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "features/common/CountdownListEntry.h"
 #include "features/module89/Module89.h"
+#include "features/windows/CountdownListEntry.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -1,8 +1,9 @@
 #include "features/module90/Module90.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
-#include "features/common/MessageCopy.h"
+#include "features/messages/MainConnection.h"
+#include "features/messages/MessageCopy.h"
+#include "features/module90/Module90Names.h"
 #include "features/module90/Module90Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module91/Module91Names.h"
 #include "features/module91/Module91Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

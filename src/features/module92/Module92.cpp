@@ -5,7 +5,8 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module92/Module92Names.h"
 #include "features/module92/Module92Window.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/Module20Data.h"
-#include "features/common/Module92Shared.h"
+#include "features/module20/Module20Data.h"
+#include "features/module92/Module92Names.h"
+#include "features/module92/Module92Shared.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/popup/PopupSupport.h"

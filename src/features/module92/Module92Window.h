@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "features/common/WindowMediator.h"
 #include "features/module92/Module92.h"
+#include "features/module92/Module92Names.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "features/common/LenientConfig.h"
-#include "features/common/MainConnection.h"
-#include "features/common/Module93Data.h"
+#include "features/config/LenientConfig.h"
+#include "features/messages/MainConnection.h"
+#include "features/module93/Module93Data.h"
+#include "features/module93/Module93Names.h"
 #include "features/module93/Module93NewSkillPopup.h"
 #include "features/module93/Module93Window.h"
 #include "features/module93/TargetCycleButton.h"

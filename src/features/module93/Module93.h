@@ -1,7 +1,7 @@
 // Module93, the own character's skills: its notifications, the proxy that
 // sends the skill requests and turns the three skill replies into
 // Module93Data, and the command that maps the module's requests onto the
-// proxy. The shared state lives in features/common/Module93Data.h.
+// proxy. The shared state lives in features/module93/Module93Data.h.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
+#include "features/items/ItemRecords.h"
+#include "features/module93/Module93Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Notifications.h"

@@ -15,8 +15,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/module93/Module93Names.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"

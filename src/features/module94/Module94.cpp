@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/GuideEntries.h"
-#include "features/common/MainConnection.h"
+#include "features/guidance/GuideEntries.h"
+#include "features/messages/MainConnection.h"
+#include "features/module94/Module94Names.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"

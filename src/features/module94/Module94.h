@@ -1,7 +1,7 @@
 // Module94, the quests: its notifications, its command (fifteen request
 // notifications to the proxy) and its proxy (the quest requests, and the
 // quest replies into Module94Registry and the views). The data are
-// features/common/Module94Data.h; the views are QuestViews.h and
+// features/module94/Module94Data.h; the views are QuestViews.h and
 // GuideTalkWindow.h.
 //
 //   Send(AppFacade::Instance(), Module94Note::kAccept, engine::Value(100100004));
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "features/common/Module94Data.h"
+#include "features/module94/Module94Data.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 

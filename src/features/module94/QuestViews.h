@@ -16,8 +16,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "features/common/Module94Data.h"
-#include "features/common/NamedEventDispatcher.h"
+#include "features/module94/Module94Data.h"
+#include "features/module94/NamedEventDispatcher.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"

@@ -3,13 +3,13 @@
 // handles the status and end replies, and the command that maps the
 // notifications onto the proxy. The choice window is
 // Module95ChoiceWindow.h; what Module96 shares is features/common/
-// Module96State.h and features/common/Module95Notes.h.
+// Module96State.h and features/module95/Module95Notes.h.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "features/common/FeatureNames.h"
+#include "features/module95/Module95Names.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"

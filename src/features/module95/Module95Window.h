@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "features/common/WindowMediator.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 

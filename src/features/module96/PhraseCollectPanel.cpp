@@ -4,7 +4,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/module96/Module96Names.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"

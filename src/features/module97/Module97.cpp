@@ -4,8 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "features/common/FeatureNotice.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/module97/Module97Names.h"
+#include "features/windows/FeatureNotice.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"

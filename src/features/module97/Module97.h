@@ -1,7 +1,7 @@
 // Module97, the party: the command that turns its eleven request
 // notifications into requests and the proxy that sends them and follows
 // the party replies into the own character's party state
-// (PlayerData.Module97State, features/common/Module97Data.h). The own
+// (PlayerData.Module97State, features/module97/Module97Data.h). The own
 // character's team record (LocalPlayerData::TeamActive, TeamMembers), which
 // the hostility rule reads, is kept in step with it.
 #pragma once
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "features/common/Module97Data.h"
+#include "features/module97/Module97Data.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "features/common/Module97Data.h"
+#include "features/module97/Module97Data.h"
+#include "features/module97/Module97Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"
 

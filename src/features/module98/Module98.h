@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "features/common/Module98Data.h"
+#include "features/module98/Module98Data.h"
+#include "features/module98/Module98Names.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"

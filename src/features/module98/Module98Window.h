@@ -14,8 +14,9 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/Module98Data.h"
-#include "features/common/WindowMediator.h"
+#include "features/module98/Module98Data.h"
+#include "features/module98/Module98Names.h"
+#include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

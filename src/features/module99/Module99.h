@@ -14,9 +14,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/ItemRecords.h"
-#include "features/common/WindowMediator.h"
+#include "features/items/ItemRecords.h"
+#include "features/module99/Module99Names.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"

@@ -15,8 +15,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "features/common/SubView.h"
 #include "features/module99/Module99.h"
+#include "features/windows/SubView.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 

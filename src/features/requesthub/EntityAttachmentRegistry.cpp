@@ -5,7 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/SceneEntity.h"

@@ -1,7 +1,7 @@
 #include "features/requesthub/EntityTextBubble.h"
 
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"

@@ -5,17 +5,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/FeatureNotice.h"
-#include "features/common/HubNotes.h"
-#include "features/common/Module01Data.h"
-#include "features/common/Module08Data.h"
-#include "features/common/Module33State.h"
-#include "features/common/SharedNotes.h"
+#include "features/module01/Module01Data.h"
+#include "features/module33/Module33State.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubSceneController.h"
 #include "features/requesthub/HubSlotPanel.h"
+#include "features/requesthub/RequestHubNames.h"
+#include "features/windows/FeatureNotice.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -305,7 +304,7 @@ void HubActionBar::ConfirmLeave() {
     }
     if (SceneState::Map40001Flag) others.RemoveLocalPlayerListener();
     if (map == 40003) {
-        framework::Send(Module08Note::Leave);
+        framework::Send(SharedNote::Module08Leave);
     } else if (map == 40006) {
         others.Module32Leave();
     } else {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/LenientConfig.h"
+#include "features/config/LenientConfig.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/sound/SoundFacade.h"

@@ -1,8 +1,8 @@
 #include "features/requesthub/HubEventIntroWindow.h"
 
 #include "engine/core/GameObject.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"

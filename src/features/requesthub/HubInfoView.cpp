@@ -1,7 +1,7 @@
 #include "features/requesthub/HubInfoView.h"
 
 #include "engine/core/Reflection.h"
-#include "features/common/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/SpriteButton.h"

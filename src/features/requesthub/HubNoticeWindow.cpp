@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/LenientConfig.h"
-#include "features/common/Module93Data.h"
+#include "features/config/LenientConfig.h"
+#include "features/module93/Module93Data.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "features/common/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "scene/entity/SceneEntity.h"
 #include "ui/UIFactory.h"
 #include "ui/util/EntityRegistry.h"

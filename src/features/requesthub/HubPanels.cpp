@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/MessageCopy.h"
-#include "features/common/WindowWidgets.h"
+#include "features/messages/MessageCopy.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHubNames.h"
+#include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -80,7 +80,7 @@ std::string HubEventPanel::GoalText(const net::MessageList<net::Msg1050>& goals)
     for (const auto& g : goals)
         if (g)
             text += TextTable::Format({TextTable::GetText(n::kHubGoalLine), NameOf(n::kHubTargetTable, g->itemId),
-                                       std::to_string(g->field3 - g->count), std::to_string(g->field3)}) +
+                                       std::to_string(g->total - g->count), std::to_string(g->total)}) +
                     n::kHubGoalSeparator;
     return text;
 }
@@ -186,8 +186,8 @@ void HubStagePanel::Refresh(const net::Msg0228& r) {
     if (!countdownLabel) return;
     Tick();
     if (barFill) barFill->SetDimensions(std::clamp(r.stage, 0, 5) * kStageStep, 5);
-    if (waveLabel) waveLabel->SetText(WaveText(r.field3, r.field4));
-    SceneState::HubCounter = r.field3;
+    if (waveLabel) waveLabel->SetText(WaveText(r.wave, r.waves));
+    SceneState::HubCounter = r.wave;
     if (goalLabel) goalLabel->SetText(GoalText(r.entries));
     const int32_t map = CurrentMapOrZero();
     if (map >= 20200 && map <= 20299 && !suspended) StartTick();
@@ -198,8 +198,8 @@ void HubStagePanel::ShowGoals(const net::Msg0229& m) {
 }
 
 void HubStagePanel::ShowWave(const net::Msg0230& m) {
-    SceneState::HubCounter = m.field1;
-    if (waveLabel) waveLabel->SetText(WaveText(m.field1, m.field2));
+    SceneState::HubCounter = m.wave;
+    if (waveLabel) waveLabel->SetText(WaveText(m.wave, m.waves));
 }
 
 void HubStagePanel::OnStage(const net::Msg0241& m) {
@@ -329,26 +329,26 @@ void HubScorePanel::Build() {
 void HubScorePanel::Refresh(const net::Msg0228& r) {
     remaining = r.remainingSeconds;
     total = r.totalSeconds;
-    pendingScore_ = TextTable::GetText(n::kHubScoreCaption) + std::to_string(r.field10) + n::kHubScoreSeparator +
-                    std::to_string(r.field6);
-    pendingNumber_ = r.field8;
+    pendingScore_ = TextTable::GetText(n::kHubScoreCaption) + std::to_string(r.score) + n::kHubScoreSeparator +
+                    std::to_string(r.scoreTotal);
+    pendingNumber_ = r.scoreNumber;
     if (countdownLabel) {
         countdownLabel->SetText(CountdownText(remaining, false));
         if (scoreLabel) scoreLabel->SetText(pendingScore_);
-        if (number) number->SetNumber(r.field8, "");
+        if (number) number->SetNumber(r.scoreNumber, "");
     }
     if (!suspended) StartTick();
 }
 
 void HubScorePanel::ShowProgress(const net::Msg0229& m) {
-    pendingScore_ = TextTable::GetText(n::kHubScoreCaption) + std::to_string(m.field4) + n::kHubScoreSeparator +
-                    std::to_string(m.field2);
+    pendingScore_ = TextTable::GetText(n::kHubScoreCaption) + std::to_string(m.score) + n::kHubScoreSeparator +
+                    std::to_string(m.scoreTotal);
     if (scoreLabel) scoreLabel->SetText(pendingScore_);
 }
 
 void HubScorePanel::ShowNumber(const net::Msg0227& m) {
-    pendingNumber_ = m.field3;
-    if (number) number->SetNumber(m.field3, "");
+    pendingNumber_ = m.scoreNumber;
+    if (number) number->SetNumber(m.scoreNumber, "");
 }
 
 void HubScorePanel::Tick() {
@@ -401,8 +401,8 @@ void HubItemPanel::Refresh(const net::Msg0228& r) {
 void HubItemPanel::ShowCounts(const net::Msg0892& m) {
     if (!counterLabel) return;
     counterLabel->SetText(
-        TextTable::Format({TextTable::GetText(n::kHubCounterFormat), std::to_string(m.field1), std::to_string(m.field3),
-                           std::to_string(m.field2), std::to_string(m.field4)}));
+        TextTable::Format({TextTable::GetText(n::kHubCounterFormat), std::to_string(m.countA), std::to_string(m.totalA),
+                           std::to_string(m.countB), std::to_string(m.totalB)}));
 }
 
 void HubItemPanel::ShowItem(int32_t id) {
@@ -458,18 +458,18 @@ void HubWaypointPanel::Refresh(const net::Msg0228& r) {
     total = r.totalSeconds;
     if (remaining >= 1 && !suspended) StartTick();
     if (waveLabel) {
-        waveLabel->SetText(WaveText(r.field3, r.field4));
-        if (number) number->SetNumber(r.field5, "");
+        waveLabel->SetText(WaveText(r.wave, r.waves));
+        if (number) number->SetNumber(r.number, "");
     }
 }
 
 void HubWaypointPanel::ShowWave(const net::Msg0230& m) {
-    SceneState::HubCounter = m.field1;
-    if (waveLabel) waveLabel->SetText(WaveText(m.field1, m.field2));
+    SceneState::HubCounter = m.wave;
+    if (waveLabel) waveLabel->SetText(WaveText(m.wave, m.waves));
 }
 
 void HubWaypointPanel::ShowNumber(const net::Msg0229& m) {
-    if (number) number->SetNumber(m.field1, "");
+    if (number) number->SetNumber(m.number, "");
 }
 
 void HubWaypointPanel::UnlockWaypoint(int32_t index) {
@@ -584,16 +584,17 @@ void HubZonePanel::Start() {
 
 void HubZonePanel::Refresh(const net::Msg0228& r) {
     lastRecord = CopyMessage(r);
-    shortRemaining = r.field30 <= 5 ? r.remainingSeconds : 0;
+    shortRemaining = r.markerCount <= 5 ? r.remainingSeconds : 0;
     remaining = r.totalSeconds;
-    BuildMarkers(r.field30);
-    if (r.field31 != 0) {
+    BuildMarkers(r.markerCount);
+    if (r.zoneKind != 0) {
         auto zones = framework::ConfigTables::Instance().Get(n::kHubZoneTable);
         if (kindLabel)
             kindLabel->SetText(
-                ui::ConfigPath::GetString(zones.get(), n::kHubZoneKindPrefix + std::to_string(r.field31)).value_or(""));
+                ui::ConfigPath::GetString(zones.get(), n::kHubZoneKindPrefix + std::to_string(r.zoneKind))
+                    .value_or(""));
         if (kindIcon) {
-            kindIcon->SetSpriteName(n::kHubZoneIconPrefix + std::to_string(r.field31));
+            kindIcon->SetSpriteName(n::kHubZoneIconPrefix + std::to_string(r.zoneKind));
             kindIcon->gameObject()->SetActive(true);
         }
     }

@@ -1,20 +1,20 @@
 // The reply handlers of RequestHubProxy. Each hands its decoded reply to the
 // views that are alive, through their single instances (the hub's cards,
 // HubPanels.h) or the services of HubSceneViews.h, or relays it by
-// notification (features/common/HubReplyNotes.h).
+// notification (features/requesthub/HubReplyNotes.h).
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubReplyNotes.h"
-#include "features/common/MessageCopy.h"
-#include "features/common/Module01Data.h"
-#include "features/common/Module01StageHud.h"
+#include "features/messages/MessageCopy.h"
+#include "features/module01/Module01Data.h"
+#include "features/module01/Module01StageHud.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -164,10 +164,10 @@ void RequestHubProxy::OnMsg0383(const net::Msg0383& m) {
     framework::Send(Facade(), HubReplyNote::MapResultMsg0383, Copy(m));
 }
 void RequestHubProxy::OnMsg0384(const net::Msg0384& m) {
-    framework::Send(Facade(), HubReplyNote::CountChanged, m.field1);
+    framework::Send(Facade(), HubReplyNote::CountChanged, m.count);
 }
 void RequestHubProxy::OnMsg0385(const net::Msg0385& m) {
-    framework::Send(Facade(), HubReplyNote::CountChanged, m.field1);
+    framework::Send(Facade(), HubReplyNote::CountChanged, m.count);
 }
 void RequestHubProxy::OnMsg0405(const net::Msg0405& m) {
     framework::Send(Facade(), HubReplyNote::Msg0405List, Copy(m));
@@ -196,7 +196,7 @@ void RequestHubProxy::OnMsg0551(const net::Msg0551& m) {
     framework::Send(Facade(), HubReplyNote::StageMapMsg0551, Copy(m));
 }
 void RequestHubProxy::OnMsg0565(const net::Msg0565& m) {
-    framework::Send(Facade(), HubReplyNote::Msg0565Value, m.field3);
+    framework::Send(Facade(), HubReplyNote::Msg0565Value, m.value);
 }
 void RequestHubProxy::OnPlainAck(const framework::NetPacket&) { framework::Send(Facade(), HubReplyNote::AckReceived); }
 
@@ -208,7 +208,7 @@ void RequestHubProxy::OnRefreshAck(const framework::NetPacket&) {
 }
 
 void RequestHubProxy::OnMsg0409(const net::Msg0409& m) {
-    if (m.field2 != 0) {
+    if (m.stageOpen != 0) {
         OpenStageWindows();
     } else {
         Notice(framework::TextTable::GetText(n::kHubStageClosedNotice));
@@ -250,7 +250,7 @@ void RequestHubProxy::OnMsg0410(const net::Msg0410& m) {
 
 void RequestHubProxy::OnMsg0411(const net::Msg0411& m) {
     const std::string text =
-        framework::TextTable::Format({framework::TextTable::GetText(n::kHubCountFormat), std::to_string(m.field1)});
+        framework::TextTable::Format({framework::TextTable::GetText(n::kHubCountFormat), std::to_string(m.count)});
     ShowConfirm(text, Call([this] { SendCommand(11401206); }), n::kHubCountButtonTextId);
 }
 
@@ -260,7 +260,7 @@ void RequestHubProxy::OnMsg0443(const net::Msg0443& m) {
 
 void RequestHubProxy::OnMsg0340(const net::Msg0340& m) {
     if (IHubNeighbours* neighbours = HubNeighbours())
-        neighbours->PlaceLocalPlayer(float(m.x), float(m.y), m.field3 / 100.0);
+        neighbours->PlaceLocalPlayer(float(m.x), float(m.y), m.value / 100.0);
 }
 
 void RequestHubProxy::OnMsg0308(const net::Msg0308& m) {
@@ -360,14 +360,14 @@ void RequestHubProxy::OnMsg0280(const net::Msg0280& m) {
     int32_t map = 0;
     if (!CurrentMap(map) || map < 20000) return;
     if (ui::ComponentRegistry::Instance().Get(n::kHubControllerWindowName, false)) return;
-    if (SceneState::IsMap28700to28740(map) && m.field1 == 1) {
+    if (SceneState::IsMap28700to28740(map) && m.cleared == 1) {
         // The arena maps show their result in Module19's panel.
         if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module19ShowPanel(m.seconds, m.counterC, 3);
         return;
     }
-    HubViewState::ControllerOpen = m.field12 == 0;
+    HubViewState::ControllerOpen = m.cardsClosed == 0;
     if (SceneState::IsMap22000to22099(map)) HubViewState::ReenterOnAck = false;
-    if (m.field1 == 1) {
+    if (m.cleared == 1) {
         pendingEntry_ = Copy(m);
         framework::EventChannels::GetTimer(framework::kMainChannelName)
             ->Add(1, 0, framework::ChannelListener(this, &RequestHubProxy::CheckDropItems));
@@ -378,7 +378,7 @@ void RequestHubProxy::OnMsg0280(const net::Msg0280& m) {
         if (views->CountdownExists()) views->CountdownStopTick();
         if (views->SlotPanelAlive()) views->SlotPanelDestroyEffect();
     }
-    if (m.field7 == 1 && SceneState::IsMapBand203(map) && SceneState::HubValue1 == 1 && SceneState::HubValue2 == 1)
+    if (m.guideFlag == 1 && SceneState::IsMapBand203(map) && SceneState::HubValue1 == 1 && SceneState::HubValue2 == 1)
         HubViewState::GuideEntryStepPending = true;
 }
 
@@ -464,9 +464,9 @@ void RequestHubProxy::OnMsg0228(const net::Msg0228& m) {
     IHubSceneViews* views = HubSceneViews();
     if (views && views->SceneRunnerExists()) {
         views->SceneRunnerApply(m);
-        views->SceneRunnerSetStage(m.field26);
+        views->SceneRunnerSetStage(m.runnerStage);
     }
-    HubViewState::RunnerStage = m.field26;
+    HubViewState::RunnerStage = m.runnerStage;
     if (HubStagePanel::Instance) HubStagePanel::Instance->Refresh(m);
     if (HubTimerPanel::Instance) HubTimerPanel::Instance->Refresh(m);
     if (HubScorePanel::Instance) HubScorePanel::Instance->Refresh(m);
@@ -477,10 +477,10 @@ void RequestHubProxy::OnMsg0228(const net::Msg0228& m) {
     if (views) {
         if (views->SlotPanelAlive()) views->SlotPanelRefresh(m);
         if (views->ActionBarExists()) views->ActionBarSetMode(m.state);
-        if (views->CountdownExists()) views->CountdownSetElapsed(m.field17);
+        if (views->CountdownExists()) views->CountdownSetElapsed(m.elapsed);
     }
     if (Module01StageHud::Instance) Module01StageHud::Instance->OnStageStart(m);
-    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module96ApplyRecord(m.field22, m.field21);
+    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module96ApplyRecord(m.markerValues, m.markerText);
     if (views && views->SceneControllerAlive()) views->SceneControllerApply(m);
     int32_t map = 0;
     if (views && SceneState::SpecialMapId == 0 && m.state == 3 && !views->BadgeExists() && CurrentMap(map) &&
@@ -506,15 +506,15 @@ void RequestHubProxy::OnMsg0347(const net::Msg0347& m) {
 void RequestHubProxy::OnMsg0417(const net::Msg0417&) {}
 
 void RequestHubProxy::OnMsg0599(const net::Msg0599& m) {
-    if (HubWaypointPanel::Instance) HubWaypointPanel::Instance->UnlockWaypoint(m.field2 - 1);
+    if (HubWaypointPanel::Instance) HubWaypointPanel::Instance->UnlockWaypoint(m.waypointNumber - 1);
 }
 
 void RequestHubProxy::OnMsg0723(const net::Msg0723& m) {
-    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module96Place(m.field1, int64_t(m.field2));
+    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module96Place(m.value1, int64_t(m.value2));
 }
 
 void RequestHubProxy::OnMsg0227(const net::Msg0227& m) {
-    if (IHubSceneViews* views = HubSceneViews()) views->NumberBannerShow(std::min(m.field2, 100), m.field1);
+    if (IHubSceneViews* views = HubSceneViews()) views->NumberBannerShow(std::min(m.bannerPercent, 100), m.bannerValue);
     if (HubScorePanel::Instance) HubScorePanel::Instance->ShowNumber(m);
 }
 
@@ -531,17 +531,17 @@ void RequestHubProxy::OnMsg0629(const net::Msg0629& m) {
 
 void RequestHubProxy::OnMsg0758(const net::Msg0758& m) {
     IHubSceneViews* views = HubSceneViews();
-    if (views && views->SceneControllerAlive()) views->SceneControllerSetTarget(m.field3, m.field1, m.field2);
+    if (views && views->SceneControllerAlive()) views->SceneControllerSetTarget(m.entityId, m.mapId, m.seconds);
 }
 
 void RequestHubProxy::OnMsg0732(const net::Msg0732& m) {
     Notice(framework::TextTable::Format(
-        {framework::TextTable::GetTextById(n::kHubPlayerNoticeATextId), m.field2, m.field4}));
+        {framework::TextTable::GetTextById(n::kHubPlayerNoticeATextId), m.firstName, m.secondName}));
 }
 
 void RequestHubProxy::OnMsg0734(const net::Msg0734& m) {
     Notice(framework::TextTable::Format(
-        {framework::TextTable::GetTextById(n::kHubPlayerNoticeBTextId), m.field3, m.field5}));
+        {framework::TextTable::GetTextById(n::kHubPlayerNoticeBTextId), m.firstName, m.secondName}));
 }
 
 void RequestHubProxy::OnGuideAck(const framework::NetPacket&) {
@@ -594,7 +594,7 @@ void RequestHubProxy::HandleMsg0958(const framework::NetPacket& packet) {
 
 void RequestHubProxy::HandleMsg0984(const framework::NetPacket& packet) {
     std::shared_ptr<const net::Msg0984> m = framework::MessageHub::Deserialize<net::Msg0984>(packet.Payload());
-    const bool close = !m || m->field1 == 0 || m->field5 == 1;
+    const bool close = !m || m->secondsLeft == 0 || m->ended == 1;
     OpenWindow(n::kHubChoiceWindowName, 0, close ? 2 : 1);
     auto step = std::make_shared<HubDeferredNotice>();
     step->msg = std::move(m);
@@ -602,11 +602,11 @@ void RequestHubProxy::HandleMsg0984(const framework::NetPacket& packet) {
 }
 
 void RequestHubProxy::HandleMsg0230(const net::Msg0230& m) {
-    SceneState::HubCounter = m.field1;
+    SceneState::HubCounter = m.wave;
     if (HubStagePanel::Instance) HubStagePanel::Instance->ShowWave(m);
     if (HubWaypointPanel::Instance) HubWaypointPanel::Instance->ShowWave(m);
     IHubInstanceViews* instance = HubInstanceViews();
-    if (instance && instance->TickPanelAlive()) instance->TickPanelShowWave(m.field1, m.field2);
+    if (instance && instance->TickPanelAlive()) instance->TickPanelShowWave(m.wave, m.waves);
 }
 
 void RequestHubProxy::HandleMsg0544(const net::Msg0544& m) {
@@ -630,7 +630,7 @@ void RequestHubProxy::HandleMsg0544(const net::Msg0544& m) {
 void RequestHubProxy::HandleMsg0666(const net::Msg0666& m) {
     IHubNeighbours* neighbours = HubNeighbours();
     if (neighbours && neighbours->Module71ViewAlive()) neighbours->Module71Apply(m);
-    SceneState::Instance().SetGateVisible(m.field4 == 1);
+    SceneState::Instance().SetGateVisible(m.gateVisible == 1);
 }
 
 namespace {
@@ -666,31 +666,31 @@ void RequestHubProxy::HandleMarkersCleared(const framework::NetPacket&) {
 }
 
 void RequestHubProxy::HandleMsg0835(const net::Msg0835& m) {
-    const bool on = m.field2 == 1;
+    const bool on = m.marked == 1;
     IHubSceneViews* views = HubSceneViews();
-    if (ui::EntityRegistry::Get(m.field1)) {
+    if (ui::EntityRegistry::Get(m.entityId)) {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
-        const bool self = own && own->EntityId == m.field1;
-        if (on && !self && views) views->AttachmentAdd(m.field1);
+        const bool self = own && own->EntityId == m.entityId;
+        if (on && !self && views) views->AttachmentAdd(m.entityId);
     }
-    if (!m.field3.empty() && on)
-        Notice(framework::TextTable::Format({framework::TextTable::GetText(n::kHubMarkNoticeFormat), m.field3}));
-    if (m.field2 == 0) {
-        HubViewHandleRegistry::Instance().Remove(m.field1);
-        if (views) views->AttachmentRemove(m.field1);
+    if (!m.text.empty() && on)
+        Notice(framework::TextTable::Format({framework::TextTable::GetText(n::kHubMarkNoticeFormat), m.text}));
+    if (m.marked == 0) {
+        HubViewHandleRegistry::Instance().Remove(m.entityId);
+        if (views) views->AttachmentRemove(m.entityId);
     }
 }
 
 void RequestHubProxy::HandleMsg0837(const net::Msg0837& m) {
-    if (m.field2 == 1) {
-        HubViewHandleRegistry::Instance().Remove(m.field1);
+    if (m.number == 1) {
+        HubViewHandleRegistry::Instance().Remove(m.entityId);
     } else {
-        HubViewHandleRegistry::Instance().Get(m.field1).SetNumber(m.field2);
+        HubViewHandleRegistry::Instance().Get(m.entityId).SetNumber(m.number);
     }
 }
 
 void RequestHubProxy::HandleMsg0893(const net::Msg0893& m) {
-    if (HubItemPanel::Instance) HubItemPanel::Instance->ShowItem(m.field1);
+    if (HubItemPanel::Instance) HubItemPanel::Instance->ShowItem(m.itemId);
 }
 
 void RequestHubProxy::HandleMsg0856(const framework::NetPacket& packet) {
@@ -700,7 +700,7 @@ void RequestHubProxy::HandleMsg0856(const framework::NetPacket& packet) {
     if (views && views->GoalPanelAlive()) views->GoalPanelApply(m);
 }
 
-void RequestHubProxy::HandleMsg0886(const net::Msg0886& m) { HubViewState::RewardPopupValue = m.field1; }
+void RequestHubProxy::HandleMsg0886(const net::Msg0886& m) { HubViewState::RewardPopupValue = m.stage; }
 
 void RequestHubProxy::HandleRetryPrompt(const framework::NetPacket&) {
     ui::ConfirmDialog::showSecondButton = false;

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/FeatureNotice.h"
 #include "features/requesthub/HubPanels.h"
+#include "features/requesthub/RequestHubNames.h"
+#include "features/windows/FeatureNotice.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"

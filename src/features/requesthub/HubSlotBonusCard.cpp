@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "features/common/FeatureNames.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"

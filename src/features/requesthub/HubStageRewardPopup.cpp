@@ -6,11 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/GuideWindowRequest.h"
-#include "features/common/HubNotes.h"
-#include "features/common/LenientConfig.h"
+#include "features/config/LenientConfig.h"
+#include "features/guidance/GuideWindowRequest.h"
+#include "features/names/FeatureNames.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
@@ -195,10 +196,10 @@ void HubStageRewardPopup::AddTouchSprite() {
 void HubStageRewardPopup::OnClaimClicked(engine::GameObject*) {
     if (done_) return;
     auto request = std::make_shared<net::Msg0857>();
-    request->field1 = 0;
+    request->rewardId = 0;
     {
         const std::string id = GetRewardId();
-        std::from_chars(id.data(), id.data() + id.size(), request->field1);
+        std::from_chars(id.data(), id.data() + id.size(), request->rewardId);
     }
     done_ = true;
     CloseGuideWindow();

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/TextFormat.h"
+#include "features/requesthub/RequestHubNames.h"
+#include "features/text/TextFormat.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/DateTimeText.h"

@@ -4,7 +4,7 @@
 // them in one place.
 #pragma once
 
-#include "features/common/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 
 namespace features {
 

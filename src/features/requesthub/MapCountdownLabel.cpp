@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/text/Texts.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"

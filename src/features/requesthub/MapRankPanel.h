@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "features/common/Module14Data.h"
+#include "features/module14/Module14Data.h"
 #include "ui/grid/ListItemView.h"
 
 namespace uikit {

@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/MainConnection.h"
+#include "features/messages/MainConnection.h"
+#include "features/names/FeatureNames.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -227,9 +228,9 @@ void RequestHubProxy::SendMsg0225(int32_t mapId, int32_t b, int32_t c) {
         return;
     }
     net::Msg0225 m;
-    m.field1 = mapId;
-    m.field2 = b;
-    m.field3 = c;
+    m.mapId = mapId;
+    m.page = b;
+    m.node = c;
     SendOn(m);
 }
 
@@ -241,15 +242,15 @@ void RequestHubProxy::SendMsg0303(int32_t mapId, int32_t mode) {
         return;
     }
     net::Msg0303 m;
-    m.field1 = mapId;
+    m.mapId = mapId;
     SendOn(m);
 }
 
 void RequestHubProxy::SendMsg0499(const HubEntryTable& table) {
     net::Msg0499 m;
-    m.field1 = table.map;
+    m.mapId = table.map;
     m.quantity = table.second;
-    m.field3 = table.own;
+    m.ownValue = table.own;
     SendOn(m);
 }
 
@@ -260,7 +261,7 @@ void RequestHubProxy::SendMsg0281() {
 
 void RequestHubProxy::SendMsg0301(bool v) {
     net::Msg0301 m;
-    m.field1 = v;
+    m.ready = v;
     SendOn(m);
 }
 
@@ -268,7 +269,7 @@ void RequestHubProxy::SendMsg0302(int32_t v) {
     IHubNeighbours* neighbours = HubNeighbours();
     if (!neighbours || !neighbours->PartyLeader()) return;
     net::Msg0302 m;
-    m.field1 = v;
+    m.mapId = v;
     SendOn(m);
 }
 
@@ -306,48 +307,32 @@ void RequestHubProxy::SendMsg0377(float x, float y) {
 
 void RequestHubProxy::SendMsg0356(int32_t v) {
     net::Msg0356 m;
-    m.field2 = v;
+    m.entryId = v;
     SendOn(m);
 }
 
-namespace {
-template <class M>
-void SetFirst(M& m, int32_t v) {
-    if constexpr (requires { m.field1; }) {
-        m.field1 = v;
-    } else if constexpr (requires { m.page; }) {
-        m.page = v;
-    } else if constexpr (requires { m.choice; }) {
-        m.choice = v;
-    } else if constexpr (requires { m.cellNumber; }) {
-        m.cellNumber = v;
-    } else {
-        m.mapId = v;
-    }
-}
-}  // namespace
-
-#define HUB_FIRST_FIELD_SENDER(N)                 \
+// The senders whose message carries the request's one number.
+#define HUB_FIRST_FIELD_SENDER(N, FIELD)          \
     void RequestHubProxy::SendMsg##N(int32_t v) { \
         net::Msg##N m;                            \
-        SetFirst(m, v);                           \
+        m.FIELD = v;                              \
         SendOn(m);                                \
     }
-HUB_FIRST_FIELD_SENDER(0293)
-HUB_FIRST_FIELD_SENDER(0324)
-HUB_FIRST_FIELD_SENDER(0325)
-HUB_FIRST_FIELD_SENDER(0382)
-HUB_FIRST_FIELD_SENDER(0395)
-HUB_FIRST_FIELD_SENDER(0398)
-HUB_FIRST_FIELD_SENDER(0406)
-HUB_FIRST_FIELD_SENDER(0408)
-HUB_FIRST_FIELD_SENDER(0415)
-HUB_FIRST_FIELD_SENDER(0442)
-HUB_FIRST_FIELD_SENDER(0444)
-HUB_FIRST_FIELD_SENDER(0542)
-HUB_FIRST_FIELD_SENDER(0550)
-HUB_FIRST_FIELD_SENDER(0897)
-HUB_FIRST_FIELD_SENDER(0998)
+HUB_FIRST_FIELD_SENDER(0293, entryId)
+HUB_FIRST_FIELD_SENDER(0324, choice)
+HUB_FIRST_FIELD_SENDER(0325, guideStage)
+HUB_FIRST_FIELD_SENDER(0382, mapId)
+HUB_FIRST_FIELD_SENDER(0395, page)
+HUB_FIRST_FIELD_SENDER(0398, cellNumber)
+HUB_FIRST_FIELD_SENDER(0406, value)
+HUB_FIRST_FIELD_SENDER(0408, mapId)
+HUB_FIRST_FIELD_SENDER(0415, value)
+HUB_FIRST_FIELD_SENDER(0442, value)
+HUB_FIRST_FIELD_SENDER(0444, value)
+HUB_FIRST_FIELD_SENDER(0542, mapId)
+HUB_FIRST_FIELD_SENDER(0550, page)
+HUB_FIRST_FIELD_SENDER(0897, value)
+HUB_FIRST_FIELD_SENDER(0998, pick)
 #undef HUB_FIRST_FIELD_SENDER
 
 void RequestHubProxy::SendMsg0404(int64_t v) {
@@ -365,14 +350,14 @@ void RequestHubProxy::SendMsg0501(int32_t v) {
 
 void RequestHubProxy::SendMsg0552(int32_t a, int32_t b) {
     net::Msg0552 m;
-    m.field1 = a;
-    m.field2 = b;
+    m.page = a;
+    m.starTotal = b;
     SendOn(m);
 }
 
 void RequestHubProxy::SendMsg0857(const net::Msg0857& body) {
     net::Msg0857 m;
-    m.field1 = body.field1;
+    m.rewardId = body.rewardId;
     SendOn(m);
 }
 

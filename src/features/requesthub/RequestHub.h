@@ -1,10 +1,10 @@
 // The request hub (Module76): its proxy RequestHubProxy, the only link of
 // the hub to the game server (the request senders and the 68 reply
 // handlers), and its command RequestHubCommand, which turns each of the 59
-// hub notifications (features/common/HubNotes.h) into one request of the
+// hub notifications (features/requesthub/HubNotes.h) into one request of the
 // proxy. The replies feed the hub's cards (HubPanels.h), the views behind
 // the services of HubSceneViews.h and, by notification, the windows that
-// listen (features/common/HubReplyNotes.h).
+// listen (features/requesthub/HubReplyNotes.h).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/HubNotes.h"
+#include "features/requesthub/HubNotes.h"
 #include "framework/mvc/Facade.h"
 #include "scene/entry/MapEntryHooks.h"
 

@@ -9,15 +9,15 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/HubNotes.h"
-#include "features/common/HubReplyNotes.h"
-#include "features/common/IndexedFormat.h"
-#include "features/common/Module01Data.h"
+#include "features/module01/Module01Data.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageRewardCard.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -817,10 +817,10 @@ void RequestHubController::RevealCards(const std::shared_ptr<const net::Msg0399>
 void RequestHubController::ApplyStageFlags(const std::shared_ptr<const net::Msg0478>& m) {
     if (!m || !nextStageButton) return;
     const int32_t band = MapId() / 100 * 100;
-    for (size_t i = 0; i < m->field1.size(); ++i) {
-        const auto& entry = m->field1[i];
-        if (!entry || entry->field1 != band) continue;
-        if (entry->field2 == 0) nextStageButton->SetColor(engine::Color(0, 1, 1, 1));
+    for (size_t i = 0; i < m->records.size(); ++i) {
+        const auto& entry = m->records[i];
+        if (!entry || entry->mapId != band) continue;
+        if (entry->remaining == 0) nextStageButton->SetColor(engine::Color(0, 1, 1, 1));
         return;
     }
 }

@@ -23,8 +23,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/requesthub/RequestHubNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/resources/Json.h"
 #include "ui/window/RegisteredView.h"
 

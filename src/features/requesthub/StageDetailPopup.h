@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/SubView.h"
+#include "features/windows/SubView.h"
 #include "framework/resources/Json.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/FeatureNames.h"
-#include "features/common/WindowMediator.h"
+#include "features/requesthub/RequestHubNames.h"
+#include "features/windows/WindowMediator.h"
 #include "framework/resources/Json.h"
 #include "ui/window/WindowBase.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "features/common/SubView.h"
+#include "features/windows/SubView.h"
 
 namespace engine {
 class GameObject;

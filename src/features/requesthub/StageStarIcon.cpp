@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/common/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/text/Texts.h"
@@ -82,11 +82,11 @@ void StageStarIcon::SetRecord(const net::Msg1086* record) {
     }
     gameObject()->SetActive(true);
     // A result above three lights the three stars there are.
-    const int32_t lit = LitStars(record->field3);
+    const int32_t lit = LitStars(record->stars);
     for (int32_t k = 0; k < kStars; ++k)
         if (auto& star = stars[size_t(k)])
             star->SetSpriteName(k < lit ? n::kStageStarLitSprite : n::kStageStarEmptySprite);
-    if (markerLabel) markerLabel->gameObject()->SetActive(record->field4 == 0);
+    if (markerLabel) markerLabel->gameObject()->SetActive(record->cleared == 0);
 }
 
 int32_t StageStarIcon::CategoryIndex() const {

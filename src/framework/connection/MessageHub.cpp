@@ -1,5 +1,6 @@
 #include "framework/connection/MessageHub.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -101,6 +102,15 @@ void MessageHub::AddListener(const std::string& key, MessageHandler handler) {
         SetList(table, key, std::make_shared<HandlerList>(HandlerList{std::move(handler)}));
         return;
     }
+    // Handlers whose target has gone (a proxy replaced by a new one) go
+    // first: a new target at the old one's address is not taken for it.
+    if (std::any_of(it->second->begin(), it->second->end(), [](const MessageHandler& h) { return !h.IsAlive(); })) {
+        auto live = std::make_shared<HandlerList>();
+        for (const auto& h : *it->second)
+            if (h.IsAlive()) live->push_back(h);
+        SetList(table, key, std::move(live));
+        it = table.byKey.find(key);
+    }
     for (const auto& h : *it->second)
         if (h == handler) return;
     // A broadcast under way holds the list and calls its handlers by
@@ -136,7 +146,9 @@ void MessageHub::Clear() { Listeners().ClearAll(); }
 std::size_t MessageHub::ListenerCount(const std::string& key) {
     auto& table = Listeners().byKey;
     auto it = table.find(key);
-    return it == table.end() ? 0 : it->second->size();
+    if (it == table.end()) return 0;
+    return std::size_t(
+        std::count_if(it->second->begin(), it->second->end(), [](const MessageHandler& h) { return h.IsAlive(); }));
 }
 
 bool MessageHub::HasKey(const std::string& key) { return Listeners().byKey.count(key) != 0; }

@@ -30,7 +30,8 @@ using PacketPtr = std::shared_ptr<const NetPacket>;
 
 class MessageHub {
 public:
-    // Appends the handler to the key's list, unless an equal one is there.
+    // Appends the handler to the key's list, unless an equal one is there;
+    // the key's handlers whose target has gone are dropped first.
     static void AddListener(const std::string& key, MessageHandler handler);
     // Removes the key with all its handlers, whoever added them.
     static void RemoveListener(const std::string& key);
@@ -44,6 +45,7 @@ public:
     static void Broadcast(int32_t messageId, const engine::Value& argument);
     static void Clear();
 
+    // The key's handlers whose target lives.
     static std::size_t ListenerCount(const std::string& key);
     static bool HasKey(const std::string& key);
     static std::size_t KeyCount();

@@ -15,8 +15,10 @@
 // handler reads the code from the packet, its second parameter.
 //
 // The handler falls silent once its target is gone (a target owned by a
-// shared_ptr when the handler is registered), as a MessageHandler bound to the
-// target does. Each call adds a handler: register once per target.
+// shared_ptr when the handler is registered, or one with a CallbackLife():
+// a proxy registering in its constructor), as a MessageHandler bound to the
+// target does, and the hub then drops it. Each call adds a handler: register
+// once per target.
 #pragma once
 
 #include <concepts>
@@ -48,18 +50,20 @@ template <class Msg, class Call>
 void AddReplyHandler(Call call, ReplyCodes codes) {
     static_assert(std::derived_from<Msg, net::MessageBase>, "a reply is a message class");
     static_assert(Msg::kMessageId >= 0, "a nested class never arrives on its own");
-    MessageHub::AddListener(KeyOf(Msg::kMessageId), MessageHandler([call, codes](const engine::Value& argument) {
-                                if (!call.IsAlive()) return;
-                                const NetPacket* packet = ReplyPacket(argument, Msg::kMessageId, Msg::kName, codes);
-                                if (!packet) return;
-                                auto message = MessageHub::Deserialize<Msg>(packet->Payload());
-                                if (!message) return;
-                                if constexpr (std::is_invocable_v<const Call&, const Msg&>) {
-                                    call(*message);
-                                } else {
-                                    call(*message, *packet);
-                                }
-                            }));
+    MessageHandler handler([call, codes](const engine::Value& argument) {
+        if (!call.IsAlive()) return;
+        const NetPacket* packet = ReplyPacket(argument, Msg::kMessageId, Msg::kName, codes);
+        if (!packet) return;
+        auto message = MessageHub::Deserialize<Msg>(packet->Payload());
+        if (!message) return;
+        if constexpr (std::is_invocable_v<const Call&, const Msg&>) {
+            call(*message);
+        } else {
+            call(*message, *packet);
+        }
+    });
+    handler.TrackLife(call.Life());
+    MessageHub::AddListener(KeyOf(Msg::kMessageId), std::move(handler));
 }
 }  // namespace detail
 
@@ -84,12 +88,13 @@ requires std::is_base_of_v<C, T>
 void OnPacketReply(T* target, int32_t messageId, void (C::*handler)(const NetPacket&),
                    ReplyCodes codes = ReplyCodes::MustBeZero) {
     engine::Callback<void(const NetPacket&)> call(target, handler);
-    MessageHub::AddListener(KeyOf(messageId), MessageHandler([call, codes, messageId](const engine::Value& argument) {
-                                if (!call.IsAlive()) return;
-                                const NetPacket* packet =
-                                    detail::ReplyPacket(argument, messageId, "a reply without body", codes);
-                                if (packet) call(*packet);
-                            }));
+    MessageHandler wrapper([call, codes, messageId](const engine::Value& argument) {
+        if (!call.IsAlive()) return;
+        const NetPacket* packet = detail::ReplyPacket(argument, messageId, "a reply without body", codes);
+        if (packet) call(*packet);
+    });
+    wrapper.TrackLife(call.Life());
+    MessageHub::AddListener(KeyOf(messageId), std::move(wrapper));
 }
 
 }  // namespace framework

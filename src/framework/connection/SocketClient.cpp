@@ -35,6 +35,7 @@ public:
     bool WaitConnect(int timeoutMs) override { return op_ ? op_->Wait(timeoutMs) : true; }
     bool Connected() const override { return socket_.Connected(); }
     int Available() const override { return socket_.Available(); }
+    std::optional<std::string> Lost() const override { return socket_.Lost(); }
     int Receive(uint8_t* buffer, int maxBytes) override { return socket_.Receive(buffer, maxBytes); }
     void Send(const uint8_t* data, std::size_t size) override { socket_.Send(data, size); }
     void Shutdown() override { socket_.Shutdown(); }
@@ -121,6 +122,7 @@ std::string SocketClient::MapHostForIPv6(const std::string& host) {
 }
 
 void SocketClient::Connect(std::optional<std::string> host, int32_t port) {
+    lossShown_ = false;
     SetEndpoint(host, port);
     useIPv4_ = DeviceInfo::IsIPv4();
     std::string target = host.value_or("");
@@ -203,6 +205,7 @@ void SocketClient::OnConnectCompleted(uint64_t attempt, int error) {
 
 void SocketClient::ConnectAgain() {
     if (!socket_ || socket_->Connected()) return;
+    lossShown_ = false;
     try {
         engine::IPEndPoint endpoint{engine::IPAddress::Parse(host_.value_or("")), port_};
         const uint64_t attempt = ++attempt_;
@@ -297,6 +300,19 @@ void SocketClient::Update() {
         } catch (const std::exception& e) {
             engine::Debug::LogException(e, "dispatch on " + name_);
         }
+    }
+}
+
+void SocketClient::CheckLost() {
+    if (!socket_ || !socket_->Connected()) return;
+    const std::optional<std::string> lost = socket_->Lost();
+    if (!lost) return;
+    if (lost->empty()) {
+        engine::Debug::Log("connection " + name_ + " closed by the server");
+        OnError(NetworkErrorText());
+    } else {
+        engine::Debug::Log("connection " + name_ + " failed: " + *lost);
+        OnError(ConnectFailedText());
     }
 }
 
@@ -413,6 +429,12 @@ void SocketClient::OnError(const std::string& message) {
         services::ChatConnectionLost();
         return;
     }
+    if (lossShown_) {
+        // Already reported: a send or read on the closed connection.
+        Close();
+        return;
+    }
+    lossShown_ = true;
     MessageBoxRequest box;
     box.message = message;
     box.confirm = GameDelegate(&SocketClient::ReturnToLogin);

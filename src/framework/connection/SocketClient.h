@@ -9,7 +9,9 @@
 // scene, the socket closed, the timed events and the message hub cleared.
 // That path is also taken when the peer closes the stream, when the stream
 // carries a length field no packet can have, and when a connect fails; a
-// failed connect never reports itself as connected.
+// failed connect never reports itself as connected. One loss shows one box:
+// the sends and reads on the closed connection after it show none, until
+// the next connect.
 #pragma once
 
 #include <algorithm>
@@ -45,6 +47,10 @@ public:
     virtual void Send(net::MessageBase& message) = 0;
     virtual void Send(const ICommandRequest& request) = 0;
     virtual void Update() = 0;
+    // Reports a connection the server has closed or reset, as Update would,
+    // but without reading from it: for the time nobody may dispatch its
+    // packets (between the login and the game's entry).
+    virtual void CheckLost() {}
 };
 
 // The socket operations the client uses; the engine's TcpSocket by default,
@@ -61,6 +67,9 @@ public:
     virtual bool WaitConnect(int timeoutMs) = 0;
     virtual bool Connected() const = 0;
     virtual int Available() const = 0;
+    // Without reading: none while the connection stands, "" when the peer
+    // closed it, the error's text when it failed (engine::TcpSocket::Lost).
+    virtual std::optional<std::string> Lost() const { return std::nullopt; }
     // Count read, 0 when the peer closed, -1 when nothing was there; throws.
     virtual int Receive(uint8_t* buffer, int maxBytes) = 0;
     virtual void Send(const uint8_t* data, std::size_t size) = 0;
@@ -147,6 +156,7 @@ public:
     void Send(net::MessageBase& message) override;
     void Send(const ICommandRequest& request) override;
     void Update() override;
+    void CheckLost() override;
     void Receive();
     void Dispatch(const Bytes& packet);
     void HandleResultCode(const NetPacket& packet);
@@ -195,6 +205,7 @@ private:
     bool hostIsAddress_ = true;
     bool useIPv4_ = true;
     uint64_t attempt_ = 0;                  // completions of older attempts are ignored
+    bool lossShown_ = false;                // the box of this loss is up: no second one
     std::shared_ptr<SocketClient*> alive_;  // completions check this is still there
 };
 

@@ -82,30 +82,30 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
     d->ModelName = std::string(kModelNamePrefix) + std::to_string(m->modelNumber);
     d->MapId = m->mapId;
     d->Field44 = m->serverValue;
-    d->Field43 = m->field43;
+    d->Field43 = m->text43;
     d->MapX = m->mapX;
     d->MapY = m->mapY;
-    d->Field12 = m->field12;
-    d->Field13 = m->field13;
-    d->Field14 = m->field14;
-    d->Field15 = m->field15;
-    d->Field16 = m->field16;
-    d->Field17 = m->field17;
-    d->Field18 = m->field18;
-    d->Field19Fraction = m->field19 / 100.0;
+    d->Field12 = m->stateValue;
+    d->Field13 = m->displayMode;
+    d->Field14 = m->value14;
+    d->Field15 = m->value15;
+    d->Field16 = m->value16;
+    d->Field17 = m->value17;
+    d->Field18 = m->experience;
+    d->Field19Fraction = m->speed / 100.0;
     d->Field21 = m->vipValue;
     // The feature modules fill their own members of the record.
     ReadModuleParts(*m, *d);
-    d->Field31 = m->field31;
-    d->Field32 = m->field32;
+    d->Field31 = m->lookValue1;
+    d->Field32 = m->lookValue2;
     d->Field34 = m->groupId;
-    d->Field40 = m->field40;
-    d->Field41Step = m->field41 / 10 + 1;
-    d->Field42 = m->field42;
+    d->Field40 = m->lookValue3;
+    d->Field41Step = m->lookStep / 10 + 1;
+    d->Field42 = m->lookValue4;
     services::SetFeatureFlag(m->featureFlagValue != 0);
     services::SetFeatureIndex(m->groupId - 1);
-    d->Field22 = m->field22;
-    d->Field36 = m->field36;
+    d->Field22 = m->badgeA;
+    d->Field36 = m->value36;
     d->Flag1 = false;
 
     const struct {
@@ -129,7 +129,7 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
         entry->Value = m->linkedEntryValue;
         d->LinkedEntry = entry;
     }
-    if (m->field29 != 0) d->Field29 = m->field29;
+    if (m->value29 != 0) d->Field29 = m->value29;
 
     // The main connection keeps the own character's id.
     std::shared_ptr<IConnection> connection = ConnectionRegistry::Get(ConnectionRegistry::DefaultName);

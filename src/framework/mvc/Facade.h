@@ -132,9 +132,18 @@ public:
     void OnRegister() override {}
     void OnRemove() override {}
 
+    // Lives exactly as long as the proxy. A proxy registers its reply
+    // handlers in its constructor, before a shared_ptr owns it; the
+    // handlers are tracked by this (engine::Callback), so that a proxy
+    // replaced by a new one (the start-up registers every proxy again on
+    // each entry into the game) takes them with it: they are never called
+    // again, and the message hub drops them.
+    std::weak_ptr<const void> CallbackLife() const { return life_; }
+
 private:
     std::string name_;
     engine::Value data_;
+    std::shared_ptr<const char> life_ = std::make_shared<const char>(0);
 };
 
 }  // namespace framework

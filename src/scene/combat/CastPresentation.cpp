@@ -83,10 +83,9 @@ std::shared_ptr<SkillRequest> SceneSharedFlags::PrepareCast(std::shared_ptr<Skil
     request->target = target ? target->entity : nullptr;
 
     request->actionText = NodeText(node, names::kText);
-    request->range = int32_t(NodeInt(node, names::kRange));
+    request->range = NodeInt32(node, names::kRange);
     if (caster->isPlayer) {
-        int32_t animation =
-            NodeHas(node, names::kAnimation) ? int32_t(NodeInt(node, names::kAnimation)) : request->skillId;
+        int32_t animation = NodeHas(node, names::kAnimation) ? NodeInt32(node, names::kAnimation) : request->skillId;
         if (!BasicAttackSkills::Contains(request->skillId)) animation = animation % 10000 + 10000;
         request->animationId = animation;
     }
@@ -99,12 +98,12 @@ std::shared_ptr<SkillRequest> SceneSharedFlags::PrepareCast(std::shared_ptr<Skil
         request->firstEffectKey = first;
     }
     const int32_t step = request->comboStep;
-    if (NodeHas(node, names::kEffectId)) request->effectId = int32_t(NodeInt(node, StepKey(names::kEffectId, step)));
+    if (NodeHas(node, names::kEffectId)) request->effectId = NodeInt32(node, StepKey(names::kEffectId, step));
     if (NodeHas(node, names::kHitArgument))
-        request->hitEffectArgument = int32_t(NodeInt(node, StepKey(names::kHitArgument, step)));
-    if (const int64_t launch = NodeInt(node, names::kLaunch); launch != 0) {
+        request->hitEffectArgument = NodeInt32(node, StepKey(names::kHitArgument, step));
+    if (NodeInt(node, names::kLaunch) != 0) {
         request->launch = true;
-        request->launchArgument = int32_t(launch);
+        request->launchArgument = NodeInt32(node, names::kLaunch);
     }
     request->flagA = NodeHas(node, names::kMarker);
     if (NodeHas(node, names::kThirdText)) request->thirdText = NodeText(node, names::kThirdText);
@@ -112,7 +111,7 @@ std::shared_ptr<SkillRequest> SceneSharedFlags::PrepareCast(std::shared_ptr<Skil
     request->shakeForOthers = NodeHas(node, names::kShakeForOthers);
     if (!caster->isLocalPlayer && !request->shakeForOthers) return request;
     request->shakeTime = float(NodeNumber(node, StepKey(names::kShakeTime, step)));
-    request->shakeAmount = int32_t(NodeInt(node, StepKey(names::kShakeAmount, step)));
+    request->shakeAmount = NodeInt32(node, StepKey(names::kShakeAmount, step));
     return request;
 }
 

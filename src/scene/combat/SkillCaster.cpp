@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "framework/data/DataManager.h"
@@ -58,12 +59,12 @@ void SkillCaster::LoadSkill(int32_t skillId) {
     node_ = MapIdRules::SkillNode(table_.get(), skillId);
     const auto& ranges = framework::DataManager::Instance().Values;
     auto own = ranges.find(skillId);
-    current_.range = own != ranges.end() && own->second >= 1 ? own->second : int32_t(NodeInt(node_, names::kRange));
+    current_.range = own != ranges.end() && own->second >= 1 ? own->second : NodeInt32(node_, names::kRange);
     current_.loaded = false;
-    current_.secondRange = NodeHas(node_, names::kSecondRange) ? int32_t(NodeInt(node_, names::kSecondRange)) : 0;
+    current_.secondRange = NodeHas(node_, names::kSecondRange) ? NodeInt32(node_, names::kSecondRange) : 0;
     if (NodeHas(node_, names::kAreaMarker)) {
-        current_.areaWidth = kCell * int32_t(NodeInt(node_, names::kAreaWidth));
-        current_.areaHeight = kCell * int32_t(NodeInt(node_, names::kAreaHeight));
+        current_.areaWidth = NodeInt32(node_, names::kAreaWidth, kCell);
+        current_.areaHeight = NodeInt32(node_, names::kAreaHeight, kCell);
     } else {
         current_.areaWidth = current_.areaHeight = 0;
     }
@@ -185,7 +186,8 @@ bool SkillCaster::InRange(float x, float y) const {
 
 int32_t SkillCaster::DistanceTo(float x, float y) const {
     const engine::Vector2 p = CombatWorld().Own().position;
-    return int32_t(std::sqrt(double(p.x - x) * (p.x - x) + double(p.y - y) * (p.y - y)));
+    return engine::CheckedInt<int32_t>(std::sqrt(double(p.x - x) * (p.x - x) + double(p.y - y) * (p.y - y)), "skill",
+                                       "target distance");
 }
 
 void SkillCaster::SendCast(int32_t step) {
@@ -201,9 +203,8 @@ void SkillCaster::SendCast(int32_t step) {
         const int64_t kind = NodeInt(node_, names::kKind);
         if (kind == 1 || kind == 2) {
             if (target_.kind == CastTarget::Kind::Point) request.point = target_.point;
-            request.targetIds = SkillTargetState::CollectInRadius(request.point.x, request.point.y,
-                                                                  kCell * int32_t(NodeInt(node_, names::kAreaRadius)),
-                                                                  AreaTargetKinds());
+            request.targetIds = SkillTargetState::CollectInRadius(
+                request.point.x, request.point.y, NodeInt32(node_, names::kAreaRadius, kCell), AreaTargetKinds());
         }
     }
     if (target_.kind == CastTarget::Kind::Point) request.point = target_.point;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/OutsideNumbers.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "scene/combat/CombatNames.h"
@@ -73,13 +74,19 @@ int64_t NodeInt(const framework::JsonValue* node, std::string_view key) {
     const framework::JsonValue* v = node ? node->Find(key) : nullptr;
     if (!v) return 0;
     if (v->IsInt()) return v->AsInt();
-    if (v->IsDouble()) return int64_t(v->AsDouble());
+    if (v->IsDouble()) return engine::CheckedInt<int64_t>(v->AsDouble(), "skill table", key);
     if (const std::string* s = v->TryString()) {
         char* end = nullptr;
         const long long parsed = std::strtoll(s->c_str(), &end, 10);
         return end && *end == '\0' ? parsed : 0;
     }
     return 0;
+}
+
+int32_t NodeInt32(const framework::JsonValue* node, std::string_view key, int32_t scale) {
+    const int64_t v = NodeInt(node, key);
+    // Both at most 2^63 in size: their product fits a long double's range.
+    return engine::CheckedInt<int32_t>(static_cast<long double>(v) * scale, "skill table", key);
 }
 
 double NodeNumber(const framework::JsonValue* node, std::string_view key) {

@@ -60,6 +60,9 @@ private:
 
 // The int, float and presence readers of a skill node (0 when missing).
 int64_t NodeInt(const framework::JsonValue* node, std::string_view key);
+// NodeInt as an int32, times `scale` (a table's value out of range is
+// clamped, with a log line: engine::CheckedInt).
+int32_t NodeInt32(const framework::JsonValue* node, std::string_view key, int32_t scale = 1);
 double NodeNumber(const framework::JsonValue* node, std::string_view key);
 bool NodeHas(const framework::JsonValue* node, std::string_view key);
 

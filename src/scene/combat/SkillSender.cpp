@@ -3,6 +3,7 @@
 // installed, and the caster's handler of the skill reply.
 #include <memory>
 
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -34,8 +35,8 @@ public:
         net::Msg0054 m;
         m.skillId = request.skillId;
         m.selectedTargetId = SkillTargetState::selectedTargetId;
-        m.x = int32_t(request.point.x);
-        m.y = int32_t(request.point.y);
+        m.x = engine::CheckedInt<int32_t>(request.point.x, "Msg0054", "x");
+        m.y = engine::CheckedInt<int32_t>(request.point.y, "Msg0054", "y");
         for (int64_t id : request.targetIds) {
             auto entry = std::make_unique<net::Msg1021>();
             entry->entityId = id;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/core/OutsideNumbers.h"
 #include "framework/data/EntityData.h"
 #include "scene/combat/SkillRules.h"
 
@@ -66,7 +67,8 @@ void TargetSelector::Rebuild() {
         if (!e.selectable || e.isLocalPlayer || e.isCompanion || !e.ready || DeadMonster(e) || !e.hasActorData)
             continue;
         const double dx = double(e.position.x) - own.position.x, dy = double(e.position.y) - own.position.y;
-        candidates_.emplace_back(e, int32_t(std::sqrt(dx * dx + dy * dy)));
+        candidates_.emplace_back(
+            e, engine::CheckedInt<int32_t>(std::sqrt(dx * dx + dy * dy), "target search", "distance"));
     }
     const TargetCandidateComparer comparer(ownId_);
     std::stable_sort(candidates_.begin(), candidates_.end(),

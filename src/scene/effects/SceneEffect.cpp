@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
@@ -31,7 +32,7 @@ IEffectHost& Host() {
     return host ? *host : fallback;
 }
 
-int32_t DelayTicks(float delay) { return int32_t(std::trunc(delay * 30)); }
+int32_t DelayTicks(float delay) { return engine::CheckedInt<int32_t>(delay * 30, "scene effect", "delay"); }
 
 engine::Transform* ChildOf(const engine::Handle<engine::GameObject>& model, const std::string& path) {
     return model ? model->transform()->Find(path) : nullptr;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -42,6 +43,11 @@
 #include "uikit/UITools.h"
 
 namespace scene {
+
+namespace {
+// A map coordinate cut to a whole number, as the records keep it.
+float WholePoint(float v, const char* field) { return float(engine::CheckedInt<int32_t>(v, "actor", field)); }
+}  // namespace
 
 void ActorMover::SetSpeed(double value) {
     speed = value * kSpeedFactor;
@@ -100,7 +106,7 @@ void ActorEntity::FollowPathStep() {
 
 bool ActorEntity::IsAtWaypoint() const {
     if (!Valid(waypoint)) return true;
-    return double(int32_t(engine::Vector2::Distance(position, waypoint))) < mover.step;
+    return std::trunc(double(engine::Vector2::Distance(position, waypoint))) < mover.step;
 }
 
 void ActorEntity::MoveOneStep() {
@@ -148,7 +154,8 @@ void ActorEntity::StepToNextWaypoint(bool starting) {
     int32_t cell = -1;
     const engine::Vector2 c = ui::WalkGrid::CellOf(waypoint.x, waypoint.y);
     try {
-        cell = ui::WalkGrid::Cell(int32_t(c.x), int32_t(c.y));
+        cell = ui::WalkGrid::Cell(engine::CheckedInt<int32_t>(c.x, "actor", "walk cell x"),
+                                  engine::CheckedInt<int32_t>(c.y, "actor", "walk cell y"));
     } catch (const std::out_of_range&) {
         cell = -1;  // a point left of or above the map
     }
@@ -260,8 +267,10 @@ void ActorEntity::Die() {
 engine::Vector2 ActorEntity::PointBehind(float distance) const {
     const double a = double(GetDirection());
     const double pi = 3.14159265358979323846;
-    const int32_t dx = int32_t(-(double(distance) * std::cos(a * pi / 180)));
-    const int32_t dy = int32_t(-(double(distance) * std::cos((90 - a) * pi / 180)));
+    const int32_t dx =
+        engine::CheckedInt<int32_t>(-(double(distance) * std::cos(a * pi / 180)), "actor", "step back x");
+    const int32_t dy =
+        engine::CheckedInt<int32_t>(-(double(distance) * std::cos((90 - a) * pi / 180)), "actor", "step back y");
     return engine::Vector2(position.x + float(dx), position.y + float(dy));
 }
 
@@ -286,7 +295,7 @@ void ActorEntity::PlaceAt(float x, float y) {
 void ActorEntity::JumpToPathEnd() {
     if (!remainingPath.empty()) {
         const engine::Vector2 last = remainingPath.back();
-        SetMapPosition(float(int32_t(last.x)), float(int32_t(last.y)));
+        SetMapPosition(WholePoint(last.x, "path end x"), WholePoint(last.y, "path end y"));
         remainingPath.clear();
     } else if (!IsAtWaypoint()) {
         SetPositionRaw(mover.end.x, mover.end.y);
@@ -495,7 +504,7 @@ void ActorEntity::OnDeathComplete() {
 void ActorEntity::StartLeap(float x, float y, float z) {
     if ((leapTarget.x == x && leapTarget.y == y) || (position.x == x && position.y == y)) return;
     if (movementLocked || !IsLocalPlayer()) {
-        SetMapPosition(float(int32_t(x)), float(int32_t(y)));
+        SetMapPosition(WholePoint(x, "leap x"), WholePoint(y, "leap y"));
         return;
     }
     SetAnimState(5, 1, false);
@@ -541,7 +550,7 @@ void ActorEntity::EndLeap() {
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTakeOff));
     SetAnimState(0, 1, false);
     if (leapTarget.x != 0 && leapTarget.y != 0)
-        SetMapPosition(float(int32_t(leapTarget.x)), float(int32_t(leapTarget.y)));
+        SetMapPosition(WholePoint(leapTarget.x, "leap x"), WholePoint(leapTarget.y, "leap y"));
     framework::Send(entity_names::kLeapEnd, leapTarget);
     leapTarget = engine::Vector3();
     movementLocked = false;
@@ -559,18 +568,20 @@ void ActorEntity::EndGlide() {
     tickCounter = 0;
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::GlideTick));
     SetAnimState(0, 1, false);
-    SetMapPosition(float(int32_t(leapTarget.x)), float(int32_t(leapTarget.y)));
+    SetMapPosition(WholePoint(leapTarget.x, "glide x"), WholePoint(leapTarget.y, "glide y"));
     movementLocked = false;
     leapTarget = engine::Vector3();
 }
 
 void ActorEntity::TweenTo(const std::string& completion, float x, float y, float time) {
     if (!rootObject) return;
+    const int32_t wholeX = engine::CheckedInt<int32_t>(x, "actor", "tween x");
+    const int32_t wholeY = engine::CheckedInt<int32_t>(y, "actor", "tween y");
     if (data) {
-        data->MapX = int32_t(x);
-        data->MapY = int32_t(y);
+        data->MapX = wholeX;
+        data->MapY = wholeY;
     }
-    position = engine::Vector2(float(int32_t(x)), float(int32_t(y)));
+    position = engine::Vector2(float(wholeX), float(wholeY));
     destination = position;
     Stop();
     std::vector<engine::Value> args{"duration", time, "position", engine::Vector3(position.x, 0, position.y),
@@ -877,8 +888,8 @@ void ActorEntity::PlayDeathSound() {
 
 void ActorEntity::NotifyLowHealth() {
     const ActorData& v = Values();
-    if (v.maxHp <= 0) return;  // no maximum, no share
-    if (int32_t(float(v.hp) / float(v.maxHp) * 100) <= 10)
+    if (v.maxHp <= 0) return;                        // no maximum, no share
+    if (float(v.hp) / float(v.maxHp) * 100 < 11.0f)  // a whole share of at most 10
         framework::Facade::InstanceBase().SendNotification(entity_names::kLowHealth);
 }
 
@@ -936,7 +947,8 @@ void ActorAnimationEvents::OnEvent7() {
 
 void ActorEntity::SnapAndReport(float x, float y) {
     const engine::Vector2 centre = ui::WalkGrid::SnapToCellCenter(x, y);
-    const int32_t cx = int32_t(centre.x), cy = int32_t(centre.y);
+    const int32_t cx = engine::CheckedInt<int32_t>(centre.x, "actor", "snap x"),
+                  cy = engine::CheckedInt<int32_t>(centre.y, "actor", "snap y");
     MoveToPointAnimated(float(cx), float(cy), -138.0f, entity_names::kPointMoveEffect);
     const int64_t ownId = OwnId();
     SceneRequests::SendSnapReport(data ? data->EntityId : 0, cx, cy, Rules().CurrentSkillId(), ownId, IsLocalPlayer());

@@ -5,6 +5,7 @@
 
 #include "boot/start/CameraRig.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
@@ -488,7 +489,8 @@ void LocalPlayer::MoveTo(const Target& to, int32_t mode) {
     if (auto entity = TargetEntity(); entity && entity->GetData()) targetId = entity->GetData()->EntityId;
     const auto point = TargetPoint();
     if (!point) return;
-    const int32_t d = int32_t(engine::Vector2::Distance(position, *point));
+    const int32_t d =
+        engine::CheckedInt<int32_t>(engine::Vector2::Distance(position, *point), "own character", "target distance");
     const int32_t reach = GetActionRange(actionMode);
     if (mode != kModeFollow && d <= reach) {
         if (HasPath()) {
@@ -514,7 +516,9 @@ void LocalPlayer::ApproachPoint(int32_t, float x, float y) {
     const double d = double(GetDirection());
     engine::Vector2 stand(float(x - 90 * std::cos(d * pi / 180)), float(y - 90 * std::cos((90 - d) * pi / 180)));
     const engine::Vector2 cell = ui::WalkGrid::CellOf(stand.x, stand.y);
-    if (!ui::WalkGrid::grid || !ui::WalkGrid::grid->IsWalkable(int32_t(cell.x), int32_t(cell.y)))
+    if (!ui::WalkGrid::grid ||
+        !ui::WalkGrid::grid->IsWalkable(engine::CheckedInt<int32_t>(cell.x, "own character", "stand cell x"),
+                                        engine::CheckedInt<int32_t>(cell.y, "own character", "stand cell y")))
         stand = ui::WalkGrid::NearestWalkablePoint(position.x, position.y, stand.x, stand.y);
     SnapAndReport(stand.x, stand.y);
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Material.h"
@@ -49,7 +50,8 @@ engine::Handle<engine::GameObject> EntityParent() {
 int32_t CellAt(float x, float y) {
     const engine::Vector2 c = ui::WalkGrid::CellOf(x, y);
     try {
-        return ui::WalkGrid::Cell(int32_t(c.x), int32_t(c.y));
+        return ui::WalkGrid::Cell(engine::CheckedInt<int32_t>(c.x, "scene entity", "walk cell x"),
+                                  engine::CheckedInt<int32_t>(c.y, "scene entity", "walk cell y"));
     } catch (const std::out_of_range&) {
         return -1;
     }
@@ -82,7 +84,8 @@ void SceneEntity::ApplyData(std::shared_ptr<framework::EntityData> record) {
 
 void SceneEntity::SetDirection(int32_t angle) {
     if (!rootObject) return;
-    rootObject->transform()->SetRotation(engine::Quaternion::Euler(0, float(-angle), 0) * FacingRotations::kRootTilt);
+    // Negated as a float: a server's angle may be INT32_MIN.
+    rootObject->transform()->SetRotation(engine::Quaternion::Euler(0, -float(angle), 0) * FacingRotations::kRootTilt);
     facing_ = angle;
     if (nameLabel) nameLabel->transform()->SetRotation(FacingRotations::kLabel);
     if (numberHolder && data) {
@@ -96,8 +99,10 @@ void SceneEntity::SetDirection(int32_t angle) {
 void SceneEntity::SetMapPosition(float x, float y) {
     position = engine::Vector2(x, y);
     if (data) {
-        data->MapX = int32_t(x);
-        data->MapY = int32_t(y);
+        // A server's coordinate near the int32 limits comes back as a float
+        // past them.
+        data->MapX = engine::CheckedInt<int32_t>(x, "scene entity", "map x");
+        data->MapY = engine::CheckedInt<int32_t>(y, "scene entity", "map y");
     }
     if (rootObject) rootObject->transform()->SetLocalPosition(engine::Vector3(x, 0, y));
     const int32_t cell = CellAt(x, y);

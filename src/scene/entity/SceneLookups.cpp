@@ -4,6 +4,7 @@
 #include <cmath>
 #include <queue>
 
+#include "engine/core/OutsideNumbers.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
@@ -50,14 +51,16 @@ std::optional<std::vector<engine::Vector2>> SceneLookups::FindPath(float fx, flo
     const engine::Vector2 startCell = ui::WalkGrid::CellOf(fx, fy);
     engine::Vector2 target(tx, ty);
     engine::Vector2 targetCell = ui::WalkGrid::CellOf(tx, ty);
-    if (!grid->IsWalkable(int32_t(targetCell.x), int32_t(targetCell.y))) {
+    auto whole = [](float v, const char* field) { return engine::CheckedInt<int32_t>(v, "path search", field); };
+    if (!grid->IsWalkable(whole(targetCell.x, "goal cell x"), whole(targetCell.y, "goal cell y"))) {
         targetCell = ui::WalkGrid::FirstWalkableCell(startCell.x, startCell.y, targetCell.x, targetCell.y);
         target = ui::WalkGrid::CellCenter(targetCell.x, targetCell.y);
-        if (!grid->IsWalkable(int32_t(targetCell.x), int32_t(targetCell.y))) return std::nullopt;
+        if (!grid->IsWalkable(whole(targetCell.x, "goal cell x"), whole(targetCell.y, "goal cell y")))
+            return std::nullopt;
     }
     const int32_t w = grid->columns, h = grid->rows;
-    const int32_t sx = int32_t(startCell.x), sy = int32_t(startCell.y);
-    const int32_t gx = int32_t(targetCell.x), gy = int32_t(targetCell.y);
+    const int32_t sx = whole(startCell.x, "start cell x"), sy = whole(startCell.y, "start cell y");
+    const int32_t gx = whole(targetCell.x, "goal cell x"), gy = whole(targetCell.y, "goal cell y");
     if (sx < 0 || sy < 0 || sx >= w || sy >= h) return std::nullopt;
     // A* over the cells, eight neighbours, diagonal steps not across corners.
     std::vector<float> cost(std::size_t(w) * h, -1);

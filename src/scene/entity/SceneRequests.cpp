@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "framework/connection/NetworkSession.h"
 #include "net/messages/Msg0008.h"
 #include "net/messages/Msg0246.h"
@@ -27,8 +28,8 @@ bool SceneRequests::SendMoveReport(const std::vector<engine::Vector2>& points, i
     net::Msg0008 m;
     for (const engine::Vector2& p : points) {
         auto point = std::make_unique<net::Msg1011>();
-        point->x = static_cast<int32_t>(p.x);
-        point->y = static_cast<int32_t>(p.y);
+        point->x = engine::CheckedInt<int32_t>(p.x, "Msg0008", "x");
+        point->y = engine::CheckedInt<int32_t>(p.y, "Msg0008", "y");
         m.points.push_back(std::move(point));
     }
     m.direction = direction;

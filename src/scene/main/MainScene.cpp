@@ -6,6 +6,7 @@
 
 #include "boot/start/VirtualJoystick.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -481,7 +482,9 @@ void MainScene::PollInput() {
 
 void MainScene::WalkLocalPlayerTo(float x, float y) {
     if (!localPlayer) return;
-    if (travelActive) Host().UpdateTravelTarget(TravelTarget{int32_t(x), int32_t(y), CurrentMapId()});
+    if (travelActive)
+        Host().UpdateTravelTarget(TravelTarget{engine::CheckedInt<int32_t>(x, "walk target", "x"),
+                                               engine::CheckedInt<int32_t>(y, "walk target", "y"), CurrentMapId()});
     auto entity = localPlayer->Entity();
     entity->ClearPath();
     auto path = localPlayer->FindGridPath(entity->GetPosition(), engine::Vector2(x, y));

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Material.h"
@@ -171,11 +172,11 @@ bool MapTileStreamer::UpdateRange(bool force) {
     const int32_t columns = SceneMath::MapTileColumns, rowCount = SceneMath::MapTileRows;
     auto axis = [](float v, float view, float m, float tile, int32_t count, int32_t& first, int32_t& last,
                    int32_t& extFirst, int32_t& extLast) {
-        first = int32_t(std::floor((v - m) / tile));
+        first = engine::CheckedInt<int32_t>(std::floor((v - m) / tile), "map tiles", "first tile");
         extFirst = first - 1;
         if (first <= 0) first = extFirst = 0;
         if (extFirst <= 0) extFirst = 0;
-        last = int32_t(std::floor((v + view + m) / tile));
+        last = engine::CheckedInt<int32_t>(std::floor((v + view + m) / tile), "map tiles", "last tile");
         extLast = last + 1;
         if (last >= count) last = extLast = count - 1;
         if (extLast >= count) extLast = count - 1;

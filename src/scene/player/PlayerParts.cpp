@@ -4,6 +4,7 @@
 // back once and takes the path out of the recorded list, so that the
 // teardown releases only what never arrived.
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
@@ -42,8 +43,8 @@ std::string TextAt(const std::shared_ptr<const JsonValue>& table, const std::str
 
 int32_t IntOf(const JsonValue* v) {
     if (!v) return 0;
-    if (v->IsInt()) return int32_t(v->AsInt());
-    if (v->IsDouble()) return int32_t(v->AsDouble());
+    if (v->IsInt()) return engine::CheckedInt<int32_t>(v->AsInt(), "player parts table", "value");
+    if (v->IsDouble()) return engine::CheckedInt<int32_t>(v->AsDouble(), "player parts table", "value");
     return 0;
 }
 

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/OutsideNumbers.h"
 #include "framework/channels/EventChannel.h"
 
 namespace scene {
 
 namespace {
 
-int32_t Percent(int32_t elapsed, int32_t total) { return int32_t(float(elapsed) / float(total) * 100.0f); }
+int32_t Percent(int32_t elapsed, int32_t total) {
+    return engine::CheckedInt<int32_t>(float(elapsed) / float(total) * 100.0f, "cooldown", "percent");
+}
 
 }  // namespace
 
@@ -25,7 +28,8 @@ void SceneStartupListA::Set(const std::string& key, int32_t remaining, int32_t, 
     if (found != records_.end()) found->second.total = length;
     record.total = length;
     if (length < remaining) return;
-    record.elapsed = length - remaining;
+    // A server's remaining time far below 0 would overflow the difference.
+    record.elapsed = engine::CheckedInt<int32_t>(int64_t(length) - remaining, "cooldown", "elapsed");
     record.percent = std::min(100, Percent(record.elapsed, length));
     records_[key] = record;
     Notify(key, record.percent, remaining, total);

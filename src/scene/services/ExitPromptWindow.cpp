@@ -5,6 +5,7 @@
 
 #include "boot/start/SDKInterface.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -32,8 +33,10 @@ std::vector<GroupedItemEntry> GroupedItemTable::CurrentGroup() {
         bool numbers = true;
         for (const framework::JsonValue& v : *values) numbers = numbers && v.IsInt();
         if (!numbers) continue;
-        group.push_back({int32_t((*values)[0].AsInt()), int32_t((*values)[1].AsInt()), int32_t((*values)[2].AsInt()),
-                         int32_t((*values)[3].AsInt())});
+        auto at = [&](std::size_t i) {
+            return engine::CheckedInt<int32_t>((*values)[i].AsInt(), "exit prompt table", "value");
+        };
+        group.push_back({at(0), at(1), at(2), at(3)});
     }
     return group;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
@@ -86,7 +87,7 @@ void ValueChangePopup::Show(int32_t oldValue, int32_t change) {
     // change has no 32-bit one).
     changeNumber->SetNumber(int32_t(std::min<int64_t>(std::llabs(int64_t(change)), INT32_MAX)), "");
     Channel()->AddListener(kApplyTicks, 1, framework::ChannelListener(this, &ValueChangePopup::ApplyChange));
-    result = int32_t(int64_t(oldValue) + int64_t(change));
+    result = engine::CheckedInt<int32_t>(int64_t(oldValue) + int64_t(change), "value change", "new value");
     gameObject()->SetActive(true);
     SetPrefab0Active(false);
 }

@@ -528,22 +528,18 @@ void PeriodicActionService::SetPickupEnabled(bool enabled) {
 
 // ---------------------------------------------------------------- settings
 
-int32_t PeriodicActionSettings::PercentBounds[2];
-int32_t PeriodicActionSettings::FirstPair[2];
-bool PeriodicActionSettings::Switches[2];
-int32_t PeriodicActionSettings::SecondPair[2];
-int32_t PeriodicActionSettings::Value;
-bool PeriodicActionSettings::FlagOne;
-bool PeriodicActionSettings::FlagTwo;
-bool PeriodicActionSettings::FlagThree;
-int32_t PeriodicActionSettings::MinimumDropQuality;
-
-namespace {
-const bool kSettingsInitialised = (PeriodicActionSettings::StaticInit(), true);
-}
+// The start values, constant-initialised (StaticInit sets them again).
+constinit int32_t PeriodicActionSettings::PercentBounds[2] = {1, 99};
+constinit int32_t PeriodicActionSettings::FirstPair[2] = {80, 80};
+constinit bool PeriodicActionSettings::Switches[2] = {false, false};
+constinit int32_t PeriodicActionSettings::SecondPair[2] = {20, 20};
+constinit int32_t PeriodicActionSettings::Value = 1;
+constinit bool PeriodicActionSettings::FlagOne = true;
+constinit bool PeriodicActionSettings::FlagTwo = true;
+constinit bool PeriodicActionSettings::FlagThree = false;
+constinit int32_t PeriodicActionSettings::MinimumDropQuality = 0;
 
 void PeriodicActionSettings::StaticInit() {
-    (void)kSettingsInitialised;
     PercentBounds[0] = 1;
     PercentBounds[1] = 99;
     FirstPair[0] = FirstPair[1] = 80;

@@ -4,7 +4,10 @@
 // the names of the windows open now, the cover size and tween durations of
 // the HUD, the panel-depth counter and the fit-to-screen scale.
 //
-// Everything is static. The HUD controller constructs one throw-away
+// Everything is static, and every static holds its start value from the
+// program's start on: the values are constants of the definitions
+// (constant initialisation, before any code runs), so no initialiser of
+// another file can find them unset. The HUD controller constructs one throw-away
 // GameGlobals at each main-scene start; the constructor fills the window
 // lists (first start only), measures the HUD span between the screen
 // anchors and opens every feature that has no closed-feature tip.
@@ -236,7 +239,8 @@ public:
     // Always false (the entity code tests it before one of its steps).
     static bool AlwaysFalse() { return false; }
 
-    // Every static back to its initial value (the static initialiser).
+    // Every static back to its start value (for tests: the program starts
+    // with them, see the definitions).
     static void StaticInit();
 };
 

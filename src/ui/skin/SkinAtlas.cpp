@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -16,7 +17,7 @@ namespace {
 
 int IntOf(const framework::JsonValue& row, const char* key) {
     const framework::JsonValue* v = row.Find(key);
-    return v != nullptr && v->IsInt() ? int(v->AsInt()) : 0;
+    return v != nullptr && v->IsInt() ? engine::CheckedInt<int>(v->AsInt(), "skin atlas", key) : 0;
 }
 
 }  // namespace
@@ -63,7 +64,11 @@ engine::Handle<uikit::UISpriteAtlas> SkinAtlas::FromBundle(engine::AssetBundle& 
         if (const framework::JsonValue* b = row.Find("border");
             b != nullptr && b->IsArray() && b->AsArray().size() == 4) {
             const auto& v = b->AsArray();
-            auto at = [&](int i) { return v[std::size_t(i)].IsInt() ? int(v[std::size_t(i)].AsInt()) : 0; };
+            auto at = [&](int i) {
+                return v[std::size_t(i)].IsInt()
+                           ? engine::CheckedInt<int>(v[std::size_t(i)].AsInt(), "skin atlas", "border")
+                           : 0;
+            };
             r->SetBorder(at(0), at(1), at(2), at(3));
         }
         atlas->sprites.push_back(std::move(r));

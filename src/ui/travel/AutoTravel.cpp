@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/OutsideNumbers.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ConfigTables.h"
 #include "ui/GameServices.h"
@@ -58,8 +59,8 @@ const framework::JsonValue* Table() {
 void AutoTravel::GoTo(const std::optional<framework::IndexPair>& request) {
     currentTarget = std::make_shared<TravelTarget>();
     if (!request) return;
-    currentTarget->x = int32_t(std::trunc(request->X));
-    currentTarget->y = int32_t(std::trunc(request->Y));
+    currentTarget->x = engine::CheckedInt<int32_t>(request->X, "travel request", "x");
+    currentTarget->y = engine::CheckedInt<int32_t>(request->Y, "travel request", "y");
     currentTarget->mapId = request->First;
     const int32_t here = CurrentMapId();
     if (here == currentTarget->mapId) {
@@ -155,8 +156,8 @@ engine::Vector2 AutoTravel::MapToMinimap(engine::Vector2 position, int32_t mapId
     // A map without a size has no scale: every point lands on the offsets.
     const float sx = w > 0 ? minimapSize.x / w : 0;
     const float sy = h > 0 ? minimapSize.y / h : 0;
-    const int32_t x = int32_t(std::trunc(offsetX + sx * position.x));
-    const int32_t y = -int32_t(std::trunc(sy * position.y - offsetY));
+    const int32_t x = engine::CheckedInt<int32_t>(offsetX + sx * position.x, "minimap", "x");
+    const int32_t y = engine::CheckedInt<int32_t>(-(sy * position.y - offsetY), "minimap", "y");
     return engine::Vector2(float(x), float(y));
 }
 

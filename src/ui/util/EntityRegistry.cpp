@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/render/Camera.h"
 #include "framework/resources/ConfigTables.h"
 #include "ui/util/ConfigPath.h"
@@ -137,8 +138,8 @@ void EntityRegistry::ApplyPath(int64_t id, const std::vector<engine::Vector2>& p
     framework::EntityData* data = entity->GetData();
     if (!actor->FollowReadyA() || !actor->FollowReadyB()) {
         const engine::Vector2& last = path.back();
-        data->MapX = int32_t(last.x);
-        data->MapY = int32_t(last.y);
+        data->MapX = engine::CheckedInt<int32_t>(last.x, "entity path", "end x");
+        data->MapY = engine::CheckedInt<int32_t>(last.y, "entity path", "end y");
         if (auto* e = As<IRegistryEntity>(entity)) {
             e->SetMapPosition(float(data->MapX), float(data->MapY));
             e->PlaceAt(data->MapX, data->MapY);

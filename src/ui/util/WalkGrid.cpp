@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/OutsideNumbers.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 
@@ -19,10 +20,12 @@ int32_t WalkData::GetCell(int32_t x, int32_t y) const {
 }
 
 void GridLineStepper::Start(float x0, float y0, float x1, float y1) {
-    x_ = int32_t(x0);
-    y_ = int32_t(y0);
-    const int32_t ex = int32_t(x1), ey = int32_t(y1);
-    const int32_t dx = std::abs(ex - x_), dy = std::abs(ey - y_);
+    x_ = engine::CheckedInt<int32_t>(x0, "grid line", "start x");
+    y_ = engine::CheckedInt<int32_t>(y0, "grid line", "start y");
+    const int32_t ex = engine::CheckedInt<int32_t>(x1, "grid line", "end x");
+    const int32_t ey = engine::CheckedInt<int32_t>(y1, "grid line", "end y");
+    // The spans of two int32 ends need 33 bits.
+    const int64_t dx = std::llabs(int64_t(ex) - x_), dy = std::llabs(int64_t(ey) - y_);
     sx_ = ex > x_ ? 1 : -1;
     sy_ = ey > y_ ? 1 : -1;
     xMajor_ = dy <= dx;
@@ -75,7 +78,8 @@ int32_t WalkGrid::Cell(int32_t x, int32_t y) {
 }
 
 bool WalkGrid::Walkable(const engine::Vector2& cell) {
-    return grid && grid->IsWalkable(int32_t(cell.x), int32_t(cell.y));
+    return grid && grid->IsWalkable(engine::CheckedInt<int32_t>(cell.x, "walk grid", "cell x"),
+                                    engine::CheckedInt<int32_t>(cell.y, "walk grid", "cell y"));
 }
 
 bool WalkGrid::IsLineWalkable(float x1, float y1, float x2, float y2) {

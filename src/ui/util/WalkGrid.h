@@ -42,7 +42,7 @@ public:
     void SetLine(float x0, float y0, float x1, float y1) { Start(x0, y0, x1, y1); }
     bool HasNext() const { return step_ <= major_; }
     // The cells of the line.
-    int32_t Count() const { return major_ + 1; }
+    int64_t Count() const { return major_ + 1; }
     // The current cell, then advances by up to n steps (never past the end).
     engine::Vector2 Next(int32_t n = 1);
     engine::Vector2 Advance(int32_t n) { return Next(n); }
@@ -50,9 +50,9 @@ public:
 private:
     int32_t x_ = 0, y_ = 0;
     int32_t sx_ = 1, sy_ = 1;
-    int32_t major_ = -1, minor_ = 0;
-    int32_t error_ = 0;
-    int32_t step_ = 0;
+    int64_t major_ = -1, minor_ = 0;
+    int64_t error_ = 0;
+    int64_t step_ = 0;
     bool xMajor_ = true;
 };
 

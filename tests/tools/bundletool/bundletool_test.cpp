@@ -74,6 +74,28 @@ TEST(BundleTool, ListsNamesEscaped) {
     EXPECT_EQ(list.out, "name\tx\\x09y\nmain\t-\na\\x0amain\\x09fake\ttext\tit\\'s.txt\t1\n");
 }
 
+TEST(BundleTool, HelpPrintsTheCommandsAndTheirOptions) {
+    engine::test::TempDir dir;
+    dir.Write("in/a.txt", "a");
+    for (const char* flag : {"--help", "-h"}) {
+        Result all = RunTool(flag);
+        Result out = RunTool(std::string(flag) + " 2>/dev/null");
+        ASSERT_EQ(all.status, 0) << all.out;
+        EXPECT_EQ(all.out, out.out) << "nothing on standard error";
+        EXPECT_EQ(
+            out.out.rfind("usage: bundletool build DIR OUT [--name NAME] [--main ASSET] | bundletool list BUNDLE\n", 0),
+            0u)
+            << out.out;
+        EXPECT_NE(out.out.find("\nbundletool list BUNDLE\n"), std::string::npos) << out.out;
+        // Each option listed is one the build command takes with a value.
+        for (const std::string option : {"--name", "--main"}) {
+            EXPECT_NE(out.out.find("  " + option + " "), std::string::npos) << option;
+            Result r = RunTool("build " + Q(dir.path() / "in") + " " + Q(dir.path() / "o") + " " + option + " a");
+            EXPECT_EQ(r.status, 0) << option << ": " << r.out;
+        }
+    }
+}
+
 TEST(BundleTool, BadOptionsAndInputExitWithTwoAndOneLine) {
     engine::test::TempDir dir;
     dir.Write("ok/a.txt", "a");
@@ -84,6 +106,9 @@ TEST(BundleTool, BadOptionsAndInputExitWithTwoAndOneLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "no command"},
         {"pack a b", "unknown command"},
+        {"--help list", "takes no arguments"},
+        {"--helps", "unknown command"},
+        {"build --help", "unknown option --help"},
         {"build " + Q(dir.path() / "ok"), "a folder and an output file"},
         {"build " + Q(dir.path() / "ok") + " out --bogus", "unknown option"},
         {"build " + Q(dir.path() / "ok") + " " + Q(dir.path() / "o") + " --main", "needs a value"},

@@ -18,7 +18,7 @@
 #include "engine/io/Gzip.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
-#include "features/common/FeatureNames.h"
+#include "features/module53/Module53Names.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/overlays/LoadingOverlay.h"

@@ -1,0 +1,245 @@
+#include "features/debug/LogCatcher.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Gui.h"
+#include "features/debug/DebugNames.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+
+// The class-wide state; engine log lines may come from any thread.
+struct State {
+    std::mutex mutex;
+    bool stopped = true;
+    bool writeToFile = false;
+    std::vector<std::string> screenLines;
+    std::deque<std::string> fileQueue;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string TextOf(const engine::Value& v) {
+    if (v.IsNull()) return "null";
+    if (const auto* s = v.TryAs<std::string>()) return *s;
+    if (const auto* b = v.TryAs<bool>()) return *b ? "True" : "False";
+    if (const auto* i = v.TryAs<int32_t>()) return std::to_string(*i);
+    if (const auto* l = v.TryAs<int64_t>()) return std::to_string(*l);
+    std::ostringstream out;
+    if (const auto* f = v.TryAs<float>()) {
+        out << *f;
+        return out.str();
+    }
+    if (const auto* d = v.TryAs<double>()) {
+        out << *d;
+        return out.str();
+    }
+    return v.TypeName();
+}
+
+// Appends one line to the file (with the byte-order mark when the file is
+// new), moving a full file aside first. Called with the state locked.
+bool AppendLine(const std::string& path, const std::string& text) {
+    std::error_code ec;
+    const std::string line = LogCatcher::Redacted(text) + "\n";
+    const auto size = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+    if (size > 0 && size + line.size() > LogCatcher::kMaxFileBytes)
+        std::filesystem::rename(path, path + n::kLogCatcherOldSuffix, ec);
+    const bool fresh = !std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0;
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    bool ok = true;
+    if (fresh) ok = std::fwrite("\xEF\xBB\xBF", 1, 3, f) == 3;
+    ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+// Writes the waiting lines in order; stops at the first that fails.
+bool Drain(State& s, const std::string& path) {
+    while (!s.fileQueue.empty()) {
+        if (!AppendLine(path, s.fileQueue.front())) return false;
+        s.fileQueue.pop_front();
+    }
+    return true;
+}
+
+bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+}  // namespace
+
+LogCatcher::LogCatcher() {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    windowRect = engine::Rect(float(w / 10), float(h / 10), float((w / 10) * 8), float((h / 10) * 8));
+}
+
+LogCatcher::~LogCatcher() {
+    if (listener_ >= 0) engine::Debug::RemoveListener(listener_);
+}
+
+std::string LogCatcher::LogPath() { return engine::Application::persistentDataPath() + n::kLogCatcherFileName; }
+
+void LogCatcher::Init(bool writeToFile) {
+    State& s = S();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.stopped = false;
+        logPath = LogPath();
+        std::error_code ec;
+        std::filesystem::remove(logPath, ec);
+        std::filesystem::remove(logPath + n::kLogCatcherOldSuffix, ec);
+        s.writeToFile = writeToFile;
+    }
+    if (listener_ >= 0) engine::Debug::RemoveListener(listener_);
+    listener_ = engine::Debug::AddListener([this](std::string_view message, std::string_view context,
+                                                  engine::LogType type) { HandleLog(message, context, type); });
+}
+
+void LogCatcher::HandleLog(std::string_view message, std::string_view stackTrace, engine::LogType type) {
+    State& s = S();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.stopped) return;
+        if (s.writeToFile) {
+            // Written at once (after anything still waiting), so a crash
+            // loses nothing already logged.
+            s.fileQueue.emplace_back(message);
+            Drain(s, logPath.empty() ? LogPath() : logPath);
+            while (s.fileQueue.size() > kMaxQueuedLines) s.fileQueue.pop_front();
+        }
+    }
+    if (type == engine::LogType::Error || type == engine::LogType::Exception) {
+        Log(std::string(message));
+        Log(std::string(stackTrace));
+    }
+}
+
+void LogCatcher::Log(const std::vector<engine::Value>& values) {
+    State& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.stopped) return;
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) text += (i ? n::kLogCatcherSeparator : "") + TextOf(values[i]);
+    if (!engine::Application::isPlaying()) return;
+    if (s.screenLines.size() >= kMaxScreenLines) s.screenLines.erase(s.screenLines.begin());
+    s.screenLines.push_back(std::move(text));
+}
+
+void LogCatcher::FlushToFile() {
+    State& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.stopped || !s.writeToFile || s.fileQueue.empty()) return;
+    if (!Drain(s, LogPath())) throw std::runtime_error("log catcher: cannot write " + LogPath());
+}
+
+void LogCatcher::Update() {
+    State& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.stopped || !s.writeToFile) return;
+    Drain(s, logPath);  // a failure keeps the lines for the next frame
+}
+
+void LogCatcher::OnGUI() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> lock(S().mutex);
+        if (S().stopped) return;
+        lines = S().screenLines;
+    }
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    const engine::Rect button(20, 5, float(w / 10), float(h / 20));
+    bool pressed;
+    if (!lines.empty()) {
+        engine::GUI::SetColor(engine::Color(1, 0, 0, 1));
+        pressed = engine::GUI::Button(button, n::kLogCatcherWaiting);
+    } else {
+        pressed = engine::GUI::Button(button, n::kLogCatcherTitle);
+    }
+    if (pressed) showWindow = true;
+    if (showWindow) DrawWindow();
+}
+
+void LogCatcher::DrawWindow() {
+    engine::GUI::Box(windowRect, n::kLogCatcherTitle);
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> lock(S().mutex);
+        lines = S().screenLines;
+    }
+    const float row = 18;
+    float y = windowRect.y + row;
+    for (const std::string& line : lines) {
+        if (y > windowRect.y + windowRect.height - 2 * row) break;  // the rows that fit
+        engine::GUI::Label(engine::Rect(windowRect.x + 4, y, windowRect.width - 8, row), line);
+        y += row;
+    }
+    const float bottom = windowRect.y + windowRect.height - row - 4;
+    if (engine::GUI::Button(engine::Rect(windowRect.x + 4, bottom, 80, row), n::kLogCatcherClear)) {
+        std::lock_guard<std::mutex> lock(S().mutex);
+        S().screenLines.clear();
+    }
+    if (engine::GUI::Button(engine::Rect(windowRect.x + 90, bottom, 80, row), n::kLogCatcherClose)) showWindow = false;
+}
+
+std::string LogCatcher::Redacted(std::string_view line) {
+    static const char* const kKeys[] = {"token", "password", "passwd", "pwd", "secret", "key"};
+    std::string out(line);
+    std::string lower(out);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* key : kKeys) {
+        const std::string k(key);
+        for (size_t at = lower.find(k); at != std::string::npos; at = lower.find(k, at + 1)) {
+            size_t i = at + k.size();
+            while (i < out.size() && IsKeyChar(out[i])) ++i;  // accessToken, api_key_id
+            while (i < out.size() && (out[i] == '"' || out[i] == '\'' || out[i] == ' ')) ++i;
+            if (i >= out.size() || (out[i] != '=' && out[i] != ':')) continue;
+            ++i;
+            while (i < out.size() && (out[i] == ' ' || out[i] == '"' || out[i] == '\'')) ++i;
+            size_t end = i;
+            while (end < out.size() && !std::isspace(static_cast<unsigned char>(out[end])) &&
+                   std::string_view("&,;\"'}").find(out[end]) == std::string_view::npos)
+                ++end;
+            if (end == i) continue;
+            out.replace(i, end - i, "***");
+            lower.replace(i, end - i, "***");
+        }
+    }
+    return out;
+}
+
+bool LogCatcher::Stopped() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    return S().stopped;
+}
+
+const std::vector<std::string>& LogCatcher::ScreenLines() { return S().screenLines; }
+
+std::size_t LogCatcher::QueuedLines() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    return S().fileQueue.size();
+}
+
+void LogCatcher::ResetForTests() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().stopped = true;
+    S().writeToFile = false;
+    S().screenLines.clear();
+    S().fileQueue.clear();
+}
+
+}  // namespace features

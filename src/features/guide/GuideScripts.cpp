@@ -1,0 +1,296 @@
+// The scripted guide sequences (each call runs the next step and passes
+// itself as the marker's tap callback) and the guide configuration with
+// the quest hooks.
+#include <string>
+
+#include "engine/core/Service.h"
+#include "features/guidance/GuideSession.h"
+#include "features/guide/GuideActionPopup.h"
+#include "features/guide/GuideNames.h"
+#include "features/items/ItemCatalog.h"
+#include "features/names/FeatureNames.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/text/Texts.h"
+#include "scene/services/FeatureEntryList.h"
+#include "scene/state/SceneState.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/util/ConfigPath.h"
+
+namespace features {
+
+void IGuideHost::ShowBlocker(int32_t kind) { GuideActionPopup::Show(kind); }
+
+namespace {
+
+IGuideHost& Host() {
+    static IGuideHost fallback;
+    IGuideHost* installed = engine::Service<IGuideHost>::Find();
+    return installed ? *installed : fallback;
+}
+
+// The step the script runs now; the next call runs the one after.
+int32_t TakeStep() { return GuideSession::step++; }
+
+// Before a script's first marker: the darker mask and the main interface's mode 1.
+void PrepareMarker() {
+    TouchMask::MaskColor.a = GuideSession::kMaskAlpha;
+    framework::AppFacade::Instance().SendNotification(names::kMainScreenModeNotification, engine::Value(int32_t{1}));
+}
+
+void MarkMainPart(GuideSession::Callback next) {
+    GuideSession::Start(Host().MainEntryPart(), std::move(next), 0, GuideSession::markerDelay);
+}
+
+void MarkEntry(const std::string& id, GuideSession::Callback next) {
+    GuideSession::Start(Host().FindEntry(id), std::move(next), 0, GuideSession::markerDelay);
+}
+
+bool InMapBand100() {
+    int32_t map = 0;
+    return scene::SceneState::TryCurrentMapId(map) && map >= 10000 && map <= 19999;
+}
+
+std::shared_ptr<const framework::JsonValue> ConfigTable() {
+    return framework::ConfigTables::Instance().Get(names::kGuideConfigTable);
+}
+
+int32_t ClassIndex() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->Kind - 1 : -1;
+}
+
+int32_t IntOf(const framework::JsonValue* node) {
+    if (!node) return 0;
+    if (node->IsInt()) return int32_t(node->AsInt());
+    if (node->IsDouble()) return int32_t(node->AsDouble());
+    if (const std::string* text = node->TryString()) {
+        try {
+            return std::stoi(*text);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- scripts
+
+void GuideSession::RunModule53Guide() {
+    switch (TakeStep()) {
+        case 0:
+            PrepareMarker();
+            MarkMainPart(&GuideSession::RunModule53Guide);
+            return;
+        case 1:
+            savedCallback = &GuideSession::RunModule53Guide;
+            targetItem = stepItemId;
+            MarkEntry(names::kGuideEntryModule53, nullptr);
+            return;
+        case 2:
+            savedCallback = &GuideSession::End;
+            Host().ShowGuideTip();
+            return;
+        default:
+            return;
+    }
+}
+
+void GuideSession::RunItemGuide() {
+    switch (TakeStep()) {
+        case 0: {
+            // An item the bag has no row for counts as a row of 0.
+            const std::optional<ItemRow> row = ItemCatalog::Instance().GetRow(guideItemId);
+            auto* panels = engine::Service<IGuideItemPanels>::Find();
+            if (row && row->amount != 0 && panels) {
+                panels->ShowGuided(guideItemId, framework::TextTable::GetTextById(100218), &GuideSession::RunItemGuide,
+                                   false, true, true);
+                return;
+            }
+            framework::services::GameLog(names::kGuideNoRowLog + guideItemId);
+            Host().ShowGuideTip();
+            return;
+        }
+        case 1:
+            Host().ShowGuideTip();
+            return;
+        default:
+            return;
+    }
+}
+
+void GuideSession::RunModule63Guide() {
+    switch (TakeStep()) {
+        case 0:
+            PrepareMarker();
+            MarkMainPart(&GuideSession::RunModule63Guide);
+            return;
+        case 1:
+            guideName = names::kGuideModule63Window;
+            MarkEntry(names::kGuideEntryModule63, nullptr);
+            return;
+        default:
+            return;
+    }
+}
+
+void GuideSession::RunModule93Guide() {
+    switch (TakeStep()) {
+        case 0:
+            guideName = names::kGuideModule93Window;
+            PrepareMarker();
+            MarkMainPart(&GuideSession::RunModule93Guide);
+            return;
+        case 1:
+            MarkEntry(names::kGuideEntryModule93, &GuideSession::RunModule93Guide);
+            return;
+        default:
+            return;
+    }
+}
+
+void GuideSession::StartEntryGuide(const std::string& item, const std::string& entry, const std::string& name,
+                                   bool fromFirstStep) {
+    targetItem = item;
+    guideName = name;
+    entryId = entry;
+    if (!fromFirstStep) step = 1;
+    RunEntryGuide();
+}
+
+void GuideSession::RunEntryGuide() {
+    switch (TakeStep()) {
+        case 0:
+            PrepareMarker();
+            MarkMainPart(&GuideSession::RunEntryGuide);
+            return;
+        case 1:
+            MarkEntry(entryId.value_or(""), nullptr);
+            return;
+        default:
+            return;
+    }
+}
+
+void GuideSession::RunNoticeGuide() {
+    guideName = names::kNoticeGuideName;
+    Host().ShowNoticeTip();
+}
+
+void GuideSession::QueueNoticeGuide() {
+    if (InMapBand100()) {
+        RunNoticeGuide();
+        return;
+    }
+    deferredAction = &GuideSession::RunNoticeGuide;
+}
+
+void GuideSession::RunDeferred() {
+    if (!InMapBand100() || !deferredAction) return;
+    Callback action = std::move(deferredAction);
+    deferredAction = nullptr;
+    action();
+}
+
+// ---------------------------------------------------------------- configuration
+
+void GuideSession::LoadConfig() {
+    const auto table = ConfigTable();
+    const framework::JsonValue* t = table.get();
+    newItemIds.clear();
+    auto get = [t](const char* key) { return ui::ConfigPath::GetInt(t, key); };
+    firstEquipId = ui::ConfigPath::GetInt(t, names::kGuideFirstEquipPrefix + std::to_string(ClassIndex()));
+    travelQuestB = get(names::kGuideTravelQuestBKey);
+    travelQuestA = get(names::kGuideTravelQuestAKey);
+    noticeQuest = get(names::kGuideNoticeQuestKey);
+    const framework::JsonValue* steps = t ? ui::ConfigPath::GetNode(t, names::kGuideQuestStepsKey) : nullptr;
+    questSteps = steps && steps->IsArray() ? std::optional<framework::JsonValue>(*steps) : std::nullopt;
+    blockerQuest = get(names::kGuideBlockerQuestKey);
+    introQuest = get(names::kGuideIntroQuestKey);
+    stepItemId = std::to_string(get(names::kGuideStepItemKey));
+    guideItemId = std::to_string(get(names::kGuideItemKey));
+    usableItemIds.clear();
+    const framework::JsonValue* usable = t ? ui::ConfigPath::GetNode(t, names::kGuideUsableItemsKey) : nullptr;
+    if (const framework::JsonArray* list = usable ? usable->TryArray() : nullptr)
+        for (const framework::JsonValue& id : *list) usableItemIds.push_back(id.ToText());
+}
+
+int32_t GuideSession::GetClassTargetId() {
+    return ui::ConfigPath::GetInt(ConfigTable().get(), names::kGuideClassTargetPrefix + std::to_string(ClassIndex()));
+}
+
+// ---------------------------------------------------------------- quest hooks
+
+void GuideSession::OnQuestEvent(int32_t quest, int32_t type) {
+    if (!questSteps) return;
+    for (const framework::JsonValue& entry : questSteps->AsArray()) {
+        if (IntOf(entry.Find(names::kGuideQuestIdKey)) == quest &&
+            IntOf(entry.Find(names::kGuideEventTypeKey)) == type) {
+            entryId = names::kGuideActionText;
+            return;
+        }
+    }
+}
+
+void GuideSession::OnQuestEvent2(int32_t quest) {
+    if (quest != introQuest) return;
+    const int32_t stage = Host().StageValue();
+    if (stage != 0 && stage != 1001) return;
+    if (ui::GameGlobals::IsFeatureOpen(names::kGuideModelViewerWindow, false)) Host().ShowBlocker(1);
+}
+
+void GuideSession::OnQuestEvent3(int32_t quest) {
+    if (quest != travelQuestB && quest != travelQuestA) return;
+    if (!Host().LocalPlayerExists()) return;
+    Host().TravelToQuestTarget(quest);
+    const int32_t id = quest == travelQuestB ? GetClassTargetId() : Host().TypeTableTargetId();
+    targetItem = std::to_string(id);
+    guideName = targetItem;
+    Host().SchedulePanelStep();
+}
+
+void GuideSession::OnQuestEvent4(int32_t quest) {
+    if (quest == noticeQuest) {
+        QueueNoticeGuide();
+        return;
+    }
+    if (quest == travelQuestB || quest == travelQuestA) {
+        End();
+        Host().UpdatePanelGuide();
+        if (framework::services::TouchMaskShown()) Host().CloseTouchMask();
+        return;
+    }
+    if (quest == blockerQuest && Host().StageValue() == 0) {
+        Host().ShowBlocker(1001);
+        ui::GameGlobals::SetFeatureOpen(names::kGuideBlockerFeature, true);
+    }
+}
+
+void GuideSession::ShowQuestHint(int32_t quest, int32_t type) {
+    if (!questHints) questHints = ConfigTable();
+    const framework::JsonValue* entry = questHints ? questHints->Find(std::to_string(quest)) : nullptr;
+    if (!entry || !entry->IsObject()) return;
+    if (hintedQuests.count(quest) > 0) return;
+    if (IntOf(entry->Find(names::kGuideEventTypeKey)) != type) return;
+    hintedQuests.insert(quest);
+    QuestHint hint;
+    hint.a = IntOf(entry->Find(names::kGuideHintAKey));
+    hint.b = IntOf(entry->Find(names::kGuideHintBKey));
+    hint.c = IntOf(entry->Find(names::kGuideHintCKey));
+    hint.placeText = Host().PlaceText(hint.c);
+    Host().ShowQuestHint(hint);
+}
+
+void GuideSession::OpenFeatures(const std::vector<std::string>* featureNames) {
+    if (!featureNames) return;
+    for (const std::string& name : *featureNames) ui::GameGlobals::SetFeatureOpen(name, true);
+    Host().RefreshEntryBar();
+    scene::FeatureEntryList::ready = true;
+    scene::FeatureEntryList::Instance().OnFeatureOpened(Host().StageValue() != 0 ? names::kGuideBlockerFeature : "");
+}
+
+}  // namespace features

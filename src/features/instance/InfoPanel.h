@@ -1,0 +1,129 @@
+// The score board beside the map of the timed events: a title row of three
+// column titles, a list of rows (InfoRowCell: first number, name, score,
+// each in its entry's colour), the own row's three labels below the list,
+// one coloured line above it (a time left), a background and a corner
+// control. Modules derive their board from it (Module08InfoPanel) and fill
+// it by reply: SetLayout, SetSubLayout (the rows), SetTexts (the titles),
+// SetSecondTexts (the own row), SetColoredText. The board builds itself on
+// its first frame (Build, then CreateGrid when Build made no list).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/grid/ScrollGrid.h"
+
+namespace uikit {
+class UIAtlasSprite;
+class UILabel;
+}  // namespace uikit
+
+namespace features {
+
+struct InfoEntry {
+    int64_t id = 0;
+    int64_t firstNumber = 0;
+    std::string name;
+    std::string scoreText;
+    int32_t groupValue = 0;
+    int32_t thirdNumber = 0;
+    // The scene entity the row stands for (0: none; the producers that list
+    // players in the scene fill it).
+    int64_t entityId = 0;
+    std::array<engine::Color, 4> colours{engine::Color::white, engine::Color::white, engine::Color::white,
+                                         engine::Color::white};
+    bool operator==(const InfoEntry&) const = default;
+};
+
+// What a row click asks of the scene: the entity of that id becomes the
+// own character's target when it is in the scene and can be targeted
+// (false otherwise). Fallback: the click only stops the automatic play.
+class IInfoRowTargets {
+public:
+    static constexpr const char* kServiceName = "features::IInfoRowTargets";
+    virtual ~IInfoRowTargets() = default;
+    virtual bool TargetEntity(int64_t entityId) = 0;
+};
+
+// What a row click on the hunt map asks of the module that finds players
+// (Module66): the walk to the row's name is armed before the request that
+// locates that player goes out. Fallback: nobody is located.
+class IInfoRowLocator {
+public:
+    static constexpr const char* kServiceName = "features::IInfoRowLocator";
+    virtual ~IInfoRowLocator() = default;
+    virtual void Locate(const std::string& name) = 0;
+};
+
+// One row: the first number, the name (centred) and the score text, each in
+// the entry's first three colours. A click stops the automatic play and
+// the action bar; on the maps that target players the row's entity becomes
+// the own character's target, on the hunt map the row's player is located
+// (Module66) and walked to.
+class InfoRowCell : public ui::ListCell {
+public:
+    static constexpr int32_t kTargetMapA = 40003, kTargetMapB = 30201, kLocateMap = 30401;
+
+    engine::Handle<uikit::UILabel> firstLabel, nameLabel, scoreLabel;
+    std::optional<InfoEntry> entry;
+
+    void OnBuild() override { Build(); }
+    // Creates only the labels that are missing, so a rebuild keeps them.
+    void Build() override;
+    void HookB(const engine::Value& item) override { SetEntry(item); }
+    // Shows an InfoEntry; anything else changes nothing.
+    virtual void SetEntry(const engine::Value& item);
+    void OnClick(engine::GameObject*) { Act(); }
+    void Act();
+};
+
+class InfoPanel : public engine::MonoBehaviour {
+public:
+    // A value the scene-instance views share with the board's owner.
+    static inline int32_t SharedValue = 0;
+
+    engine::Handle<engine::GameObject> content;
+    std::unique_ptr<ui::ScrollGrid> list;
+    engine::Handle<uikit::UIAtlasSprite> background, corner;
+    std::array<engine::Handle<uikit::UILabel>, 3> titles, ownLabels;
+    engine::Handle<uikit::UILabel> colouredLabel;
+    std::string layoutKey;
+    bool flag = false;
+    std::vector<InfoEntry> rows;
+    std::array<std::string, 3> titleTexts, ownTexts;
+
+    // The content, background, titles, own-row labels, coloured line and
+    // corner control.
+    virtual void Build();
+    // A new list of InfoRowCells (replacing one there is).
+    virtual void CreateGrid();
+    // Takes the list down, clears the shared value and destroys the board.
+    virtual void Close();
+
+    void SetLayout(const std::string& key) { layoutKey = key; }
+    // Keeps the rows and shows them (making the list when there is none).
+    void SetSubLayout(std::vector<InfoEntry> list);
+    void SetTexts(const std::string& a, const std::string& b, const std::string& c);
+    void SetSecondTexts(const std::string& a, const std::string& b, const std::string& c);
+    void SetColoredText(const std::string& text, const engine::Color& colour);
+    void SetFlag(bool value) { flag = value; }
+    bool IsBuilt() const { return built_; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override { list.reset(); }
+    void ReloadRows();
+
+private:
+    bool built_ = false;
+};
+
+}  // namespace features

@@ -1,0 +1,207 @@
+// What happens when the player activates an item (a bag slot, an item icon
+// of a feature window, a button of the item detail window): general items
+// go by notification to the module that uses them, an item with a jump id
+// opens the feature window the id names once the feature-open tests pass,
+// the consumables of the three use groups are used after their cooldown,
+// level and full-gauge checks, and other usable items are used directly or
+// after an amount choice. It also keeps the bag panel's shared state and
+// builds general items from server item records. Main thread only.
+//
+//   FeatureJumpDispatcher::Instance().Jump(item);
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemRecords.h"
+
+namespace net {
+class Msg1014;
+class Msg1015;
+}  // namespace net
+
+namespace features {
+
+// What the dispatcher needs of the modules and windows above the shared
+// feature data. The default (none installed) does nothing, answers false,
+// no record, no progress key and empty gauges.
+class IFeatureJumpTargets {
+public:
+    static constexpr const char* kServiceName = "features::IFeatureJumpTargets";
+    virtual ~IFeatureJumpTargets() = default;
+    virtual void ShowAmountPopup(const ItemPtr&) {}
+    virtual void ShowModule52Popup(const ItemPtr&) {}                           // jump 998
+    virtual void SetModule47ItemNumber(int32_t) {}                              // jump 1004
+    virtual bool JumpCheck1010(int32_t) { return false; }                       // jump 1010
+    virtual void SetJump1010ItemNumber(int32_t) {}                              // jump 1010
+    virtual void SetJumpHolder1401(int32_t, int32_t) {}                         // jump 1401
+    virtual void SetModule04OpenMode(int32_t) {}                                // jump 2802
+    virtual void SetModule53PageState(int32_t) {}                               // jump 3106
+    virtual std::shared_ptr<void> Module92Record(int32_t) { return nullptr; }   // jumps 8100, 8200 (0, 1)
+    virtual void OpenLater(const std::string&, const std::string&, int32_t) {}  // DelayedWindowOpener
+    virtual void ShowJumpView7400(const ItemPtr&) {}
+    virtual void ScheduleFollowUp() {}             // jump 7300's follow-up offer
+    virtual bool Module65Flag() { return false; }  // jump 8400
+    virtual bool Module34Flag() { return false; }
+    virtual void OpenSpecialView(const ItemPtr&) {}
+    virtual void RememberGuideItem(const std::string&) {}
+    // The use groups: the progress keys of the open bag panel, the own
+    // character's gauge (1 or 2) as (value, maximum), a cooldown start on
+    // the scene's tracker and the table request of an item use.
+    virtual std::vector<std::string> ProgressKeys() { return {}; }
+    virtual std::pair<int64_t, int64_t> Gauge(int32_t) { return {0, 0}; }
+    virtual void StartCooldown(const std::string&, int32_t, int32_t) {}
+    virtual void SendTableRequest(int32_t, int32_t) {}
+    // The name entry jump: the name entry window for the entry's kind text
+    // and id, the entry list's window toggled away while it is open.
+    virtual void OpenTextEntry(const std::string& /*kind*/, int32_t /*id*/, const std::string& /*sourceWindow*/) {}
+};
+
+class FeatureJumpDispatcher {
+public:
+    // ---- fixed names
+    static constexpr const char* UseGroupA = "groupA";
+    static constexpr const char* UseGroupB = "groupB";
+    static constexpr const char* UseGroupC = "groupC";
+    static constexpr const char* kSpecialId = "500001";
+    static constexpr const char* kJump1010Id = "101001";
+    static constexpr const char* kJump1010Notice = "该物品暂时无法使用";
+    static constexpr const char* kUseConfigName = "itemuse";
+    static constexpr const char* kUseGainSuffix = ".gain";
+
+    static FeatureJumpDispatcher& Instance();
+    static void ResetForTests();
+    FeatureJumpDispatcher();
+
+    // Entry point of every item activation.
+    void Jump(const ItemPtr& item);
+    // True when the item's jump id was handled (a refusal with its notice
+    // included); false for another id, a general item or no item.
+    bool JumpById(const ItemPtr& item);
+    // RequestMsg0032 for the item (count 0 asks for 1).
+    void SendUseRequest(const ItemPtr& item, int32_t count);
+    // A general item from a server record of a general item, in the container.
+    ItemPtr BuildItem(const net::Msg1014& record, int32_t container);
+    static bool IsDirectUse(const ItemPtr& item);
+    bool ContainsEntryId(const std::string& text) const { return entry && entry->IdText == text; }
+    // The use configuration, kept after its first load (empty when not an object).
+    static const framework::JsonValue* UseConfig();
+
+    // ---- the item operations other parts of the game call
+    // Copies the extended record of a server item into the item.
+    static framework::GeneralItemData& FillItemExtras(framework::GeneralItemData& item, const net::Msg1015& record);
+    // One entry panel for every bag item of the own class and level that
+    // scores above what the own character wears for its part.
+    static void PromptBetterEquipment();
+    // Asks to use the item the route configuration names (none below id 1).
+    static void PromptConfiguredItem();
+    static void OnConfiguredItemConfirmed();
+    static void SendConfiguredItemNotification();
+    // Sends the fixed use request when the fixed item is held.
+    static bool TryUseFixedItem();
+    // Jumps 1400-1402 open the paged window on page 0-2.
+    void OpenPagedWindow();
+    static void OpenFixedWindow();
+    // The jump item table, kept once it is a JSON object (none otherwise).
+    static const framework::JsonValue* ItemTable();
+    // Uses the entry waiting for an amount with the code-built panel's count.
+    void UsePending();
+    bool MatchesEntryKey(const std::string& text) const { return ContainsEntryId(text); }
+    static inline bool pagedWindowRequested = false;
+    static inline int32_t pagedWindowPage = 0;
+    static inline int32_t configuredItemId = 0;
+    // The count the code-built number panel holds (its owner sets it).
+    static inline int32_t codeBuiltCount = 0;
+
+    // ---- the bag panel's shared state
+    // The lock cell of the bag's first locked slot and the tip shown on it.
+    engine::Handle<engine::Component> lockCell;
+    engine::Handle<engine::GameObject> tipObject;
+    bool tipShown = false;
+    int32_t pageCellsCreated = 0;
+    int32_t requestedPage = -1;
+    int32_t pagesAtCreation = 1;
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    std::shared_ptr<void> panel;
+    // The item grid window's group panel (WindowOpenHelper asks it) and the
+    // row count it set on opening (-1: no bag yet).
+    engine::Handle<engine::Component> registeredPanel;
+    int32_t rowCount = 0;
+    bool selectionMode = false;
+    std::map<int32_t, ItemPtr> selection;
+    ItemPtr entry;
+    ItemPtr amountEntry;
+    // The marker shown on the quick-use cell (none until a quick use shows it).
+    engine::Handle<engine::GameObject> quickUseMarker;
+
+    static inline int32_t pendingCount = 0;
+    static inline std::shared_ptr<void> lastOffer;
+    static constexpr int32_t slotCellWidth = 70, slotCellHeight = 70;
+    static constexpr int32_t lockCellSize = 78;
+    static constexpr int32_t columnStepBase = 70, rowStepBase = 70;
+    static inline bool openedByJump = false;
+    static inline int32_t openedValue = 0;
+    static inline std::shared_ptr<void> openedRecord;
+    static inline int32_t subPage = 0;
+    static constexpr int32_t tipText1 = 110353, tipText2 = 110354, tipText3 = 110355, tipText4 = 110356;
+    static constexpr int32_t minLevelA = 12, minLevelB = 36, minLevelC = 38, minLevelD = 37;
+    static inline int32_t followUpValue = 0;
+
+private:
+    static inline std::shared_ptr<const framework::JsonValue> itemTable;
+    void UseGroupItem(const ItemPtr& item, const std::string& group, const std::vector<std::string>& ids);
+    static inline std::shared_ptr<const framework::JsonValue> useConfig;
+};
+
+// The window registry names (also the feature names) and feature switches
+// of the jumps. The switches are the server switches of the game globals.
+namespace jump_names {
+// The jump that opens the name entry window for its item.
+inline constexpr int32_t NameEntryJumpId = 1300;
+inline constexpr const char* JumpWindow1001 = "JumpWindow1001";
+inline constexpr const char* JumpWindow1002 = "JumpWindow1002";
+inline constexpr const char* JumpFeature1003 = "JumpFeature1003";
+inline constexpr const char* Module47Window = "Module47Window";
+inline constexpr const char* JumpWindow1005 = "JumpWindow1005";
+inline constexpr const char* JumpWindow1006 = "JumpWindow1006";
+inline constexpr const char* JumpWindow1007 = "JumpWindow1007";
+inline constexpr const char* JumpWindow1008 = "JumpWindow1008";
+inline constexpr const char* JumpWindow1010 = "JumpWindow1010";
+inline constexpr const char* JumpWindow1100 = "JumpWindow1100";
+inline constexpr const char* Module93Window = "Module93Window";
+inline constexpr const char* Module73Window = "Module73Window";
+inline constexpr const char* JumpWindow1401 = "JumpWindow1401";
+inline constexpr const char* Module100Window = "Module100Window";
+inline constexpr const char* Module62Window = "Module62Window";
+inline constexpr const char* Module63Window = "Module63Window";
+inline constexpr const char* Module61Window = "Module61Window";
+inline constexpr const char* Module64Window = "Module64Window";
+inline constexpr const char* Module58Window = "Module58Window";
+inline constexpr const char* Module57Window = "Module57Window";
+inline constexpr const char* Module04Window = "Module04Window";
+inline constexpr const char* Module53Window = "Module53Window";
+inline constexpr const char* JumpFeature3101 = "JumpFeature3101";
+inline constexpr const char* JumpFeature3102 = "JumpFeature3102";
+inline constexpr const char* JumpFeature3104 = "JumpFeature3104";
+inline constexpr const char* JumpFeature3105 = "JumpFeature3105";
+inline constexpr const char* Module85Window = "Module85Window";
+inline constexpr const char* JumpWindow4100 = "JumpWindow4100";
+inline constexpr const char* JumpWindow4200 = "JumpWindow4200";
+inline constexpr const char* Module48Window = "Module48Window";
+inline constexpr const char* Module89Window = "Module89Window";
+inline constexpr const char* Module41Window = "Module41Window";
+inline constexpr const char* JumpWindow6100 = "JumpWindow6100";
+inline constexpr const char* Module92Window = "Module92Window";
+inline constexpr const char* JumpWindow8100 = "JumpWindow8100";
+inline constexpr const char* Module36Window = "Module36Window";
+inline constexpr const char* Module71Window = "Module71Window";
+inline constexpr const char* JumpWindow8500 = "JumpWindow8500";
+}  // namespace jump_names
+
+}  // namespace features

@@ -1,0 +1,885 @@
+#include "features/items/ItemDetailWindow.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/guidance/GuideSession.h"
+#include "features/items/DetailPanels.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemDetailBodies.h"
+#include "features/items/ItemNames.h"
+#include "features/items/WindowOpenHelper.h"
+#include "features/windows/MemberDialog.h"
+#include "features/windows/WindowRequests.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/text/Texts.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
+
+namespace features {
+
+namespace {
+
+namespace dn = detail_names;
+using framework::TextTable;
+
+constexpr const char* kSlotNames[ItemDetailWindow::SlotCount] = {
+    "GuardedJumpButton",  "FeatureAButton",     "FeatureBButton",       "JumpButton",          "NotifyTableButton",
+    "ConfirmUseButton",   "FeatureCButton",     "ChatLinkButton",       "NotifyBButton",       "NotifyCButton",
+    "Module91Button",     "NotifyDButton",      "Module48SecondButton", "Module48ThirdButton", "NotifyEButton",
+    "Module48ItemButton", "Module20Button",     "Module20WindowButton", "UseByIdButton",       "WindowAButton",
+    "CloseButton",        "GuidedWindowButton", "Module42Button",       "NotifyAButton",       "WindowBButton",
+    "Module58Button",     "QuantityAButton",    "QuantityBButton",      "Module91FlagButton",  "QuantityBButton",
+    "Module53Button",     "Module88Button",     "CostConfirmButton"};
+constexpr const char* kModule58NameA = "Module58ButtonA";
+constexpr const char* kModule58NameB = "Module58ButtonB";
+
+class NoDetailTargets final : public IItemDetailTargets {};
+
+std::string Caption(const char* key) { return TextTable::GetText(key); }
+std::string KeyOf(int32_t slot) { return std::string("item.button.") + ItemDetailWindow::SlotName(slot); }
+
+// The record's id as an int; a text that is no number gives 0.
+int32_t IdAsInt(const framework::ItemData& r) {
+    try {
+        return std::stoi(r.IdText);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+// Strict: a text that is no number throws.
+int32_t IdParsed(const framework::ItemData& r) { return std::stoi(r.IdText); }
+
+bool IsPreviewId(int64_t id) { return static_cast<uint64_t>(id - 103000000) <= 999999u; }
+
+void OpenWindow(const std::string& name, int32_t argument, int32_t mode) { SendWindowRequest(name, argument, mode); }
+
+void Notice(int32_t id) { ui::NoticeManager::Instance().Show(TextTable::GetTextById(id)); }
+
+template <class T>
+void Post(const framework::NotificationDef<T>& def, const T& body) {
+    framework::Send(framework::AppFacade::Instance(), def, body);
+}
+
+}  // namespace
+
+IItemDetailTargets& DetailTargets() {
+    if (auto* t = engine::Service<IItemDetailTargets>::Find()) return *t;
+    static NoDetailTargets none;
+    return none;
+}
+
+ItemDetailMediator::ItemDetailMediator(ItemDetailWindow* window)
+    : framework::Mediator(NAME, engine::Value(engine::Handle<ItemDetailWindow>(window))) {}
+
+ItemDetailWindow* ItemDetailMediator::GetView() const {
+    const auto* view = ViewComponent().TryAs<engine::Handle<ItemDetailWindow>>();
+    return view ? view->get() : nullptr;
+}
+
+std::vector<std::string> ItemDetailMediator::ListNotificationInterests() {
+    namespace n = item_names;
+    return {n::ItemListKind1.Name(),      n::ItemListKind2Done.Name(),  n::ItemTableKind6Ready.Name(),
+            n::SlotInfoReply.Name(),      n::SlotCountReply.Name(),     n::Msg0038Reply.Name(),
+            n::SelectionSentReply.Name(), n::EntriesCleared.Name(),     n::SelectionCleared.Name(),
+            n::ItemChangeKind1.Name(),    n::ItemChangeKind5or6.Name(), n::OwnBalancesChanged.Name(),
+            n::Msg0429Reply.Name(),       n::Msg0430Reply.Name(),       n::DelayedRefresh.Name()};
+}
+
+void ItemDetailMediator::HandleNotification(framework::INotification& notification) {
+    if (notification.Name().empty()) return;
+    static const std::vector<std::string> names = ListNotificationInterests();
+    // Every interest maps to the one case, which has no action.
+    if (std::find(names.begin(), names.end(), notification.Name()) != names.end()) ++delivered;
+}
+
+const char* ItemDetailWindow::SlotName(int32_t slot) { return slot >= 0 && slot < SlotCount ? kSlotNames[slot] : ""; }
+
+void ItemDetailWindow::RegisterType() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Class<ItemDetailWindow>(kRegistryName)
+        .Base<ui::WindowBase>()
+        .Method(kRefreshMethod, &ItemDetailWindow::Refresh);
+    RegisterDetailPanelTypes();
+}
+
+void ItemDetailWindow::OnBuilt() {
+    zOffset = -600;
+    gameObject()->SetName(kRegistryName);
+    if (frameObject) frameObject->SetActive(false);
+    gameObject()->SetActive(false);
+    Init(kWidth, contentHeight);
+    SetBackgroundSprite(kFrameSprite);
+    gameObject()->SetName(kRegistryName);
+    if (contentRoot) {
+        contentRoot->SetName(kRegistryName);
+        auto panel = contentRoot->AddComponent<uikit::UIRenderPanel>();
+        panel->SetDepth(GetPanelDepth() + 3);
+    }
+    if (engine::Transform* parent = transform()->parent()) {
+        uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(parent->gameObject());
+        relay->onClick = uikit::UIObjectEventHandler::Callback(this, &ItemDetailWindow::OnBackdropClick);
+    }
+    mediator = std::make_shared<ItemDetailMediator>(this);
+    framework::AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void ItemDetailWindow::Show(int32_t contextKind, const ItemRefD& item) {
+    if (!item) return;
+    record = item;
+    kind = contextKind;
+    Invoke(kRefreshMethod, 0.1f);
+}
+
+void ItemDetailWindow::Refresh() {
+    BuildButtons();
+    ShowDetailPanel();
+    gameObject()->SetActive(true);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void ItemDetailWindow::AddButton(int32_t slot, const std::string& caption, int32_t width) {
+    engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
+    auto button = ui::UIFactory::CreateWidget(root, caption, 0, 0, width, buttonSize[1], 24);
+    button->gameObject()->SetName(SlotName(slot));
+    button->SetText(caption);
+    button->SetSize(width, buttonSize[1]);
+    button->onPress = uikit::UIObjectEventHandler::Callback(this, &ItemDetailWindow::OnButton);
+    button->SetDepth(1);
+    if (slot == GuardedJump) {
+        const int32_t w = GetWidth(), h = GetHeight();
+        button->SetPosition(w / 2, 20 - h + buttonSize[1], -10);
+    }
+    if (slot == ChatLink) button->SetColliderCenterZ(-2);
+    slots[std::size_t(slot)] = button;
+    buttons.push_back(button);
+}
+
+void ItemDetailWindow::AddKinds0And14() {
+    const framework::ItemData& r = *record;
+    const bool general = dynamic_cast<const framework::GeneralItemData*>(&r) != nullptr;
+    IItemDetailTargets& t = DetailTargets();
+    const bool hasEntry = t.HasConfigEntry(r.IdText);
+    if (!general) {
+        int32_t group = 0;
+        try {
+            group = t.Module12GroupOf(IdParsed(r));
+        } catch (const std::exception&) {
+            return;
+        }
+        if (group != 0) {
+            AddButton(Jump, Caption(KeyOf(Jump).c_str()));
+        } else {
+            const auto* equipment = dynamic_cast<const framework::EquipmentData*>(&r);
+            if (equipment == nullptr) return;
+            if (equipment->equipNumber == 0) AddButton(GuardedJump, Caption(KeyOf(GuardedJump).c_str()));
+        }
+        if (r.number3 != 1) AddButton(ConfirmUse, Caption(KeyOf(ConfirmUse).c_str()));
+    } else {
+        AddButton(Jump, Caption(KeyOf(Jump).c_str()));
+        const bool marker = ui::ItemUtil::HasMarker(r.IdText);
+        if (!hasEntry && !marker) AddButton(FeatureC, Caption(KeyOf(FeatureC).c_str()));
+        if (marker) {
+            featureBVariant = 1;
+            AddButton(FeatureB, Caption(KeyOf(FeatureB).c_str()));
+        }
+    }
+    AddButton(ChatLink, Caption(KeyOf(ChatLink).c_str()));
+    if (hasEntry) AddButton(ConfirmUse, Caption(KeyOf(ConfirmUse).c_str()));
+}
+
+void ItemDetailWindow::BuildButtons() {
+    for (auto& b : buttons)
+        if (b) engine::Object::Destroy(b->gameObject());
+    buttons.clear();
+    slots = {};
+    if (!record) return;
+    const framework::ItemData& r = *record;
+    IItemDetailTargets& t = DetailTargets();
+    auto add = [this](int32_t slot) { AddButton(slot, Caption(KeyOf(slot).c_str())); };
+    switch (kind) {
+        case 0:
+        case 14:
+            AddKinds0And14();
+            break;
+        case 1:
+            if (r.number2 != 0) add(Module48Second);
+            break;
+        case 2:
+            add(Module48Third);
+            break;
+        case 3: {
+            const auto* pack = static_cast<const PackRecord*>(r.ref3.get());
+            if (!pack || pack->count <= 0) add(Module48Item);
+            add(NotifyE);
+            break;
+        }
+        case 4:
+            add(Module91);
+            break;
+        case 5:
+            add(NotifyC);
+            break;
+        case 6:
+            add(NotifyD);
+            break;
+        case 8:
+            if (ui::GameGlobals::IsFeatureOpen("Module62Window", false)) add(FeatureA);
+            notifyTableVariant = 1;
+            add(NotifyTable);
+            add(ChatLink);
+            break;
+        case 9: {
+            const auto* ref2 = static_cast<const IntRecord*>(r.ref2.get());
+            if (ref2 && ref2->value >= 1) add(Module20);
+            if (t.SharedValue(dn::FeatureSwitchS) != 0) add(Module20Window);
+            break;
+        }
+        case 10:
+            AddButton(UseById, TextTable::GetText(TextTable::GetTextById(100654)));
+            break;
+        case 11:
+            AddButton(NotifyB, TextTable::GetTextById(110457));
+            break;
+        case 13:
+            add(ChatLink);
+            break;
+        case 15:
+            if (IdAsInt(r) != 204000001) add(NotifyA);
+            break;
+        case 16: {
+            const auto* ref2 = static_cast<const IntRecord*>(r.ref2.get());
+            if (ref2 && ref2->value >= 1) add(Module20);
+            AddButton(WindowA, TextTable::GetTextById(100919));
+            break;
+        }
+        case 17: {
+            const auto* ref2 = static_cast<const IntRecord*>(r.ref2.get());
+            if (ref2 && ref2->value >= 1) add(Module20);
+            break;
+        }
+        case 18:
+            AddButton(WindowB, TextTable::GetTextById(100922));
+            break;
+        case 19:
+            add(CloseSlot);
+            break;
+        case 20:
+            add(GuidedWindow);
+            break;
+        case 21:
+            add(Module42);
+            break;
+        case 22:
+        case 26:
+        case 30:
+            add(QuantityB);
+            break;
+        case 23:
+        case 28:
+        case 29:
+            add(QuantityA);
+            break;
+        case 24: {
+            const std::string caption = r.Container == 1
+                                            ? Caption("item.button.module58.1")
+                                            : (r.Container == 2 ? Caption("item.button.module58.2") : std::string());
+            AddButton(Module58, caption, 120);
+            if (auto& b = slots[Module58]) {
+                if (r.Container == 1) b->gameObject()->SetName(kModule58NameA);
+                if (r.Container == 2) b->gameObject()->SetName(kModule58NameB);
+            }
+            if (r.Container == 2) {
+                featureBVariant = 2;
+                AddButton(FeatureB, Caption("item.button.featureB.2"));
+            }
+            break;
+        }
+        case 25:
+        case 33:
+        case 35:
+            add(Module91Flag);
+            break;
+        case 27:
+            AddButton(QuantityC, t.SharedValue(dn::Module08Mode) != 0 ? TextTable::GetTextById(108034)
+                                                                      : Caption(KeyOf(QuantityC).c_str()));
+            break;
+        case 31:
+            add(Module53);
+            break;
+        case 32:
+            notifyTableVariant = 2;
+            add(NotifyTable);
+            add(ChatLink);
+            break;
+        case 34:
+            add(Module88);
+            break;
+        case 36:
+            add(CostConfirm);
+            break;
+        default:
+            break;
+    }
+}
+
+int32_t ItemDetailWindow::SlotOf(engine::GameObject* go) const {
+    for (int32_t i = 0; i < SlotCount; ++i)
+        if (slots[std::size_t(i)] && slots[std::size_t(i)]->gameObject() == go) return i;
+    return -1;
+}
+
+void ItemDetailWindow::OnButton(engine::GameObject* sender) {
+    const int32_t slot = SlotOf(sender);
+    if (slot < 0 || !record) return;
+    try {
+        OnSlot(slot, sender);
+    } catch (const std::exception& e) {
+        // A record that does not fit the button (an id that is no number):
+        // the handler stops here; what it did stays done.
+        engine::Debug::LogWarning(std::string("item detail: ") + SlotName(slot) + ": " + e.what());
+    }
+}
+
+void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
+    const ItemRefD r = record;
+    IItemDetailTargets& t = DetailTargets();
+    FeatureJumpDispatcher& dispatcher = FeatureJumpDispatcher::Instance();
+    auto table = [&](std::initializer_list<std::pair<const char*, engine::Value>> entries) {
+        BodyTable body;
+        for (const auto& [k, v] : entries) body[k] = v;
+        return body;
+    };
+    switch (slot) {
+        case GuardedJump: {
+            if (!guardIds) guardIds = std::map<std::string, int32_t>{{dn::GuardIdA, 0}, {dn::GuardIdB, 1}};
+            auto it = guardIds->find(r->IdText);
+            if (it != guardIds->end() && it->second == 1 && t.HasStateEntry(100900)) {
+                ui::ConfirmDialog::Instance()->Show(TextTable::GetTextById(101734),
+                                                    Dialog(this, &ItemDetailWindow::OnGuardedJumpConfirmed), "", {}, 0,
+                                                    false, 24, 400, 250);
+                return;
+            }
+            if (it != guardIds->end() && it->second == 0 && t.HasStateEntry(100901)) {
+                Notice(101733);
+                return;
+            }
+            dispatcher.Jump(r);
+            Close();
+            return;
+        }
+        case FeatureA:
+            t.SetSharedValue(dn::Module61Key, r->Index);
+            OpenWindow("Module62Window", 0, 0);
+            Close();
+            return;
+        case FeatureB:
+            if (featureBVariant == 2) {
+                if (!ui::GameGlobals::IsFeatureOpen("Module04Window", true)) return;
+                Close();
+                t.SetSharedValue(dn::Module04OpenMode, 1);
+                OpenWindow("Module04Window", 0, 0);
+                return;
+            }
+            if (!ui::GameGlobals::IsFeatureOpen("Module20SecondWindow", true)) {
+                Close();
+                return;
+            }
+            if (t.SharedValue(dn::FeatureSwitchT) == 0) {
+                Notice(110963);
+            } else {
+                OpenWindow("Module88Window", 0, 2);
+                OpenWindow("Module20Window", 0, 1);
+            }
+            Close();
+            return;
+        case Jump:
+            dispatcher.Jump(r);
+            Close();
+            return;
+        case NotifyTable:
+            if (notifyTableVariant == 2) {
+                Post(dn::A2, r->Index);
+            } else {
+                GuideSession::jumpItem = r->IdText;
+                Post(dn::A1, table({{dn::KeyKind, r->Container}, {dn::KeyKey, r->Index}, {dn::KeyId, r->IdText}}));
+            }
+            Close();
+            return;
+        case ConfirmUse: {
+            ItemPtr item = ItemCatalog::Instance().GetById(r->Index);
+            std::string text = TextTable::GetTextById(110018);
+            const std::string name = ui::ItemUtil::ColoredNameById(item ? item->IdText : r->IdText);
+            if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+            ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &ItemDetailWindow::OnConfirmUseConfirmed),
+                                                TextTable::GetTextById(110019), {}, 0, false, 24, 400, 250);
+            return;
+        }
+        case FeatureC:
+            if (!ui::GameGlobals::IsFeatureOpen("Module59Window", true)) return;
+            Close();
+            OpenWindow("Module59Window", 0, 0);
+            return;
+        case ChatLink:
+            OnChatLink();
+            return;
+        case NotifyB:
+            if (r->State == 2)
+                Notice(110020);
+            else
+                Post(dn::A4, table({{dn::KeyId, r->IdText}, {dn::KeyKey, r->Index}, {dn::KeyCount, r->count}}));
+            Close();
+            return;
+        case NotifyC:
+            Post(dn::A5, table({{dn::KeyKind, r->Container}, {dn::KeyKey, r->Index}, {dn::KeyCount, r->count}}));
+            Close();
+            return;
+        case Module91:
+            t.ShowItemIn("Module91Window", r);
+            Close();
+            return;
+        case Module91Flag:
+            t.ShowItemIn("Module91Window", r);
+            if (kind != 35) t.SetViewFlag("Module91Window", false);
+            Close();
+            return;
+        case NotifyD: {
+            const auto* ref1 = static_cast<const IntRecord*>(r->ref1.get());
+            if (!ref1) return;
+            Post(dn::A6, ref1->value);
+            Close();
+            return;
+        }
+        case Module48Second: {
+            const auto* g = dynamic_cast<const framework::GeneralItemData*>(r.get());
+            if (g && g->subRecord)
+                ui::NoticeManager::Instance().Show(TextTable::GetText("item.parts.notice"));
+            else
+                t.ShowItemIn("Module48SecondWindow", r);
+            Close();
+            return;
+        }
+        case Module48Third:
+            t.ShowItemIn("Module48ThirdWindow", r);
+            Close();
+            return;
+        case NotifyE: {
+            const auto* pack = static_cast<const PackRecord*>(r->ref3.get());
+            if (!pack) return;
+            Post(dn::A7, pack->id);
+            Close();
+            return;
+        }
+        case Module48Item:
+            t.ShowItemIn("Module48ItemView", r);
+            Close();
+            return;
+        case Module20:
+            t.ShowItemIn("Module20View", r);
+            Close();
+            return;
+        case Module20Window:
+            t.ShowItemIn("Module20ItemView", r);
+            Close();
+            return;
+        case UseById:
+            t.UseById(r->IdText);
+            Close();
+            return;
+        case WindowA:
+            OpenWindow("Module73ItemWindow", 0, 0);
+            Close();
+            return;
+        case CloseSlot:
+            Close();
+            return;
+        case GuidedWindow:
+            Close();
+            GuideSession::BeforeOpen();
+            OpenWindow("Module40SecondWindow", 0, 0);
+            return;
+        case Module42:
+            Close();
+            GuideSession::BeforeOpen();
+            t.SetSharedValue(dn::Module42StartId, 100000030);
+            OpenWindow("Module42Window", 0, 0);
+            return;
+        case NotifyA:
+            Post(dn::A8, IdAsInt(*r));
+            Close();
+            return;
+        case WindowB:
+            t.SetSharedValue(dn::Module98Value, r->number4 == 0 ? 103 : r->number4);
+            OpenWindow("Module98View", 0, 0);
+            OpenWindow("Module73Window", -1, 2);
+            Close();
+            return;
+        case Module58: {
+            Close();
+            ItemRefD current = t.Module58CurrentItem();
+            if (!current) return;
+            const std::string name = sender ? sender->name() : std::string();
+            const int32_t extra = t.SharedValue(dn::Module58Value);
+            if (name == kModule58NameB) {
+                Post(dn::A9, table({{dn::KeyMode, int32_t{1}},
+                                    {dn::KeySlotA, int32_t{0}},
+                                    {dn::KeySlotB, IdParsed(*r)},
+                                    {dn::KeyStateA, r->State},
+                                    {dn::KeyId, IdParsed(*current)},
+                                    {dn::KeyType, current->Container},
+                                    {dn::KeyKey, current->Index},
+                                    {dn::KeyExtra, extra}}));
+            } else if (name == kModule58NameA) {
+                Post(dn::A10, table({{dn::KeyMode, int32_t{2}},
+                                     {dn::KeySlotA, IdParsed(*r)},
+                                     {dn::KeyStateB, r->State},
+                                     {dn::KeySlotB, int32_t{0}},
+                                     {dn::KeyId, IdParsed(*current)},
+                                     {dn::KeyType, current->Container},
+                                     {dn::KeyKey, current->Index},
+                                     {dn::KeyExtra, extra}}));
+            }
+            t.SetSharedValue(dn::Module58Value, 0);
+            return;
+        }
+        case QuantityA:
+            if (kind == 29) {
+                if (t.SendIfSingle(r, dn::Q1)) {
+                    Close();
+                    return;
+                }
+                if (r->State == 2)
+                    Notice(110448);
+                else
+                    t.OpenQuantity(r, dn::Q1, 1, true);
+                Close();
+                return;
+            }
+            if (kind == 28) {
+                if (r->State == 2 || r->State == 4 || !ui::ItemUtil::ConfigFlag(r->IdText)) {
+                    Notice(110057);
+                } else if (t.SendIfSingle(r, dn::Q2)) {
+                    Close();
+                    return;
+                } else {
+                    t.OpenQuantity(r, dn::Q2, 1, false);
+                }
+                Close();
+                return;
+            }
+            if (kind == 23) Post(dn::A11, r->Index);
+            Close();
+            return;
+        case QuantityB:
+            t.SetSharedText(dn::Module36SelectedId, "");
+            if (kind == 30) {
+                if (t.SharedValue(dn::Module34Busy) != 0) {
+                    Notice(110109);
+                } else if (t.SendIfSingle(r, dn::Q3)) {
+                    Close();
+                    return;
+                } else if (r->State == 2) {
+                    Notice(110448);
+                } else {
+                    t.OpenQuantity(r, dn::Q3, 2, true);
+                }
+            } else if (kind == 26) {
+                BodyTable body = table({{dn::KeySlot, int32_t{0}}, {dn::KeySlotKey, r->Index}});
+                Post(dn::A12, body);
+                Post(dn::A13, body);
+            } else if (kind == 22) {
+                t.SetSharedText(dn::Module36SelectedId, r->IdText);
+                Post(dn::A14, r->Index);
+            }
+            Close();
+            return;
+        case QuantityC:
+            if (!t.SendIfSingle(r, dn::Q4))
+                t.OpenQuantity(r, dn::Q4, t.SharedValue(dn::Module08Mode) != 0 ? 2 : 0, false);
+            Close();
+            return;
+        case Module53:
+            t.SetSharedText(dn::Module53Selection, r->IdText);
+            OpenWindow(dn::Module53Picker, -1, 2);
+            Close();
+            return;
+        case Module88:
+            r->handedOver = true;
+            t.ShowItemIn("AmountPopup", r);
+            return;
+        case CostConfirm: {
+            std::string text = TextTable::GetText("item.cost.confirm");
+            const std::string code =
+                r->quality >= 0 && r->quality < 7 ? ui::ItemUtil::QualityColorCodes()[std::size_t(r->quality)] : "";
+            const std::string args[5] = {std::to_string(r->number1), "", "", ui::ItemUtil::Colored(r->itemName, code),
+                                         ui::ItemUtil::Colored(std::to_string(r->count), code)};
+            for (int i = 0; i < 5; ++i) {
+                const std::string mark = "{" + std::to_string(i) + "}";
+                if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), args[i]);
+            }
+            ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &ItemDetailWindow::OnCostConfirmed),
+                                                TextTable::GetText("item.cost.title"), {}, 0, true, 24, 400, 250);
+            Close();
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void ItemDetailWindow::OnChatLink() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own || own->Level < 2) {
+        Notice(105120);
+        Close();
+        return;
+    }
+    ChatLinkRequest link;
+    int32_t channel = DetailTargets().ChatChannel();
+    if (channel == 0) channel = 1;
+    if (channel == 2)
+        channel = 3;
+    else if (channel == 3)
+        channel = 2;
+    link.channel = channel;
+    const framework::ItemData& r = *record;
+    if (kind == 0 || kind == 13 || kind == 14 || kind == 32) {
+        link.itemId = IdAsInt(r);
+        link.valueA = r.Container;
+        link.valueC = r.Index;
+        if (dynamic_cast<const framework::GeneralItemData*>(&r))
+            link.linkKind = IsPreviewId(link.itemId) ? 10003 : 10001;
+        else if (dynamic_cast<const framework::EquipmentData*>(&r))
+            link.linkKind = 10002;
+    } else if (kind == 8) {
+        link.valueA = 1;
+        link.itemId = IdAsInt(r);
+        link.valueC = r.Index;
+        link.linkKind = 10001;
+    }
+    Close();
+    Post(dn::A16, link);
+}
+
+void ItemDetailWindow::OnGuardedJumpConfirmed() {
+    if (record) FeatureJumpDispatcher::Instance().Jump(record);
+    Close();
+}
+
+void ItemDetailWindow::OnConfirmUseConfirmed() {
+    if (!record) return;
+    BodyTable body{{dn::KeyKind, record->Container}, {dn::KeyKey, record->Index}, {dn::KeyCount, record->count}};
+    Post(dn::A3, body);
+}
+
+void ItemDetailWindow::OnCostConfirmed() {
+    if (!record) return;
+    try {
+        BodyTable body{{dn::KeyType, int32_t{1}}, {dn::KeyKey, record->Index}, {dn::KeyItemId, IdParsed(*record)}};
+        Post(dn::A15, body);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("item detail: cost confirmation: ") + e.what());
+    }
+}
+
+// ---------------------------------------------------------------- panels
+
+void ItemDetailWindow::ClearDetailPanels() {
+    pickName.clear();
+    auto drop = [](auto& panel) {
+        if (panel) engine::Object::Destroy(panel->gameObject());
+        panel = nullptr;
+    };
+    drop(equipmentPanel);
+    drop(comparePanel);
+    drop(packPanel);
+    drop(modelPanel);
+    drop(markerPanel);
+    drop(bodyPanel);
+}
+
+void ItemDetailWindow::ShowDetailPanel() {
+    ClearDetailPanels();
+    if (!record) return;
+    auto make = [this](auto tag, float z, const char* name) {
+        using Panel = typename decltype(tag)::type;
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(transform(), false);
+        go->SetLayer(gameObject()->layer());
+        go->transform()->SetLocalPosition(engine::Vector3(0, 0, z));
+        go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        auto panel = go->template AddComponent<Panel>();
+        panel->Show(record, this);
+        return panel;
+    };
+    if (const auto* general = dynamic_cast<const framework::GeneralItemData*>(record.get())) {
+        const int64_t id = IdAsInt(*general);
+        if (IsPreviewId(id)) {
+            if (previewPanel) engine::Object::Destroy(previewPanel->gameObject());
+            previewPanel = make(std::type_identity<PreviewItemDetailPanel>{}, 0, "PreviewPanel");
+            return;
+        }
+        if (ui::ItemUtil::HasMarker(general->IdText)) {
+            // A module's own body for the item, with the pick box the model drag uses.
+            if (const ItemDetailBodies::Body* body = ItemDetailBodies::Find(ItemDetailBodies::Owner::Detail, *record)) {
+                auto go = engine::GameObject::Create(body->name);
+                go->transform()->SetParent(transform(), false);
+                go->SetLayer(gameObject()->layer());
+                go->transform()->SetLocalPosition(engine::Vector3(0, 0, -100));
+                go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+                bodyPanel = body->create(*go, record, *this);
+                auto box = go->AddComponent<engine::BoxCollider>();
+                box->SetTrigger(true);
+                box->SetCenter(engine::Vector3(120, -270, -10));
+                box->SetSize(engine::Vector3(200, 180, 0));
+                pickName = body->name;
+                return;
+            }
+            markerPanel = make(std::type_identity<PreviewItemDetailPanel>{}, -100, kMarkerObjectName);
+            pickName = kMarkerObjectName;
+            return;
+        }
+        comparePanel = make(std::type_identity<EquipCompareDetailPanel>{}, -0.1f, "ComparePanel");
+        return;
+    }
+    switch (record->kindNumber) {
+        case 3004:
+            kind3004Panel = make(std::type_identity<PackDetailPanel>{}, -0.1f, "Kind3004Panel");
+            return;
+        case 3003:
+            packPanel = make(std::type_identity<PackDetailPanel>{}, -0.1f, "PackPanel");
+            return;
+        case 3002: {
+            modelPanel = make(std::type_identity<PreviewItemDetailPanel>{}, -50, kModelObjectName);
+            SetPosition(float(-(GetWidth() / 2)), float(GetHeight() / 2 + 10), -10);
+            pickName = kModelObjectName;
+            uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(modelPanel->gameObject());
+            relay->onPress = uikit::UIBoolEventHandler::Callback(this, &ItemDetailWindow::OnModelPress);
+            relay->onClick = uikit::UIObjectEventHandler::Callback(this, &ItemDetailWindow::OnModelClick);
+            return;
+        }
+        default:
+            equipmentPanel = make(std::type_identity<StatItemDetailPanel>{}, -0.1f, "StatPanel");
+            return;
+    }
+}
+
+void ItemDetailWindow::ShowPairItem(const engine::Value&, const ui::OpenPairContext& context) {
+    const auto* pending = context.payload.TryAs<std::shared_ptr<PendingItemOpen>>();
+    if (pending && *pending && (*pending)->item) Show((*pending)->mode, (*pending)->item);
+}
+
+void ItemDetailWindow::SetContentHeight(int32_t height) {
+    contentHeight = height + 10;
+    Init(kWidth, height + 10);
+    LayoutButtons();
+    SetPosition(transform()->localPosition().x, float(GetHeight() / 2), -10);
+    StartGuideStep();
+}
+
+void ItemDetailWindow::LayoutButtons() {
+    const int32_t w = GetWidth();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto& b = buttons[i];
+        if (!b) continue;
+        const int32_t bw = b->GetWidth(), bh = b->GetHeight();
+        b->SetPosition(w + bw / 2, -(bh + 10) * int32_t(i), -10);
+    }
+}
+
+void ItemDetailWindow::StartGuideStep() {
+    if (!GuideSession::targetItem) return;
+    for (int32_t slot : {GuardedJump, Jump, QuantityB}) {
+        if (slots[std::size_t(slot)]) {
+            GuideSession::Start(slots[std::size_t(slot)]->gameObject(), nullptr, 1, 0.01f);
+            return;
+        }
+    }
+    engine::Debug::Log(kNoGuideButtonLog);
+}
+
+void ItemDetailWindow::OnBackdropClick(engine::GameObject*) {
+    if (engine::Transform* parent = transform()->parent())
+        uikit::UIEventRelay::Get(parent->gameObject())->onClick = nullptr;
+    if (isOpen) Close();
+}
+
+void ItemDetailWindow::Close() {
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &ItemDetailWindow::TouchTick));
+    ui::WindowBase::Close();
+    framework::AppFacade::Instance().RemoveMediator(ItemDetailMediator::NAME);
+    if (GuideSession::IsActive()) {
+        if (GuideSession::savedCallback) {
+            if (ui::WindowManager::openCount == 1) GuideSession::RemarkSaved();
+        } else {
+            GuideSession::End();
+        }
+    }
+    GuideSession::targetItem.reset();
+}
+
+// ---------------------------------------------------------------- model drag
+
+void ItemDetailWindow::OnModelPress(engine::GameObject*, bool) {
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->AddListener(0, -1, framework::ChannelListener(this, &ItemDetailWindow::TouchTick));
+    TouchTick();
+}
+
+void ItemDetailWindow::OnModelClick(engine::GameObject*) {
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &ItemDetailWindow::TouchTick));
+}
+
+void ItemDetailWindow::TouchTick() {
+    if (engine::Input::touchCount() < 1) return;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.phase == engine::TouchPhase::Began) {
+        engine::GameObject* hit = nullptr;
+        if (uikit::UIEventRelay* relay = modelPanel ? uikit::UIEventRelay::Get(modelPanel->gameObject()) : nullptr)
+            hit = relay->gameObject();
+        dragging = hit != nullptr && hit->name() == pickName;
+        return;
+    }
+    if (!dragging) return;
+    if (touch.phase == engine::TouchPhase::Moved) {
+        ApplyDrag(touch.deltaPosition.x);
+        return;
+    }
+    if (touch.phase == engine::TouchPhase::Ended) dragging = false;
+}
+
+void ItemDetailWindow::ApplyDrag(float deltaX) {
+    dragDeltaX = deltaX;
+    if (deltaX < 0) {
+        modelAngle += 10;
+        if (modelAngle >= 361) modelAngle = 0;
+    } else if (deltaX > 0) {
+        modelAngle -= 10;
+        if (modelAngle < 0) modelAngle = 360;
+    }
+    if (modelPanel) modelPanel->SetModelAngle(modelAngle);
+}
+
+}  // namespace features

@@ -1,0 +1,66 @@
+// What the item upgrade windows (Module62, Module63) share: the item chosen
+// in the item list panel, the bag's change notifications, and what they need
+// of the parts of the game that keep the worn items and the item list panel,
+// reached through IItemWindowHooks (none installed: the local player's worn
+// items and the shared item list panel).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "features/items/ItemNames.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/Notifications.h"
+#include "ui/widgets/ItemIconCell.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace features {
+
+using ItemDataPtr = std::shared_ptr<framework::ItemData>;
+
+struct ItemWindowNote {
+    // An item cell or the item list panel chose an item.
+    static constexpr framework::NotificationDef<ItemDataPtr> ItemChosen = ui::ItemIconCell::ItemTapped;
+    // The bag's contents changed (the costs of open item windows change):
+    // the item module's catalogue change (its command), its bag container
+    // changes (its reply handlers), its balances (Msg0041) and its list
+    // refresh. The windows use no body.
+    static constexpr framework::NotificationDef<> BagUpdateA{item_names::CatalogChangeNote.Name()};
+    static constexpr framework::NotificationDef<> BagUpdateB{item_names::ItemChangeKind1.Name()};
+    static constexpr framework::NotificationDef<> BagUpdateC{item_names::OwnBalancesChanged.Name()};
+    static constexpr framework::NotificationDef<> BagUpdateD{item_names::RefreshAllNote.Name()};
+    static constexpr framework::NotificationDef<> ItemChangeNotice{"ItemChangeNotice"};
+};
+
+// The list modes of the item list panel that these windows set.
+enum class ItemWindowListMode : int32_t { Module62 = 1, Module63 = 2 };
+
+class IItemWindowHooks {
+public:
+    static constexpr const char* kServiceName = "features::IItemWindowHooks";
+    virtual ~IItemWindowHooks() = default;
+    // The local player's worn item of a part (1-12), none without one.
+    virtual ItemDataPtr WornItem(int32_t) { return nullptr; }
+    // The item list panel beside a window: made under the parent at (x, y)
+    // in a mode, with the page set and first tab given; refreshed; closed.
+    virtual engine::Handle<engine::Object> OpenItemList(engine::GameObject*, float, float, ItemWindowListMode, int32_t,
+                                                        int32_t) {
+        return {};
+    }
+    virtual void RefreshItemList(engine::Object*) {}
+    virtual void CloseItemList(engine::Object*) {}
+    // The list panel's selection key (-1: nothing selected) and the
+    // deselection of its selected cell.
+    virtual int32_t SelectedKey() { return -1; }
+    virtual void ClearSelectedCell() {}
+};
+
+// The installed hooks, or the local player's worn items and the shared
+// item list panel.
+IItemWindowHooks& ItemWindowHooks();
+
+}  // namespace features

@@ -1,0 +1,71 @@
+// The 510 x 520 window that hosts one bag grid for the feature windows
+// that offer the player's items, with a mode for the grid; its mediator
+// forwards six notifications to it and the window forwards each to the
+// grid. Closing tears the grid down and closes its three companion windows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/items/BagGrid.h"
+#include "features/items/ItemRecords.h"
+#include "framework/mvc/Mvc.h"
+#include "framework/mvc/Notifications.h"
+#include "ui/window/WindowBase.h"
+
+namespace features {
+
+namespace jump_list_names {
+using framework::NotificationDef;
+inline constexpr NotificationDef<> Fill{"JumpList.Fill"};
+inline constexpr NotificationDef<> Refresh{"JumpList.Refresh"};
+inline constexpr NotificationDef<ItemChangeSet> ItemList{"JumpList.ItemList"};
+inline constexpr NotificationDef<> OwnerText{"JumpList.OwnerText"};
+inline constexpr NotificationDef<int32_t> SelectEntry{"JumpList.SelectEntry"};
+inline constexpr NotificationDef<> Open{"JumpList.Open"};
+inline constexpr const char* kCompanions[3] = {"Module48Window", "Module48SecondWindow", "Module48ThirdWindow"};
+}  // namespace jump_list_names
+
+class JumpListWindow;
+
+class JumpListMediator : public framework::Mediator {
+public:
+    static constexpr const char* NAME = "JumpListMediator";
+    explicit JumpListMediator(JumpListWindow* window);
+    JumpListWindow* GetWindow() const;
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+};
+
+class JumpListWindow : public ui::WindowBase {
+public:
+    static constexpr const char* kRegistryName = "JumpListWindow";
+    static constexpr const char* kPanelName = "JumpListPanel";
+    static constexpr const char* kRefreshMethod = "Refresh";
+    static void RegisterType();
+
+    std::shared_ptr<JumpListMediator> mediator;
+    engine::Handle<BagGridPanel> panel;
+    int32_t mode = 0;
+    float layoutValueA = -0.44f;
+    float layoutValueB = 1.5f;
+    // Other windows that ask for the first button layout while open.
+    static inline bool companionLayout = false;
+
+    void SetMode(int32_t value);
+    void FillNow();
+    void Refresh();
+    void FillForItem(const ItemChangeSet* set);
+    void ShowOwnerText();
+    void SetEntry(int32_t state);
+    void OpenPanel();
+    void LayoutButtons();
+    void Close() override;
+
+protected:
+    void OnBuilt() override;
+};
+
+}  // namespace features

@@ -1,0 +1,122 @@
+#include "features/items/WindowOpenHelper.h"
+
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemDetailWindow.h"
+#include "features/windows/WindowRequests.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/text/Texts.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/DelayedWindowOpener.h"
+
+namespace features {
+
+namespace {
+
+int64_t ParseId(const std::string& id) {
+    try {
+        return std::stoll(id);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+void ShowInDetail(int32_t mode, const std::shared_ptr<framework::ItemData>& item) {
+    SendWindowRequest(WindowOpenHelper::kDetailWindowName, 0, 1);
+    ui::RegisteredView* view = nullptr;
+    try {
+        view = ui::ComponentRegistry::Instance().Get(WindowOpenHelper::kDetailWindowName, true);
+    } catch (const std::out_of_range&) {
+        view = nullptr;
+    }
+    if (auto* window = dynamic_cast<ItemDetailWindow*>(view)) window->Show(mode, item);
+}
+
+void Compare(int32_t mode, const std::shared_ptr<framework::ItemData>& item,
+             const std::shared_ptr<framework::ItemData>& held) {
+    // Without the tip window in the registry the item shows alone.
+    if (!ui::ComponentRegistry::Instance().Contains(WindowOpenHelper::kTipWindowName)) {
+        ShowInDetail(mode, item);
+        return;
+    }
+    auto pending = std::make_shared<PendingItemOpen>(PendingItemOpen{item, mode});
+    ui::OpenPairContext context{engine::Value(pending), mode};
+    ui::DelayedWindowOpener::Instance()->OpenLater(WindowOpenHelper::kTipWindowName,
+                                                   WindowOpenHelper::kDetailWindowName, engine::Value(held), &context);
+}
+
+}  // namespace
+
+bool WindowOpenHelper::IsListedInPanel(const framework::ItemData& item) {
+    if (!listedIds) return false;
+    for (const std::string& id : listedIds())
+        if (id == item.IdText) return true;
+    return false;
+}
+
+void WindowOpenHelper::OpenForItem(int32_t mode, const std::shared_ptr<framework::ItemData>& item) {
+    if (!ready || !item) return;
+    const auto* general = dynamic_cast<const framework::GeneralItemData*>(item.get());
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    auto panelCheck = [&] {
+        if (IsListedInPanel(*item))
+            ui::NoticeManager::Instance().Show(framework::TextTable::GetTextById(kListedNotice));
+        else
+            ShowInDetail(mode, item);
+    };
+    if (general) {
+        if (ui::ItemUtil::HasMarker(item->IdText)) {
+            const int64_t n = ParseId(item->IdText);
+            const int32_t slot = int32_t(n % 10) - 1;
+            auto it = markedSlots.find(slot);
+            if (it != markedSlots.end() && it->second && ((mode & ~4) != 1) && item->Container != 7)
+                Compare(mode, item, it->second);
+            else
+                ShowInDetail(mode, item);
+        } else {
+            const int64_t n = ParseId(item->IdText);
+            int32_t kind = -1;
+            try {
+                kind = ui::ItemUtil::KindOf(item->IdText);
+            } catch (const std::exception&) {
+                kind = -1;
+            }
+            if ((n >= 103000000 && n < 104000000) || kind == 1) {
+                panelCheck();
+            } else {
+                auto it = partTable.find(ui::ItemUtil::ItemConfig(item->IdText));
+                if (it != partTable.end() && it->second && own && general->partExtra == own->Kind)
+                    Compare(mode, item, it->second);
+                else
+                    ShowInDetail(mode, item);
+            }
+        }
+    } else {
+        panelCheck();
+    }
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->AddListener(kBlockTicks, 1, framework::ChannelListener(&WindowOpenHelper::ReEnable));
+    ready = false;
+}
+
+bool ItemCellHooks::SelectionMode() { return FeatureJumpDispatcher::Instance().selectionMode; }
+std::map<int32_t, ui::ItemRef>& ItemCellHooks::Selection() { return FeatureJumpDispatcher::Instance().selection; }
+void ItemCellHooks::PutItem(const ui::ItemRef& item) { ItemCatalog::Instance().PutItem(item); }
+std::optional<int32_t> ItemCellHooks::BagCapacity() { return ItemCatalog::Instance().GetCount(); }
+void ItemCellHooks::OpenForItem(int32_t contextKind, const ui::ItemRef& item) {
+    WindowOpenHelper::OpenForItem(contextKind, item);
+}
+
+ItemCellHooks& TheItemCellHooks() {
+    static ItemCellHooks hooks;
+    return hooks;
+}
+
+}  // namespace features

@@ -1,0 +1,91 @@
+// The ids, keys and names Module03 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module03
+inline constexpr int32_t kModule03EntriesCommand = 10401102;
+inline constexpr const char* kModule03MediatorName = "Module03Mediator";
+inline constexpr const char* kModule03DetailWindowName = "DetailWindow";
+// The entry configuration table: per entry id its name, value, kind, level,
+// detail texts and rewards ("<id>.name", ..., "<id>.rewards": a list of
+// {"id": item id}).
+inline constexpr const char* kModule03EntryTable = "module03";
+inline constexpr const char* kModule03NamePath = ".name";
+inline constexpr const char* kModule03ValuePath = ".value";
+inline constexpr const char* kModule03KindPath = ".kind";
+inline constexpr const char* kModule03LevelPath = ".level";
+inline constexpr const char* kModule03Line1Path = ".line1";
+inline constexpr const char* kModule03Detail1Path = ".detail1";
+inline constexpr const char* kModule03Detail4Path = ".detail4";
+inline constexpr const char* kModule03LinkPath = ".link";
+inline constexpr const char* kModule03CountPath = ".count";
+inline constexpr const char* kModule03RewardPath = ".rewards";
+inline constexpr const char* kModule03RewardIdKey = "id";
+// The model table (a model's name by entry id) and the models' bundle folder.
+inline constexpr const char* kModule03ModelTable = "module03_model";
+inline constexpr const char* kModule03ModelNamePath = ".model";
+inline constexpr const char* kModule03ModelFolder = "model";
+// The player preference of the kind acted on last (also the argument key).
+inline constexpr const char* kModule03PrefSelectedKind = "Module03.SelectedKind";
+// The item whose holding decides kind 0's confirmation.
+inline constexpr const char* kModule03CostItem = "300001";
+inline constexpr const char* kModule65RequestPage = "Module65Notes.RequestEntryPage";
+// Texts.
+inline constexpr const char* kModule03TextHeader = "module03.header";
+inline constexpr const char* kModule03TextCountdown = "module03.countdown";
+inline constexpr const char* kModule03TextEnded = "module03.ended";
+inline constexpr const char* kModule03TextConfirmA = "module03.confirm_a";
+inline constexpr const char* kModule03TextConfirmB = "module03.confirm_b";
+inline constexpr const char* kModule03NoLevel = "--";
+// The side list's rows: the value and the name formats, the time-out text.
+inline constexpr const char* kModule03TextPlaceValue = "module03.place_value";
+inline constexpr const char* kModule03TextPlaceName = "module03.place_name";
+inline constexpr const char* kModule03TextTimeOut = "module03.time_out";
+// Sprites and object names.
+inline constexpr const char* kModule03FrameA = "dev_panel";
+inline constexpr const char* kModule03FrameB = "dev_menu_bg";
+inline constexpr const char* kModule03Divider1 = "dev_list_row";
+inline constexpr const char* kModule03DotSprite = "dev_badge";
+inline constexpr const char* kModule03KindSprite0 = "dev_kind_1";
+inline constexpr const char* kModule03KindSprite1 = "dev_kind_2";
+inline constexpr const char* kModule03KindSprite2 = "dev_kind_3";
+inline constexpr const char* kModule03KindSprite3 = "dev_tab";
+inline constexpr const char* kModule03KindSprite4 = "dev_tab_selected";
+inline constexpr const char* kModule03OpenSprite = "dev_check_on";
+inline constexpr const char* kModule03LockSprite = "dev_check_off";
+inline constexpr const char* kModule03FrameSprite = "dev_option";
+inline constexpr const char* kModule03HeaderName = "ListHeader";
+inline constexpr const char* kModule03ListName = "EntryList";
+inline constexpr const char* kModule03CountdownName = "Countdown";
+inline constexpr const char* kModule03LevelName = "LevelLine";
+inline constexpr const char* kModule03CountName = "CountLine";
+inline constexpr const char* kModule03Detail1Name = "DetailLine1";
+inline constexpr const char* kModule03LinkName = "ItemLink";
+inline constexpr const char* kModule03Detail3Name = "DetailLine3";
+inline constexpr const char* kModule03Detail4Name = "DetailLine4";
+inline constexpr const char* kModule03EmptyName = "EmptyTab";
+inline constexpr const char* kModule03NoteName = "Note";
+inline constexpr const char* kModule03Line1Name = "Line1";
+inline constexpr const char* kModule03Line2Name = "Line2";
+inline constexpr const char* kModule03CellNameName = "EntryName";
+inline constexpr const char* kModule03TabPrefix = "Tab";
+inline constexpr const char* kModule03PagePrefix = "Page";
+inline constexpr const char* kModule03SideRootName = "SideRoot";
+inline constexpr const char* kModule03SideListName = "SideList";
+inline constexpr const char* kModule03SideBackSprite = "dev_panel";
+inline constexpr const char* kModule03SideArrowOpenSprite = "dev_arrow";
+inline constexpr const char* kModule03SideArrowClosedSprite = "dev_arrow_closed";
+inline constexpr const char* kModule03SideModeSprite = "dev_tab";
+inline constexpr const char* kModule03SideBadgeName = "SideBadge";
+inline constexpr const char* kModule03SideGoSprite = "dev_button_normal";
+inline constexpr const char* kModule03DetailTextName = "DetailText";
+inline constexpr const char* kModule03TextDetail = "module03.detail";
+
+}  // namespace features::names

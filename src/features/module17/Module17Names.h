@@ -1,0 +1,30 @@
+// The ids, keys and names Module17 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module17
+// The state and claim requests (command requests), window, proxy and
+// mediator names, texts and colours of the progress line, sprites.
+inline constexpr int32_t kModule17StateCommand = 11401806;
+inline constexpr int32_t kModule17ClaimCommand = 11401807;
+inline constexpr const char* kModule17WindowName = "Module17Window";
+inline constexpr const char* kModule17ProxyName = "Module17Proxy";
+inline constexpr const char* kModule17MediatorName = "Module17Mediator";
+inline constexpr const char* kModule17ProgressPrefix = "module17.progress";
+inline constexpr const char* kModule17FinishedCaption = "module17.finished";
+inline constexpr const char* kModule17HelpKey = "module17.help";
+inline constexpr const char* kModule17ColorReached = "[60ff60]";
+inline constexpr const char* kModule17ColorNotReached = "[ff6060]";
+inline constexpr const char* kModule17PictureSprite = "dev_panel";
+inline constexpr const char* kModule17DecorationSprite = "dev_option";
+inline constexpr const char* kModule17MarkerSprite = "dev_badge";
+inline constexpr const char* kModule17ItemPrefix = "Item";
+
+}  // namespace features::names

@@ -1,0 +1,121 @@
+// The ids, keys and names Module21 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module21
+// The state request (a command request), the ids of the two replies without
+// payload (the first re-requests the state, opens the main window and closes
+// the item-list window; the second re-requests the state), window and
+// mediator names.
+inline constexpr int32_t kModule21StateCommand = 11400414;
+inline constexpr int32_t kModule21ReopenReplyId = 11400858;
+inline constexpr int32_t kModule21RefreshReplyId = 11400860;
+inline constexpr const char* kModule21WindowName = "Module21Window";
+inline constexpr const char* kModule21ProxyName = "Module21Proxy";
+inline constexpr const char* kModule21MediatorName = "Module21Mediator";
+// The top-up window: its registry name (many features open it), mediator,
+// the two product tables (the first for the listed platforms) and their row
+// keys, the notifications it shares with Module25 and Module98, the
+// privileges window (Module98's) and its sprites and texts.
+// The main window: its object names, the slot pictures' prefix and
+// sprites, the model's bundle folder, configuration key suffixes, mount
+// points, the animator parameter, the special model ids and the texts of
+// the help popup; the item-list window's extra view notification.
+inline constexpr const char* kModule21ShortcutName = "Module21Shortcut";
+inline constexpr const char* kModule21OpenSecondButton = "Module21OpenSecond";
+inline constexpr const char* kModule21OpenViewButton = "Module21OpenView";
+inline constexpr const char* kModule21HelpLabel = "Module21Help";
+inline constexpr const char* kModule21SlotPrefix = "Module21Slot";
+inline constexpr const char* kModule21SlotPlaceholderSprite = "dev_option";
+inline constexpr const char* kModule21SlotFrameSprite = "dev_check_off";
+inline constexpr const char* kModule21PanelSprite = "dev_panel";
+inline constexpr const char* kModule21InnerSprite = "dev_list_row";
+inline constexpr const char* kModule21TitleSprite = "dev_title_bar";
+inline constexpr const char* kModule21LineSprite = "dev_bar_bg";
+inline constexpr const char* kModule21ModelName = "Module21Model";
+inline constexpr const char* kModule21ModelFolder = "model";
+inline constexpr const char* kModule21AnimParam = "stage";
+inline constexpr const char* kModule21ModelPosX = ".posX";
+inline constexpr const char* kModule21ModelPosY = ".posY";
+inline constexpr const char* kModule21ModelPosZ = ".posZ";
+inline constexpr const char* kModule21ModelRotX = ".rotX";
+inline constexpr const char* kModule21ModelRotY = ".rotY";
+inline constexpr const char* kModule21ModelRotZ = ".rotZ";
+inline constexpr const char* kModule21ModelAttach = ".attach";
+inline constexpr const char* kModule21ModelAttachFull = ".attachFull";
+inline constexpr const char* kModule21ModelShow = ".show";
+inline constexpr const char* kModule21ModelAnim = ".anim";
+inline constexpr const char* kModule21AttachPrefix = "attach_";
+inline constexpr const char* kModule21AttachFolder = "effect";
+inline constexpr const char* kModule21MountRootPath = "root/";
+inline constexpr const char* kModule21MountRootName = "root";
+inline constexpr const char* kModule21HelpPrefix = "";
+inline constexpr const char* kModule21HelpMiddle = "\n";
+inline constexpr const char* kModule21ItemSourceWindow = "Module42Window";
+inline constexpr int32_t kModule21LargeModelFrom = 600000011;
+inline constexpr int32_t kModule21ModelBase = 600000000;
+inline constexpr const char* kModule21PayMediatorName = "Module21PayMediator";
+inline constexpr const char* kModule21ProductTableA = "module21_products_a";
+inline constexpr const char* kModule21ProductTableB = "module21_products_b";
+inline constexpr const char* kModule21ProductPayKey = "pay";
+inline constexpr const char* kModule21ProductShownKey = "shown";
+inline constexpr const char* kModule21ProductNumberKey = "number";
+inline constexpr const char* kModule98StartPaymentNote = "Module98Note.StartPayment";
+inline constexpr const char* kModule98Request0804Note = "Module98Note.Request0804";
+inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
+inline constexpr const char* kModule21PayHeaderSprite = "dev_header_strip";
+inline constexpr const char* kModule21PayBackgroundSprite = "dev_panel";
+inline constexpr const char* kModule21PayIconSprite = "dev_icon_gem";
+inline constexpr const char* kModule21PayTagSprite = "dev_badge";
+inline constexpr const char* kModule21PayCellSprite = "dev_option";
+inline constexpr const char* kModule21PayLevelPanelSprite = "dev_list_row";
+inline constexpr const char* kModule21PayAtlasA = "pay_atlas_a";
+inline constexpr const char* kModule21PayAtlasB = "pay_atlas_b";
+inline constexpr const char* kModule21ProductDigits = "num_yellow_";
+inline constexpr const char* kModule21LevelDigitPrefix = "num_yellow_";
+inline constexpr const char* kModule21LevelDigitTop = "num_yellow_1";
+inline constexpr const char* kModule21LevelDigitZero = "num_yellow_0";
+inline constexpr const char* kModule21ProgressSeparator = "/";
+inline constexpr const char* kModule21ProductViewName = "ProductView";
+// Module21's detail bodies in the item windows: body names, object names, sprites.
+inline constexpr const char* kModule21ItemDetailPanelName = "Module21ItemDetailPanel";
+inline constexpr const char* kModule21MainScreenDetailPanelName = "Module21MainScreenDetailPanel";
+inline constexpr const char* kModule21DetailTitleBar = "DetailTitleBar";
+inline constexpr const char* kModule21DetailFrame = "DetailFrame";
+inline constexpr const char* kModule21DetailTitle = "DetailTitle";
+inline constexpr const char* kModule21DetailIcon = "DetailIcon";
+inline constexpr const char* kModule21DetailLine1 = "DetailLine1";
+inline constexpr const char* kModule21DetailLine2 = "DetailLine2";
+inline constexpr const char* kModule21DetailLine3 = "DetailLine3";
+inline constexpr const char* kModule21DetailBadge = "DetailBadge";
+inline constexpr const char* kModule21DetailContent = "DetailContent";
+inline constexpr const char* kModule21DetailSection1 = "DetailSection1";
+inline constexpr const char* kModule21DetailSection2 = "DetailSection2";
+inline constexpr const char* kModule21DetailSection3 = "DetailSection3";
+inline constexpr const char* kModule21DetailSection4 = "DetailSection4";
+inline constexpr const char* kModule21DetailSection5 = "DetailSection5";
+inline constexpr const char* kModule21DetailSeparator1 = "DetailSeparator1";
+inline constexpr const char* kModule21DetailSeparator2 = "DetailSeparator2";
+inline constexpr const char* kModule21DetailSeparator3 = "DetailSeparator3";
+inline constexpr const char* kModule21DetailSeparator4 = "DetailSeparator4";
+inline constexpr const char* kModule21DetailSeparator5 = "DetailSeparator5";
+inline constexpr const char* kModule21DetailArrowEnd = "DetailArrowEnd";
+inline constexpr const char* kModule21DetailArrowTop = "DetailArrowTop";
+inline constexpr const char* kModule21DetailFooter = "DetailFooter";
+inline constexpr const char* kModule21DetailFooterIcon = "DetailFooterIcon";
+inline constexpr const char* kModule21DetailTitleSprite = "dev_title_bar";
+inline constexpr const char* kModule21DetailFrameSprite = "dev_list_row";
+inline constexpr const char* kModule21DetailSeparatorSprite = "dev_bar_bg";
+inline constexpr const char* kModule21DetailBadgeSprite = "dev_badge";
+inline constexpr const char* kModule21DetailArrowSprite = "dev_arrow";
+inline constexpr const char* kModule21DetailFooterSprite = "dev_icon_gold";
+inline constexpr const char* kModule21DetailFooterPrefix = "currency_";
+
+}  // namespace features::names

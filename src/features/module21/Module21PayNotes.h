@@ -1,0 +1,56 @@
+// What the top-up window (Module21PayWindow) shares with the modules around
+// it: the notifications of the product request (Module25), the payment
+// start and the level record (Module98), the level record itself (Module98
+// keeps it; absent until that module is there) and the switch that every
+// opener of the window tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "features/module21/Module21Names.h"
+#include "features/names/FeatureNames.h"
+#include "framework/mvc/Notifications.h"
+
+namespace features {
+
+struct PayNotes {
+    // Module25's product request (no body); its reply's text starts the payment.
+    static constexpr framework::NotificationDef<> Module25Request0101{names::kModule25Request0101Note};
+    // Module25's currency reply arrived.
+    static constexpr framework::NotificationDef<> Module25Got0722{names::kModule25Got0722Note};
+    // Module98's reply handler: the text of the order to pay.
+    static constexpr framework::NotificationDef<std::string> Module98StartPayment{names::kModule98StartPaymentNote};
+    // Module98's level record request (no body).
+    static constexpr framework::NotificationDef<> Module98Request0804{names::kModule98Request0804Note};
+    // Sent after each gained entry of the currency kind and when the level record changes.
+    static constexpr framework::NotificationDef<> LevelRecordChanged{names::kLevelRecordChangedNote};
+};
+
+// Module98's level record: the level code, the points the next level needs
+// and the points reached.
+struct PayLevelRecord {
+    int32_t code = 0;
+    int32_t needed = 0;
+    int32_t reached = 0;
+};
+
+// Where the window reads the level record and the own currency. Fallback
+// (none installed): no record, currency 0.
+class IPayWindowSource {
+public:
+    static constexpr const char* kServiceName = "features::IPayWindowSource";
+    virtual ~IPayWindowSource() = default;
+    virtual std::optional<PayLevelRecord> LevelRecord() const = 0;
+    virtual int64_t Currency() const = 0;
+};
+
+// The game-wide switch that guards the top-up window (set by the switch
+// message's handler); every opener tests it.
+struct Module21PayEntry {
+    static constexpr const char* kWindowName = names::kModule21PayWindowName;
+    static inline bool Enabled = true;
+};
+
+}  // namespace features

@@ -1,0 +1,48 @@
+#include "features/module29/Module29State.h"
+
+#include "features/module29/Module29Names.h"
+#include "framework/data/DataManager.h"
+#include "framework/resources/ConfigTables.h"
+
+namespace features {
+
+namespace {
+const framework::JsonValue* Load(std::shared_ptr<const framework::JsonValue>& slot, const char* name) {
+    if (!slot) {
+        auto table = framework::ConfigTables::Instance().Get(name);
+        if (table && table->IsObject()) slot = table;
+    }
+    return slot.get();
+}
+}  // namespace
+
+const framework::JsonValue* Module29State::GetTableA() { return Load(tableA_, names::kModule29TableA); }
+const framework::JsonValue* Module29State::GetTableB() { return Load(tableB_, names::kModule29TableB); }
+
+std::vector<std::string> Module29State::OtherMemberNames() {
+    std::vector<std::string> names;
+    for (const Module29Member& m : Members.members) {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (!own || m.id != own->EntityId) names.push_back(m.name);
+    }
+    return names;
+}
+
+std::string Module29State::MemberNamesText() {
+    const std::vector<std::string> names = OtherMemberNames();
+    if (names.empty()) return "";
+    if (names.size() == 1) return names[0];
+    return names[0] + names::kModule29MemberSeparator + names[1];
+}
+
+void Module29State::ResetForTests() {
+    IdSet = false;
+    PageIndex = 0;
+    EntryCount = 0;
+    SkipCostConfirm = false;
+    Members = {};
+    tableA_.reset();
+    tableB_.reset();
+}
+
+}  // namespace features

@@ -1,0 +1,58 @@
+// The ids, keys and names Module31 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module29
+// The upgrade family's tables and their path keys.
+inline constexpr const char* kModule29ModelInfix = ".model.";
+inline constexpr const char* kModule29PositionInfix = ".pos.";
+inline constexpr const char* kModule29SourceSuffix = ".source";
+inline constexpr const char* kModule29AttachInfix = ".attach.";
+inline constexpr const char* kModule29AttachNameSuffix = ".name";
+inline constexpr const char* kModule29AttachChildSuffix = ".child";
+inline constexpr const char* kModule29ShowcaseInfix = ".showcase.";
+// Text keys (features.txt).
+inline constexpr const char* kModule29ModelFolder = "model";
+inline constexpr const char* kModule29AttachFolder = "model";
+inline constexpr const char* kModule29AttachPathPrefix = "";
+inline constexpr const char* kModule29AttachPathSuffix = "";
+inline constexpr const char* kModule29ReachedColour = "[ffd700]";
+inline constexpr const char* kModule29UnreachedColour = "[a0a0a0]";
+inline constexpr const char* kModule29ClosingCode = "[-]";
+inline constexpr const char* kModule29TextGrade = "module29.grade";
+inline constexpr const char* kModule29TextStage = "module29.stage";
+inline constexpr const char* kModule29EntryListName = "EntryList";
+inline constexpr const char* kModule29PreviewArrowSprite = "dev_arrow";
+inline constexpr const char* kModule29PreviousArrowName = "PreviousArrow";
+inline constexpr const char* kModule29NextArrowName = "NextArrow";
+inline constexpr const char* kModule29ActivateState = "ActivateState";
+inline constexpr const char* kModule29ShowState = "ShowState";
+inline constexpr const char* kModule29HideState = "HideState";
+inline constexpr const char* kModule29SkillLevelPrefix = "Lv.";
+inline constexpr const char* kModule29ScoreColour = "[ffffff]";
+inline constexpr const char* kModule29LinkColour = "[00ff00]";
+inline constexpr const char* kModule29TextActivate = "module29.activate";
+inline constexpr const char* kModule29TextShow = "module29.show";
+inline constexpr const char* kModule29TextHide = "module29.hide";
+inline constexpr const char* kModule29TextLocked = "module29.locked";
+inline constexpr const char* kModule29TextFirstStage = "module29.first_stage";
+inline constexpr const char* kModule29TextSourceTitle = "module29.source_title";
+inline constexpr const char* kModule29TextSource = "module29.source";
+
+// ---------------------------------------------------------------- Module30 and Module31
+inline constexpr const char* kModule31WindowName = "Module31Window";
+inline constexpr const char* kModule31MediatorName = "Module31Mediator";
+inline constexpr const char* kModule31BackgroundName = "Module31Background";
+inline constexpr const char* kModule31ShowcaseName = "Module31Showcase";
+inline constexpr const char* kModule31AnchorPrefix = "Anchor";
+inline constexpr const char* kModule31TextHint = "module31.hint";
+inline constexpr const char* kModule31TextUpgrade = "module31.upgrade";
+
+}  // namespace features::names

@@ -1,0 +1,79 @@
+// The ids, keys and names Module33 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module33
+// Replies without a payload: the close of Module42's window and the
+// acknowledgement of the support and join requests.
+inline constexpr int32_t kModule33Module42CloseReplyId = 10401210;
+inline constexpr int32_t kModule33AckReplyId = 10401211;
+inline constexpr int32_t kModule33OpenCommand = 10401202;
+inline constexpr int32_t kModule33RankingCommand = 10401205;
+inline constexpr const char* kModule33ProxyName = "Module33Proxy";
+// The two windows' mediators: the ranking window's has a name of its own,
+// so that registering it does not replace the main window's.
+inline constexpr const char* kModule33MediatorName = "Module33Mediator";
+inline constexpr const char* kModule33SecondMediatorName = "Module33SecondMediator";
+inline constexpr const char* kModule33WindowName = "Module33Window";
+inline constexpr const char* kModule33SecondWindowName = "Module33SecondWindow";
+inline constexpr const char* kModule33BannerName = "Module33BannerWindow";
+inline constexpr const char* kModule33HudName = "Module33Hud";
+// The window of Module42 that the first reply closes.
+inline constexpr const char* kModule33Module42WindowName = "Module42Window";
+// Body keys of the page, support and join requests.
+inline constexpr const char* kModule33KeyId = "Module33.id";
+inline constexpr const char* kModule33KeyMode = "Module33.mode";
+inline constexpr const char* kModule33KeySide = "Module33.side";
+inline constexpr const char* kModule33KeyAmount = "Module33.amount";
+inline constexpr const char* kModule33KeyJoin = "Module33.join";
+// The kind text of the summary's players and the module's table and keys.
+inline constexpr const char* kModule33KindText = "role";
+inline constexpr const char* kModule33ConfigTable = "module33";
+inline constexpr const char* kModule33AmountsPath = "amounts";
+inline constexpr const char* kModule33TitleSuffixPath = "title_suffix";
+inline constexpr const char* kModule33CountdownPath = "countdown_seconds";
+// Fixed texts of the titles and the totals.
+inline constexpr const char* kModule33TitleOpen = "（";
+inline constexpr const char* kModule33TitleClose = "）";
+inline constexpr const char* kModule33SideOneSeparator = "：      ";
+inline constexpr const char* kModule33SideTwoSeparator = "：      ";
+inline constexpr const char* kModule33NumberStart = "0";
+// Object names and prefixes.
+inline constexpr const char* kModule33PrevArrowName = "Module33Prev";
+inline constexpr const char* kModule33NextArrowName = "Module33Next";
+inline constexpr const char* kModule33GridName = "Module33Grid";
+inline constexpr const char* kModule33DotsName = "Module33Dots";
+inline constexpr const char* kModule33DotPrefix = "Module33Dot";
+inline constexpr const char* kModule33SideOneButtonName = "Module33SupportA";
+inline constexpr const char* kModule33SideTwoButtonName = "Module33SupportB";
+inline constexpr const char* kModule33NamePrefix = "Module33Name";
+inline constexpr const char* kModule33LevelPrefix = "Module33Level";
+inline constexpr const char* kModule33RankGridName = "Module33RankGrid";
+inline constexpr const char* kModule33OwnRowName = "Module33OwnRow";
+inline constexpr const char* kModule33TickMethod = "Tick";
+// Sprites of the development skin.
+inline constexpr const char* kModule33FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule33PanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule33BarSprite = "dev_bar_bg";
+inline constexpr const char* kModule33MarkerSprite = "dev_badge";
+inline constexpr const char* kModule33CoverSprite = "dev_menu_bg";
+inline constexpr const char* kModule33LineSprite = "dev_list_row";
+inline constexpr const char* kModule33ArrowSprite = "dev_arrow";
+inline constexpr const char* kModule33ArrowPressedSprite = "dev_button_selected";
+inline constexpr const char* kModule33DotSprite = "dev_page_dot";
+inline constexpr const char* kModule33DotOnSprite = "dev_page_dot_on";
+inline constexpr const char* kModule33CloseSprite = "dev_close";
+inline constexpr const char* kModule33RankingSprite = "dev_button_normal";
+inline constexpr const char* kModule33MedalSprite1 = "dev_badge";
+inline constexpr const char* kModule33MedalSprite2 = "dev_badge";
+inline constexpr const char* kModule33MedalSprite3 = "dev_badge";
+inline constexpr const char* kModule33BannerSprite = "dev_menu_bg";
+
+}  // namespace features::names

@@ -1,0 +1,51 @@
+// The ids, keys and names Module35 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module35
+inline constexpr int32_t kModule35CollectCommand = 11402203;
+inline constexpr int32_t kModule35StateCommand = 11402205;
+inline constexpr const char* kModule35ProxyName = "Module35Proxy";
+inline constexpr const char* kModule35MediatorName = "Module35Mediator";
+inline constexpr const char* kModule35DialogName = "Module35ExchangeDialog";
+// Module74's window, which the switch link opens.
+inline constexpr const char* kModule35Module74WindowName = "Module74Window";
+inline constexpr const char* kModule35ExchangeLog = "Module35 exchange units ";
+// Tiles: the five-character name prefix, symbol prefixes, the zero text,
+// the holder's prefix and the symbols' folder.
+inline constexpr const char* kModule35TilePrefix = "tile_";
+inline constexpr const char* kModule35SymbolPrefixA = "module35_a";
+inline constexpr const char* kModule35SymbolPrefixB = "module35_b";
+inline constexpr const char* kModule35SymbolZero = "0";
+inline constexpr const char* kModule35HolderPrefix = "TileHolder";
+inline constexpr const char* kModule35SymbolName = "TileSymbol";
+inline constexpr const char* kModule35ValueLabelName = "TileValue";
+inline constexpr const char* kModule35SymbolFolder = "module35";
+inline constexpr const char* kModule35EffectBundle = "module35_fly";
+inline constexpr const char* kModule35ExtraBundleA = "module35_ui";
+inline constexpr const char* kModule35ExtraBundleB = "module35_icons";
+inline constexpr const char* kModule35CountUpSuffix = " +{2}";
+// Object names of the buttons.
+inline constexpr const char* kModule35RollName0 = "Roll0";
+inline constexpr const char* kModule35RollName1 = "Roll1";
+inline constexpr const char* kModule35CollectName = "Collect";
+inline constexpr const char* kModule35RerollName0 = "Reroll0";
+inline constexpr const char* kModule35RerollName1 = "Reroll1";
+inline constexpr const char* kModule35ExchangeName = "Exchange";
+inline constexpr const char* kModule35StepperName = "Module35Stepper";
+// Sprites of the development skin.
+inline constexpr const char* kModule35PanelSprite = "dev_menu_bg";
+inline constexpr const char* kModule35BlockerSprite = "dev_bar_bg";
+inline constexpr const char* kModule35CounterIconA = "dev_icon_gold";
+inline constexpr const char* kModule35CounterIconB = "dev_icon_gem";
+inline constexpr const char* kModule35DecorSprite = "dev_list_row";
+inline constexpr const char* kModule35TileSprite = "dev_button_normal";
+
+}  // namespace features::names

@@ -1,0 +1,32 @@
+// The ids, keys and names Module38 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module38
+inline constexpr const char* kModule38ProxyName = "Module38Proxy";
+inline constexpr const char* kModule38MediatorName = "Module38Mediator";
+inline constexpr int32_t kModule38Request01Command = 11402901;
+inline constexpr int32_t kModule38Request03Command = 11402903;
+// The three replies without payload (the second, third and fifth keys).
+inline constexpr int32_t kModule38ReplyBId = 11402902;
+inline constexpr int32_t kModule38ReplyCId = 11402904;
+inline constexpr int32_t kModule38ReplyEId = 11402905;
+inline constexpr const char* kModule38FramePrefix = "SlotFrame";
+inline constexpr const char* kModule38IconPrefix = "SlotIcon";
+inline constexpr const char* kModule38PagePrefix = "SlotPage";
+inline constexpr const char* kModule38AdditionKind = "add";
+inline constexpr const char* kModule38BackgroundSprite = "dev_panel";
+inline constexpr const char* kModule38TitleSprite = "dev_header_strip";
+inline constexpr const char* kModule38FrameSprite = "dev_option";
+inline constexpr const char* kModule38EmptyFrameSprite = "dev_list_row";
+inline constexpr const char* kModule38LockedFrameSprite = "dev_button_disabled";
+inline constexpr const char* kModule38GridName = "SlotGrid";
+
+}  // namespace features::names

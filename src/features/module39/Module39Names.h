@@ -1,0 +1,41 @@
+// The ids, keys and names Module39 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module39
+inline constexpr const char* kModule39ProxyName = "Module39Proxy";
+inline constexpr int32_t kModule39OpenCommandA = 10101101;
+inline constexpr int32_t kModule39OpenCommandB = 10101102;
+inline constexpr int32_t kModule39CloseCommand = 10101103;
+// The two replies without payload: the status reply and the ignored reply.
+inline constexpr int32_t kModule39StatusReplyId = 10101104;
+inline constexpr int32_t kModule39IgnoredReplyId = 10101105;
+inline constexpr const char* kModule39WindowName = "Module39Window";
+inline constexpr const char* kModule39MediatorName = "Module39Mediator";
+// The configuration table (named as the window) and its keys.
+inline constexpr const char* kModule39ConfigTable = "Module39Window";
+inline constexpr const char* kModule39KeyEntryFormat = "entry_format";
+inline constexpr const char* kModule39KeyIntro = "intro";
+// A name with this marker after its first character shows text 100452.
+inline constexpr const char* kModule39NameMarker = "*";
+inline constexpr const char* kModule39ModelPrefix = "player_";
+inline constexpr const char* kModule39PreviewKind = "preview";
+inline constexpr const char* kModule39FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule39ImageA = "dev_panel";
+inline constexpr const char* kModule39ImageB = "dev_menu_bg";
+inline constexpr const char* kModule39ImageC = "dev_header_strip";
+inline constexpr const char* kModule39ImageD = "dev_bar_bg";
+inline constexpr const char* kModule39ImageE = "dev_header_strip";
+inline constexpr const char* kModule39ImageF = "dev_option";
+inline constexpr const char* kModule39ImageG = "dev_backdrop";
+inline constexpr const char* kModule39DotOff = "dev_page_dot";
+inline constexpr const char* kModule39DotOn = "dev_page_dot_on";
+
+}  // namespace features::names

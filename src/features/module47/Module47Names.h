@@ -1,0 +1,74 @@
+// The ids, keys and names Module47 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module47
+inline constexpr const char* kModule47ProxyName = "Module47Proxy";
+inline constexpr const char* kModule47MediatorName = "Module47Mediator";
+inline constexpr const char* kModule47WindowName = "Module47Window";
+inline constexpr int32_t kModule47EntriesCommand = 11401701;
+inline constexpr const char* kModule47ConfigTable = "module47";
+// Paths of an entry's row (after the decimal entry id) and keys inside it.
+inline constexpr const char* kModule47PiecesSuffix = ".pieces";
+inline constexpr const char* kModule47NameSuffix = ".name";
+inline constexpr const char* kModule47ThresholdsSuffix = ".thresholds";
+inline constexpr const char* kModule47LevelCountSuffix = ".levels";
+inline constexpr const char* kModule47KeyIcon = "icon";
+inline constexpr const char* kModule47KeyLevels = "levels";
+inline constexpr const char* kModule47KeyBaseStats = "baseStats";
+inline constexpr const char* kModule47KeyPieceStats = "pieceStats";
+// The seven stat keys, in the panel's order.
+inline constexpr const char* kModule47StatKey1 = "hp";
+inline constexpr const char* kModule47StatKey2 = "attack";
+inline constexpr const char* kModule47StatKey3 = "defense";
+inline constexpr const char* kModule47StatKey4 = "hit";
+inline constexpr const char* kModule47StatKey5 = "resist";
+inline constexpr const char* kModule47StatKey6 = "dodge";
+inline constexpr const char* kModule47StatKey7 = "crit";
+// Sprites (the development skin's).
+inline constexpr const char* kModule47BackgroundSprite = "dev_backdrop";
+inline constexpr const char* kModule47BarSprite = "dev_bar_bg";
+inline constexpr const char* kModule47DoneBackground = "dev_list_row";
+inline constexpr const char* kModule47OpenBackground = "dev_menu_bg";
+inline constexpr const char* kModule47SelectionFrame = "dev_button_selected";
+inline constexpr const char* kModule47DotSprite = "dev_badge";
+inline constexpr const char* kModule47NewMarkerSprite = "dev_prompt_mark";
+inline constexpr const char* kModule47IconSuffix = "";
+inline constexpr const char* kModule47PieceFrameSprite = "dev_option";
+inline constexpr const char* kModule47IconFrameSprite = "dev_option";
+inline constexpr const char* kModule47StripSprite = "dev_header_strip";
+inline constexpr const char* kModule47StripOverlaySprite = "dev_bar_fill";
+inline constexpr const char* kModule47ArrowSprite = "dev_arrow";
+inline constexpr const char* kModule47DefaultIcon = "dev_icon_gem";
+inline constexpr const char* kModule47PictureSprite = "dev_panel";
+inline constexpr const char* kModule47PieceSprite = "dev_icon_potion";
+// Object names.
+inline constexpr const char* kModule47PanelName = "Module47DetailPanel";
+inline constexpr const char* kModule47ScoreLabelName = "Module47Score";
+inline constexpr const char* kModule47ListName = "Module47List";
+inline constexpr const char* kModule47PieceChildName = "Module47Piece";
+// Fixed texts of the panel and the window.
+inline constexpr const char* kModule47LevelPrefix = "Lv.";
+inline constexpr const char* kModule47NextLevelPrefix = "(Lv.";
+inline constexpr const char* kModule47Closing = ")";
+inline constexpr const char* kModule47FractionSeparator = "/";
+inline constexpr const char* kModule47HighlightColour = "[00ff00]";
+inline constexpr const char* kModule47DimColour = "[808080]";
+inline constexpr const char* kModule47GainMarker = "+";
+inline constexpr const char* kModule47RowSeparator = "[-]\n";
+inline constexpr const char* kModule47RowClosing = "[-]";
+inline constexpr const char* kModule47NotCompletedSuffix = "_grey";
+// The slow-motion effect's names.
+inline constexpr const char* kSlowMotionKindText = "basic";
+inline constexpr const char* kSlowMotionModelName = "fx_slow_motion";
+inline constexpr const char* kSlowMotionObjectName = "SlowMotionEffect";
+inline constexpr const char* kSlowMotionSoundName = "slow_motion";
+
+}  // namespace features::names

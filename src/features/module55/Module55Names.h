@@ -1,0 +1,80 @@
+// The ids, keys and names Module55 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module55 (lucky draw)
+inline constexpr const char* kModule55WindowName = "Module55Window";
+inline constexpr const char* kModule55ConfirmWindowName = "Module55SecondWindow";
+inline constexpr const char* kModule55ProxyName = "Module55Proxy";
+inline constexpr const char* kModule55MediatorName = "Module55Mediator";
+inline constexpr const char* kModule55OpenedNote = "Module55Note.Opened";
+inline constexpr const char* kModule55StartNote = "Module55Note.Start";
+inline constexpr const char* kModule55OpenedBNote = "Module55Note.OpenedB";
+inline constexpr const char* kModule55OpenedCNote = "Module55Note.OpenedC";
+inline constexpr const char* kModule55OpenedDNote = "Module55Note.OpenedD";
+inline constexpr const char* kModule55OpenedENote = "Module55Note.OpenedE";
+inline constexpr const char* kModule55CostTipANote = "Module55Note.CostTipA";
+inline constexpr const char* kModule55CostTipBNote = "Module55Note.CostTipB";
+inline constexpr const char* kModule55ExtraNote = "Module55Note.Extra";
+inline constexpr const char* kModule55SpareANote = "Module55Note.SpareA";
+inline constexpr const char* kModule55SpareBNote = "Module55Note.SpareB";
+inline constexpr const char* kModule55SpareCNote = "Module55Note.SpareC";
+inline constexpr const char* kModule55RefreshNote = "Module55Note.Refresh";
+inline constexpr const char* kModule55RefreshRingAndBoardNote = "Module55Note.RefreshRingAndBoard";
+inline constexpr const char* kModule55RefreshCostNote = "Module55Note.RefreshCost";
+inline constexpr const char* kModule55RefreshGridNote = "Module55Note.RefreshGrid";
+inline constexpr const char* kModule55RefreshBoardNote = "Module55Note.RefreshBoard";
+inline constexpr const char* kModule55RefreshRewardsNote = "Module55Note.RefreshRewards";
+inline constexpr const char* kModule55DrawNote = "Module55Note.Draw";
+inline constexpr const char* kModule55TouchNote = "Module55Note.Touch";
+inline constexpr const char* kModule55DeselectNote = "Module55Note.Deselect";
+inline constexpr const char* kModule55SelectAllNote = "Module55Note.SelectAll";
+// The window's picture and bundle, the sub-views' object names.
+inline constexpr const char* kModule55Background = "module55_bg";
+inline constexpr const char* kModule55BundleFolder = "module55";
+inline constexpr const char* kModule55RewardPanelName = "Module55RewardPanel";
+inline constexpr const char* kModule55PrizeRingName = "Module55PrizeRing";
+inline constexpr const char* kModule55CostPanelName = "Module55CostPanel";
+inline constexpr const char* kModule55WinnersBoardName = "Module55WinnersBoard";
+inline constexpr const char* kModule55ItemGridName = "Module55ItemGrid";
+inline constexpr const char* kModule55IconName = "Module55Icon";
+inline constexpr const char* kModule55GridCellSuffix = "_cell";
+inline constexpr const char* kModule55RingCellPrefix = "ring_";
+inline constexpr const char* kModule55ResultCellPrefix = "result_";
+inline constexpr const char* kModule55RewardCellPrefix = "reward_";
+inline constexpr const char* kModule55EffectPrefix = "effect_";
+// The ring's highlight and effect bundles and prefabs, the highlight-step kind.
+inline constexpr const char* kModule55HighlightBundle = "module55_highlight";
+inline constexpr const char* kModule55HighlightPrefab = "Highlight";
+inline constexpr const char* kModule55EffectBundle = "module55_effect";
+inline constexpr const char* kModule55EffectPrefab = "Effect";
+inline constexpr const char* kModule55StepKind = "step";
+inline constexpr const char* kModule55MarkDrawnMethod = "MarkDrawn";
+inline constexpr const char* kModule55NoticeSeparator = " x";
+inline constexpr const char* kModule55BoardSeparator = "\n";
+// The cost panel's icons, frame and tip keys; the item name key of the item table.
+inline constexpr const char* kModule55CostIconBName = "CostIconB";
+inline constexpr const char* kModule55CostIconAName = "CostIconA";
+inline constexpr const char* kModule55DrawIconName = "DrawIcon";
+inline constexpr const char* kModule55CostIconBSprite = "dev_icon_gem";
+inline constexpr const char* kModule55CostIconASprite = "dev_icon_gold";
+inline constexpr const char* kModule55DrawIconSprite = "dev_icon_potion";
+inline constexpr const char* kModule55FrameSprite = "dev_bar_bg";
+inline constexpr const char* kModule55PanelSprite = "dev_panel";
+inline constexpr const char* kModule55CostTipKey = "module55_cost";
+inline constexpr const char* kModule55DrawTipKey = "module55_draw";
+inline constexpr const char* kModule55ItemNameKey = ".name";
+// The confirm window's sprite, caption and object names.
+inline constexpr const char* kModule55ConfirmSprite = "dev_dialog_frame";
+inline constexpr const char* kModule55ConfirmButtonName = "ConfirmButton";
+inline constexpr const char* kModule55CancelButtonName = "CancelButton";
+inline constexpr const char* kModule55MessageLabelName = "MessageLabel";
+
+}  // namespace features::names

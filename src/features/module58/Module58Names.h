@@ -1,0 +1,58 @@
+// The ids, keys and names Module58 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- item feature windows (Module57, Module58)
+// Shared by the item windows: the sprites of their frame, the atlas they
+// release, the help text key of a feature's node, the tip keys.
+inline constexpr const char* kItemFeatureCellBackSprite = "dev_list_row";
+// Module58: registry, mediator and proxy names, the request body's keys,
+// the socket settings of the Module62 table, the gem id prefix, its
+// texts, object and sprite names.
+inline constexpr const char* kModule58WindowName = "Module58Window";
+inline constexpr const char* kModule58MediatorName = "Module58Mediator";
+inline constexpr const char* kModule58ProxyName = "Module58Proxy";
+inline constexpr const char* kModule58ItemIdKey = "itemId";
+inline constexpr const char* kModule58ItemAKey = "itemA";
+inline constexpr const char* kModule58ItemBKey = "itemB";
+inline constexpr const char* kModule58OutGemIdKey = "outGemId";
+inline constexpr const char* kModule58InGemIdKey = "inGemId";
+inline constexpr const char* kModule58OperationKey = "operation";
+inline constexpr const char* kModule58OutGemValueKey = "outGemValue";
+inline constexpr const char* kModule58InGemValueKey = "inGemValue";
+inline constexpr const char* kModule58SpecialSocketKey = "specialSocket";
+inline constexpr const char* kModule58SocketingNode = "socketing";
+inline constexpr const char* kModule58SocketLevels = "levels";
+inline constexpr const char* kModule58SuffixUpgrade = ".upgrade";
+inline constexpr const char* kModule58SuffixGrade = ".grade";
+inline constexpr const char* kModule58SuffixLevel = ".level";
+inline constexpr const char* kModule58GemIdPrefix = "2601";
+inline constexpr const char* kModule58ReplyItemText = "itemId";
+inline constexpr const char* kModule58TipItem = "100001";
+inline constexpr const char* kModule58PageSeparator = "/";
+inline constexpr const char* kModule58TextCaption = "module58.caption";
+inline constexpr const char* kModule58TextSpecial = "module58.special";
+inline constexpr const char* kModule58SocketPanelName = "SocketPanel";
+inline constexpr const char* kModule58SocketCellPrefix = "Socket";
+inline constexpr const char* kModule58GemGridName = "Module58Gems";
+inline constexpr const char* kModule58GemIconName = "GemIcon";
+inline constexpr const char* kModule58AddMarkName = "AddMark";
+inline constexpr const char* kModule58HelpLabelName = "TipHelp";
+inline constexpr const char* kModule58TipLabelName = "TipMaterials";
+inline constexpr const char* kModule58UpperLeftArrow = "PageLeftUpper";
+inline constexpr const char* kModule58UpperRightArrow = "PageRightUpper";
+inline constexpr const char* kModule58LowerLeftArrow = "PageLeftLower";
+inline constexpr const char* kModule58LowerRightArrow = "PageRightLower";
+inline constexpr const char* kModule58ArrowSprite = "dev_arrow";
+inline constexpr const char* kModule58AddSprite = "dev_prompt_mark";
+inline constexpr const char* kModule58FrameSprite = "dev_option";
+inline constexpr const char* kModule58SpecialFrameSprite = "dev_button_selected";
+
+}  // namespace features::names

@@ -1,0 +1,30 @@
+// The ids, keys and names Module77 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module100
+// Module77 (the two-entry reward): proxy, mediator, window, notifications,
+// the info request, its two payload-less replies, the icon sprites and the
+// window the state-0 button opens.
+inline constexpr const char* kModule77ProxyName = "Module77Proxy";
+inline constexpr const char* kModule77MediatorName = "Module77Mediator";
+inline constexpr const char* kModule77WindowName = "Module77Window";
+inline constexpr const char* kModule77SendANote = "Module77Note.SendA";
+inline constexpr const char* kModule77SendBNote = "Module77Note.SendB";
+inline constexpr const char* kModule77InfoRequestNote = "Module77Note.RequestInfo";
+inline constexpr const char* kModule77ClaimableNote = "Module77Note.Claimable";
+inline constexpr const char* kModule77UpdatedNote = "Module77Note.Updated";
+inline constexpr int32_t kModule77InfoCommand = 11400006;
+inline constexpr int32_t kModule77ReplyAId = 10107701;
+inline constexpr int32_t kModule77ReplyBId = 10107702;
+inline constexpr const char* kModule77OtherWindow = "Module77OtherWindow";
+inline constexpr const char* kModule77InfoFormat = "module77.info_format";
+
+}  // namespace features::names

@@ -1,0 +1,114 @@
+// The character module's shared data: the own equipment store (the own
+// equipped items by slot key, read by the item panels, tooltips and the
+// character window), the equipment set state, the level text of levels in
+// the tier encoding (1000 and above: tier = level / 1000, level within the
+// tier = level % 1000), the own values the character window shows, and the
+// notifications other features send or hear.
+//
+//   label->SetText(Module78Helper::FormatThousands(level));   // "2转57级"
+//   if (auto it = Module78Helper::EquipStore.find(slot); it != Module78Helper::EquipStore.end()) ...
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "features/module78/Module78Names.h"
+#include "features/names/FeatureNames.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/Notifications.h"
+#include "net/messages/Msg1103.h"
+
+namespace features {
+
+struct ItemGroupEntry;
+
+// The own character's values the character module keeps (on the own
+// record): the six attribute values and the extra value and grade of its
+// replies, and the values its window shows, which the own-data updates set.
+struct Module78State {
+    int32_t Stat1 = 0, Stat2 = 0, Stat3 = 0, Stat4 = 0, Stat5 = 0, Stat6 = 0;
+    int32_t ExtraValue = 0;
+    int32_t ExtraGrade = 0;
+    int32_t GroupValue = 0;
+    int32_t PairOneCurrent = 0, PairOneMax = 0, PairTwoCurrent = 0, PairTwoMax = 0;
+    int32_t PoolOneCurrent = 0, PoolOneMax = 0, PoolTwoCurrent = 0, PoolTwoMax = 0;
+    int64_t Experience = 0;
+    int32_t Score = 0;
+    int32_t Rating = 0;
+    int32_t PanelValue = 0;
+};
+
+// The state on a player's record (made empty on first use).
+Module78State& Module78StateOf(framework::PlayerData& player);
+
+class Module78Helper {
+public:
+    using ItemPtr = std::shared_ptr<framework::ItemData>;
+    static constexpr std::size_t kTierCount = 12;
+
+    // The own equipped items by slot key.
+    static inline std::map<int32_t, ItemPtr> EquipStore;
+    // The set state: setActive 1 while the set bonus holds, setLevel the
+    // reached set level.
+    static inline net::Msg1103 SetState;
+    // Entry k-1 belongs to tier k; only its level within the tier is used.
+    static inline std::array<int32_t, kTierCount> LevelTable{1080, 2080, 3085, 4085,  5090,  6090,
+                                                             7095, 8095, 9100, 10100, 11100, 12100};
+
+    // Builds the item of an own-equipment entry and stores it under the
+    // entry's slot key, here and in the own character's items; an entry whose
+    // item has no configuration is returned unstored, a missing one gives null.
+    static ItemPtr StoreEntry(const ItemGroupEntry& entry);
+    // Removes a slot key from the store and from the own character's items.
+    static void RemoveEntry(int32_t key);
+    // The level the own character shows: below 1000 the level; from 1000
+    // on the larger of the level within the tier and the tier's entry.
+    static int32_t DisplayLevel();
+    static int32_t DisplayLevelOf(int32_t level);
+    // The level as text with the level suffix: the short form up to 999,
+    // the tier format (tier, level within the tier) from 1000 on.
+    static std::string FormatThousands(int32_t value);
+    static void ResetForTests();
+};
+
+struct Module78Note {
+    static constexpr framework::NotificationDef<> EquipMerged{names::kModule78EquipMergedNote};
+    static constexpr framework::NotificationDef<> EquipMergedAll{names::kModule78EquipMergedAllNote};
+    static constexpr framework::NotificationDef<int32_t> EquipSlotChanged{names::kEquipSlotChangedNote};
+    static constexpr framework::NotificationDef<> ScoreRequest{names::kModule78ScoreRequestNote};
+    static constexpr framework::NotificationDef<> OwnDataChanged{names::kPlayerValuesChangedNote};
+    static constexpr framework::NotificationDef<> OwnPoolOneChanged{names::kOwnPoolOneChangedNote};
+    static constexpr framework::NotificationDef<int32_t> OwnPoolTwoChanged{names::kOwnPoolTwoChangedNote};
+    static constexpr framework::NotificationDef<> OwnExperienceChanged{names::kOwnExperienceChangedNote};
+};
+
+// What the character module needs of the scene, the mode selector and the
+// feature jump dispatcher; none installed: the calls do nothing.
+class IModule78Hooks {
+public:
+    static constexpr const char* kServiceName = "features::IModule78Hooks";
+    virtual ~IModule78Hooks() = default;
+    // Whether the shared mode selector exists.
+    virtual bool HasModeSelector() const = 0;
+    // Puts the selector back on its first tab.
+    virtual void ResetModeSelector() = 0;
+    virtual void ApplyMode(int32_t mode) = 0;
+    virtual void ClearSelectedTarget() = 0;
+    // The dispatcher's follow-up window after the first payload-less reply.
+    virtual void OpenAfterReply() = 0;
+    // The local player entity reloads its equipment effects.
+    virtual void RefreshEquipEffects() = 0;
+};
+
+// Where a random name the server suggests goes (the name input window).
+class IModule78NameSink {
+public:
+    static constexpr const char* kServiceName = "features::IModule78NameSink";
+    virtual ~IModule78NameSink() = default;
+    virtual void SetRandomName(const std::string& name) = 0;
+};
+
+}  // namespace features

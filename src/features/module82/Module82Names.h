@@ -1,0 +1,141 @@
+// The ids, keys and names Module82 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module82
+// The main screen's HUD. The replies without a payload that its proxy
+// listens to (a bare result, the start state cleared, an empty reply, the
+// ready reply) and its body-less requests.
+inline constexpr int32_t kModule82ResultOnlyReplyId = 11401703;
+inline constexpr int32_t kModule82StartClearedReplyId = 11401705;
+inline constexpr int32_t kModule82EmptyReplyId = 11401443;
+inline constexpr int32_t kModule82ReadyReplyId = 11400004;
+inline constexpr int32_t kModule82FollowUpRequestId = 11401702;
+inline constexpr int32_t kModule82MenuReleaseRequestId = 11401704;
+inline constexpr int32_t kModule82MenuStateRequestId = 11401441;
+inline constexpr int32_t kModule82LoadStepRequestId = 11401442;
+inline constexpr int32_t kModule82SceneStartARequestId = 11400003;
+inline constexpr int32_t kModule82SceneStartBRequestId = 11400348;
+inline constexpr const char* kModule82ProxyName = "Module82Proxy";
+inline constexpr const char* kModule82MediatorName = "Module82Mediator";
+// The HUD's objects.
+inline constexpr const char* kModule82FixedWidgetName = "Module82FixedWidget";
+inline constexpr const char* kModule82RowEase = "easeOutQuad";
+inline constexpr const char* kModule82PlayerFrameRoot = "PlayerFrameRoot";
+inline constexpr const char* kModule82TargetFrameRoot = "TargetFrameRoot";
+inline constexpr const char* kModule82FeatureMenuRoot = "Module82FeatureMenuRoot";
+inline constexpr const char* kModule82ListOneHolder = "Module82ListOne";
+inline constexpr const char* kModule82ListTwoHolder = "Module82ListTwo";
+inline constexpr const char* kModule82ToggleCell = "Module82Toggle";
+inline constexpr const char* kModule82AutoButton = "Module82Auto";
+inline constexpr const char* kModule82ScaledButton = "Module82Quick";
+inline constexpr const char* kModule82EntryRowName = "Module82EntryRow";
+inline constexpr const char* kModule82TabPanelName = "Module82TabPanel";
+inline constexpr const char* kModule82SidePanelName = "Module82SidePanel";
+inline constexpr const char* kModule82MinimapName = "Module82Minimap";
+// The development skin's sprites the HUD is drawn with.
+inline constexpr const char* kModule82FrameSprite = "dev_window_frame";
+inline constexpr const char* kModule82PanelSprite = "dev_panel";
+inline constexpr const char* kModule82PortraitFrameSprite = "dev_dialog_frame";
+inline constexpr const char* kModule82BarBackSprite = "dev_bar_bg";
+inline constexpr const char* kModule82BarFillSprite = "dev_bar_fill";
+inline constexpr const char* kModule82ToggleSprite = "dev_arrow";
+inline constexpr const char* kModule82AutoOffSprite = "dev_button_normal";
+inline constexpr const char* kModule82AutoOnSprite = "dev_button_selected";
+inline constexpr const char* kModule82TabSprite = "dev_tab";
+inline constexpr const char* kModule82TabSelectedSprite = "dev_tab_selected";
+inline constexpr const char* kModule82SlotSprite = "dev_check_off";
+inline constexpr const char* kModule82MarkSprite = "dev_prompt_mark";
+inline constexpr const char* kModule82EntrySpritePrefix = "dev_";
+// The main-screen menu table: rows keyed 1..N with the entry's name, the
+// own level it needs, its list (1 the top row, 4 the block below) and the
+// sprite of the development skin it shows.
+inline constexpr const char* kModule82MenuTable = "module82menu";
+inline constexpr const char* kModule82MenuNamePath = "name";
+inline constexpr const char* kModule82MenuLevelPath = "level";
+inline constexpr const char* kModule82MenuKindPath = "kind";
+inline constexpr const char* kModule82MenuIconPath = "icon";
+// Texts.
+inline constexpr const char* kModule82TextPowerCaption = "module82.power";
+inline constexpr const char* kModule82TextLevelPrefix = "module82.level_prefix";
+inline constexpr const char* kModule82TextPercentSuffix = "module82.percent";
+inline constexpr const char* kModule82TextZeroHealth = "module82.zero";
+inline constexpr const char* kModule82TextTabOne = "module82.tab1";
+inline constexpr const char* kModule82TextTabTwo = "module82.tab2";
+inline constexpr const char* kModule82TextTabThree = "module82.tab3";
+inline constexpr const char* kModule82TextTabFour = "module82.tab4";
+inline constexpr const char* kModule82TextAuto = "module82.auto";
+
+// ---------------------------------------------------------------- Module81 (the mailbox)
+// What Module68's arena switch and the arena's match replies (Module68's and
+// Module46's) tell the HUD: the bottom parts slid out (false) or in (true),
+// the HUD hidden for the battle bar and shown again, and the battle bar's
+// bars redrawn or bound again to the current result (names and sides).
+inline constexpr const char* kModule82TargetNoticeName = "target_notice";
+
+// ---------------------------------------------------------------- the request hub (Module76)
+// The feature menu's request-hub entry (the button's name) and what its tap
+// sends; the hub's command opens the instance window for it (mode 0, toggle).
+inline constexpr const char* kModule82HubEntry = "RequestHubPanel";
+
+// ---------------------------------------------------------------- Module100
+// ---- Module82's battle bar, notice window, name entry window and map panels
+inline constexpr const char* kModule82DuelRootName = "Module82CompactBar";
+inline constexpr const char* kModule82DuelHolderName = "Module82CompactBarParts";
+inline constexpr const char* kModule82DuelBackSprite = "dev_panel";
+inline constexpr const char* kModule82DuelBaseSprite = "dev_bar_bg";
+inline constexpr const char* kModule82DuelFrameSprite = "dev_window_frame";
+inline constexpr const char* kModule82DuelSmallBarSprite = "dev_bar_fill";
+inline constexpr const char* kModule82DuelMainBarSprite = "dev_bar_fill";
+inline constexpr const char* kModule82DuelPortraitFormat = "dev_job_";
+inline constexpr const char* kModule82DuelDigitPrefix = "dev_digit_";
+inline constexpr const char* kModule82DuelPercentInitial = "100%";
+inline constexpr const char* kModule82DuelZeroText = "0";
+inline constexpr const char* kModule82PercentSuffix = "%";
+inline constexpr const char* kModule82DuelLevelPrefix = "Lv.";
+inline constexpr const char* kModule82DuelAtlasFolder = "ui";
+inline constexpr const char* kModule82DuelAtlasName = "module68";
+inline constexpr const char* kModule82DuelLeftPercent = "DuelLeftPercent";
+inline constexpr const char* kModule82DuelRightPercent = "DuelRightPercent";
+inline constexpr const char* kModule82NoticeWindowName = "Module82NoticeWindow";
+inline constexpr const char* kModule82NoticeCloseName = "NoticeClose";
+inline constexpr const char* kModule82NoticeActionName = "NoticeAction";
+inline constexpr const char* kModule82NoticeFrameSprite = "dev_title_bar";
+inline constexpr const char* kModule82NoticeStateSpriteA = "dev_badge";
+inline constexpr const char* kModule82NoticeStateSpriteB = "dev_check_on";
+inline constexpr const char* kModule82NoticeIconSprite = "dev_slot";
+inline constexpr const char* kModule82NoticePanelSprite = "dev_panel";
+inline constexpr const char* kModule82NoticeBackground = "dev_window_frame";
+inline constexpr const char* kModule82NoticeGradeKey = "grade";
+inline constexpr const char* kModule82NoticeTimeKey = "time";
+inline constexpr const char* kModule82NoticeModule20Window = "Module20Window";
+inline constexpr const char* kModule82NoticeFeatureWindow = "Module98Window";
+inline constexpr const char* kModule82NoticeModule21Window = "Module21Window";
+inline constexpr const char* kModule82NoticeColours[4] = {"[ffffff]", "[3cb4ff]", "[c85aff]", "[ffd200]"};
+inline constexpr const char* kModule82NoticeColourEnd = "[-]";
+inline constexpr const char* kModule82TextEntryName = "TextEntryWindow";
+inline constexpr const char* kModule82TextEntryRenameKind = "rename";
+inline constexpr const char* kModule82TextEntryRemovedText = "\u3000";
+inline constexpr const char* kModule82TextEntryForbiddenText = "GM";
+inline constexpr const char* kModule82TextEntryBarSprite = "dev_bar_bg";
+inline constexpr const char* kModule82TextEntryRenameRequest = "TextEntryRenameRequest";
+inline constexpr const char* kModule82TextEntryOtherRequest = "TextEntryOtherRequest";
+inline constexpr const char* kModule82TextEntryNameChanged = "TextEntryNameChanged";
+inline constexpr const char* kModule82MapPanelsRootName = "Module82MapPanels";
+inline constexpr const char* kModule82MapPanelsMenuVisible = "Module82MenuVisible";
+inline constexpr const char* kModule82MapPanelsMap40005 = "Module82Map40005Panel";
+inline constexpr const char* kModule82MapPanelsModule69Count = "Module69CountChanged";
+inline constexpr const char* kModule82MapPanelsFeatureB = "MenuFeatureB";
+// Module82's side panel: the guide's hint over a slot (a bundle in the
+// effect folder).
+inline constexpr const char* kModule82GuideHintAsset = "ui_button_highlight";
+inline constexpr const char* kModule82GuideHintFolder = "effect";
+
+}  // namespace features::names

@@ -1,0 +1,30 @@
+// The ids, keys and names Module88 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module87 (the ring draw) and its popups
+// Record list rows and the twelve-slot draw.
+inline constexpr const char* kSlotDrawMediatorName = "SlotDrawMediator";
+inline constexpr const char* kSlotDrawDoneNote = "SlotDraw.Done";
+inline constexpr const char* kSlotDrawSeparator = " x";
+inline constexpr const char* kSlotDrawWindowName = "SlotDrawWindow";
+inline constexpr const char* kSlotDrawBackgroundSprite = "dev_window_frame";
+inline constexpr const char* kSlotDrawFrameSprite = "dev_panel";
+inline constexpr const char* kSlotDrawSlotPrefix = "SlotDrawSlot";
+inline constexpr const char* kSlotDrawContainerName = "SlotDrawSlots";
+inline constexpr const char* kSlotDrawHighlightAsset = "ui_button_highlight";
+inline constexpr const char* kSlotDrawHighlightName = "SlotDrawHighlight";
+inline constexpr const char* kSlotDrawEffectAsset = "item_glow";
+inline constexpr const char* kSlotDrawEffectFolder = "effect";
+inline constexpr const char* kSlotDrawEffectPrefix = "SlotDrawEffect";
+inline constexpr const char* kSlotDrawMarkerEffectName = "SlotDrawMarkerEffect";
+inline constexpr const char* kSlotDrawPrizeMarkerName = "SlotDrawPrize";
+
+}  // namespace features::names

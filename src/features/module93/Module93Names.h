@@ -1,0 +1,90 @@
+// The ids, keys and names Module93 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module93 (skills)
+inline constexpr const char* kModule93Table = "module93";
+inline constexpr const char* kModule93SecondTable = "module93_scene";
+inline constexpr const char* kModule93CostPath = ".cost.";
+inline constexpr const char* kModule93SetSlotNote = "Module93Note.SetSlot";
+inline constexpr const char* kModule93SwapSlotsNote = "Module93Note.SwapSlots";
+inline constexpr const char* kModule93SkillChangedNote = "Module93Note.SkillChanged";
+inline constexpr const char* kModule93SlotKey = "slot";
+inline constexpr const char* kModule93IdKey = "id";
+inline constexpr const char* kModule93FirstKey = "first";
+inline constexpr const char* kModule93SecondKey = "second";
+inline constexpr const char* kModule93BadSlotText = "Module93: no such skill slot ";
+// The skill slot view's sprites: the icon of skill n is the asset n of the
+// icon folder's bundle; frame, overlay and cooldown mask.
+inline constexpr const char* kModule93IconFolder = "skillicon";
+inline constexpr const char* kModule93IconPart = "skillicon";
+inline constexpr const char* kModule93FrameSprite = "dev_option";
+inline constexpr const char* kModule93OverlaySprite = "dev_reveal";
+inline constexpr const char* kModule93MaskSprite = "dev_backdrop";
+inline constexpr const char* kModule93FrameName = "SlotFrame";
+inline constexpr const char* kModule93OverlayName = "SlotOverlay";
+// The module's notifications: the skill-list request (also sent by other
+// modules), the upgrade, the three replies' reports and a cell's press.
+inline constexpr const char* kModule93RequestNote = "Module93Note.Request";
+inline constexpr const char* kModule93UpgradeNote = "Module93Note.Upgrade";
+inline constexpr const char* kModule93SkillListNote = "Module93Note.SkillList";
+inline constexpr const char* kModule93SlotsNote = "Module93Note.Slots";
+inline constexpr const char* kModule93SkillLevelNote = "Module93Note.SkillLevel";
+inline constexpr const char* kModule93SkillSelectedNote = "Module93Note.SkillSelected";
+inline constexpr int32_t kModule93SkillsCommand = 10400701;
+// Row keys of the configuration table: the level list, the range, the name
+// and description, the minimum level; the list of a kind's skills at
+// prefix + kind + suffix; a range is counted in grid units.
+inline constexpr const char* kModule93LevelListKey = "levels";
+inline constexpr const char* kModule93CostPrefix = "cost.";
+inline constexpr const char* kModule93RangeKey = "range";
+inline constexpr const char* kModule93NameSuffix = ".name";
+inline constexpr const char* kModule93DescSuffix = ".desc";
+inline constexpr const char* kModule93NeedLevelSuffix = ".need_level";
+inline constexpr const char* kModule93KindListPrefix = "kind";
+inline constexpr const char* kModule93KindListSuffix = ".skills";
+inline constexpr int32_t kModule93GridUnit = 30;
+// The mode text under which the new-skill popup and the target button rest.
+inline constexpr const char* kModule93QuietModeText = "review";
+// The new-skill popup: sprites, the effect, the delayed calls.
+inline constexpr const char* kModule93PopupBackSprite = "dev_backdrop";
+inline constexpr const char* kModule93PopupFrameSprite = "dev_window_frame";
+inline constexpr const char* kModule93PopupEffect = "skill_learned";
+inline constexpr const char* kModule93PopupEffectFolder = "effect";
+inline constexpr const char* kModule93WidenMethod = "WidenTouch";
+inline constexpr const char* kModule93PollMethod = "PollArrival";
+inline constexpr const char* kModule93RefreshBarMethod = "RefreshMainBar";
+inline constexpr const char* kModule93CloseMethod = "Close";
+inline constexpr const char* kModule93PopupName = "Module93NewSkillPopup";
+// The target cycle button: its sprite and the target-changed notification.
+inline constexpr const char* kTargetCycleSprite = "dev_target_cycle";
+inline constexpr const char* kTargetChangedNote = "TargetCycle.TargetChanged";
+
+// ---------------------------------------------------------------- Module100
+// ---- Module93's skill window
+inline constexpr const char* kModule93WindowFrameSprite = "dev_option";
+inline constexpr const char* kModule93WindowKind2FrameSprite = "dev_notice_frame";
+inline constexpr const char* kModule93WindowMarkA = "dev_button_normal";
+inline constexpr const char* kModule93WindowMarkB = "dev_button_pressed";
+inline constexpr const char* kModule93WindowMarkKind2 = "dev_reveal";
+inline constexpr const char* kModule93WindowOnBarSprite = "dev_close";
+inline constexpr const char* kModule93WindowUpgradeSprite = "dev_reveal";
+inline constexpr const char* kModule93WindowBackdropA = "dev_window_frame";
+inline constexpr const char* kModule93WindowBackdropB = "dev_notice_frame";
+inline constexpr const char* kModule93WindowBarFrameSprite = "dev_option";
+inline constexpr const char* kModule93WindowNextArrowName = "Module93Next";
+inline constexpr const char* kModule93WindowPrevArrowName = "Module93Prev";
+inline constexpr const char* kModule93WindowArrowSprite = "dev_button_normal";
+inline constexpr const char* kModule93WindowMarkerSprite = "dev_reveal";
+inline constexpr const char* kModule93WindowWarnStart = "[ff0000]";
+inline constexpr const char* kModule93WindowColourEnd = "[-]";
+inline constexpr const char* kModule93WindowNameStart = "[ffd200]";
+
+}  // namespace features::names

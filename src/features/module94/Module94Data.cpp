@@ -1,0 +1,332 @@
+#include "features/module94/Module94Data.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "features/module94/Module94Names.h"
+#include "framework/data/DataManager.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/text/Texts.h"
+#include "ui/util/ConfigPath.h"
+
+namespace features {
+
+namespace n = names;
+using framework::JsonValue;
+using ui::ConfigPath;
+
+// ---------------------------------------------------------------- texts
+
+QuestText::QuestText(const std::string& raw) {
+    static const std::regex pattern(n::kQuestLinkPattern);
+    std::string out;
+    auto begin = std::sregex_iterator(raw.begin(), raw.end(), pattern);
+    size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        out.append(raw, last, size_t(m.position(0)) - last);
+        // The pattern admits at most nine digits: every group fits an int32.
+        Target.First = std::stoi(m[2].str());
+        Target.X = float(std::stoi(m[3].str()));
+        Target.Y = float(std::stoi(m[4].str()));
+        Target.Second = std::stoi(m[5].str());
+        out += std::string(n::kQuestLinkStart) + m[1].str() + n::kQuestLinkEnd;
+        last = size_t(m.position(0) + m.length(0));
+    }
+    out.append(raw, last, std::string::npos);
+    Text = std::move(out);
+}
+
+// ---------------------------------------------------------------- rewards
+
+std::shared_ptr<QuestRewards> QuestRewards::Build(int32_t rewardKey, int32_t) {
+    auto rewards = std::make_shared<QuestRewards>();
+    if (rewardKey == 0) return rewards;
+    auto table = framework::ConfigTables::Instance().Get(n::kQuestRewardTable);
+    const JsonValue* row = ConfigPath::GetNode(table.get(), std::to_string(rewardKey));
+    if (!row) return rewards;
+    for (size_t i = 0; i < rewards->Amounts.size(); ++i)
+        rewards->Amounts[i] = ConfigPath::GetInt(row, n::kQuestRewardAmountPrefix + std::to_string(i + 1));
+    const JsonValue* items = ConfigPath::GetNode(row, n::kQuestRewardItemsKey);
+    if (items && items->IsArray())
+        for (const JsonValue& item : items->AsArray()) {
+            if (!item.IsArray() || item.AsArray().size() < 2) continue;
+            QuestRewardItem entry;
+            entry.Id = ConfigPath::GetInt(&item, "0");
+            entry.Count = ConfigPath::GetInt(&item, "1");
+            if (item.AsArray().size() > 2) entry.Third = ConfigPath::GetInt(&item, "2");
+            rewards->Items.push_back(entry);
+        }
+    return rewards;
+}
+
+// ---------------------------------------------------------------- record
+
+namespace {
+
+const JsonValue* Child(const JsonValue* node, const char* key) { return ConfigPath::GetNode(node, key); }
+
+JsonValue CopyOf(const JsonValue* node) { return node ? *node : JsonValue(); }
+
+}  // namespace
+
+void QuestRecord::LoadFromConfig(QuestRecord& r) {
+    const JsonValue* row = QuestConfig::FindRow(std::to_string(r.Id));
+    r.Kind = ConfigPath::GetInt(row, n::kQuestKindKey);
+    r.Title = ConfigPath::GetString(row, n::kQuestTitleKey);
+    r.AcceptNpc = ConfigPath::GetInt(row, n::kQuestAcceptNpcKey);
+    r.SubmitNpc = ConfigPath::GetInt(row, n::kQuestSubmitNpcKey);
+    const char* textKeys[3] = {n::kQuestStageTextKeyA, n::kQuestStageTextKeyB, n::kQuestStageTextKeyC};
+    const char* windowKeys[3] = {n::kQuestStageWindowKeyA, n::kQuestStageWindowKeyB, n::kQuestStageWindowKeyC};
+    for (size_t i = 0; i < 3; ++i) r.Stages[i] = QuestText(ConfigPath::GetString(row, textKeys[i]).value_or(""));
+    for (size_t i = 0; i < 3; ++i) r.Stages[i].Window = ConfigPath::GetString(row, windowKeys[i]);
+    const JsonValue* talk = Child(row, n::kQuestDialogueKey);
+    if (talk && Child(talk, n::kQuestDialogueByVariantKey)) {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        const int32_t variant = own ? own->Field5 : 0;
+        talk = Child(row, (std::string(n::kQuestDialogueVariantPrefix) + std::to_string(variant)).c_str());
+    }
+    r.LinkText = ConfigPath::GetString(talk, n::kQuestLinkKey);
+    r.Nodes[0] = CopyOf(Child(talk, n::kQuestNodeKeyA));
+    r.Nodes[1] = CopyOf(Child(talk, n::kQuestNodeKeyB));
+    r.Nodes[2] = CopyOf(Child(talk, n::kQuestNodeKeyC));
+    r.RequiredLevel = ConfigPath::GetInt(row, n::kQuestLevelKey);
+    r.FlagA = ConfigPath::GetInt(row, n::kQuestFlagKeyA) == 1;
+    r.FlagB = ConfigPath::GetInt(row, n::kQuestFlagKeyB) == 1;
+    r.AutoFlag = ConfigPath::GetInt(row, n::kQuestAutoKey) == 1;
+    r.AutoNote = ConfigPath::GetInt(row, n::kQuestAutoNoteKey);
+    r.Further = ConfigPath::GetInt(row, n::kQuestFurtherKey);
+    r.RewardKey = ConfigPath::GetInt(row, n::kQuestRewardKey);
+    r.Rewards = QuestRewards::Build(r.RewardKey, r.Id);
+    r.KeepActing = ConfigPath::GetInt(row, n::kQuestKeepActingKey);
+    r.CatchCount = ConfigPath::GetInt(row, n::kQuestCatchCountKey);
+    r.TargetId1 = ConfigPath::GetInt(row, n::kQuestTargetId1Key);
+    r.TargetId2 = ConfigPath::GetInt(row, n::kQuestTargetId2Key);
+    r.Goal = ConfigPath::GetString(row, n::kQuestGoalKey);
+    r.Conditions = CopyOf(Child(row, n::kQuestConditionsKey));
+    for (QuestObjective& o : r.Objectives) {
+        if (o.Required == 0) o.Required = ConfigPath::GetInt(row, n::kQuestRequiredKey);
+        o.TargetKind = ConfigPath::GetString(row, n::kQuestObjectiveKindKey);
+        o.Portrait = ConfigPath::GetString(row, n::kQuestObjectivePortraitKey);
+    }
+}
+
+const QuestText* QuestRecord::GetStageText() const {
+    switch (State) {
+        case 1:
+        case 2:
+            return &Stages[0];
+        case 3:
+            return &Stages[1];
+        case 4:
+            return &Stages[2];
+        default:
+            return nullptr;
+    }
+}
+
+QuestText* QuestRecord::GetStageText() {
+    return const_cast<QuestText*>(static_cast<const QuestRecord*>(this)->GetStageText());
+}
+
+std::string QuestRecord::GetStageTextString() const {
+    const QuestText* t = GetStageText();
+    return t ? t->Text : std::string();
+}
+
+std::string QuestRecord::GetLinkText() const {
+    const JsonValue& node = State == 4 ? Nodes[2] : Nodes[0];
+    if (node.IsObject()) return ConfigPath::GetString(&node, n::kQuestNodeTextKey).value_or("");
+    if (node.IsNull()) return LinkText.value_or("");
+    return ConfigPath::TextOf(node);
+}
+
+// ---------------------------------------------------------------- helpers
+
+QuestMarkerTable& QuestMarkerTable::Instance() {
+    static QuestMarkerTable table;
+    return table;
+}
+
+void QuestMarkerTable::ResetForTests() { Instance().Markers.clear(); }
+
+bool QuestRecordComparer::operator()(const QuestRecordPtr& a, const QuestRecordPtr& b) const {
+    if (!a || !b) return bool(b) && !a;
+    if (a->RewardKey != 0 && b->RewardKey != 0) return a->RewardKey > b->RewardKey;
+    return a->Kind < b->Kind;
+}
+
+const JsonValue* QuestConfig::FindRow(const std::string& key) {
+    for (const char* name : {n::kQuestTableA, n::kQuestTableB, n::kQuestTableC, n::kQuestTableD}) {
+        auto table = framework::ConfigTables::Instance().Get(name);
+        if (!table || !table->IsObject()) continue;
+        // The tables live as long as the run: the row stays valid.
+        if (const JsonValue* row = ConfigPath::GetChild(table.get(), key)) return row;
+    }
+    return nullptr;
+}
+
+std::string QuestConfig::KindLabel(int32_t kind) {
+    switch (kind) {
+        case 1:
+            return framework::TextTable::GetTextById(110406);
+        case 3:
+            return framework::TextTable::GetTextById(110407);
+        case 5:
+            return framework::TextTable::GetTextById(110408);
+        default:
+            return "";
+    }
+}
+
+// ---------------------------------------------------------------- registry
+
+Module94Registry::Module94Registry() : Markers(&QuestMarkerTable::Instance()) {}
+
+Module94Registry& Module94Registry::Instance() {
+    if (!instance_) instance_ = std::make_unique<Module94Registry>();
+    return *instance_;
+}
+
+void Module94Registry::ResetForTests() {
+    instance_.reset();
+    QuestMarkerTable::ResetForTests();
+}
+
+QuestRecordPtr Module94Registry::FindEntry(int32_t id) const {
+    for (const auto* list : {&Second, &First})
+        for (auto it = list->rbegin(); it != list->rend(); ++it)
+            if (*it && (*it)->Id == id) return *it;
+    return nullptr;
+}
+
+void Module94Registry::Load(const std::vector<QuestRecordPtr>& list) { Fill(list); }
+
+void Module94Registry::Fill(const std::vector<QuestRecordPtr>& list) {
+    if (list.empty()) return;
+    First.clear();
+    Second.clear();
+    for (const QuestRecordPtr& record : list) {
+        if (!record) continue;
+        QuestRecord::LoadFromConfig(*record);
+        AddRecord(record);
+    }
+}
+
+void Module94Registry::Emit(const char* event, int32_t id, int32_t operation) {
+    // Events before any view listens (start-up replies) reach nobody.
+    if (!HasListeners(event)) return;
+    Dispatch(NamedPayload{event, engine::Value(Module96Node(id, operation, 0))});
+}
+
+void Module94Registry::AddRecord(const QuestRecordPtr& record) {
+    if (!record) return;
+    const int32_t operation = record->State == 2 ? 2 : 3;
+    (operation == 2 ? First : Second).push_back(record);
+    Emit(n::kQuestAddedEvent, record->Id, operation);
+    ForwardQuestEvent(record->Id, record->State, record->Objectives);
+}
+
+void Module94Registry::ApplyChange(const Module96Node& node) {
+    switch (node.Operation) {
+        case 1:
+            AddRecord(CreateRecord(node.Id, node.State, node.Children));
+            break;
+        case 2:
+            Remove(node.Id);
+            break;
+        case 3: {
+            QuestRecordPtr record = FindEntry(node.Id);
+            Current = record;
+            if (!record || !Markers) return;
+            Markers->Set(node.State == 1 || node.State == 2 ? record->AcceptNpc : record->SubmitNpc, node.State);
+            record->State = node.State;
+            for (const QuestObjective& child : node.Children) {
+                if (child.Index >= 0 && size_t(child.Index) < record->Objectives.size()) {
+                    QuestObjective& o = record->Objectives[size_t(child.Index)];
+                    o.Index = child.Index;
+                    o.Progress = child.Progress;
+                } else {
+                    record->Objectives.push_back(child);
+                }
+            }
+            Emit(n::kQuestUpdatedEvent, node.Id, 3);
+            ForwardQuestEvent(node.Id, node.State, node.Children);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+int32_t Module94Registry::Remove(int32_t id) {
+    QuestRecordPtr record = FindEntry(id);
+    auto inFirst = [&](const QuestRecordPtr& r) { return std::find(First.begin(), First.end(), r) != First.end(); };
+    if (record && inFirst(record)) {
+        First.erase(std::find(First.begin(), First.end(), record));
+        Emit(n::kQuestRemovedEvent, id, 2);
+        while (true) {
+            record = FindEntry(id);
+            if (!record) return 0;
+            if (!inFirst(record)) break;
+            First.erase(std::find(First.begin(), First.end(), record));
+        }
+    } else if (record && std::find(Second.begin(), Second.end(), record) != Second.end()) {
+        Second.erase(std::find(Second.begin(), Second.end(), record));
+        Emit(n::kQuestRemovedEvent, id, 3);
+    } else {
+        return 0;
+    }
+    const int32_t key = record->State == 2 ? record->AcceptNpc : record->SubmitNpc;
+    if (Markers) Markers->Remove(key);
+    return key;
+}
+
+void Module94Registry::AddFromNode(const Module96Node& node) {
+    AddRecord(CreateRecord(node.Id, node.State, node.Children));
+}
+
+QuestRecordPtr Module94Registry::CreateRecord(int32_t id, int32_t state, std::vector<QuestObjective> objectives) {
+    Current = std::make_shared<QuestRecord>(id, state, std::move(objectives));
+    QuestRecord::LoadFromConfig(*Current);
+    return Current;
+}
+
+bool Module94Registry::HasKind(int32_t kind) const {
+    for (const auto* list : {&First, &Second})
+        for (const auto& r : *list)
+            if (r && r->Kind == kind) return true;
+    return false;
+}
+
+bool Module94Registry::HasRewardKey() const {
+    for (const auto* list : {&First, &Second})
+        for (const auto& r : *list)
+            if (r && r->RewardKey != 0) return true;
+    return false;
+}
+
+std::vector<std::string> Module94Registry::Dump() const {
+    std::vector<std::string> out{n::kQuestDumpHeaderA};
+    for (const auto& r : First)
+        out.push_back(std::to_string(r->Id) + n::kQuestDumpSeparator + std::to_string(r->State));
+    out.push_back(n::kQuestDumpHeaderB);
+    for (const auto& r : Second)
+        out.push_back(std::to_string(r->Id) + n::kQuestDumpSeparator + std::to_string(r->State));
+    for (const auto& line : out) engine::Debug::Log(line);
+    return out;
+}
+
+void Module94Registry::Clear() {
+    First.clear();
+    Second.clear();
+    Current.reset();
+}
+
+void Module94Registry::ForwardQuestEvent(int32_t id, int32_t state, const std::vector<QuestObjective>&) {
+    if (auto* sink = engine::Service<IQuestEventSink>::Find()) sink->OnQuestEvent(id, state);
+}
+
+}  // namespace features

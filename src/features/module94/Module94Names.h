@@ -1,0 +1,181 @@
+// The ids, keys and names Module94 chose itself: reply ids, hub keys,
+// configuration tables and paths, text keys, asset, sprite and object
+// names. One constant a line, in the two forms the development server and
+// tools/devdata read (inline constexpr const char* kName = "text"; and
+// inline constexpr int32_t kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {
+
+// ---------------------------------------------------------------- Module94 (quests)
+// The four quest tables FindRow reads in this order, the rewards table.
+inline constexpr const char* kQuestTableA = "questmain";
+inline constexpr const char* kQuestTableB = "questside";
+inline constexpr const char* kQuestTableC = "questdaily";
+inline constexpr const char* kQuestTableD = "questlevel";
+inline constexpr const char* kQuestRewardTable = "questreward";
+// The keys of a quest row.
+inline constexpr const char* kQuestKindKey = "kind";
+inline constexpr const char* kQuestTitleKey = "title";
+inline constexpr const char* kQuestAcceptNpcKey = "acceptNpc";
+inline constexpr const char* kQuestSubmitNpcKey = "submitNpc";
+inline constexpr const char* kQuestStageTextKeyA = "textA";
+inline constexpr const char* kQuestStageTextKeyB = "textB";
+inline constexpr const char* kQuestStageTextKeyC = "textC";
+inline constexpr const char* kQuestStageWindowKeyA = "windowA";
+inline constexpr const char* kQuestStageWindowKeyB = "windowB";
+inline constexpr const char* kQuestStageWindowKeyC = "windowC";
+inline constexpr const char* kQuestDialogueKey = "talk";
+inline constexpr const char* kQuestDialogueByVariantKey = "byVariant";
+inline constexpr const char* kQuestDialogueVariantPrefix = "talk";
+inline constexpr const char* kQuestLinkKey = "link";
+inline constexpr const char* kQuestNodeKeyA = "nodeA";
+inline constexpr const char* kQuestNodeKeyB = "nodeB";
+inline constexpr const char* kQuestNodeKeyC = "nodeC";
+inline constexpr const char* kQuestNodeTextKey = "text";
+inline constexpr const char* kQuestLevelKey = "level";
+inline constexpr const char* kQuestFlagKeyA = "flagA";
+inline constexpr const char* kQuestFlagKeyB = "flagB";
+inline constexpr const char* kQuestAutoKey = "auto";
+inline constexpr const char* kQuestAutoNoteKey = "autoNote";
+inline constexpr const char* kQuestFurtherKey = "next";
+inline constexpr const char* kQuestRewardKey = "reward";
+inline constexpr const char* kQuestRequiredKey = "count";
+inline constexpr const char* kQuestObjectiveKindKey = "targetKind";
+inline constexpr const char* kQuestObjectivePortraitKey = "targetImage";
+inline constexpr const char* kQuestKeepActingKey = "keepActing";
+inline constexpr const char* kQuestCatchCountKey = "catchCount";
+inline constexpr const char* kQuestTargetId1Key = "targetId1";
+inline constexpr const char* kQuestTargetId2Key = "targetId2";
+inline constexpr const char* kQuestGoalKey = "goal";
+inline constexpr const char* kQuestConditionsKey = "conditions";
+// The rewards row: six amounts and the item list [[id, count, third], ...].
+inline constexpr const char* kQuestRewardAmountPrefix = "a";
+inline constexpr const char* kQuestRewardItemsKey = "items";
+// The registry's three events; Dump's texts.
+inline constexpr const char* kQuestAddedEvent = "quest.added";
+inline constexpr const char* kQuestUpdatedEvent = "quest.updated";
+inline constexpr const char* kQuestRemovedEvent = "quest.removed";
+inline constexpr const char* kQuestDumpHeaderA = "quests in progress";
+inline constexpr const char* kQuestDumpHeaderB = "other quests";
+inline constexpr const char* kQuestDumpSeparator = ":";
+// The link markup of quest texts: {name|map|x|y|target}; what it becomes.
+inline constexpr const char* kQuestLinkPattern = R"(\{([^|{}]+)\|(-?\d{1,9})\|(-?\d{1,9})\|(-?\d{1,9})\|(-?\d{1,9})\})";
+inline constexpr const char* kQuestLinkStart = "[00ff00]";
+inline constexpr const char* kQuestLinkEnd = "[-]";
+// The command ids of the body-less requests.
+inline constexpr int32_t kModule94ListCommand = 11400325;
+inline constexpr int32_t kModule94Command341 = 11400341;
+inline constexpr int32_t kModule94Command344 = 11400344;
+inline constexpr int32_t kModule94Command347 = 11400347;
+inline constexpr int32_t kModule94Command343 = 11400343;
+inline constexpr int32_t kModule94Command346 = 11400346;
+inline constexpr int32_t kModule94Command349 = 11400349;
+// The payload-less replies: the two signals, the reward result, and the
+// four of the story flow's further handlers.
+inline constexpr int32_t kModule94SignalAReplyId = 11400326;
+inline constexpr int32_t kModule94SignalBReplyId = 11400327;
+inline constexpr int32_t kModule94RewardResultReplyId = 11400328;
+inline constexpr int32_t kModule94FlowReplyIdA = 11400342;
+inline constexpr int32_t kModule94FlowReplyIdB = 11400345;
+inline constexpr int32_t kModule94FlowReplyIdC = 11400348;
+inline constexpr int32_t kModule94FlowReplyIdD = 11400350;
+inline constexpr const char* kModule94ProxyName = "Module94Proxy";
+// The quest views: the list rows, the tracker, the talk window, the hub.
+inline constexpr const char* kQuestRowSprite = "dev_list_row";
+inline constexpr const char* kQuestRowHighlightSprite = "dev_button_selected";
+inline constexpr const char* kQuestListMarkerSprite = "dev_prompt_mark";
+inline constexpr const char* kQuestListContainerName = "QuestListContainer";
+inline constexpr const char* kQuestTitleFormat = "[ffe27a]{1}[-]";
+inline constexpr const char* kQuestKindLabelFormat = "【{1}】";
+inline constexpr const char* kQuestProgressFormat = "({1}/{2})";
+inline constexpr const char* kQuestProgressPlaceholder = "{progress}";
+// Quest 101's stage texts by level: [[low, high, text], ...] in the fourth table.
+inline constexpr const char* kQuestLevelTextsKey = "levelTexts";
+// The tracker's target kinds (an objective's first text) and their images.
+inline constexpr const char* kQuestKindTalk = "1";
+inline constexpr const char* kQuestKindById = "2";
+inline constexpr const char* kQuestKindCollect = "3";
+inline constexpr const char* kQuestKindImage = "4";
+inline constexpr const char* kQuestKindModel = "5";
+inline constexpr const char* kQuestKindStoryA = "6";
+inline constexpr const char* kQuestKindStoryB = "7";
+inline constexpr const char* kQuestKindStoryC = "8";
+inline constexpr const char* kQuestKindIconPrefix = "dev_kind_";
+inline constexpr const char* kQuestStoryKindIcon = "dev_kind_1";
+inline constexpr const char* kQuestTargetImagePrefix = "dev_kind_";
+inline constexpr const char* kQuestTargetImageSuffix = "";
+inline constexpr const char* kQuestTrackerFrameSprite = "dev_panel";
+inline constexpr const char* kQuestTrackerSecondSprite = "dev_header_strip";
+inline constexpr const char* kQuestTrackerKindSprite = "dev_kind_1";
+inline constexpr const char* kQuestTrackerDefaultImage = "dev_prompt_mark";
+inline constexpr const char* kQuestTrackerImageA = "dev_prompt_0";
+inline constexpr const char* kQuestTrackerImageB = "dev_prompt_1";
+inline constexpr const char* kQuestDigitPrefixA = "num_yellow_";
+inline constexpr const char* kQuestDigitPrefixB = "num_yellow_";
+inline constexpr const char* kQuestTrackerInitialText = "";
+inline constexpr const char* kQuestTrackerModelViewName = "QuestTargetView";
+inline constexpr const char* kQuestTrackerCameraName = "QuestTargetCamera";
+inline constexpr const char* kQuestTrackerTextureName = "QuestTargetTexture";
+inline constexpr const char* kQuestTrackerNoQuestText = "quest.tracker.none";
+inline constexpr const char* kQuestTrackerFollowUpText = "quest.tracker.follow";
+inline constexpr const char* kQuestFollowUpValueKey = "level";
+inline constexpr const char* kQuestTrackerWindowA = "Module94Window";
+inline constexpr const char* kQuestTrackerWindowB = "Module95Window";
+inline constexpr const char* kQuestTrackerWindowC = "Module97Window";
+// The talk window: its table of lines (<quest id>_<1 or 2>: [{speaker,
+// text, voice}, ...]), the NPC table's name key, the speaker markers.
+inline constexpr const char* kQuestTalkTable = "questtalk";
+inline constexpr const char* kQuestTalkSeparator = "_";
+inline constexpr const char* kQuestTalkSpeakerKey = "speaker";
+inline constexpr const char* kQuestTalkTextKey = "text";
+inline constexpr const char* kQuestTalkVoiceKey = "voice";
+inline constexpr const char* kQuestTalkNamePlaceholder = "{name}";
+inline constexpr const char* kQuestNpcTable = "npc";
+inline constexpr const char* kQuestNpcNameKey = ".name";
+inline constexpr const char* kQuestMapTalkSuffix = ".talk";
+inline constexpr int32_t kQuestDefaultTalkNpc = 801010006;
+inline constexpr const char* kQuestTalkOwnMarker = "self";
+inline constexpr const char* kQuestTalkPlayerMarker = "player";
+inline constexpr const char* kQuestTalkChannel = "main";
+inline constexpr int32_t kQuestTalkPanelDepth = 60;
+inline constexpr const char* kQuestTalkBarSprite = "dev_dialog_frame";
+inline constexpr const char* kQuestTalkIndicatorSprite = "dev_arrow";
+inline constexpr const char* kQuestTalkIndicatorName = "TalkContinue";
+inline constexpr const char* kQuestTalkTextName = "TalkText";
+inline constexpr const char* kQuestTalkTextStyle = "dialogue";
+inline constexpr const char* kQuestTalkPortraitName = "TalkPortrait";
+inline constexpr const char* kQuestTalkPortraitSprite = "dev_panel";
+inline constexpr const char* kQuestCountdownSound = "countdown";
+inline constexpr const char* kQuestRewardTitleText = "quest.talk.rewards";
+inline constexpr const char* kQuestRewardRowName = "QuestRewardRow";
+inline constexpr const char* kQuestRewardFlyingName = "QuestRewardFlight";
+// The items that show the reward amounts 1, 3, 4, 5 and 6 (2 has none).
+inline constexpr int32_t kQuestRewardItemA1 = 200001;
+inline constexpr int32_t kQuestRewardItemA3 = 200002;
+inline constexpr int32_t kQuestRewardItemA4 = 200003;
+inline constexpr int32_t kQuestRewardItemA5 = 200004;
+inline constexpr int32_t kQuestRewardItemA6 = 200005;
+// The hub window.
+inline constexpr const char* kQuestHubWindowName = "QuestHubWindow";
+inline constexpr const char* kQuestHubFrameSprite = "dev_panel";
+inline constexpr const char* kQuestHubPictureA = "dev_backdrop";
+inline constexpr const char* kQuestHubPictureB = "dev_reveal";
+inline constexpr const char* kQuestHubButtonA = "HubButtonA";
+inline constexpr const char* kQuestHubButtonB = "HubButtonB";
+inline constexpr const char* kQuestHubButtonC = "HubButtonC";
+inline constexpr const char* kQuestHubButtonD = "HubButtonD";
+inline constexpr const char* kQuestHubSpriteA = "dev_action_a";
+inline constexpr const char* kQuestHubSpriteB = "dev_action_b";
+inline constexpr const char* kQuestHubSpriteC = "dev_action_c";
+inline constexpr const char* kQuestHubSpriteD = "dev_action_d";
+inline constexpr const char* kQuestHubFeatureB = "Module95Window";
+inline constexpr const char* kQuestHubFeatureC = "Module96Window";
+inline constexpr const char* kQuestHubFeatureD = "Module97Window";
+inline constexpr const char* kQuestHubTravelWindow = "Module83Window";
+inline constexpr const char* kQuestKindCellDefaultImage = "dev_kind_1";
+inline constexpr const char* kQuestKindCellCountName = "KindCount";
+
+}  // namespace features::names

@@ -1,0 +1,110 @@
+// Notifications and statics that several feature modules share: a module
+// sends or handles them without including the module on the other side.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "features/names/FeatureNames.h"
+#include "framework/mvc/Notifications.h"
+
+namespace net {
+class Msg0274;
+class Msg0327;
+}  // namespace net
+
+namespace features {
+
+struct SharedNote {
+    // Closes the feature windows that listen for it (body not read).
+    static constexpr framework::NotificationDef<> CloseWindows{"SharedNote.CloseWindows"};
+    // Before a stage entry while the own character's state asks for it; the
+    // request hub's command answers with its command request.
+    static constexpr framework::NotificationDef<> StageEntryNotice{"SharedNote.StageEntryNotice"};
+    // Shows (true) or hides (false) the event views of the scene instance;
+    // Module08 sends it when its event starts and ends.
+    static constexpr framework::NotificationDef<bool> VisibilityFlag{"SharedNote.VisibilityFlag"};
+    // A full-screen feature window opened (false) or closed (true); Module82
+    // and the map entry send it too.
+    static constexpr framework::NotificationDef<bool> Module82StateFlag{"SharedNote.Module82StateFlag"};
+    static constexpr framework::NotificationDef<bool> SharedWindowFlag{"SharedNote.SharedWindowFlag"};
+    // Module08's leave request; the request hub's action bar sends it too.
+    static constexpr framework::NotificationDef<> Module08Leave{"Module08Note.Leave"};
+    // Module42's request for its link text, which the external link module's
+    // text window sends when it is built.
+    static constexpr framework::NotificationDef<> Module42LinkText{"Module42Note.RequestLinkText"};
+};
+
+// Module02's list request, sent by Module01 (0 first page, 1 second page).
+struct Module02Note {
+    static constexpr framework::NotificationDef<int32_t> RequestList{"Module02Note.RequestList"};
+};
+
+// The scene-instance window's registry name and the stage it opens on.
+struct SceneInstanceWindow {
+    static constexpr const char* kWindowName = "SceneInstanceWindow";
+    static inline int32_t TargetMapId = 0;
+    static inline int32_t TargetLevel = 0;
+    // The group the window opens on (Module75's status line sets it).
+    static inline int32_t openGroup = 0;
+};
+
+// Module03's window and the tab it starts on (other modules set it before
+// they open the window; the window resets it).
+struct Module03Start {
+    static constexpr const char* kWindowName = "Module03Window";
+    static inline int32_t StartTab = 0;
+};
+
+// Module04's window: the tab it opens on (an index into its categories,
+// set by the features that open it; the window resets it when it closes)
+// and the game-wide switch that shows category 117 (set by the main screen).
+struct Module04Start {
+    static constexpr const char* kWindowName = "Module04Window";
+    static inline int32_t InitialTabIndex = 0;
+    static inline bool Kind117Shown = true;
+};
+
+// Module21's window, opened from Module06's info panel while the main
+// screen's proxy has marked it open; Opened closes the panels that lead to it.
+struct Module21Entry {
+    static constexpr const char* kWindowName = "Module21Window";
+    static inline bool Open = false;
+};
+struct Module21Note {
+    static constexpr framework::NotificationDef<> Opened{"Module21Note.Opened"};
+};
+
+// The player view's two replies (the decoded record as body), which its
+// window, Module13's reward list and Module22's window hear, and its close.
+struct Module79Note {
+    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0327>> DetailArrived{
+        names::kPlayerDetailArrivedNote};
+    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0274>> ExtraArrived{
+        names::kPlayerExtraArrivedNote};
+    static constexpr framework::NotificationDef<> Msg0274Received{names::kPlayerExtraArrivedNote};
+    static constexpr framework::NotificationDef<> Msg0327Received{names::kPlayerDetailArrivedNote};
+    static constexpr framework::NotificationDef<> Closed{names::kPlayerViewClosedNote};
+};
+
+// The keys of the item request tables sent as notification bodies (a
+// BodyTable): the item's id (a decimal text or a number), its position (or
+// a count, by module) and the count asked for.
+struct ItemTableKeys {
+    static constexpr const char* Id = "ItemTable.Id";
+    static constexpr const char* Number = "ItemTable.Number";
+    static constexpr const char* Count = "ItemTable.Count";
+};
+
+// Sent (no body) after a resource-change record of the own character;
+// the model viewer asks for its state again.
+struct Module103Note {
+    static constexpr framework::NotificationDef<> ResourceChanged{"Module103Note.ResourceChanged"};
+};
+
+// Registry names of the item jump windows that Module01's link opens.
+inline constexpr const char* kItemJumpHostWindowName = "ItemJumpHostWindow";
+inline constexpr const char* kItemJumpWindowName = "ItemJumpWindow";
+inline constexpr const char* kModule02WindowName = "Module02Window";
+
+}  // namespace features

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The main job headless against the development servers, with the game
+# server closing or resetting the game connection on the way in:
+#   client_lost_connection.sh DEVSERVER CLIENT DATA_ROOT INPUT_SCRIPT SETTINGS CASE
+# CASE: role-creation-closed (the server closes it on the create request),
+# role-creation-reset (it resets it there), loading-reset (it resets it on
+# the loading screen, after the game was entered). Checks: exit status 1,
+# one log line of the lost connection and one lost-connection box (the
+# headless run ends on it).
+set -uo pipefail
+devserver=$1 client=$2 data=$3 input=$4 settings=$5 case=$6
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+fail() { echo "$1"; echo "--- game server:"; cat "$work/game.log"; echo "--- client log:"; cat "$work/err.log"; exit 1; }
+
+case "$case" in
+  role-creation-closed) actions='on message 4\n  close' want_box='网络异常，与服务器的连接已断开' ;;
+  role-creation-reset) actions='on message 4\n  reset' want_box='连接服务器失败，请检查网络后重试' ;;
+  loading-reset) actions='on message 10600103 2\n  session\n  send 10600103 0\n  wait 300\n  reset'
+                 want_box='连接服务器失败，请检查网络后重试' ;;
+  *) echo "client_lost_connection.sh: unknown case '$case'"; exit 2 ;;
+esac
+printf '%b\n' "$actions" > "$work/game.script"
+cat "$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/game.script" >> "$work/game.script"
+start_main_job_servers "$data" "$settings" "$work/game.script"
+
+mkdir -p "$work/data"
+"$client" --frames 1400 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+          --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
+          > "$work/out.log" 2> "$work/err.log"
+rc=$?
+[ "$rc" = 1 ] || fail "client exit status $rc, expected 1"
+n=$(grep -cE 'connection GameSession (closed by the server|failed: )|(read|send) on GameSession failed' "$work/err.log")
+[ "$n" = 1 ] || fail "expected one line of the lost connection, found $n"
+n=$(grep -c 'client: message box: ' "$work/err.log")
+[ "$n" = 1 ] || fail "expected one message box, found $n"
+grep -q "client: message box: $want_box" "$work/err.log" || fail "no box '$want_box'"
+if [ "$case" = loading-reset ]; then
+  grep -q 'login: entering the game' "$work/err.log" || fail "the game was not entered before the reset"
+fi
+echo "client_lost_connection: $case: one line, one box"
