@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "boot/StartupState.h"
 #include "boot/UIAssetLoader.h"
+#include "boot/UpdateDriver.h"
 #include "boot/UpdateFlow.h"
 #include "boot/VersionChecker.h"
 #include "engine/core/Application.h"
@@ -10,9 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "framework/resources/AssetPaths.h"
-#include "ui/overlays/LoadingOverlay.h"
 
 namespace app {
 
@@ -24,40 +24,20 @@ struct Status {
     std::string failure;
 } g_update;
 
-class UpdateDriver : public engine::MonoBehaviour {
+// Ends the run when the update failed; once it is done, the shared UI
+// assets load beside the rest of the start-up.
+class UpdateWatch : public engine::MonoBehaviour {
 public:
-    std::function<void()> next;
-
-private:
-    float lastProgress_ = -1.0f;
+    engine::Handle<boot::UpdateDriver> driver;
 
 protected:
-    void Start() override { boot::UpdateFlow::Instance().Start(); }
-
     void Update() override {
-        if (g_update.done) return;
-        boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
-        const float now = engine::Time::realtimeSinceStartup();
-        flow.Tick(now);
-        // The overlay, when it shows, follows the download once a second.
-        if (ui::LoadingOverlay::showing && now - lastProgress_ >= 1.0f) {
-            lastProgress_ = now;
-            ui::LoadingOverlay::Instance()->SetProgress(flow.ProgressText(), int(flow.GetProgressPercent()));
-        }
-        if (flow.phase() == boot::UpdateFlow::Phase::Failed ||
-            (flow.phase() == boot::UpdateFlow::Phase::Finished && !flow.Complete())) {
+        if (g_update.done || !driver) return;
+        if (driver->failed()) {
             g_update.done = true;
-            g_update.failure = flow.failure();
+            g_update.failure = driver->failure();
             engine::Debug::Log("client: resource update failed: " + g_update.failure + "; ending the run");
             engine::Engine::RequestStop();
-        } else if (flow.Finished()) {
-            g_update.done = true;
-            engine::Debug::Log("client: resources up to date (version " + std::to_string(flow.ListVersion()) + ")");
-            // The shared font and atlases come from the resources now in
-            // place; the start-up goes on beside their loading.
-            engine::Debug::Log("client: loading the shared UI assets");
-            gameObject()->AddComponent<boot::UIAssetLoader>();
-            if (next) next();
         }
     }
 };
@@ -76,14 +56,25 @@ void StartResourceUpdate(const ResourcesOption& resources, std::function<void()>
     engine::Object::DontDestroyOnLoad(go);
     // First the version check (the channel's resource folder, and the
     // start-up bundles where the platform has them); it hands over to the
-    // update, which begins with the atlas of its message boxes.
+    // update: the update flow and the resource updater, whose boxes wait
+    // for their atlas, loaded as it begins.
     auto checker = go->AddComponent<boot::VersionChecker>();
     engine::Debug::Log("client: checking the resource version");
-    checker->next = [object = go, downloadRoot = config.downloadRoot, next = std::move(next)]() mutable {
+    checker->next = [object = go, next = std::move(next)]() mutable {
         if (!object) return;
         engine::Debug::Log("client: version check done; starting the resource update");
-        object->AddComponent<boot::UiAtlasLoader>()->downloadRoot = downloadRoot;
-        object->AddComponent<UpdateDriver>()->next = std::move(next);
+        auto driver = boot::UpdateDriver::Attach(object.get(), boot::uiassets::kBoxAtlasBundle, true);
+        object->AddComponent<UpdateWatch>()->driver = driver;
+        driver->next = [object, next = std::move(next)]() mutable {
+            g_update.done = true;
+            engine::Debug::Log("client: resources up to date (version " +
+                               std::to_string(boot::StartupState::ListVersion) + ")");
+            // The shared font and atlases come from the resources now in
+            // place; the start-up goes on beside their loading.
+            engine::Debug::Log("client: loading the shared UI assets");
+            if (object) object->AddComponent<boot::UIAssetLoader>();
+            if (next) next();
+        };
     };
 }
 

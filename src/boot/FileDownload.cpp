@@ -10,7 +10,6 @@
 #include "SafeFiles.h"
 #include "UpdateNames.h"
 #include "engine/io/Download.h"
-#include "engine/io/Files.h"
 
 namespace boot {
 
@@ -40,136 +39,126 @@ int64_t RangeStart(const std::string& value) {
 FileDownload::FileDownload(std::string targetPath, ResourceListEntry entry)
     : target_(std::move(targetPath)), entry_(std::move(entry)) {}
 
-FileDownload::~FileDownload() { Cancel(); }
-
 std::string FileDownload::PartPath(const std::string& target) { return target + names::kPartSuffix; }
 std::string FileDownload::ResumePath(const std::string& target) { return PartPath(target) + names::kResumeSuffix; }
 
-int64_t FileDownload::received() const {
-    int64_t n = std::max<int64_t>(0, SizeOf(PartPath(target_)));
-    if (download_ && !download_->isDone()) n += download_->bytesDownloaded();
-    return n;
-}
-
-void FileDownload::Fail(std::string why) {
-    download_.reset();
+FileDownload::State FileDownload::Fail(std::string why) {
     error_ = std::move(why);
     state_ = State::Failed;
+    bytes_.clear();
+    return state_;
 }
 
-void FileDownload::Start(const std::string& url) {
-    error_.clear();
-    state_ = State::Running;
-    const std::string part = PartPath(target_), resume = ResumePath(target_);
-    if (!EnsureFolderOf(target_)) return Fail("cannot create the folder of " + target_);
-    offset_ = 0;
-    auto marker = ReadWholeFile(resume);
-    int64_t have = SizeOf(part);
-    if (marker && *marker == ResumeText(entry_) && have >= 0 && have <= entry_.Size) {
-        offset_ = have;
-    } else {
+bool FileDownload::WritePart(const uint8_t* data, size_t size, bool append) {
+    const std::string part = PartPath(target_);
+    int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, data, size);
+    return ::close(fd) == 0 && written;
+}
+
+FileDownload::State FileDownload::KeepPart(std::string why) {
+    const int64_t have = SizeOf(PartPath(target_));
+    if (int64_t(bytes_.size()) > std::max<int64_t>(0, have) && int64_t(bytes_.size()) < entry_.Size) {
+        if (!WriteKeptFile(ResumePath(target_), ResumeText(entry_)) || !WritePart(bytes_.data(), bytes_.size(), false)) {
+            std::error_code ec;
+            fs::remove(PartPath(target_), ec);
+        }
+    }
+    return Fail(std::move(why));
+}
+
+FileDownload::State FileDownload::Check() {
+    if (int64_t(bytes_.size()) != entry_.Size || ContentHash(bytes_) != entry_.Hash) {
+        // Not the listed file: the next attempt starts from empty.
         std::error_code ec;
-        fs::remove(part, ec);
-        std::string why;
-        if (!engine::AtomicWriteFile(resume, ResumeText(entry_), &why)) return Fail(why);
-        if (!AppendToPart(nullptr, 0, true)) return Fail("cannot create " + part);
+        fs::remove(PartPath(target_), ec);
+        fs::remove(ResumePath(target_), ec);
+        return Fail("size or hash differs from the list (" + std::to_string(bytes_.size()) + " bytes)");
     }
-    if (offset_ == entry_.Size && offset_ > 0) {
-        // Complete already: only the check is left.
-        if (Finalize()) state_ = State::Done;
-        return;
+    state_ = State::Done;
+    return state_;
+}
+
+FileDownload::State FileDownload::Run(const std::string& url, const std::atomic<bool>* cancel) {
+    error_.clear();
+    cancelled_ = false;
+    state_ = State::Idle;
+    bytes_.clear();
+    offset_ = 0;
+    if (!EnsureFolderOf(target_)) return Fail("cannot create the folder of " + target_);
+    // What an earlier attempt left, when it was for these bytes.
+    const std::string part = PartPath(target_);
+    auto marker = ReadWholeFile(ResumePath(target_));
+    if (marker && *marker == ResumeText(entry_)) {
+        if (auto had = ReadWholeFile(part); had && int64_t(had->size()) <= entry_.Size) {
+            bytes_.assign(had->begin(), had->end());
+            offset_ = int64_t(bytes_.size());
+        }
     }
+    // Complete already: only the check is left.
+    if (offset_ == entry_.Size && offset_ > 0) return Check();
     engine::Download::Request request;
     request.url = url;
     if (offset_ > 0) request.rangeFirst = offset_;
     // A little more than the file may not come; a larger answer is wrong.
     request.maxBytes = entry_.Size + 1;
     request.timeoutSeconds = 60;
-    download_ = engine::Download::Start(std::move(request));
-}
-
-void FileDownload::Cancel() {
-    if (download_ && !download_->isDone()) download_->Abort();
-    download_.reset();
-    if (state_ == State::Running) {
-        state_ = State::Failed;
-        error_ = "cancelled";
+    engine::Download::Result answer = engine::Download::Fetch(std::move(request), cancel);
+    if (cancel && *cancel) {
+        cancelled_ = true;
+        return Fail("cancelled");
     }
-}
-
-bool FileDownload::AppendToPart(const uint8_t* data, size_t size, bool truncate) {
-    const std::string part = PartPath(target_);
-    int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0644);
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
-        done += size_t(n);
-    }
-    bool ok = SyncFile(fd);
-    return ::close(fd) == 0 && ok;
-}
-
-bool FileDownload::Finalize() {
-    const std::string part = PartPath(target_), resume = ResumePath(target_);
-    std::error_code ec;
-    auto bytes = ReadWholeFile(part);
-    if (!bytes) {
-        Fail("cannot read " + part);
-        return false;
-    }
-    if (int64_t(bytes->size()) != entry_.Size || ContentHash(*bytes) != entry_.Hash) {
-        // Not the listed file: the next attempt starts from empty.
-        fs::remove(part, ec);
-        fs::remove(resume, ec);
-        Fail("size or hash differs from the list (" + std::to_string(bytes->size()) + " bytes)");
-        return false;
-    }
-    if (::rename(part.c_str(), target_.c_str()) != 0) {
-        Fail("cannot rename " + part + ": " + std::strerror(errno));
-        return false;
-    }
-    fs::remove(resume, ec);
-    return true;
-}
-
-FileDownload::State FileDownload::Poll() {
-    if (state_ != State::Running || !download_ || !download_->isDone()) return state_;
-    auto dl = std::move(download_);
-    const int code = dl->responseCode();
-    const auto& body = dl->bytes();
-    const int64_t have = std::max<int64_t>(0, SizeOf(PartPath(target_)));
-    bool written = true;
+    const int code = answer.responseCode;
+    const auto& body = answer.bytes;
     if (code == 206) {
-        auto it = dl->responseHeaders().find("content-range");
-        int64_t start = it == dl->responseHeaders().end() ? -1 : RangeStart(it->second);
-        if (start != have) {
+        auto it = answer.headers.find("content-range");
+        const int64_t start = it == answer.headers.end() ? -1 : RangeStart(it->second);
+        if (start != offset_) {
             // Not the bytes asked for: start over.
-            AppendToPart(nullptr, 0, true);
-            return Fail("206 answer starting at " + std::to_string(start) + ", not " + std::to_string(have)), state_;
+            std::error_code ec;
+            fs::remove(part, ec);
+            return Fail("206 answer starting at " + std::to_string(start) + ", not " + std::to_string(offset_));
         }
-        written = AppendToPart(body.data(), body.size(), false);
+        bytes_.insert(bytes_.end(), body.begin(), body.end());
     } else if (code == 200) {
-        written = AppendToPart(body.data(), body.size(), true);
-    } else if (code == 416 && have == entry_.Size) {
+        bytes_.assign(body.begin(), body.end());
+    } else if (code == 416 && offset_ == entry_.Size) {
         // Nothing left to send: the file is complete.
     } else {
-        if (code == 416) AppendToPart(nullptr, 0, true);
-        return Fail(dl->error().empty() ? "status " + std::to_string(code) : dl->error()), state_;
+        std::error_code ec;
+        if (code == 416) fs::remove(part, ec);
+        return Fail(answer.error.empty() ? "status " + std::to_string(code) : answer.error);
     }
-    if (!written) return Fail("cannot write " + PartPath(target_)), state_;
-    if (!dl->error().empty()) return Fail(dl->error()), state_;
-    if (SizeOf(PartPath(target_)) != entry_.Size) {
-        if (SizeOf(PartPath(target_)) > entry_.Size) AppendToPart(nullptr, 0, true);
-        return Fail("incomplete download"), state_;
+    if (!answer.error.empty()) return KeepPart(answer.error);
+    if (int64_t(bytes_.size()) < entry_.Size) return KeepPart("incomplete download");
+    return Check();
+}
+
+bool FileDownload::Commit(std::string* aside) {
+    if (state_ != State::Done) return false;
+    const std::string part = PartPath(target_), resume = ResumePath(target_);
+    int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail("cannot create " + part + ": " + std::strerror(errno)), false;
+    const bool written = WriteAll(fd, bytes_.data(), bytes_.size());
+    const int writeErrno = errno;
+    ::close(fd);
+    std::error_code ec;
+    if (!written) {
+        fs::remove(part, ec);
+        return Fail("cannot write " + part + ": " + std::strerror(writeErrno)), false;
     }
-    if (Finalize()) state_ = State::Done;
-    return state_;
+    std::string why;
+    if (!SetAsideFolderInPlace(target_, aside, &why)) return Fail(why), false;
+    if (::rename(part.c_str(), target_.c_str()) != 0) {
+        const int renameErrno = errno;
+        fs::remove(part, ec);
+        return Fail("cannot rename " + part + ": " + std::strerror(renameErrno)), false;
+    }
+    fs::remove(resume, ec);
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+    return true;
 }
 
 }  // namespace boot

@@ -1,73 +1,74 @@
 // One file of the resource list over HTTP into the download root, resumable
 // across runs.
 //
-// The bytes go to TARGET.part; beside it TARGET.part.resume holds the size
-// and hash the list expects. A later FileDownload of the same entry resumes
-// from the part file's length with a ranged request only when the resume
-// file names the same size and hash (else it starts from empty). A 206
-// answer must start at that length and is appended; a 200 answer rewrites
-// the file from its start; a 416 counts as done when the part file already
-// has the full length. The bytes of an answer cut short are kept (flushed)
-// for the next attempt. When the part file has the expected length its hash
-// is checked: a match renames it to TARGET (after flushing it to the disk)
-// and removes the resume file; a mismatch removes both and is a failure.
-// TARGET itself is thus never half written.
+// The bytes of an answer cut short go to TARGET.part; beside it
+// TARGET.part.resume holds the size and hash the list expects. A later
+// FileDownload of the same entry resumes from the part file's length with a
+// ranged request only when the resume file names the same size and hash
+// (else it starts from empty). A 206 answer must start at that length and
+// is appended; a 200 answer replaces what was there; a 416 counts as done
+// when the part file already has the full length. A complete body is
+// checked against the list's size and hash; a mismatch removes both files
+// and is a failure.
 //
-// The transfer is the engine's Download; its completion arrives on the main
-// thread through the engine's queue (Downloads::Pump), where Poll() sees it.
+// Run() does the transfer and the check on the calling thread (a worker of
+// the update: it waits for the transfer) and keeps the checked bytes;
+// Commit() then writes them to TARGET.part and renames it over TARGET, so
+// TARGET is never half written. Nothing here is flushed to the disk: the
+// update flushes the files it put in place in batches, before it records
+// them (a file lost with the power is not recorded and comes again), and a
+// part file that lost bytes in a crash fails its check and starts over.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "ResourceList.h"
-
-namespace engine {
-class Download;
-}
 
 namespace boot {
 
 class FileDownload {
 public:
-    enum class State { Idle, Running, Done, Failed };
+    enum class State { Idle, Done, Failed };
 
     // `targetPath`: the file's full path in the download root.
     FileDownload(std::string targetPath, ResourceListEntry entry);
-    ~FileDownload();
-    FileDownload(const FileDownload&) = delete;
-    FileDownload& operator=(const FileDownload&) = delete;
 
-    // Opens or resumes the part file and sends the request.
-    void Start(const std::string& url);
-    // Main thread, after Downloads::Pump: takes a completed answer in.
-    State Poll();
-    // Ends the running request; what arrived before stays for a resume.
-    void Cancel();
+    // Opens or resumes the part file, fetches the rest and checks it. A set
+    // *cancel ends the transfer (a failure whose bytes stay for a resume).
+    State Run(const std::string& url, const std::atomic<bool>* cancel = nullptr);
+    // After Run() was Done: writes the part file and renames it over the
+    // target (a folder in its place is set aside first, named in *aside),
+    // then removes the resume file. False with error() set when it failed.
+    bool Commit(std::string* aside = nullptr);
 
     State state() const { return state_; }
     const std::string& error() const { return error_; }
     const ResourceListEntry& entry() const { return entry_; }
-    // Bytes of the file present so far (part file plus the running answer).
-    int64_t received() const;
+    const std::string& target() const { return target_; }
     // The offset the last request asked from (0: the whole file).
     int64_t requestedFrom() const { return offset_; }
+    bool cancelled() const { return cancelled_; }
 
     static std::string PartPath(const std::string& target);
     static std::string ResumePath(const std::string& target);
 
 private:
-    void Fail(std::string why);
-    bool Finalize();
-    bool AppendToPart(const uint8_t* data, size_t size, bool truncate);
+    State Fail(std::string why);
+    // Keeps what came for the next attempt (a resume).
+    State KeepPart(std::string why);
+    State Check();
+    bool WritePart(const uint8_t* data, size_t size, bool append);
 
     std::string target_;
     ResourceListEntry entry_;
-    std::shared_ptr<engine::Download> download_;
     State state_ = State::Idle;
     std::string error_;
     int64_t offset_ = 0;
+    bool cancelled_ = false;
+    std::vector<uint8_t> bytes_;  // the body so far (the part file's and the answer's)
 };
 
 }  // namespace boot

@@ -263,7 +263,6 @@ void RegisterLoadingTypes() {
         .Base<ui::WindowBase>()
         .Method(kSampleMethod, &LoadingWindow::SampleSpeed);
     engine::Class<UIAssetLoader>("UIAssetLoader").Base<engine::MonoBehaviour>();
-    engine::Class<UiAtlasLoader>("UiAtlasLoader").Base<engine::MonoBehaviour>();
 }
 
 }  // namespace boot

@@ -7,7 +7,9 @@ namespace boot {
 
 MemoryDownload::~MemoryDownload() { Cancel(); }
 
-void MemoryDownload::Download(const std::string& url) {
+void MemoryDownload::Download(const std::string& url, MemoryDownloadDone done, MemoryDownloadFailed failed) {
+    done_ = std::move(done);
+    failed_ = std::move(failed);
     url_ = url;
     bytes_.clear();
     Begin();
@@ -45,6 +47,19 @@ int64_t MemoryDownload::received() const {
 
 MemoryDownload::State MemoryDownload::Poll() {
     if (state_ != State::Running || !download_ || !download_->isDone()) return state_;
+    const State s = Take();
+    // The delegates may begin this object again (a retry): copies are called.
+    if (s == State::Done && done_) {
+        MemoryDownloadDone done = done_;
+        done(bytes_);
+    } else if (s == State::Failed && failed_) {
+        MemoryDownloadFailed failed = failed_;
+        failed();
+    }
+    return state_;
+}
+
+MemoryDownload::State MemoryDownload::Take() {
     auto dl = std::move(download_);
     const int code = dl->responseCode();
     const auto& body = dl->bytes();

@@ -5,7 +5,9 @@
 // what was there (the whole body came again); a body shorter than its
 // announced length, or any other status, is a failure that keeps the bytes.
 // Results are taken in on the main thread by Poll(), after the engine's
-// Downloads::Pump delivered the transfer's completion.
+// Downloads::Pump delivered the transfer's completion; Poll() then runs the
+// done delegate (with the bytes, which GetBytes() also gives inside it) or
+// the failed one, once, on the main thread.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
+
 namespace engine {
 class Download;
 }
 
 namespace boot {
+
+// The body, once complete.
+using MemoryDownloadDone = engine::Callback<void(const std::vector<uint8_t>&)>;
+using MemoryDownloadFailed = engine::Callback<void()>;
 
 class MemoryDownload {
 public:
@@ -26,9 +34,13 @@ public:
     explicit MemoryDownload(int64_t maxBytes = int64_t(64) << 20) : maxBytes_(maxBytes) {}
     ~MemoryDownload();
 
-    void Download(const std::string& url);
+    // A new body from the start; the delegates run from Poll().
+    void Download(const std::string& url, MemoryDownloadDone done = nullptr, MemoryDownloadFailed failed = nullptr);
+    // The stored address again, resuming after the bytes received.
     void Retry();
+    // Ends the running request (CloseResponse); the bytes stay.
     void Cancel();
+    void CloseResponse() { Cancel(); }
     // Main thread: takes a completed answer in.
     State Poll();
 
@@ -37,13 +49,17 @@ public:
     const std::string& url() const { return url_; }
     int64_t received() const;
     const std::vector<uint8_t>& bytes() const { return bytes_; }
+    std::vector<uint8_t> GetBytes() const { return bytes_; }
     std::string text() const { return std::string(bytes_.begin(), bytes_.end()); }
     int64_t requestedFrom() const { return from_; }
 
 private:
     void Begin();
+    State Take();
 
     int64_t maxBytes_;
+    MemoryDownloadDone done_;
+    MemoryDownloadFailed failed_;
     std::string url_;
     std::vector<uint8_t> bytes_;
     std::shared_ptr<engine::Download> download_;

@@ -63,27 +63,34 @@ std::string FormatLocalList(const EntryMap& entries) {
     return out;
 }
 
-EntryMap ParseLocalList(std::string_view text, int* refused) {
-    EntryMap out;
-    int bad = 0;
+LocalList ReadLocalList(std::string_view text, int64_t defaultVersion) {
+    LocalList out;
     for (const auto& raw : SplitFields(text, '\n')) {
         std::string line = CleanLine(raw);
         if (line.empty()) continue;
         auto f = SplitFields(line);
         ResourceListEntry e;
-        e.Version = kDefaultEntryVersion;
+        e.Version = defaultVersion;
+        // The written form ends with the separator: five fields, the last empty.
+        const bool withVersion = f.size() >= 5;
         bool ok = f.size() >= 3 && IsSafeRelativePath(f[0]) && !f[1].empty() && ParseInt64(f[2], e.Size) &&
-                  e.Size >= 0 && (f.size() < 4 || ParseInt64(f[3], e.Version));
+                  e.Size >= 0 && (!withVersion || ParseInt64(f[3], e.Version));
         if (!ok) {
-            ++bad;
+            ++out.refused;
             continue;
         }
+        if (!withVersion) out.needsRewrite = true;
         e.Path = f[0];
         e.Hash = f[1];
-        out[e.Path] = std::move(e);
+        out.entries.try_emplace(e.Path, std::move(e));
     }
-    if (refused) *refused = bad;
     return out;
+}
+
+EntryMap ParseLocalList(std::string_view text, int* refused) {
+    LocalList list = ReadLocalList(text, kDefaultEntryVersion);
+    if (refused) *refused = list.refused;
+    return std::move(list.entries);
 }
 
 namespace {

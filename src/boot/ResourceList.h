@@ -50,8 +50,17 @@ std::string ContentHash(std::string_view bytes);
 std::string FormatLocalLine(const ResourceListEntry& entry);
 // The whole local list, one line per entry in key order.
 std::string FormatLocalList(const EntryMap& entries);
-// Reads a local list; lines that do not read (or carry an unsafe path) are
-// counted in *refused and left out.
+// A local list as read: the first line of a path wins; a line of three or
+// four fields gets `defaultVersion` and marks the list for a rewrite in the
+// five-field form; lines that do not read (or carry an unsafe path) are
+// counted in `refused` and left out.
+struct LocalList {
+    EntryMap entries;
+    int refused = 0;
+    bool needsRewrite = false;
+};
+LocalList ReadLocalList(std::string_view text, int64_t defaultVersion);
+// The entries of ReadLocalList with kDefaultEntryVersion.
 EntryMap ParseLocalList(std::string_view text, int* refused = nullptr);
 
 struct RemoteList {

@@ -1,16 +1,45 @@
 #include "SafeFiles.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
 
 namespace boot {
 
 namespace fs = std::filesystem;
 
 bool SyncFile(int fd) { return ::fsync(fd) == 0; }
+
+std::vector<bool> SyncFiles(const std::vector<std::string>& paths) {
+    constexpr size_t kAtOnce = 16;
+    std::vector<char> ok(paths.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < paths.size(); i = next++) {
+            int fd = ::open(paths[i].c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            ok[i] = ::fdatasync(fd) == 0;
+            ::close(fd);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t n = 1; n < std::min(kAtOnce, paths.size()); ++n) helpers.emplace_back(work);
+    work();
+    for (auto& t : helpers) t.join();
+    return std::vector<bool>(ok.begin(), ok.end());
+}
 
 bool EnsureFolderOf(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -20,12 +49,55 @@ bool EnsureFolderOf(const std::string& path) {
     return !ec;
 }
 
+bool SetAsideFolderInPlace(const std::string& path, std::string* aside, std::string* error) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+    const std::string base = path + ".unreadable-" + std::to_string(engine::Clock::NowUnixMs());
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+        // RENAME_NOREPLACE: an earlier copy is never replaced.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            if (aside) *aside = name;
+            return true;
+        }
+        if (errno != EEXIST) {
+            if (error) *error = "cannot set the folder " + path + " aside: " + std::strerror(errno);
+            return false;
+        }
+    }
+    if (error) *error = "no free name to set the folder " + path + " aside under";
+    return false;
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+bool WriteKeptFile(const std::string& path, std::string_view bytes, std::string* error) {
+    if (!SetAsideFolderInPlace(path, nullptr, error)) return false;
+    return engine::AtomicWriteFile(path, bytes, error);
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+    // A folder (or anything else) in a file's place is no file to read.
+    if (!FileExists(path)) return std::nullopt;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return data;
+    } catch (const std::exception&) {
+        return std::nullopt;  // a read error
+    }
 }
 
 bool FileExists(const std::string& path) {

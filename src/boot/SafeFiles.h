@@ -3,20 +3,36 @@
 // half done.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace boot {
 
+// Writes all the bytes to an open descriptor (short writes continued).
+bool WriteAll(int fd, const void* data, size_t size);
 // Flushes an open descriptor's data to the disk (fsync).
 bool SyncFile(int fd);
-// The whole file, or none when it cannot be read.
+// Flushes the files' data to the disk, several at once (their flushes share
+// the disk's journal commits); ok[i] tells whether file i was flushed.
+std::vector<bool> SyncFiles(const std::vector<std::string>& paths);
+// The whole file, or none when it cannot be read (or is no regular file).
 std::optional<std::string> ReadWholeFile(const std::string& path);
 bool FileExists(const std::string& path);
 // Creates the folders of the path up to its last "/".
 bool EnsureFolderOf(const std::string& path);
+// A folder standing where a kept file belongs (a download, a list, the
+// marker) is moved out of the way, as an unreadable file is: it becomes
+// "NAME.unreadable-<ms since 1970>" beside it (an existing name is never
+// replaced). True when nothing is in the way any more; the new name in
+// *aside when one was made.
+bool SetAsideFolderInPlace(const std::string& path, std::string* aside = nullptr, std::string* error = nullptr);
+// engine::AtomicWriteFile of a file the update keeps (a list, a marker, a
+// version), with a folder in its place set aside first.
+bool WriteKeptFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace boot

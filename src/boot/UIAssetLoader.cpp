@@ -1,10 +1,7 @@
 #include "UIAssetLoader.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "SafeFiles.h"
-#include "UpdateFlow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/OutsideNumbers.h"
@@ -173,55 +170,6 @@ engine::IEnumerator UIAssetLoader::LoadFromBundle(std::string name) {
         if (GetLoadedAsset(atlas)) ++atlases;
     engine::Debug::Log("UI assets: the font and " + std::to_string(atlases) + " of 4 atlases are in place (" +
                        std::to_string(requests) + " bundle requests)");
-}
-
-// ------------------------------------------------------------ UiAtlasLoader
-
-std::string UiAtlasLoader::AtlasAddress(const std::string& downloadRoot) {
-    const std::string file = framework::AssetPaths::WithBundleExtension(uiassets::kBoxAtlasBundle);
-    if (framework::AssetPaths::UseRemote)
-        return framework::AssetPaths::RemoteUrl(std::string(uiassets::kBoxAtlasFolder) + file);
-    const std::string downloaded = downloadRoot + uiassets::kBoxAtlasFolder + file;
-    if (!downloadRoot.empty() && FileExists(downloaded)) return framework::AssetPaths::ToFileUrl(downloaded);
-    return framework::AssetPaths::ShippedPath(std::string(uiassets::kBoxAtlasShippedFolder) + file);
-}
-
-void UiAtlasLoader::Awake() { UpdateFlow::Instance().boxAtlasLoading = true; }
-
-void UiAtlasLoader::Start() { StartCoroutine(Load()); }
-
-void UiAtlasLoader::OnDestroy() {
-    if (finished) return;
-    finished = true;
-    UpdateFlow::Instance().ShowPendingBox();
-}
-
-engine::IEnumerator UiAtlasLoader::Load() {
-    while (!finished) {
-        auto dl = engine::Download::Get(AtlasAddress(downloadRoot));
-        co_yield dl;
-        engine::Handle<engine::AssetBundle> bundle = dl->error().empty() ? dl->assetBundle() : nullptr;
-        engine::Handle<uikit::UISpriteAtlas> atlas =
-            bundle ? AtlasFromBundle(*bundle, uiassets::kBoxAtlasBundle) : nullptr;
-        if (bundle) bundle->Unload(false);
-        if (atlas) {
-            ui::UIAssets::SetSlot7(atlas.get());
-            engine::Debug::Log("UI assets: the box atlas " + std::string(uiassets::kBoxAtlasBundle) + " loaded from " +
-                               engine::Download::RedactUrl(dl->url()));
-            finished = true;
-            break;
-        }
-        if (++failures >= attempts) {
-            engine::Debug::LogError("UI assets: the box atlas did not load after " + std::to_string(failures) +
-                                    " attempts (" + dl->url() + ")");
-            finished = true;
-            break;
-        }
-        co_yield engine::WaitForSecondsRealtime(
-            std::min(maxDelay, firstDelay * float(std::pow(2.0, double(failures - 1)))));
-    }
-    // The box that waited for the atlas (drawn without it when it failed).
-    UpdateFlow::Instance().ShowPendingBox();
 }
 
 }  // namespace boot

@@ -10,12 +10,8 @@
 // Right after the font is stored its glyphs for the warm-up characters are
 // rendered (size 28, normal style).
 //
-// UiAtlasLoader loads the atlas the start-up boxes are drawn with (slot 7)
-// from the first of three places: the resource server in the remote mode,
-// the downloaded copy in the download root when there is one, else the
-// copy shipped with the application. A failed load is tried again after a
-// growing delay, up to kAttempts times. When it is stored, the update
-// flow's box that waited for it is shown.
+// The atlas the start-up boxes are drawn with (slot 7) is the resource
+// updater's to load (ResourceUpdater::LoadUiAtlasBundle).
 //
 // Atlases are bundles whose atlas description is the asset named after the
 // bundle plus kAtlasSuffix; a font bundle holds the font description (a
@@ -87,28 +83,6 @@ public:
 
 protected:
     void Start() override;
-};
-
-class UiAtlasLoader : public engine::MonoBehaviour {
-public:
-    int attempts = 6;
-    float firstDelay = 0.25f;
-    float maxDelay = 4.0f;
-
-    // Where the atlas bundle is taken from (see above).
-    static std::string AtlasAddress(const std::string& downloadRoot);
-
-    std::string downloadRoot;
-    int32_t failures = 0;
-    bool finished = false;
-
-    engine::IEnumerator Load();
-
-protected:
-    void Awake() override;
-    void Start() override;
-    // Gone before the atlas came: the waiting box is shown without it.
-    void OnDestroy() override;
 };
 
 }  // namespace boot

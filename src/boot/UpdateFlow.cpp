@@ -1,22 +1,30 @@
 #include "UpdateFlow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
 
+#include "FileDownload.h"
 #include "LoadingModel.h"
+#include "ResourceUpdater.h"
 #include "SafeFiles.h"
 #include "StartupInstaller.h"
+#include "StartupState.h"
 #include "UpdateNames.h"
 #include "ZipExtractor.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/Download.h"
-#include "engine/io/Files.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
+#include "platform/OperationQueue.h"
 
 namespace boot {
 
@@ -28,29 +36,248 @@ std::string Remote(const std::string& relative) { return framework::AssetPaths::
 
 std::string Kb(int64_t bytes) { return std::to_string(bytes) + " bytes"; }
 
-// The number on the first line of a version file.
-bool ParseFirstLineNumber(std::string_view text, int64_t& out) {
-    return ParseInt64(CleanLine(SplitFields(text, '\n').front()), out);
-}
+bool MatchesFixedValue() { return StartupState::MatchesFixedValue(); }
+
+bool MissingInRoot(const std::string& path) { return !FileExists(StartupState::PathInRoot(path)); }
+
+void SetLoaderLimit(int32_t n) { framework::ResourceLoader::Instance().SetMaxDownloads(n); }
 
 }  // namespace
+
+// The downloads of one queue: the download thread walks the queue one file
+// at a time and hands each checked file to the flush pool, which puts it in
+// place; every 50th file in place, and at the end, the files put in place
+// since the last time are flushed to the disk together (their flushes share
+// the journal's commits), recorded, and the local list is saved: it never
+// names a file that is not durable. The main thread reads the counters and
+// takes the log lines (the log is for the main thread).
+struct UpdateFlow::Chain {
+    std::vector<ResourceListEntry> queue;
+    int maxAttempts = 3;
+    double firstDelay = 0.2, maxDelay = 5.0;
+    std::unique_ptr<platform::OperationQueue> flush;
+
+    std::atomic<bool> cancel{false};
+    std::thread network;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int32_t cursor = 0;  // the next entry of the download thread
+    int32_t done = 0;    // finished or skipped
+    int32_t finished = 0;
+    int32_t skipped = 0;
+    int32_t saves = 0;
+    int64_t bytesDone = 0;
+    int32_t flushing = 0;
+    std::set<std::string> flushingPaths;
+    std::vector<ResourceListEntry> inPlace;  // not yet flushed nor recorded
+    bool networkRunning = false;
+    std::map<std::string, int> failures;  // by hash text
+    std::vector<std::string> log;
+    std::mutex recording;  // one batch at a time
+
+    ~Chain() {
+        cancel = true;
+        changed.notify_all();
+        if (network.joinable()) network.join();
+        flush.reset();  // waits for the flushes, which use the members below
+    }
+
+    double Delay(int n) const { return std::min(maxDelay, firstDelay * std::pow(2.0, std::max(0, n - 1))); }
+
+    void Note(std::string line) {
+        std::lock_guard lock(mutex);
+        log.push_back(std::move(line));
+    }
+
+    void WaitFlushes() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return flushing == 0; });
+    }
+
+    // The files put in place since the last batch: flushed, recorded, and
+    // the local list saved.
+    void RecordBatch() {
+        std::lock_guard one(recording);
+        std::vector<ResourceListEntry> batch;
+        {
+            std::lock_guard lock(mutex);
+            batch.swap(inPlace);
+        }
+        std::vector<std::string> paths;
+        for (const auto& e : batch) paths.push_back(StartupState::PathInRoot(e.Path));
+        const std::vector<bool> flushed = SyncFiles(paths);
+        for (size_t i = 0; i < batch.size(); ++i) {
+            if (flushed[i])
+                StartupState::SetDownloaded(batch[i]);
+            else
+                Note("file " + batch[i].Path + " could not be flushed to the disk: not recorded");
+        }
+        std::string why;
+        const bool saved = StartupState::SaveDownloadedList(&why);
+        std::lock_guard lock(mutex);
+        ++saves;
+        if (!saved) log.push_back("the local list could not be saved: " + why);
+    }
+
+    void Flush(std::shared_ptr<FileDownload> file) {
+        std::string aside;
+        bool ok = false;
+        try {
+            ok = file->Commit(&aside);
+        } catch (const std::exception& ex) {
+            Note(std::string("file ") + file->entry().Path + ": " + ex.what());
+        }
+        const ResourceListEntry& e = file->entry();
+        bool batch = false;
+        {
+            std::lock_guard lock(mutex);
+            if (!aside.empty()) log.push_back("a folder stood where " + e.Path + " belongs; set aside as " + aside);
+            ++done;
+            if (ok) {
+                ++finished;
+                bytesDone += e.Size;
+                inPlace.push_back(e);
+                batch = finished % kSaveEvery == 0;
+            } else {
+                ++skipped;
+                log.push_back("file " + e.Path + " skipped: " + file->error());
+            }
+        }
+        if (batch) RecordBatch();
+        std::lock_guard lock(mutex);
+        --flushing;
+        flushingPaths.erase(e.Path);
+        changed.notify_all();
+    }
+
+    // After the last file: the last batch, the update stamp and, when
+    // nothing was skipped, the completion marker.
+    void Finish() {
+        WaitFlushes();
+        RecordBatch();
+        std::string why;
+        const std::string stamp = StartupState::PathInRoot(names::kUpdateStamp);
+        if (!FileExists(stamp) && !WriteKeptFile(stamp, "0", &why)) Note("the update stamp was not written: " + why);
+        bool complete = false;
+        {
+            std::lock_guard lock(mutex);
+            complete = skipped == 0;
+        }
+        if (complete && !framework::AssetPaths::UseRemote &&
+            !WriteKeptFile(StartupState::PathInRoot(names::kMarker), "1", &why))
+            Note("the completion marker was not written: " + why);
+    }
+
+    void Run() {
+        while (!cancel) {
+            ResourceListEntry e;
+            {
+                std::unique_lock lock(mutex);
+                if (size_t(cursor) >= queue.size()) break;
+                e = queue[size_t(cursor)];
+                // The same path queued twice waits for the first to be in place.
+                changed.wait(lock, [&] { return cancel || !flushingPaths.count(e.Path); });
+                if (cancel) break;
+            }
+            const std::string target = StartupState::PathInRoot(e.Path);
+            if (StartupState::IsDownloadedCurrent(e) && FileExists(target)) {
+                // The file with this hash is there already: counted without a request.
+                std::lock_guard lock(mutex);
+                ++cursor;
+                ++done;
+                bytesDone += e.Size;
+                continue;
+            }
+            auto file = std::make_shared<FileDownload>(target, e);
+            try {
+                file->Run(Remote(e.Path), &cancel);
+            } catch (const std::exception& ex) {
+                // Counted as a failed attempt (FileDownload's state stays Idle).
+                Note("file " + e.Path + ": " + ex.what());
+            }
+            if (file->cancelled()) break;
+            if (file->state() == FileDownload::State::Done) {
+                {
+                    std::lock_guard lock(mutex);
+                    ++cursor;
+                    ++flushing;
+                    flushingPaths.insert(e.Path);
+                }
+                flush->addOperation([this, file] { Flush(file); });
+                continue;
+            }
+            int n = 0;
+            {
+                std::lock_guard lock(mutex);
+                n = ++failures[e.Hash];
+                if (n >= maxAttempts) {
+                    ++cursor;
+                    ++done;
+                    ++skipped;
+                    log.push_back("file " + e.Path + " skipped after " + std::to_string(n) + " failed attempts (" +
+                                  file->error() + ")");
+                    continue;
+                }
+                log.push_back("file " + e.Path + " failed (" + file->error() + "), attempt " + std::to_string(n) +
+                              " of " + std::to_string(maxAttempts));
+            }
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, std::chrono::duration<double>(Delay(n)), [&] { return cancel.load(); });
+        }
+        if (!cancel) {
+            try {
+                Finish();
+            } catch (const std::exception& ex) {
+                Note(std::string("the end of the downloads failed: ") + ex.what());
+            }
+        }
+        std::lock_guard lock(mutex);
+        networkRunning = false;
+        changed.notify_all();
+    }
+};
 
 UpdateFlow& UpdateFlow::Instance() {
     static UpdateFlow flow;
     return flow;
 }
 
-void UpdateFlow::Configure(UpdateConfig config) { config_ = std::move(config); }
+UpdateFlow::~UpdateFlow() { StopChain(); }
+
+void UpdateFlow::Configure(UpdateConfig config) {
+    config_ = std::move(config);
+    StartupState::SetDownloadRoot(config_.downloadRoot);
+}
+
+void UpdateFlow::StopChain() {
+    if (!chain_) return;
+    chain_->cancel = true;
+    chain_->changed.notify_all();
+    if (chain_->network.joinable()) chain_->network.join();
+}
 
 void UpdateFlow::Reset() {
-    if (current_) current_->Cancel();
-    current_.reset();
+    StopChain();
+    if (chain_) chain_->WaitFlushes();
+    chain_.reset();
     if (request_ && !request_->isDone()) request_->Abort();
     request_.reset();
     UpdateConfig keep = config_;
     const bool loading = boxAtlasLoading;
-    *this = UpdateFlow();
-    config_ = std::move(keep);
+    config_ = {};
+    phase_ = Phase::Idle;
+    versionFailures_ = listFailures_ = 0;
+    retryAt_ = -1;
+    now_ = 0;
+    remoteText_.reset();
+    localLoaded_ = queueBuilt_ = armed_ = false;
+    queue_ = {};
+    complete_ = fastPath_ = false;
+    failure_.clear();
+    pendingBox_.reset();
+    StartupState::Reset();
+    Configure(std::move(keep));
     boxAtlasLoading = loading;
 }
 
@@ -63,23 +290,13 @@ double UpdateFlow::RetryDelay(int failures) const {
     return std::min(d, config_.maxRetryDelay);
 }
 
+// ---------------------------------------------------------------- start
+
 void UpdateFlow::Start() {
     if (phase_ != Phase::Idle) return;
-    // The first read waits for the atlas of the flow's message boxes: the
-    // atlas loader starts it when it is done (or has given up).
-    if (boxAtlasLoading) {
-        if (!startPending_) Log("the version read waits for the message box atlas");
-        startPending_ = true;
-        return;
-    }
-    startPending_ = false;
     if (config_.downloadRoot.empty()) return Fail("no download root");
     std::error_code ec;
     fs::create_directories(config_.downloadRoot, ec);
-    if (auto v = ReadWholeFile(PathInRoot(names::kVersionFile))) {
-        int64_t n = -1;
-        if (ParseFirstLineNumber(*v, n)) installedVersion_ = n;
-    }
     if (!config_.shippedArchive.empty() && !InstallShipped()) return;
     Log("checking the resources in " + config_.downloadRoot);
     RequestVersion();
@@ -99,7 +316,7 @@ bool UpdateFlow::InstallShipped() {
     EntryMap local = ParseLocalList(ReadWholeFile(localPath).value_or(""));
     for (const auto& name : *names) local.erase(name);
     std::string why;
-    if (!engine::AtomicWriteFile(localPath, FormatLocalList(local), &why)) {
+    if (!WriteKeptFile(localPath, FormatLocalList(local), &why)) {
         Fail(why);
         return false;
     }
@@ -108,9 +325,11 @@ bool UpdateFlow::InstallShipped() {
         Fail("the start-up archive could not be installed: " + r.error);
         return false;
     }
-    shipped_ = r.entries;
-    for (const auto& [path, e] : r.entries) local[path] = e;
-    if (!engine::AtomicWriteFile(localPath, FormatLocalList(local), &why)) {
+    for (const auto& [path, e] : r.entries) {
+        local[path] = e;
+        StartupState::SetShipped(e);
+    }
+    if (!WriteKeptFile(localPath, FormatLocalList(local), &why)) {
         Fail(why);
         return false;
     }
@@ -124,146 +343,216 @@ void UpdateFlow::RequestVersion() {
     request_ = engine::Download::Get(Remote(names::kVersionFile) + framework::AssetPaths::CacheBuster());
 }
 
-void UpdateFlow::RequestList() {
-    phase_ = Phase::LoadingList;
+void UpdateFlow::OnVersion(const engine::Download& dl) {
+    int64_t v = -1;
+    std::string why = dl.error();
+    if (why.empty() && dl.responseCode() != 200) why = "status " + std::to_string(dl.responseCode());
+    if (why.empty() && !(ParseInt64(CleanLine(SplitFields(dl.text(), '\n').front()), v) && v >= 0))
+        why = "not a version number";
+    if (!why.empty()) {
+        ++versionFailures_;
+        if (versionFailures_ >= config_.versionAttempts) return Fail("the version file could not be loaded: " + why);
+        retryAt_ = now_ + RetryDelay(versionFailures_);
+        Log("the version file failed (" + why + "), attempt " + std::to_string(versionFailures_) + " of " +
+            std::to_string(config_.versionAttempts));
+        return;
+    }
+    StartupState::ListVersion = v;
+    versionFailures_ = 0;
+    auto marker = ReadWholeFile(PathInRoot(names::kMarker));
+    bool core = FileExists(PathInRoot(names::kCoreFile1)) && FileExists(PathInRoot(names::kCoreFile2)) &&
+                FileExists(PathInRoot(names::kCoreFile3));
+    if (marker && *marker == "1" && core) {
+        fastPath_ = true;
+        Log("list version " + std::to_string(v) + "; the last update was complete: no list needed");
+        HandListPass();
+        FinishWithoutDownloads();
+        return;
+    }
+    RequestLists();
+}
+
+// ---------------------------------------------------------------- lists
+
+void UpdateFlow::RequestLists() {
+    phase_ = Phase::LoadingLists;
+    RequestRemoteList();
+    // The local list: made empty when missing, read once per run.
+    StartupState::EnsureLocalListFile();
+    if (auto text = ReadWholeFile(StartupState::GetLocalListPath())) {
+        int refused = StartupState::SeedDownloaded(*text);
+        if (refused) Log("the local list has " + std::to_string(refused) + " unreadable lines (left out)");
+    }
+    localLoaded_ = true;
+}
+
+void UpdateFlow::RequestRemoteList() {
     engine::Download::Request r;
     r.url = Remote(names::kRemoteList) + framework::AssetPaths::CacheBuster();
     r.maxBytes = int64_t(64) << 20;
     request_ = engine::Download::Start(std::move(r));
 }
 
-void UpdateFlow::ListFailed(const std::string& why, bool version) {
+void UpdateFlow::RemoteListFailed(const std::string& why) {
+    // Asked again without limit (the list is what the whole update needs),
+    // after a growing pause so that a missing list is not asked for every frame.
     ++listFailures_;
-    const char* what = version ? "the version file" : "the resource list";
-    if (listFailures_ >= config_.listAttempts) return Fail(std::string(what) + " could not be loaded: " + why);
     retryAt_ = now_ + RetryDelay(listFailures_);
-    Log(std::string(what) + " failed (" + why + "), attempt " + std::to_string(listFailures_) + " of " +
-        std::to_string(config_.listAttempts));
+    Log("the resource list failed (" + why + "), attempt " + std::to_string(listFailures_));
 }
 
-void UpdateFlow::OnVersion(const engine::Download& dl) {
-    if (!dl.error().empty() || dl.responseCode() != 200) return ListFailed(dl.error(), true);
-    int64_t v = -1;
-    if (!ParseFirstLineNumber(dl.text(), v) || v < 0) return ListFailed("not a version number", true);
-    listVersion_ = v;
-    listFailures_ = 0;
-    auto marker = ReadWholeFile(PathInRoot(names::kMarker));
-    bool core = FileExists(PathInRoot(names::kCoreFile1)) && FileExists(PathInRoot(names::kCoreFile2)) &&
-                FileExists(PathInRoot(names::kCoreFile3));
-    if (marker && *marker == "1" && core && installedVersion_ == listVersion_) {
-        fastPath_ = true;
-        Log("version " + std::to_string(v) + " is installed and complete; no list needed");
-        return FinishWithoutDownloads();
-    }
-    RequestList();
-}
-
-void UpdateFlow::OnList(const engine::Download& dl) {
-    if (!dl.error().empty() || dl.responseCode() != 200) return ListFailed(dl.error(), false);
+void UpdateFlow::OnRemoteList(const engine::Download& dl) {
+    std::string why = dl.error();
+    if (why.empty() && dl.responseCode() != 200) why = "status " + std::to_string(dl.responseCode());
+    if (!why.empty()) return RemoteListFailed(why);
     std::string text;
     try {
         text = framework::ConfigTables::Decompress(dl.bytes());
     } catch (const std::exception& e) {
-        return ListFailed(std::string("does not inflate: ") + e.what(), false);
+        return RemoteListFailed(std::string("does not inflate: ") + e.what());
     }
-    if (text.empty()) return ListFailed("does not inflate", false);
+    if (text.empty()) return RemoteListFailed("does not inflate");
     listFailures_ = 0;
-    BuildQueue(text);
+    remoteText_ = std::move(text);
+    if (localLoaded_) BuildQueue();
 }
 
-void UpdateFlow::BuildQueue(const std::string& listText) {
-    const std::string localPath = PathInRoot(names::kLocalList);
-    if (auto local = ReadWholeFile(localPath)) {
-        int refused = 0;
-        downloaded_ = ParseLocalList(*local, &refused);
-        if (refused) Log("the local list has " + std::to_string(refused) + " unreadable lines (left out)");
-    } else {
-        engine::AtomicWriteFile(localPath, "");
-    }
+void UpdateFlow::BuildQueue() {
+    StartupState::UpdateStampExists = FileExists(PathInRoot(names::kUpdateStamp));
     // A recorded file that is no longer there is not current.
-    for (auto it = downloaded_.begin(); it != downloaded_.end();)
-        it = FileExists(PathInRoot(it->first)) ? std::next(it) : downloaded_.erase(it);
-    RemoteList remote = ParseRemoteList(listText, listVersion_);
+    StartupState::ForgetDownloadedIf(&MissingInRoot);
+    RemoteList remote = ParseRemoteList(*remoteText_, StartupState::ListVersion);
+    remoteText_.reset();
     if (remote.refused) Log("the resource list has " + std::to_string(remote.refused) + " refused lines");
-    queue_ = BuildDownloadQueue(remote, downloaded_);
-    doneCount_ = 0;
-    bytesDone_ = 0;
-    if (auto progress = ReadWholeFile(PathInRoot(names::kProgress))) {
-        auto header = SplitFields(CleanLine(SplitFields(*progress, '\n').front()), '_');
-        int64_t v = -1;
-        if (header.size() == 3 && ParseInt64(header[0], v) && v == listVersion_)
-            Log("resuming an interrupted update of version " + std::to_string(v));
+    queue_ = BuildDownloadQueue(remote, StartupState::Downloaded());
+    std::vector<std::string> replaced;
+    std::set<std::string> folders;
+    for (const auto& e : queue_.entries) {
+        if (!StartupState::UpdateStampExists) StartupState::ExcludedPaths[e.Path] = e;
+        const std::string path = PathInRoot(e.Path);
+        if (folders.insert(path.substr(0, path.rfind('/'))).second) EnsureFolderOf(path);
+        if (StartupState::FindDownloaded(e.Path)) replaced.push_back(e.Path);
     }
-    Log("version " + std::to_string(listVersion_) + ": " + std::to_string(remote.entries.size()) + " files listed (" +
-        Kb(queue_.bytesListed) + "), " + std::to_string(queue_.entries.size()) + " to download (" +
+    // A file about to change leaves the saved list first: the list never
+    // names a file whose bytes differ from its entry.
+    if (!replaced.empty()) {
+        StartupState::ForgetDownloaded(replaced);
+        std::string why;
+        if (!StartupState::SaveDownloadedList(&why)) Log("the local list could not be saved: " + why);
+    }
+    queueBuilt_ = true;
+    chain_.reset();
+    Log("version " + std::to_string(StartupState::ListVersion) + ": " + std::to_string(remote.entries.size()) +
+        " files listed (" + Kb(queue_.bytesListed) + "), " + std::to_string(queue_.entries.size()) + " to download (" +
         Kb(queue_.bytesToGet) + ")");
     if (queue_.entries.empty()) {
-        FinishRun();
-        return;
+        FinishWithoutDownloads();
+        WriteCompletionMarker();
+        complete_ = true;
+    } else {
+        phase_ = Phase::Waiting;
+        if (MatchesFixedValue() || (StartupState::FrontEndReady && StartupState::DownloadConfirmed)) ArmDownloads();
     }
-    phase_ = Phase::Waiting;
-    if (config_.autoStart) return StartDownloads();
-    // The player's word first: confirm downloads, cancel quits.
-    framework::MessageBoxRequest box;
-    box.message = "发现新资源：" + std::to_string(queue_.entries.size()) + " 个文件，共 " +
-                  std::to_string(std::max<int64_t>(1, queue_.bytesToGet / 1024)) + " KB，是否下载？";
-    box.confirm = framework::GameDelegate(this, &UpdateFlow::ConfirmDownloads);
-    box.cancel = framework::GameDelegate(&engine::Application::Quit);
-    box.confirmText = "下载";
-    box.secondText = "退出";
-    box.kind = 2;
-    box.option1 = 2;
-    box.option2 = 2;
-    ShowBox(std::move(box));
+    HandListPass();
 }
 
-void UpdateFlow::ConfirmDownloads() { TryAdvance(true); }
+void UpdateFlow::HandListPass() {
+    if (StartupState::PackageFlag) return;
+    StartupState::ListPassStarted = true;
+    if (StartupState::Updater) StartupState::Updater->ResumeDeferred();
+}
+
+// ---------------------------------------------------------------- advancing
+
+void UpdateFlow::ArmDownloads() {
+    if (phase_ == Phase::Paused) phase_ = Phase::Waiting;
+    armed_ = phase_ == Phase::Waiting;
+    SetLoaderLimit(kLoaderLimitDownloading);
+}
 
 void UpdateFlow::TryAdvance(bool force) {
-    if (phase_ != Phase::Waiting && phase_ != Phase::Paused) return;
-    if (!config_.autoStart && !force) return;
-    StartDownloads();
+    if (StartupState::SkipUpdate) return;
+    const bool fixed = MatchesFixedValue();
+    if (!fixed && !force) return;
+    if (fixed || Finished() || (StartupState::FrontEndReady && StartupState::DownloadConfirmed))
+        SendStartupNotification();
 }
 
-void UpdateFlow::StartDownloads() {
+void UpdateFlow::StartDownloads() { SendStartupNotification(); }
+
+void UpdateFlow::SendStartupNotification() {
     if (phase_ != Phase::Waiting && phase_ != Phase::Paused) return;
-    // One entry never runs twice: nothing starts while a file is in flight.
-    if (current_ && current_->state() == FileDownload::State::Running) return;
     phase_ = Phase::Downloading;
-    retryAt_ = -1;
-    DownloadNext();
+    armed_ = false;
+    RunDownloads();
     framework::Send(kUpdateRefresh);
 }
 
 void UpdateFlow::ResetNotified() {
     if (phase_ != Phase::Downloading) return;
-    if (current_) current_->Cancel();
-    current_.reset();
+    StopChain();
+    TakeChainProgress();
     phase_ = Phase::Paused;
-    Log("paused at file " + std::to_string(doneCount_ + 1) + " of " + std::to_string(QueueCount()));
+    Log("paused at file " + std::to_string(DoneCount() + 1) + " of " + std::to_string(QueueCount()));
 }
 
-void UpdateFlow::DownloadNext() {
-    while (phase_ == Phase::Downloading && doneCount_ < QueueCount()) {
-        const ResourceListEntry& e = queue_.entries[size_t(doneCount_)];
-        auto it = downloaded_.find(e.Path);
-        if (it != downloaded_.end() && it->second.Hash == e.Hash && FileExists(PathInRoot(e.Path))) {
-            ++doneCount_;
-            bytesDone_ += e.Size;
-            continue;
-        }
-        current_ = std::make_unique<FileDownload>(PathInRoot(e.Path), e);
-        current_->Start(Remote(e.Path));
-        if (current_->state() == FileDownload::State::Running) return;
-        // Done or failed without a request: handled at once.
-        if (current_->state() == FileDownload::State::Done)
-            OnEntryDone();
-        else
-            OnEntryFailed();
-        return;
+void UpdateFlow::RunDownloads() {
+    SetLoaderLimit(kLoaderLimitDownloading);
+    if (!chain_) {
+        chain_ = std::make_shared<Chain>();
+        chain_->queue = queue_.entries;
+        chain_->maxAttempts = config_.maxAttempts;
+        chain_->firstDelay = config_.firstRetryDelay;
+        chain_->maxDelay = config_.maxRetryDelay;
+        // One thread puts the files in place: it keeps up with the downloads
+        // and stays out of their way.
+        chain_->flush = std::make_unique<platform::OperationQueue>(1);
     }
-    if (phase_ == Phase::Downloading) FinishRun();
+    chain_->cancel = false;
+    {
+        std::lock_guard lock(chain_->mutex);
+        chain_->networkRunning = true;
+    }
+    Chain* chain = chain_.get();
+    chain_->network = std::thread([chain] { chain->Run(); });
 }
+
+void UpdateFlow::RebuildQueue() {
+    if (!queueBuilt_ || queue_.entries.empty()) return;
+    const bool wasRunning = phase_ == Phase::Downloading;
+    if (wasRunning) {
+        StopChain();
+        TakeChainProgress();
+    }
+    if (chain_) chain_->WaitFlushes();
+    std::vector<ResourceListEntry> left;
+    std::vector<std::string> lines;
+    int64_t toGet = 0;
+    for (size_t i = 0; i < queue_.entries.size(); ++i) {
+        const auto& e = queue_.entries[i];
+        if (StartupState::IsDownloadedCurrent(e) || StartupState::IsShippedCurrent(e)) continue;
+        left.push_back(e);
+        if (i < queue_.lines.size()) lines.push_back(queue_.lines[i]);
+        toGet += e.Size;
+    }
+    Log("queue rebuilt: " + std::to_string(left.size()) + " of " + std::to_string(queue_.entries.size()) +
+        " files still to download");
+    queue_.entries = std::move(left);
+    queue_.lines = std::move(lines);
+    queue_.bytesToGet = toGet;
+    queue_.bytesPresent = std::max<int64_t>(0, queue_.bytesListed - toGet);
+    chain_.reset();
+    if (phase_ == Phase::Finished) {
+        complete_ = false;
+        phase_ = Phase::Waiting;
+    }
+    if (wasRunning) {
+        phase_ = Phase::Downloading;
+        RunDownloads();
+    }
+}
+
+// ---------------------------------------------------------------- frame
 
 void UpdateFlow::Tick(double now) {
     now_ = now;
@@ -271,89 +560,66 @@ void UpdateFlow::Tick(double now) {
         auto dl = std::move(request_);
         if (phase_ == Phase::LoadingVersion)
             OnVersion(*dl);
-        else if (phase_ == Phase::LoadingList)
-            OnList(*dl);
+        else if (phase_ == Phase::LoadingLists)
+            OnRemoteList(*dl);
     }
     if (retryAt_ >= 0 && now >= retryAt_) {
         retryAt_ = -1;
         if (phase_ == Phase::LoadingVersion)
             RequestVersion();
-        else if (phase_ == Phase::LoadingList)
-            RequestList();
-        else if (phase_ == Phase::Downloading)
-            DownloadNext();
+        else if (phase_ == Phase::LoadingLists)
+            RequestRemoteList();
     }
-    if (phase_ == Phase::Downloading && current_) {
-        auto s = current_->Poll();
-        if (s == FileDownload::State::Done)
-            OnEntryDone();
-        else if (s == FileDownload::State::Failed)
-            OnEntryFailed();
+    if (phase_ == Phase::Downloading && chain_) {
+        TakeChainProgress();
+        bool over = false;
+        {
+            std::lock_guard lock(chain_->mutex);
+            over = !chain_->networkRunning && chain_->flushing == 0;
+        }
+        if (over) {
+            if (chain_->network.joinable()) chain_->network.join();
+            FinishRun();
+        }
     }
 }
 
-void UpdateFlow::OnEntryDone() {
-    const ResourceListEntry e = current_->entry();
-    current_.reset();
-    downloaded_[e.Path] = e;
-    if (!SaveLocalList()) {
-        // Not recorded: the file is fetched again next time.
-        downloaded_.erase(e.Path);
+void UpdateFlow::TakeChainProgress() {
+    if (!chain_) return;
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(chain_->mutex);
+        lines.swap(chain_->log);
     }
-    ++doneCount_;
-    ++finishedFiles_;
-    bytesDone_ += e.Size;
-    failures_.erase(e.Path);
-    if (finishedFiles_ == 1 || finishedFiles_ % 20 == 0) SaveProgress();
-    Log("file " + std::to_string(doneCount_) + " of " + std::to_string(QueueCount()) + " " + e.Path + ": " +
-        Kb(bytesDone_) + " of " + Kb(queue_.bytesToGet) + " (" + std::to_string(int(GetProgressPercent())) + "%)");
-    DownloadNext();
+    for (const auto& l : lines) Log(l);
 }
 
-void UpdateFlow::OnEntryFailed() {
-    const ResourceListEntry e = current_->entry();
-    const std::string why = current_->error();
-    current_.reset();
-    int n = ++failures_[e.Path];
-    if (n >= config_.maxAttempts) {
-        ++skipped_;
-        ++doneCount_;
-        Log("file " + e.Path + " skipped after " + std::to_string(n) + " failed attempts (" + why + ")");
-        DownloadNext();
-        return;
-    }
-    Log("file " + e.Path + " failed (" + why + "), attempt " + std::to_string(n) + " of " +
-        std::to_string(config_.maxAttempts));
-    retryAt_ = now_ + RetryDelay(n);
+template <class T>
+T UpdateFlow::ChainValue(T Chain::*field) const {
+    if (!chain_) return T{};
+    std::lock_guard lock(chain_->mutex);
+    return (*chain_).*field;
 }
 
-bool UpdateFlow::SaveLocalList() {
-    std::string why;
-    if (engine::AtomicWriteFile(PathInRoot(names::kLocalList), FormatLocalList(downloaded_), &why)) return true;
-    Log("the local list could not be saved: " + why);
-    return false;
-}
+int32_t UpdateFlow::DoneCount() const { return ChainValue(&Chain::done); }
+int32_t UpdateFlow::SkippedCount() const { return ChainValue(&Chain::skipped); }
+int32_t UpdateFlow::FinishedFiles() const { return ChainValue(&Chain::finished); }
+int32_t UpdateFlow::ListSaves() const { return ChainValue(&Chain::saves); }
+int64_t UpdateFlow::BytesDone() const { return ChainValue(&Chain::bytesDone); }
 
-void UpdateFlow::SaveProgress() {
-    std::string text =
-        std::to_string(listVersion_) + "_" + std::to_string(doneCount_) + "_" + std::to_string(QueueCount()) + "\n";
-    for (size_t i = size_t(doneCount_); i < queue_.lines.size(); ++i) text += queue_.lines[i] + "\n";
-    engine::AtomicWriteFile(PathInRoot(names::kProgress), text);
-}
+int64_t UpdateFlow::ListVersion() const { return StartupState::ListVersion; }
 
-void UpdateFlow::EnsureUpdateStamp() const {
-    const std::string stamp = PathInRoot(names::kUpdateStamp);
-    if (!FileExists(stamp)) engine::AtomicWriteFile(stamp, "0");
-}
+// ---------------------------------------------------------------- finishing
 
 void UpdateFlow::FinishRun() {
-    std::error_code ec;
-    SaveLocalList();
-    EnsureUpdateStamp();
+    const int32_t skipped = SkippedCount(), finished = FinishedFiles();
+    // The download thread saved the list, wrote the update stamp and, when
+    // nothing was skipped, the completion marker.
     phase_ = Phase::Finished;
-    if (skipped_ > 0) {
-        // Incomplete: no marker, no new version; the skipped files stay missing.
-        failure_ = std::to_string(skipped_) + " files could not be downloaded";
+    RefreshMainUi();
+    if (skipped > 0) {
+        // Incomplete: no marker; the skipped files are queued again at the next start.
+        failure_ = std::to_string(skipped) + " files could not be downloaded";
         Log("finished incomplete: " + failure_);
         framework::MessageBoxRequest box;
         box.message = "部分资源下载失败，请检查网络后重试";
@@ -363,19 +629,37 @@ void UpdateFlow::FinishRun() {
         ShowBox(std::move(box));
         return;
     }
-    fs::remove(PathInRoot(names::kProgress), ec);
-    engine::AtomicWriteFile(PathInRoot(names::kVersionFile), std::to_string(listVersion_) + "\n");
-    engine::AtomicWriteFile(PathInRoot(names::kMarker), "1");
     complete_ = true;
     framework::Send(kUpdateRefresh);
-    Log("finished: " + std::to_string(finishedFiles_) + " files downloaded, " + Kb(bytesDone_) + " (100%)");
+    Log("finished: " + std::to_string(finished) + " files downloaded, " + Kb(BytesDone()) + " (100%)");
+    // An update that ends inside the scene: the own character's model.
+    if (auto* player = engine::Service<ILocalPlayerRefresh>::Find()) player->RefreshAfterUpdate();
 }
 
 void UpdateFlow::FinishWithoutDownloads() {
     phase_ = Phase::Finished;
     complete_ = true;
     EnsureUpdateStamp();
+    RefreshMainUi();
+    SetLoaderLimit(kLoaderLimitAfter);
     Log("finished without downloads (100%)");
+}
+
+void UpdateFlow::WriteCompletionMarker() {
+    if (framework::AssetPaths::UseRemote) return;
+    std::string why;
+    if (!WriteKeptFile(PathInRoot(names::kMarker), "1", &why)) Log("the completion marker was not written: " + why);
+}
+
+void UpdateFlow::RefreshMainUi() {
+    if (auto* mark = engine::Service<IMainUiUpdateMark>::Find()) mark->RefreshUpdateMark();
+}
+
+void UpdateFlow::EnsureUpdateStamp() const {
+    const std::string stamp = PathInRoot(names::kUpdateStamp);
+    if (FileExists(stamp)) return;
+    std::string why;
+    if (!WriteKeptFile(stamp, "0", &why)) Log("the update stamp was not written: " + why);
 }
 
 void UpdateFlow::Fail(const std::string& why) {
@@ -401,37 +685,47 @@ void UpdateFlow::ShowBox(framework::MessageBoxRequest box) {
 
 void UpdateFlow::ShowPendingBox() {
     boxAtlasLoading = false;
-    if (pendingBox_) {
-        framework::MessageBoxRequest box = std::move(*pendingBox_);
-        pendingBox_.reset();
-        framework::services::ShowMessageBox(box);
-    }
-    if (startPending_) Start();
+    if (!pendingBox_) return;
+    framework::MessageBoxRequest box = std::move(*pendingBox_);
+    pendingBox_.reset();
+    framework::services::ShowMessageBox(box);
 }
 
 void UpdateFlow::Retry() {
     if (phase_ != Phase::Failed && !(phase_ == Phase::Finished && !complete_)) return;
-    Reset();
-    Start();
+    if (phase_ == Phase::Failed) {
+        // The version file: its attempts start again.
+        versionFailures_ = 0;
+        failure_.clear();
+        phase_ = Phase::Idle;
+        Start();
+        return;
+    }
+    // Files were skipped: the check runs again from the lists.
+    StopChain();
+    if (chain_) chain_->WaitFlushes();
+    chain_.reset();
+    failure_.clear();
+    queueBuilt_ = false;
+    queue_ = {};
+    RequestLists();
 }
 
 float UpdateFlow::GetProgressPercent() const {
     if (phase_ == Phase::Finished && complete_) return 100.0f;
     int64_t divisor = queue_.bytesPresent + queue_.bytesToGet;
     if (divisor <= 0) divisor = 1;
-    int64_t running = current_ ? std::min(current_->received(), current_->entry().Size) : 0;
-    double p = double(queue_.bytesPresent + bytesDone_ + running) / double(divisor) * 100.0;
+    double p = double(queue_.bytesPresent + BytesDone()) / double(divisor) * 100.0;
     return float(std::min(100.0, p));
 }
 
 std::string UpdateFlow::ProgressText() const {
     const int64_t total = queue_.bytesPresent + queue_.bytesToGet;
-    int64_t received = queue_.bytesPresent + bytesDone_;
-    if (current_) received += std::min(current_->received(), current_->entry().Size);
+    int64_t received = queue_.bytesPresent + BytesDone();
     if (Finished() && complete_) received = total;
     return "正在更新资源 " + std::to_string(int(GetProgressPercent())) + "% (" + std::to_string(received / 1000) + "/" +
-           std::to_string(total / 1000) + " KB，文件 " + std::to_string(doneCount_) + "/" +
-           std::to_string(QueueCount()) + ")";
+           std::to_string(total / 1000) + " KB，文件 " + std::to_string(DoneCount()) + "/" +
+           std::to_string(std::max(0, QueueCount())) + ")";
 }
 
 // ---------------------------------------------------------------- services
@@ -444,16 +738,14 @@ public:
     void ResetNotified() override { UpdateFlow::Instance().ResetNotified(); }
     void TryAdvance(bool flag) override { UpdateFlow::Instance().TryAdvance(flag); }
     std::optional<int64_t> DownloadedVersion(const std::string& path) const override {
-        const auto& d = UpdateFlow::Instance().downloaded();
-        auto it = d.find(path);
-        if (it == d.end()) return std::nullopt;
-        return it->second.Version;
+        auto e = StartupState::FindDownloaded(path);
+        if (!e) return std::nullopt;
+        return e->Version;
     }
     std::optional<int64_t> PackagedVersion(const std::string& path) const override {
-        const auto& s = UpdateFlow::Instance().shipped();
-        auto it = s.find(path);
-        if (it == s.end()) return std::nullopt;
-        return it->second.Version;
+        auto e = StartupState::FindShipped(path);
+        if (!e) return std::nullopt;
+        return e->Version;
     }
 };
 

@@ -1,31 +1,43 @@
 // The update flow: keeps the downloadable resource files in the download
-// root complete and current.
+// root complete, in the background of the start-up and the game.
 //
-// Start() reads the installed list version and the completion marker, and
-// fetches the remote version file. When the marker says "1", the three core
-// files are there and the installed version is the remote one, nothing more
-// is requested. Otherwise the remote list (compressed) is fetched and
-// compared with the local list: every file whose path the local list lacks,
-// or lists with another hash, is queued, in the group order of the list's
-// first line. The downloads start at once when the flow may start by itself
-// (auto start), else at TryAdvance(true) / StartDownloads(); one file at a
-// time, each through a resumable FileDownload.
+// Start() installs the shipped start-up archive when it is newer, then
+// reads the remote version file (the list version; six attempts, then a
+// box that retries). A completion marker "1" with the three core files
+// present ends the check there. Otherwise the remote list (compressed) and
+// the local list are read, and every file whose path the local list lacks,
+// or lists with another hash, is queued in the group order of the remote
+// list's first line; on a first run (no update stamp) the queued paths are
+// also handed to the resource updater as paths to leave alone, and the
+// updater's list pass may run from then on.
 //
-// A file is recorded (local list rewritten, by temporary file and rename)
-// only after it was checked against the list and renamed into place. A
-// failed attempt is retried after a growing delay, up to `maxAttempts`; a
-// file that still fails is skipped: not recorded, and the run ends without
-// the completion marker and without the new version, offering a retry
-// through the message box. The progress file (list version, next index and
-// count, then the pending lines) is written after the first file and after
-// every 20th, and removed at the end.
+// The downloads start when allowed: at once when the network state is the
+// fixed word (or the player confirmed on a built front end), the flow is
+// armed and goes at the next TryAdvance; otherwise at TryAdvance(true) with
+// those flags, or StartDownloads. One file at a time: a download thread
+// fetches each file (FileDownload) and starts the next as soon as one is
+// there; a second thread puts each checked file in place, and every 50th
+// file and at the end the files put in place since are flushed to the disk
+// together and recorded. The local list is kept in memory (StartupState)
+// and saved after every 50th finished file and at the end; a file whose
+// recorded entry is about to change leaves the saved list before the
+// downloads begin, so the list never names a file whose bytes differ. A
+// failed attempt is tried again after a growing delay, three attempts in
+// all; a file that still fails is skipped: not recorded, and the run ends
+// without the completion marker, offering a retry.
 //
-// Pausing (ResetNotified) cancels the running request; a start while a file
-// is in flight does nothing, so one entry never downloads twice at once.
-// Everything runs on the main thread: Tick() after the engine's
-// Downloads::Pump, which delivers the transfers' completions.
+// After the resource updater fetched files of its own, RebuildQueue drops
+// the queued files that are current now. At the end: the update stamp, the
+// local list, the marker, the main screen's update mark and the own
+// character's model (an update that ends inside the scene).
+//
+// Tick() runs on the main thread every frame, after the engine's
+// Downloads::Pump; it takes in the version and list answers and the
+// download thread's progress. ResetNotified pauses: the running transfer is
+// ended, and the next start fetches that file again.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,7 +45,6 @@
 #include <string>
 #include <vector>
 
-#include "FileDownload.h"
 #include "ResourceList.h"
 #include "framework/mvc/Services.h"
 
@@ -45,26 +56,51 @@ namespace boot {
 
 struct UpdateConfig {
     std::string downloadRoot;  // the local folder the files go to
-    bool autoStart = true;     // the downloads may start without the player's word
     // The start-up archive shipped with the application and its version
     // (empty: none); installed before the lists when newer than the last.
     std::string shippedArchive;
     int64_t shippedVersion = 0;
-    int maxAttempts = 3;   // per file
-    int listAttempts = 6;  // for the version file and the remote list
+    int maxAttempts = 3;      // per file
+    int versionAttempts = 6;  // the remote version file, before the box
     double firstRetryDelay = 0.2;
     double maxRetryDelay = 5.0;
 };
 
+// What the end of the downloads refreshes above the start-up: the main
+// screen's update mark (Module82Ui.RefreshUpdateMark, installed by the main
+// screen) and the own character's model (LocalPlayer.RefreshAfterUpdate,
+// installed by the scene). Without them there is nothing to refresh.
+class IMainUiUpdateMark {
+public:
+    static constexpr const char* kServiceName = "boot::IMainUiUpdateMark";
+    virtual ~IMainUiUpdateMark() = default;
+    virtual void RefreshUpdateMark() = 0;
+};
+class ILocalPlayerRefresh {
+public:
+    static constexpr const char* kServiceName = "boot::ILocalPlayerRefresh";
+    virtual ~ILocalPlayerRefresh() = default;
+    // Rebuilds the own character's model when its data shows one to rebuild.
+    virtual void RefreshAfterUpdate() = 0;
+};
+
 class UpdateFlow {
 public:
-    enum class Phase { Idle, LoadingVersion, LoadingList, Waiting, Downloading, Paused, Finished, Failed };
+    enum class Phase { Idle, LoadingVersion, LoadingLists, Waiting, Downloading, Paused, Finished, Failed };
+    // Files between two saves of the local list.
+    static constexpr int32_t kSaveEvery = 50;
+    // The resource loader's limit of simultaneous downloads while the
+    // downloads run, and once the flow finished without any.
+    static constexpr int32_t kLoaderLimitDownloading = 3;
+    static constexpr int32_t kLoaderLimitAfter = 2;
 
     static UpdateFlow& Instance();
+    ~UpdateFlow();
 
     void Configure(UpdateConfig config);
     const UpdateConfig& config() const { return config_; }
-    // Forgets everything of an earlier run (tests, and a retry).
+    // Forgets everything of an earlier run, the start-up state included
+    // (tests, and a retry). Ends the download thread first.
     void Reset();
 
     void Start();
@@ -72,32 +108,44 @@ public:
     void Tick(double now);
     // Starts the queued downloads when allowed (force: the player asked).
     void TryAdvance(bool force);
+    // Starts them without asking (the map's download prompt said yes).
     void StartDownloads();
-    // Pauses: the running request is cancelled; the next start resumes.
+    // Clears the start flags so that the next start goes through, and sets
+    // the loader's limit for the downloads.
+    void ArmDownloads();
+    // Pauses: the running transfer is ended; the next start goes on from that file.
     void ResetNotified();
+    // After the resource updater's own downloads: drops the queued files
+    // that are current now.
+    void RebuildQueue();
     // After a failure or skipped files: starts the whole check again.
     void Retry();
-    // The confirmation box's answer (without auto start the flow asks the
-    // player before it downloads; cancelling quits).
-    void ConfirmDownloads();
 
     Phase phase() const { return phase_; }
     bool Finished() const { return phase_ == Phase::Finished; }
     bool Downloading() const { return phase_ == Phase::Downloading; }
+    // The flow may start by itself at the next TryAdvance.
+    bool Armed() const { return armed_; }
     // True when the run ended complete (the marker was written or was valid).
     bool Complete() const { return complete_; }
     const std::string& failure() const { return failure_; }
     bool usedFastPath() const { return fastPath_; }
+    bool QueueBuilt() const { return queueBuilt_; }
 
-    int32_t DoneCount() const { return doneCount_; }
-    int32_t QueueCount() const { return int32_t(queue_.entries.size()); }
-    int32_t SkippedCount() const { return skipped_; }
-    int32_t FinishedFiles() const { return finishedFiles_; }
+    int32_t DoneCount() const;
+    // -1 until the queue is built.
+    int32_t QueueCount() const { return queueBuilt_ ? int32_t(queue_.entries.size()) : -1; }
+    int32_t SkippedCount() const;
+    int32_t FinishedFiles() const;
+    // Saves of the local list during the downloads (every 50th file, the end).
+    int32_t ListSaves() const;
     int64_t BytesPresent() const { return queue_.bytesPresent; }
-    int64_t BytesDone() const { return bytesDone_; }
+    int64_t BytesDone() const;
     int64_t BytesToGet() const { return queue_.bytesToGet; }
-    int64_t ListVersion() const { return listVersion_; }
-    // (present + done + running) / (present + to get) x 100; 100 once finished.
+    int64_t ListVersion() const;
+    const std::vector<ResourceListEntry>& Queue() const { return queue_.entries; }
+    // (present + done) / (present + to get) x 100, the divisor at least 1;
+    // 100 once finished.
     float GetProgressPercent() const;
     int64_t GetPresentKB() const { return BytesPresent() / 1024; }
     int64_t GetDownloadedKB() const { return BytesDone() / 1024; }
@@ -105,37 +153,40 @@ public:
     // The progress line the loading overlay shows while the files come in:
     // percent, kilobytes received of all listed, files done of queued.
     std::string ProgressText() const;
-    const EntryMap& downloaded() const { return downloaded_; }
-    const EntryMap& shipped() const { return shipped_; }
-    const FileDownload* current() const { return current_.get(); }
 
     std::string PathInRoot(const std::string& relative) const;
 
-    // Set while the start-up atlas loads: the flow's message box (a failure,
-    // or files that could not be fetched) waits for it, and so does the
-    // first version read (a Start meanwhile is held back). ShowPendingBox,
-    // which the atlas loader calls when it is done, shows the box and then
-    // runs the held-back start.
+    // Set while the start-up atlas loads: the version file's retry box waits
+    // for it. ShowPendingBox, which the atlas loader calls when it is done,
+    // shows the box.
     bool boxAtlasLoading = false;
     void ShowPendingBox();
     bool HasPendingBox() const { return pendingBox_.has_value(); }
-    bool StartPending() const { return startPending_; }
 
 private:
+    struct Chain;
+
+    // A counter of the download thread, read under its lock (0 before any).
+    template <class T>
+    T ChainValue(T Chain::*field) const;
+
     bool InstallShipped();
     void RequestVersion();
-    void RequestList();
+    void RequestLists();
+    void RequestRemoteList();
     void OnVersion(const engine::Download& dl);
-    void OnList(const engine::Download& dl);
-    void ListFailed(const std::string& why, bool version);
-    void BuildQueue(const std::string& listText);
-    void DownloadNext();
-    void OnEntryDone();
-    void OnEntryFailed();
+    void OnRemoteList(const engine::Download& dl);
+    void RemoteListFailed(const std::string& why);
+    void BuildQueue();
+    void HandListPass();
+    void SendStartupNotification();
+    void RunDownloads();
+    void StopChain();
+    void TakeChainProgress();
     void FinishRun();
     void FinishWithoutDownloads();
-    bool SaveLocalList();
-    void SaveProgress();
+    void WriteCompletionMarker();
+    void RefreshMainUi();
     void EnsureUpdateStamp() const;
     double RetryDelay(int failures) const;
     void Fail(const std::string& why);
@@ -145,25 +196,20 @@ private:
     UpdateConfig config_;
     Phase phase_ = Phase::Idle;
     std::shared_ptr<engine::Download> request_;
+    int versionFailures_ = 0;
     int listFailures_ = 0;
     double retryAt_ = -1;
     double now_ = 0;
-    int64_t listVersion_ = -1;
-    int64_t installedVersion_ = -1;
-    EntryMap downloaded_;
-    EntryMap shipped_;
+    std::optional<std::string> remoteText_;
+    bool localLoaded_ = false;
+    bool queueBuilt_ = false;
+    bool armed_ = false;
     DownloadQueue queue_;
-    int32_t doneCount_ = 0;
-    int32_t skipped_ = 0;
-    int32_t finishedFiles_ = 0;
-    int64_t bytesDone_ = 0;
-    std::map<std::string, int> failures_;
-    std::unique_ptr<FileDownload> current_;
+    std::shared_ptr<Chain> chain_;
     bool complete_ = false;
     bool fastPath_ = false;
     std::string failure_;
     std::optional<framework::MessageBoxRequest> pendingBox_;
-    bool startPending_ = false;
 };
 
 // IUpdateFlow and IResourceLists for the framework.

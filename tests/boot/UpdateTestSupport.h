@@ -1,6 +1,7 @@
 // Shared by the update tests and update_runner: a resource tree on disk in
 // the development server's layout (res/..., with the update's version file
-// and compressed list), and a full update run against a resource server.
+// and compressed list), and a full update run (the update flow and the
+// resource updater, on engine frames) against a resource server.
 #pragma once
 
 #include <chrono>
@@ -13,10 +14,16 @@
 #include <thread>
 
 #include "boot/ResourceList.h"
+#include "boot/ResourceUpdater.h"
+#include "boot/StartupState.h"
+#include "boot/UpdateDriver.h"
 #include "boot/UpdateFlow.h"
 #include "boot/UpdateNames.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Download.h"
 #include "engine/io/Gzip.h"
+#include "framework/connection/DeviceInfo.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 
@@ -83,29 +90,43 @@ struct Session final : framework::ISessionValues {
     void SetInt(int, int32_t) override {}
 };
 
-// Points the asset paths at http://SERVER[FOLDER]/res.
+// Points the asset paths at http://SERVER[FOLDER]/res; the network state
+// is the word the session starts with (the downloads go without asking).
 inline void PointAt(Session& session, const std::string& server, const std::string& folder) {
     session.SetText(framework::AssetPaths::kResourceServerField, server);
+    session.SetText(framework::DeviceInfo::kNetworkStateField, std::string(StartupState::kFixedNetworkWord));
     framework::AssetPaths::SetResourceFolder(folder);
 }
 
-// Runs the update flow until it finished or failed; `each` after every tick.
+// The start-up's update on engine frames (the caller set the engine up):
+// the flow, and the resource updater beside the driver (no box atlas).
+inline engine::Handle<UpdateDriver> StartUpdate() {
+    RegisterUpdaterTypes();
+    auto go = engine::GameObject::Create("ResourceUpdate");
+    return UpdateDriver::Attach(go.get(), "");
+}
+
+// Steps frames until the update is over (done or failed) or `seconds` of
+// real time passed; `each` after every frame. True when it is over.
 template <class Each>
-bool RunUpdate(UpdateFlow& flow, double seconds, Each each) {
-    flow.Start();
+bool RunFrames(const engine::Handle<UpdateDriver>& driver, double seconds, Each each) {
     auto start = std::chrono::steady_clock::now();
     while (true) {
-        engine::Downloads::Pump();
-        double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        flow.Tick(now);
+        engine::Engine::Step();
         each();
-        if (flow.phase() == UpdateFlow::Phase::Finished || flow.phase() == UpdateFlow::Phase::Failed) return true;
-        if (now > seconds) return false;
+        if (!driver || driver->done() || driver->failed()) return true;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
-inline bool RunUpdate(UpdateFlow& flow, double seconds = 20) {
-    return RunUpdate(flow, seconds, [] {});
+
+// The whole update from its start; `each` after every frame.
+template <class Each>
+bool RunUpdate(double seconds, Each each) {
+    return RunFrames(StartUpdate(), seconds, each);
+}
+inline bool RunUpdate(double seconds = 20) {
+    return RunUpdate(seconds, [] {});
 }
 
 }  // namespace boot::test

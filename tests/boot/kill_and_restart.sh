@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Crash safety of the update: update_runner is killed (SIGKILL) at random
 # points of an update from the development resource server (slow answers, so
-# the kills land mid-file), restarted each time; then one run to the end.
-# The installed tree must equal the server's byte for byte, and no file that
-# the local list records may differ from its recorded hash at any point.
+# the kills land mid-file and between files), restarted each time; then one
+# run to the end. The installed tree must equal the server's byte for byte,
+# and no file that the local list records may differ from its recorded hash
+# at any point.
 #   kill_and_restart.sh DEVSERVER UPDATE_RUNNER DEVDATA_DIR
 set -euo pipefail
 devserver=$1 runner=$2 data=$3
@@ -43,12 +44,17 @@ interrupted=0
 for i in $(seq 1 $runs); do
   "$runner" "$root" "127.0.0.1:$port" /__fault/slow > "$work/run$i.log" 2>&1 &
   pid=$!
-  # 50..550 ms: before the list, inside a file, between files.
-  sleep "0.$(printf '%03d' $((50 + RANDOM % 500)))"
+  # 0.05..1.55 s: before the lists, inside a file, between files.
+  ms=$((50 + RANDOM % 1500))
+  sleep "$((ms / 1000)).$(printf '%03d' $((ms % 1000)))"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   check_recorded "$i"
-  if [ -n "$(find "$root" -name '*.part' 2>/dev/null | head -n 1)" ]; then interrupted=$((interrupted + 1)); fi
+  # Killed while the files came in: some in place, the run not complete.
+  if [ ! -f "$root/update.done" ] &&
+     [ -n "$(find "$root" -mindepth 2 -type f ! -path "$root/update/*" ! -name '*.part*' 2>/dev/null | head -n 1)" ]; then
+    interrupted=$((interrupted + 1))
+  fi
 done
 
 "$runner" "$root" "127.0.0.1:$port" > "$work/final.log" 2>&1 || { echo "the final run failed"; cat "$work/final.log"; exit 1; }
@@ -63,4 +69,4 @@ while IFS=, read -r path hash size group version; do
 done < <(printf '%s\n' "$list" | tail -n +2)
 leftover=$(find "$root" -name '*.part' -o -name '*.resume' -o -name '*.tmp' | wc -l)
 [ "$leftover" -eq 0 ] || { echo "files left in the middle of their writes:"; find "$root" -name '*.part' -o -name '*.resume' -o -name '*.tmp'; exit 1; }
-echo "kill-and-restart: $runs killed runs ($interrupted inside a file), then $count files byte-identical"
+echo "kill-and-restart: $runs killed runs ($interrupted during the downloads), then $count files byte-identical"

@@ -11,6 +11,7 @@
 #include "../support/BackendParam.h"
 #include "../support/Golden.h"
 #include "boot/login/LoginScene.h"
+#include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
+        boot::RegisterStartTypes();
         engine::Screen::SetResolution(W, H, false);
         engine::Display::SetRasterEnabled(true);
         backendtest::UseBackend(GetParam());

@@ -14,9 +14,11 @@
 
 #include "../support/AllocationMeter.h"
 #include "../support/DevServerProcess.h"
+#include "LoginTestSupport.h"
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginScene.h"
 #include "boot/login/RoleCreation.h"
+#include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -178,11 +180,7 @@ class LoginFrontEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::test::Reset();
-        ui::RegisterTypes();
-        uikit::InstallTextServices();
-        uikit::InstallInputServices();
-        uikit::InstallInteractionServices();
-        engine::Screen::SetResolution(1136, 640, false);
+        test::SetUpLoginUi();
         folder_ = std::filesystem::path(::testing::TempDir()) / ("login_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
@@ -513,6 +511,64 @@ TEST_F(LoginFrontEnd, AScriptedListShowsItsZonesAndDefaultServer) {
     EXPECT_EQ(engine::PlayerPrefs::GetString(names::prefs::kLastZoneTab), "2");
 }
 
+// Many zones or servers go into the popup's scroll areas, the zone list is
+// scrolled to the chosen tab, and the server area takes drags only shortly
+// after its content is there (a zone click switches them off again).
+TEST_F(LoginFrontEnd, ManyZonesAndServersScrollAndTheListScrollsToTheChosenZone) {
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(RunUntil([&] { return window->IsBuilt(); }));
+    struct Case {
+        int zones;    // besides the recommended one
+        int servers;  // in the zone of the newest server
+        int newestZone;
+        bool zonesScroll, serversScroll;
+        int zoneIndex;
+        float zoneViewY;  // 52 a tab above the eighth
+    } cases[] = {
+        {7, 10, 7, false, false, 1, -27},  // 8 tabs, 10 servers: fixed
+        {8, 11, 8, true, true, 1, -27},    // 9 tabs, 11 servers: in the scroll areas
+        {11, 3, 3, true, false, 9, 2 * 52 - 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.zones) + " zones, " + std::to_string(c.servers) + " servers");
+        std::string zones;
+        std::vector<std::string> servers;
+        for (int z = 1; z <= c.zones; ++z) {
+            zones += (zones.empty() ? "" : ", ") + ("\"" + std::to_string(z) + "\": \"Z" + std::to_string(z) + "\"");
+            servers.push_back(Server("a" + std::to_string(z), std::to_string(z), 1, kEarly, 1));
+        }
+        for (int i = 2; i < c.servers; ++i)
+            servers.push_back(Server("b" + std::to_string(i), std::to_string(c.newestZone), 1, kEarly, 1));
+        servers.push_back(Server("new", std::to_string(c.newestZone), 1, kLate, 1));
+        window->ParseServerList(Document(zones, servers));
+        ASSERT_TRUE(window->List());
+        EXPECT_EQ(window->SelectedZoneIndex(), c.zoneIndex);
+        EXPECT_EQ(window->ZoneGrid()->transform()->parent() == window->ZoneScroll()->clipPanel->transform(),
+                  c.zonesScroll);
+        EXPECT_EQ(window->ServerGrid()->transform()->parent() == window->ServerScroll()->clipPanel->transform(),
+                  c.serversScroll);
+        EXPECT_EQ(window->Cells().size(), size_t(c.servers));
+        EXPECT_FLOAT_EQ(window->ZoneScroll()->clipPanel->transform()->localPosition().y, c.zoneViewY);
+        EXPECT_FLOAT_EQ(window->ZoneScroll()->clipPanel->GetBaseClipRegion().y, -(c.zoneViewY + 27) - 170);
+        // The server area: no drags before the first list, then a tenth of a
+        // second after it.
+        EXPECT_EQ(window->ServerScroll()->dragCollider->enabled(), &c != &cases[0]);
+        engine::test::StepFor(0.2);
+        EXPECT_TRUE(window->ServerScroll()->dragCollider->enabled());
+    }
+    // A zone click resets the server area and switches its drags off for good.
+    engine::test::StepFor(0.5);
+    window->ServerScroll()->clipPanel->transform()->SetLocalPosition(engine::Vector3(-5, 300, 0));
+    window->OnZoneClicked(window->ZoneTabs()[2]->gameObject());
+    EXPECT_FALSE(window->ServerScroll()->dragCollider->enabled());
+    EXPECT_FLOAT_EQ(window->ServerScroll()->clipPanel->transform()->localPosition().y, 21);
+    engine::test::StepFor(1.0);
+    EXPECT_FALSE(window->ServerScroll()->dragCollider->enabled());
+}
+
 TEST_F(LoginFrontEnd, TheNoticeBoardCoversTheWindowAndShowsTheNotice) {
     StartServer();
     fakes_.texts[session::kServerId] = "3";
@@ -610,6 +666,7 @@ TEST(RoleStage, AnimatorValuesAndDragAngles) {
 TEST(RoleStage, TheChosenJobsModelComesFromTheStageBundles) {
     engine::test::Reset();
     ui::RegisterTypes();
+    boot::RegisterStartTypes();
     engine::Application::SetPersistentDataPath(DEVDATA_DIR);
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     for (const char* bundle : {boot::login::kBackdropBundle, boot::login::kModelsBundle}) {

@@ -1,10 +1,17 @@
 // The resource lists: line cleaning, path checks, the local list's exact
-// line, the remote list and the download queue.
+// line, the remote list and the download queue; the start-up state's
+// reading and writing of the local list and of a downloaded file.
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "boot/ResourceList.h"
+#include "boot/StartupState.h"
+#include "boot/UpdateNames.h"
 
 using namespace boot;
 
@@ -29,10 +36,17 @@ TEST(ResourceList, LocalLineIsByteExactAndReadsBack) {
     EXPECT_EQ(read["a/b.bin"].Hash, "3f2c");
     EXPECT_EQ(read["a/b.bin"].Size, 1200);
     EXPECT_EQ(read["a/b.bin"].Version, 7);
-    // Three fields: the default version.
-    auto three = ParseLocalList("a/b.bin,3f2c,1200\r\n");
-    EXPECT_EQ(three["a/b.bin"].Version, kDefaultEntryVersion);
-    EXPECT_EQ(three["a/b.bin"].Size, 1200);
+    // Three or four fields: the default version (a fourth field is no version).
+    for (const char* line : {"a/b.bin,3f2c,1200\r\n", "a/b.bin,3f2c,1200,7\n"}) {
+        SCOPED_TRACE(line);
+        LocalList read34 = ReadLocalList(line, 5);
+        EXPECT_EQ(read34.entries["a/b.bin"].Version, 5);
+        EXPECT_EQ(read34.entries["a/b.bin"].Size, 1200);
+        EXPECT_TRUE(read34.needsRewrite);
+    }
+    EXPECT_FALSE(ReadLocalList(FormatLocalLine(e), 5).needsRewrite);
+    // The first line of a path wins.
+    EXPECT_EQ(ParseLocalList("a/b.bin,first,1,1,\na/b.bin,second,2,2,\n")["a/b.bin"].Hash, "first");
     // The whole list in key order.
     EntryMap m{{"z/1", Entry("z/1", "h1", 1, 2)}, {"a/2", Entry("a/2", "h2", 3, 4)}};
     EXPECT_EQ(FormatLocalList(m), "a/2,h2,3,4,\nz/1,h1,1,2,\n");
@@ -111,4 +125,98 @@ TEST(ResourceList, ContentHashIsTheMd5OfTheBytes) {
     EXPECT_EQ(ContentHash(std::string_view("abc", 3)), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ContentHash(std::string_view("a\0b", 3)).size(), 32u);
     EXPECT_NE(ContentHash(std::string_view("a\0b", 3)), ContentHash(std::string_view("a", 1)));
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class StartupStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("startup_state_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        StartupState::Reset();
+        StartupState::SetDownloadRoot(root_.string());
+    }
+    void TearDown() override {
+        StartupState::Reset();
+        fs::remove_all(root_);
+    }
+    fs::path root_;
+};
+
+}  // namespace
+
+TEST_F(StartupStateTest, SeedingReadsTheListOnceAndRewritesShortLinesInTheFullForm) {
+    const fs::path list = root_ / names::kLocalList;
+    const std::string text = "a/one.bin,h1,10\nb/two.bin,h2,20,9\nc/three.bin,h3,30,4,\na/one.bin,later,1,1,\n";
+    std::ofstream(list) << text;
+    StartupState::DefaultEntryVersion = 6;
+    EXPECT_EQ(StartupState::SeedDownloaded(text), 0);
+    EntryMap seeded = StartupState::Downloaded();
+    ASSERT_EQ(seeded.size(), 3u);
+    EXPECT_EQ(seeded["a/one.bin"].Hash, "h1");  // the first line of the path
+    EXPECT_EQ(seeded["a/one.bin"].Version, 6);
+    EXPECT_EQ(seeded["b/two.bin"].Version, 6);
+    EXPECT_EQ(seeded["c/three.bin"].Version, 4);
+    // Rewritten once, in the five-field form.
+    EXPECT_EQ(Read(list), "a/one.bin,h1,10,6,\nb/two.bin,h2,20,6,\nc/three.bin,h3,30,4,\n");
+    // A second seeding changes nothing.
+    EXPECT_EQ(StartupState::SeedDownloaded("z/other.bin,h,1,1,\n"), 0);
+    EXPECT_EQ(StartupState::Downloaded().size(), 3u);
+    EXPECT_FALSE(StartupState::FindDownloaded("z/other.bin"));
+}
+
+TEST_F(StartupStateTest, AnEntryIsCurrentByItsHashOnly) {
+    StartupState::SetDownloaded(Entry("a/f", "h1", 10, 1));
+    StartupState::SetShipped(Entry("s/f", "h2", 10, 1));
+    struct Case {
+        ResourceListEntry entry;
+        bool downloaded, shipped;
+    } cases[] = {
+        {Entry("a/f", "h1", 99, 7), true, false},  // size and version do not matter
+        {Entry("a/f", "h9", 10, 1), false, false},
+        {Entry("s/f", "h2", 1, 1), false, true},
+        {Entry("x/f", "h1", 10, 1), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.Path + " " + c.entry.Hash);
+        EXPECT_EQ(StartupState::IsDownloadedCurrent(c.entry), c.downloaded);
+        EXPECT_EQ(StartupState::IsShippedCurrent(c.entry), c.shipped);
+    }
+}
+
+TEST_F(StartupStateTest, WritingADownloadedFile) {
+    const fs::path file = root_ / "w/file.bin";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "old";
+    // Empty bytes neither delete nor write.
+    EXPECT_TRUE(StartupState::WriteFile(file.string(), {}));
+    EXPECT_EQ(Read(file), "old");
+    const std::vector<uint8_t> bytes{'n', 'e', 'w'};
+    EXPECT_TRUE(StartupState::WriteFile(file.string(), bytes));
+    EXPECT_EQ(Read(file), "new");
+    // A folder in the file's place goes aside; a file where a folder belongs
+    // is a failure the caller hears of.
+    const fs::path folder = root_ / "w/folder.bin";
+    fs::create_directories(folder / "inside");
+    EXPECT_TRUE(StartupState::WriteFile(folder.string(), bytes));
+    EXPECT_EQ(Read(folder), "new");
+    std::string why;
+    EXPECT_FALSE(StartupState::WriteFile((file / "below.bin").string(), bytes, &why));
+    EXPECT_FALSE(why.empty());
+    // The list is saved only when it exists.
+    StartupState::SetDownloaded(Entry("w/file.bin", "h", 3, 2));
+    EXPECT_TRUE(StartupState::SaveDownloadedList());
+    EXPECT_FALSE(fs::exists(root_ / names::kLocalList));
+    StartupState::EnsureLocalListFile();
+    EXPECT_TRUE(StartupState::SaveDownloadedList());
+    EXPECT_EQ(Read(root_ / names::kLocalList), "w/file.bin,h,3,2,\n");
 }

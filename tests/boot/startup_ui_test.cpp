@@ -13,7 +13,9 @@
 #include "../support/Golden.h"
 #include "ZipWriter.h"
 #include "boot/LoadingWindow.h"
+#include "boot/ResourceUpdater.h"
 #include "boot/StartupMessageBox.h"
+#include "boot/StartupState.h"
 #include "boot/UIAssetLoader.h"
 #include "boot/UpdateFlow.h"
 #include "boot/VersionChecker.h"
@@ -234,67 +236,79 @@ TEST_F(StartupUi, AMissingFontBundleEndsTheSequence) {
 
 // ----------------------------------------------- the start-up boxes' atlas
 
-TEST_F(StartupUi, TheBoxAtlasPrefersTheDownloadedCopyAndTheFlowBoxWaitsForIt) {
+TEST_F(StartupUi, TheBoxAtlasPrefersTheDownloadedCopyAndWhatWaitsForItComesAfter) {
     const std::string root = (folder_ / "download").string();
     const std::string file = std::string(boot::uiassets::kBoxAtlasBundle) + ".iphone.assetbundle";
     const std::string downloaded = root + boot::uiassets::kBoxAtlasFolder + file;
-    EXPECT_EQ(boot::UiAtlasLoader::AtlasAddress(root),
+    EXPECT_EQ(boot::ResourceUpdater::AtlasAddress(root),
               framework::AssetPaths::ShippedPath(std::string(boot::uiassets::kBoxAtlasShippedFolder) + file));
     fs::create_directories(fs::path(downloaded).parent_path());
     fs::copy_file(DevBundle("devskin"), downloaded);
-    EXPECT_EQ(boot::UiAtlasLoader::AtlasAddress(root), framework::AssetPaths::ToFileUrl(downloaded));
+    EXPECT_EQ(boot::ResourceUpdater::AtlasAddress(root), framework::AssetPaths::ToFileUrl(downloaded));
     framework::AssetPaths::UseRemote = true;
-    EXPECT_EQ(boot::UiAtlasLoader::AtlasAddress(root),
+    EXPECT_EQ(boot::ResourceUpdater::AtlasAddress(root),
               framework::AssetPaths::RemoteUrl(std::string(boot::uiassets::kBoxAtlasFolder) + file));
     framework::AssetPaths::UseRemote = false;
 
-    // The first read waits for the atlas; its failure's box comes once the
-    // atlas is there.
+    // While the atlas loads: the version read (Restart), the updater's
+    // connection-error box and the flow's box wait; they come once it is in.
     Recorded boxes;
     engine::ScopedService<framework::IMessageBox> slot(&boxes);
     boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
     boot::UpdateConfig config;
-    config.downloadRoot = "";  // fails at once
+    config.downloadRoot = root;
     flow.Configure(config);
-    auto loader = engine::GameObject::Create("atlas")->AddComponent<boot::UiAtlasLoader>();
-    loader->downloadRoot = root;
-    EXPECT_TRUE(flow.boxAtlasLoading);
-    flow.Start();
-    EXPECT_EQ(flow.phase(), boot::UpdateFlow::Phase::Idle);
-    EXPECT_TRUE(flow.StartPending());
-    EXPECT_TRUE(boxes.messages.empty());
-    ASSERT_TRUE(StepUntil([&] { return loader->finished; }));
+    auto updater = engine::GameObject::Create("updater")->AddComponent<boot::ResourceUpdater>();
     engine::test::Step(1);
-    ASSERT_NE(ui::UIAssets::GetSlot7(), nullptr);
-    EXPECT_EQ(loader->failures, 0);
-    EXPECT_FALSE(flow.boxAtlasLoading);
-    EXPECT_FALSE(flow.StartPending());
+    EXPECT_TRUE(updater->atlasLoading());
+    EXPECT_TRUE(flow.boxAtlasLoading);
+    updater->Restart();
+    EXPECT_TRUE(updater->versionReadPending());
+    EXPECT_EQ(boot::StartupState::LocalVersion, -1);
+    updater->ShowConnectionError();
+    EXPECT_TRUE(updater->errorBoxPending());
+    config.shippedArchive = (folder_ / "missing.zip").string();
+    config.shippedVersion = 1;
+    flow.Configure(config);
+    flow.Start();  // the shipped archive does not open: the flow fails, its box waits
     EXPECT_EQ(flow.phase(), boot::UpdateFlow::Phase::Failed);
-    EXPECT_EQ(boxes.messages.size(), 1u);
-    // Later boxes show at once.
-    flow.Retry();
-    EXPECT_EQ(boxes.messages.size(), 2u);
+    EXPECT_TRUE(boxes.messages.empty());
+    ASSERT_TRUE(StepUntil([&] { return !updater->atlasLoading(); }));
+    ASSERT_NE(ui::UIAssets::GetSlot7(), nullptr);
+    EXPECT_FALSE(updater->versionReadPending());
+    EXPECT_EQ(boot::StartupState::LocalVersion, 0);  // the version file made with "0", then read
+    EXPECT_FALSE(updater->errorBoxPending());
+    EXPECT_FALSE(flow.boxAtlasLoading);
+    ASSERT_EQ(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages[0], boot::updater::kConnectionErrorText);
+    // Later, at once.
+    boot::StartupState::LocalVersion = -1;
+    updater->Restart();
+    EXPECT_EQ(boot::StartupState::LocalVersion, 0);
+    updater->ShowConnectionError();
+    EXPECT_EQ(boxes.messages.size(), 3u);
 }
 
 TEST_F(StartupUi, TheBoxAtlasGivesUpAfterItsAttempts) {
-    auto loader = engine::GameObject::Create("atlas")->AddComponent<boot::UiAtlasLoader>();
-    loader->downloadRoot = (folder_ / "empty").string();
-    loader->firstDelay = 0.01f;
-    loader->maxDelay = 0.04f;
     boot::UpdateConfig config;
-    config.downloadRoot = "";  // fails at once
+    config.downloadRoot = (folder_ / "empty").string();
     boot::UpdateFlow::Instance().Configure(config);
-    boot::UpdateFlow::Instance().Start();
-    EXPECT_TRUE(boot::UpdateFlow::Instance().StartPending());
-    ASSERT_TRUE(StepUntil([&] { return loader->finished; }));
-    EXPECT_EQ(loader->failures, loader->attempts);
+    auto updater = engine::GameObject::Create("updater")->AddComponent<boot::ResourceUpdater>();
+    updater->atlasFirstDelay = 0.01f;
+    updater->atlasMaxDelay = 0.04f;
+    engine::test::Step(1);
+    updater->Restart();
+    EXPECT_TRUE(updater->versionReadPending());
+    ASSERT_TRUE(StepUntil([&] { return !updater->atlasLoading(); }));
     // Without the atlas the held-back read still runs.
-    EXPECT_EQ(boot::UpdateFlow::Instance().phase(), boot::UpdateFlow::Phase::Failed);
     EXPECT_EQ(ui::UIAssets::GetSlot7(), nullptr);
+    EXPECT_FALSE(updater->versionReadPending());
+    EXPECT_EQ(boot::StartupState::LocalVersion, 0);
     EXPECT_FALSE(boot::UpdateFlow::Instance().boxAtlasLoading);
 
-    // A loader that goes away before its atlas came lets the boxes through.
-    auto gone = engine::GameObject::Create("gone")->AddComponent<boot::UiAtlasLoader>();
+    // An updater that goes away before its atlas came lets the boxes through.
+    auto gone = engine::GameObject::Create("gone")->AddComponent<boot::ResourceUpdater>();
+    engine::test::Step(1);
     EXPECT_TRUE(boot::UpdateFlow::Instance().boxAtlasLoading);
     engine::Object::Destroy(gone->gameObject());
     engine::test::Step(1);

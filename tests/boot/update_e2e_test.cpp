@@ -1,8 +1,9 @@
-// The update flow and the resumable download against the development
+// The start-up's resource update (the update flow, the resource updater and
+// the resumable downloads, on engine frames) against the development
 // resource server (in this program, with its fault paths): first start,
 // second start, a changed list, resume after a drop, a 200 or 416 answer
-// to a ranged request, wrong hashes and missing files, the progress file,
-// pausing.
+// to a ranged request, wrong hashes and missing files, the updater's
+// progress file, pausing, the player's word, folders in the way.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -11,11 +12,22 @@
 
 #include <gtest/gtest.h>
 
+#include "LoginTestSupport.h"
 #include "UpdateTestSupport.h"
 #include "boot/FileDownload.h"
 #include "boot/MemoryDownload.h"
+#include "boot/StartupState.h"
+#include "boot/login/LoginFlow.h"
+#include "boot/login/LoginNames.h"
+#include "boot/login/LoginPanel.h"
+#include "boot/login/LoginScene.h"
+#include "boot/login/ServerSelect.h"
 #include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "framework/resources/ResourceLoader.h"
 #include "resources_server.h"
+#include "ui/UIAssets.h"
+#include "ui/window/UIRoots.h"
 
 using namespace boot;
 using namespace boot::test;
@@ -31,6 +43,12 @@ struct RecordedBoxes final : framework::IMessageBox {
     }
 };
 
+struct Refreshes final : IMainUiUpdateMark, ILocalPlayerRefresh {
+    int marks = 0, players = 0;
+    void RefreshUpdateMark() override { ++marks; }
+    void RefreshAfterUpdate() override { ++players; }
+};
+
 class Update : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,11 +56,17 @@ protected:
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(base_);
         local_ = base_ / "local";
+        engine::test::Reset();
     }
     void TearDown() override {
         UpdateFlow::Instance().Reset();
+        engine::test::Shutdown();
+        LoginPanel::sharedAtlas = nullptr;
+        ui::UIAssets::Clear();
+        ui::UIRoots::Reset();
         engine::Downloads::WaitAll(5);
         if (server_) server_->Stop();
+        framework::ResourceLoader::Instance().Reset();
         fs::remove_all(base_);
     }
 
@@ -54,8 +78,16 @@ protected:
         std::string error;
         ASSERT_TRUE(server_->Start(&error)) << error;
     }
-    // Configures a fresh flow on the served tree behind `folder` (a fault path or "").
+    void StopServer() {
+        UpdateFlow::Instance().Reset();
+        engine::test::Reset();
+        server_->Stop();
+        server_.reset();
+    }
+    // A fresh start (engine objects, flow and start-up state) on the served
+    // tree behind `folder` (a fault path or "").
     UpdateFlow& Flow(const std::string& folder = "", int maxAttempts = 3) {
+        engine::test::Reset();
         PointAt(session_, "127.0.0.1:" + std::to_string(server_->port()), folder);
         UpdateFlow& flow = UpdateFlow::Instance();
         flow.Reset();
@@ -63,8 +95,24 @@ protected:
         c.downloadRoot = local_.string();
         c.maxAttempts = maxAttempts;
         c.firstRetryDelay = 0.01;
+        c.maxRetryDelay = 0.05;
         flow.Configure(c);
         return flow;
+    }
+    // The tree published as version `version`, served, and installed by a
+    // first start.
+    void InstallFirst(Tree& tree, int64_t version = 1) {
+        tree.Publish(version);
+        Serve(tree.root());
+        ASSERT_TRUE(Run()->done());
+        ASSERT_TRUE(UpdateFlow::Instance().Complete());
+    }
+    // Flow() and the whole update to its end.
+    engine::Handle<UpdateDriver> Run(const std::string& folder = "", int maxAttempts = 3, double seconds = 20) {
+        Flow(folder, maxAttempts);
+        auto driver = StartUpdate();
+        EXPECT_TRUE(RunFrames(driver, seconds, [] {}));
+        return driver;
     }
     std::vector<std::string> Requests(size_t from = 0) const {
         auto log = server_->RequestLog();
@@ -74,83 +122,118 @@ protected:
         return size_t(std::count_if(log.begin(), log.end(),
                                     [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
+    EntryMap Recorded() const { return ParseLocalList(ReadFile(local_ / names::kLocalList)); }
     void ExpectRecordedFilesMatch() {
-        for (const auto& [path, e] : ParseLocalList(ReadFile(local_ / names::kLocalList)))
-            EXPECT_EQ(ContentHash(ReadFile(local_ / path)), e.Hash) << path;
+        for (const auto& [path, e] : Recorded()) EXPECT_EQ(ContentHash(ReadFile(local_ / path)), e.Hash) << path;
     }
     // Every file of the tree is in the download root, byte for byte, and
     // every recorded entry matches its file.
     void ExpectInstalled(const Tree& tree) {
         for (const auto& [path, data] : tree.files()) EXPECT_EQ(ReadFile(local_ / path), data) << path;
-        auto recorded = ParseLocalList(ReadFile(local_ / names::kLocalList));
+        auto recorded = Recorded();
         EXPECT_EQ(recorded.size(), tree.files().size());
-        for (const auto& [path, e] : recorded) EXPECT_EQ(ContentHash(ReadFile(local_ / path)), e.Hash) << path;
+        ExpectRecordedFilesMatch();
     }
 
     Session session_;
     engine::ScopedService<framework::ISessionValues> sessionSlot_{&session_};
     RecordedBoxes boxes_;
     engine::ScopedService<framework::IMessageBox> boxSlot_{&boxes_};
+    Refreshes refreshes_;
+    engine::ScopedService<IMainUiUpdateMark> markSlot_{&refreshes_};
+    engine::ScopedService<ILocalPlayerRefresh> playerSlot_{&refreshes_};
     std::unique_ptr<devserver::ResourcesServer> server_;
     fs::path base_, local_;
 };
 
 }  // namespace
 
-TEST_F(Update, FirstStartInstallsEverythingAndTheSecondRequestsNoList) {
+TEST_F(Update, FirstStartInstallsEverythingInTheBackgroundAndTheSecondRequestsNoList) {
     Serve(DEVDATA_DIR);
-    UpdateFlow& flow = Flow();
-    ASSERT_TRUE(RunUpdate(flow));
+    auto driver = Run();
+    UpdateFlow& flow = UpdateFlow::Instance();
+    ASSERT_TRUE(driver->done()) << driver->failure();
     ASSERT_TRUE(flow.Complete()) << flow.failure();
     EXPECT_FALSE(flow.usedFastPath());
-    // Everything the development list names, byte for byte.
+    // Everything the development list names, byte for byte, fetched by the
+    // flow: on a first start the updater leaves every queued path to it.
     auto gz = ReadFile(fs::path(DEVDATA_DIR) / "res" / names::kRemoteList);
     auto remote = ParseRemoteList(
         engine::Gzip::DecompressText(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(gz.data()), gz.size())),
         0);
-    ASSERT_GT(remote.entries.size(), 5u);
+    ASSERT_GT(remote.entries.size(), 100u);
     EXPECT_EQ(flow.FinishedFiles(), int32_t(remote.entries.size()));
+    EXPECT_EQ(driver->updater()->queueCount(), 0);
+    EXPECT_EQ(driver->updater()->excludedCount(), int32_t(remote.entries.size()));
+    EXPECT_TRUE(StartupState::ExcludedPaths.empty());  // emptied when the updater completed
     for (const auto& e : remote.entries)
         EXPECT_EQ(ReadFile(local_ / e.Path), ReadFile(fs::path(DEVDATA_DIR) / "res" / e.Path)) << e.Path;
     EXPECT_EQ(ReadFile(local_ / names::kMarker), "1");
+    EXPECT_EQ(ReadFile(local_ / names::kUpdateStamp), "0");
+    EXPECT_EQ(ReadFile(local_ / names::kVersionFile), "1\n");
     EXPECT_FALSE(fs::exists(local_ / names::kProgress));
     EXPECT_EQ(flow.GetProgressPercent(), 100.0f);
+    // The list was saved after every 50th file and at the end, not after each.
+    EXPECT_EQ(flow.ListSaves(), int32_t(remote.entries.size()) / UpdateFlow::kSaveEvery + 1);
+    EXPECT_EQ(Recorded().size(), remote.entries.size());
+    EXPECT_EQ(framework::ResourceLoader::Instance().MaxDownloads(), UpdateFlow::kLoaderLimitDownloading);
+    EXPECT_EQ(refreshes_.marks, 1);
+    EXPECT_EQ(refreshes_.players, 1);
 
     const size_t before = server_->RequestLog().size();
-    UpdateFlow& again = Flow();
-    ASSERT_TRUE(RunUpdate(again));
-    EXPECT_TRUE(again.Complete());
-    EXPECT_TRUE(again.usedFastPath());
+    auto again = Run();
+    ASSERT_TRUE(again->done());
+    EXPECT_TRUE(flow.Complete());
+    EXPECT_TRUE(flow.usedFastPath());
+    EXPECT_TRUE(again->updater()->completed());
     auto second = Requests(before);
     EXPECT_EQ(Count(second, names::kRemoteList), 0u);
     EXPECT_EQ(second.size(), 1u);  // the version file only
+    EXPECT_EQ(framework::ResourceLoader::Instance().MaxDownloads(), UpdateFlow::kLoaderLimitAfter);
+    EXPECT_EQ(refreshes_.marks, 2);
+    EXPECT_EQ(refreshes_.players, 1);  // nothing was downloaded
 }
 
-TEST_F(Update, AChangedListDownloadsOnlyTheChangedFiles) {
+TEST_F(Update, AChangedListIsFetchedByTheUpdaterAndTheFlowsQueueIsRebuilt) {
     Tree tree(base_ / "server");
     for (int i = 0; i < 6; ++i)
         tree.Put("d" + std::to_string(i % 2) + "/f" + std::to_string(i) + ".bin", Pattern(500 + i, i));
-    tree.Publish(1);
-    Serve(tree.root());
-    ASSERT_TRUE(RunUpdate(Flow()));
-    ASSERT_TRUE(UpdateFlow::Instance().Complete());
+    InstallFirst(tree);
 
     tree.Put("d1/f3.bin", Pattern(900, 99));
     tree.Put("new/extra.bin", Pattern(40, 7));
     tree.Publish(2);
     const size_t before = server_->RequestLog().size();
-    UpdateFlow& flow = Flow();
-    ASSERT_TRUE(RunUpdate(flow));
+    // The slow answers leave time to look at the saved list while the files come.
+    UpdateFlow& flow = Flow("/__fault/slow");
+    auto driver = StartUpdate();
+    bool looked = false;
+    ASSERT_TRUE(RunFrames(driver, 20, [&] {
+        if (looked || driver->updater()->queueCount() == 0) return;
+        looked = true;
+        // The changed file left the saved list before its bytes change.
+        EXPECT_EQ(Recorded().count("d1/f3.bin"), 0u);
+        EXPECT_EQ(Recorded().count("d0/f0.bin"), 1u);
+    }));
+    EXPECT_TRUE(looked);
+    ASSERT_TRUE(driver->done()) << driver->failure();
     ASSERT_TRUE(flow.Complete()) << flow.failure();
     auto log = Requests(before);
-    EXPECT_EQ(Count(log, names::kRemoteList), 1u);
+    EXPECT_EQ(Count(log, names::kRemoteList), 2u);  // the flow's and the updater's
     EXPECT_EQ(Count(log, ".bin"), 2u);
     EXPECT_EQ(Count(log, "/res/d1/f3.bin"), 1u);
     EXPECT_EQ(Count(log, "/res/new/extra.bin"), 1u);
-    EXPECT_EQ(flow.QueueCount(), 2);
-    EXPECT_EQ(flow.BytesPresent(), int64_t(500 + 502 + 504 + 501 + 505));
+    // The updater fetched both before the game; the flow's queue of the same
+    // two was rebuilt to nothing.
+    EXPECT_EQ(driver->updater()->queueCount(), 2);
+    EXPECT_EQ(driver->updater()->filesDone(), 2);
+    EXPECT_EQ(flow.QueueCount(), 0);
+    EXPECT_EQ(flow.FinishedFiles(), 0);
+    EXPECT_EQ(flow.BytesPresent(), int64_t(500 + 501 + 502 + 900 + 504 + 505 + 40));
+    EXPECT_EQ(ReadFile(local_ / names::kVersionFile), "2\n");
     ExpectInstalled(tree);
-    EXPECT_EQ(ParseLocalList(ReadFile(local_ / names::kLocalList))["d1/f3.bin"].Version, 2);
+    EXPECT_EQ(Recorded()["d1/f3.bin"].Version, 2);
+    EXPECT_EQ(Recorded()["d0/f0.bin"].Version, 1);
 }
 
 TEST_F(Update, ADropResumesWithARangedRequest) {
@@ -158,8 +241,8 @@ TEST_F(Update, ADropResumesWithARangedRequest) {
     tree.Put("big/file.bin", Pattern(10000, 3));
     tree.Publish(1);
     Serve(tree.root());
-    UpdateFlow& flow = Flow("/__fault/dropat/4000");
-    ASSERT_TRUE(RunUpdate(flow));
+    ASSERT_TRUE(Run("/__fault/dropat/4000")->done());
+    UpdateFlow& flow = UpdateFlow::Instance();
     ASSERT_TRUE(flow.Complete()) << flow.failure();
     auto log = Requests();
     const std::string path = "/__fault/dropat/4000/res/big/file.bin";
@@ -199,9 +282,8 @@ TEST_F(Update, ResumeAnswersOtherThanPartialContent) {
         WriteFile(FileDownload::PartPath(target), c.part);
         std::string hash = std::string(c.name) == "stale marker" ? "0000" : ContentHash(data);
         WriteFile(FileDownload::ResumePath(target), "10000," + hash + "\n");
-        UpdateFlow& flow = Flow(c.folder);
-        ASSERT_TRUE(RunUpdate(flow));
-        EXPECT_TRUE(flow.Complete()) << flow.failure();
+        ASSERT_TRUE(Run(c.folder)->done());
+        EXPECT_TRUE(UpdateFlow::Instance().Complete()) << UpdateFlow::Instance().failure();
         auto gets = Requests();
         gets.erase(std::remove_if(gets.begin(), gets.end(),
                                   [](const std::string& l) { return l.find("a/b.bin") == std::string::npos; }),
@@ -210,9 +292,7 @@ TEST_F(Update, ResumeAnswersOtherThanPartialContent) {
         EXPECT_EQ(gets[0].find("range=bytes=4000-") != std::string::npos, c.rangedFirst) << gets[0];
         if (gets.size() > 1) EXPECT_EQ(gets[1].find("range="), std::string::npos) << gets[1];
         EXPECT_EQ(ReadFile(target), data);
-        UpdateFlow::Instance().Reset();
-        server_->Stop();
-        server_.reset();
+        StopServer();
     }
 }
 
@@ -230,38 +310,40 @@ TEST_F(Update, AFileThatKeepsFailingIsSkippedWithoutTheMarker) {
         tree.Put("x/bad.bin", Pattern(3000, 2));
         tree.Publish(4);
         Serve(tree.root());
-        UpdateFlow& flow = Flow(c.folder, 3);
-        ASSERT_TRUE(RunUpdate(flow));
+        auto driver = Run(c.folder, 3);
+        UpdateFlow& flow = UpdateFlow::Instance();
+        EXPECT_TRUE(driver->failed());
         EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Finished);
         EXPECT_FALSE(flow.Complete());
         EXPECT_EQ(flow.SkippedCount(), 1);
         EXPECT_EQ(Count(Requests(), "x/bad.bin"), 3u);  // tried three times
         EXPECT_FALSE(fs::exists(local_ / names::kMarker));
-        EXPECT_FALSE(fs::exists(local_ / names::kVersionFile));
         EXPECT_FALSE(fs::exists(local_ / "x/bad.bin"));
-        auto recorded = ParseLocalList(ReadFile(local_ / names::kLocalList));
+        auto recorded = Recorded();
         EXPECT_EQ(recorded.count("x/bad.bin"), 0u);
         EXPECT_EQ(recorded.count("x/good.bin"), 1u);
         EXPECT_EQ(ReadFile(local_ / "x/good.bin"), tree.files().at("x/good.bin"));
-        EXPECT_EQ(boxes_.messages.size(), 1u);  // the retry offer
+        ASSERT_EQ(boxes_.messages.size(), 1u);  // the retry offer
         EXPECT_LT(flow.GetProgressPercent(), 100.0f);
-        UpdateFlow::Instance().Reset();
-        server_->Stop();
-        server_.reset();
+        StopServer();
     }
 }
 
-TEST_F(Update, TheProgressFileIsWrittenAfterTheFirstAndEveryTwentiethFile) {
+TEST_F(Update, TheUpdatersProgressFileIsWrittenAfterTheFirstAndEveryTwentiethFile) {
     Tree tree(base_ / "server");
     for (int i = 0; i < 45; ++i) tree.Put("p/" + std::to_string(100 + i) + ".bin", Pattern(64, i));
+    InstallFirst(tree, 8);
+    // Every file changes: the updater fetches them all before the game.
+    for (int i = 0; i < 45; ++i) tree.Put("p/" + std::to_string(100 + i) + ".bin", Pattern(64, 1000 + i));
     tree.Publish(9);
-    Serve(tree.root());
-    UpdateFlow& flow = Flow();
-    std::map<int, std::string> headerAfter;  // finished files -> progress header then
+    Flow();
+    auto driver = StartUpdate();
+    std::map<int, std::string> headerAfter;  // files done -> progress header then
     int seen = 0;
-    ASSERT_TRUE(RunUpdate(flow, 20, [&] {
-        if (flow.FinishedFiles() == seen) return;
-        seen = flow.FinishedFiles();
+    ASSERT_TRUE(RunFrames(driver, 20, [&] {
+        const int done = driver->updater()->filesDone();
+        if (done == seen) return;
+        seen = done;
         std::string text = ReadFile(local_ / names::kProgress);
         headerAfter[seen] = text.substr(0, text.find('\n'));
         if (seen == 20) {
@@ -269,7 +351,8 @@ TEST_F(Update, TheProgressFileIsWrittenAfterTheFirstAndEveryTwentiethFile) {
             EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 26);
         }
     }));
-    ASSERT_TRUE(flow.Complete());
+    ASSERT_TRUE(driver->done());
+    EXPECT_EQ(driver->updater()->filesDone(), 45);
     EXPECT_EQ(headerAfter[1], "9_1_45");
     EXPECT_EQ(headerAfter[2], "9_1_45");
     EXPECT_EQ(headerAfter[19], "9_1_45");
@@ -278,86 +361,209 @@ TEST_F(Update, TheProgressFileIsWrittenAfterTheFirstAndEveryTwentiethFile) {
     EXPECT_EQ(headerAfter[40], "9_40_45");
     EXPECT_EQ(headerAfter[44], "9_40_45");
     EXPECT_FALSE(fs::exists(local_ / names::kProgress));  // gone after the last
+    EXPECT_EQ(ReadFile(local_ / names::kVersionFile), "9\n");
+    ExpectInstalled(tree);
 }
 
-TEST_F(Update, PausingCancelsTheRequestAndAStartNeverRunsAFileTwice) {
+TEST_F(Update, AnInterruptedUpdaterResumesFromItsProgressFileOfTheSameVersionOnly) {
+    Tree tree(base_ / "server");
+    for (int i = 0; i < 4; ++i) tree.Put("r/" + std::to_string(i) + ".bin", Pattern(300, i));
+    InstallFirst(tree);
+    tree.Put("r/0.bin", Pattern(300, 50));
+    tree.Put("r/1.bin", Pattern(300, 51));
+    tree.Publish(2);
+    const std::string line1 = "r/1.bin," + ContentHash(tree.files().at("r/1.bin")) + ",300,base,2";
+    struct Case {
+        const char* name;
+        std::string progress;
+        size_t listRequests;  // of the updater (the flow fetches its own)
+        int files;
+    } cases[] = {
+        // The same version: only the pending line is fetched, without the list.
+        {"same version", "2_1_2\n" + line1 + "\n", 0, 1},
+        // An older version's progress: the list again, both changed files.
+        {"older version", "1_1_2\n" + line1 + "\n", 1, 2},
+    };
+    const std::string keepList = ReadFile(local_ / names::kLocalList);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(local_ / names::kLocalList, keepList);
+        WriteFile(local_ / names::kVersionFile, "1\n");
+        WriteFile(local_ / names::kProgress, c.progress);
+        const size_t before = server_->RequestLog().size();
+        auto driver = Run();
+        ASSERT_TRUE(driver->done()) << driver->failure();
+        EXPECT_EQ(driver->updater()->resumed(), true);
+        EXPECT_EQ(driver->updater()->filesDone(), c.files);
+        EXPECT_EQ(Count(Requests(before), names::kRemoteList), 1 + c.listRequests);
+        EXPECT_FALSE(fs::exists(local_ / names::kProgress));
+    }
+}
+
+TEST_F(Update, AFileTheUpdaterGivesUpKeepsTheOldVersionAndItsProgressForTheNextStart) {
+    Tree tree(base_ / "server");
+    tree.Put("g/ok.bin", Pattern(200, 1));
+    tree.Put("g/bad.bin", Pattern(200, 2));
+    InstallFirst(tree);
+    tree.Put("g/ok.bin", Pattern(200, 11));
+    tree.Put("g/bad.bin", Pattern(200, 12));
+    tree.Publish(2);
+    // Ten attempts by the updater, then the flow's three: the start goes on
+    // without the file, and no new version is claimed.
+    auto driver = Run("/__fault/404one/bad.bin", 3, 30);
+    EXPECT_TRUE(driver->updater()->completed());
+    EXPECT_EQ(driver->updater()->givenUp(), 1);
+    EXPECT_EQ(Count(Requests(), "/g/bad.bin"), size_t(updater::kEntryAttempts) + 3 + 1);
+    EXPECT_EQ(ReadFile(local_ / names::kVersionFile), "1\n");
+    EXPECT_NE(ReadFile(local_ / names::kProgress).find("g/bad.bin"), std::string::npos);
+    EXPECT_EQ(Recorded().count("g/bad.bin"), 0u);
+    EXPECT_EQ(ReadFile(local_ / "g/ok.bin"), tree.files().at("g/ok.bin"));
+    // The next start fetches the rest from the progress file.
+    auto next = Run();
+    ASSERT_TRUE(next->done()) << next->failure();
+    EXPECT_EQ(next->updater()->filesDone(), 1);
+    EXPECT_EQ(ReadFile(local_ / names::kVersionFile), "2\n");
+    EXPECT_FALSE(fs::exists(local_ / names::kProgress));
+    ExpectInstalled(tree);
+}
+
+TEST_F(Update, PausingCancelsTheTransferAndAStartNeverRunsAFileTwice) {
     Tree tree(base_ / "server");
     tree.Put("s/slow.bin", Pattern(30000, 8));
     tree.Publish(1);
     Serve(tree.root());
     UpdateFlow& flow = Flow("/__fault/slow");
+    auto driver = StartUpdate();
+    int downloadingFrames = 0;
     bool paused = false, resumed = false;
-    int maxActive = 0;
-    ASSERT_TRUE(RunUpdate(flow, 20, [&] {
-        maxActive = std::max(maxActive, engine::Downloads::active());
-        if (flow.Downloading() && flow.current()) {
-            flow.StartDownloads();  // in flight: nothing
-            flow.TryAdvance(true);
-        }
-        if (!paused && flow.current() && flow.current()->received() > 0) {
+    ASSERT_TRUE(RunFrames(driver, 20, [&] {
+        if (!flow.Downloading()) return;
+        flow.StartDownloads();  // running: nothing
+        flow.TryAdvance(true);
+        if (!paused && ++downloadingFrames == 5) {
             paused = true;
             flow.ResetNotified();
             EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Paused);
-            EXPECT_EQ(flow.current(), nullptr);
-            flow.TryAdvance(false);  // the flow may start by itself: it resumes
+            flow.TryAdvance(false);  // the fixed network word: it resumes
             resumed = flow.Downloading();
         }
     }));
     EXPECT_TRUE(paused);
     EXPECT_TRUE(resumed);
-    EXPECT_LE(maxActive, 1);
     ASSERT_TRUE(flow.Complete()) << flow.failure();
     EXPECT_EQ(Count(Requests(), "s/slow.bin"), 2u);
     ExpectInstalled(tree);
 }
 
-TEST_F(Update, WithoutAutoStartThePlayerConfirmsTheDownloads) {
+TEST_F(Update, WithoutTheFixedNetworkWordTheDownloadsWaitForThePlayer) {
     Tree tree(base_ / "server");
     tree.Put("a/one.bin", Pattern(3000, 1));
     tree.Put("a/two.bin", Pattern(2000, 2));
     tree.Publish(4);
     Serve(tree.root());
     UpdateFlow& flow = Flow();
-    UpdateConfig c = flow.config();
-    c.autoStart = false;
-    flow.Configure(c);
-    flow.Start();
-    for (int i = 0; i < 500 && flow.phase() != UpdateFlow::Phase::Waiting; ++i) {
-        engine::Downloads::Pump();
-        flow.Tick(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_EQ(flow.phase(), UpdateFlow::Phase::Waiting);
-    ASSERT_EQ(boxes_.requests.size(), 1u);
-    const framework::MessageBoxRequest& box = boxes_.requests[0];
-    EXPECT_NE(box.message.find("2 个文件"), std::string::npos) << box.message;
-    EXPECT_EQ(box.kind, 2);
-    EXPECT_TRUE(box.cancel);
-    // Nothing is fetched before the answer; the confirm starts the downloads.
+    session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string("3g"));
+    auto driver = StartUpdate();
+    ASSERT_TRUE(RunFrames(driver, 20, [] {}));
+    // The updater left both to the flow, which waits: the start-up goes on.
+    ASSERT_TRUE(driver->done());
+    EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Waiting);
+    EXPECT_FALSE(flow.Armed());
+    EXPECT_TRUE(boxes_.requests.empty());
     EXPECT_EQ(Count(Requests(), "a/one.bin"), 0u);
+    EXPECT_EQ(flow.ProgressText(), "正在更新资源 0% (0/5 KB，文件 0/2)");
+    // A forced advance without the player's word does nothing; with the
+    // word, an unforced one still waits; a forced one starts.
+    flow.TryAdvance(true);
+    EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Waiting);
+    StartupState::FrontEndReady = true;
+    StartupState::DownloadConfirmed = true;
     flow.TryAdvance(false);
     EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Waiting);
-    EXPECT_EQ(flow.ProgressText(), "正在更新资源 0% (0/5 KB，文件 0/2)");
-    box.confirm();
+    flow.TryAdvance(true);
     EXPECT_TRUE(flow.Downloading());
-    ASSERT_TRUE(RunUpdate(flow, 20));
+    for (int i = 0; i < 5000 && !flow.Finished(); ++i) {
+        engine::Engine::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(flow.Complete()) << flow.failure();
     EXPECT_EQ(flow.ProgressText(), "正在更新资源 100% (5/5 KB，文件 2/2)");
     ExpectInstalled(tree);
 }
 
-TEST_F(Update, AnUnreachableListFailsAfterItsRetriesAndOffersARetry) {
+TEST_F(Update, WithoutTheFixedNetworkWordTheUpdaterAsksBeforeItDownloads) {
     Tree tree(base_ / "server");
-    tree.Put("a/x.bin", "x");
-    tree.Publish(1);
-    fs::remove(tree.File(names::kRemoteList));
-    Serve(tree.root());
-    UpdateFlow& flow = Flow();
-    ASSERT_TRUE(RunUpdate(flow, 30));
-    EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Failed);
-    EXPECT_EQ(Count(Requests(), names::kRemoteList), size_t(flow.config().listAttempts));
-    EXPECT_EQ(boxes_.messages.size(), 1u);
-    EXPECT_FALSE(fs::exists(local_ / names::kMarker));
+    tree.Put("c/one.bin", Pattern(1000, 1));
+    InstallFirst(tree);
+    tree.Put("c/one.bin", Pattern(1000, 2));
+    tree.Publish(2);
+    Flow();
+    session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string("3g"));
+    auto driver = StartUpdate();
+    for (int i = 0; i < 3000 && boxes_.requests.empty(); ++i) {
+        engine::Engine::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(boxes_.requests.size(), 1u);
+    const framework::MessageBoxRequest& box = boxes_.requests[0];
+    EXPECT_EQ(box.message, updater::kConfirmText);
+    EXPECT_EQ(box.kind, 2);
+    EXPECT_EQ(box.option1, 2);
+    EXPECT_TRUE(box.cancel);
+    EXPECT_EQ(Count(Requests(), "/res/c/one.bin"), 1u);  // the first start's only
+    EXPECT_FALSE(driver->updater()->completed());
+    box.confirm();
+    ASSERT_TRUE(RunFrames(driver, 20, [] {}));
+    EXPECT_EQ(driver->updater()->filesDone(), 1);
+    EXPECT_EQ(ReadFile(local_ / "c/one.bin"), tree.files().at("c/one.bin"));
+}
+
+// What the player sees when the resource server does not answer as it should.
+TEST_F(Update, UnreachableFilesOfTheStartEndInABoxThatTriesAgain) {
+    struct Case {
+        const char* name;
+        const char* missing;
+        const char* box;
+        bool flowFailed;  // the version file ends the flow; the list keeps being asked for
+    } cases[] = {
+        {"version file", names::kVersionFile, "网络连接失败，请检查网络后重试", true},
+        {"remote list", names::kRemoteList, updater::kConnectionErrorText, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(base_);
+        boxes_.requests.clear();
+        boxes_.messages.clear();
+        Tree tree(base_ / "server");
+        tree.Put("a/x.bin", "x");
+        tree.Publish(1);
+        fs::remove(tree.File(c.missing));
+        Serve(tree.root());
+        UpdateFlow& flow = Flow();
+        auto driver = StartUpdate();
+        for (int i = 0; i < 20000 && boxes_.requests.empty(); ++i) {
+            engine::Engine::Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_EQ(boxes_.messages.size(), 1u);
+        EXPECT_EQ(boxes_.messages[0], c.box);
+        EXPECT_EQ(driver->failed(), c.flowFailed);
+        EXPECT_FALSE(fs::exists(local_ / names::kMarker));
+        if (c.flowFailed) {
+            EXPECT_EQ(Count(Requests(), names::kVersionFile), size_t(flow.config().versionAttempts));
+        } else {
+            EXPECT_EQ(driver->updater()->remoteRetries(), 0);
+            EXPECT_GE(Count(Requests(), names::kRemoteList), size_t(updater::kRemoteRetries));
+            EXPECT_EQ(flow.phase(), UpdateFlow::Phase::LoadingLists);
+        }
+        // Its button asks again.
+        boxes_.requests[0].confirm();
+        if (c.flowFailed)
+            EXPECT_EQ(flow.phase(), UpdateFlow::Phase::LoadingVersion);
+        else
+            EXPECT_EQ(driver->updater()->downloader()->state(), MemoryDownload::State::Running);
+        StopServer();
+    }
 }
 
 TEST_F(Update, TheShippedStartupArchiveIsInstalledAndNotDownloaded) {
@@ -367,23 +573,33 @@ TEST_F(Update, TheShippedStartupArchiveIsInstalledAndNotDownloaded) {
     c.shippedArchive = (fs::path(DEVDATA_DIR) / "res" / names::kStartupArchive).string();
     c.shippedVersion = 1;
     flow.Configure(c);
-    ASSERT_TRUE(RunUpdate(flow));
+    auto driver = StartUpdate();
+    ASSERT_TRUE(RunFrames(driver, 20, [] {}));
     ASSERT_TRUE(flow.Complete()) << flow.failure();
     auto log = Requests();
     EXPECT_EQ(Count(log, "/res/config/"), 0u);  // the archive's files came from the archive
     EXPECT_GT(Count(log, ".assetbundle"), 0u);
     EXPECT_EQ(ReadFile(local_ / names::kCoreFile1), ReadFile(fs::path(DEVDATA_DIR) / "res" / names::kCoreFile1));
-    EXPECT_EQ(flow.shipped().count(names::kCoreFile1), 1u);
+    EXPECT_TRUE(StartupState::FindShipped(names::kCoreFile1).has_value());
     ExpectRecordedFilesMatch();
 }
 
-TEST_F(Update, MemoryDownloadResumesWithTheSameObject) {
+TEST_F(Update, MemoryDownloadResumesWithTheSameObjectAndCallsItsDelegatesOnce) {
     Tree tree(base_ / "server");
     const std::string data = Pattern(10000, 11);
     tree.Put("m/list.bin", data);
     tree.Publish(1);
     Serve(tree.root());
     const std::string base = "http://127.0.0.1:" + std::to_string(server_->port());
+    struct Calls {
+        int done = 0, failed = 0;
+        size_t bytes = 0;
+        void Done(const std::vector<uint8_t>& b) {
+            ++done;
+            bytes = b.size();
+        }
+        void Failed() { ++failed; }
+    } calls;
     auto wait = [](MemoryDownload& d) {
         for (int i = 0; i < 5000 && d.Poll() == MemoryDownload::State::Running; ++i) {
             engine::Downloads::Pump();
@@ -392,13 +608,19 @@ TEST_F(Update, MemoryDownloadResumesWithTheSameObject) {
         return d.state();
     };
     MemoryDownload d;
-    d.Download(base + "/__fault/dropat/4000/res/m/list.bin");
+    d.Download(base + "/__fault/dropat/4000/res/m/list.bin", MemoryDownloadDone(&calls, &Calls::Done),
+               MemoryDownloadFailed(&calls, &Calls::Failed));
     EXPECT_EQ(wait(d), MemoryDownload::State::Failed);
+    EXPECT_EQ(calls.failed, 1);
     EXPECT_EQ(d.requestedFrom(), 0);
     EXPECT_EQ(d.bytes().size(), 4000u);
     d.Retry();
     EXPECT_EQ(d.requestedFrom(), 4000);
     ASSERT_EQ(wait(d), MemoryDownload::State::Done) << d.error();
+    d.Poll();  // delivered once
+    EXPECT_EQ(calls.done, 1);
+    EXPECT_EQ(calls.failed, 1);
+    EXPECT_EQ(calls.bytes, data.size());
     EXPECT_EQ(d.text(), data);
     EXPECT_EQ(Count(Requests(), "range=bytes=4000-"), 1u);
 
@@ -411,16 +633,211 @@ TEST_F(Update, MemoryDownloadResumesWithTheSameObject) {
 TEST_F(Update, AFileThatCannotBeWrittenIsAFailureAndNotRecorded) {
     Tree tree(base_ / "server");
     tree.Put("w/ok.bin", Pattern(100, 1));
-    tree.Put("w/blocked.bin", Pattern(100, 2));
+    tree.Put("w/sub/blocked.bin", Pattern(100, 2));
     tree.Publish(1);
     Serve(tree.root());
-    fs::create_directories(local_ / "w/blocked.bin/inside");  // the rename into place cannot succeed
-    UpdateFlow& flow = Flow("", 2);
-    ASSERT_TRUE(RunUpdate(flow));
+    WriteFile(local_ / "w/sub", "a file where the folder belongs");  // its folder cannot be made
+    auto driver = Run("", 2);
+    UpdateFlow& flow = UpdateFlow::Instance();
     EXPECT_FALSE(flow.Complete());
     EXPECT_EQ(flow.SkippedCount(), 1);
-    auto recorded = ParseLocalList(ReadFile(local_ / names::kLocalList));
-    EXPECT_EQ(recorded.count("w/blocked.bin"), 0u);
+    auto recorded = Recorded();
+    EXPECT_EQ(recorded.count("w/sub/blocked.bin"), 0u);
     EXPECT_EQ(recorded.count("w/ok.bin"), 1u);
+    EXPECT_EQ(ReadFile(local_ / "w/sub"), "a file where the folder belongs");
     EXPECT_FALSE(fs::exists(local_ / names::kMarker));
+}
+
+// A folder where a kept file belongs (a downloaded core file, the marker,
+// the local list) is set aside like an unreadable file, and the start goes on.
+TEST_F(Update, AFolderInPlaceOfAKeptFileIsSetAsideAndTheStartGoesOn) {
+    const char* cases[] = {names::kCoreFile2, names::kCoreFile1, names::kMarker, names::kLocalList};
+    for (const char* kept : cases) {
+        SCOPED_TRACE(kept);
+        fs::remove_all(base_);
+        Tree tree(base_ / "server");
+        tree.Put(names::kCoreFile1, Pattern(700, 1));
+        tree.Put(names::kCoreFile2, Pattern(800, 2));
+        tree.Put(names::kCoreFile3, Pattern(900, 3));
+        tree.Put("ui/other.bin", Pattern(100, 4));
+        tree.Publish(3);
+        Serve(tree.root());
+        WriteFile(local_ / kept / "left/inside.txt", "kept aside");
+        auto driver = Run();
+        ASSERT_TRUE(driver->done()) << driver->failure();
+        ASSERT_TRUE(UpdateFlow::Instance().Complete()) << UpdateFlow::Instance().failure();
+        EXPECT_TRUE(fs::is_regular_file(local_ / kept));
+        // What the folder held is still there, under its new name.
+        int aside = 0;
+        for (const auto& e : fs::directory_iterator((local_ / kept).parent_path())) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind(fs::path(kept).filename().string() + ".unreadable-", 0) != 0) continue;
+            ++aside;
+            EXPECT_EQ(ReadFile(e.path() / "left/inside.txt"), "kept aside");
+        }
+        EXPECT_EQ(aside, 1);
+        ExpectInstalled(tree);
+        EXPECT_EQ(ReadFile(local_ / names::kMarker), "1");
+        // The next start finds everything in place.
+        ASSERT_TRUE(Run()->done());
+        EXPECT_TRUE(UpdateFlow::Instance().usedFastPath());
+        StopServer();
+    }
+}
+
+TEST_F(Update, WithMoreThanFiftyFilesTheListIsSavedEveryFiftiethAndAtTheEnd) {
+    struct Case {
+        int files;
+        int saves;
+    } cases[] = {{49, 1}, {50, 2}, {120, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files);
+        fs::remove_all(base_);
+        Tree tree(base_ / "server");
+        for (int i = 0; i < c.files; ++i) tree.Put("n/" + std::to_string(i) + ".bin", Pattern(32, i));
+        tree.Publish(1);
+        Serve(tree.root());
+        ASSERT_TRUE(Run()->done());
+        EXPECT_EQ(UpdateFlow::Instance().FinishedFiles(), c.files);
+        EXPECT_EQ(UpdateFlow::Instance().ListSaves(), c.saves);
+        ExpectInstalled(tree);
+        StopServer();
+    }
+}
+
+// On the server window, downloads that wait for the player's word bring the
+// question whether to update now; its first button starts them.
+TEST_F(Update, TheServerWindowAsksWhetherToUpdateNowWhileTheDownloadsWait) {
+    SetUpLoginUi();
+    Tree tree(base_ / "server");
+    tree.Put("q/one.bin", Pattern(1500, 1));
+    tree.Publish(1);
+    Serve(tree.root());
+    struct Case {
+        const char* network;
+        bool asked;
+    } cases[] = {{"3g", true}, {StartupState::kFixedNetworkWord, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.network);
+        fs::remove_all(local_);
+        boxes_.requests.clear();
+        UpdateFlow& flow = Flow();
+        session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string(c.network));
+        auto driver = StartUpdate();
+        ASSERT_TRUE(RunFrames(driver, 20, [] {}));
+        ASSERT_TRUE(driver->done());
+        LoginPanel::sharedAtlas = nullptr;
+        ui::UIAssets::Clear();
+        ui::UIRoots::Reset();
+        auto scene = BuildLoginScene(DEVDATA_DIR, true);
+        engine::Engine::Step();
+        LoginSwitcher::ShowServerSelect();
+        auto* window = scene.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+        for (int i = 0; i < 2000 && !window->IsBuilt(); ++i) {
+            engine::Engine::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(window->IsBuilt());
+        EXPECT_TRUE(StartupState::FrontEndReady);
+        ASSERT_EQ(boxes_.requests.size(), c.asked ? 1u : 0u);
+        if (!c.asked) {
+            EXPECT_TRUE(flow.Complete());
+            continue;
+        }
+        const framework::MessageBoxRequest box = boxes_.requests[0];
+        EXPECT_EQ(box.message, login::texts::kUpdateQuestion);
+        EXPECT_EQ(box.kind, 2);
+        // Not now: nothing starts.
+        box.cancel();
+        EXPECT_FALSE(StartupState::DownloadConfirmed);
+        EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Waiting);
+        // Now: the player's word, and the downloads run.
+        box.confirm();
+        EXPECT_TRUE(StartupState::DownloadConfirmed);
+        EXPECT_TRUE(flow.Downloading());
+        for (int i = 0; i < 5000 && !flow.Finished(); ++i) {
+            engine::Engine::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(flow.Complete()) << flow.failure();
+        ExpectInstalled(tree);
+    }
+}
+
+// The updater's list pass: which lines of a list it queues.
+TEST_F(Update, TheUpdatersListPassQueuesOnlyChangedFilesItMayFetch) {
+    Tree tree(base_ / "server");
+    tree.Put("l/x.bin", "x");
+    tree.Publish(1);
+    Serve(tree.root());
+    Flow();
+    session_.SetText(framework::DeviceInfo::kNetworkStateField, std::string("3g"));  // the box stops the pass
+    StartupState::ListVersion = 3;
+    StartupState::SetDownloaded(ResourceListEntry{"l/current.bin", "h1", 10, "", 0, 0, 1});
+    StartupState::SetShipped(ResourceListEntry{"l/shipped.bin", "h2", 10, "", 0, 0, 1});
+    StartupState::ExcludedPaths["l/background.bin"] = ResourceListEntry{};
+    RegisterUpdaterTypes();
+    auto go = engine::GameObject::Create("updater");
+    auto updater = go->AddComponent<ResourceUpdater>();
+    updater->atlasBundle = "";
+    engine::Engine::Step();
+    const std::vector<std::string> lines = {
+        "base",                         // the group order line: no hash
+        "l/three.bin,h3,30",            // three fields
+        "l/nohash.bin,,30,base",        // an empty hash
+        "l/empty.bin,h4,0,base",        // size 0
+        "l/nosize.bin,h5,,base",        // no size
+        "l/current.bin,h1,99,base",     // the recorded hash
+        "l/shipped.bin,h2,10,base",     // the shipped hash
+        "l/background.bin,h6,40,base",  // left to the update flow
+        "l\\new.bin,h7,50,base,3",      // queued (its path cleaned)
+        "l/current.bin,h8,60,base",     // another hash than the recorded: queued
+    };
+    // Before the update flow allows it, the pass waits.
+    updater->ProcessList(lines);
+    EXPECT_TRUE(updater->deferred());
+    EXPECT_EQ(updater->queueCount(), 0);
+    StartupState::ListPassStarted = true;
+    updater->ResumeDeferred();
+    EXPECT_FALSE(updater->deferred());
+    auto queued = updater->QueuedEntries();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].Path, "l/new.bin");
+    EXPECT_EQ(queued[0].Version, 3);
+    EXPECT_EQ(queued[1].Path, "l/current.bin");
+    EXPECT_EQ(updater->totalBytes(), 110);
+    EXPECT_EQ(updater->excludedCount(), 1);
+    ASSERT_EQ(boxes_.requests.size(), 1u);  // the player is asked first
+    // The replaced file left the saved list before its bytes change.
+    EXPECT_FALSE(StartupState::FindDownloaded("l/current.bin"));
+}
+
+// The completion marker lets a start skip the lists only when it says "1"
+// exactly; without it an empty queue writes it again.
+TEST_F(Update, OnlyTheMarkerOneWithTheCoreFilesSkipsTheLists) {
+    Tree tree(base_ / "server");
+    tree.Put(names::kCoreFile1, "a");
+    tree.Put(names::kCoreFile2, "b");
+    tree.Put(names::kCoreFile3, "c");
+    InstallFirst(tree);
+    struct Case {
+        const char* marker;  // nullptr: none
+        bool fastPath;
+    } cases[] = {{"1", true}, {"1 ", false}, {"0", false}, {nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marker ? c.marker : "no marker");
+        if (c.marker)
+            WriteFile(local_ / names::kMarker, c.marker);
+        else
+            fs::remove(local_ / names::kMarker);
+        const size_t before = server_->RequestLog().size();
+        ASSERT_TRUE(Run()->done());
+        UpdateFlow& flow = UpdateFlow::Instance();
+        EXPECT_EQ(flow.usedFastPath(), c.fastPath);
+        EXPECT_EQ(Count(Requests(before), names::kRemoteList), c.fastPath ? 0u : 1u);
+        EXPECT_TRUE(flow.Complete());
+        EXPECT_EQ(flow.QueueCount(), c.fastPath ? -1 : 0);
+        EXPECT_EQ(flow.GetProgressPercent(), 100.0f);
+        EXPECT_EQ(ReadFile(local_ / names::kMarker), "1");
+    }
 }

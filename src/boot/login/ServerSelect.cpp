@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "boot/StartupState.h"
+#include "boot/UpdateFlow.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -21,7 +23,9 @@
 #include "framework/sound/SoundFacade.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/ScrollBox.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
@@ -385,6 +389,18 @@ void ServerSelectWindow::Build() {
         ui::UIFactory::CreateButton(serverPopup_.get(), names::sprites::kClose, 490, 270,
                                     uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Back));
     popupBack->SetDepth(3);
+    // The zone column's scroll area (dragged through its tabs) and the
+    // server grid's, whose drags start switched on; its ready callback makes
+    // the scrolling list, and the list request follows.
+    zoneScroll_ = ui::UIFactory::CreateChildI(serverPopup_.get());
+    zoneScroll_->SetSize(kZoneScrollWidth, kZoneScrollHeight);
+    zoneScroll_->SetPosition(kZoneScrollX, kZoneScrollY, 0);
+    serverScroll_ = ui::UIFactory::CreateChildI(serverPopup_.get());
+    serverScroll_->SetSize(kServerScrollWidth, kServerScrollHeight);
+    serverScroll_->SetPosition(kServerScrollX, kServerScrollY, 0);
+    serverScroll_->colliderEnabled = true;
+    serverScroll_->SetDepth(0);
+    serverScroll_->onBuilt = uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::CreateServerList);
 
     auto container = Child(mainLayer_.get(), "Container", 0, -55);
     auto bar =
@@ -416,11 +432,53 @@ void ServerSelectWindow::Build() {
     selectedServerLabel_ = ui::UIFactory::CreateLabel(container.get(), "", -166, -40, 200, 30, 20);
     selectedServerLabel_->transform()->SetLocalScale(Vector3(1.2f, 1.2f, 1.2f));
     selectedServerLabel_->SetDepth(3);
+    AskAboutTheUpdate();
+}
+
+void ServerSelectWindow::AskAboutTheUpdate() {
+    StartupState::FrontEndReady = true;
+    // Asked only while downloads of the update wait for the player's word.
+    const UpdateFlow& flow = UpdateFlow::Instance();
+    const bool waiting = flow.phase() == UpdateFlow::Phase::Waiting || flow.phase() == UpdateFlow::Phase::Paused;
+    if (StartupState::MatchesFixedValue() || !waiting) return;
+    framework::MessageBoxRequest box;
+    box.message = names::texts::kUpdateQuestion;
+    box.confirm = framework::GameDelegate(this, &ServerSelectWindow::StartUpdate);
+    box.cancel = framework::GameDelegate(this, &ServerSelectWindow::SkipUpdate);
+    box.confirmText = names::texts::kUpdateNow;
+    box.secondText = names::texts::kUpdateLater;
+    box.kind = 2;
+    framework::services::ShowMessageBox(box);
+}
+
+void ServerSelectWindow::StartUpdate() {
+    StartupState::DownloadConfirmed = true;
+    UpdateFlow::Instance().TryAdvance(true);
+}
+
+void ServerSelectWindow::SkipUpdate() { StartupState::DownloadConfirmed = false; }
+
+void ServerSelectWindow::CreateServerList(engine::GameObject*) {
+    if (!serverScroll_ || !serverScroll_->clipPanel) return;
+    // It gets no data: its cell size is the server grid's, and the list is
+    // asked for once it is there.
+    serverScrollList_ = ui::UIFactory::CreateScrollList(serverScroll_->clipPanel->gameObject(), 0, 0);
+    serverScrollList_->maxPerLine = 2;
+    serverScrollList_->cellWidth = 280;
+    serverScrollList_->cellHeight = 78;
+    // No drags before there is content.
+    SetServerScrollCollider(false);
     RequestServerList();
 }
 
+void ServerSelectWindow::SetServerScrollCollider(bool on) {
+    if (serverScroll_ && serverScroll_->dragCollider) serverScroll_->dragCollider->SetEnabled(on);
+}
+
+void ServerSelectWindow::EnableServerScroll() { SetServerScrollCollider(true); }
+
 void ServerSelectWindow::RequestServerList() {
-    if (!built_) return;
+    if (!serverScrollList_) return;
     retryAt_ = -1;
     if (returnObjectB) returnObjectB->SetActive(false);
     atlasApplied_ = true;
@@ -451,7 +509,7 @@ void ServerSelectWindow::OnServerListLoaded(framework::LoadParam& result) {
 }
 
 void ServerSelectWindow::ParseServerList(const std::string& text) {
-    if (!built_) return;
+    if (!serverScrollList_) return;
     framework::LoadRequest::Timeout = kNormalTimeout;
     framework::JsonValue document = ParseNetworkJson(text, "server list");
     auto list = ReadServerList(document, engine::PlayerPrefs::GetString(names::prefs::kLastServer),
@@ -467,6 +525,10 @@ void ServerSelectWindow::ParseServerList(const std::string& text) {
     RebuildZoneGrid();
     const auto* shown = list_->ShownZone();
     RebuildServerGrid(shown ? list_->zoneIds[std::size_t(selectedZoneIndex_)] : INT32_MIN);
+    ScrollZonesToSelection();
+    CancelInvoke(kEnableScrollMethod);
+    Invoke(kEnableScrollMethod, kEnableScrollFirst);
+    Invoke(kEnableScrollMethod, kEnableScrollAgain);
     if (list_->defaultServer) selected_ = list_->defaultServer;
     RefreshSelectedLabel();
     framework::services::SetSessionText(session::kUserId, list_->userId);
@@ -478,14 +540,20 @@ void ServerSelectWindow::ParseServerList(const std::string& text) {
 void ServerSelectWindow::RebuildZoneGrid() {
     if (zoneGrid_) engine::Object::Destroy(zoneGrid_.get());
     zoneTabs_.clear();
-    zoneGrid_ = Child(serverPopup_.get(), "ZoneGrid", -278 - 130, 181 + 26);
+    // Fixed under the popup, or inside the zone scroll area when there are
+    // many (tabs are placed by their top-left corner: the column's first
+    // centre is at (-278, 181)).
+    if (list_->zoneIds.size() < kZonesToScroll || !zoneScroll_ || !zoneScroll_->clipPanel)
+        zoneGrid_ = Child(serverPopup_.get(), "ZoneGrid", -278 - 130, 181 + 26);
+    else
+        zoneGrid_ = Child(zoneScroll_->clipPanel->gameObject(), "ZoneGrid", 0, 0);
     auto grid = zoneGrid_->AddComponent<uikit::UIGridLayout>();
     grid->maxPerLine = 1;
     grid->cellWidth = 280;
     grid->cellHeight = 52;
     for (std::size_t j = 0; j < list_->zoneIds.size(); ++j) {
         const int32_t id = list_->zoneIds[j];
-        auto tab = Child(zoneGrid_.get(), std::to_string(id).c_str(), 0, -52.0f * float(j));
+        auto tab = Child(zoneGrid_.get(), std::to_string(id).c_str(), 0, -kZoneCellHeight * float(j));
         const bool selected = list_->tabSelected && int32_t(j) == selectedZoneIndex_;
         auto sprite = ui::UIFactory::CreateButton(
             tab.get(), selected ? names::sprites::kTabSelected : names::sprites::kTab, 0, 0, nullptr, atlas_);
@@ -497,6 +565,9 @@ void ServerSelectWindow::RebuildZoneGrid() {
         auto box = sprite->gameObject()->GetComponent<engine::BoxCollider>();
         if (!box) box = sprite->gameObject()->AddComponent<engine::BoxCollider>().get();
         box->SetSize(Vector3(268, 50, 0));
+        // A drag on a tab scrolls the zone list when it lies in the scroll area.
+        auto drag = sprite->gameObject()->AddComponent<uikit::UILegacyDragContents>();
+        if (zoneScroll_) drag->dragPanel = zoneScroll_->dragPanel;
         auto label = ui::UIFactory::CreateLabel(tab.get(), list_->zoneNames[id], -100, 0, 260, 30, 20);
         label->SetEffectStyle(1);
         label->SetDepth(3);
@@ -506,22 +577,52 @@ void ServerSelectWindow::RebuildZoneGrid() {
 
 void ServerSelectWindow::RebuildServerGrid(int32_t zoneId) {
     if (serverGrid_) engine::Object::Destroy(serverGrid_.get());
-    serverGrid_ = Child(serverPopup_.get(), "ServerGrid", 117 - 120, 206);
+    auto it = list_ ? list_->zones.find(zoneId) : decltype(list_->zones.end()){};
+    const std::size_t servers = list_ && it != list_->zones.end() ? it->second.size() : 0;
+    // Fixed under the popup, or inside the server scroll area when there are
+    // many (cells are placed by their left edge).
+    if (servers < kServersToScroll || !serverScroll_ || !serverScroll_->clipPanel)
+        serverGrid_ = Child(serverPopup_.get(), "ServerGrid", 117 - 120, 206);
+    else
+        serverGrid_ = Child(serverScroll_->clipPanel->gameObject(), "ServerGrid", 0, 0);
     auto grid = serverGrid_->AddComponent<uikit::UIGridLayout>();
     grid->maxPerLine = 2;
-    grid->cellWidth = 280;
-    grid->cellHeight = 78;
-    auto it = list_ ? list_->zones.find(zoneId) : decltype(list_->zones.end()){};
+    // The cell size of the scrolling list.
+    grid->cellWidth = serverScrollList_ ? serverScrollList_->cellWidth : 280;
+    grid->cellHeight = serverScrollList_ ? serverScrollList_->cellHeight : 78;
     if (!list_ || it == list_->zones.end()) return;
     int position = 0;
     for (const auto& record : it->second) {
-        auto go = Child(serverGrid_.get(), ("Server" + std::to_string(position)).c_str(), 280.0f * float(position % 2),
-                        -78.0f * float(position / 2));
+        auto go = Child(serverGrid_.get(), ("Server" + std::to_string(position)).c_str(),
+                        grid->cellWidth * float(position % 2), -grid->cellHeight * float(position / 2));
         auto cell = go->AddComponent<ServerListItem>();
         cell->SetData(engine::Value(record));
         cell->evenPosition = position % 2 == 0;
         ++position;
     }
+}
+
+void ServerSelectWindow::ScrollZonesToSelection() {
+    const float k = float(std::max(0, selectedZoneIndex_ - kZonesAboveSelection));
+    if (zoneScroll_ && zoneScroll_->clipPanel) {
+        const Vector3 view(130, k * kZoneCellHeight - 27, 0);
+        zoneScroll_->clipPanel->transform()->SetLocalPosition(view);
+        if (zoneScroll_->spring) zoneScroll_->spring->target = view;
+        zoneScroll_->clipPanel->SetClipOffset(-130, -27);
+        zoneScroll_->clipPanel->SetBaseClipRegion(
+            engine::Vector4(130, -(k * kZoneCellHeight) - 170, float(kZoneScrollWidth), float(kZoneScrollHeight)));
+    }
+    ResetServerScroll();
+}
+
+void ServerSelectWindow::ResetServerScroll() {
+    if (!serverScroll_ || !serverScroll_->clipPanel) return;
+    serverScroll_->clipPanel->SetClipOffset(5, -77);
+    serverScroll_->clipPanel->SetBaseClipRegion(
+        engine::Vector4(62, -80, float(kServerScrollWidth), float(kServerScrollHeight)));
+    const Vector3 view(-5, 21, 0);
+    serverScroll_->clipPanel->transform()->SetLocalPosition(view);
+    if (serverScroll_->spring) serverScroll_->spring->target = view;
 }
 
 std::vector<engine::Handle<ServerListItem>> ServerSelectWindow::Cells() const {
@@ -565,6 +666,9 @@ void ServerSelectWindow::OnZoneClicked(engine::GameObject* tab) {
         selected_ = it->second.front();
         engine::PlayerPrefs::SetString(names::prefs::kLastZoneTab, tab->name());
     }
+    ResetServerScroll();
+    // Switched off; nothing here switches it on again.
+    SetServerScrollCollider(false);
     Click();
     RebuildServerGrid(zoneId);
 }

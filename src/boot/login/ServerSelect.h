@@ -22,12 +22,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "framework/resources/Json.h"
+#include "ui/grid/ItemListView.h"
+#include "ui/widgets/ScrollBox.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
 namespace uikit {
 class UISpriteAtlas;
 }
+
 namespace framework {
 class LoadParam;
 class LoadRequest;
@@ -131,6 +134,21 @@ public:
     static constexpr float kEnterInterval = 3.0f;
     static constexpr int32_t kRequestTimeout = 100;
     static constexpr int32_t kNormalTimeout = 300;
+    // The two scroll areas of the popup: the zone column and the server grid.
+    static constexpr int32_t kZoneScrollWidth = 286, kZoneScrollHeight = 433;
+    static constexpr float kZoneScrollX = -407, kZoneScrollY = 215;
+    static constexpr int32_t kServerScrollWidth = 560, kServerScrollHeight = 380;
+    static constexpr float kServerScrollX = 122, kServerScrollY = 186;
+    // From this many zones (the recommended one counted), or servers of the
+    // shown zone, the column or grid lies in its scroll area.
+    static constexpr std::size_t kZonesToScroll = 9;
+    static constexpr std::size_t kServersToScroll = 11;
+    static constexpr float kZoneCellHeight = 52;
+    // Tabs above the one shown first when the zone list is scrolled to it.
+    static constexpr int32_t kZonesAboveSelection = 7;
+    // The server scroll area takes drags again this long after the list is shown.
+    static constexpr float kEnableScrollFirst = 0.1f, kEnableScrollAgain = 0.5f;
+    static constexpr const char* kEnableScrollMethod = "EnableServerScroll";
 
     static inline engine::Handle<ServerSelectWindow> current;
     static inline bool accountChanged = false;
@@ -151,8 +169,14 @@ public:
     void OpenNoticeBoard(engine::GameObject* sender = nullptr);
     void OnZoneClicked(engine::GameObject* tab);
     void OnCellChosen(const ServerRecordRef& record);
+    // The update question's two buttons: download now, or not now.
+    void StartUpdate();
+    void SkipUpdate();
+    // The server scroll area takes drags (switched off until the content is shown).
+    void EnableServerScroll();
 
-    bool IsBuilt() const { return built_; }
+    // Built and its scrolling list made: a list may come.
+    bool IsBuilt() const { return built_ && serverScrollList_; }
     const std::optional<ServerList>& List() const { return list_; }
     const ServerRecordRef& SelectedServer() const { return selected_; }
     int32_t SelectedZoneIndex() const { return selectedZoneIndex_; }
@@ -164,6 +188,10 @@ public:
     bool EnterPending() const { return enterPending_; }
     bool LookingUp() const { return lookingUp_; }
     int32_t ListRequests() const { return listRequests_; }
+    ui::ScrollBox* ZoneScroll() const { return zoneScroll_.get(); }
+    ui::ScrollBox* ServerScroll() const { return serverScroll_.get(); }
+    engine::GameObject* ZoneGrid() const { return zoneGrid_.get(); }
+    engine::GameObject* ServerGrid() const { return serverGrid_.get(); }
 
 protected:
     void Awake() override;
@@ -176,8 +204,13 @@ private:
     void Build();
     void OnServerListLoaded(framework::LoadParam& result);
     void OnServerListFailed(framework::LoadRequest& request);
+    void CreateServerList(engine::GameObject* area);
+    void AskAboutTheUpdate();
     void RebuildZoneGrid();
     void RebuildServerGrid(int32_t zoneId);
+    void ScrollZonesToSelection();
+    void ResetServerScroll();
+    void SetServerScrollCollider(bool on);
     void RefreshSelectedLabel();
     void FinishEnter(const ServerRecordRef& record, const std::string& host);
 
@@ -187,6 +220,9 @@ private:
     engine::Handle<TextureView> background_;
     engine::Handle<engine::GameObject> serverPopup_;
     engine::Handle<engine::GameObject> mainLayer_;
+    engine::Handle<ui::ScrollBox> zoneScroll_;
+    engine::Handle<ui::ScrollBox> serverScroll_;
+    engine::Handle<ui::ItemListView> serverScrollList_;
     engine::Handle<engine::GameObject> zoneGrid_;
     engine::Handle<engine::GameObject> serverGrid_;
     engine::Handle<uikit::UILabel> selectedServerLabel_;

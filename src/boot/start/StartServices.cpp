@@ -1,9 +1,11 @@
 #include "boot/start/StartServices.h"
 
 #include "boot/LoadingWindow.h"
+#include "boot/ResourceUpdater.h"
 #include "boot/StartupMessageBox.h"
 #include "boot/login/LoginPanel.h"
 #include "boot/login/LoginWidgets.h"
+#include "boot/login/ServerSelect.h"
 #include "boot/start/LoginBackdrop.h"
 #include "boot/start/SDKInterface.h"
 #include "boot/start/ScreenBlocker.h"
@@ -39,7 +41,11 @@ void RegisterStartTypes() {
         .Method("ShowTile", &LoginBackdrop::ShowTile)
         .Method("LoadLayers", &LoginBackdrop::LoadLayers);
     engine::Class<LoginStartScreen>("LoginStartScreen").Base<engine::MonoBehaviour>();
+    engine::Class<ServerSelectWindow>("ServerSelectWindow")
+        .Base<engine::MonoBehaviour>()
+        .Method(ServerSelectWindow::kEnableScrollMethod, &ServerSelectWindow::EnableServerScroll);
     RegisterLoadingTypes();
+    RegisterUpdaterTypes();
     RegisterStartupBoxTypes();
 }
 

@@ -339,6 +339,46 @@ size_t OnHeader(char* data, size_t size, size_t n, void* user) {
     return len;
 }
 
+// The options of one transfer on its easy handle.
+void SetUpEasy(Transfer& t, CURL* easy) {
+    t.easy = easy;
+    const Download::Request& r = t.request;
+    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "vrtk-client");
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+    // A HEAD request reads no body: the length it reports is only told.
+    if (r.maxBytes > 0 && r.method != "HEAD") curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(r.maxBytes));
+    if (r.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(r.timeoutSeconds * 1000.0));
+    if (r.rangeFirst >= 0) {
+        std::string range = std::to_string(r.rangeFirst) + "-";
+        if (r.rangeLast >= 0) range += std::to_string(r.rangeLast);
+        curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());  // copied by curl
+    }
+    if (r.method == "POST") {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
+    } else if (r.method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    }
+    for (const auto& [name, value] : r.headers) {
+        std::string line = name + ": " + value;
+        t.headerList = curl_slist_append(t.headerList, line.c_str());
+    }
+    t.headerList = curl_slist_append(t.headerList, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headerList);
+}
+
 class Worker {
 public:
     Worker() {
@@ -437,48 +477,12 @@ private:
             Complete(std::move(t));
             return;
         }
-        t->easy = easy;
-        const Download::Request& r = t->request;
-        curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "vrtk-client");
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
-        // A HEAD request reads no body: the length it reports is only told.
-        if (r.maxBytes > 0 && r.method != "HEAD")
-            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(r.maxBytes));
-        if (r.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(r.timeoutSeconds * 1000.0));
-        if (r.rangeFirst >= 0) {
-            std::string range = std::to_string(r.rangeFirst) + "-";
-            if (r.rangeLast >= 0) range += std::to_string(r.rangeLast);
-            curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());  // copied by curl
-        }
-        if (r.method == "POST") {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
-                             r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
-        } else if (r.method == "HEAD") {
-            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-        }
-        for (const auto& [name, value] : r.headers) {
-            std::string line = name + ": " + value;
-            t->headerList = curl_slist_append(t->headerList, line.c_str());
-        }
-        t->headerList = curl_slist_append(t->headerList, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
+        SetUpEasy(*t, easy);
         running_[easy] = t;
         curl_multi_add_handle(multi_, easy);
     }
 
+public:
     static void Conclude(Transfer& t, CURLcode rc) {
         long code = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
@@ -509,6 +513,7 @@ private:
         t.headerList = nullptr;
     }
 
+private:
     void Complete(std::shared_ptr<Transfer> t) {
         std::lock_guard lock(mutex_);
         completed_.push_back(std::move(t));
@@ -680,6 +685,71 @@ std::shared_ptr<Download> Download::Post(std::string url, std::vector<uint8_t> b
     r.body = std::move(body);
     r.headers = std::move(headers);
     return Start(std::move(r));
+}
+
+namespace {
+
+// The easy handle of a thread's blocking fetches, kept for the next one
+// (its connections stay open for reuse).
+struct ThreadEasy {
+    CURL* easy = nullptr;
+    ~ThreadEasy() {
+        if (easy != nullptr) curl_easy_cleanup(easy);
+    }
+};
+
+int OnFetchProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel != nullptr && *cancel ? 1 : 0;
+}
+
+}  // namespace
+
+Download::Result Download::Fetch(Request request, const std::atomic<bool>* cancel) {
+    Result result;
+    Transfer t;
+    t.scheme = SchemeOf(request.url);
+    if (t.scheme != "http" && t.scheme != "https" && t.scheme != "file") {
+        result.error = request.url.empty() ? "empty address" : "unsupported address";
+        return result;
+    }
+    if (request.method != "GET" && request.method != "POST" && request.method != "HEAD") request.method = "GET";
+    request.toFile.clear();  // the body comes back in the result
+    t.request = std::move(request);
+    if (t.scheme == "file") {
+        ReadFileTransfer(t);
+    } else {
+        {
+            // Once per process, before the first handle (not thread-safe itself).
+            static std::once_flag global;
+            std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        }
+        thread_local ThreadEasy held;
+        if (held.easy == nullptr) held.easy = curl_easy_init();
+        if (held.easy == nullptr) {
+            result.error = "out of memory";
+            return result;
+        }
+        curl_easy_reset(held.easy);
+        SetUpEasy(t, held.easy);
+        curl_easy_setopt(held.easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(held.easy, CURLOPT_XFERINFOFUNCTION, &OnFetchProgress);
+        curl_easy_setopt(held.easy, CURLOPT_XFERINFODATA, cancel);
+        const CURLcode rc = curl_easy_perform(held.easy);
+        Worker::Conclude(t, rc);
+        if (t.headerList != nullptr) curl_slist_free_all(t.headerList);
+        t.headerList = nullptr;
+        t.easy = nullptr;
+    }
+    if (cancel != nullptr && *cancel) {
+        result.error = "aborted";
+        return result;
+    }
+    result.error = std::move(t.error);
+    result.responseCode = t.code;
+    result.headers = std::move(t.headers);
+    result.bytes = std::move(t.body);
+    return result;
 }
 
 Download::~Download() {

@@ -24,12 +24,18 @@
 // larger than N bytes" and is never held whole. A request with a file
 // target streams its body to that file instead of to memory.
 //
+// Download::Fetch is the blocking form for a service's own worker thread:
+// the same transfer, run on the calling thread (its connection kept for
+// that thread's next fetch), its result returned instead of going through
+// Pump.
+//
 // Results: bytes(), text() (UTF-8, invalid sequences replaced), texture()
 // (the bytes decoded as PNG or JPEG) and assetBundle() (the bytes read as
 // the project's bundle container); the last two are made on first use and
 // the same object comes back afterwards.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -108,6 +114,21 @@ public:
     static std::shared_ptr<Download> Post(std::string url, const WWWForm& form);
     static std::shared_ptr<Download> Post(std::string url, std::vector<uint8_t> body,
                                           std::map<std::string, std::string> headers = {});
+
+    // What an ended transfer brought: the values a Download holds once done.
+    struct Result {
+        std::string error;  // empty: no error
+        int responseCode = 0;
+        std::map<std::string, std::string> headers;  // names in lower case
+        std::vector<uint8_t> bytes;
+    };
+    // Runs the request on the calling thread and returns once it has
+    // ended. For a worker thread of a service, never the main thread (its
+    // frame would wait). Setting *cancel ends the transfer early with the
+    // error "aborted". A file target is not written (the body is returned).
+    // Not counted in Downloads::active; nothing of it is logged (the
+    // caller's thread decides).
+    static Result Fetch(Request request, const std::atomic<bool>* cancel = nullptr);
 
     ~Download();
     Download(const Download&) = delete;

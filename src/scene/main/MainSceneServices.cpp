@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "boot/StartupMessageBox.h"
+#include "boot/UpdateFlow.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/start/CameraRig.h"
 #include "engine/core/Component.h"
@@ -23,6 +24,7 @@
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
@@ -130,6 +132,25 @@ public:
     bool StartupBoxOpen() const override { return boot::StartupMessageBox3::IsOpen(); }
 };
 
+// The end of the background resource downloads inside the scene: the own
+// character's model is rebuilt when its record names a model, or when its
+// mount stands in for one that did not load (its files may be there now).
+class UpdateRefresh final : public boot::ILocalPlayerRefresh {
+public:
+    void RefreshAfterUpdate() override {
+        std::shared_ptr<LocalPlayer> player = ExistingOwnEntity();
+        if (!player || !player->data) return;
+        bool rebuild = player->data->ModelName && !player->data->ModelName->empty();
+        if (auto* record = player->GetPlayerData()) {
+            const PlayerLook* look = FindLook(*record);
+            if (look && look->mount && look->mount->hidden) rebuild = true;
+        }
+        if (!rebuild) return;
+        Log("the resources changed; rebuilding the own character's model");
+        player->RebuildModel();
+    }
+};
+
 // The main scene's neighbours that the scene itself has: the map's objects.
 class SceneHost final : public IMainSceneHost {
 public:
@@ -219,6 +240,8 @@ void InstallMainSceneServices() {
     static TravelMover travel;
     static MapLoadOverlay overlay;
     static SceneHost host;
+    static UpdateRefresh refresh;
+    engine::Service<boot::ILocalPlayerRefresh>::Install(&refresh);
     if (!engine::Service<IMainSceneHost>::Installed()) engine::Service<IMainSceneHost>::Install(&host);
     if (!engine::Service<IMapTileHost>::Installed()) engine::Service<IMapTileHost>::Install(&overlay);
     engine::Service<framework::IMainSceneStarter>::Install(&starter);

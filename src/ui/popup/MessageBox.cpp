@@ -52,6 +52,7 @@ void MessageBox::Show(const std::string& message, Delegate onFirst, Delegate onS
     box->onFirst = std::move(onFirst);
     box->onSecond = std::move(onSecond);
     shownTag = tag;
+    shownKind = kind;
     if (box->onSecond || kind == 2) box->buttonMode = 2;
 }
 

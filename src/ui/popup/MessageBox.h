@@ -60,6 +60,8 @@ public:
     // The tag of the last Show; callers read it to decide whether the box on
     // screen may be replaced.
     static inline int32_t shownTag = 0;
+    // The kind of the last Show (2: two buttons).
+    static inline int32_t shownKind = 0;
 
     engine::Handle<uikit::UIAtlasSprite> background;
     engine::Handle<uikit::UILabel> messageLabel;

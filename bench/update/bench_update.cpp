@@ -1,0 +1,218 @@
+// The resource update of the development sample on a first start (an
+// empty download root) against the development resource server (`devserver
+// resources`, started here), and the same files fetched with libcurl in the
+// same run: one reused handle, one file after another, into memory.
+// Rounds alternate the two; the update runs on engine frames one a
+// millisecond (the time from its start to the end of the start-up's update:
+// every file durable, in place and recorded). One more update on frames
+// paced at 30 a second, as the client runs, tells how many frames it took.
+//
+//   bench_update [--rounds N]
+//
+// Ends with "ratio update_vs_curl X" (the median over the rounds, ours /
+// reference).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <curl/curl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "UpdateTestSupport.h"
+#include "boot/ResourceList.h"
+#include "boot/UpdateFlow.h"
+#include "boot/UpdateNames.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/io/Download.h"
+#include "engine/io/Gzip.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// `devserver resources` on a free port, for the life of the object.
+class Server {
+public:
+    Server(const std::string& program, const std::string& root) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], 1);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            ::execl(program.c_str(), program.c_str(), "resources", "--port", "0", "--root", root.c_str(), nullptr);
+            _exit(127);
+        }
+        ::close(fds[1]);
+        out_ = ::fdopen(fds[0], "r");
+        char line[512];
+        if (out_ && std::fgets(line, sizeof line, out_)) {
+            const char* at = std::strstr(line, "127.0.0.1:");
+            if (at) port_ = std::atoi(at + 10);
+        }
+    }
+    ~Server() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+        if (out_) std::fclose(out_);
+    }
+    int port() const { return port_; }
+
+private:
+    pid_t pid_ = -1;
+    FILE* out_ = nullptr;
+    int port_ = 0;
+};
+
+size_t Sink(char* data, size_t size, size_t n, void* user) {
+    static_cast<std::string*>(user)->append(data, size * n);
+    return size * n;
+}
+
+// The reference: every listed file, one after another, on one reused
+// libcurl handle, into memory.
+double FetchWithCurl(const std::string& base, const std::vector<std::string>& paths, int64_t& bytes) {
+    CURL* easy = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Sink);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    bytes = 0;
+    auto start = Clock::now();
+    for (const auto& p : paths) {
+        body.clear();
+        const std::string url = base + "/" + p;
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        long code = 0;
+        if (curl_easy_perform(easy) != CURLE_OK || curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK ||
+            code != 200) {
+            bytes = -1;
+            break;
+        }
+        bytes += int64_t(body.size());
+    }
+    double s = Seconds(start, Clock::now());
+    curl_easy_cleanup(easy);
+    return s;
+}
+
+std::vector<std::string> ListedPaths() {
+    std::ifstream in(fs::path(DEVDATA_DIR) / "res" / boot::names::kRemoteList, std::ios::binary);
+    std::vector<uint8_t> gz((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto remote = boot::ParseRemoteList(engine::Gzip::DecompressText(gz), 0);
+    std::vector<std::string> out;
+    for (const auto& e : remote.entries) out.push_back(e.Path);
+    return out;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// One update of an empty download root on engine frames, paced at 30 a
+// second or not; false when it did not end complete.
+bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames) {
+    fs::remove_all(root);
+    engine::test::Reset();
+    if (paced) engine::Engine::UseRealClock();
+    boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
+    flow.Reset();
+    boot::UpdateConfig config;
+    config.downloadRoot = root;
+    flow.Configure(config);
+    auto start = Clock::now();
+    frames = 0;
+    auto driver = boot::test::StartUpdate();
+    // Unpaced frames come one a millisecond (RunFrames); paced ones at the
+    // clock driver's 30 a second.
+    boot::test::RunFrames(driver, 120, [&] { ++frames; });
+    seconds = Seconds(start, Clock::now());
+    const bool ok = driver->done() && flow.Complete();
+    engine::test::Shutdown();
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 7;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            rounds = int(std::strtol(argv[++i], &end, 10));
+            if (*end != '\0' || rounds < 1 || rounds > 1000) {
+                std::fprintf(stderr, "bench_update: --rounds needs a number from 1 to 1000\n");
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "bench_update: unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    engine::Debug::SetEcho(false);
+    Server server(DEVSERVER_PATH, DEVDATA_DIR);
+    if (server.port() == 0) {
+        std::fprintf(stderr, "bench_update: the resource server did not start\n");
+        return 1;
+    }
+    boot::test::Session session;
+    engine::Service<framework::ISessionValues>::Install(&session);
+    boot::test::PointAt(session, "127.0.0.1:" + std::to_string(server.port()), "");
+    const auto paths = ListedPaths();
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.port()) + "/res";
+    const std::string root = (fs::temp_directory_path() / ("bench_update_" + std::to_string(::getpid()))).string();
+    std::vector<double> ratios;
+    for (int r = 0; r < rounds; ++r) {
+        double ours = 0;
+        int frames = 0;
+        if (!RunUpdate(root, false, ours, frames)) {
+            std::fprintf(stderr, "bench_update: the update did not complete\n");
+            return 1;
+        }
+        int64_t bytes = 0;
+        double ref = FetchWithCurl(base, paths, bytes);
+        if (bytes < 0) {
+            std::fprintf(stderr, "bench_update: libcurl did not fetch every listed file\n");
+            return 1;
+        }
+        std::printf("round %d: update %.3f s (%d frames), curl %.3f s (%zu files, %lld bytes)\n", r + 1, ours, frames,
+                    ref, paths.size(), (long long)bytes);
+        ratios.push_back(ours / ref);
+    }
+    double paced = 0;
+    int frames = 0;
+    if (!RunUpdate(root, true, paced, frames)) {
+        std::fprintf(stderr, "bench_update: the paced update did not complete\n");
+        return 1;
+    }
+    std::printf("frames update %d (%.3f s at 30 frames a second, %zu files)\n", frames, paced, paths.size());
+    fs::remove_all(root);
+    std::printf("ratio update_vs_curl %.3f\n", Median(ratios));
+    engine::Service<framework::ISessionValues>::Install(nullptr);
+    return 0;
+}

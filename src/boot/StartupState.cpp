@@ -1,0 +1,173 @@
+#include "StartupState.h"
+
+#include <mutex>
+
+#include "SafeFiles.h"
+#include "UpdateNames.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "framework/connection/DeviceInfo.h"
+
+namespace boot {
+
+namespace {
+
+struct Tables {
+    std::mutex mutex;  // the two tables
+    EntryMap downloaded;
+    EntryMap shipped;
+    std::mutex writing;  // the local list file
+    std::string root;
+};
+
+Tables& T() {
+    static Tables* tables = new Tables;  // used by workers up to the end of the program
+    return *tables;
+}
+
+}  // namespace
+
+bool StartupState::MatchesFixedValue() {
+    auto state = framework::DeviceInfo::NetworkState();
+    return state && *state == kFixedNetworkWord;
+}
+
+void StartupState::SetDownloadRoot(std::string root) {
+    std::lock_guard lock(T().mutex);
+    T().root = std::move(root);
+}
+
+const std::string& StartupState::DownloadRoot() { return T().root; }
+
+std::string StartupState::PathInRoot(std::string_view relative) { return T().root + "/" + std::string(relative); }
+
+std::string StartupState::GetLocalListPath() { return PathInRoot(names::kLocalList); }
+
+void StartupState::EnsureLocalListFile() {
+    const std::string path = GetLocalListPath();
+    if (FileExists(path)) return;
+    std::string why;
+    if (!WriteKeptFile(path, "", &why)) engine::Debug::LogWarning("update: the local list cannot be made: " + why);
+}
+
+void StartupState::SetDownloaded(const ResourceListEntry& entry) {
+    std::lock_guard lock(T().mutex);
+    T().downloaded[entry.Path] = entry;
+}
+
+void StartupState::SetShipped(const ResourceListEntry& entry) {
+    std::lock_guard lock(T().mutex);
+    T().shipped[entry.Path] = entry;
+}
+
+std::optional<ResourceListEntry> StartupState::FindDownloaded(const std::string& path) {
+    std::lock_guard lock(T().mutex);
+    auto it = T().downloaded.find(path);
+    if (it == T().downloaded.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<ResourceListEntry> StartupState::FindShipped(const std::string& path) {
+    std::lock_guard lock(T().mutex);
+    auto it = T().shipped.find(path);
+    if (it == T().shipped.end()) return std::nullopt;
+    return it->second;
+}
+
+bool StartupState::IsDownloadedCurrent(const ResourceListEntry& entry) {
+    auto recorded = FindDownloaded(entry.Path);
+    return recorded && recorded->Hash == entry.Hash;
+}
+
+bool StartupState::IsShippedCurrent(const ResourceListEntry& entry) {
+    auto recorded = FindShipped(entry.Path);
+    return recorded && recorded->Hash == entry.Hash;
+}
+
+EntryMap StartupState::Downloaded() {
+    std::lock_guard lock(T().mutex);
+    return T().downloaded;
+}
+
+EntryMap StartupState::Shipped() {
+    std::lock_guard lock(T().mutex);
+    return T().shipped;
+}
+
+std::size_t StartupState::DownloadedCount() {
+    std::lock_guard lock(T().mutex);
+    return T().downloaded.size();
+}
+
+void StartupState::ForgetDownloaded(const std::vector<std::string>& paths) {
+    std::lock_guard lock(T().mutex);
+    for (const auto& p : paths) T().downloaded.erase(p);
+}
+
+void StartupState::ForgetDownloadedIf(bool (*missing)(const std::string& path)) {
+    std::lock_guard lock(T().mutex);
+    auto& d = T().downloaded;
+    for (auto it = d.begin(); it != d.end();) it = missing(it->first) ? d.erase(it) : std::next(it);
+}
+
+int StartupState::SeedDownloaded(std::string_view text) {
+    LocalList list;
+    {
+        std::lock_guard lock(T().mutex);
+        if (!T().downloaded.empty()) return 0;
+        list = ReadLocalList(text, DefaultEntryVersion);
+        T().downloaded = list.entries;
+    }
+    if (list.needsRewrite) {
+        std::string why;
+        if (!SaveDownloadedList(&why)) engine::Debug::LogWarning("update: the local list was not rewritten: " + why);
+    }
+    return list.refused;
+}
+
+bool StartupState::SaveDownloadedList(std::string* error) {
+    std::lock_guard writing(T().writing);
+    const std::string path = GetLocalListPath();
+    if (!FileExists(path)) {
+        // A folder in its place is no list: it goes aside, and the list is written.
+        std::string aside;
+        if (!SetAsideFolderInPlace(path, &aside, error)) return false;
+        if (aside.empty()) return true;
+    }
+    std::string text;
+    {
+        std::lock_guard lock(T().mutex);
+        text = FormatLocalList(T().downloaded);
+    }
+    return engine::AtomicWriteFile(path, text, error);
+}
+
+bool StartupState::WriteFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+    if (bytes.empty()) return true;
+    if (!EnsureFolderOf(path)) {
+        if (error) *error = "cannot create the folder of " + path;
+        return false;
+    }
+    return WriteKeptFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+}
+
+void StartupState::Reset() {
+    FrontEndReady = false;
+    DownloadConfirmed = false;
+    ListPassStarted = false;
+    UpdateStampExists = false;
+    PackageFlag = false;
+    SkipUpdate = false;
+    UpdaterRunning = false;
+    ListVersion = -1;
+    LocalVersion = -1;
+    DefaultEntryVersion = kDefaultEntryVersion;
+    RemoteListText.clear();
+    ExcludedPaths.clear();
+    Updater = nullptr;
+    std::lock_guard lock(T().mutex);
+    T().downloaded.clear();
+    T().shipped.clear();
+}
+
+}  // namespace boot

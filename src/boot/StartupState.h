@@ -1,0 +1,105 @@
+// What the start-up and the resource update share: the flags of the
+// sequence, the list versions, the entries of the files downloaded and of
+// those shipped with the application, the running updater, and the file
+// operations several start-up parts need (the local list of downloaded
+// files, a downloaded file written into place).
+//
+// Main thread, except the entry tables and the local list file: the update
+// flow's workers record finished files and save the list, so those are
+// guarded, and SaveDownloadedList writes a snapshot taken under the guard
+// (two saves never overlap; the later one writes the newer state).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ResourceList.h"
+
+namespace boot {
+
+class ResourceUpdater;
+
+class StartupState {
+public:
+    // The network state word with which the downloads start without asking:
+    // the one the native layer reports for a WiFi network, and the one the
+    // session's network state starts with before it reports any.
+    static constexpr const char* kFixedNetworkWord = "wifi";
+    // SessionGlobals.MatchesFixedValue: the session's network state is that word.
+    static bool MatchesFixedValue();
+
+    // With DownloadConfirmed, lets the update flow start its downloads.
+    static inline bool FrontEndReady = false;
+    // The player said yes to the download (the server window's question,
+    // the map's download prompt).
+    static inline bool DownloadConfirmed = false;
+    // Set by the update flow before the updater's list pass may run.
+    static inline bool ListPassStarted = false;
+    // The update stamp file was there when the download queue was built.
+    static inline bool UpdateStampExists = false;
+    // The package flag of the start-up settings: the list pass runs at once
+    // and the update is skipped. No start-up setting of this build sets it.
+    static inline bool PackageFlag = false;
+    // Taken from the package flag when the updater starts.
+    static inline bool SkipUpdate = false;
+    static inline bool UpdaterRunning = false;
+    // Line 1 of the remote version file; -1 until it is read.
+    static inline int64_t ListVersion = -1;
+    // Line 1 of the local version file (the updater's); -1 until read.
+    static inline int64_t LocalVersion = -1;
+    // The version local-list lines without one get.
+    static inline int64_t DefaultEntryVersion = kDefaultEntryVersion;
+    // The remote list as text (after inflation), for the updater's list pass.
+    static inline std::string RemoteListText;
+    // Paths the updater's list pass never queues (the update flow fetches
+    // them in the background): filled on a first run, emptied when the
+    // updater completes.
+    static inline EntryMap ExcludedPaths;
+    static inline ResourceUpdater* Updater = nullptr;
+
+    // The folder the downloaded files go to (set when the update is
+    // configured).
+    static void SetDownloadRoot(std::string root);
+    static const std::string& DownloadRoot();
+    static std::string PathInRoot(std::string_view relative);
+    static std::string GetLocalListPath();
+    // Creates the local list, empty, when it is missing.
+    static void EnsureLocalListFile();
+
+    static void SetDownloaded(const ResourceListEntry& entry);
+    static void SetShipped(const ResourceListEntry& entry);
+    static std::optional<ResourceListEntry> FindDownloaded(const std::string& path);
+    static std::optional<ResourceListEntry> FindShipped(const std::string& path);
+    // The recorded entry of the path has the entry's hash (size and version
+    // do not matter).
+    static bool IsDownloadedCurrent(const ResourceListEntry& entry);
+    static bool IsShippedCurrent(const ResourceListEntry& entry);
+    static EntryMap Downloaded();
+    static EntryMap Shipped();
+    static std::size_t DownloadedCount();
+    // Drops the paths from the downloaded entries (files about to change).
+    static void ForgetDownloaded(const std::vector<std::string>& paths);
+    static void ForgetDownloadedIf(bool (*missing)(const std::string& path));
+
+    // Reads the local list once per run: nothing when entries are already
+    // there. The first line of a path wins; lines of three or four fields
+    // get DefaultEntryVersion, and then the file is rewritten once in the
+    // five-field form. Returns the number of lines left out (unreadable).
+    static int SeedDownloaded(std::string_view text);
+    // Rewrites the local list from the downloaded entries; nothing when the
+    // file does not exist.
+    static bool SaveDownloadedList(std::string* error = nullptr);
+    // A downloaded file into place: written by temporary file and rename (a
+    // folder in its place is set aside first). Nothing for empty bytes.
+    // False, with the reason, when it could not be written.
+    static bool WriteFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+    // Everything back to its start (tests, and a new run).
+    static void Reset();
+};
+
+}  // namespace boot
