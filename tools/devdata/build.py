@@ -1364,18 +1364,23 @@ def build_bundles(src, out, bundletool):
 
 def build_files(src, out):
     """The loose pictures the client loads by file name (src/res/file/X.png.json
-    becomes OUT/res/file/X: the client asks for the name without an extension)."""
+    becomes OUT/res/file/X: the client asks for the name without an extension;
+    in a subfolder, src/res/file/F/X.png.json becomes OUT/res/file/F/X)."""
     folder = os.path.join(src, "res", "file")
     if not os.path.isdir(folder):
         return 0
     count = 0
-    for name in sorted(os.listdir(folder)):
-        if name.endswith(".png.json"):
-            write(os.path.join(out, "res", "file", name[:-len(".png.json")]),
-                  png(json.loads(read_text(os.path.join(folder, name)))))
-            count += 1
-        else:
-            fail("res/file/%s: only X.png.json pictures go into the loose files" % name)
+    for root, dirs, files in os.walk(folder):
+        dirs.sort()
+        rel = os.path.relpath(root, folder)
+        for name in sorted(files):
+            shown = name if rel == "." else os.path.join(rel, name)
+            if name.endswith(".png.json"):
+                write(os.path.join(out, "res", "file", shown[:-len(".png.json")]),
+                      png(json.loads(read_text(os.path.join(root, name)))))
+                count += 1
+            else:
+                fail("res/file/%s: only X.png.json pictures go into the loose files" % shown)
     return count
 
 
