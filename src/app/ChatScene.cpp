@@ -6,7 +6,6 @@
 #include "DevData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "features/chat/ChatNames.h"
 #include "features/chat/ChatWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -21,8 +20,6 @@
 
 namespace app {
 namespace {
-
-namespace cn = features::chat_names;
 
 // Ticks the event channels once a frame, as the game's main loop does.
 class ChatSceneTicker : public engine::MonoBehaviour {
@@ -45,7 +42,10 @@ void BuildChatScene() {
     engine::GameObject::Create("Channels")->AddComponent<ChatSceneTicker>();
     if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
         engine::Debug::LogWarning("chat scene: no development skin under " + DevSampleFolder().string());
-    framework::TextTable::Load(cn::kSampleTexts);
+    const std::string texts = DevConfigFile("texts.gz");
+    if (texts.empty())
+        engine::Debug::LogWarning("chat scene: no development texts under " + DevSampleFolder().string());
+    framework::TextTable::Load(texts);
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->EntityId = 10001;
     own->Level = 45;

@@ -1,6 +1,12 @@
 #include "DevData.h"
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
+
+#include "engine/io/Gzip.h"
 
 namespace app {
 
@@ -9,6 +15,12 @@ std::filesystem::path DevSampleFolder() {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     return exe.parent_path().parent_path() / "data" / "dev";
+}
+
+std::string DevConfigFile(const std::string& file, const std::filesystem::path& folder) {
+    std::ifstream in(folder / "res" / "config" / file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.empty() ? std::string() : engine::Gzip::DecompressText(bytes);
 }
 
 }  // namespace app

@@ -378,8 +378,9 @@ namespace n = features::names;
 class FeatureSceneTicker : public engine::MonoBehaviour {
 public:
     static inline std::function<void()> reply;
-    // Scenes that load assets run the resource loader each frame.
-    static inline bool tickLoader = false;
+    // The resource loader runs each frame, as the start-up behaviour runs it
+    // in the game: the windows' pictures and icons arrive through it.
+    static inline bool tickLoader = true;
     // Scenes with once-a-second countdowns check the clock every 20 frames,
     // as the main scene does.
     static inline bool tickSeconds = false;

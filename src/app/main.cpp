@@ -13,6 +13,7 @@
 #include "AccountScene.h"
 #include "ChatScene.h"
 #include "DemoScene.h"
+#include "DevData.h"
 #include "DisplayOptions.h"
 #include "FeatureScenes.h"
 #include "GuideScene.h"
@@ -103,7 +104,13 @@ int main(int argc, char** argv) {
     app::RegisterWindowsSceneTypes();
     app::RegisterWidgetsSceneTypes();
     app::RegisterGuideStorySceneTypes();
-    if (!opt.data.empty()) engine::Application::SetPersistentDataPath(opt.data);
+    // A test scene without --data finds its downloadable resources (bundles,
+    // pictures) in the development sample, as the main job finds them in
+    // its data folder once they are downloaded.
+    if (!opt.data.empty())
+        engine::Application::SetPersistentDataPath(opt.data);
+    else if (scene != app::kStartSceneName)
+        engine::Application::SetPersistentDataPath(app::DevSampleFolder().string());
     engine::Time::SetTargetFrameRate(30);
     if (opt.fixedDt > 0)
         engine::Engine::UseDeterministic(opt.fixedDt);
