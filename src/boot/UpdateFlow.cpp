@@ -46,6 +46,7 @@ void UpdateFlow::Reset() {
     current_.reset();
     if (request_ && !request_->isDone()) request_->Abort();
     request_.reset();
+    list_.reset();
     UpdateConfig keep = config_;
     const bool loading = boxAtlasLoading;
     *this = UpdateFlow();
@@ -125,10 +126,9 @@ void UpdateFlow::RequestVersion() {
 
 void UpdateFlow::RequestList() {
     phase_ = Phase::LoadingList;
-    engine::Download::Request r;
-    r.url = Remote(names::kRemoteList) + framework::AssetPaths::CacheBuster();
-    r.maxBytes = int64_t(64) << 20;
-    request_ = engine::Download::Start(std::move(r));
+    // Each attempt asks again with a fresh cache suffix, from the start.
+    if (!list_) list_ = std::make_unique<MemoryDownload>();
+    list_->Download(Remote(names::kRemoteList) + framework::AssetPaths::CacheBuster());
 }
 
 void UpdateFlow::ListFailed(const std::string& why, bool version) {
@@ -157,8 +157,8 @@ void UpdateFlow::OnVersion(const engine::Download& dl) {
     RequestList();
 }
 
-void UpdateFlow::OnList(const engine::Download& dl) {
-    if (!dl.error().empty() || dl.responseCode() != 200) return ListFailed(dl.error(), false);
+void UpdateFlow::OnList(const MemoryDownload& dl) {
+    if (dl.state() != MemoryDownload::State::Done) return ListFailed(dl.error(), false);
     std::string text;
     try {
         text = framework::ConfigTables::Decompress(dl.bytes());
@@ -268,11 +268,11 @@ void UpdateFlow::Tick(double now) {
     now_ = now;
     if (request_ && request_->isDone()) {
         auto dl = std::move(request_);
-        if (phase_ == Phase::LoadingVersion)
-            OnVersion(*dl);
-        else if (phase_ == Phase::LoadingList)
-            OnList(*dl);
+        if (phase_ == Phase::LoadingVersion) OnVersion(*dl);
     }
+    if (list_ && phase_ == Phase::LoadingList && list_->state() == MemoryDownload::State::Running &&
+        list_->Poll() != MemoryDownload::State::Running)
+        OnList(*list_);
     if (retryAt_ >= 0 && now >= retryAt_) {
         retryAt_ = -1;
         if (phase_ == Phase::LoadingVersion)

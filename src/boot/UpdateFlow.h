@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "FileDownload.h"
+#include "MemoryDownload.h"
 #include "ResourceList.h"
 #include "framework/mvc/Services.h"
 
@@ -126,7 +127,7 @@ private:
     void RequestVersion();
     void RequestList();
     void OnVersion(const engine::Download& dl);
-    void OnList(const engine::Download& dl);
+    void OnList(const MemoryDownload& dl);
     void ListFailed(const std::string& why, bool version);
     void BuildQueue(const std::string& listText);
     void DownloadNext();
@@ -145,6 +146,8 @@ private:
     UpdateConfig config_;
     Phase phase_ = Phase::Idle;
     std::shared_ptr<engine::Download> request_;
+    // The resource list's download (one object for the whole run of attempts).
+    std::unique_ptr<MemoryDownload> list_;
     int listFailures_ = 0;
     double retryAt_ = -1;
     double now_ = 0;
