@@ -116,6 +116,10 @@ public:
     virtual bool LoadingProgress() const = 0;
 };
 
+// One of the settings' options; off while no settings are installed (the
+// first ask logs it).
+bool DisplaySetting(bool (ISceneDisplaySettings::*option)() const);
+
 // The main screen's panel as the scene refreshes it (Module82Panel.Current):
 // its slot views with a value and an argument, and the whole panel. The
 // main screen's module installs it.

@@ -125,10 +125,7 @@ public:
 // and the display settings.
 class MapLoadOverlay final : public IMapTileHost {
 public:
-    bool WholeMapPicture() const override {
-        auto* settings = engine::Service<ISceneDisplaySettings>::Get();
-        return settings && settings->WholeMapPicture();
-    }
+    bool WholeMapPicture() const override { return DisplaySetting(&ISceneDisplaySettings::WholeMapPicture); }
     // -1 (not known) counts as a small device.
     int32_t FreeMemoryMB() const override { return native::Plugin_GetFreeMemoryMB(); }
     int32_t TileSetId(int32_t mapId) const override { return ui::ConfigLookup::IntById(mapId); }

@@ -266,10 +266,7 @@ void SceneActorRules::RefreshMainPanel() {
     if (auto* panel = engine::Service<IMainScreenPanel>::Get()) panel->Refresh();
 }
 
-bool SceneActorRules::ActorLabelsHidden() const {
-    auto* settings = engine::Service<ISceneDisplaySettings>::Get();
-    return settings && settings->ActorLabelsHidden();
-}
+bool SceneActorRules::ActorLabelsHidden() const { return DisplaySetting(&ISceneDisplaySettings::ActorLabelsHidden); }
 
 void SceneActorRules::SelectNearestMonster() {
     TargetSelector& selector = TargetSelector::Instance();
@@ -426,15 +423,9 @@ void SceneCastStage::CompanionSays(int64_t id, const std::string& text) {
     if (auto* companion = dynamic_cast<CompanionActorEntity*>(EntityById(id).get())) companion->ShowTitleIcon(text);
 }
 
-bool SceneCastStage::HideOwnEffects() const {
-    auto* settings = engine::Service<ISceneDisplaySettings>::Get();
-    return settings && settings->HideOwnEffects();
-}
+bool SceneCastStage::HideOwnEffects() const { return DisplaySetting(&ISceneDisplaySettings::HideOwnEffects); }
 
-bool SceneCastStage::HideOthersEffects() const {
-    auto* settings = engine::Service<ISceneDisplaySettings>::Get();
-    return settings && settings->HideOthersEffects();
-}
+bool SceneCastStage::HideOthersEffects() const { return DisplaySetting(&ISceneDisplaySettings::HideOthersEffects); }
 
 int32_t SceneCastStage::FrameRate() const { return framework::SceneContext::FrameRate; }
 
@@ -454,15 +445,9 @@ bool SceneNameRules::IsLocalPlayer(const PlayerEntity& player) const { return pl
 
 bool SceneNameRules::NavigatorFindsWay(const PlayerEntity& player) const { return OwnCharacterMayAttack(player); }
 
-bool SceneNameRules::HideOtherNames() const {
-    auto* settings = engine::Service<ISceneDisplaySettings>::Get();
-    return settings && settings->HideOtherNames();
-}
+bool SceneNameRules::HideOtherNames() const { return DisplaySetting(&ISceneDisplaySettings::HideOtherNames); }
 
-bool SceneNameRules::HideOwnName() const {
-    auto* settings = engine::Service<ISceneDisplaySettings>::Get();
-    return settings && settings->HideOwnName();
-}
+bool SceneNameRules::HideOwnName() const { return DisplaySetting(&ISceneDisplaySettings::HideOwnName); }
 
 void InstallOwnCharacterServices() {
     static SceneLocalPlayerHost host;

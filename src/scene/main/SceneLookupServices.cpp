@@ -136,10 +136,7 @@ public:
     bool AutoPlayPicksAll() const override { return ui::PeriodicActionService::Instance().pickupEnabled; }
     int32_t AutoPlayMinimumQuality() const override { return ui::PeriodicActionSettings::MinimumDropQuality; }
     void ResetAutoPlayScan() override { ui::PeriodicActionService::Instance().nextPickTime = -1; }
-    bool DropLabelsHidden() const override {
-        auto* settings = engine::Service<ISceneDisplaySettings>::Get();
-        return settings && settings->DropLabelsHidden();
-    }
+    bool DropLabelsHidden() const override { return DisplaySetting(&ISceneDisplaySettings::DropLabelsHidden); }
     void WalkToDrop(SceneEntity& drop) override {
         if (LocalPlayer* player = LocalPlayer::Instance())
             player->MoveTo(LocalPlayer::Target(std::weak_ptr<SceneEntity>(drop.shared_from_this())),
@@ -155,6 +152,11 @@ public:
 }  // namespace
 
 bool OwnCharacterMayAttack(const SceneEntity& entity) { return CanAttackEntity(CombatantOf(entity), 0); }
+
+bool DisplaySetting(bool (ISceneDisplaySettings::*option)() const) {
+    auto* settings = engine::Service<ISceneDisplaySettings>::Get();
+    return settings && (settings->*option)();
+}
 
 void InstallSceneLookupServices() {
     // These live as long as the program: the slots may be read until the end.

@@ -2,8 +2,8 @@
 // state that the window framework reads): whether a window's close button
 // closes it, and the close button of the window laid out last, which a
 // guided step may point at. The close switch is on at start and whenever a
-// guided sequence ends; a guided step that keeps the player in a window
-// turns it off. Main thread only.
+// guided sequence ends (GuideSession::End); while it is off a close button
+// only clicks. Main thread only.
 #pragma once
 
 #include "engine/core/Object.h"
