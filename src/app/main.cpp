@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
 
     app::RegisterAreas();
     scene::DeveloperSettings::Enabled = opt.developer;
+    if (const std::string missing = app::UninstalledServicesLine(); opt.developer && !missing.empty())
+        engine::Debug::LogWarning(missing);
     app::RegisterWindowsSceneTypes();
     app::RegisterWidgetsSceneTypes();
     app::RegisterGuideStorySceneTypes();

@@ -107,6 +107,7 @@ struct MaterialBag : ui::IItemCatalog {
         return it == items.end() ? 0 : it->second.second;
     }
     void OpenForItem(int32_t, std::string_view) override {}
+    bool CheckFree(std::string_view) override { return true; }
 };
 
 }  // namespace features::test

@@ -29,6 +29,7 @@
 #include "net/messages/Msg0615.h"
 #include "net/messages/Msg1042.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
@@ -151,16 +152,11 @@ protected:
 // in the open shop.
 TEST_P(Module65Windows, TheTabBarsGroup13LoadsTheShopsTab) {
     struct Bar : ui::IShortcutBarServices {
-        bool ReplySwitch(int32_t) const override { return false; }
-        bool IsFeatureOpen(const std::string&, bool) override { return true; }
         bool GuideInputEnabled() const override { return true; }
-        float LastClickTime() const override { return -100; }
-        void SetLastClickTime(float) override {}
-        std::vector<Badge> Badges() const override { return {}; }
-        int32_t FindBadgeId(const std::string&) override { return 0; }
         std::optional<bool> CatalogSetHoldsOne(int32_t) const override { return std::nullopt; }
     } services;
     engine::ScopedService<ui::IShortcutBarServices> installed{&services};
+    ui::GameGlobals::LastClickTime = -100;  // no press just before
     Module65ShopWindow* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     shop->LoadTab("none");
