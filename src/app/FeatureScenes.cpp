@@ -9,9 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "DevData.h"
 #include "Module28Scenes.h"
-#include "app/DesignScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -265,6 +263,7 @@
 #include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageMapWindow.h"
 #include "features/requesthub/StageRewardCard.h"
+#include "features/scenes/SceneFixtures.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -372,60 +371,13 @@ namespace {
 
 namespace n = features::names;
 
-// Ticks the event channels once a frame, as the game's main loop does.
-// Ticks the event channels once a frame, as the game's main loop does, and
-// runs the scene's reply (what the server's answer would do) on frame 3.
-class FeatureSceneTicker : public engine::MonoBehaviour {
-public:
-    static inline std::function<void()> reply;
-    // Scenes that load assets run the resource loader each frame.
-    static inline bool tickLoader = false;
-    // Scenes with once-a-second countdowns check the clock every 20 frames,
-    // as the main scene does.
-    static inline bool tickSeconds = false;
-
-protected:
-    void Update() override {
-        framework::EventChannels::TickFrame();
-        if (tickLoader) framework::ResourceLoader::Instance().Tick();
-        if (tickSeconds && frames_ % 20 == 0) framework::SecondTicker::Check();
-        if (++frames_ == 3 && reply) reply();
-    }
-
-private:
-    int frames_ = 0;
-};
-
-std::string DevConfigText(const std::string& file) {
-    std::ifstream in(DevSampleFolder() / "res" / "config" / file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) return {};
-    return engine::Gzip::DecompressText(bytes);
-}
-
-// The skin, the texts and the tables named; the UI root on the design height.
-void Prepare(const std::vector<std::string>& tables) {
-    if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
-        engine::Debug::LogWarning("feature scene: no development skin under " + DevSampleFolder().string());
-    const std::string texts = DevConfigText("texts.gz");
-    if (!texts.empty()) framework::TextTable::Load(texts);
-    for (const std::string& table : tables) {
-        const std::string text = DevConfigText(table + ".json.gz");
-        if (!text.empty())
-            framework::ConfigTables::Instance().SetTableForTests(table, framework::Json::Deserialize(text));
-    }
-    framework::SceneMath::ScreenWidth = 1136;
-    framework::SceneMath::ScreenHeight = 640;
-    ResetDesignScreen();
-    engine::GameObject::Create("FeatureScene")->AddComponent<FeatureSceneTicker>();
-}
-
-void Open(const char* windowName) {
-    if (ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(windowName, true))
-        view->Open(0);
-    else
-        engine::Debug::LogWarning(std::string("feature scene: no window registered as ") + windowName);
-}
+using features::scenes::FeatureSceneTicker;
+using features::scenes::ItemWindowSceneItem;
+using features::scenes::Open;
+using features::scenes::OwnLevel;
+using features::scenes::OwnWithWallet;
+using features::scenes::Prepare;
+using features::scenes::UseDevBundles;
 
 void BuildModule02Scene() {
     Prepare({n::kModule02ConfigTable});
@@ -851,8 +803,7 @@ void BuildModule65RecordScene() {
 
 // Module71's window with its info and the rank board with three lines.
 void BuildModule71Scene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({});
     FeatureSceneTicker::tickLoader = true;
     Open(n::kModule71WindowName);
@@ -875,8 +826,7 @@ void BuildModule22NameScene() {
 // The model viewer with seven entries (six cells), a featured item and the
 // action on; the class model and its backdrop load from the development data.
 void BuildModelViewerScene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     auto player = std::make_shared<framework::LocalPlayerData>();
     player->Field6 = 1;
     framework::DataManager::Instance().LocalPlayer = player;
@@ -1383,17 +1333,8 @@ void BuildModule56Scene() {
     Open(n::kModule56WindowName);
 }
 
-// Modules 38, 39, 41 and 42 with development data: the lists their
-// replies would give arrive on frame 3.
-void OwnLevel(int32_t level) {
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Level = level;
-    framework::DataManager::Instance().LocalPlayer = own;
-}
-
-// Modules 64, 66 and 67: a worn item with two rows in force and one rolled
-// set, the three cards with a count, and the list of two rows, all arriving
-// on frame 3 as their replies would.
+// Module64's window on a worn item: two rows in force and one rolled set,
+// arriving on frame 3 as their replies would.
 void BuildModule64Scene() {
     Prepare({});
     features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
@@ -1586,8 +1527,7 @@ private:
 // and goals, and the ring's stage. The overlay shows on frame 90, the run on
 // frame 240 (at 30 frames a second).
 void BuildHubMapScene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({n::kHubCountdownTable, n::kHubMapTable, n::kHubTargetTable});
     FeatureSceneTicker::tickLoader = true;
     FeatureSceneTicker::tickSeconds = true;
@@ -1887,8 +1827,7 @@ void BuildPanelSetScene() {
 // Module74's window with its bundle from the development data; a state in
 // its second group arrives on frame 3.
 void BuildModule74Scene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({});
     FeatureSceneTicker::tickLoader = true;
     Open(n::kModule74WindowName);
@@ -2075,7 +2014,6 @@ void BuildModule98Scene() {
     };
 }
 
-// Module95's choice window with the development items on its cards.
 // Module93's skill window: nine skills of the own kind (two pages), two of
 // them known, one on the bar.
 void BuildModule93Scene() {
@@ -2117,6 +2055,7 @@ void BuildPhrasePanelScene() {
     panel->SetPhrase({1, 3, 6}, "春眠不觉晓|处处闻啼鸟");
 }
 
+// Module95's choice window with the development items on its cards.
 void BuildModule95ChoiceScene() {
     Prepare({"item"});
     Open(n::kModule95ChoiceWindowName);
@@ -2125,8 +2064,7 @@ void BuildModule95ChoiceScene() {
 // Module95's status window with the activity running and a record of level
 // 4 (the second title, twelve beside the middle icon) on frame 3.
 void BuildModule95Scene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     auto player = std::make_shared<framework::LocalPlayerData>();
     player->Field6 = 2;
     framework::DataManager::Instance().LocalPlayer = player;
@@ -2207,8 +2145,7 @@ void BuildModule75Scene() {
     };
 }
 
-// Modules 52 and 53 with development data: the kept form, the rows and a
-// record arrive on frame 3.
+// Module52's window; the kept form arrives on frame 3.
 void BuildModule52Scene() {
     Prepare({});
     Open(n::kModule52WindowName);
@@ -2237,8 +2174,7 @@ void SendModule53SampleRows() {
 }
 
 void BuildModule53Scene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4]});
     FeatureSceneTicker::tickLoader = true;
     Open(n::kModule53WindowName);
@@ -2266,8 +2202,7 @@ void SendModule53UpgradeDetail() {
 }
 
 void BuildModule53UpgradeScene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4], "item"});
     FeatureSceneTicker::tickLoader = true;
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
@@ -2444,8 +2379,7 @@ void BuildModule47Scene() {
 }
 
 void BuildModule48Scene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({n::kModule48Table, "item"});
     FeatureSceneTicker::tickLoader = true;
     Open(n::kModule48Table);
@@ -2569,7 +2503,8 @@ void BuildModule51Scene() {
     FeatureSceneTicker::reply = [] { framework::Send(features::Module51Note::Refresh); };
 }
 
-// Module43's windows and Module44's board with development data.
+// Module43's window with an owned and a growing record of the development
+// table.
 void BuildModule43Scene() {
     Prepare({n::kModule43EntryTable, n::kModule43WindowName});
     OwnLevel(20);
@@ -2682,8 +2617,7 @@ void BuildModule46ResultScene() {
 // the development table's instances.
 void BuildInstanceScene() {
     // The entry cells' pictures are files of the development data.
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({n::kInstanceConfigTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Level = 60;
@@ -2770,13 +2704,6 @@ void BuildModule40Scene() {
 }
 
 // Module36's main window with its prices and a log of three entries.
-std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first) {
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->First = first;
-    framework::DataManager::Instance().LocalPlayer = own;
-    return own;
-}
-
 void BuildModule36Scene() {
     Prepare({"item", n::kModule36ConfigTable});
     OwnWithWallet(12800);
@@ -2964,21 +2891,6 @@ void BuildModule63Scene() {
         item->Index = 1;
         framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
     };
-}
-
-// ---------------------------------------------------------------- Module53 pick window, Module57, Module58
-
-std::shared_ptr<framework::GeneralItemData> ItemWindowSceneItem(const std::string& id, int32_t key, int32_t part,
-                                                                int32_t upgrade) {
-    auto item = std::make_shared<framework::GeneralItemData>();
-    item->IdText = id;
-    item->Index = key;
-    item->Container = 1;
-    item->part = part;
-    item->general3 = upgrade;
-    item->level = 10;
-    item->itemName = id;
-    return item;
 }
 
 void BuildModule53PickScene() {
@@ -3176,8 +3088,7 @@ void BuildModule92ListScene() {
 // The character window of a tier-1 character of class 3 without a group;
 // its model loads from the development bundles.
 void BuildModule78Scene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({});
     FeatureSceneTicker::tickLoader = true;
     auto own = std::make_shared<framework::LocalPlayerData>();
@@ -3224,8 +3135,7 @@ void BuildModule77Scene() {
 // Module84's window for an entry at level 25 with two rewards claimed, its
 // stage model from the development bundles; the info arrives on frame 3.
 void BuildModule84Scene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({n::kModule84TableName});
     FeatureSceneTicker::tickLoader = true;
     Open(n::kModule84WindowName);
@@ -3243,8 +3153,7 @@ void BuildModule84Scene() {
 // Module85's track at level 5 (the first model in use), with its model and
 // effects from the development bundles; the progress arrives on frame 3.
 void BuildModule85Scene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({n::kModule85TableName});
     FeatureSceneTicker::tickLoader = true;
     Open(n::kModule85WindowName);
@@ -3256,8 +3165,7 @@ void BuildModule85Scene() {
 // Module85's collection of seven models, three owned, the second active;
 // the list arrives on frame 3.
 void BuildModule85ModelsScene() {
-    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    UseDevBundles();
     Prepare({n::kModule85TableName});
     FeatureSceneTicker::tickLoader = true;
     Open(n::kModule85ModelWindowName);
@@ -3277,7 +3185,7 @@ void BuildModule85ModelsScene() {
 }
 
 void RegisterFeatureScenes() {
-    engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>();
+    features::scenes::RegisterSceneTypes();
     engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
     engine::SceneManager::RegisterScene("Module03", BuildModule03Scene);
     engine::SceneManager::RegisterScene("Module03Side", BuildModule03SideScene);

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "DevData.h"
 #include "InputOptions.h"
 #include "ResourceUpdate.h"
 #include "boot/login/LoginFlow.h"
@@ -30,6 +29,7 @@
 #include "features/chat/ChatWindow.h"
 #include "features/debug/LogCatcher.h"
 #include "features/names/FeatureNames.h"
+#include "features/scenes/DevData.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -310,7 +310,7 @@ void BuildLoginScene() {
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     cameraObject->AddComponent<boot::LoginBackdrop>();
     // The start-up behaviour ticks the loader; the backdrop the channels.
-    boot::BuildLoginScene(DevSampleFolder(), false);
+    boot::BuildLoginScene(features::scenes::DevSampleFolder(), false);
     if (!boot::SDKInterface::pendingLoginMessage.empty()) {
         std::string pending = std::move(boot::SDKInterface::pendingLoginMessage);
         boot::SDKInterface::pendingLoginMessage.clear();

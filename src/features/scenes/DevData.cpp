@@ -1,8 +1,8 @@
-#include "DevData.h"
+#include "features/scenes/DevData.h"
 
 #include <system_error>
 
-namespace app {
+namespace features::scenes {
 
 std::filesystem::path DevSampleFolder() {
     std::error_code ec;
@@ -11,4 +11,4 @@ std::filesystem::path DevSampleFolder() {
     return exe.parent_path().parent_path() / "data" / "dev";
 }
 
-}  // namespace app
+}  // namespace features::scenes

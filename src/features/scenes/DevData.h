@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-namespace app {
+namespace features::scenes {
 
 std::filesystem::path DevSampleFolder();
 
-}  // namespace app
+}  // namespace features::scenes
