@@ -3186,149 +3186,311 @@ void BuildModule85ModelsScene() {
 
 void RegisterFeatureScenes() {
     features::scenes::RegisterSceneTypes();
-    engine::SceneManager::RegisterScene("Module02", BuildModule02Scene);
-    engine::SceneManager::RegisterScene("Module03", BuildModule03Scene);
-    engine::SceneManager::RegisterScene("Module03Side", BuildModule03SideScene);
-    engine::SceneManager::RegisterScene("Module04", BuildModule04Scene);
-    engine::SceneManager::RegisterScene("Module05", BuildModule05Scene);
-    engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene);
-    engine::SceneManager::RegisterScene("Module06", BuildModule06Scene);
-    engine::SceneManager::RegisterScene("Module13", BuildModule13Scene);
-    engine::SceneManager::RegisterScene("Module14", BuildModule14Scene);
-    engine::SceneManager::RegisterScene("Module15", BuildModule15Scene);
-    engine::SceneManager::RegisterScene("Module16", BuildModule16Scene);
-    engine::SceneManager::RegisterScene("Module17", BuildModule17Scene);
-    engine::SceneManager::RegisterScene("Module18", BuildModule18Scene);
-    engine::SceneManager::RegisterScene("Module19Countdown", BuildModule19CountdownScene);
-    engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene);
-    engine::SceneManager::RegisterScene("Module21", BuildModule21Scene);
-    engine::SceneManager::RegisterScene("Module21ItemTip", BuildModule21ItemTipScene);
-    engine::SceneManager::RegisterScene("Module20", BuildModule20Scene);
-    engine::SceneManager::RegisterScene("Module19", BuildModule19Scene);
-    engine::SceneManager::RegisterScene("Module12", BuildModule12Scene);
-    engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene);
-    engine::SceneManager::RegisterScene("Module08", BuildModule08Scene);
-    engine::SceneManager::RegisterScene("Module09", BuildModule09Scene);
-    engine::SceneManager::RegisterScene("Module22", BuildModule22Scene);
-    engine::SceneManager::RegisterScene("Module10", BuildModule10Scene);
-    engine::SceneManager::RegisterScene("Module36", BuildModule36Scene);
-    engine::SceneManager::RegisterScene("Module36Popup", BuildModule36PopupScene);
-    engine::SceneManager::RegisterScene("Module36Store", BuildModule36StoreScene);
-    engine::SceneManager::RegisterScene("Module36Group", BuildModule36GroupScene);
-    engine::SceneManager::RegisterScene("Module40Second", BuildModule40SecondScene);
-    engine::SceneManager::RegisterScene("Module37", BuildModule37Scene);
-    engine::SceneManager::RegisterScene("ModelViewer", BuildModelViewerScene);
-    engine::SceneManager::RegisterScene("Module24", BuildModule24Scene);
-    engine::SceneManager::RegisterScene("Module26", BuildModule26Scene);
-    engine::SceneManager::RegisterScene("Module26Category", BuildModule26CategoryScene);
-    engine::SceneManager::RegisterScene("Module26Auto", BuildModule26AutoScene);
-    engine::SceneManager::RegisterScene("Module29Level", BuildModule29LevelScene);
-    engine::SceneManager::RegisterScene("Module27", BuildModule27Scene);
+    engine::SceneManager::RegisterScene("Module02", BuildModule02Scene,
+                                        "Module02's window on chapter 3 with three entries");
+    engine::SceneManager::RegisterScene("Module03", BuildModule03Scene,
+                                        "Module03's window with three entries of its table, one counting down");
+    engine::SceneManager::RegisterScene("Module03Side", BuildModule03SideScene,
+                                        "Module03's side panel on a map with three tracked entries counting down");
+    engine::SceneManager::RegisterScene("Module04", BuildModule04Scene,
+                                        "Module04's window on its first category with three entries and their costs");
+    engine::SceneManager::RegisterScene("Module05", BuildModule05Scene,
+                                        "Module05's window with five states of its list");
+    engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene,
+                                        "the external link window with its address and three rewards");
+    engine::SceneManager::RegisterScene("Module06", BuildModule06Scene,
+                                        "Module06's window with three of eight steps done and the activity running");
+    engine::SceneManager::RegisterScene("Module13", BuildModule13Scene,
+                                        "Module13's window at step 23 with node 2 claimed");
+    engine::SceneManager::RegisterScene("Module14", BuildModule14Scene,
+                                        "Module14's board window on board 1's first page of three rows");
+    engine::SceneManager::RegisterScene("Module15", BuildModule15Scene, "Module15's window with three rows of rewards");
+    engine::SceneManager::RegisterScene("Module16", BuildModule16Scene,
+                                        "Module16's window on day 3 of four days of rewards, days 1 and 2 claimed");
+    engine::SceneManager::RegisterScene("Module17", BuildModule17Scene,
+                                        "Module17's window with three rewards, the first claimable");
+    engine::SceneManager::RegisterScene("Module18", BuildModule18Scene,
+                                        "Module18's first window with eight rewards, its dates and a countdown");
+    engine::SceneManager::RegisterScene("Module19Countdown", BuildModule19CountdownScene,
+                                        "Module19's countdown view at 95 seconds");
+    engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene,
+                                        "Module21's pay window with four products");
+    engine::SceneManager::RegisterScene("Module21", BuildModule21Scene,
+                                        "Module21's window with a model and seven stats");
+    engine::SceneManager::RegisterScene(
+        "Module21ItemTip", BuildModule21ItemTipScene,
+        "a Module21 item in the item tip window: base stats, attributes, bonuses, a linked item and a price");
+    engine::SceneManager::RegisterScene(
+        "Module20", BuildModule20Scene,
+        "the Module20 shop with two entries of its first kind, one limited and one unlimited");
+    engine::SceneManager::RegisterScene("Module19", BuildModule19Scene,
+                                        "Module19's window on its third page with three items");
+    engine::SceneManager::RegisterScene("Module12", BuildModule12Scene,
+                                        "Module12's window on its entry 101 at star 1, level 3");
+    engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene,
+                                        "Module20's combine window with five candidates of one quality placed");
+    engine::SceneManager::RegisterScene("Module08", BuildModule08Scene,
+                                        "Module08's ranking list with three rows, the own one green");
+    engine::SceneManager::RegisterScene("Module09", BuildModule09Scene,
+                                        "Module09's window with three positions, two of them holding items");
+    engine::SceneManager::RegisterScene(
+        "Module22", BuildModule22Scene,
+        "Module22's main window on its first tab with the own group's record of two members");
+    engine::SceneManager::RegisterScene("Module10", BuildModule10Scene,
+                                        "Module10's window with two candidates, the first flagged");
+    engine::SceneManager::RegisterScene("Module36", BuildModule36Scene,
+                                        "Module36's main window with its prices and a log of three entries");
+    engine::SceneManager::RegisterScene("Module36Popup", BuildModule36PopupScene,
+                                        "Module36's result popup after a ten-run reply");
+    engine::SceneManager::RegisterScene("Module36Store", BuildModule36StoreScene,
+                                        "Module36's store window with nine stored items beside the bag");
+    engine::SceneManager::RegisterScene("Module36Group", BuildModule36GroupScene,
+                                        "Module36's group window from the development table");
+    engine::SceneManager::RegisterScene(
+        "Module40Second", BuildModule40SecondScene,
+        "Module40's second window: four rows in their states and the bar at 1200 of 2000");
+    engine::SceneManager::RegisterScene("Module37", BuildModule37Scene,
+                                        "Module37's board with its prizes, nine slots and a log of three records");
+    engine::SceneManager::RegisterScene(
+        "ModelViewer", BuildModelViewerScene,
+        "the model viewer with seven entries, a featured item and the class model on its backdrop");
+    engine::SceneManager::RegisterScene(
+        "Module24", BuildModule24Scene,
+        "Module24's entry window of kind 1 with three entries and the first's progress detail");
+    engine::SceneManager::RegisterScene("Module26", BuildModule26Scene,
+                                        "Module26's panel on its settings page with the server's settings shown");
+    engine::SceneManager::RegisterScene(
+        "Module26Category", BuildModule26CategoryScene,
+        "Module26's panel on its category page: six categories, the first with three entries");
+    engine::SceneManager::RegisterScene("Module26Auto", BuildModule26AutoScene,
+                                        "Module26's panel on its automatic-play page");
+    engine::SceneManager::RegisterScene("Module29Level", BuildModule29LevelScene,
+                                        "Module29's level window on level 5 beside level 6");
+    engine::SceneManager::RegisterScene(
+        "Module27", BuildModule27Scene,
+        "Module27's rank window with a page of three entries, the own rank and the info");
     RegisterModule28Scenes();
-    engine::SceneManager::RegisterScene("Module29", BuildModule29Scene);
-    engine::SceneManager::RegisterScene("Module30", BuildModule30Scene);
-    engine::SceneManager::RegisterScene("Module31", BuildModule31Scene);
-    engine::SceneManager::RegisterScene("Module33", BuildModule33Scene);
-    engine::SceneManager::RegisterScene("Module34", BuildModule34Scene);
-    engine::SceneManager::RegisterScene("Module35", BuildModule35Scene);
-    engine::SceneManager::RegisterScene("Module56", BuildModule56Scene);
-    engine::SceneManager::RegisterScene("Module38", BuildModule38Scene);
-    engine::SceneManager::RegisterScene("Module39", BuildModule39Scene);
-    engine::SceneManager::RegisterScene("Module40", BuildModule40Scene);
-    engine::SceneManager::RegisterScene("Module41", BuildModule41Scene);
-    engine::SceneManager::RegisterScene("Instance", BuildInstanceScene);
-    engine::SceneManager::RegisterScene("Module42", BuildModule42Scene);
-    engine::SceneManager::RegisterScene("Module52", BuildModule52Scene);
-    engine::SceneManager::RegisterScene("Module53", BuildModule53Scene);
-    engine::SceneManager::RegisterScene("Module53Upgrade", BuildModule53UpgradeScene);
-    engine::SceneManager::RegisterScene("Mailbox", BuildMailboxScene);
-    engine::SceneManager::RegisterScene("Module53Choice", BuildModule53ChoiceScene);
-    engine::SceneManager::RegisterScene("Module53Combine", BuildModule53CombineScene);
-    engine::SceneManager::RegisterScene("Module53Equip", BuildModule53EquipScene);
-    engine::SceneManager::RegisterScene("Module47", BuildModule47Scene);
-    engine::SceneManager::RegisterScene("Module48", BuildModule48Scene);
-    engine::SceneManager::RegisterScene("Module49", BuildModule49Scene);
-    engine::SceneManager::RegisterScene("Module55", BuildModule55Scene);
-    engine::SceneManager::RegisterScene("Module58B", BuildModule58BScene);
-    engine::SceneManager::RegisterScene("Module59", BuildModule59Scene);
-    engine::SceneManager::RegisterScene("Module51", BuildModule51Scene);
-    engine::SceneManager::RegisterScene("Module43", BuildModule43Scene);
-    engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene);
-    engine::SceneManager::RegisterScene("Module44", BuildModule44Scene);
-    engine::SceneManager::RegisterScene("Module46", BuildModule46Scene);
-    engine::SceneManager::RegisterScene("Module46Window", BuildModule46WindowScene);
-    engine::SceneManager::RegisterScene("Module46Result", BuildModule46ResultScene);
-    engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene);
-    engine::SceneManager::RegisterScene("Module65", BuildModule65Scene);
-    engine::SceneManager::RegisterScene("Module62", BuildModule62Scene);
-    engine::SceneManager::RegisterScene("Module63", BuildModule63Scene);
-    engine::SceneManager::RegisterScene("Module64", BuildModule64Scene);
-    engine::SceneManager::RegisterScene("Module66", BuildModule66Scene);
-    engine::SceneManager::RegisterScene("EntryDetailPanel", BuildEntryDetailPanelScene);
-    engine::SceneManager::RegisterScene("TravelPrompt", BuildTravelPromptScene);
-    engine::SceneManager::RegisterScene("HubMap", BuildHubMapScene);
-    engine::SceneManager::RegisterScene("HubGoalPanel", BuildHubGoalPanelScene);
-    engine::SceneManager::RegisterScene("HubChoiceDialog", BuildHubChoiceDialogScene);
-    engine::SceneManager::RegisterScene("HubStageMap", BuildHubStageMapScene);
-    engine::SceneManager::RegisterScene("HubResult", BuildHubResultScene);
-    engine::SceneManager::RegisterScene("HubResultCards", BuildHubResultCardsScene);
-    engine::SceneManager::RegisterScene("HubMapResult", BuildHubMapResultScene);
-    engine::SceneManager::RegisterScene("HubTargetList", BuildHubTargetListScene);
-    engine::SceneManager::RegisterScene("HubMapRank", BuildHubMapRankScene);
-    engine::SceneManager::RegisterScene("HubInstanceEntry", BuildHubInstanceEntryScene);
-    engine::SceneManager::RegisterScene("Module86", BuildModule86Scene);
-    engine::SceneManager::RegisterScene("Module87", BuildModule87Scene);
-    engine::SceneManager::RegisterScene("SlotDraw", BuildSlotDrawScene);
-    engine::SceneManager::RegisterScene("CharacterShowcase", BuildCharacterShowcaseScene);
-    engine::SceneManager::RegisterScene("Module90", BuildModule90Scene);
-    engine::SceneManager::RegisterScene("Module83", BuildModule83Scene);
-    engine::SceneManager::RegisterScene("Module83Travel", BuildModule83TravelScene);
-    engine::SceneManager::RegisterScene("Module67", BuildModule67Scene);
-    engine::SceneManager::RegisterScene("Module68", BuildModule68Scene);
-    engine::SceneManager::RegisterScene("Module72", BuildModule72Scene);
-    engine::SceneManager::RegisterScene("Module70", BuildModule70Scene);
-    engine::SceneManager::RegisterScene("Module73", BuildModule73Scene);
-    engine::SceneManager::RegisterScene("PanelSet", BuildPanelSetScene);
-    engine::SceneManager::RegisterScene("Module74", BuildModule74Scene);
-    engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene);
-    engine::SceneManager::RegisterScene("Module95", BuildModule95Scene);
-    engine::SceneManager::RegisterScene("Module95Gift", BuildModule95GiftScene);
-    engine::SceneManager::RegisterScene("Module93", BuildModule93Scene);
-    engine::SceneManager::RegisterScene("Module96Invite", BuildModule96InviteScene);
-    engine::SceneManager::RegisterScene("PhrasePanel", BuildPhrasePanelScene);
-    engine::SceneManager::RegisterScene("Module99", BuildModule99Scene);
-    engine::SceneManager::RegisterScene("Module98", BuildModule98Scene);
-    engine::SceneManager::RegisterScene("Module100", BuildModule100Scene);
-    engine::SceneManager::RegisterScene("Module97", BuildModule97Scene);
-    engine::SceneManager::RegisterScene("Debug", BuildDebugScene);
-    engine::SceneManager::RegisterScene("Module75", BuildModule75Scene);
-    engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene);
-    engine::SceneManager::RegisterScene("Module57", BuildModule57Scene);
-    engine::SceneManager::RegisterScene("Module58", BuildModule58Scene);
-    engine::SceneManager::RegisterScene("Module60", BuildModule60Scene);
-    engine::SceneManager::RegisterScene("ItemList", BuildItemListScene);
-    engine::SceneManager::RegisterScene("Module65Shop", BuildModule65ShopScene);
-    engine::SceneManager::RegisterScene("Module65Rank", BuildModule65RankScene);
-    engine::SceneManager::RegisterScene("Module65Choice", BuildModule65ChoiceScene);
-    engine::SceneManager::RegisterScene("Module65Upgrade", BuildModule65UpgradeScene);
-    engine::SceneManager::RegisterScene("Module69", BuildModule69Scene);
-    engine::SceneManager::RegisterScene("Module69Puzzle", BuildModule69PuzzleScene);
-    engine::SceneManager::RegisterScene("Module65List", BuildModule65ListScene);
-    engine::SceneManager::RegisterScene("Module65PopupList", BuildModule65PopupListScene);
-    engine::SceneManager::RegisterScene("Module65Post", BuildModule65PostScene);
-    engine::SceneManager::RegisterScene("Module65Exchange", BuildModule65ExchangeScene);
-    engine::SceneManager::RegisterScene("Module65Settings", BuildModule65SettingsScene);
-    engine::SceneManager::RegisterScene("Module65Record", BuildModule65RecordScene);
-    engine::SceneManager::RegisterScene("Module71", BuildModule71Scene);
-    engine::SceneManager::RegisterScene("Module89", BuildModule89Scene);
-    engine::SceneManager::RegisterScene("Module91", BuildModule91Scene);
-    engine::SceneManager::RegisterScene("Module92", BuildModule92Scene);
-    engine::SceneManager::RegisterScene("Module92List", BuildModule92ListScene);
-    engine::SceneManager::RegisterScene("Module78", BuildModule78Scene);
-    engine::SceneManager::RegisterScene("Module79", BuildModule79Scene);
-    engine::SceneManager::RegisterScene("Module77", BuildModule77Scene);
-    engine::SceneManager::RegisterScene("Module84", BuildModule84Scene);
-    engine::SceneManager::RegisterScene("Module85", BuildModule85Scene);
-    engine::SceneManager::RegisterScene("Module85Models", BuildModule85ModelsScene);
+    engine::SceneManager::RegisterScene("Module29", BuildModule29Scene,
+                                        "Module29's window on its information page: level 5, one other member");
+    engine::SceneManager::RegisterScene(
+        "Module30", BuildModule30Scene,
+        "Module30's entry window: one entry owned and trained, one not owned, one locked");
+    engine::SceneManager::RegisterScene(
+        "Module31", BuildModule31Scene,
+        "Module31's entry window on track A: one entry owned, one not owned, one locked");
+    engine::SceneManager::RegisterScene("Module33", BuildModule33Scene,
+                                        "Module33's main window on the second of three pages");
+    engine::SceneManager::RegisterScene("Module34", BuildModule34Scene,
+                                        "Module34's exchange window with items on both sides");
+    engine::SceneManager::RegisterScene("Module35", BuildModule35Scene,
+                                        "Module35's window with an open draw of ten tiles");
+    engine::SceneManager::RegisterScene(
+        "Module56", BuildModule56Scene,
+        "Module56's board of every cell kind, the token on cell 6 and two rewards waiting");
+    engine::SceneManager::RegisterScene("Module38", BuildModule38Scene,
+                                        "Module38's window with seven slots holding items");
+    engine::SceneManager::RegisterScene("Module39", BuildModule39Scene,
+                                        "Module39's window with three entries and the featured one");
+    engine::SceneManager::RegisterScene("Module40", BuildModule40Scene,
+                                        "Module40's window on a progress entry with three rows of rewards");
+    engine::SceneManager::RegisterScene("Module41", BuildModule41Scene,
+                                        "Module41's window with three entries of the development table");
+    engine::SceneManager::RegisterScene(
+        "Instance", BuildInstanceScene,
+        "the instance window as its shortcut entry opens it, with the development instances' records");
+    engine::SceneManager::RegisterScene("Module42", BuildModule42Scene,
+                                        "Module42's window with three entries for a level 30 character");
+    engine::SceneManager::RegisterScene("Module52", BuildModule52Scene, "Module52's window with a kept form");
+    engine::SceneManager::RegisterScene("Module53", BuildModule53Scene,
+                                        "Module53's window with three members and the first one's detail");
+    engine::SceneManager::RegisterScene("Module53Upgrade", BuildModule53UpgradeScene,
+                                        "Module53's upgrade page with a member at level 20");
+    engine::SceneManager::RegisterScene("Mailbox", BuildMailboxScene,
+                                        "Module81's mailbox with six mails, one of them the system's, three unread");
+    engine::SceneManager::RegisterScene("Module53Choice", BuildModule53ChoiceScene,
+                                        "Module53's choice window with seven offers and the tickets in the bag");
+    engine::SceneManager::RegisterScene("Module53Combine", BuildModule53CombineScene,
+                                        "Module53's combine window with a target and two chosen items");
+    engine::SceneManager::RegisterScene("Module53Equip", BuildModule53EquipScene,
+                                        "Module53's window on its equipment page with three pieces in the bag");
+    engine::SceneManager::RegisterScene("Module47", BuildModule47Scene,
+                                        "Module47's window with three entries, one marked");
+    engine::SceneManager::RegisterScene("Module48", BuildModule48Scene,
+                                        "Module48's window on the first of two pages of search results");
+    engine::SceneManager::RegisterScene("Module49", BuildModule49Scene, "Module49's window with a state at stage 3");
+    engine::SceneManager::RegisterScene(
+        "Module55", BuildModule55Scene,
+        "Module55's page with sixteen prize items, two drawn, three rewards and two winners");
+    engine::SceneManager::RegisterScene("Module58B", BuildModule58BScene,
+                                        "Module58B's window with four items of one grade and level in its slots");
+    engine::SceneManager::RegisterScene("Module59", BuildModule59Scene,
+                                        "Module59's window with three bag items chosen in the item list panel");
+    engine::SceneManager::RegisterScene("Module51", BuildModule51Scene,
+                                        "Module51's catch game in its second round of five");
+    engine::SceneManager::RegisterScene("Module43", BuildModule43Scene,
+                                        "Module43's window with an owned and a growing record");
+    engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene,
+                                        "Module43's second window with a list of seven players");
+    engine::SceneManager::RegisterScene("Module44", BuildModule44Scene,
+                                        "Module44's board with two rows, its texts and the own line");
+    engine::SceneManager::RegisterScene("Module46", BuildModule46Scene, "Module46's counter board with three values");
+    engine::SceneManager::RegisterScene("Module46Window", BuildModule46WindowScene,
+                                        "Module46's window with two players and two entries");
+    engine::SceneManager::RegisterScene("Module46Result", BuildModule46ResultScene,
+                                        "Module46's result panel with its values on map 50001");
+    engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene, "Module22's portrait and name window");
+    engine::SceneManager::RegisterScene("Module65", BuildModule65Scene,
+                                        "Module65's window with the own state and seven heads-up entries");
+    engine::SceneManager::RegisterScene("Module62", BuildModule62Scene,
+                                        "Module62's window with an item of part 3 at level 1 and its state");
+    engine::SceneManager::RegisterScene("Module63", BuildModule63Scene,
+                                        "Module63's window with an item, its cost rows and three tiers");
+    engine::SceneManager::RegisterScene("Module64", BuildModule64Scene,
+                                        "Module64's window with a worn item: two rows in force and one rolled set");
+    engine::SceneManager::RegisterScene("Module66", BuildModule66Scene, "Module66's three cards with a count of 4");
+    engine::SceneManager::RegisterScene(
+        "EntryDetailPanel", BuildEntryDetailPanelScene,
+        "the guide's item detail panel over a held piece of equipment, with its close button");
+    engine::SceneManager::RegisterScene("TravelPrompt", BuildTravelPromptScene,
+                                        "the guide's travel prompt counting down to a walk into the town");
+    engine::SceneManager::RegisterScene(
+        "HubMap", BuildHubMapScene,
+        "a hub map run from its start: the stage card, the start overlay counting down, the ring and the run's state");
+    engine::SceneManager::RegisterScene("HubGoalPanel", BuildHubGoalPanelScene,
+                                        "the request hub's goal panel with four goals and its countdown");
+    engine::SceneManager::RegisterScene("HubChoiceDialog", BuildHubChoiceDialogScene,
+                                        "the request hub's choice dialog counting down");
+    engine::SceneManager::RegisterScene(
+        "HubStageMap", BuildHubStageMapScene,
+        "the request hub's stage map on its second chapter: five nodes played, two chests claimable");
+    engine::SceneManager::RegisterScene(
+        "HubResult", BuildHubResultScene,
+        "the request hub's result window on a finished map: three stars, four rewards, the counters at their end");
+    engine::SceneManager::RegisterScene(
+        "HubResultCards", BuildHubResultCardsScene,
+        "the request hub's result card page after the second card was picked and its rewards arrived");
+    engine::SceneManager::RegisterScene("HubMapResult", BuildHubMapResultScene,
+                                        "the request hub's map result window with three totals and seven items");
+    engine::SceneManager::RegisterScene("HubTargetList", BuildHubTargetListScene,
+                                        "the request hub's target list with three targets, the first done");
+    engine::SceneManager::RegisterScene(
+        "HubMapRank", BuildHubMapRankScene,
+        "the request hub's map rank panel with three rows, its footer value and a countdown");
+    engine::SceneManager::RegisterScene(
+        "HubInstanceEntry", BuildHubInstanceEntryScene,
+        "two instance entry cells: one with its action button and strip, one selected with its badge");
+    engine::SceneManager::RegisterScene("Module86", BuildModule86Scene,
+                                        "Module86's ladder on its second of three tiers, counting down");
+    engine::SceneManager::RegisterScene("Module87", BuildModule87Scene,
+                                        "Module87's ring with twelve prizes and its clock");
+    engine::SceneManager::RegisterScene("SlotDraw", BuildSlotDrawScene,
+                                        "the twelve-slot draw with its prizes and the ticket in the bag");
+    engine::SceneManager::RegisterScene(
+        "CharacterShowcase", BuildCharacterShowcaseScene,
+        "the character showcase of a kind 1 character on a stage, its skip button in the corner");
+    engine::SceneManager::RegisterScene("Module90", BuildModule90Scene,
+                                        "Module90's event with its dates, text and number");
+    engine::SceneManager::RegisterScene(
+        "Module83", BuildModule83Scene,
+        "Module83's travel window on map 1001 with the own character and another player");
+    engine::SceneManager::RegisterScene(
+        "Module83Travel", BuildModule83TravelScene,
+        "Module83's travel window on its world map tab with the prompt of its first region");
+    engine::SceneManager::RegisterScene("Module67", BuildModule67Scene, "Module67's list of two rows");
+    engine::SceneManager::RegisterScene("Module68", BuildModule68Scene,
+                                        "Module68's window with two log records, the activity and a ranking page");
+    engine::SceneManager::RegisterScene("Module72", BuildModule72Scene,
+                                        "Module72's window with three entries of its first tab");
+    engine::SceneManager::RegisterScene(
+        "Module70", BuildModule70Scene,
+        "Module70's bracket in its second stage: 27 entrants of two servers, the own side in group 4");
+    engine::SceneManager::RegisterScene("Module73", BuildModule73Scene,
+                                        "Module73's window with two look items and a worn one");
+    engine::SceneManager::RegisterScene(
+        "PanelSet", BuildPanelSetScene,
+        "the panel set with an item's full record: stars, extra stats, record entries and a set");
+    engine::SceneManager::RegisterScene("Module74", BuildModule74Scene,
+                                        "Module74's window with its bundle and a state in its second group");
+    engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene,
+                                        "Module95's choice window with the development items on its cards");
+    engine::SceneManager::RegisterScene("Module95", BuildModule95Scene,
+                                        "Module95's status window with the activity running and a record of level 4");
+    engine::SceneManager::RegisterScene("Module95Gift", BuildModule95GiftScene,
+                                        "Module95's gift window with its three offers");
+    engine::SceneManager::RegisterScene(
+        "Module93", BuildModule93Scene,
+        "Module93's skill window: nine skills over two pages, two known, one on the bar");
+    engine::SceneManager::RegisterScene("Module96Invite", BuildModule96InviteScene,
+                                        "Module96's invitation popup for a named inviter");
+    engine::SceneManager::RegisterScene("PhrasePanel", BuildPhrasePanelScene,
+                                        "the phrase panel of map 21201 with three letters collected");
+    engine::SceneManager::RegisterScene("Module99", BuildModule99Scene,
+                                        "Module99's window on its board: three tabs, the piece on slot 2");
+    engine::SceneManager::RegisterScene("Module98", BuildModule98Scene,
+                                        "Module98's window at level 4 of ten, level 2's rewards waiting");
+    engine::SceneManager::RegisterScene("Module100", BuildModule100Scene,
+                                        "Module100's window on its second stage at level 9");
+    engine::SceneManager::RegisterScene("Module97", BuildModule97Scene,
+                                        "Module97's party panel with two other members, one away, one halfway");
+    engine::SceneManager::RegisterScene("Debug", BuildDebugScene, "the developer's debug window on its command panel");
+    engine::SceneManager::RegisterScene("Module75", BuildModule75Scene,
+                                        "Module75's window on its first page: two players of list 1, one of them away");
+    engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene,
+                                        "Module53's pick window with the current record and three more");
+    engine::SceneManager::RegisterScene("Module57", BuildModule57Scene, "Module57's window with two items chosen");
+    engine::SceneManager::RegisterScene("Module58", BuildModule58Scene,
+                                        "Module58's window with a worn item and three gems set in it");
+    engine::SceneManager::RegisterScene("Module60", BuildModule60Scene,
+                                        "Module60's upgrade window on the own character's worn and carried pieces");
+    engine::SceneManager::RegisterScene("ItemList", BuildItemListScene,
+                                        "the item list window on the own character's worn and carried pieces");
+    engine::SceneManager::RegisterScene("Module65Shop", BuildModule65ShopScene,
+                                        "Module65's points shop with 950 points and the stock of its first tab");
+    engine::SceneManager::RegisterScene("Module65Rank", BuildModule65RankScene,
+                                        "Module65's ranking with its first page and a running countdown");
+    engine::SceneManager::RegisterScene("Module65Choice", BuildModule65ChoiceScene,
+                                        "Module65's choice window in the choosing state with the second option");
+    engine::SceneManager::RegisterScene("Module65Upgrade", BuildModule65UpgradeScene,
+                                        "Module65's upgrade window with two entries, the first at level 3");
+    engine::SceneManager::RegisterScene("Module69", BuildModule69Scene,
+                                        "Module69's ranking panel and countdown label on its map, with two rows");
+    engine::SceneManager::RegisterScene("Module69Puzzle", BuildModule69PuzzleScene,
+                                        "Module69's finished puzzle: the pieces home, the point and the go button");
+    engine::SceneManager::RegisterScene("Module65List", BuildModule65ListScene,
+                                        "Module65's filtered list with three entries, the second of kind 2");
+    engine::SceneManager::RegisterScene("Module65PopupList", BuildModule65PopupListScene,
+                                        "Module65's popup list with three entries");
+    engine::SceneManager::RegisterScene("Module65Post", BuildModule65PostScene, "Module65's post window");
+    engine::SceneManager::RegisterScene("Module65Exchange", BuildModule65ExchangeScene,
+                                        "Module65's exchange window with its two remaining amounts");
+    engine::SceneManager::RegisterScene("Module65Settings", BuildModule65SettingsScene,
+                                        "Module65's settings window with its option at 2000");
+    engine::SceneManager::RegisterScene("Module65Record", BuildModule65RecordScene,
+                                        "Module65's record list with two rows");
+    engine::SceneManager::RegisterScene("Module71", BuildModule71Scene,
+                                        "Module71's window with its info and the rank board");
+    engine::SceneManager::RegisterScene("Module89", BuildModule89Scene,
+                                        "Module89's board on kind 1 with three rows, the second the own player's");
+    engine::SceneManager::RegisterScene(
+        "Module91", BuildModule91Scene,
+        "Module91's window on page 0: two purchases left at the first price, none at the second");
+    engine::SceneManager::RegisterScene(
+        "Module92", BuildModule92Scene,
+        "Module92's shop window on its default shop with three goods, one with a cost item");
+    engine::SceneManager::RegisterScene("Module92List", BuildModule92ListScene,
+                                        "Module92's list window of the wallet-amount-5 shop");
+    engine::SceneManager::RegisterScene(
+        "Module78", BuildModule78Scene,
+        "the character window of a class 3 character without a group, its model from the bundles");
+    engine::SceneManager::RegisterScene("Module79", BuildModule79Scene,
+                                        "the player view of player 42 with its detail record");
+    engine::SceneManager::RegisterScene("Module77", BuildModule77Scene, "Module77's window with its two entries");
+    engine::SceneManager::RegisterScene(
+        "Module84", BuildModule84Scene,
+        "Module84's window for an entry at level 25 with two rewards claimed, its stage model from the bundles");
+    engine::SceneManager::RegisterScene("Module85", BuildModule85Scene,
+                                        "Module85's track at level 5 with its model and effects from the bundles");
+    engine::SceneManager::RegisterScene("Module85Models", BuildModule85ModelsScene,
+                                        "Module85's collection of seven models, three owned, the second active");
 }
 }  // namespace app

@@ -355,13 +355,19 @@ void StartNativeSide(const ClientOptions& o) {
 }  // namespace
 
 void RegisterMainJobScenes() {
-    engine::SceneManager::RegisterScene(kStartSceneName, BuildStartScene);
-    engine::SceneManager::RegisterScene(kLoginScene, BuildLoginScene);
+    engine::SceneManager::RegisterScene(kStartSceneName, BuildStartScene,
+                                        "the game's start-up: start-up behaviour, splash, then the login scene");
+    engine::SceneManager::RegisterScene(
+        kLoginScene, BuildLoginScene,
+        "the login scene: the account service's sign-in screens, then the login front end");
     // The main scene with the chat window (its strip on the main screen).
-    engine::SceneManager::RegisterScene(boot::LoginFlow::kMainSceneName, [] {
-        scene::BuildGameScene();
-        if (engine::GameObject* root = ui::UIRoots::UIRoot()) features::ChatWindow::Create(root);
-    });
+    engine::SceneManager::RegisterScene(
+        boot::LoginFlow::kMainSceneName,
+        [] {
+            scene::BuildGameScene();
+            if (engine::GameObject* root = ui::UIRoots::UIRoot()) features::ChatWindow::Create(root);
+        },
+        "the main scene as the login flow enters it, with the chat strip");
 }
 
 void StartMainJob(const ClientOptions& options) {

@@ -43,6 +43,7 @@ void BuildModule28Scene() {
     Open(n::kModule28WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module28Note::FirstList, Module28SampleList()); };
 }
+
 void BuildModule28SecondScene() {
     Prepare({n::kModule28Table, "item"});
     features::Module28State::ResetForTests();
@@ -101,9 +102,12 @@ features::Module32KeyTable Module32SamplePage() {
 }
 
 void RegisterModule28Scenes() {
-    engine::SceneManager::RegisterScene("Module28", BuildModule28Scene);
-    engine::SceneManager::RegisterScene("Module28Second", BuildModule28SecondScene);
-    engine::SceneManager::RegisterScene("Module32", BuildModule32Scene);
+    engine::SceneManager::RegisterScene("Module28", BuildModule28Scene,
+                                        "Module28's first window with three owned entries, one counting down");
+    engine::SceneManager::RegisterScene("Module28Second", BuildModule28SecondScene,
+                                        "Module28's second window at level 37 with an entry chosen");
+    engine::SceneManager::RegisterScene("Module32", BuildModule32Scene,
+                                        "Module32's list window with a page of four rows and the own value");
 }
 
 }  // namespace app

@@ -86,8 +86,10 @@ void BuildQuestTalkScene() {
 }  // namespace
 
 void RegisterQuestScenes() {
-    engine::SceneManager::RegisterScene("Quests", BuildQuestsScene);
-    engine::SceneManager::RegisterScene("QuestTalk", BuildQuestTalkScene);
+    engine::SceneManager::RegisterScene("Quests", BuildQuestsScene,
+                                        "the main screen's quest list and tracker with three quests");
+    engine::SceneManager::RegisterScene("QuestTalk", BuildQuestTalkScene,
+                                        "the quest list and tracker with the talk window typing an NPC's line");
 }
 
 }  // namespace app
