@@ -379,175 +379,6 @@ using features::scenes::OwnWithWallet;
 using features::scenes::Prepare;
 using features::scenes::UseDevBundles;
 
-void BuildModule02Scene() {
-    Prepare({n::kModule02ConfigTable});
-    features::Module01Data& d = features::Module01Data::Instance();
-    d.Chapter = 3;
-    d.ActionAvailable = true;
-    d.ProgressCount = 3;
-    d.RecordAValue = 75;
-    d.RecordALevel = 2;
-    d.RecordAExtra = 4;
-    d.Entries = std::vector<features::Module02Entry>{
-        {101, "云天行", 1, 75, 3}, {102, "雪见", 2, 96, 3}, {103, "龙葵", 0, 130, 3}};
-    Open(features::kModule02WindowName);
-}
-
-void BuildModule05Scene() {
-    Prepare({n::kModule05FeatureName});
-    features::Module05Config& config = features::Module05Config::Instance();
-    config.states = {{13, 2, 2, 1, 0}, {3, 2, 5, 0, 0}, {28, 9, 4, 0, 0}, {6, 3, 3, 0, 1}, {1, 1, 1, 0, 1}};
-    Open(n::kModule05WindowName);
-    FeatureSceneTicker::reply = [] { framework::Send(features::Module05Note::ListChanged); };
-}
-
-void BuildExternalLinkScene() {
-    Prepare({});
-    Open(n::kExternalLinkWindowName);
-    FeatureSceneTicker::reply = [] {
-        features::ExternalLinkData data;
-        data.rewards = {{200001, 2, 0}, {200002, 1, 0}, {200003, 5, 0}};
-        data.address = "https://game.example.org/event";
-        framework::Send(features::ExternalLinkNote::DataReady, data);
-    };
-}
-
-void BuildModule06Scene() {
-    Prepare({n::kModule06FeatureName});
-    Open(n::kModule06WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module06Data& d = features::Module06Data::Instance();
-        d.count = 3;
-        d.statuses = {2, 2, 1, 0, 0, 0, 0, 0};
-        d.active = true;
-        d.startTime = 1700000000;
-        framework::Send(features::Module06Note::Changed);
-    };
-}
-
-// Module04's categories in Module62's table, and the holdings the scene shows.
-constexpr const char* kModule04Config = R"({"module04": {
-    "kinds": [101, 102, 117], "0": {"start": 101},
-    "101": {"name": "宝石", "201": {"cost": [200001, 3]}, "202": {"cost": [200002, 5]}},
-    "102": {"name": "材料", "301": {"cost": [200003, 4]}}, "117": {"name": "限定"}}})";
-
-void BuildModule04Scene() {
-    Prepare({"item"});
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
-                                                         framework::Json::Deserialize(kModule04Config));
-    features::Module04Window::HeldAmount = [](int32_t id) { return id == 200001 ? 7 : 4; };
-    Open(features::Module04Start::kWindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module04List list;
-        list.kind = 101;
-        list.entries = {{200010, 0, 0, 101, {{200001, 3}}},
-                        {200011, 0, 0, 101, {{200002, 5}}},
-                        {200012, 0, 0, 101, {{200001, 1}, {200002, 1}, {200003, 1}, {200004, 1}}}};
-        framework::Send(features::Module04Note::ListReady, list);
-    };
-}
-
-constexpr const char* kModule03Table = R"({
-    "10": {"name": "雪原试炼", "kind": "0", "level": "2050", "line1": "雪原", "detail1": "每日", "detail4": "三人",
-           "link": "门票", "rewards": [{"id": "200001"}, {"id": "200002"}]},
-    "12": {"name": "火山挑战", "kind": "2", "level": "5", "count": "1"},
-    "13": {"name": "深海秘境", "kind": "1"}})";
-
-void BuildModule03Scene() {
-    Prepare({});
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
-                                                         framework::Json::Deserialize(kModule03Table));
-    Open(features::Module03Start::kWindowName);
-    FeatureSceneTicker::reply = [] {
-        std::vector<features::Module03Entry> list(3);
-        list[0].Id = 10, list[0].EndFlag = 1, list[0].Seconds = 3725, list[0].Note = "限时开放", list[0].Count = 2;
-        list[1].Id = 12, list[1].EndFlag = 1, list[1].Count = 1;
-        list[2].Id = 13, list[2].EndFlag = 1, list[2].Tab = 3, list[2].Seconds = 60;
-        features::Module03Data& d = features::Module03Data::Instance();
-        d.ClearEntryLists();
-        d.StoreEntryList(std::move(list));
-        framework::Send(features::Module03Note::EntriesChanged, 0);
-    };
-}
-
-// Module03's side panel on a map that shows the kind-3 tracked entries.
-void BuildModule03SideScene() {
-    Prepare({});
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
-                                                         framework::Json::Deserialize(kModule03Table));
-    framework::SceneMath::MapIdText = "40103";
-    std::vector<features::Module03Entry> list(3);
-    for (size_t i = 0; i < list.size(); ++i) {
-        list[i].Id = int32_t(10 + i);
-        list[i].Tab = 4;
-        list[i].Seconds = int32_t(3725 - 1800 * i);
-        list[i].Position = std::array<int32_t, 2>{100, 200};
-    }
-    features::Module03Data::Instance().StoreTrackList(std::move(list));
-    // The main screen's holder of the panel sits at the bottom left corner.
-    ui::UIFactory::AddChildComponent<features::Module03SidePanel>(ui::UIRoots::UIRoot(), 567 - 568, 329 - 320, 0);
-}
-
-void BuildModule15Scene() {
-    Prepare({"item"});
-    Open(n::kModule15WindowName);
-    FeatureSceneTicker::reply = [] {
-        std::vector<features::Module15Row> rows = {{30, 2, {{200001, 2, 0}}},
-                                                   {40, 1, {{200001, 1, 0}, {200002, 5, 0}, {200003, 1, 0}}},
-                                                   {1001, 0, {{200002, 3, 0}}}};
-        framework::Send(features::Module15Notes::ListUpdated, rows);
-    };
-}
-
-void BuildModule16Scene() {
-    Prepare({"item"});
-    features::Module16Data::Reset();
-    for (int32_t day = 1; day <= 4; ++day)
-        for (int32_t i = 0; i < 5; ++i)
-            features::Module16Data::rewards.push_back(
-                {i == 0 ? 2 : 200001 + i, day * 10 + i, 0, i == 4 ? 103 : 0, i == 1 ? 1 : 0});
-    features::Module16Data::day = 3;
-    features::Module16Data::claimedDays = {1, 2};
-    features::Module16Data::bonusDays = {1};
-    Open(n::kModule16WindowName);
-}
-
-void BuildModule17Scene() {
-    Prepare({"item"});
-    Open(n::kModule17WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module17State state{100, 99, {{200001, 1, 0, 0, 1}, {200002, 2, 0, 0, 0}, {200003, 3, 0, 0, 0}}};
-        framework::Send(features::Module17Notes::StateUpdated, state);
-    };
-}
-
-void BuildModule18Scene() {
-    Prepare({"item"});
-    Open(n::kModule18WindowAName);
-    FeatureSceneTicker::reply = [] {
-        net::Msg0900 m;
-        m.actionCount = 12;
-        for (int32_t i = 0; i < 8; ++i) {
-            auto& e = m.rewards.emplace_back(std::make_unique<net::Msg1014>());
-            e->itemId = 200001 + i % 3;
-            e->amount = i + 1;
-        }
-        m.startTime = 1700000000;
-        m.endTime = 1700604800;
-        m.remainingSeconds = 3725;
-        m.buttonValues = {0, 5, 0};
-        m.infoNumber = 66;
-        if (features::Module18WindowA::Instance) features::Module18WindowA::Instance->ApplyInfo(m);
-    };
-}
-
-void BuildModule19CountdownScene() {
-    Prepare({});
-    features::Module19CountdownView* view = features::Module19CountdownView::Instance();
-    view->SetValues(95, 3, 3);
-    view->Show();
-}
-
 constexpr const char* kModule21Products = R"({"1": {"pay": "6", "shown": "60", "number": "1"},
     "2": {"pay": "30", "shown": "300", "number": "2"}, "3": {"pay": "648", "shown": "6480", "number": "3"},
     "4": {"pay": "98", "shown": "980", "number": "4"}})";
@@ -885,83 +716,6 @@ void BuildModule20CombineScene() {
     };
 }
 
-// Module19's window on its third page.
-void BuildModule19Scene() {
-    Prepare({"item"});
-    Open(n::kModule19WindowName);
-    FeatureSceneTicker::reply = [] {
-        if (features::Module19Window::instance)
-            features::Module19Window::instance->ShowPage(features::Module19Entry{
-                2, 4500, "60级", framework::Json::Deserialize(R"(["200001", "200002", "200003"])")});
-    };
-}
-
-constexpr const char* kModule12SceneTable = R"({
-    "groups": [[101, 102], [201, 202, 205]], "unlocked": {"0": [101]}, "maxLevel": 100, "costItem": 200003,
-    "1": {"name": "青龙", "rule": 1, "levels": {"3": {"stats": {"hp": 100, "attack": 10, "defense": 20, "hit": 5,
-          "dodge": 5, "crit": 3, "tough": 4}}, "4": {"stats": {"hp": 120, "attack": 12, "defense": 20, "hit": 6,
-          "dodge": 5, "crit": 3, "tough": 5}}}},
-    "2": {"name": "白虎", "rule": 1, "levels": {}},
-    "costs": {"x1": {"3": {"item": 3, "currency": 500}}}})";
-constexpr const char* kModule12SceneRules = R"({"1": {"keys": ["attack", "crit"], "template": "攻击{0} 暴击{1}",
-    "0": {"attack": "+10", "crit": "1"}, "1": {"attack": "+20", "crit": "2"}}})";
-
-// Module12's window on its entry 101 (star 1, level 3).
-void BuildModule12Scene() {
-    Prepare({"item"});
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule12Table,
-                                                         framework::Json::Deserialize(kModule12SceneTable));
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule12RuleTable,
-                                                         framework::Json::Deserialize(kModule12SceneRules));
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->ScoreCoefficientA = 1.5;
-    own->ScoreCoefficientB = 2.0;
-    framework::DataManager::Instance().LocalPlayer = own;
-    features::Module12Window::preselectedId = 101;
-    Open(n::kModule12WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto m = std::make_shared<net::Msg0985>();
-        m->ids = {205, 101};
-        m->levels = {100, 3};
-        m->progress = {0, 400};
-        m->options = {0, 0};
-        m->extras = {0, 0};
-        if (features::Module12Window::instance) features::Module12Window::instance->OnListReceived(m);
-    };
-}
-// Module08's ranking list with three rows, the own one green.
-void BuildModule08Scene() {
-    Prepare({n::kModule08ConfigTable});
-    auto player = std::make_shared<framework::LocalPlayerData>();
-    player->ExtraText = "云天行";
-    framework::DataManager::Instance().LocalPlayer = player;
-    Open(n::kModule08ListWindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module08ListTable table;
-        table[n::kModule08ListKey] = {{1, "云天行", 900, 12}, {2, "雪见", 850, 9}, {3, "龙葵", 720, 4}};
-        framework::Send(features::Module08Note::ListData, table);
-    };
-}
-
-// Module09's window with three positions, two of them holding items.
-void BuildModule09Scene() {
-    Prepare({"item"});
-    Open(n::kModule09WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto list = std::make_shared<net::Msg0755>();
-        list->slotCount = 3;
-        list->used = 2;
-        list->total = 9;
-        for (auto [index, id, amount] : {std::tuple{0, 200001, 2}, std::tuple{2, 200002, 5}}) {
-            auto& e = list->entries.emplace_back(std::make_unique<net::Msg1014>());
-            e->index = index;
-            e->itemId = id;
-            e->amount = amount;
-        }
-        framework::Send(features::Module09Note::ListReceived, std::shared_ptr<const net::Msg0755>(list));
-    };
-}
-
 // Module22's main window on its first tab with the own group's record.
 void BuildModule22Scene() {
     Prepare({});
@@ -988,42 +742,7 @@ void BuildModule22Scene() {
     };
 }
 
-// Module10's window with two candidates, the first flagged.
-void BuildModule10Scene() {
-    Prepare({"item"});
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Field6 = 1;
-    framework::DataManager::Instance().LocalPlayer = own;
-    features::Module10Data::Instance().SlotKey = 2;
-    Open(n::kModule10WindowName);
-    FeatureSceneTicker::reply = [] {
-        net::Msg0895 list;
-        list.itemIds = {200001, 200002};
-        list.flags = {1, 0};
-        features::Module10Data::Instance().OnList(list);
-    };
-}
-
 }  // namespace
-
-// Module13 at step 23 with node 2 claimed.
-void BuildModule13Scene() {
-    Prepare({n::kModule13Table, n::kModule12RuleTable, "item"});
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->Third = 1000;
-    own->ScoreCoefficientA = 1.5;
-    own->ScoreCoefficientB = 2.0;
-    framework::DataManager::Instance().LocalPlayer = own;
-    Open(n::kModule13WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto m = std::make_shared<net::Msg0922>();
-        m->steps = 23;
-        m->progress = 400;
-        m->claimedRewards = {features::kModule13FirstRewardId + 1};
-        m->nodeValues = {5, 20, 5, 5};
-        framework::Send(features::Module13Note::InfoReceived, std::shared_ptr<const net::Msg0922>(m));
-    };
-}
 
 // Module29's window on its information page: level 5, one other member.
 void BuildModule29Scene() {
@@ -1090,28 +809,6 @@ void BuildModule31Scene() {
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     Open(n::kModule31WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module31Note::EntryList, Module29Entries(true)); };
-}
-
-// Module14's board window with board 1's first page.
-void BuildModule14Scene() {
-    Prepare({"item"});
-    Open(n::kModule14BoardWindowName);
-    FeatureSceneTicker::reply = [] {
-        auto m = std::make_shared<net::Msg0918>();
-        m->boardKind = 1;
-        m->pageNumber = 1;
-        m->pageCount = 3;
-        const char* names[] = {"云天行", "雪见", "龙葵"};
-        for (int32_t i = 0; i < 3; ++i) {
-            auto& row = m->rows.emplace_back(std::make_unique<net::Msg1143>());
-            row->first = i + 1;
-            row->name = names[i];
-            row->value = 123456 / (i + 1);
-            row->fourth = 60 - i;
-            row->fifth = 3 - i;
-        }
-        framework::Send(features::Module14Note::PageData, std::shared_ptr<const net::Msg0918>(m));
-    };
 }
 
 // Module24's entry window of kind 1 with three entries and the first's
@@ -3185,34 +2882,6 @@ void BuildModule85ModelsScene() {
 }
 
 void RegisterFeatureScenes() {
-    features::scenes::RegisterSceneTypes();
-    engine::SceneManager::RegisterScene("Module02", BuildModule02Scene,
-                                        "Module02's window on chapter 3 with three entries");
-    engine::SceneManager::RegisterScene("Module03", BuildModule03Scene,
-                                        "Module03's window with three entries of its table, one counting down");
-    engine::SceneManager::RegisterScene("Module03Side", BuildModule03SideScene,
-                                        "Module03's side panel on a map with three tracked entries counting down");
-    engine::SceneManager::RegisterScene("Module04", BuildModule04Scene,
-                                        "Module04's window on its first category with three entries and their costs");
-    engine::SceneManager::RegisterScene("Module05", BuildModule05Scene,
-                                        "Module05's window with five states of its list");
-    engine::SceneManager::RegisterScene("ExternalLink", BuildExternalLinkScene,
-                                        "the external link window with its address and three rewards");
-    engine::SceneManager::RegisterScene("Module06", BuildModule06Scene,
-                                        "Module06's window with three of eight steps done and the activity running");
-    engine::SceneManager::RegisterScene("Module13", BuildModule13Scene,
-                                        "Module13's window at step 23 with node 2 claimed");
-    engine::SceneManager::RegisterScene("Module14", BuildModule14Scene,
-                                        "Module14's board window on board 1's first page of three rows");
-    engine::SceneManager::RegisterScene("Module15", BuildModule15Scene, "Module15's window with three rows of rewards");
-    engine::SceneManager::RegisterScene("Module16", BuildModule16Scene,
-                                        "Module16's window on day 3 of four days of rewards, days 1 and 2 claimed");
-    engine::SceneManager::RegisterScene("Module17", BuildModule17Scene,
-                                        "Module17's window with three rewards, the first claimable");
-    engine::SceneManager::RegisterScene("Module18", BuildModule18Scene,
-                                        "Module18's first window with eight rewards, its dates and a countdown");
-    engine::SceneManager::RegisterScene("Module19Countdown", BuildModule19CountdownScene,
-                                        "Module19's countdown view at 95 seconds");
     engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene,
                                         "Module21's pay window with four products");
     engine::SceneManager::RegisterScene("Module21", BuildModule21Scene,
@@ -3223,21 +2892,11 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene(
         "Module20", BuildModule20Scene,
         "the Module20 shop with two entries of its first kind, one limited and one unlimited");
-    engine::SceneManager::RegisterScene("Module19", BuildModule19Scene,
-                                        "Module19's window on its third page with three items");
-    engine::SceneManager::RegisterScene("Module12", BuildModule12Scene,
-                                        "Module12's window on its entry 101 at star 1, level 3");
     engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene,
                                         "Module20's combine window with five candidates of one quality placed");
-    engine::SceneManager::RegisterScene("Module08", BuildModule08Scene,
-                                        "Module08's ranking list with three rows, the own one green");
-    engine::SceneManager::RegisterScene("Module09", BuildModule09Scene,
-                                        "Module09's window with three positions, two of them holding items");
     engine::SceneManager::RegisterScene(
         "Module22", BuildModule22Scene,
         "Module22's main window on its first tab with the own group's record of two members");
-    engine::SceneManager::RegisterScene("Module10", BuildModule10Scene,
-                                        "Module10's window with two candidates, the first flagged");
     engine::SceneManager::RegisterScene("Module36", BuildModule36Scene,
                                         "Module36's main window with its prices and a log of three entries");
     engine::SceneManager::RegisterScene("Module36Popup", BuildModule36PopupScene,

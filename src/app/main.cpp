@@ -42,6 +42,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "features/ModuleScenes.h"
 #include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     }
     app::RegisterMainJobScenes();
     for (const OwnScene& s : kOwnScenes) engine::SceneManager::RegisterScene(s.name, s.build, s.description);
+    features::RegisterScenes();
     app::RegisterFeatureScenes();
     app::RegisterQuestScenes();
     if (opt.scene == app::kSceneListValue) {
