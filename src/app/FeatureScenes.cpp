@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "Module28Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -379,57 +378,6 @@ using features::scenes::OwnWithWallet;
 using features::scenes::Prepare;
 using features::scenes::UseDevBundles;
 
-constexpr const char* kModule21Products = R"({"1": {"pay": "6", "shown": "60", "number": "1"},
-    "2": {"pay": "30", "shown": "300", "number": "2"}, "3": {"pay": "648", "shown": "6480", "number": "3"},
-    "4": {"pay": "98", "shown": "980", "number": "4"}})";
-
-void BuildModule21PayScene() {
-    Prepare({});
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableB,
-                                                         framework::Json::Deserialize(kModule21Products));
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableA,
-                                                         framework::Json::Deserialize(kModule21Products));
-    Open(n::kModule21PayWindowName);
-}
-
-void BuildModule21Scene() {
-    Prepare({});
-    Open(n::kModule21WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto state = std::make_shared<net::Msg0862>();
-        state->modelId = 600000001;
-        state->stats = {1200, 340, 210, 95, 80, 60, 45};
-        framework::Send(features::Module21Notes::Got0862, state);
-    };
-}
-
-// A Module21 item in the item tip window: base stats, attributes, bonuses,
-// a linked item and a price.
-void BuildModule21ItemTipScene() {
-    Prepare({});
-    framework::ConfigTables::Instance().SetTableForTests(
-        ui::ItemUtil::kItemTable,
-        framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 4, "statA": 120, "statC": 35,
-                                                     "statE": 18},
-                                         "1000020": {"name": "青玉佩", "quality": 3, "statB": 40}})"));
-    features::ItemTipWindow::RegisterType();
-    auto* tip = dynamic_cast<features::ItemTipWindow*>(
-        ui::ComponentRegistry::Instance().Get(features::ItemTipWindow::kRegistryName, true));
-    if (!tip) return;
-    tip->Open(0);
-    auto item = std::make_shared<framework::GeneralItemData>();
-    item->Fill("1000013");
-    item->itemName = "玄铁戒";
-    item->quality = 4;
-    item->Container = 7;
-    item->level = 45;
-    item->price = 300;
-    item->attributeList = {{0, 0, 0, 0, 28, 40, 10}, {2, 0, 0, 0, 12, 20, 5}};
-    item->attributeLists.first = {{1, 0, 0, 2, 15, 0, 0}, {3, 0, 0, 3, 8, 0, 0}, {4, 0, 0, 4, 6, 0, 0}};
-    item->extraListA = {{1000020, 0}};
-    tip->Show(item, std::make_shared<features::PendingItemOpen>());
-}
-
 // Module65's points shop with 950 points and the stock of its first tab.
 constexpr const char* kModule65ShopTable = R"({"points_items": ["200001", "200002", "200003"], "points_value": "3",
     "points": {"200001": {"kind": "4", "points": "100", "count": "1", "remaining": "5"},
@@ -648,12 +596,6 @@ void BuildModule71Scene() {
     };
 }
 
-// Module22's portrait and name window.
-void BuildModule22NameScene() {
-    Prepare({});
-    Open(n::kModule22WindowAName);
-}
-
 // The model viewer with seven entries (six cells), a featured item and the
 // action on; the class model and its backdrop load from the development data.
 void BuildModelViewerScene() {
@@ -675,327 +617,7 @@ void BuildModelViewerScene() {
     };
 }
 
-// The shop with two entries of its first kind (one limited, one unlimited).
-void BuildModule20Scene() {
-    Prepare({"item"});
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->Second = 120;
-    own->Wallet->Third = 3456;
-    framework::DataManager::Instance().LocalPlayer = own;
-    Open(n::kModule20WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto data = std::make_shared<features::Module20ListData>();
-        auto a = std::make_shared<features::Module20Record>();
-        a->kind = 1, a->index = 1, a->itemId = 200001, a->currency = 3, a->price = 20;
-        auto b = std::make_shared<features::Module20Record>();
-        b->kind = 1, b->index = 3, b->itemId = 200002, b->currency = 3, b->value5 = 80, b->price = 50;
-        b->limitKind = 1, b->remaining = 10, b->limitTotal = 10, b->values = {1002, 1009, 1007};
-        data->lists[1] = {a, b};
-        framework::Send(features::Module20Note::ListReceived, data);
-    };
-}
-
-// The combine window with five candidates of one quality placed.
-void BuildModule20CombineScene() {
-    Prepare({"item"});
-    Open(n::kModule20CombineWindowName);
-    FeatureSceneTicker::reply = [] {
-        auto* window = dynamic_cast<features::Module20CombineWindow*>(
-            ui::ComponentRegistry::Instance().Get(n::kModule20CombineWindowName, false));
-        if (!window) return;
-        window->candidates.clear();
-        const int32_t ids[7] = {200002, 200005, 200008, 200011, 200014, 200001, 200004};
-        for (int32_t i = 0; i < 7; ++i) {
-            auto item = ui::ItemUtil::BuildItemData(std::to_string(ids[i]));
-            if (!item) continue;
-            item->Index = 10 + i;
-            item->quality = i < 5 ? 2 : 1;
-            window->candidates[item->Index] = item;
-        }
-        window->AutoFill();
-    };
-}
-
-// Module22's main window on its first tab with the own group's record.
-void BuildModule22Scene() {
-    Prepare({});
-    Open(n::kModule22MainWindowName);
-    FeatureSceneTicker::reply = [] {
-        auto r = std::make_shared<net::Msg0794>();
-        r->recordId = 5;
-        r->periodStart = 1700000000;
-        r->periodEnd = 1700600000;
-        r->remainingSeconds = 3600;
-        r->portrait = 1;
-        r->name = "雷霆";
-        r->number = 7;
-        r->slotCount = 2;
-        const char* names[] = {"云天行", "雪见"};
-        for (int i = 0; i < 2; ++i) {
-            auto m = std::make_unique<net::Msg1059>();
-            m->entityId = 11 + i;  // player id
-            m->name = names[i];
-            m->level = 30 + i;
-            r->members.push_back(std::move(m));
-        }
-        framework::Send(features::Module22Note::Got0794, r);
-    };
-}
-
 }  // namespace
-
-// Module29's window on its information page: level 5, one other member.
-void BuildModule29Scene() {
-    Prepare({n::kModule29TableA, n::kModule29TableB, "item"});
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->EntityId = 900;
-    own->Level = 12;
-    own->ExtraText = "云天行";
-    framework::DataManager::Instance().LocalPlayer = own;
-    features::Module29State::IdSet = true;
-    Open(n::kModule29WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto m = std::make_shared<net::Msg0808>();
-        m->level = 5;
-        m->progress = 40;
-        m->storedText = "口号";
-        auto member = std::make_unique<net::Msg1130>();
-        member->memberId = 901;
-        member->name = "雪见";
-        member->portraitKind = 2;
-        member->level = 1001;
-        member->badgeNumber = 7;
-        m->members.push_back(std::move(member));
-        framework::Send(features::Module29Note::Info, m);
-    };
-}
-
-// Module29's level window on level 5 beside level 6.
-void BuildModule29LevelScene() {
-    Prepare({n::kModule29TableA});
-    features::Module29LevelWindow::Instance()->Open(5);
-}
-
-// The entries of Module30's and Module31's scenes: entry 1 at level 15 and
-// training level 3 (owned), entry 2 not owned, entry 3 locked.
-std::vector<features::Module29EntryPtr> Module29Entries(bool trackA) {
-    std::vector<features::Module29EntryPtr> list;
-    const int32_t rows[3][4] = {{1, 15, 3, 1}, {2, 3, 0, 0}, {3, 0, 0, 2}};
-    for (const auto& r : rows) {
-        auto e = std::make_shared<features::Module29UpgradeEntry>();
-        e->Id = r[0];
-        e->LevelA = r[1];
-        e->TierA = features::Module29UpgradeEntry::TierOf(r[1]);
-        e->StageA = r[1] % 10;
-        e->LevelB = r[2];
-        e->StageB = r[2] % 10;
-        e->State = r[3];
-        e->GroupRank = 1;
-        e->UsesTrackA = trackA;
-        list.push_back(e);
-    }
-    return list;
-}
-
-void BuildModule30Scene() {
-    Prepare({n::kModule29UpgradeTable, n::kModule29GroupTable, "item"});
-    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
-    Open(n::kModule30WindowName);
-    FeatureSceneTicker::reply = [] { framework::Send(features::Module30Note::EntryList, Module29Entries(false)); };
-}
-
-void BuildModule31Scene() {
-    Prepare({n::kModule29UpgradeTable, n::kModule29GroupTable, "item"});
-    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
-    Open(n::kModule31WindowName);
-    FeatureSceneTicker::reply = [] { framework::Send(features::Module31Note::EntryList, Module29Entries(true)); };
-}
-
-// Module24's entry window of kind 1 with three entries and the first's
-// progress detail, as Module25's replies would leave it.
-void BuildModule24Scene() {
-    Prepare({"item"});
-    framework::ConfigTables::Instance().SetTableForTests(
-        n::kModule24ConfigTable,
-        framework::Json::Deserialize(R"({"listed":[200003],"1014":{"caption":"前往","hint":"已充值{0}{1}{2}元宝"}})"));
-    Open(n::kModule24Kind1WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::IModule24KindWindow* window = features::Module24KindWindows::Find(1);
-        if (!window) return;
-        net::Msg0749 entries;
-        const std::pair<int32_t, const char*> rows[] = {{11, "累计充值"}, {12, "登录有礼"}, {13, "排行活动"}};
-        for (auto [id, name] : rows) {
-            auto e = std::make_unique<net::Msg1120>();
-            e->entryId = id;
-            e->name = name;
-            e->windowKind = 1;
-            e->badgeCount = id == 12 ? 1 : 0;
-            entries.entries.push_back(std::move(e));
-        }
-        window->ShowEntries(entries);
-        auto detail = std::make_shared<net::Msg1108>();
-        auto task = std::make_unique<net::Msg1109>();
-        task->title = "充值进度";
-        for (auto [index, item] : {std::pair<int32_t, int32_t>{0, 200001}, {1, 200003}}) {
-            auto r = std::make_unique<net::Msg1014>();
-            r->index = index;
-            r->itemId = item;
-            r->amount = 2;
-            task->rewards.push_back(std::move(r));
-        }
-        task->values = {100};
-        task->total = 10;
-        task->done = 3;
-        detail->tasks.push_back(std::move(task));
-        detail->progress = 350;
-        detail->hintValue = 88;
-        detail->entryId = 11;
-        detail->typeCode = 1014;
-        detail->description = "活动期间累计充值可领取奖励";
-        detail->startTime = 1700000000;
-        detail->endTime = 1700090061;
-        detail->serverTime = 1700000000;
-        detail->windowKind = 1;
-        window->ShowDetail(detail);
-    };
-}
-
-// Module26's panel on its settings page with the server's settings shown.
-void BuildModule26Scene() {
-    Prepare({});
-    Open(n::kModule26PanelName);
-    FeatureSceneTicker::reply = [] {
-        auto d = std::make_shared<features::GameSettingsData>();
-        d->Channel1On = d->Channel2On = d->AutoLowPreset = true;
-        d->Channel1Level = 0.4f;
-        d->Channel2Level = 0.8f;
-        d->Option0 = d->Option9 = d->Option16 = true;
-        features::GameSettings::Instance().SetData(d);
-        framework::Send(features::GameSettingsNote::Loaded, d);
-    };
-}
-
-// Module26's panel on its category page.
-void BuildModule26CategoryScene() {
-    Prepare({});
-    // Six categories (two pages of icons); the first lists three entries.
-    framework::ConfigTables::Instance().SetTableForTests(
-        n::kGameSettingsTable,
-        framework::Json::Deserialize(
-            R"({"1":{"icon":"c1","entries":[{"name":"每日任务","target":"Module24Window","stars":3,"level":0},)"
-            R"({"name":"野外首领","target":"Module27Window","stars":5,"level":0},)"
-            R"({"name":"坐骑培养","target":"Module28Window","stars":2,"level":0}]},)"
-            R"("2":{"icon":"c2","entries":[]},"3":{"icon":"c3","entries":[]},"4":{"icon":"c4","entries":[]},)"
-            R"("5":{"icon":"c5","entries":[]},"6":{"icon":"c6","entries":[]}})"));
-    features::Module26Panel::CurrentTab = 1;
-    Open(n::kModule26PanelName);
-}
-
-// Module26's panel on its automatic-play page.
-void BuildModule26AutoScene() {
-    Prepare({});
-    features::Module26Panel::CurrentTab = 3;
-    Open(n::kModule26PanelName);
-}
-
-// Module27's rank window with a page of three entries and the info.
-void BuildModule27Scene() {
-    Prepare({});
-    Open(n::kModule27WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto info = std::make_shared<net::Msg0950>();
-        info->serverTime = 1700000000;
-        info->info = std::make_unique<net::Msg1146>();
-        info->info->startTime = 1699900000;
-        info->info->endTime = 1700300000;
-        info->info->description = "rules";
-        framework::Send(features::Module27Note::Info, info);
-        auto page = std::make_shared<net::Msg0936>();
-        page->pageCount = 3;
-        page->page = 0;
-        page->own = std::make_unique<net::Msg1148>();
-        page->own->rank = 12;
-        page->own->value = 340;
-        const char* names[3] = {"云天行", "雪见", "龙葵"};
-        for (int32_t i = 0; i < 3; ++i) {
-            auto& e = page->entries.emplace_back(std::make_unique<net::Msg1148>());
-            e->rank = i + 1;
-            e->name = names[i];
-            e->value = 900 - 100 * i;
-        }
-        framework::Send(features::Module27Note::Page, page);
-    };
-}
-
-// Module33's main window on the second of three pages.
-void BuildModule33Scene() {
-    Prepare({n::kModule33ConfigTable});
-    Open(n::kModule33WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto s = std::make_shared<features::Module33Summary>();
-        s->Id = 301;
-        s->Player = std::make_shared<framework::PlayerData>();
-        s->Player->EntityId = 9001;
-        s->Player->ExtraText = "云天行";
-        features::Module33StateOf(*s->Player).DisplayNumber = 12;
-        const char* names[] = {"雪见", "龙葵", "紫萱"};
-        for (int32_t i = 0; i < 3; ++i) {
-            auto p = std::make_shared<framework::PlayerData>();
-            p->EntityId = 9002 + i;
-            p->ExtraText = names[i];
-            features::Module33StateOf(*p).DisplayNumber = 20 + i;
-            s->Players.push_back(p);
-        }
-        s->TotalA = 1200;
-        s->TotalB = 800;
-        s->SupportOpen = true;
-        s->JoinOpen = true;
-        s->Countdown = 90;
-        s->PageIds = {301, 302, 303};
-        features::Module33Data::Summary = s;
-        features::Module33Data::SummaryTitleId = 3;
-        framework::Send(features::Module33Note::SummaryChanged);
-    };
-}
-
-// Module34's exchange window with two items on each side.
-void BuildModule34Scene() {
-    Prepare({"item"});
-    features::Module34Data::PartnerName = "玩家乙";
-    Open(n::kModule34WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto item = [](const char* id, int32_t index, int32_t count) {
-            features::ItemPtr i = ui::ItemUtil::GetItemData(id);
-            if (i) {
-                i->Index = index;
-                i->count = count;
-            }
-            return i;
-        };
-        framework::Send(features::Module34Note::PartnerOfferA,
-                        features::Module34Offer{item("200001", 0, 1), item("200003", 1, 5)});
-        framework::Send(features::Module34Note::OwnOfferA, features::Module34Offer{item("200002", 4, 1)});
-    };
-}
-
-// Module35 with an open draw.
-void BuildModule35Scene() {
-    Prepare({});
-    Open(n::kModule35WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto m = std::make_shared<net::Msg0695>();
-        m->tileValues = {3, 7, 12, 21, 0, 5, 16, 9, 1, 20};
-        m->tileCounters = {0, 1, 0, 1, 0, 0, 1, 0, 1, 0};
-        m->counterA = 125;
-        m->counterB = 40;
-        m->firstCost = 50;
-        m->drawsUsed = 3;
-        m->secondCost = 20;
-        m->thirdCost = 30;
-        m->fourthCost = 10;
-        framework::Send(features::Module35Note::StateUpdated, std::shared_ptr<const net::Msg0695>(m));
-    };
-}
 
 // Module56's board: a board of every cell kind, the token on cell 6, two
 // rewards waiting, no free draws and the refill an hour away.
@@ -2350,27 +1972,6 @@ void BuildModule41Scene() {
     };
 }
 
-void BuildModule38Scene() {
-    Prepare({});
-    for (int32_t k = 0; k < 7; ++k) {
-        auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k % 3));
-        if (item) item->count = k + 1;
-        features::Module38State::Slots[k] = item;
-    }
-    Open(n::kModule38WindowName);
-}
-
-void BuildModule39Scene() {
-    Prepare({});
-    Open(n::kModule39WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module39Data::Entries = {{1, "云天行", 75, 3}, {2, "雪见", 96, 2}, {3, "龙葵", 130, 1}};
-        features::Module39Data::Featured = features::Module39Featured{"本周之星", "云天行"};
-        features::Module39Data::FeaturedLook = features::Module39Look{};
-        framework::Send(features::Module39Note::ListChanged);
-    };
-}
-
 // Module40's window on a progress entry with three rows (its state filled
 // here, as nothing in the game fills it).
 void BuildModule40Scene() {
@@ -2400,55 +2001,6 @@ void BuildModule40Scene() {
     };
 }
 
-// Module36's main window with its prices and a log of three entries.
-void BuildModule36Scene() {
-    Prepare({"item", n::kModule36ConfigTable});
-    OwnWithWallet(12800);
-    Open(n::kModule36WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto state = std::make_shared<net::Msg0201>();
-        state->runOne = {1, 280};
-        state->runTen = {10, 2600};
-        state->runFifty = {50, 12000};
-        framework::Send(features::Module36ReplyNote::StateUpdated, std::shared_ptr<const net::Msg0201>(state));
-        auto log = std::make_shared<std::vector<std::shared_ptr<net::Msg1047>>>();
-        const char* names[] = {"云天行", "雪见", "龙葵"};
-        for (int32_t i = 0; i < 3; ++i) {
-            auto e = std::make_shared<net::Msg1047>();
-            e->playerName = names[i];
-            e->itemId = 200001 + i;
-            e->playerId = 1000 + i;
-            log->push_back(e);
-        }
-        framework::Send(features::Module36ReplyNote::RecordsUpdated, log);
-    };
-}
-
-// Module36's store window: nine stored items beside the (empty) bag; the
-// store list reply would replace the store and send the store-replaced
-// notification on frame 3.
-void BuildModule36StoreScene() {
-    Prepare({"item", n::kModule36ConfigTable});
-    OwnWithWallet(12800);
-    features::Module36Data::store.clear();
-    for (int32_t k = 0; k < 9; ++k) {
-        auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k % 4));
-        if (!item) continue;
-        item->count = k + 1;
-        item->Index = k;
-        features::Module36Data::store[k] = item;
-    }
-    Open(n::kModule36StoreWindowName);
-    FeatureSceneTicker::reply = [] { framework::Send(features::Module36StoreNote::StoreReplaced); };
-}
-
-// Module36's group window from the development table.
-void BuildModule36GroupScene() {
-    Prepare({"item", n::kModule36ConfigTable});
-    OwnWithWallet(0);
-    Open(n::kModule36GroupWindowName);
-}
-
 // Module40's second window: four rows of its table in the states 0, 1, 2, 1
 // and the bar at 1200 of 2000 (the record filled here, as nothing in the
 // game fills it).
@@ -2461,61 +2013,6 @@ void BuildModule40SecondScene() {
     record->rowStates = {0, 1, 2, 1};
     features::Module40SecondState::Current = record;
     Open(n::kModule40SecondWindowName);
-}
-
-// Module36's result popup after a ten-run reply.
-void BuildModule36PopupScene() {
-    Prepare({"item", n::kModule36ConfigTable});
-    OwnWithWallet(12800);
-    auto state = std::make_shared<net::Msg0201>();
-    state->runOne = {1, 280};
-    state->runTen = {10, 2600};
-    state->runFifty = {50, 12000};
-    features::Module36Window::lastState = state;
-    std::vector<features::Module36Result> results;
-    for (int32_t i = 0; i < 10; ++i) results.push_back({200001 + i * 3, 0, {}});
-    features::Module36ResultPopup::Instance()->Show(std::move(results), 2);
-}
-
-// Module37's board with its prizes, slots and log.
-void BuildModule37Scene() {
-    Prepare({"item"});
-    OwnWithWallet(640);
-    Open(n::kModule37WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto* window = features::Module37Window::instance.get();
-        if (!window) return;
-        if (!window->laidOut) window->OnBundleFailed();
-        auto state = std::make_shared<net::Msg0991>();
-        for (int32_t i = 0; i < 9; ++i) {
-            auto& slot = state->slots.emplace_back(std::make_unique<net::Msg1152>());
-            slot->itemId = i == 4 ? -200005 : 200001 + i;
-            slot->count = 1;
-            slot->firstCounter = i + 1;
-            slot->secondCounter = 2 * i;
-            slot->mark = i == 2 ? 1 : 0;
-        }
-        for (int32_t i = 0; i < 6; ++i)
-            state->prizes.emplace_back(std::make_unique<net::Msg1014>())->itemId = 200010 + i;
-        state->combinedPrizes.emplace_back(std::make_unique<net::Msg1014>())->itemId = 200020;
-        state->secondsLeft = 3725;
-        state->periodStart = 1767225600;
-        state->periodEnd = 1767830400;
-        window->ShowState(state);
-        auto records = std::make_shared<net::Msg0992>();
-        records->progressFirst = 3;
-        records->progressSecond = 9;
-        records->duration = 12345;
-        const char* names[] = {"云天行", "雪见", "龙葵"};
-        for (int32_t i = 0; i < 3; ++i) {
-            auto& e = records->entries.emplace_back(std::make_unique<net::Msg1047>());
-            e->playerName = names[i];
-            e->itemId = 200001 + i;
-            e->number = i + 1;
-            e->count = 2;
-        }
-        window->ShowRecords(records);
-    };
 }
 
 // Module62's level bonuses and level list, and an item of part 3 at level 1
@@ -2882,74 +2379,15 @@ void BuildModule85ModelsScene() {
 }
 
 void RegisterFeatureScenes() {
-    engine::SceneManager::RegisterScene("Module21Pay", BuildModule21PayScene,
-                                        "Module21's pay window with four products");
-    engine::SceneManager::RegisterScene("Module21", BuildModule21Scene,
-                                        "Module21's window with a model and seven stats");
-    engine::SceneManager::RegisterScene(
-        "Module21ItemTip", BuildModule21ItemTipScene,
-        "a Module21 item in the item tip window: base stats, attributes, bonuses, a linked item and a price");
-    engine::SceneManager::RegisterScene(
-        "Module20", BuildModule20Scene,
-        "the Module20 shop with two entries of its first kind, one limited and one unlimited");
-    engine::SceneManager::RegisterScene("Module20Combine", BuildModule20CombineScene,
-                                        "Module20's combine window with five candidates of one quality placed");
-    engine::SceneManager::RegisterScene(
-        "Module22", BuildModule22Scene,
-        "Module22's main window on its first tab with the own group's record of two members");
-    engine::SceneManager::RegisterScene("Module36", BuildModule36Scene,
-                                        "Module36's main window with its prices and a log of three entries");
-    engine::SceneManager::RegisterScene("Module36Popup", BuildModule36PopupScene,
-                                        "Module36's result popup after a ten-run reply");
-    engine::SceneManager::RegisterScene("Module36Store", BuildModule36StoreScene,
-                                        "Module36's store window with nine stored items beside the bag");
-    engine::SceneManager::RegisterScene("Module36Group", BuildModule36GroupScene,
-                                        "Module36's group window from the development table");
     engine::SceneManager::RegisterScene(
         "Module40Second", BuildModule40SecondScene,
         "Module40's second window: four rows in their states and the bar at 1200 of 2000");
-    engine::SceneManager::RegisterScene("Module37", BuildModule37Scene,
-                                        "Module37's board with its prizes, nine slots and a log of three records");
     engine::SceneManager::RegisterScene(
         "ModelViewer", BuildModelViewerScene,
         "the model viewer with seven entries, a featured item and the class model on its backdrop");
     engine::SceneManager::RegisterScene(
-        "Module24", BuildModule24Scene,
-        "Module24's entry window of kind 1 with three entries and the first's progress detail");
-    engine::SceneManager::RegisterScene("Module26", BuildModule26Scene,
-                                        "Module26's panel on its settings page with the server's settings shown");
-    engine::SceneManager::RegisterScene(
-        "Module26Category", BuildModule26CategoryScene,
-        "Module26's panel on its category page: six categories, the first with three entries");
-    engine::SceneManager::RegisterScene("Module26Auto", BuildModule26AutoScene,
-                                        "Module26's panel on its automatic-play page");
-    engine::SceneManager::RegisterScene("Module29Level", BuildModule29LevelScene,
-                                        "Module29's level window on level 5 beside level 6");
-    engine::SceneManager::RegisterScene(
-        "Module27", BuildModule27Scene,
-        "Module27's rank window with a page of three entries, the own rank and the info");
-    RegisterModule28Scenes();
-    engine::SceneManager::RegisterScene("Module29", BuildModule29Scene,
-                                        "Module29's window on its information page: level 5, one other member");
-    engine::SceneManager::RegisterScene(
-        "Module30", BuildModule30Scene,
-        "Module30's entry window: one entry owned and trained, one not owned, one locked");
-    engine::SceneManager::RegisterScene(
-        "Module31", BuildModule31Scene,
-        "Module31's entry window on track A: one entry owned, one not owned, one locked");
-    engine::SceneManager::RegisterScene("Module33", BuildModule33Scene,
-                                        "Module33's main window on the second of three pages");
-    engine::SceneManager::RegisterScene("Module34", BuildModule34Scene,
-                                        "Module34's exchange window with items on both sides");
-    engine::SceneManager::RegisterScene("Module35", BuildModule35Scene,
-                                        "Module35's window with an open draw of ten tiles");
-    engine::SceneManager::RegisterScene(
         "Module56", BuildModule56Scene,
         "Module56's board of every cell kind, the token on cell 6 and two rewards waiting");
-    engine::SceneManager::RegisterScene("Module38", BuildModule38Scene,
-                                        "Module38's window with seven slots holding items");
-    engine::SceneManager::RegisterScene("Module39", BuildModule39Scene,
-                                        "Module39's window with three entries and the featured one");
     engine::SceneManager::RegisterScene("Module40", BuildModule40Scene,
                                         "Module40's window on a progress entry with three rows of rewards");
     engine::SceneManager::RegisterScene("Module41", BuildModule41Scene,
@@ -2997,7 +2435,6 @@ void RegisterFeatureScenes() {
                                         "Module46's window with two players and two entries");
     engine::SceneManager::RegisterScene("Module46Result", BuildModule46ResultScene,
                                         "Module46's result panel with its values on map 50001");
-    engine::SceneManager::RegisterScene("Module22Name", BuildModule22NameScene, "Module22's portrait and name window");
     engine::SceneManager::RegisterScene("Module65", BuildModule65Scene,
                                         "Module65's window with the own state and seven heads-up entries");
     engine::SceneManager::RegisterScene("Module62", BuildModule62Scene,

@@ -17,6 +17,24 @@
 #include "features/module17/Module17.h"
 #include "features/module18/Module18.h"
 #include "features/module19/Module19Window.h"
+#include "features/module20/Module20.h"
+#include "features/module21/Module21.h"
+#include "features/module22/Module22.h"
+#include "features/module24/Module24.h"
+#include "features/module26/Module26.h"
+#include "features/module27/Module27.h"
+#include "features/module28/Module28.h"
+#include "features/module29/Module29.h"
+#include "features/module30/Module30.h"
+#include "features/module31/Module31.h"
+#include "features/module32/Module32.h"
+#include "features/module33/Module33.h"
+#include "features/module34/Module34.h"
+#include "features/module35/Module35.h"
+#include "features/module36/Module36.h"
+#include "features/module37/Module37.h"
+#include "features/module38/Module38.h"
+#include "features/module39/Module39.h"
 #include "features/scenes/SceneFixtures.h"
 
 namespace features {
@@ -40,6 +58,24 @@ void RegisterScenes() {
     RegisterModule18Scenes();
     RegisterModule19Scenes();
     RegisterExternalLinkScenes();
+    RegisterModule20Scenes();
+    RegisterModule21Scenes();
+    RegisterModule22Scenes();
+    RegisterModule24Scenes();
+    RegisterModule26Scenes();
+    RegisterModule27Scenes();
+    RegisterModule29Scenes();
+    RegisterModule30Scenes();
+    RegisterModule31Scenes();
+    RegisterModule33Scenes();
+    RegisterModule34Scenes();
+    RegisterModule35Scenes();
+    RegisterModule36Scenes();
+    RegisterModule37Scenes();
+    RegisterModule38Scenes();
+    RegisterModule39Scenes();
+    RegisterModule28Scenes();
+    RegisterModule32Scenes();
 }
 
 }  // namespace features
