@@ -2,6 +2,7 @@
 # a scene's name, two or more spaces and what the scene shows (a few words,
 # not the name again), no name twice; every name of NAMES among them, and
 # every scene the sources under SOURCES register by a quoted name.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 execute_process(COMMAND ${CLIENT} --scene list
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT rc EQUAL 0)
