@@ -619,39 +619,6 @@ void BuildModelViewerScene() {
 
 }  // namespace
 
-// Module56's board: a board of every cell kind, the token on cell 6, two
-// rewards waiting, no free draws and the refill an hour away.
-void BuildModule56Scene() {
-    Prepare({"item"});
-    using D = features::Module56Data;
-    D::ResetForTests();
-    D::Phase = 2;
-    D::SpinResult = 1;
-    D::DrawKey = 6;
-    D::LapLimit = 3;
-    D::RefillSeconds = 3599;
-    D::RefillAmount = 5;
-    D::CostStepSeconds = 600;
-    D::CostPerStep = 10;
-    D::RefillChanged = true;
-    const int32_t kinds[] = {1, 2, 8, 1, 4, 2, 6, 1, 7, 5, 2, 1, 9, 8, 1, 2};
-    for (int32_t i = 0; i < features::Module56BoardView::kCells; ++i) {
-        auto r = std::make_shared<features::Module56RewardRecord>();
-        r->Kind = kinds[i % 16];
-        r->Value = r->Kind == 4 || r->Kind == 5 ? 2 + i % 2 : 1;
-        r->Extra = r->Kind == 9 ? 6 : 0;
-        if (r->Kind == 8) r->Item = std::make_shared<features::ItemGroupEntry>(12, 0, "200004", 1, 0);
-        D::RecordsA.push_back(r);
-    }
-    D::Rewards.emplace();
-    for (const char* id : {"200003", "200007"})
-        if (auto item =
-                features::ItemCatalog::Instance().WrapItem(std::make_shared<features::ItemGroupEntry>(12, 0, id, 2, 0)))
-            D::Rewards->push_back(item);
-    FeatureSceneTicker::tickLoader = true;
-    Open(n::kModule56WindowName);
-}
-
 // Module64's window on a worn item: two rows in force and one rolled set,
 // arriving on frame 3 as their replies would.
 void BuildModule64Scene() {
@@ -1108,41 +1075,6 @@ void BuildModule70Scene() {
     };
 }
 
-// The panel set with an item's full record (kind 10001): stars, extra
-// stats, record entries and a set; the entry arrives on frame 3.
-void BuildPanelSetScene() {
-    Prepare({"item"});
-    Open(n::kPanelSetWindowName);
-    FeatureSceneTicker::reply = [] {
-        net::Msg0236 record;
-        record.itemId = 200001;
-        record.enhanceLevel = 23;
-        auto pair = std::make_unique<net::Msg1029>();
-        pair->first = 200002;
-        record.setListA.push_back(std::move(pair));
-        record.extraStats = std::make_unique<net::Msg1114>();
-        for (const auto& [stat, value] : std::vector<std::pair<int32_t, int32_t>>{{0, 35}, {2, 12}}) {
-            auto row = std::make_unique<net::Msg1113>();
-            row->statIndex = stat;
-            row->value = value;
-            record.extraStats->entries.push_back(std::move(row));
-        }
-        record.recordLists = std::make_unique<net::Msg1115>();
-        record.recordLists->firstList = std::make_unique<net::Msg1114>();
-        for (const auto& [stat, value] : std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {3, 0}, {4, 7}}) {
-            auto row = std::make_unique<net::Msg1113>();
-            row->statIndex = stat;
-            row->value = value;
-            row->colourIndex = 2;
-            record.recordLists->firstList->entries.push_back(std::move(row));
-        }
-        auto entry = std::make_shared<features::PanelSetEntry>();
-        entry->kind = n::kPanelSetKindDetail;
-        entry->payload = features::MessageBytes(record);
-        framework::Send(features::PanelSetNote::ShowPanelEntry, features::PanelSetEntryPtr(entry));
-    };
-}
-
 // Module74's window with its bundle from the development data; a state in
 // its second group arrives on frame 3.
 void BuildModule74Scene() {
@@ -1464,78 +1396,6 @@ void BuildModule75Scene() {
     };
 }
 
-// Module52's window; the kept form arrives on frame 3.
-void BuildModule52Scene() {
-    Prepare({});
-    Open(n::kModule52WindowName);
-    FeatureSceneTicker::reply = [] {
-        framework::Send(
-            features::Module52Notes::FormArrived,
-            features::Module52FormArrival{1, 3, "充值没有到账", "昨天充值后没有收到元宝。", "请耐心等待回复"});
-    };
-}
-
-// The three development members of Module53's scenes, as the server's row
-// list would bring them.
-void SendModule53SampleRows() {
-    std::vector<features::Module53Row> rows;
-    const char* names[] = {"青云", "白露", "赤焰"};
-    for (int32_t i = 0; i < 3; ++i) {
-        auto r = std::make_shared<net::Msg1030>();
-        r->rowId = 11 + i;
-        r->templateId = 501 + i;
-        r->name = names[i];
-        r->score = 30 + 10 * i;
-        rows.push_back(r);
-    }
-    features::Module53Data::TakeRows(rows);
-    framework::Send(features::Module53Notes::RowsReceived, features::Module53Data::rows);
-}
-
-void BuildModule53Scene() {
-    UseDevBundles();
-    Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4]});
-    FeatureSceneTicker::tickLoader = true;
-    Open(n::kModule53WindowName);
-    FeatureSceneTicker::reply = [] {
-        SendModule53SampleRows();
-        auto detail = std::make_shared<features::Module53Detail>();
-        detail->id = 11;
-        detail->name = "青云";
-        framework::Send(features::Module53Notes::DetailReceived, detail);
-    };
-}
-
-// Module53's upgrade page with the development level and kind tables: the
-// rows arrive on frame 3 and select the upgrade tab; the member's detail (level
-// 20, the third stage) follows ten ticks later, as the server's answer to the
-// page's request would.
-void SendModule53UpgradeDetail() {
-    features::Module53ReplyA detail;
-    detail.value1 = 20;
-    detail.value2 = 150;
-    detail.rowId = 12;
-    detail.name = "白露";
-    detail.rowField2 = 502;
-    framework::Send(features::Module53Notes::Msg0108Received, detail);
-}
-
-void BuildModule53UpgradeScene() {
-    UseDevBundles();
-    Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4], "item"});
-    FeatureSceneTicker::tickLoader = true;
-    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
-    Open(n::kModule53WindowName);
-    FeatureSceneTicker::reply = [] {
-        SendModule53SampleRows();
-        features::Module53Data::currentId = 12;
-        if (auto* host = features::Module53PageHost::instance.get())
-            if (host->tabBar) host->tabBar->SetSelectedIndex(1);
-        framework::EventChannels::Get("main")->AddListener(10, 1,
-                                                           framework::ChannelListener(&SendModule53UpgradeDetail));
-    };
-}
-
 void BuildMailboxScene() {
     Prepare({"item"});
     ui::GameGlobals::WritingEnabled = true;
@@ -1611,292 +1471,6 @@ void BuildModule83TravelScene() {
     };
 }
 
-// The bag of the Module53 panel scenes: the items of the ids with the counts.
-void HoldModule53Items(std::initializer_list<std::pair<const char*, int32_t>> items, bool equipment) {
-    features::ItemCatalog::Instance().Init(25, features::ItemGroupList{});
-    int32_t slot = 0;
-    for (auto [id, count] : items) {
-        std::shared_ptr<framework::ItemData> item;
-        if (equipment)
-            item = std::make_shared<framework::EquipmentData>();
-        else
-            item = std::make_shared<framework::ItemData>();
-        item->IdText = id;
-        item->Container = features::ItemCatalog::kBagContainer;
-        item->Index = slot++;
-        item->count = count;
-        item->quality = slot % 5;
-        features::ItemCatalog::Instance().PutItem(item);
-    }
-}
-
-void BuildModule53ChoiceScene() {
-    Prepare({n::kModule53PanelTable, "item"});
-    HoldModule53Items({{n::kModule53TicketId, 12}}, false);
-    Open(n::kModule53ChoiceWindow);
-    FeatureSceneTicker::reply = [] {
-        net::Msg0847 m;
-        m.value1 = 35;
-        m.listA = {200001, 200002, 200003, 200004, 200005, 200006, 200007};
-        if (auto* w = features::Module53ChoiceWindow::instance.get()) w->OnOffer(m);
-    };
-}
-
-void BuildModule53CombineScene() {
-    Prepare({n::kModule53PanelTable, "item"});
-    HoldModule53Items({{"200002", 4}, {"200003", 3}, {"200005", 1}}, false);
-    Open(n::kModule53CombineWindow);
-    FeatureSceneTicker::reply = [] {
-        auto& model = features::Module53CombineModel::Instance();
-        model.SetTarget("200001");
-        model.Choose("200002");
-        model.Choose("200003");
-    };
-}
-
-void BuildModule53EquipScene() {
-    Prepare({n::kModule53PanelTable, "item"});
-    HoldModule53Items({{"200001101", 1}, {"200001150", 1}, {"200001120", 1}}, true);
-    auto detail = std::make_shared<features::Module53Detail>();
-    detail->id = 11;
-    detail->name = "青云";
-    detail->value24 = 4;
-    for (int32_t id : {418100051, 418100052}) {
-        auto e = std::make_shared<net::Msg1031>();
-        e->recordId = id;
-        e->level = 2;
-        detail->entries.push_back(e);
-    }
-    features::Module53Data::detail = detail;
-    Open(n::kModule53WindowName);
-    FeatureSceneTicker::reply = [] {
-        if (auto* host = features::Module53PageHost::instance.get())
-            if (host->tabBar) host->tabBar->SetSelectedIndex(5);
-    };
-}
-
-void BuildModule42Scene() {
-    Prepare({n::kModule42ConfigTable});
-    OwnLevel(30);
-    Open(n::kModule42WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module42ListBody body;
-        body.list = {{100000004, 0, 1}, {100000001, 2, 1}, {100000002, 3}};
-        framework::Send(features::Module42Note::ListReceived, body);
-    };
-}
-
-void BuildModule47Scene() {
-    Prepare({n::kModule47ConfigTable, "item"});
-    Open(n::kModule47WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module47Data::markedIds = {200120};
-        std::vector<features::Module47Entry> entries = {
-            {0, 0, 0, 0, {1, 3}, 200100}, {1, 1, 150, 1, {}, 200110}, {0, 0, 0, 0, {}, 200120}};
-        framework::Send(features::Module47Notes::EntryList, entries);
-    };
-}
-
-void BuildModule48Scene() {
-    UseDevBundles();
-    Prepare({n::kModule48Table, "item"});
-    FeatureSceneTicker::tickLoader = true;
-    Open(n::kModule48Table);
-    FeatureSceneTicker::reply = [] {
-        features::Module48ResultBody body;
-        body.replyPage = 1;
-        body.pageCount = 2;
-        body.entries = {{"200101", 5, 20, 3, 71, 3600, 1, nullptr},
-                        {"200102", 2, 150, 3, 72, 3600, 3, nullptr},
-                        {"200103", 9, 8, 3, 73, 0, 1, nullptr}};
-        framework::Send(features::Module48Notes::SearchResult, body);
-    };
-}
-
-// Module49's window with a state as its first reply would give it.
-std::shared_ptr<net::Msg0658> Module49SampleState() {
-    auto m = std::make_shared<net::Msg0658>();
-    m->stage = 3;
-    m->progressLimit = 10;
-    m->currentId = 1001;
-    m->progress = 4;
-    m->stageValue = 60;
-    m->stageTarget = 90;
-    int32_t v = 100;
-    for (int32_t* f : {&m->leftArg0, &m->leftArg1, &m->leftArg2, &m->leftArg3, &m->leftArg4, &m->leftArg5, &m->leftArg6,
-                       &m->leftArg7, &m->leftArg8, &m->leftArg9})
-        *f = v += 25;
-    for (int32_t* f : {&m->rightArg0, &m->rightArg1, &m->rightArg2, &m->rightArg3, &m->rightArg4, &m->rightArg5,
-                       &m->rightArg6, &m->rightArg7, &m->rightArg8, &m->rightArg9})
-        *f = v -= 20;
-    m->infoCount = 2;
-    return m;
-}
-
-void BuildModule49Scene() {
-    Prepare({n::kModule49Table});
-    Open(n::kModule49WindowName);
-    FeatureSceneTicker::reply = [] { framework::Send(features::Module49Note::StateReceived, Module49SampleState()); };
-}
-
-// Module55's page with sixteen prize items, two drawn, three rewards and two
-// winners (the module itself fills nothing).
-void BuildModule55Scene() {
-    Prepare({"item"});
-    using features::Module55Data;
-    Module55Data::Reset();
-    auto item = [](int32_t id, int32_t index, int32_t count) {
-        auto data = ui::ItemUtil::GetItemData(std::to_string(id));
-        if (!data) data = std::make_shared<framework::ItemData>();
-        data->Index = index;
-        data->count = count;
-        return data;
-    };
-    for (int32_t i = 0; i < 16; ++i) Module55Data::Items.push_back(item(200001 + i * 7, i, 1));
-    Module55Data::Results = {item(200008, 1, 2), item(200043, 6, 1)};
-    Module55Data::Rewards = {item(200008, 1, 1), item(200015, 2, 1), item(200022, 3, 1)};
-    for (const char* name : {"云天行", "雪见"}) {
-        auto record = std::make_shared<net::Msg1047>();
-        record->playerName = name;
-        record->itemId = 200008;
-        record->number = 2;
-        Module55Data::AddRecord(record);
-    }
-    Open(n::kModule55WindowName);
-    FeatureSceneTicker::reply = [] {
-        framework::Send(features::Module55Note::RefreshRingAndBoard);
-        framework::Send(features::Module55Note::RefreshCost);
-        framework::Send(features::Module55Note::RefreshRewards);
-    };
-}
-
-// Module59's window with three bag items chosen in the item list panel.
-void BuildModule59Scene() {
-    Prepare({"item"});
-    Open(n::kModule59WindowName);
-    FeatureSceneTicker::reply = [] {
-        int32_t key = 7;
-        for (const char* id : {"200003", "200004", "200005"}) {
-            auto item = std::make_shared<framework::GeneralItemData>();
-            item->Fill(id);
-            item->IdText = id;
-            item->Index = key++;
-            item->Container = 1;
-            framework::Send(features::ItemListNote::ItemChosen, ui::ItemRef(item));
-        }
-    };
-}
-
-// Module58B's window (made by class: it has no registry entry) with four
-// items of one grade and level in its slots.
-void BuildModule58BScene() {
-    Prepare({"item"});
-    features::RegisterModule58B();
-    auto window = engine::GameObject::Create(n::kModule58BWindowName)->AddComponent<features::Module58BWindow>();
-    window->Open(0);
-    FeatureSceneTicker::reply = [] {
-        for (int32_t i = 0; i < 4; ++i) {
-            auto item = std::make_shared<framework::GeneralItemData>();
-            item->IdText = "200003";
-            item->quality = 2;
-            item->level = 30;
-            item->Index = 10 + i;
-            item->Container = 1;
-            framework::Send(features::ItemListNote::ItemChosen, ui::ItemRef(item));
-        }
-    };
-}
-
-// Module51's catch game in its second round, as a running game reopens.
-void BuildModule51Scene() {
-    Prepare({});
-    features::Module51Data::infoOpened = true;
-    features::Module51Data::chosenOption = 2;
-    features::Module51Data::round = 2;
-    features::Module51Data::roundCount = 5;
-    features::Module51Data::countA = 7;
-    features::Module51Data::countB = 3;
-    features::Module51Data::countC = 12;
-    features::Module51Data::total = 480;
-    Open(n::kModule51WindowName);
-    FeatureSceneTicker::reply = [] { framework::Send(features::Module51Note::Refresh); };
-}
-
-// Module43's window with an owned and a growing record of the development
-// table.
-void BuildModule43Scene() {
-    Prepare({n::kModule43EntryTable, n::kModule43WindowName});
-    OwnLevel(20);
-    Open(n::kModule43WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module43Record owned{1001, 501, 0, 601, "云天行", 77, 1};
-        features::Module43Record growing{1002, 503, 600, std::nullopt, "", 0, 1};
-        features::Module43Data::Fill({owned, growing});
-        framework::Send(features::Module43Note::DetailChanged);
-    };
-}
-
-void BuildModule43PlayersScene() {
-    Prepare({});
-    Open(n::kModule43SecondWindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module43PlayerLists lists;
-        const char* names[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚"};
-        for (int32_t i = 0; i < 7; ++i)
-            lists.first.push_back({11 + i, names[i], 100 - i, 30 + i, i, i % 2, 3 + i, i == 0 ? "在线" : ""});
-        framework::Send(features::Module43Note::PlayerListsArrived, lists);
-    };
-}
-
-void BuildModule44Scene() {
-    Prepare({});
-    features::InfoPanel* board = features::Module44Board::Instance();
-    if (!board) return;
-    board->SetTexts("排名", "名字", "伤害");
-    board->SetColoredText("击败守护者获得奖励", engine::Color(1, 1, 1, 1));
-    features::InfoEntry a, b;
-    a.firstNumber = 1;
-    a.name = "[00ff00]云天行[-]";
-    a.scoreText = "9000";
-    b.firstNumber = 2;
-    b.name = "红";
-    b.scoreText = "800";
-    board->SetSubLayout({a, b});
-    board->SetSecondTexts("1", "云天行", "9000");
-}
-
-void BuildModule46Scene() {
-    Prepare({});
-    if (features::Module46CounterBoard* board = features::Module46CounterBoard::Instance())
-        board->ShowValues(30, 45, -12);
-}
-
-void BuildModule46WindowScene() {
-    Prepare({});
-    Open(n::kModule46WindowName);
-    FeatureSceneTicker::reply = [] {
-        using features::Module46Data;
-        Module46Data::headerNumber = 3;
-        Module46Data::remainingCount = 2;
-        Module46Data::cooldownSeconds = 40;
-        Module46Data::refreshSeconds = 600;
-        const char* names[] = {"云天行", "龙葵"};
-        Module46Data::players.clear();
-        for (int32_t i = 0; i < 2; ++i) {
-            features::Module46PlayerEntry entry;
-            entry.value = 4 - i;
-            entry.player = std::make_shared<framework::PlayerData>();
-            entry.player->EntityId = 9 - i;
-            entry.player->ExtraText = names[i];
-            entry.name = names[i];
-            entry.player->Field13 = 7 + i;
-            Module46Data::players.push_back(entry);
-        }
-        Module46Data::entries = {{30, 0, true, "雪见", 5, false}, {90, 2, false, "紫萱", 3, true}};
-        framework::Send(features::Module46Note::StateChanged);
-    };
-}
-
 // Module65's window with the own state a reply would bring and a
 // configuration of seven heads-up entries.
 void BuildModule65Scene() {
@@ -1927,11 +1501,6 @@ void BuildModule65Scene() {
     };
 }
 
-void BuildModule46ResultScene() {
-    Prepare({});
-    features::Module46ResultPanel::Instance()->Show(false, 120, 340, 7, 0, 9, 50001);
-}
-
 // The instance window as its shortcut entry opens it, with the records of
 // the development table's instances.
 void BuildInstanceScene() {
@@ -1959,60 +1528,6 @@ void BuildInstanceScene() {
         }
         framework::Send(features::InstanceNote::Records, std::shared_ptr<const net::Msg0478>(m));
     };
-}
-
-void BuildModule41Scene() {
-    Prepare({n::kModule41WindowName});
-    Open(n::kModule41WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module41ListBody body;
-        body.value = 40;
-        body.entries = {{101, 101001, 3, 1, 2}, {101, 101002, 10, 1, 1}, {102, 102001, 25, 0, 0}};
-        framework::Send(features::Module41Note::ListReceived, body);
-    };
-}
-
-// Module40's window on a progress entry with three rows (its state filled
-// here, as nothing in the game fills it).
-void BuildModule40Scene() {
-    Prepare({});
-    Open(n::kModule40WindowName);
-    FeatureSceneTicker::reply = [] {
-        using features::Module40State;
-        Module40State::Tabs = {"每日", "每周", "活动"};
-        Module40State::Badges = {1, 0, 3};
-        Module40State::StartTime = 1767225600;
-        Module40State::EndTime = 1767830400;
-        auto entry = features::Module40Entry::Create();
-        entry->kind = 1004;
-        entry->description = "完成以下目标领取奖励";
-        entry->progress = 3;
-        entry->target = 5;
-        for (int32_t r = 0; r < 3; ++r) {
-            features::Module40ItemRow row;
-            row.title = "第" + std::to_string(r + 1) + "档";
-            row.state = r;
-            for (int32_t k = 0; k <= r; ++k)
-                if (auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k))) row.items.push_back(item);
-            entry->rows.push_back(row);
-        }
-        Module40State::Current = entry;
-        framework::Send(features::Module40Note::Refresh);
-    };
-}
-
-// Module40's second window: four rows of its table in the states 0, 1, 2, 1
-// and the bar at 1200 of 2000 (the record filled here, as nothing in the
-// game fills it).
-void BuildModule40SecondScene() {
-    Prepare({"item", n::kModule40SecondTable});
-    OwnWithWallet(0)->Field5 = 2;
-    auto record = std::make_shared<features::Module40SecondRecord>();
-    record->current = 1200;
-    record->target = 2000;
-    record->rowStates = {0, 1, 2, 1};
-    features::Module40SecondState::Current = record;
-    Open(n::kModule40SecondWindowName);
 }
 
 // Module62's level bonuses and level list, and an item of part 3 at level 1
@@ -2084,56 +1599,6 @@ void BuildModule63Scene() {
         item->Container = 1;
         item->Index = 1;
         framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
-    };
-}
-
-void BuildModule53PickScene() {
-    Prepare({});
-    framework::ConfigTables::Instance().SetTableForTests(
-        features::ConfigCache::kNames[3],
-        framework::Json::Deserialize(R"({"7":{"pickArgsA":["10","20"],"pickArgsB":["1","2"],"pickFormat":"{1}/{2}",)"
-                                     R"("pickLevels":[1,2],"pickNeed1":30}})"));
-    features::ConfigCache::ResetForTests();
-    auto entry = [](int32_t level, int32_t amount, int32_t id, int32_t inUse, int32_t model) {
-        auto e = std::make_shared<net::Msg1031>();
-        e->recordId = 7;
-        e->level = level;
-        e->amount = amount;
-        e->slot = id;
-        e->value = inUse;
-        e->quality = model;
-        return e;
-    };
-    features::Module53RecordStore::Current = std::make_shared<features::Module53Selection>();
-    features::Module53RecordStore::Current->record = entry(1, 12, 900, 0, 3);
-    features::Module53RecordStore::records = {entry(1, 5, 11, 0, 2), entry(2, 0, 12, 0, 2), entry(1, 0, 13, 1, 5)};
-    Open(n::kModule53PickWindowName);
-}
-
-void BuildModule57Scene() {
-    Prepare({});
-    features::Module62Data::Table = std::make_shared<framework::JsonValue>(
-        framework::Json::Deserialize(R"({"module57":{"costItem":"100001","help":"help"}})"));
-    Open(n::kModule57WindowName);
-    FeatureSceneTicker::reply = [] {
-        framework::Send(features::ItemFeatureNote::ItemChosen,
-                        features::ItemFeatureItem(ItemWindowSceneItem("100301", 3, 2, 4)));
-        framework::Send(features::ItemFeatureNote::ItemChosen,
-                        features::ItemFeatureItem(ItemWindowSceneItem("100302", 5, 2, 0)));
-    };
-}
-
-void BuildModule58Scene() {
-    Prepare({});
-    features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
-        R"({"socketing":{"levels":[{},{},{},{},{"upgrade":5},{"grade":3},{"level":40},{},{},{},{},{}]}})"));
-    Open(n::kModule58WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto worn = ItemWindowSceneItem("200501", 2, 2, 0);
-        worn->level = 30;
-        worn->extraListA = {{260100101, 7}, {260100201, 8}};
-        worn->extraListB = {{260100301, 9}};
-        framework::Send(features::ItemFeatureNote::ItemChosen, features::ItemFeatureItem(worn));
     };
 }
 
@@ -2380,61 +1845,13 @@ void BuildModule85ModelsScene() {
 
 void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene(
-        "Module40Second", BuildModule40SecondScene,
-        "Module40's second window: four rows in their states and the bar at 1200 of 2000");
-    engine::SceneManager::RegisterScene(
         "ModelViewer", BuildModelViewerScene,
         "the model viewer with seven entries, a featured item and the class model on its backdrop");
     engine::SceneManager::RegisterScene(
-        "Module56", BuildModule56Scene,
-        "Module56's board of every cell kind, the token on cell 6 and two rewards waiting");
-    engine::SceneManager::RegisterScene("Module40", BuildModule40Scene,
-                                        "Module40's window on a progress entry with three rows of rewards");
-    engine::SceneManager::RegisterScene("Module41", BuildModule41Scene,
-                                        "Module41's window with three entries of the development table");
-    engine::SceneManager::RegisterScene(
         "Instance", BuildInstanceScene,
         "the instance window as its shortcut entry opens it, with the development instances' records");
-    engine::SceneManager::RegisterScene("Module42", BuildModule42Scene,
-                                        "Module42's window with three entries for a level 30 character");
-    engine::SceneManager::RegisterScene("Module52", BuildModule52Scene, "Module52's window with a kept form");
-    engine::SceneManager::RegisterScene("Module53", BuildModule53Scene,
-                                        "Module53's window with three members and the first one's detail");
-    engine::SceneManager::RegisterScene("Module53Upgrade", BuildModule53UpgradeScene,
-                                        "Module53's upgrade page with a member at level 20");
     engine::SceneManager::RegisterScene("Mailbox", BuildMailboxScene,
                                         "Module81's mailbox with six mails, one of them the system's, three unread");
-    engine::SceneManager::RegisterScene("Module53Choice", BuildModule53ChoiceScene,
-                                        "Module53's choice window with seven offers and the tickets in the bag");
-    engine::SceneManager::RegisterScene("Module53Combine", BuildModule53CombineScene,
-                                        "Module53's combine window with a target and two chosen items");
-    engine::SceneManager::RegisterScene("Module53Equip", BuildModule53EquipScene,
-                                        "Module53's window on its equipment page with three pieces in the bag");
-    engine::SceneManager::RegisterScene("Module47", BuildModule47Scene,
-                                        "Module47's window with three entries, one marked");
-    engine::SceneManager::RegisterScene("Module48", BuildModule48Scene,
-                                        "Module48's window on the first of two pages of search results");
-    engine::SceneManager::RegisterScene("Module49", BuildModule49Scene, "Module49's window with a state at stage 3");
-    engine::SceneManager::RegisterScene(
-        "Module55", BuildModule55Scene,
-        "Module55's page with sixteen prize items, two drawn, three rewards and two winners");
-    engine::SceneManager::RegisterScene("Module58B", BuildModule58BScene,
-                                        "Module58B's window with four items of one grade and level in its slots");
-    engine::SceneManager::RegisterScene("Module59", BuildModule59Scene,
-                                        "Module59's window with three bag items chosen in the item list panel");
-    engine::SceneManager::RegisterScene("Module51", BuildModule51Scene,
-                                        "Module51's catch game in its second round of five");
-    engine::SceneManager::RegisterScene("Module43", BuildModule43Scene,
-                                        "Module43's window with an owned and a growing record");
-    engine::SceneManager::RegisterScene("Module43Players", BuildModule43PlayersScene,
-                                        "Module43's second window with a list of seven players");
-    engine::SceneManager::RegisterScene("Module44", BuildModule44Scene,
-                                        "Module44's board with two rows, its texts and the own line");
-    engine::SceneManager::RegisterScene("Module46", BuildModule46Scene, "Module46's counter board with three values");
-    engine::SceneManager::RegisterScene("Module46Window", BuildModule46WindowScene,
-                                        "Module46's window with two players and two entries");
-    engine::SceneManager::RegisterScene("Module46Result", BuildModule46ResultScene,
-                                        "Module46's result panel with its values on map 50001");
     engine::SceneManager::RegisterScene("Module65", BuildModule65Scene,
                                         "Module65's window with the own state and seven heads-up entries");
     engine::SceneManager::RegisterScene("Module62", BuildModule62Scene,
@@ -2502,9 +1919,6 @@ void RegisterFeatureScenes() {
         "Module70's bracket in its second stage: 27 entrants of two servers, the own side in group 4");
     engine::SceneManager::RegisterScene("Module73", BuildModule73Scene,
                                         "Module73's window with two look items and a worn one");
-    engine::SceneManager::RegisterScene(
-        "PanelSet", BuildPanelSetScene,
-        "the panel set with an item's full record: stars, extra stats, record entries and a set");
     engine::SceneManager::RegisterScene("Module74", BuildModule74Scene,
                                         "Module74's window with its bundle and a state in its second group");
     engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene,
@@ -2531,11 +1945,6 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Debug", BuildDebugScene, "the developer's debug window on its command panel");
     engine::SceneManager::RegisterScene("Module75", BuildModule75Scene,
                                         "Module75's window on its first page: two players of list 1, one of them away");
-    engine::SceneManager::RegisterScene("Module53Pick", BuildModule53PickScene,
-                                        "Module53's pick window with the current record and three more");
-    engine::SceneManager::RegisterScene("Module57", BuildModule57Scene, "Module57's window with two items chosen");
-    engine::SceneManager::RegisterScene("Module58", BuildModule58Scene,
-                                        "Module58's window with a worn item and three gems set in it");
     engine::SceneManager::RegisterScene("Module60", BuildModule60Scene,
                                         "Module60's upgrade window on the own character's worn and carried pieces");
     engine::SceneManager::RegisterScene("ItemList", BuildItemListScene,

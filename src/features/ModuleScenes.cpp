@@ -35,6 +35,24 @@
 #include "features/module37/Module37.h"
 #include "features/module38/Module38.h"
 #include "features/module39/Module39.h"
+#include "features/module40/Module40.h"
+#include "features/module41/Module41.h"
+#include "features/module42/Module42.h"
+#include "features/module43/Module43.h"
+#include "features/module44/Module44.h"
+#include "features/module46/Module46.h"
+#include "features/module47/Module47.h"
+#include "features/module48/Module48.h"
+#include "features/module49/Module49.h"
+#include "features/module51/Module51.h"
+#include "features/module52/Module52.h"
+#include "features/module53/Module53.h"
+#include "features/module55/Module55.h"
+#include "features/module56/Module56.h"
+#include "features/module57/Module57.h"
+#include "features/module58/Module58.h"
+#include "features/module58b/Module58B.h"
+#include "features/module59/Module59.h"
 #include "features/scenes/SceneFixtures.h"
 
 namespace features {
@@ -76,6 +94,24 @@ void RegisterScenes() {
     RegisterModule39Scenes();
     RegisterModule28Scenes();
     RegisterModule32Scenes();
+    RegisterModule40Scenes();
+    RegisterModule41Scenes();
+    RegisterModule42Scenes();
+    RegisterModule43Scenes();
+    RegisterModule44Scenes();
+    RegisterModule46Scenes();
+    RegisterModule47Scenes();
+    RegisterModule48Scenes();
+    RegisterModule49Scenes();
+    RegisterModule51Scenes();
+    RegisterModule52Scenes();
+    RegisterModule53Scenes();
+    RegisterModule55Scenes();
+    RegisterModule56Scenes();
+    RegisterModule57Scenes();
+    RegisterModule58Scenes();
+    RegisterModule58BScenes();
+    RegisterModule59Scenes();
 }
 
 }  // namespace features
