@@ -378,224 +378,6 @@ using features::scenes::OwnWithWallet;
 using features::scenes::Prepare;
 using features::scenes::UseDevBundles;
 
-// Module65's points shop with 950 points and the stock of its first tab.
-constexpr const char* kModule65ShopTable = R"({"points_items": ["200001", "200002", "200003"], "points_value": "3",
-    "points": {"200001": {"kind": "4", "points": "100", "count": "1", "remaining": "5"},
-               "200002": {"kind": "4", "points": "250", "count": "2", "remaining": "0"},
-               "200003": {"kind": "5", "exchange": [["200004", "3"]], "count": "1", "remaining": "2"}}})";
-
-void BuildModule65ShopScene() {
-    Prepare({"item"});
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule65ShopWindowName,
-                                                         framework::Json::Deserialize(kModule65ShopTable));
-    Open(n::kModule65ShopWindowName);
-    FeatureSceneTicker::reply = [] {
-        // The tab first (the shop loads it half a second after its build), then its points.
-        if (auto* shop = features::Module65ShopWindow::Instance()) shop->LoadTab(n::kModule65ShopDefaultTab);
-        auto row = [](int32_t id, int32_t left) {
-            auto m = std::make_shared<net::Msg1042>();
-            m->first = id;
-            m->second = left;
-            return engine::Value(m);
-        };
-        features::Module65KeyTable body{{features::Module65Keys::Alpha, 3},
-                                        {features::Module65Keys::Epsilon, 950},
-                                        {features::Module65Keys::Items, std::vector<engine::Value>{row(200001, 4)}}};
-        framework::AppFacade::Instance().SendNotification(features::Module65Notes::ShopPointsArrived,
-                                                          engine::Value(body));
-    };
-}
-
-// Module65's ranking with its first page and a running countdown.
-void BuildModule65RankScene() {
-    Prepare({});
-    Open(n::kModule65RankWindowName);
-    FeatureSceneTicker::reply = [] {
-        std::vector<engine::Value> rows{features::Module65RankRecord{1, "云天行", 980},
-                                        features::Module65RankRecord{2, "雪见", 870},
-                                        features::Module65RankRecord{3, "龙葵", 655}};
-        features::Module65KeyTable body{{features::Module65Keys::RankRows, rows},
-                                        {features::Module65Keys::RankSeconds, 65}};
-        framework::AppFacade::Instance().SendNotification(features::Module65Notes::RankPageArrived,
-                                                          engine::Value(body));
-    };
-}
-
-// Module69's ranking panel and countdown label on its map, with two rows.
-void BuildModule69Scene() {
-    Prepare({});
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->MapId = features::Module69Data::kMapId;
-    features::Module65StateOf(*own).Id = 900;
-    framework::DataManager::Instance().LocalPlayer = own;
-    FeatureSceneTicker::reply = [] {
-        features::Module69RankPanel* panel = features::Module69RankPanel::Instance();
-        panel->SetValues(framework::TextTable::GetText(n::kModule69TextRankTitle), "3", "9");
-        std::vector<features::InfoEntry> rows(2);
-        rows[0].firstNumber = 1;
-        rows[0].name = "云天行";
-        rows[0].scoreText = "120";
-        rows[1].firstNumber = 2;
-        rows[1].name = "风无痕";
-        rows[1].scoreText = "80";
-        rows[1].colours[0] = rows[1].colours[1] = rows[1].colours[2] = engine::Color(1, 0, 0, 1);
-        panel->SetEntries(std::move(rows));
-        features::Module69CountdownLabel::Instance()->SetMapText(
-            framework::TextTable::GetText(n::kModule69TextCountdown) + "01:15");
-    };
-}
-
-// Module69's puzzle, finished: the pieces home, the point and the go button.
-void BuildModule69PuzzleScene() {
-    Prepare({});
-    features::RegisterModule69();
-    features::Module69PuzzleWindow::Open(features::Module65Body{{features::Module65Keys::Gamma, int32_t(3)},
-                                                                {features::Module65Keys::Iota, int32_t(6)},
-                                                                {features::Module65Keys::Eta, int32_t(2)},
-                                                                {features::Module65Keys::Kappa, int32_t(120)},
-                                                                {features::Module65Keys::Lambda, int32_t(88)}});
-}
-
-// Module65's choice window in the choosing state with the second option.
-void BuildModule65ChoiceScene() {
-    Prepare({});
-    Open(n::kModule65ChoiceWindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module65KeyTable body{{features::Module65Keys::Eta, 0}, {features::Module65Keys::Theta, 1}};
-        framework::AppFacade::Instance().SendNotification(features::Module65Notes::ChoiceStateChanged,
-                                                          engine::Value(body));
-    };
-}
-
-// Module65's upgrade window with two entries, the first at level 3.
-constexpr const char* kModule65UpgradeTable = R"({"Module65UpgradeKeys.IdList": ["7", "8"],
-    "7": {"Module65UpgradeKeys.Name": "战旗", "4": {"Module65UpgradeKeys.CostPair": [1, 500],
-          "Module65UpgradeKeys.PointsCost": 20, "Module65UpgradeKeys.LevelRequired": 2,
-          "Module65UpgradeKeys.LevelText": "攻击+40"}},
-    "8": {"Module65UpgradeKeys.Name": "号角", "1": {"Module65UpgradeKeys.CostPair": [-1, 0],
-          "Module65UpgradeKeys.PointsCost": 5, "Module65UpgradeKeys.LevelRequired": 1,
-          "Module65UpgradeKeys.LevelText": "防御+5"}}})";
-
-void BuildModule65UpgradeScene() {
-    Prepare({});
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule65UpgradeTable,
-                                                         framework::Json::Deserialize(kModule65UpgradeTable));
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule65WindowName,
-                                                         framework::Json::Deserialize(R"({"upgrade_max_level": "5"})"));
-    features::Module65UpgradeWindow::Instance()->ShowWindow();
-    FeatureSceneTicker::reply = [] {
-        std::vector<engine::Value> levels{std::pair<int32_t, int32_t>(7, 3)};
-        features::Module65KeyTable body{{features::Module65Keys::Items, levels}};
-        framework::AppFacade::Instance().SendNotification(features::Module65Notes::SharedListArrived,
-                                                          engine::Value(body));
-    };
-}
-
-// Module65's filtered list with three entries (the second of kind 2), its
-// popup list, record list, post, exchange and settings windows.
-std::vector<features::Module65State> Module65SceneRows() {
-    std::vector<features::Module65State> rows;
-    const char* names[] = {"云天行", "雪见", "龙葵"};
-    for (int32_t i = 0; i < 3; ++i) {
-        features::Module65State s;
-        s.Id = 100 + i;
-        s.Name = names[i];
-        s.Number = 5 + i;
-        s.Points = 900 - 100 * i;
-        s.Rank = i + 1;
-        s.RowValue2 = i == 1 ? 2 : 0;
-        rows.push_back(s);
-    }
-    return rows;
-}
-
-void SendModule65ScenePage() {
-    features::Module65Body body{{features::Module65Keys::Page, int32_t{1}},
-                                {features::Module65Keys::PageCount, int32_t{1}}};
-    body[features::Module65Keys::Items] = Module65SceneRows();
-    framework::AppFacade::Instance().SendNotification(features::Module65Notes::RankListArrived, engine::Value(body));
-}
-
-void BuildModule65ListScene() {
-    Prepare({});
-    Open(n::kModule65EntryWindowName);
-    FeatureSceneTicker::reply = SendModule65ScenePage;
-}
-
-void BuildModule65PopupListScene() {
-    Prepare({});
-    features::Module65PopupListWindow::Instance()->ShowWindow();
-    FeatureSceneTicker::reply = [] {
-        features::Module65Body body{{features::Module65Keys::Page, int32_t{1}},
-                                    {features::Module65Keys::PageCount, int32_t{1}}};
-        body[features::Module65Keys::Items] = Module65SceneRows();
-        features::Module65ShowRankList(engine::Value(body));
-    };
-}
-
-void BuildModule65PostScene() {
-    Prepare({});
-    Open(n::kModule65TextInputWindowName);
-}
-
-void BuildModule65ExchangeScene() {
-    Prepare({});
-    features::Module65Data::RemainingA = 900;
-    features::Module65Data::TotalA = 1000;
-    features::Module65Data::RemainingB = 4;
-    features::Module65Data::TotalB = 5;
-    Open(n::kModule65ExchangeWindowName);
-}
-
-void BuildModule65SettingsScene() {
-    Prepare({});
-    features::Module65Data::OptionValue = 2000;
-    Open(n::kModule65OptionWindowName);
-}
-
-void BuildModule65RecordScene() {
-    Prepare({});
-    Open(n::kModule65PickViewName);
-    FeatureSceneTicker::reply = [] {
-        auto page = std::make_shared<net::Msg0637>();
-        page->page = 1;
-        page->pageCount = 1;
-        const struct {
-            int32_t number;
-            int64_t id;
-            const char* name;
-            int32_t level, value;
-        } rows[] = {{1, 42, "青龙", 3, 9}, {2, 43, "白虎", 4, 8}};
-        for (const auto& r : rows) {
-            auto row = std::make_unique<net::Msg1038>();
-            row->number = r.number;
-            row->id = r.id;
-            row->name = r.name;
-            row->level = r.level;
-            row->rowValue = r.value;
-            page->rows.push_back(std::move(row));
-        }
-        framework::AppFacade::Instance().SendNotification(features::Module65Notes::RowMessageArrived,
-                                                          engine::Value(std::shared_ptr<const net::Msg0637>(page)));
-    };
-}
-
-// Module71's window with its info and the rank board with three lines.
-void BuildModule71Scene() {
-    UseDevBundles();
-    Prepare({});
-    FeatureSceneTicker::tickLoader = true;
-    Open(n::kModule71WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto info = std::make_shared<net::Msg0716>();
-        info->infoText1 = "今日剩余3次";
-        info->infoText2 = "排名：5";
-        info->toggleState = 2;
-        framework::Send(framework::AppFacade::Instance(), features::Module71Note::InfoReceived,
-                        std::shared_ptr<const net::Msg0716>(info));
-    };
-}
-
 // The model viewer with seven entries (six cells), a featured item and the
 // action on; the class model and its backdrop load from the development data.
 void BuildModelViewerScene() {
@@ -618,32 +400,6 @@ void BuildModelViewerScene() {
 }
 
 }  // namespace
-
-// Module64's window on a worn item: two rows in force and one rolled set,
-// arriving on frame 3 as their replies would.
-void BuildModule64Scene() {
-    Prepare({});
-    features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
-        R"({"module64": {"minLevel": 3, "progressMax": 100, "cost2": {"id": "200100", "count": 2}}})"));
-    framework::ConfigTables::Instance().SetTableForTests("item",
-                                                         framework::Json::Deserialize(R"({"300101": {"type": 3}})"));
-    auto item = std::make_shared<framework::GeneralItemData>();
-    item->IdText = "300101";
-    item->quality = 5;
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->ItemsA[3] = item;
-    framework::DataManager::Instance().LocalPlayer = own;
-    Open(n::kModule64WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module64ItemInfoBody info{300101, 0, 40, {{{5, 0, 120, 4, 0}, {6, 2, 30, 2, 0}}}};
-        framework::Send(features::Module64Note::ItemInfo, info);
-        features::Module64RerollResultBody rolled;
-        rolled.itemId = 300101;
-        rolled.progress = 50;
-        rolled.rows = {{{0, 1, 90, 3, 0}, {0, 3, 15, 5, 0}}};
-        framework::Send(features::Module64Note::RerollResult, rolled);
-    };
-}
 
 // The hub's stage map on its second chapter: five nodes played, the sixth
 // highlighted, two chests claimable.
@@ -721,12 +477,6 @@ void BuildHubInstanceEntryScene() {
             cell->ShowBadge(true);
         }
     }
-}
-
-void BuildModule66Scene() {
-    Prepare({});
-    Open(n::kModule66WindowName);
-    FeatureSceneTicker::reply = [] { framework::Send(features::Module66Note::CountArrived, 4); };
 }
 
 // The guide's item detail panel over a held piece of equipment, with its
@@ -1044,165 +794,6 @@ void BuildModule90Scene() {
     };
 }
 
-// Module70's bracket in its second stage: 27 entrants of two servers, the
-// nine group winners through, the own side in group 4; the state arrives on
-// frame 3.
-void BuildModule70Scene() {
-    Prepare({});
-    Open(n::kModule70WindowName);
-    FeatureSceneTicker::reply = [] {
-        const char* names[] = {"云天行", "风无痕", "白露", "赤焰", "青云", "紫电", "寒霜", "流星", "落雪",
-                               "惊雷",   "孤鸿",   "飞燕", "铁衣", "墨竹", "长风", "夜雨", "晨曦", "晚霞",
-                               "苍松",   "碧水",   "秋月", "春雷", "冬青", "夏荷", "银河", "金戈", "玉衡"};
-        auto state = std::make_shared<net::Msg0926>();
-        state->stage = 2;
-        state->stageValue = 5;
-        state->phase = 1;
-        state->countdown = 3725;
-        state->ownEntrantId = 1013;
-        state->ownServerId = 7;
-        for (int32_t i = 0; i < 27; ++i) {
-            auto e = std::make_unique<net::Msg1144>();
-            e->id = 1000 + i;
-            e->name = names[i];
-            e->serverName = i % 2 ? "二服" : "七服";
-            e->serverId = i % 2 ? 2 : 7;
-            const bool winner = i % 3 == 1;
-            e->results = {winner ? 2 : 1, 0, 0};
-            state->entrants.push_back(std::move(e));
-        }
-        framework::Send(features::Module70Note::StateReceived, state);
-    };
-}
-
-// Module74's window with its bundle from the development data; a state in
-// its second group arrives on frame 3.
-void BuildModule74Scene() {
-    UseDevBundles();
-    Prepare({});
-    FeatureSceneTicker::tickLoader = true;
-    Open(n::kModule74WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto m = std::make_shared<net::Msg0686>();
-        m->group = 2;
-        m->step = 5;
-        m->litCount = 2;
-        m->currentA = 1200, m->currentB = 300, m->currentC = 150, m->currentD = 80;
-        m->currentE = 60, m->currentF = 40, m->currentG = 20;
-        m->incrementA = 100, m->incrementB = 30, m->incrementC = 15, m->incrementD = 8;
-        m->incrementE = 6, m->incrementF = 4, m->incrementG = 2;
-        m->countNeeded = 10, m->countOwned = 4, m->cost = 1234, m->costOwned = 2000;
-        framework::Send(features::Module74Note::InfoReceived, std::shared_ptr<const net::Msg0686>(m));
-    };
-}
-
-void BuildModule67Scene() {
-    Prepare({});
-    features::Module66Data::InfoEntries.clear();
-    for (const auto& [index, name, a, b] :
-         std::vector<std::tuple<int32_t, std::string, int32_t, int32_t>>{{1, "云天行", 30, 4}, {2, "风无痕", 12, 1}}) {
-        features::InfoEntry e;
-        e.firstNumber = index;
-        e.name = name;
-        e.groupValue = a;
-        e.thirdNumber = b;
-        features::Module66Data::InfoEntries.push_back(e);
-    }
-    Open(n::kModule67WindowName);
-}
-
-// Module68's window with two log records; the activity and a ranking page
-// arrive on frame 3.
-void BuildModule68Scene() {
-    Prepare({});
-    using features::Module68Body;
-    namespace k = features;
-    features::Module68Data::Log.clear();
-    features::Module68Data::AddLogEntry(Module68Body{{k::Module68Keys::FirstName, std::string("云天行")},
-                                                     {k::Module68Keys::SecondName, std::string("风无痕")},
-                                                     {k::Module68Keys::Outcome, int32_t(0)}});
-    features::Module68Data::AddLogEntry(Module68Body{{k::Module68Keys::FirstName, std::string("雪见")},
-                                                     {k::Module68Keys::SecondName, std::string("龙葵")},
-                                                     {k::Module68Keys::Outcome, int32_t(1)}});
-    features::Module68Window::Instance()->Show();
-    FeatureSceneTicker::reply = [] {
-        framework::Send(
-            features::Module68Note::ActivityStateArrived,
-            Module68Body{{k::Module68Keys::Active, int32_t(1)}, {k::Module68Keys::SecondsLeft, int32_t(3661)}});
-        std::vector<engine::Value> rows{features::Module68RankEntry{1, 77, "云天行", "", 30, 4},
-                                        features::Module68RankEntry{2, 78, "风无痕", "", 12, 1}};
-        framework::Send(
-            features::Module68Note::RankPageArrived,
-            Module68Body{{k::Module68Keys::Page, int32_t(1)},
-                         {k::Module68Keys::PageCount, int32_t(2)},
-                         {k::Module68Keys::Rows, rows},
-                         {k::Module68Keys::OwnRow, features::Module68RankEntry{2, 78, "风无痕", "", 12, 1}}});
-    };
-}
-
-// Module72's window; three entries of its first tab arrive on frame 3.
-void BuildModule72Scene() {
-    Prepare({"item"});
-    Open(n::kModule72WindowName);
-    FeatureSceneTicker::reply = [] {
-        std::vector<features::Module92Entry> list(3);
-        for (int32_t i = 0; i < 3; ++i) {
-            list[size_t(i)].ItemId = std::to_string(200001 + i);
-            list[size_t(i)].Kind = 2 + i % 2;
-            list[size_t(i)].Price = i == 1 ? 0 : 50 * (i + 1);
-            list[size_t(i)].Limit = i == 2 ? 0 : 5;
-            list[size_t(i)].Used = 3;
-        }
-        framework::Send(features::Module72Note::ListReceived, list);
-    };
-}
-
-// Module73 with two look items and a worn one; the item list and the
-// summary arrive on frame 3.
-constexpr const char* kModule73SceneItems = R"({
-    "1300101": {"name": "青衫", "quality": 3, "type": 2, "tag": "coat", "icon": 1001},
-    "1300102": {"name": "白袍", "quality": 4, "type": 2, "tag": "robe", "icon": 1002},
-    "1300201": {"name": "玉佩", "quality": 5, "type": 11, "tag": "jade", "icon": 1003}})";
-
-std::shared_ptr<features::ItemGroupEntry> Module73SceneEntry(const std::string& id, int32_t state, int32_t value) {
-    auto entry = std::make_shared<features::ItemGroupEntry>();
-    entry->container = 3;
-    entry->id = id;
-    auto record = features::Module73Item::Make();
-    record->state = state;
-    record->value = value;
-    record->groupId = 2;
-    entry->details = std::make_shared<features::ItemListPair>();
-    entry->details->extraRecord = record;
-    features::Module73Controller::entryTable[id] = entry;
-    return entry;
-}
-
-void BuildModule73Scene() {
-    Prepare({n::kModule73WindowName});
-    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
-                                                         framework::Json::Deserialize(kModule73SceneItems));
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Kind = 1;
-    own->Level = 30;
-    framework::DataManager::Instance().LocalPlayer = own;
-    features::Module73ItemsOf(*own).Value = 1280;
-    features::Module73ItemsOf(*own).Items[features::kModule73OwnItemKey].Id = 1000001;
-    Open(n::kModule73WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto summary = std::make_shared<net::Msg0948>();
-        summary->level = 3;
-        summary->progress = 150;
-        framework::Send(features::Module73Note::SummaryChanged, features::Module73Note::Summary(summary));
-        auto body = std::make_shared<features::Module73ListBody>();
-        body->group = 2;
-        body->items = {engine::Value(Module73SceneEntry("1300101", 4, 0)),
-                       engine::Value(Module73SceneEntry("1300102", 2, 45)),
-                       engine::Value(Module73SceneEntry("1300201", 5, 0))};
-        framework::Send(features::Module73Note::ItemListReceived, features::Module73Note::List(body));
-    };
-}
-
 // Module99's window on its board: three tabs, the piece on slot 2; the
 // tabs and the board state arrive on frame 3.
 void BuildModule99Scene() {
@@ -1371,31 +962,6 @@ void BuildDebugScene() {
     Open(n::kDebugWindowName);
 }
 
-// Module75's window on its first page: two players of list 1 (one of them
-// away); the list notification comes once the page has built its list.
-void SendModule75List1Changed() { framework::Send(features::Module75Note::List1Changed); }
-
-void BuildModule75Scene() {
-    Prepare({});
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->EntityId = 500;
-    framework::DataManager::Instance().LocalPlayer = own;
-    ui::GameGlobals::Switch23 = true;
-    features::Module75State& state = features::Module75StateOf(*own);
-    const std::tuple<int64_t, const char*, int32_t, int32_t, bool> players[] = {{11, "雪见", 45, 2, true},
-                                                                                {12, "云天河", 1203, 3, false}};
-    for (const auto& [id, name, level, icon, active] : players) {
-        auto r = std::make_shared<framework::Module75Data>();
-        r->Id = id, r->Name = name, r->Level = level, r->IconIndex = icon, r->Active = active, r->Value12 = 3;
-        state.list1.push_back(r);
-    }
-    Open(n::kModule75WindowName);
-    FeatureSceneTicker::reply = [] {
-        framework::EventChannels::Get("main")->AddListener(10, 1,
-                                                           framework::ChannelListener(&SendModule75List1Changed));
-    };
-}
-
 void BuildMailboxScene() {
     Prepare({"item"});
     ui::GameGlobals::WritingEnabled = true;
@@ -1471,36 +1037,6 @@ void BuildModule83TravelScene() {
     };
 }
 
-// Module65's window with the own state a reply would bring and a
-// configuration of seven heads-up entries.
-void BuildModule65Scene() {
-    Prepare({});
-    framework::ConfigTables::Instance().SetTableForTests(
-        n::kModule65WindowName,
-        framework::Json::Deserialize(
-            "{\"levels\":[100,200,300],\"maxLevel\":10,\"info\":{\"text\":\"每周六晚八点开战。\"},"
-            "\"entries\":[{\"name\":\"a\"},{\"name\":\"b\"},{\"name\":\"c\"}]}"));
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->ExtraText = std::string("青龙");
-    framework::DataManager::Instance().LocalPlayer = own;
-    Open(n::kModule65WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module65State state;
-        state.Name = "云天行";
-        state.GroupName = "青龙";
-        state.Points = 40;
-        state.Number = 3;
-        state.Level = 2;
-        state.LevelProgress = 5;
-        state.LevelProgressMax = 9;
-        state.Motto = "同心";
-        state.StateId = 40;
-        state.Flag = true;
-        features::Module65StateOf(*framework::DataManager::Instance().LocalPlayer) = state;
-        framework::AppFacade::Instance().SendNotification(features::Module65Notes::OwnStateArrived);
-    };
-}
-
 // The instance window as its shortcut entry opens it, with the records of
 // the development table's instances.
 void BuildInstanceScene() {
@@ -1528,126 +1064,6 @@ void BuildInstanceScene() {
         }
         framework::Send(features::InstanceNote::Records, std::shared_ptr<const net::Msg0478>(m));
     };
-}
-
-// Module62's level bonuses and level list, and an item of part 3 at level 1
-// with its state reply.
-constexpr const char* kModule62SceneTable = R"({"maxLevels": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
-    "bonus": {"valueMode": 3, "rows": [{"part": 3,
-        "statB": [{"low": 10, "high": 12}, {"low": 20, "high": 24}, {"low": 30, "high": 36}],
-        "statC": [{"low": 5, "high": 6}, {"low": 8, "high": 9}, {"low": 11, "high": 12}]}],
-        "extra": {"1": {"item": 200008, "count": 2}}}})";
-
-void BuildModule62Scene() {
-    Prepare({"item"});
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->First = 120;
-    own->Wallet->Third = 5000;
-    own->Wallet->Fourth = 800;
-    framework::DataManager::Instance().LocalPlayer = own;
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
-                                                         framework::Json::Deserialize(kModule62SceneTable));
-    Open(n::kModule62WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto item = std::make_shared<framework::GeneralItemData>();
-        item->Fill("200003");
-        item->part = 3;
-        item->general3 = 1;
-        item->Container = 1;
-        item->Index = 3;
-        framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
-        features::Module62ItemState state;
-        state.progress = 35;
-        state.costA = 300;
-        state.costB = 54;
-        state.extraValue = 1;
-        state.materials = std::vector<features::Module62Material>{{"200004", 3}, {"200012", 1}};
-        state.shortfallCost = 40;
-        framework::Send(features::Module62Note::ItemState, state);
-    };
-}
-
-// Module63's cost rows and three tiers of one item.
-constexpr const char* kModule63SceneTable = R"({"module63": {"minLevel": 20, "minGrade": 5, "rows": [
-    {"level": 30, "material": [[], [[{"item": 200004, "count": 2}, {"item": 200008, "count": 1}]]],
-     "money": [[], [1200]]}]}})";
-constexpr const char* kModule63SceneItems = R"({
-    "100101": {"name": "青锋剑", "quality": 5, "level": 30, "part": 1, "statA": 120, "statC": 15,
-               "statA1": 100, "statA2": 140},
-    "100102": {"name": "青锋剑+", "quality": 5, "level": 31, "part": 1, "statA": 150, "statC": 18,
-               "statA1": 130, "statA2": 170},
-    "200004": {"name": "玄铁", "quality": 2}, "200008": {"name": "金砂", "quality": 3}})";
-
-void BuildModule63Scene() {
-    Prepare({});
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->First = 120;
-    own->Wallet->Third = 5000;
-    own->Wallet->Fourth = 800;
-    framework::DataManager::Instance().LocalPlayer = own;
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
-                                                         framework::Json::Deserialize(kModule63SceneTable));
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kModule63SceneItems));
-    Open(n::kModule63WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto item = std::make_shared<framework::GeneralItemData>();
-        item->Fill("100101");
-        item->itemName = "青锋剑";
-        item->quality = 5;
-        item->level = 30;
-        item->part = 1;
-        item->Container = 1;
-        item->Index = 1;
-        framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
-    };
-}
-
-// The item features' scenes: worn and carried pieces of the own class, the
-// upgrade window (Module60) and the item list window on them.
-constexpr const char* kUpgradeSceneItems = R"({
-    "1000501": {"name": "青锋剑", "quality": 5, "type": 1, "part": 1, "level": 40, "statA": 120, "statC": 30,
-                "statA1": 100, "statA2": 140, "icon": 1001},
-    "1000601": {"name": "青锋宝剑", "quality": 5, "type": 1, "part": 1, "level": 50, "statA": 160, "statC": 40,
-                "statA1": 130, "statA2": 180, "icon": 1001},
-    "1000502": {"name": "玄铁甲", "quality": 5, "type": 2, "part": 2, "level": 50, "statB": 80, "icon": 1002},
-    "1000503": {"name": "白玉冠", "quality": 4, "type": 3, "part": 3, "level": 40, "statD": 25, "icon": 1003},
-    "200004": {"name": "强化石", "quality": 2, "icon": 1004},
-    "200008": {"name": "精炼石", "quality": 3, "icon": 1004}})";
-
-std::shared_ptr<framework::GeneralItemData> SceneItem(const std::string& id, int32_t index, int32_t state) {
-    auto item = std::dynamic_pointer_cast<framework::GeneralItemData>(ui::ItemUtil::GetItemData(id));
-    if (!item) return nullptr;
-    item->Index = index;
-    item->Container = 2;
-    item->State = state;
-    item->partExtra = 1;
-    return item;
-}
-
-void PrepareItemScene(int32_t wornState) {
-    Prepare({n::kModule62Table});
-    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
-                                                         framework::Json::Deserialize(kUpgradeSceneItems));
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Kind = 1;
-    own->Level = 1050;
-    own->ItemsA[1] = SceneItem("1000501", 7, wornState);
-    own->ItemsA[2] = SceneItem("1000502", 8, wornState);
-    framework::DataManager::Instance().LocalPlayer = own;
-    features::ItemCatalog& bag = features::ItemCatalog::Instance();
-    bag.tabs.assign(features::ItemCatalog::kTabCount, features::ItemTable{});
-    bag.tabs[0][0] = SceneItem("1000503", 10, 0);
-    bag.tabs[0][1] = SceneItem("1000601", 11, 0);
-}
-
-void BuildModule60Scene() {
-    PrepareItemScene(0);
-    Open(n::kModule60WindowName);
-}
-
-void BuildItemListScene() {
-    PrepareItemScene(2);
-    Open(n::kItemListWindowName);
 }
 
 // Module89's board on kind 1: three rows (the second the own player's), the
@@ -1744,53 +1160,6 @@ void BuildModule92ListScene() {
     };
 }
 
-// The character window of a tier-1 character of class 3 without a group;
-// its model loads from the development bundles.
-void BuildModule78Scene() {
-    UseDevBundles();
-    Prepare({});
-    FeatureSceneTicker::tickLoader = true;
-    auto own = std::make_shared<framework::LocalPlayerData>();
-    own->ExtraText = "云天行";
-    own->Level = 1234;
-    own->Kind = 3;
-    features::Module78State& s = features::Module78StateOf(*own);
-    s.Stat3 = 45, s.Stat4 = 120, s.Stat5 = 30, s.Stat6 = 88;
-    s.PairOneCurrent = 300, s.PairOneMax = 500, s.PairTwoCurrent = 90, s.PairTwoMax = 120;
-    s.PoolOneCurrent = 300, s.PoolOneMax = 500, s.PoolTwoCurrent = 80, s.PoolTwoMax = 200;
-    s.Score = 8800, s.Rating = 12, s.PanelValue = 15;
-    framework::DataManager::Instance().LocalPlayer = own;
-    Open(n::kModule78WindowName);
-}
-
-// The player view of player 42; its detail record arrives on frame 3.
-void BuildModule79Scene() {
-    Prepare({});
-    features::PlayerViewTarget::TargetId = 42;
-    Open(n::kModule79WindowName);
-    FeatureSceneTicker::reply = [] {
-        auto m = std::make_shared<net::Msg0327>();
-        m->playerId = 42;
-        m->playerName = "风无痕";
-        m->level = 3012;
-        m->playerClass = 2;
-        m->rating = 5;
-        m->score = 8800;
-        m->pairOneCurrent = 300, m->pairOneMax = 500, m->pairTwoCurrent = 90, m->pairTwoMax = 120;
-        framework::Send(features::Module79Note::DetailArrived, m);
-    };
-}
-
-// Module77's window; its two entries arrive on frame 3.
-void BuildModule77Scene() {
-    Prepare({});
-    Open(n::kModule77WindowName);
-    FeatureSceneTicker::reply = [] {
-        features::Module77Data::entries = {{1, 5, 30, 0}, {0, 0, 30, 2}};
-        framework::Send(features::Module77Note::Updated);
-    };
-}
-
 // Module84's window for an entry at level 25 with two rewards claimed, its
 // stage model from the development bundles; the info arrives on frame 3.
 void BuildModule84Scene() {
@@ -1852,15 +1221,6 @@ void RegisterFeatureScenes() {
         "the instance window as its shortcut entry opens it, with the development instances' records");
     engine::SceneManager::RegisterScene("Mailbox", BuildMailboxScene,
                                         "Module81's mailbox with six mails, one of them the system's, three unread");
-    engine::SceneManager::RegisterScene("Module65", BuildModule65Scene,
-                                        "Module65's window with the own state and seven heads-up entries");
-    engine::SceneManager::RegisterScene("Module62", BuildModule62Scene,
-                                        "Module62's window with an item of part 3 at level 1 and its state");
-    engine::SceneManager::RegisterScene("Module63", BuildModule63Scene,
-                                        "Module63's window with an item, its cost rows and three tiers");
-    engine::SceneManager::RegisterScene("Module64", BuildModule64Scene,
-                                        "Module64's window with a worn item: two rows in force and one rolled set");
-    engine::SceneManager::RegisterScene("Module66", BuildModule66Scene, "Module66's three cards with a count of 4");
     engine::SceneManager::RegisterScene(
         "EntryDetailPanel", BuildEntryDetailPanelScene,
         "the guide's item detail panel over a held piece of equipment, with its close button");
@@ -1909,18 +1269,6 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene(
         "Module83Travel", BuildModule83TravelScene,
         "Module83's travel window on its world map tab with the prompt of its first region");
-    engine::SceneManager::RegisterScene("Module67", BuildModule67Scene, "Module67's list of two rows");
-    engine::SceneManager::RegisterScene("Module68", BuildModule68Scene,
-                                        "Module68's window with two log records, the activity and a ranking page");
-    engine::SceneManager::RegisterScene("Module72", BuildModule72Scene,
-                                        "Module72's window with three entries of its first tab");
-    engine::SceneManager::RegisterScene(
-        "Module70", BuildModule70Scene,
-        "Module70's bracket in its second stage: 27 entrants of two servers, the own side in group 4");
-    engine::SceneManager::RegisterScene("Module73", BuildModule73Scene,
-                                        "Module73's window with two look items and a worn one");
-    engine::SceneManager::RegisterScene("Module74", BuildModule74Scene,
-                                        "Module74's window with its bundle and a state in its second group");
     engine::SceneManager::RegisterScene("Module95Choice", BuildModule95ChoiceScene,
                                         "Module95's choice window with the development items on its cards");
     engine::SceneManager::RegisterScene("Module95", BuildModule95Scene,
@@ -1943,37 +1291,6 @@ void RegisterFeatureScenes() {
     engine::SceneManager::RegisterScene("Module97", BuildModule97Scene,
                                         "Module97's party panel with two other members, one away, one halfway");
     engine::SceneManager::RegisterScene("Debug", BuildDebugScene, "the developer's debug window on its command panel");
-    engine::SceneManager::RegisterScene("Module75", BuildModule75Scene,
-                                        "Module75's window on its first page: two players of list 1, one of them away");
-    engine::SceneManager::RegisterScene("Module60", BuildModule60Scene,
-                                        "Module60's upgrade window on the own character's worn and carried pieces");
-    engine::SceneManager::RegisterScene("ItemList", BuildItemListScene,
-                                        "the item list window on the own character's worn and carried pieces");
-    engine::SceneManager::RegisterScene("Module65Shop", BuildModule65ShopScene,
-                                        "Module65's points shop with 950 points and the stock of its first tab");
-    engine::SceneManager::RegisterScene("Module65Rank", BuildModule65RankScene,
-                                        "Module65's ranking with its first page and a running countdown");
-    engine::SceneManager::RegisterScene("Module65Choice", BuildModule65ChoiceScene,
-                                        "Module65's choice window in the choosing state with the second option");
-    engine::SceneManager::RegisterScene("Module65Upgrade", BuildModule65UpgradeScene,
-                                        "Module65's upgrade window with two entries, the first at level 3");
-    engine::SceneManager::RegisterScene("Module69", BuildModule69Scene,
-                                        "Module69's ranking panel and countdown label on its map, with two rows");
-    engine::SceneManager::RegisterScene("Module69Puzzle", BuildModule69PuzzleScene,
-                                        "Module69's finished puzzle: the pieces home, the point and the go button");
-    engine::SceneManager::RegisterScene("Module65List", BuildModule65ListScene,
-                                        "Module65's filtered list with three entries, the second of kind 2");
-    engine::SceneManager::RegisterScene("Module65PopupList", BuildModule65PopupListScene,
-                                        "Module65's popup list with three entries");
-    engine::SceneManager::RegisterScene("Module65Post", BuildModule65PostScene, "Module65's post window");
-    engine::SceneManager::RegisterScene("Module65Exchange", BuildModule65ExchangeScene,
-                                        "Module65's exchange window with its two remaining amounts");
-    engine::SceneManager::RegisterScene("Module65Settings", BuildModule65SettingsScene,
-                                        "Module65's settings window with its option at 2000");
-    engine::SceneManager::RegisterScene("Module65Record", BuildModule65RecordScene,
-                                        "Module65's record list with two rows");
-    engine::SceneManager::RegisterScene("Module71", BuildModule71Scene,
-                                        "Module71's window with its info and the rank board");
     engine::SceneManager::RegisterScene("Module89", BuildModule89Scene,
                                         "Module89's board on kind 1 with three rows, the second the own player's");
     engine::SceneManager::RegisterScene(
@@ -1984,12 +1301,6 @@ void RegisterFeatureScenes() {
         "Module92's shop window on its default shop with three goods, one with a cost item");
     engine::SceneManager::RegisterScene("Module92List", BuildModule92ListScene,
                                         "Module92's list window of the wallet-amount-5 shop");
-    engine::SceneManager::RegisterScene(
-        "Module78", BuildModule78Scene,
-        "the character window of a class 3 character without a group, its model from the bundles");
-    engine::SceneManager::RegisterScene("Module79", BuildModule79Scene,
-                                        "the player view of player 42 with its detail record");
-    engine::SceneManager::RegisterScene("Module77", BuildModule77Scene, "Module77's window with its two entries");
     engine::SceneManager::RegisterScene(
         "Module84", BuildModule84Scene,
         "Module84's window for an entry at level 25 with two rewards claimed, its stage model from the bundles");

@@ -1,6 +1,7 @@
 #include "features/ModuleScenes.h"
 
 #include "features/externallink/ExternalLink.h"
+#include "features/items/ItemsScene.h"
 #include "features/module02/Module02.h"
 #include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
@@ -53,6 +54,24 @@
 #include "features/module58/Module58.h"
 #include "features/module58b/Module58B.h"
 #include "features/module59/Module59.h"
+#include "features/module60/Module60.h"
+#include "features/module62/Module62.h"
+#include "features/module63/Module63.h"
+#include "features/module64/Module64.h"
+#include "features/module65/Module65.h"
+#include "features/module66/Module66.h"
+#include "features/module67/Module67.h"
+#include "features/module68/Module68.h"
+#include "features/module69/Module69.h"
+#include "features/module70/Module70.h"
+#include "features/module71/Module71.h"
+#include "features/module72/Module72.h"
+#include "features/module73/Module73.h"
+#include "features/module74/Module74.h"
+#include "features/module75/Module75.h"
+#include "features/module77/Module77.h"
+#include "features/module78/Module78.h"
+#include "features/module79/Module79.h"
 #include "features/scenes/SceneFixtures.h"
 
 namespace features {
@@ -112,6 +131,25 @@ void RegisterScenes() {
     RegisterModule58Scenes();
     RegisterModule58BScenes();
     RegisterModule59Scenes();
+    RegisterItemScenes();
+    RegisterModule60Scenes();
+    RegisterModule62Scenes();
+    RegisterModule63Scenes();
+    RegisterModule64Scenes();
+    RegisterModule65Scenes();
+    RegisterModule66Scenes();
+    RegisterModule67Scenes();
+    RegisterModule68Scenes();
+    RegisterModule69Scenes();
+    RegisterModule70Scenes();
+    RegisterModule71Scenes();
+    RegisterModule72Scenes();
+    RegisterModule73Scenes();
+    RegisterModule74Scenes();
+    RegisterModule75Scenes();
+    RegisterModule77Scenes();
+    RegisterModule78Scenes();
+    RegisterModule79Scenes();
 }
 
 }  // namespace features
