@@ -10,6 +10,7 @@
 #include "features/module08/Module08.h"
 #include "features/module09/Module09.h"
 #include "features/module10/Module10.h"
+#include "features/module100/Module100.h"
 #include "features/module12/Module12.h"
 #include "features/module13/Module13.h"
 #include "features/module14/Module14.h"
@@ -72,6 +73,23 @@
 #include "features/module77/Module77.h"
 #include "features/module78/Module78.h"
 #include "features/module79/Module79.h"
+#include "features/module81/Module81.h"
+#include "features/module83/Module83.h"
+#include "features/module84/Module84.h"
+#include "features/module85/Module85.h"
+#include "features/module86/Module86.h"
+#include "features/module87/Module87.h"
+#include "features/module88/Module88.h"
+#include "features/module89/Module89.h"
+#include "features/module90/Module90.h"
+#include "features/module91/Module91.h"
+#include "features/module92/Module92.h"
+#include "features/module93/Module93.h"
+#include "features/module95/Module95.h"
+#include "features/module96/Module96.h"
+#include "features/module97/Module97.h"
+#include "features/module98/Module98.h"
+#include "features/module99/Module99.h"
 #include "features/scenes/SceneFixtures.h"
 
 namespace features {
@@ -150,6 +168,24 @@ void RegisterScenes() {
     RegisterModule77Scenes();
     RegisterModule78Scenes();
     RegisterModule79Scenes();
+    RegisterModule100Scenes();
+    RegisterModule81Scenes();
+    RegisterModule83Scenes();
+    RegisterModule84Scenes();
+    RegisterModule85Scenes();
+    RegisterModule86Scenes();
+    RegisterModule87Scenes();
+    RegisterModule88Scenes();
+    RegisterModule89Scenes();
+    RegisterModule90Scenes();
+    RegisterModule91Scenes();
+    RegisterModule92Scenes();
+    RegisterModule93Scenes();
+    RegisterModule95Scenes();
+    RegisterModule96Scenes();
+    RegisterModule97Scenes();
+    RegisterModule98Scenes();
+    RegisterModule99Scenes();
 }
 
 }  // namespace features
