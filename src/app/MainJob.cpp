@@ -7,7 +7,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "DevData.h"
 #include "InputOptions.h"
 #include "ResourceUpdate.h"
 #include "boot/login/LoginFlow.h"
@@ -30,6 +29,7 @@
 #include "features/chat/ChatWindow.h"
 #include "features/debug/LogCatcher.h"
 #include "features/names/FeatureNames.h"
+#include "features/scenes/DevData.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -345,7 +345,7 @@ void BuildLoginScene() {
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     cameraObject->AddComponent<boot::LoginBackdrop>();
     // The start-up behaviour ticks the loader; the backdrop the channels.
-    boot::BuildLoginScene(DevSampleFolder(), false);
+    boot::BuildLoginScene(features::scenes::DevSampleFolder(), false);
     if (!boot::SDKInterface::pendingLoginMessage.empty()) {
         std::string pending = std::move(boot::SDKInterface::pendingLoginMessage);
         boot::SDKInterface::pendingLoginMessage.clear();
@@ -390,13 +390,19 @@ void StartNativeSide(const ClientOptions& o) {
 }  // namespace
 
 void RegisterMainJobScenes() {
-    engine::SceneManager::RegisterScene(kStartSceneName, BuildStartScene);
-    engine::SceneManager::RegisterScene(kLoginScene, BuildLoginScene);
+    engine::SceneManager::RegisterScene(kStartSceneName, BuildStartScene,
+                                        "the game's start-up: start-up behaviour, splash, then the login scene");
+    engine::SceneManager::RegisterScene(
+        kLoginScene, BuildLoginScene,
+        "the login scene: the account service's sign-in screens, then the login front end");
     // The main scene with the chat window (its strip on the main screen).
-    engine::SceneManager::RegisterScene(boot::LoginFlow::kMainSceneName, [] {
-        scene::BuildGameScene();
-        if (engine::GameObject* root = ui::UIRoots::UIRoot()) features::ChatWindow::Create(root);
-    });
+    engine::SceneManager::RegisterScene(
+        boot::LoginFlow::kMainSceneName,
+        [] {
+            scene::BuildGameScene();
+            if (engine::GameObject* root = ui::UIRoots::UIRoot()) features::ChatWindow::Create(root);
+        },
+        "the main scene as the login flow enters it, with the chat strip");
 }
 
 void StartMainJob(const ClientOptions& options) {

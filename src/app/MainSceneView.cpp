@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "DevData.h"
+#include "features/scenes/DevData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -77,7 +77,7 @@ void BuildMainSceneViewOn(int32_t mapId, int32_t x, int32_t y) {
         engine::Debug::LogWarning("main scene view: no development skin under " + DevDataDir().string());
     }
     // The development text table, as the game downloads it.
-    const std::string texts = DevConfigFile("texts.gz", DevDataDir());
+    const std::string texts = features::scenes::DevConfigFile("texts.gz", DevDataDir());
     if (texts.empty())
         engine::Debug::LogWarning("main scene view: no development texts under " + DevDataDir().string());
     framework::TextTable::Load(texts);

@@ -83,5 +83,7 @@ public:
 
 // The command for its four names, the proxy, the windows.
 void RegisterModule14();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule14Scenes();
 
 }  // namespace features

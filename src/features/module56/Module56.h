@@ -405,5 +405,7 @@ engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent,
                                                      int width, int height);
 
 void RegisterModule56();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule56Scenes();
 
 }  // namespace features

@@ -68,6 +68,8 @@ public:
 
 // The command, the proxy and the windows.
 void RegisterModule95();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule95Scenes();
 // The choice window's registry name and class.
 void RegisterModule95ChoiceWindow();
 // The status window's and the gift window's registry names and classes.

@@ -81,5 +81,7 @@ public:
 };
 
 void RegisterModule96();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule96Scenes();
 
 }  // namespace features

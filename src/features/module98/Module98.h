@@ -80,5 +80,7 @@ public:
 
 // Its command and proxy slots, the window's name and class.
 void RegisterModule98();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule98Scenes();
 
 }  // namespace features

@@ -1,11 +1,11 @@
-#include "app/DesignScreen.h"
+#include "features/scenes/DesignScreen.h"
 
 #include "engine/core/GameObject.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/panel/UIScreenRoot.h"
 
-namespace app {
+namespace features::scenes {
 
 engine::GameObject* ResetDesignScreen() {
     ui::UIRoots::Reset();
@@ -19,4 +19,4 @@ engine::GameObject* ResetDesignScreen() {
     return root;
 }
 
-}  // namespace app
+}  // namespace features::scenes

@@ -7,8 +7,8 @@ namespace engine {
 class GameObject;
 }
 
-namespace app {
+namespace features::scenes {
 
 engine::GameObject* ResetDesignScreen();
 
-}  // namespace app
+}  // namespace features::scenes

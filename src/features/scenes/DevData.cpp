@@ -1,4 +1,4 @@
-#include "DevData.h"
+#include "features/scenes/DevData.h"
 
 #include <cstdint>
 #include <fstream>
@@ -8,7 +8,7 @@
 
 #include "engine/io/Gzip.h"
 
-namespace app {
+namespace features::scenes {
 
 std::filesystem::path DevSampleFolder() {
     std::error_code ec;
@@ -23,4 +23,4 @@ std::string DevConfigFile(const std::string& file, const std::filesystem::path& 
     return bytes.empty() ? std::string() : engine::Gzip::DecompressText(bytes);
 }
 
-}  // namespace app
+}  // namespace features::scenes

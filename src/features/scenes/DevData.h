@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-namespace app {
+namespace features::scenes {
 
 std::filesystem::path DevSampleFolder();
 // A configuration file of the sample in the folder (res/config/FILE:
 // texts.gz, NAME.json.gz), unpacked; empty when it is not there.
 std::string DevConfigFile(const std::string& file, const std::filesystem::path& folder = DevSampleFolder());
 
-}  // namespace app
+}  // namespace features::scenes
