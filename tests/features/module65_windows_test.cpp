@@ -29,6 +29,7 @@
 #include "net/messages/Msg0615.h"
 #include "net/messages/Msg1042.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -157,6 +158,14 @@ TEST_P(Module65Windows, TheTabBarsGroup13LoadsTheShopsTab) {
     } services;
     engine::ScopedService<ui::IShortcutBarServices> installed{&services};
     ui::GameGlobals::LastClickTime = -100;  // no press just before
+    // No feature badges configured.
+    struct NoBadges {
+        NoBadges() {
+            ui::FeatureBadgeState::WindowNames.emplace();
+            ui::FeatureBadgeState::States.emplace();
+        }
+        ~NoBadges() { ui::FeatureBadgeState::ResetForTests(); }
+    } noBadges;
     Module65ShopWindow* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     shop->LoadTab("none");
