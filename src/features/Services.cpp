@@ -119,7 +119,6 @@
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
-#include "scene/services/ScrollingNotice.h"
 #include "ui/GameServices.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ScrollGrid.h"
@@ -190,14 +189,6 @@ public:
     void OnFeatureOpened(const std::string& name) override {
         scene::FeatureEntryList::Instance().OnFeatureOpened(name);
     }
-};
-
-// The main screen's layout as the scrolling notice reads it: the HUD is slid
-// in while no window covers the main screen (the game globals slide it out
-// when the first covering window opens and back when the last one closes).
-class MainScreenLayout : public scene::IMainScreenLayout {
-public:
-    bool LayoutFlag() const override { return ui::GameGlobals::OpenNameListTwo.empty(); }
 };
 
 // The voice recorder's microphone: the device's.
@@ -342,8 +333,6 @@ void InstallServices() {
     static GuideHooks guideHooks;
     engine::Service<ui::IGuideHooks>::Install(&guideHooks);
     engine::Service<scene::ITravelOffer>::Install(&TheTravelOffer());
-    static MainScreenLayout mainScreenLayout;
-    engine::Service<scene::IMainScreenLayout>::Install(&mainScreenLayout);
     static ChatPlayerFlags chatFlags;
     engine::Service<IChatPlayerFlags>::Install(&chatFlags);
     static DeviceMicrophone microphone;
