@@ -1,22 +1,8 @@
-// The adapters that connect Module68 to Module75 to the features and the
-// scene around them, installed by InstallModule68To75Services (part of
-// InstallServices), and Module70's ranking row, which re-lays out
-// Module69's state row for Module71's ranking list.
+// The adapters that connect Module73 to the features around it, installed
+// by InstallModule68To75Services (part of InstallServices).
 #pragma once
 
-#include "engine/core/Value.h"
-#include "features/module69/Module69Views.h"
-
 namespace features {
-
-// One Module65State of Module71's ranking list: the state row with five of
-// its labels moved, every label white (the own row too) and the row's
-// background turned into a separator line under the row.
-class Module70RankCell : public Module69StateRow {
-public:
-    void Build() override;
-    void HookB(const engine::Value& data) override;
-};
 
 void InstallModule68To75Services();
 

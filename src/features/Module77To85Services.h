@@ -5,11 +5,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
-#include "features/guidance/FeatureIntroOverlay.h"
-#include "features/module12/Module12Data.h"
-#include "features/module78/Module78Data.h"
 #include "features/module79/PlayerViewRequests.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module83/Module83.h"
@@ -39,19 +35,6 @@ public:
     void CleanUpModule03Panel(engine::GameObject* panel) override;
 };
 
-// The character module's neighbours: the feature jump's follow-up window
-// after the first payload-less reply and the own entity's equipment
-// effects. The client has no mode selector, so the mode reply is ignored.
-class Module77To85CharacterHooks : public IModule78Hooks {
-public:
-    bool HasModeSelector() const override;
-    void ResetModeSelector() override {}
-    void ApplyMode(int32_t) override {}
-    void ClearSelectedTarget() override {}
-    void OpenAfterReply() override;
-    void RefreshEquipEffects() override;
-};
-
 // What the player view hides while it is open: Module89's model stage; on
 // close Module43's window goes back to its place when it is open.
 class Module77To85PlayerViewDisplays : public IPlayerViewDisplays {
@@ -60,25 +43,5 @@ public:
     // The windows have no shared root object to move in this client.
     void SetRootZ(int32_t) override {}
 };
-
-// The introduction overlay flies into the function button of its feature
-// on the main screen's feature menu (revealed when hidden).
-class Module77To85IntroTargets : public IFeatureIntroTargets {
-public:
-    engine::GameObject* LocateButton(const std::string& featureKey) override;
-};
-
-// Module12's item offer shown in the entry detail panel: no title, the
-// offer's caption, a close button, no countdown; the offer's close callback
-// runs when the panel goes without its action.
-class Module77To85OfferPanel : public IModule12Hooks {
-public:
-    void ShowOffer(const std::string& itemId, const std::string& caption, engine::Callback<void()> onAction,
-                   engine::Callback<void()> onClosed) override;
-};
-
-// The name entry window for a feature jump's entry (its kind text and id),
-// the entry list's window toggled away while it is open.
-void OpenTextEntryWindow(const std::string& kind, int32_t id, const std::string& sourceWindow);
 
 }  // namespace features

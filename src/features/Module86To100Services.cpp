@@ -1,11 +1,9 @@
-// What Modules 86-100 and the debug window ask of the scene and of other
-// modules, connected here: Module95's gift window (the ranking board's
-// model stage, Module20's purchase, Module75's request, the quantity
-// window), Module98's window (the model viewer's models, the shared window
-// table, the scene's tap area, the exchange amount), the target button and
-// Module96's replies over the scene's entities, the phrase panel's map and
-// screen points, the debug window's test buttons and Module92's event
-// record on the count window.
+// What Module95, Module96 and the debug window ask of the scene and of
+// other modules, connected here: Module95's gift window (the ranking
+// board's model stage, Module20's purchase, Module75's request, the
+// quantity window), Module96's replies over the scene's entities, the
+// phrase panel's map and screen points and the debug window's test
+// buttons.
 #include "features/Module86To100Services.h"
 
 #include <memory>
@@ -83,26 +81,8 @@ int32_t OwnMapId() {
     return own ? own->MapId : 0;
 }
 
-// An entity id's decimal text; none for any other text.
-std::optional<int64_t> IdOfKey(const std::string& key) {
-    if (key.empty()) return std::nullopt;
-    try {
-        size_t used = 0;
-        const int64_t id = std::stoll(key, &used);
-        if (used != key.size()) return std::nullopt;
-        return id;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 std::shared_ptr<scene::SceneEntity> SceneEntityOf(int64_t id) {
     return std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(id));
-}
-
-std::shared_ptr<scene::SceneEntity> SceneEntityOf(const std::string& key) {
-    const std::optional<int64_t> id = IdOfKey(key);
-    return id ? SceneEntityOf(*id) : nullptr;
 }
 
 void OpenWindow(const std::string& name, int32_t mode) {
@@ -158,106 +138,6 @@ public:
         if (!facade.HasMediator(QuantityRelay::NAME)) facade.RegisterMediator(std::make_shared<QuantityRelay>());
         QuantityRelay::pending = std::move(callback);
         Module09QuantityDialog::Instance()->Open(item, n::kModule95QuantityChosenNote, 0, false);
-    }
-};
-
-// ---------------------------------------------------------------- Module98
-
-void SetModelViewerModelsVisible(bool visible) {
-    ModelViewerWindow* viewer = ModelViewerWindow::Instance();
-    if (!viewer) return;
-    for (const auto& model : viewer->shownObjects)
-        if (model) model->SetActive(visible);
-}
-
-void SetTapAreaEnabled(bool enabled) {
-    scene::MainScene* main = scene::MainScene::Current();
-    if (!main || !main->tapArea) return;
-    if (auto box = main->tapArea->GetComponent<engine::BoxCollider>()) box->SetEnabled(enabled);
-}
-
-bool WindowShown(const std::string& name) {
-    for (const auto& window : ui::WindowManager::ShownWindows())
-        if (window && window->name() == name) return true;
-    return false;
-}
-
-class Module98Neighbours final : public IModule98Neighbours {
-public:
-    static constexpr int32_t kFirstWindowKey = 1033, kWindowKeys = 5;
-
-    void WindowOpening() override {
-        SetModelViewerModelsVisible(false);
-        const auto table = framework::ConfigTables::Instance().Get(n::kModule98SharedWindowTable);
-        if (table && table->IsObject()) {
-            for (int32_t k = 0; k < kWindowKeys; ++k) {
-                const std::string key = std::string(n::kModule98SharedWindowKeyPrefix) +
-                                        std::to_string(kFirstWindowKey + k) + n::kModule98SharedWindowKeySuffix;
-                const std::optional<std::string> name = ui::ConfigPath::GetString(table.get(), key);
-                if (name && !name->empty() && WindowShown(*name)) OpenWindow(*name, 2);
-            }
-        }
-        SetTapAreaEnabled(false);
-    }
-    void WindowClosing() override {
-        SetModelViewerModelsVisible(true);
-        SetTapAreaEnabled(true);
-    }
-    int64_t ExchangeAmount() override {
-        const auto& own = Own();
-        return own && own->Wallet ? own->Wallet->First : 0;
-    }
-};
-
-// ---------------------------------------------------------------- target button
-
-// The kinds the button's rules name: the first, fourth and sixth of the
-// shared entity kinds (a near entity, the players the 20000-29999 maps do
-// not let it target, the kind whose nearness makes a player need a route).
-class TargetCycleScene final : public ITargetCycleScene {
-public:
-    std::vector<TargetCycleCandidate> Scan() override {
-        scene::TargetSelector& selector = scene::TargetSelector::Instance();
-        selector.Rebuild();
-        std::vector<TargetCycleCandidate> out;
-        for (const scene::TargetCandidate& c : selector.Candidates()) {
-            TargetCycleCandidate candidate;
-            candidate.EntityKey = std::to_string(c.entityId);
-            candidate.Distance = c.distance;
-            if (c.data) {
-                candidate.Kind = c.data->kind;
-                candidate.IsPlayer = c.data->isPlayer;
-                candidate.Status = c.data->status;
-            }
-            out.push_back(std::move(candidate));
-        }
-        return out;
-    }
-    int32_t CurrentMapId() override { return OwnMapId(); }
-    // The client runs in no special mode.
-    std::string ModeText() override { return {}; }
-    int32_t KindA() override { return EntityKind::Kind257; }
-    int32_t KindD() override { return EntityKind::Kind259; }
-    int32_t KindF() override { return EntityKind::Kind261; }
-    bool Exists(const std::string& key) override { return SceneEntityOf(key) != nullptr; }
-    bool IsHostile(const std::string& key) override {
-        auto entity = SceneEntityOf(key);
-        return entity && entity->data && ui::GameGlobals::IsHostile(*entity->data);
-    }
-    std::string SelectedId() override {
-        const int64_t id = scene::SkillTargetState::selectedTargetId;
-        return id == 0 ? std::string() : std::to_string(id);
-    }
-    void SetSelectedId(const std::string& key) override {
-        scene::SkillTargetState::selectedTargetId = IdOfKey(key).value_or(0);
-    }
-    void SetTargeted(const std::string& key, bool on) override {
-        if (auto entity = SceneEntityOf(key)) entity->SetSelected(on);
-    }
-    bool RouteTo(const std::string& key) override {
-        auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(SceneEntityOf(key));
-        auto* host = engine::Service<scene::ITargetingHost>::Find();
-        return actor && host && host->Navigate(*actor);
     }
 };
 
@@ -382,42 +262,6 @@ public:
     }
 };
 
-// ---------------------------------------------------------------- Module92
-
-// The event record goes to the count window when one is there, shown a
-// moment later; without one nothing is shown.
-class Module92EventHost final : public IModule92EventHost {
-public:
-    void ShowRecord(const std::shared_ptr<Module20Record>& record) override {
-        Module20View* view = Module20Runner::Existing();
-        if (!view || !record) return;
-        Module20Item item = ui::ItemUtil::GetItemDataFor(std::to_string(record->itemId));
-        if (!item) {
-            engine::Debug::LogWarning("Module92: no item " + std::to_string(record->itemId) + " for the event record");
-            return;
-        }
-        item->shopRecord = record;
-        view->InvokeLater(item);
-    }
-};
-
-// The character showcase's stage gets the own character: a holder of the
-// name under the stage, the model built into it as it loads. The holder is
-// the showcase's to destroy; the model goes with it.
-struct ShowcaseScene final : IShowcaseScene {
-    std::shared_ptr<scene::PlayerModelPreview> preview;
-    engine::Handle<engine::GameObject> BuildModelUnder(const std::string& name, engine::GameObject* parent) override {
-        engine::Handle<engine::GameObject> holder = IShowcaseScene::BuildModelUnder(name, parent);
-        const auto& own = framework::DataManager::Instance().LocalPlayer;
-        if (!own) return holder;
-        // A copy of the own character's record: the preview marks its record
-        // as out of the scene, which the own character is not.
-        preview = std::make_shared<scene::PlayerModelPreview>();
-        preview->Build(holder.get(), std::make_shared<framework::PlayerData>(*own), {}, 0, 0, 0, 0, 0, 0, 1.0f);
-        return holder;
-    }
-};
-
 template <class I, class T>
 void InstallOnce(T& service) {
     if (!engine::Service<I>::Installed()) engine::Service<I>::Install(&service);
@@ -427,22 +271,13 @@ void InstallOnce(T& service) {
 
 void InstallModule86To100Services() {
     static Module95Windows module95;
-    static Module98Neighbours module98;
-    static TargetCycleScene targetCycle;
     static Module96Scene module96;
     static PhraseScene phrase;
     static DebugTargets debugTargets;
-    static Module92EventHost module92;
-    // Kept to the end of the run: its preview's channels may be gone by then.
-    static ShowcaseScene& showcase = *new ShowcaseScene;
     InstallOnce<IModule95Windows>(module95);
-    InstallOnce<IModule98Neighbours>(module98);
-    InstallOnce<ITargetCycleScene>(targetCycle);
     InstallOnce<IModule96Scene>(module96);
     InstallOnce<IPhraseScene>(phrase);
     InstallOnce<IDebugCommandTargets>(debugTargets);
-    InstallOnce<IModule92EventHost>(module92);
-    InstallOnce<IShowcaseScene>(showcase);
 }
 
 }  // namespace features

@@ -10,6 +10,7 @@
 #include "features/HubViewServices.h"
 #include "features/RegisterTypes.h"
 #include "features/instance/Instance.h"
+#include "features/module82/Module82.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
@@ -62,6 +63,7 @@ protected:
         RegisterHubResultWindow();
         InstallRequestHubServices();
         InstallHubViewServices();
+        InstallModule82Services();
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->MapId = 20210;
         own_->Level = 35;

@@ -29,11 +29,14 @@
 #include "features/module70/Module70.h"
 #include "features/module70/Module70Data.h"
 #include "features/module70/Module70Hud.h"
+#include "features/module70/Module70Names.h"
+#include "features/module70/Module70RankCell.h"
 #include "features/module71/Module71.h"
 #include "features/module71/Module71Window.h"
 #include "features/module72/Module72.h"
 #include "features/module73/Module73.h"
 #include "features/module73/Module73Names.h"
+#include "features/module75/Module75.h"
 #include "features/module75/Module75Data.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module92/Module92.h"
@@ -73,6 +76,8 @@ protected:
         RegisterModule92();
         ui::GameObjectUtil::ResetCache();
         InstallModule68To75Services();
+        InstallModule70Services();
+        InstallModule75Services();
         scene_ = engine::Service<IModule70Scene>::Find();
         module73_ = engine::Service<IModule73Neighbours>::Find();
         module20_ = engine::Service<IModule20Neighbours>::Find();

@@ -14,13 +14,15 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/Module77To85Services.h"
-#include "features/Services.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module24/Module24.h"
 #include "features/module65/Module65Window.h"
 #include "features/module69/Module69Data.h"
+#include "features/module78/Module78.h"
+#include "features/module78/Module78Data.h"
 #include "features/module78/Module78Names.h"
 #include "features/module78/Module78Window.h"
+#include "features/module82/Module82.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Windows.h"
@@ -130,8 +132,10 @@ TEST_F(Module77To85Services, TheMapPanelHooksReachModule69Module01AndTheCharacte
 
     // The first payload-less reply opens the paged window for the pending
     // jumps 1400-1402 only.
-    Module77To85CharacterHooks character;
-    EXPECT_FALSE(character.HasModeSelector());
+    InstallModule78Services();
+    IModule78Hooks* character = engine::Service<IModule78Hooks>::Find();
+    ASSERT_NE(character, nullptr);
+    EXPECT_FALSE(character->HasModeSelector());
     struct FollowUp {
         int32_t jumpId;
         bool opened;
@@ -141,7 +145,7 @@ TEST_F(Module77To85Services, TheMapPanelHooksReachModule69Module01AndTheCharacte
          std::vector<FollowUp>{{1400, true, 0}, {1402, true, 2}, {1403, false, 0}, {998, false, 0}}) {
         FeatureJumpDispatcher::ResetForTests();
         FeatureJumpDispatcher::Instance().entry = JumpItem(c.jumpId, "", 0);
-        character.OpenAfterReply();
+        character->OpenAfterReply();
         EXPECT_EQ(FeatureJumpDispatcher::pagedWindowRequested, c.opened) << c.jumpId;
         EXPECT_EQ(FeatureJumpDispatcher::pagedWindowPage, c.page) << c.jumpId;
     }

@@ -15,6 +15,8 @@
 #include "features/debug/DebugWindow.h"
 #include "features/items/ItemRecords.h"
 #include "features/models/CharacterShowcase.h"
+#include "features/models/ModelServices.h"
+#include "features/modelviewer/ModelViewer.h"
 #include "features/module09/Module09QuantityDialog.h"
 #include "features/module100/Module100Names.h"
 #include "features/module20/Module20Data.h"
@@ -24,11 +26,13 @@
 #include "features/module75/Module75Data.h"
 #include "features/module89/Module89Window.h"
 #include "features/module92/Module92.h"
+#include "features/module93/Module93.h"
 #include "features/module93/TargetCycleButton.h"
 #include "features/module95/Module95Names.h"
 #include "features/module95/Module95Notes.h"
 #include "features/module96/Module96State.h"
 #include "features/module98/Module98Data.h"
+#include "features/module98/Module98Names.h"
 #include "features/notes/SharedNotes.h"
 #include "features/settings/EntityDisplayFilter.h"
 #include "framework/data/DataManager.h"
@@ -64,6 +68,10 @@ protected:
         own_->Wallet->First = 321;
         framework::DataManager::Instance().LocalPlayer = own_;
         InstallModule86To100Services();
+        InstallModelViewerServices();
+        InstallModule93Services();
+        InstallModule92Services();
+        InstallModelServices();
         // The window-open requests are only recorded here (the facade's
         // start registers their command).
         framework::AppFacade::Instance();

@@ -11,10 +11,10 @@
 #include "engine/core/Testing.h"
 #include "features/HubViewServices.h"
 #include "features/RegisterTypes.h"
-#include "features/Services.h"
 #include "features/guidance/GuideSession.h"
 #include "features/instance/Instance.h"
 #include "features/instance/InstancePanels.h"
+#include "features/module82/Module82.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/AnimatedModelView.h"
@@ -56,6 +56,7 @@ protected:
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;
         InstallHubViewServices();
+        InstallModule82Services();
     }
     void TearDown() override {
         panels_.reset();
@@ -209,7 +210,7 @@ TEST_F(HubLifecycleTest, TheNextStageStartsWithAnOverlayOutsideTheStageMapBand) 
 }
 
 TEST_F(HubLifecycleTest, TheInstanceViewsTakeTheTimerPanelAndTheEntryPrice) {
-    InstallInstanceHubViews();
+    InstallInstanceServices();
     IHubInstanceViews* views = HubInstanceViews();
     ASSERT_NE(views, nullptr);
     EXPECT_FALSE(views->TickPanelAlive());

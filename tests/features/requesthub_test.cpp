@@ -15,7 +15,7 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "features/Services.h"
+#include "features/instance/Instance.h"
 #include "features/instance/InstancePanels.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/HubNotes.h"
@@ -590,7 +590,7 @@ TEST(HubMapKinds, PredicatesTable) {
 
 // The scene-instance panels as the features install them behind the hub.
 TEST_F(RequestHubTest, TheHubsRepliesReachTheInstancePanels) {
-    InstallInstanceHubViews();
+    InstallInstanceServices();
     auto progress = engine::GameObject::Create("Progress")->AddComponent<InstanceProgressView>();
     auto timer = engine::GameObject::Create("Timer")->AddComponent<InstanceTimerPanel>();
     net::Msg0229 goals;

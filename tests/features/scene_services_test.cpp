@@ -11,6 +11,8 @@
 #include "engine/core/Testing.h"
 #include "features/Services.h"
 #include "features/instance/InfoPanel.h"
+#include "features/instance/Instance.h"
+#include "features/module69/Module69.h"
 #include "features/module69/Module69Data.h"
 #include "features/module75/Module75Data.h"
 #include "features/module75/Module75Names.h"
@@ -38,7 +40,8 @@ protected:
         framework::DataManager::Instance().LocalPlayer = own_;
         player_ = &scene::LocalPlayer::Spawn(own_);
         player_->PlaceAt(1000, 1000);
-        features::InstallSceneServices();
+        features::InstallModule69Services();
+        features::InstallInstanceServices();
     }
     void TearDown() override {
         Module69Data::ResetForTests();

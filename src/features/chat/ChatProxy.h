@@ -147,5 +147,8 @@ framework::IChatConnection& ChatConnectionService();
 
 // The command under its nine names and the proxy in their start-up slots.
 void RegisterChat();
+// The chat's connection and view parts, the voice recorder's microphone and
+// the word filter, also as the text entry's check.
+void InstallChatServices();
 
 }  // namespace features

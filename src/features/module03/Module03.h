@@ -355,6 +355,6 @@ protected:
 
 void RegisterModule03();
 // Offers the side panel to the main screen.
-void InstallModule03SidePanels();
+void InstallModule03Services();
 
 }  // namespace features

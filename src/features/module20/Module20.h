@@ -54,5 +54,7 @@ public:
 };
 
 void RegisterModule20();
+// The info overlay behind Module21's main window second button.
+void InstallModule20Services();
 
 }  // namespace features

@@ -67,5 +67,7 @@ public:
 };
 
 void RegisterModule21();
+// The top-up switch for Module99's shortfalls.
+void InstallModule21Services();
 
 }  // namespace features

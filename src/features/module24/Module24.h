@@ -112,5 +112,7 @@ protected:
 };
 
 void RegisterModule24();
+// The category window's source: the game settings' table.
+void InstallModule24Services();
 
 }  // namespace features

@@ -102,5 +102,7 @@ public:
 };
 
 void RegisterModule28();
+// The pools of scene objects for the scene's models.
+void InstallModule28Services();
 
 }  // namespace features

@@ -30,5 +30,8 @@ Module65ServerTime& Module65ServerTimeListener();
 // Its window (and that window's atlas-first rule) and its part of the
 // own-character record.
 void RegisterModule65();
+// The server-time sync's part, the single windows for the proxy and the
+// list window's ranking views.
+void InstallModule65Services();
 
 }  // namespace features

@@ -5,6 +5,7 @@
 #include "engine/core/Service.h"
 #include "features/instance/InfoPanel.h"
 #include "features/messages/MainConnection.h"
+#include "features/module65/Module65Ranking.h"
 #include "features/module66/Module66Data.h"
 #include "features/module66/Module66Names.h"
 #include "features/module66/Module66Window.h"
@@ -173,6 +174,14 @@ void InstallModule66Services() {
     static RowLocator rows;
     if (!engine::Service<IModule66Walker>::Installed()) engine::Service<IModule66Walker>::Install(&walker);
     if (!engine::Service<IInfoRowLocator>::Installed()) engine::Service<IInfoRowLocator>::Install(&rows);
+    // Module65's ranking pulls its pages from the page position kept here.
+    struct RankPages final : IModule65RankPages {
+        int32_t Page() const override { return Module66Data::Page; }
+        int32_t PageCount() const override { return Module66Data::PageCount; }
+        int32_t StepPage(int32_t step) override { return Module66Data::StepPage(step); }
+    };
+    static RankPages pages;
+    engine::Service<IModule65RankPages>::Install(&pages);
 }
 
 }  // namespace features

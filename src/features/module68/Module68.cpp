@@ -9,6 +9,7 @@
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
 #include "features/module68/Module68Window.h"
+#include "features/module69/Module69Data.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/MessageHub.h"
@@ -359,6 +360,28 @@ void InstallModule68Services() {
     static MatchResult result;
     if (!engine::Service<IModule68Windows>::Installed()) engine::Service<IModule68Windows>::Install(&windows);
     if (!engine::Service<IModule46MatchResult>::Installed()) engine::Service<IModule46MatchResult>::Install(&result);
+    // Module69's group result shows on the board.
+    struct Board final : IModule68Board {
+        void Show(const Module69Result& group) override {
+            Module68BoardState state;
+            state.Stage = group.Stage;
+            state.Mode = group.Mode;
+            state.MarkedName = group.MarkedName;
+            state.MarkedId = group.MarkedId;
+            for (const Module65State& member : group.Members) state.Members.push_back({member.Name, member.Id});
+            state.Ids = group.Ids;
+            if (Module68Panel* panel = Module68Panel::Instance()) panel->Show(state);
+        }
+        bool IsLive() const override { return bool(Module68Panel::Current); }
+        void StartTimer(int32_t seconds) override {
+            if (Module68Panel::Current) Module68Panel::Current->StartTimer(seconds);
+        }
+        void Close() override {
+            if (Module68Panel::Current) Module68Panel::Current->Close();
+        }
+    };
+    static Board board;
+    if (!engine::Service<IModule68Board>::Installed()) engine::Service<IModule68Board>::Install(&board);
 }
 
 }  // namespace features

@@ -83,6 +83,8 @@ public:
 };
 
 void RegisterModule69();
+// The main scene as the map uses it.
+void InstallModule69Services();
 
 // What Module65's window and pages call (installed for IModule65Neighbours
 // by InstallModule69NeighbourServices in features/Services.cpp).

@@ -147,5 +147,7 @@ int64_t Module70ParseInt(const std::string& text);
 void Module70OpenWindow(const char* name, int32_t mode);
 
 void RegisterModule70();
+// The head-up view's scene.
+void InstallModule70Services();
 
 }  // namespace features

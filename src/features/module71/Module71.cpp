@@ -11,6 +11,7 @@
 #include "features/module65/Module65PagedListWindow.h"
 #include "features/module71/Module71Names.h"
 #include "features/module71/Module71Window.h"
+#include "features/module72/Module72.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/WindowRequests.h"
@@ -217,6 +218,15 @@ struct WindowView final : IModule71WindowView {
 void InstallModule71Services() {
     static WindowView view;
     if (!engine::Service<IModule71WindowView>::Installed()) engine::Service<IModule71WindowView>::Install(&view);
+    // Module72's close shows the window's model again.
+    struct Module72Neighbours final : IModule72Neighbours {
+        void ShowModule71Model() override {
+            auto* window = engine::Service<IModule71WindowView>::Find();
+            if (window && window->Exists()) window->SetModelVisible(true);
+        }
+    };
+    static Module72Neighbours module72;
+    if (!engine::Service<IModule72Neighbours>::Installed()) engine::Service<IModule72Neighbours>::Install(&module72);
 }
 
 }  // namespace features

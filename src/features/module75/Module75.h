@@ -115,5 +115,7 @@ public:
 };
 
 void RegisterModule75();
+// The player list as the picker of Module20's gift window.
+void InstallModule75Services();
 
 }  // namespace features

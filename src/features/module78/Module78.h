@@ -101,5 +101,7 @@ public:
 };
 
 void RegisterModule78();
+// The character module's hooks into the scene and the feature jumps.
+void InstallModule78Services();
 
 }  // namespace features

@@ -1,13 +1,27 @@
 // What Module82 answers for the main scene: the HUD controller made at the
 // scene's start (the scene's own host keeps every other answer), the map
 // entry's calls on the tab panel, the main-screen layout flag, the parent
-// of the next-feature hint and the shown flag of the game events.
+// of the next-feature hint and the shown flag of the game events; and for
+// the features around it: the guide's world, the name input's random name,
+// the introduction overlay's target buttons, the request hub's views beside
+// the map panels and the feature jump's name entry window.
+#include <string>
+
 #include "engine/core/Service.h"
+#include "features/guidance/FeatureIntroOverlay.h"
+#include "features/guide/GuideWorld.h"
+#include "features/module78/Module78Data.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82MapPanels.h"
+#include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Tracker.h"
+#include "features/module82/Module82Windows.h"
 #include "features/module93/Module93Data.h"
+#include "features/requesthub/HubActionBar.h"
+#include "features/requesthub/HubStatsPanel.h"
+#include "features/requesthub/MapCountdownLabel.h"
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/FrameRateMonitor.h"
 #include "features/settings/GameSettings.h"
@@ -18,6 +32,9 @@
 #include "scene/main/MainSceneNames.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/services/ScrollingNotice.h"
+#include "ui/UIFactory.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/window/UIRoots.h"
 
 namespace features {
 
@@ -113,7 +130,66 @@ public:
     }
 };
 
+// The server's random name goes to the name input window.
+struct NameSink final : IModule78NameSink {
+    void SetRandomName(const std::string& name) override {
+        if (NameInputWindow* window = NameInputWindow::Instance()) window->SetRandomName(name);
+    }
+};
+
+// The introduction overlay flies into the function button of its feature
+// on the main screen's feature menu (revealed when hidden).
+class IntroTargets final : public IFeatureIntroTargets {
+public:
+    engine::GameObject* LocateButton(const std::string& featureKey) override {
+        Module82Controller* controller = Module82Controller::Current();
+        Module82FeatureMenu* menu = controller ? controller->GetPrimary() : nullptr;
+        if (!menu) return nullptr;
+        ui::IconCell* cell = menu->LocateButton(featureKey);
+        return cell ? cell->gameObject() : nullptr;
+    }
+};
+
+// Where the request hub's action bar sits on the screen's UI root: the lower
+// right, clear of the map panels on the left.
+constexpr float kBarX = 480, kBarY = -240;
+
+// The request hub's views in the running game: the action bar made with the
+// hub panels of the map tab and taken down with them, together with the
+// hub's stats panel and map countdown label.
+struct HubMapViews final : IModule82HubViews {
+    void ShowActionBar() override {
+        if (HubActionBar::Instance) return;
+        engine::GameObject* root = ui::UIRoots::UIRoot();
+        if (!root) return;
+        if (auto bar = ui::UIFactory::AddChildComponent<HubActionBar>(root, 0, 0, 0)) {
+            bar->SetPosition(kBarX, kBarY, 0);
+            HubActionBar::Instance = bar;
+        }
+    }
+    void HideHubViews() override {
+        if (HubActionBar::Instance) engine::Object::Destroy(HubActionBar::Instance->gameObject());
+        HubActionBar::Instance = {};
+        SetHubStatsPanelShown(false);
+        if (MapCountdownLabel::Instance) engine::Object::Destroy(MapCountdownLabel::Instance->gameObject());
+        MapCountdownLabel::Instance = {};
+    }
+};
+
 }  // namespace
+
+bool HubMapPanelsExist() { return Module82MapPanels::instance != nullptr; }
+
+void OpenTextEntryWindow(const std::string& kind, int32_t id, const std::string& sourceWindow) {
+    TextEntryWindow* window = TextEntryWindow::Instance();
+    if (!window) return;
+    TextEntryRequest request;
+    request.kind = kind;
+    request.id = id;
+    request.sourceWindow = sourceWindow;
+    window->SetEntry(request);
+    window->Show();
+}
 
 void InstallModule82Services() {
     static HudSceneHost host;
@@ -130,6 +206,14 @@ void InstallModule82Services() {
     InstallModule43TargetWidget();
     if (!engine::Service<scene::IFeatureEntryHost>::Installed())
         engine::Service<scene::IFeatureEntryHost>::Install(&entryHost);
+    if (!engine::Service<IGuideWorld>::Installed()) engine::Service<IGuideWorld>::Install(&GameGuideWorld());
+    static NameSink nameSink;
+    if (!engine::Service<IModule78NameSink>::Installed()) engine::Service<IModule78NameSink>::Install(&nameSink);
+    static IntroTargets introTargets;
+    if (!engine::Service<IFeatureIntroTargets>::Installed())
+        engine::Service<IFeatureIntroTargets>::Install(&introTargets);
+    static HubMapViews mapViews;
+    if (!engine::Service<IModule82HubViews>::Installed()) engine::Service<IModule82HubViews>::Install(&mapViews);
 }
 
 }  // namespace features

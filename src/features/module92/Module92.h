@@ -114,5 +114,7 @@ public:
 };
 
 void RegisterModule92();
+// The event record's host on Module20's count window.
+void InstallModule92Services();
 
 }  // namespace features

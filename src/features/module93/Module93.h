@@ -82,5 +82,7 @@ public:
 
 // The command under its four names, the proxy, the windows.
 void RegisterModule93();
+// The target button's view of the scene.
+void InstallModule93Services();
 
 }  // namespace features

@@ -99,5 +99,8 @@ public:
 
 // Its part of the own-character record, its command and proxy slots.
 void RegisterModule97();
+// The own party as the team roster, the party panel for Module82's main UI
+// and the leader flag for Module95.
+void InstallModule97Services();
 
 }  // namespace features

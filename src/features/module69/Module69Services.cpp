@@ -1,7 +1,6 @@
-// The main scene as the feature modules ask about it: Module69's map (its
-// configured objects, its walk data, the own character and the markers it
-// walks to, the own party), and the info panel's rows targeting the entity
-// they stand for.
+// What Module69 installs: the main scene as its map uses it (the configured
+// objects, the walk data, the own character and the markers it walks to,
+// the own party).
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -9,14 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "features/Services.h"
-#include "features/instance/InfoPanel.h"
+#include "features/module69/Module69.h"
 #include "features/module69/Module69Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
-#include "scene/main/MainScene.h"
 #include "scene/map/MapData.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -79,29 +76,11 @@ public:
     }
 };
 
-// Only an entity whose record allows a touch to target it; the main scene's
-// entity-tap flag keeps the automatic targeting off that choice.
-class InfoRowTargets final : public IInfoRowTargets {
-public:
-    bool TargetEntity(int64_t entityId) override {
-        auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(entityId));
-        scene::LocalPlayer* player = scene::LocalPlayer::Instance();
-        if (!entity || !player) return false;
-        const framework::EntityData* data = entity->GetData();
-        if (!data || !data->Targetable) return false;
-        scene::MainScene::tapOnEntity = true;
-        player->SetTarget(entity);
-        return true;
-    }
-};
-
 }  // namespace
 
-void InstallSceneServices() {
-    static Module69Scene module69;
-    if (!engine::Service<IModule69Scene>::Installed()) engine::Service<IModule69Scene>::Install(&module69);
-    static InfoRowTargets infoRows;
-    if (!engine::Service<IInfoRowTargets>::Installed()) engine::Service<IInfoRowTargets>::Install(&infoRows);
+void InstallModule69Services() {
+    static Module69Scene scene;
+    if (!engine::Service<IModule69Scene>::Installed()) engine::Service<IModule69Scene>::Install(&scene);
 }
 
 }  // namespace features
