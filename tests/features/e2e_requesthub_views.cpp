@@ -7,7 +7,6 @@
 // overlay.
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
-#include "features/HubViewServices.h"
 #include "features/RegisterTypes.h"
 #include "features/instance/Instance.h"
 #include "features/module82/Module82.h"
@@ -48,7 +47,7 @@ constexpr const char* kScript =
 
 // Module82's map panels holding the hub's stats panel, as the root's
 // neighbours adapter has them.
-struct MapPanelNeighbours : IHubNeighbours {
+struct MapPanelNeighbours : IHubMapPanels {
     bool Module82TeardownExists() override { return HubMapPanelsExist(); }
     void Module82SetHubPanelShown(bool shown, int32_t) override { SetHubStatsPanelShown(shown); }
 };
@@ -62,7 +61,6 @@ protected:
         RegisterInstance();
         RegisterHubResultWindow();
         InstallRequestHubServices();
-        InstallHubViewServices();
         InstallModule82Services();
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->MapId = 20210;
@@ -84,7 +82,7 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own_;
     std::unique_ptr<Module82MapPanels> panels_;
     MapPanelNeighbours neighbours_;
-    engine::ScopedService<IHubNeighbours> neighbourSlot_{&neighbours_};
+    engine::ScopedService<IHubMapPanels> neighbourSlot_{&neighbours_};
 };
 
 }  // namespace

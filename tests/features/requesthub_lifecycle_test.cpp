@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
-#include "features/HubViewServices.h"
 #include "features/RegisterTypes.h"
 #include "features/guidance/GuideSession.h"
 #include "features/instance/Instance.h"
@@ -55,7 +54,6 @@ protected:
         ui::UIRoots::SetUIRoot(root_->gameObject());
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;
-        InstallHubViewServices();
         InstallModule82Services();
     }
     void TearDown() override {
@@ -140,13 +138,15 @@ TEST_F(HubLifecycleTest, Map40008ShowsModule14sRankPanelWithoutTheActionBar) {
 }
 
 TEST_F(HubLifecycleTest, TheIntroSceneSetsTheGuideSessionsSceneFlagAndPlacesItsSkipButtonWithoutAHud) {
+    InstallRequestHubServices();
     IIntroSceneHooks* hooks = engine::Service<IIntroSceneHooks>::Find();
-    ASSERT_TRUE(hooks);
+    IIntroSkipAnchor* skip = engine::Service<IIntroSkipAnchor>::Find();
+    ASSERT_TRUE(hooks && skip);
     hooks->SetGuideSceneFlag(true);
     EXPECT_TRUE(GuideSession::ShowcaseFlag);
     hooks->SetGuideSceneFlag(false);
     EXPECT_FALSE(GuideSession::ShowcaseFlag);
-    const engine::Vector2 at = hooks->SkipAnchorPosition();
+    const engine::Vector2 at = skip->SkipAnchorPosition();
     EXPECT_EQ(at.x, 0);
     EXPECT_EQ(at.y, 0);
 }

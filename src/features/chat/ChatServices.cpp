@@ -1,16 +1,21 @@
 // What the chat answers for the layers below and the other features: its
-// connection and view parts, the voice recorder's microphone (the device's)
-// and the word filter, also as the text entry's check.
+// connection and view parts, the voice recorder's microphone (the device's),
+// the word filter, also as the text entry's check, and the private chat
+// Module75's record popup opens.
 #include <memory>
 #include <string>
 
 #include "engine/core/Service.h"
 #include "features/chat/ChatInputBar.h"
+#include "features/chat/ChatLists.h"
+#include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/ChatTextFilter.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
+#include "features/module75/Module75RecordPopup.h"
 #include "features/windows/PageDots.h"
+#include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "platform/Microphone.h"
 #include "ui/chat/ChatViewUtil.h"
@@ -35,6 +40,16 @@ public:
     bool Refuses(const std::string& text) const override { return WordFilter::Instance().Filter(text, true, 0); }
 };
 
+// Module75's record popup opens the conversation with the player.
+struct PrivateChatOpener final : IPrivateChatOpener {
+    void ChatWith(const std::string& name, const std::string& idText) override {
+        ChatEntry entry;
+        entry.name = name;
+        entry.idText = idText;
+        framework::Facade::InstanceBase().SendNotification(chat_names::kOpenPrivateChat, engine::Value(entry));
+    }
+};
+
 }  // namespace
 
 void InstallChatServices() {
@@ -45,6 +60,8 @@ void InstallChatServices() {
     InstallChatTextFilter();
     static TextEntryFilter textEntryFilter;
     engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
+    static PrivateChatOpener privateChat;
+    if (!engine::Service<IPrivateChatOpener>::Installed()) engine::Service<IPrivateChatOpener>::Install(&privateChat);
 }
 
 }  // namespace features

@@ -68,5 +68,7 @@ public:
 // The command under its nine names and the proxy; the records window's
 // class.
 void RegisterModule09();
+// The quantity dialog for Module95's gift cells.
+void InstallModule09Services();
 
 }  // namespace features

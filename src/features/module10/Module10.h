@@ -178,5 +178,7 @@ public:
 // The command under its three notifications, the window's class and name
 // and the proxy.
 void RegisterModule10();
+// The feature jump's opening of the window on an item (jump 1401).
+void InstallModule10Services();
 
 }  // namespace features

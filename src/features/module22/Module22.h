@@ -218,5 +218,7 @@ void Module22Notice(const std::string& text);
 void Module22Send(const char* name, engine::Value body = {});
 
 void RegisterModule22();
+// Module70's stage query and entry request through the command.
+void InstallModule22Services();
 
 }  // namespace features

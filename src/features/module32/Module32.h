@@ -89,5 +89,7 @@ public:
 };
 
 void RegisterModule32();
+// Module70's table window's rows: the Msg1057 row cell.
+void InstallModule32Services();
 
 }  // namespace features

@@ -71,5 +71,7 @@ public:
 };
 
 void RegisterModule44();
+// The image popup queue Module65's proxy adds to.
+void InstallModule44Services();
 
 }  // namespace features

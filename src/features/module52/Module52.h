@@ -326,5 +326,7 @@ protected:
 };
 
 void RegisterModule52();
+// The name dialog closed when Module65's name is taken.
+void InstallModule52Services();
 
 }  // namespace features

@@ -6,6 +6,7 @@
 #include "features/instance/InfoPanel.h"
 #include "features/messages/MainConnection.h"
 #include "features/module65/Module65Ranking.h"
+#include "features/module65/Module65Records.h"
 #include "features/module66/Module66Data.h"
 #include "features/module66/Module66Names.h"
 #include "features/module66/Module66Window.h"
@@ -182,6 +183,16 @@ void InstallModule66Services() {
     };
     static RankPages pages;
     engine::Service<IModule65RankPages>::Install(&pages);
+    // Module65's proxy sets the page position and the target kept here.
+    struct SharedData final : IModule66SharedData {
+        void SetModule66Page(int32_t page, int32_t pageCount) override {
+            Module66Data::Page = page;
+            Module66Data::PageCount = pageCount;
+        }
+        void SetModule66TargetId(int64_t id) override { Module66Target::TargetId = id; }
+    };
+    static SharedData sharedData;
+    engine::Service<IModule66SharedData>::Install(&sharedData);
 }
 
 }  // namespace features

@@ -6,6 +6,8 @@
 #include "features/messages/MainConnection.h"
 #include "features/module46/Module46.h"
 #include "features/module46/Module46State.h"
+#include "features/module65/Module65Records.h"
+#include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
 #include "features/module68/Module68Window.h"
@@ -21,6 +23,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "net/messages/Msg0275.h"
 #include "net/messages/Msg0276.h"
 #include "net/messages/Msg0277.h"
@@ -382,6 +385,19 @@ void InstallModule68Services() {
     };
     static Board board;
     if (!engine::Service<IModule68Board>::Installed()) engine::Service<IModule68Board>::Install(&board);
+    // Module65's window opens the panel.
+    struct PanelOpener final : IModule68PanelOpener {
+        void ShowModule68Panel() override { features::ShowModule68Panel(); }
+    };
+    static PanelOpener panelOpener;
+    if (!engine::Service<IModule68PanelOpener>::Installed()) engine::Service<IModule68PanelOpener>::Install(&panelOpener);
+    // The map entry runs the arena switch on maps 30101 and 30102.
+    struct MapUpdate final : scene::IModule68MapUpdate {
+        void Module68UpdateForMap() override { Module68Data::UpdateForMap(); }
+    };
+    static MapUpdate mapUpdate;
+    if (!engine::Service<scene::IModule68MapUpdate>::Installed())
+        engine::Service<scene::IModule68MapUpdate>::Install(&mapUpdate);
 }
 
 }  // namespace features

@@ -1,6 +1,7 @@
 // What Module69 installs: the main scene as its map uses it (the configured
 // objects, the walk data, the own character and the markers it walks to,
-// the own party).
+// the own party), its pages, panels and rows in Module65's window and lists,
+// and its counter for Module82's map panels.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -9,12 +10,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/module69/Module69.h"
+#include "features/module65/Module65PagedListWindow.h"
+#include "features/module65/Module65Records.h"
 #include "features/module69/Module69Data.h"
+#include "features/module69/Module69Views.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/map/MapData.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/util/EntityRegistry.h"
 
 namespace features {
@@ -76,11 +81,66 @@ public:
     }
 };
 
+// Module65's window and pages show Module69's puzzle, lists, action menu and
+// shortcut cells.
+struct PageViews final : IModule69PageViews {
+    void OpenPuzzle(const Module65Body& body) override { Module69OpenPuzzle(body); }
+    void SetEntryListData(engine::GameObject* page, const Module65Body* body) override {
+        Module69SetEntryListData(page, body);
+    }
+    void SetRecordListData(engine::GameObject* page, const Module65Body* body) override {
+        Module69SetRecordListData(page, body);
+    }
+    void ShowEntryList(engine::GameObject* page) override { Module69ShowEntryList(page); }
+    void ShowRecordList(engine::GameObject* page) override { Module69ShowRecordList(page); }
+    void ShowDetailEntry(engine::GameObject* view, const Module69Entry* entry, int32_t depth) override {
+        Module69ShowDetailEntry(view, entry, depth);
+    }
+    void AttachShortcut(engine::GameObject* entry, const framework::JsonValue& data) override {
+        Module69AttachShortcut(entry, data);
+    }
+    void SetShortcutMark(engine::GameObject* entry, bool marked) override { Module69SetShortcutMark(entry, marked); }
+    void ReleaseShortcut(engine::GameObject* entry) override { Module69ReleaseShortcut(entry); }
+};
+
+// Module65's state lists show Module69's rows.
+struct StateCells final : IModule65StateCells {
+    void SetupRankCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
+        grid.SetupCells<Module69StateRow>(height, width, 1, 1, 0, offsetX);
+    }
+    void SetupEntryCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
+        grid.SetupCells<Module69StateToggleRow>(height, width, 1, 1, 0, offsetX);
+    }
+    bool IsSelected(ui::ListItemView& cell) override {
+        auto* row = dynamic_cast<Module69StateToggleRow*>(&cell);
+        return row && row->Toggled;
+    }
+    void MarkDone(ui::ListItemView& cell) override {
+        if (auto* row = dynamic_cast<Module69StateToggleRow*>(&cell)) row->MarkOn();
+    }
+    void MarkPending(ui::ListItemView& cell) override {
+        if (auto* row = dynamic_cast<Module69StateToggleRow*>(&cell)) row->MarkOff();
+    }
+};
+
+// Module82's map panels set the counter by its adjust step. Module69 has no
+// picking panels in this client: closing them does nothing.
+struct MapCounter final : IModule69MapCounter {
+    std::optional<int32_t> AdjustModule69Counter() override { return Module69Data::AdjustCounter(0); }
+    void CloseModule69Pickers() override {}
+};
+
 }  // namespace
 
 void InstallModule69Services() {
     static Module69Scene scene;
     if (!engine::Service<IModule69Scene>::Installed()) engine::Service<IModule69Scene>::Install(&scene);
+    static PageViews pages;
+    if (!engine::Service<IModule69PageViews>::Installed()) engine::Service<IModule69PageViews>::Install(&pages);
+    static StateCells stateCells;
+    if (!engine::Service<IModule65StateCells>::Installed()) engine::Service<IModule65StateCells>::Install(&stateCells);
+    static MapCounter counter;
+    if (!engine::Service<IModule69MapCounter>::Installed()) engine::Service<IModule69MapCounter>::Install(&counter);
 }
 
 }  // namespace features

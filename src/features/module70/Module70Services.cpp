@@ -1,12 +1,15 @@
 // What Module70 installs: its head-up view on the main scene (map 70301,
-// its entities, the own character with the link's bar and the detail popup).
+// its entities, the own character with the link's bar and the detail popup),
+// and its ranking rows for Module71's ranking list.
 #include <memory>
 #include <string>
 
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module70/Module70.h"
+#include "features/module65/Module65PagedListWindow.h"
 #include "features/module70/Module70Data.h"
+#include "features/module70/Module70RankCell.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "scene/combat/TargetSelector.h"
@@ -14,6 +17,7 @@
 #include "scene/entity/SceneEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/state/SceneState.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -122,11 +126,21 @@ public:
     void ShowDetailPopup() override { ui::ConfigDetailPopup::Instance()->Show(10, 2); }
 };
 
+// Module71's ranking list (through Module65's list window) shows these
+// rows.
+struct RankCells final : IModule70RankCells {
+    void SetupModule70RankCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
+        grid.SetupCells<Module70RankCell>(height, width, 1, 1, 0, offsetX);
+    }
+};
+
 }  // namespace
 
 void InstallModule70Services() {
     static Module70Scene scene;
     if (!engine::Service<IModule70Scene>::Installed()) engine::Service<IModule70Scene>::Install(&scene);
+    static RankCells rankCells;
+    if (!engine::Service<IModule70RankCells>::Installed()) engine::Service<IModule70RankCells>::Install(&rankCells);
 }
 
 }  // namespace features

@@ -12,6 +12,7 @@
 #include "features/module71/Module71Names.h"
 #include "features/module71/Module71Window.h"
 #include "features/module72/Module72.h"
+#include "features/requesthub/HubSceneViews.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/WindowRequests.h"
@@ -227,6 +228,13 @@ void InstallModule71Services() {
     };
     static Module72Neighbours module72;
     if (!engine::Service<IModule72Neighbours>::Installed()) engine::Service<IModule72Neighbours>::Install(&module72);
+    // The request hub's replies reach the rank board.
+    struct HubRankBoard final : IHubModule71Board {
+        bool Module71ViewAlive() override { return Module71RankBoardAlive(); }
+        void Module71Apply(const net::Msg0666& m) override { Module71RankBoardApply(m); }
+    };
+    static HubRankBoard hubRankBoard;
+    if (!engine::Service<IHubModule71Board>::Installed()) engine::Service<IHubModule71Board>::Install(&hubRankBoard);
 }
 
 }  // namespace features

@@ -99,5 +99,7 @@ private:
 };
 
 void RegisterModule79();
+// The player view's target for Module75's record popup.
+void InstallModule79Services();
 
 }  // namespace features

@@ -123,9 +123,7 @@ void RegisterModule82();
 // The main scene's hooks the HUD answers: the controller made at the
 // scene's start, the map entry's hide and layout calls, the main-screen
 // layout flag, the parent of the next-feature hint and the shown flag; and
-// the guide's world, the name input's random name, the introduction
-// overlay's target buttons and the request hub's views beside the map
-// panels.
+// what the features around it ask of the main screen (Module82Services.cpp).
 void InstallModule82Services();
 // The guide's world in the running game (one instance for the run).
 IGuideWorld& GameGuideWorld();

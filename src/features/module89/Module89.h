@@ -101,5 +101,8 @@ public:
 };
 
 void RegisterModule89();
+// The model stage as Module95's gift view and as what the player view
+// hides.
+void InstallModule89Services();
 
 }  // namespace features

@@ -68,6 +68,8 @@ public:
 
 // The command, the proxy and the windows.
 void RegisterModule95();
+// The two-model scene for Module96 and the gift window's purchase.
+void InstallModule95Services();
 // The choice window's registry name and class.
 void RegisterModule95ChoiceWindow();
 // The status window's and the gift window's registry names and classes.

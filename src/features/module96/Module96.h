@@ -82,5 +82,8 @@ public:
 };
 
 void RegisterModule96();
+// The replies' and the phrase panel's view of the scene, and the activity
+// flag Module73 reads.
+void InstallModule96Services();
 
 }  // namespace features
