@@ -258,9 +258,9 @@ TEST_F(StartupTest, AFailingResetStepLeavesNoConnectionOpenAndSkipsNoOtherStep) 
     behaviour->ResetSession();
     EXPECT_EQ(StartupBehaviour::Instance(), nullptr);
     EXPECT_EQ(factory->connection->closes, 1) << "the connection stayed open";
-    EXPECT_EQ(counter.steps,
-              (std::vector<std::string>{"touch mask", "entity registry", "scene state", "guide", "guide session",
-                                        "items", "local player", "scene objects", "quest registry", "feature states", "open features"}));
+    EXPECT_EQ(counter.steps, (std::vector<std::string>{"touch mask", "entity registry", "scene state", "guide",
+                                                       "guide session", "items", "local player", "scene objects",
+                                                       "quest registry", "feature states", "open features"}));
     EXPECT_FALSE(framework::ConfigTables::Instance().Loaded());
     EXPECT_EQ(framework::MessageHub::KeyCount(), 0u);
 }

@@ -304,12 +304,8 @@ TEST_F(ChatProxyTest, ThePlayerFlagsGoToModule65sStateAndThePartysFlag) {
         bool module65;
         std::vector<bool> party;
     } cases[] = {
-        {2, 1, true, {}},
-        {2, 0, false, {}},
-        {3, 1, false, {true}},
-        {3, 0, false, {false}},
-        {1, 1, false, {}},
-        {4, 1, false, {}},
+        {2, 1, true, {}},       {2, 0, false, {}}, {3, 1, false, {true}},
+        {3, 0, false, {false}}, {1, 1, false, {}}, {4, 1, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " value " + std::to_string(c.value));

@@ -76,5 +76,4 @@ TEST_P(Module83ArrivalOnTheServer, TheTeleportGoesOutAndItsArrivalReadiesTheSkil
     EXPECT_EQ(server.ExpectResults(), std::vector<std::string>{"expect Msg0011 ok"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Module83ArrivalOnTheServer, backendtest::BothBackends(),
-                         backendtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, Module83ArrivalOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -852,7 +852,8 @@ void Module65Proxy::OnPlainReply21(const NetPacket&) {
 }
 
 void Module65Proxy::OnMsg0520(const net::Msg0520& m) {
-    if (auto* popups = Hook<IModule44Popups>("Module44's popup queue")) popups->AddModule44Popup(std::to_string(m.value));
+    if (auto* popups = Hook<IModule44Popups>("Module44's popup queue"))
+        popups->AddModule44Popup(std::to_string(m.value));
 }
 
 void Module65Proxy::OnPlainReply22(const NetPacket&) { Module65Data::PlayEntityEffect(); }

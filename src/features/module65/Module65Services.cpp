@@ -69,7 +69,8 @@ void InstallModule65Services() {
     static MapEventOverlay mapOverlay;
     engine::Service<IModule65MapOverlay>::Install(&mapOverlay);
     static ListWindows listWindows;
-    if (!engine::Service<IModule65ListWindows>::Installed()) engine::Service<IModule65ListWindows>::Install(&listWindows);
+    if (!engine::Service<IModule65ListWindows>::Installed())
+        engine::Service<IModule65ListWindows>::Install(&listWindows);
     static ArrivalOverlay arrivalOverlay;
     if (!engine::Service<IModule65ArrivalOverlay>::Installed())
         engine::Service<IModule65ArrivalOverlay>::Install(&arrivalOverlay);

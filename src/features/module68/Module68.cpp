@@ -23,7 +23,6 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
-#include "scene/entry/MapEntryHooks.h"
 #include "net/messages/Msg0275.h"
 #include "net/messages/Msg0276.h"
 #include "net/messages/Msg0277.h"
@@ -40,6 +39,7 @@
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1058.h"
 #include "net/messages/Msg1059.h"
+#include "scene/entry/MapEntryHooks.h"
 
 namespace features {
 
@@ -390,7 +390,8 @@ void InstallModule68Services() {
         void ShowModule68Panel() override { features::ShowModule68Panel(); }
     };
     static PanelOpener panelOpener;
-    if (!engine::Service<IModule68PanelOpener>::Installed()) engine::Service<IModule68PanelOpener>::Install(&panelOpener);
+    if (!engine::Service<IModule68PanelOpener>::Installed())
+        engine::Service<IModule68PanelOpener>::Install(&panelOpener);
     // The map entry runs the arena switch on maps 30101 and 30102.
     struct MapUpdate final : scene::IModule68MapUpdate {
         void Module68UpdateForMap() override { Module68Data::UpdateForMap(); }

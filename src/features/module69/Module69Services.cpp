@@ -9,9 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "features/module69/Module69.h"
 #include "features/module65/Module65PagedListWindow.h"
 #include "features/module65/Module65Records.h"
+#include "features/module69/Module69.h"
 #include "features/module69/Module69Data.h"
 #include "features/module69/Module69Views.h"
 #include "framework/data/DataManager.h"

@@ -6,8 +6,8 @@
 
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "features/module70/Module70.h"
 #include "features/module65/Module65PagedListWindow.h"
+#include "features/module70/Module70.h"
 #include "features/module70/Module70Data.h"
 #include "features/module70/Module70RankCell.h"
 #include "framework/data/DataManager.h"

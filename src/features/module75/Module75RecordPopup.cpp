@@ -130,8 +130,7 @@ void Module75RecordPopup::SetData(const engine::Value& data) {
             if (buttons[i]) buttons[i]->gameObject()->SetActive(shown[i]);
     }
     const IModule81Compose* module81 = Neighbour<IModule81Compose>();
-    if (module81Button && !(module81 && module81->Module81Enabled()))
-        module81Button->gameObject()->SetActive(false);
+    if (module81Button && !(module81 && module81->Module81Enabled())) module81Button->gameObject()->SetActive(false);
     Layout();
 }
 

@@ -51,7 +51,8 @@ class Module20Picker final : public IModule20Neighbours {
 public:
     void OpenModule75Picker(const std::string& opener) override {
         auto& facade = framework::Facade::InstanceBase();
-        if (!facade.HasMediator(Module20PickRelay::NAME)) facade.RegisterMediator(std::make_shared<Module20PickRelay>());
+        if (!facade.HasMediator(Module20PickRelay::NAME))
+            facade.RegisterMediator(std::make_shared<Module20PickRelay>());
         if (auto* picker = engine::Service<IModule75Picker>::Find()) picker->Open(opener);
     }
     void CloseModule75Picker() override {

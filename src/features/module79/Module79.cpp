@@ -171,9 +171,7 @@ void Module79Window::ShowExtra(const std::shared_ptr<net::Msg0274>& m) {
     if (PlayerExtraPage* page = ExtraPage()) page->Show(*m);
 }
 
-void Module79Window::HideModule89View() {
-    SetOverlaysShown(false);
-}
+void Module79Window::HideModule89View() { SetOverlaysShown(false); }
 
 void Module79Window::Close() {
     CancelInvoke();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
 #include "features/debug/DebugWindow.h"
 #include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guide/GuideWorld.h"
@@ -44,7 +45,6 @@
 #include "scene/main/MainSceneNames.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/services/ScrollingNotice.h"
-#include "engine/scene/Transform.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/widgets/IconCell.h"

@@ -2,8 +2,8 @@
 // window shows again when it closes, and hidden while the player view is
 // open.
 #include "engine/core/Service.h"
-#include "features/module89/Module89.h"
 #include "features/module79/PlayerViewRequests.h"
+#include "features/module89/Module89.h"
 #include "features/module89/Module89Window.h"
 #include "features/module95/Module95Notes.h"
 

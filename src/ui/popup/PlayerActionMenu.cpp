@@ -116,7 +116,8 @@ void PlayerActionMenu::OnButtonClick(engine::GameObject* clicked) {
             if (IPlayerActions* actions = popup::PlayerActions()) actions->SetPresetName(who.name);
             if (who.status >= 2) WindowRequest(popup::kNamingWindow, 0);
         } else if (name == texts[0]) {
-            if (IPlayerActions* actions = popup::PlayerActions()) actions->SetSharedTarget(who.id, SceneStateFlag() ? 3 : 2);
+            if (IPlayerActions* actions = popup::PlayerActions())
+                actions->SetSharedTarget(who.id, SceneStateFlag() ? 3 : 2);
             if (bothAbove) WindowRequest(popup::kPlayerInfoWindow, 0);
         } else if (name == texts[5]) {
             if (IPlayerLists* lists = popup::PlayerLists()) lists->PostList(who.id, 1);
