@@ -29,6 +29,9 @@ namespace {
 
 class Counter final : public framework::IMainSceneStarter,
                       public framework::ISessionReset,
+                      public framework::IFeatureItemsReset,
+                      public framework::ISceneObjectsReset,
+                      public framework::IQuestRegistryReset,
                       public framework::IGameGlobalsReset,
                       public framework::IMainScene {
 public:
@@ -44,6 +47,7 @@ public:
     void ClearItemsAndFeatureLists() override { steps.push_back("items"); }
     void DestroyLocalPlayer() override { steps.push_back("local player"); }
     void ClearSceneObjects() override { steps.push_back("scene objects"); }
+    void ClearQuestRegistry() override { steps.push_back("quest registry"); }
     void RebuildFeatureStates() override { steps.push_back("feature states"); }
     void ResetOpenFeatures() override { steps.push_back("open features"); }
     bool IsReady() const override { return ready; }
@@ -117,6 +121,9 @@ protected:
     engine::ScopedService<framework::ISessionValues> valuesSlot{&values};
     engine::ScopedService<framework::IMainSceneStarter> starterSlot{&counter};
     engine::ScopedService<framework::ISessionReset> resetSlot{&counter};
+    engine::ScopedService<framework::IFeatureItemsReset> itemsSlot{&counter};
+    engine::ScopedService<framework::ISceneObjectsReset> objectsSlot{&counter};
+    engine::ScopedService<framework::IQuestRegistryReset> questsSlot{&counter};
     engine::ScopedService<framework::IGameGlobalsReset> globalsSlot{&counter};
 };
 
@@ -271,9 +278,9 @@ TEST_F(StartupTest, AFailingResetStepLeavesNoConnectionOpenAndSkipsNoOtherStep) 
     behaviour->ResetSession();
     EXPECT_EQ(StartupBehaviour::Instance(), nullptr);
     EXPECT_EQ(factory->connection->closes, 1) << "the connection stayed open";
-    EXPECT_EQ(counter.steps,
-              (std::vector<std::string>{"touch mask", "entity registry", "scene state", "guide", "guide session",
-                                        "items", "local player", "scene objects", "feature states", "open features"}));
+    EXPECT_EQ(counter.steps, (std::vector<std::string>{"touch mask", "entity registry", "scene state", "guide",
+                                                       "guide session", "items", "local player", "scene objects",
+                                                       "quest registry", "feature states", "open features"}));
     EXPECT_FALSE(framework::ConfigTables::Instance().Loaded());
     EXPECT_EQ(framework::MessageHub::KeyCount(), 0u);
 }

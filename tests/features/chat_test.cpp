@@ -13,6 +13,7 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Service.h"
 #include "engine/io/Gzip.h"
 #include "features/chat/Broadcast.h"
 #include "features/chat/ChatInput.h"
@@ -24,6 +25,7 @@
 #include "features/chat/VoiceClipConverter.h"
 #include "features/chat/VoiceCodecs.h"
 #include "features/chat/WordFilter.h"
+#include "features/module65/Module65Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -35,6 +37,7 @@
 #include "framework/text/Texts.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0017.h"
+#include "net/messages/Msg0269.h"
 #include "net/messages/Msg0354.h"
 #include "net/messages/Msg0421.h"
 #include "net/messages/Msg1016.h"
@@ -284,6 +287,38 @@ TEST_F(ChatProxyTest, PrivateLinesNeedLevelFortyAndSystemNoticesGoToTheChatByMod
     ASSERT_EQ(notes.entries.size(), 2u);
     EXPECT_EQ(notes.entries[0].body.As<BodyTable>().at(cn::kKeyText).As<std::string>(), "通知1");
     EXPECT_EQ(notes.entries[1].body.As<BodyTable>().at(cn::kKeyText).As<std::string>(), "通知2");
+}
+
+// The chat server switches the own character's two flags: kind 2 is
+// Module65's flag, kind 3 the party flag the party module keeps; other
+// kinds change nothing.
+TEST_F(ChatProxyTest, ThePlayerFlagsGoToModule65sStateAndThePartysFlag) {
+    struct PartyFlag : IChatPartyFlag {
+        void SetFlag(framework::LocalPlayerData&, bool on) override { set.push_back(on); }
+        bool GetFlag(framework::LocalPlayerData&) const override { return false; }
+        std::vector<bool> set;
+    } party;
+    engine::ScopedService<IChatPartyFlag> partySlot(&party);
+    framework::LocalPlayerData& own = *framework::DataManager::Instance().LocalPlayer;
+    struct Case {
+        int32_t kind, value;
+        bool module65;
+        std::vector<bool> party;
+    } cases[] = {
+        {2, 1, true, {}},       {2, 0, false, {}}, {3, 1, false, {true}},
+        {3, 0, false, {false}}, {1, 1, false, {}}, {4, 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " value " + std::to_string(c.value));
+        Module65StateOf(own).Flag = false;
+        party.set.clear();
+        net::Msg0269 m;
+        m.flagKind = c.kind;
+        m.flagValue = c.value;
+        proxy_->OnPlayerFlag(m);
+        EXPECT_EQ(Module65StateOf(own).Flag, c.module65);
+        EXPECT_EQ(party.set, c.party);
+    }
 }
 
 TEST(ChatConnection, DeliversOnlyTheMessagesItAccepts) {

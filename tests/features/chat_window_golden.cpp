@@ -90,13 +90,13 @@ protected:
         auto label = go ? go->GetComponentInChildren<uikit::UILabel>(true) : engine::Handle<uikit::UILabel>();
         return label ? label->GetText() : std::string("<none>");
     }
-    // The own character's channel flags (Msg0269 kinds 2 and 3).
-    struct Flags : IChatPlayerFlags {
-        void SetFlag(framework::LocalPlayerData&, int32_t kind, bool on) override { (kind == 2 ? first : second) = on; }
-        bool GetFlag(framework::LocalPlayerData&, int32_t kind) const override { return kind == 2 ? first : second; }
-        bool first = true, second = true;
+    // The own character's party flag (Msg0269 kind 3).
+    struct PartyFlag : IChatPartyFlag {
+        void SetFlag(framework::LocalPlayerData&, bool on) override { inParty = on; }
+        bool GetFlag(framework::LocalPlayerData&) const override { return inParty; }
+        bool inParty = true;
     } flags;
-    engine::ScopedService<IChatPlayerFlags> flagsSlot{&flags};
+    engine::ScopedService<IChatPartyFlag> flagsSlot{&flags};
     ChatWindow* window = nullptr;
     support::NoticeLog notices;
 };
@@ -362,7 +362,7 @@ TEST_F(ChatWindowTest, TheTabBarFollowsTheMapAndTheChannelRights) {
     bar.Select(3);
     EXPECT_TRUE(bar.joinButton->activeSelf());
     EXPECT_FALSE(bar.inputArea->activeSelf());
-    flags.second = false;
+    flags.inParty = false;
     bar.Select(2);
     EXPECT_FALSE(bar.inputArea->activeSelf());
     EXPECT_EQ(notices.shown.back(), "尚未加入帮派");

@@ -56,6 +56,9 @@ namespace {
 struct Targets : IDebugCommandTargets {
     std::vector<int64_t> spawned;
     void SpawnTestObject(int64_t id) override { spawned.push_back(id); }
+    void Collect() override {}
+    void WalkTo(int32_t, int32_t) override {}
+    void ShowIndicator(float, float) override {}
 };
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include "InstanceFixture.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
-#include "features/Services.h"
 #include "features/instance/Instance.h"
 #include "features/instance/InstanceData.h"
 #include "features/instance/InstanceEntryCell.h"
@@ -377,7 +376,7 @@ TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
 // the full record's wave numbers (on the maps 28000-28999, where it is), and
 // stores the wave value.
 TEST_P(InstanceWindows, TheWaveReplyWritesTheTimerPanelsProgressLine) {
-    InstallInstanceHubViews();
+    InstallInstanceServices();
     RequestHubProxy hub;
     framework::DataManager::Instance().LocalPlayer->MapId = 28120;
     engine::Handle<engine::GameObject> go = engine::GameObject::Create("timer");

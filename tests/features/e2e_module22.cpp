@@ -298,7 +298,7 @@ TEST_P(Module22OnTheServer, Module70AsksThroughModule22sCommand) {
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);
     features::InstallServices();
-    auto* module70 = engine::Service<IModule70Neighbours>::Get();
+    auto* module70 = engine::Service<IModule22Queries>::Get();
     ASSERT_NE(module70, nullptr);
     module70->QueryStage(102);
     module70->RequestEntryDetail(4000000001);

@@ -66,10 +66,9 @@ struct ChatLine : IModule65ChatLine {
     std::optional<bool> related;
 };
 
-struct FamilyViews : IModule65FamilyViews {
+struct FamilyViews : IModule66SharedData {
     void SetModule66Page(int32_t page, int32_t count) override { pages = {page, count}; }
     void SetModule66TargetId(int64_t id) override { targetId = id; }
-    void ShowMapOverlay(int32_t, const std::string&, const std::string&, int32_t) override {}
     std::pair<int32_t, int32_t> pages{0, 0};
     int64_t targetId = -1;
 };
@@ -101,7 +100,7 @@ protected:
     }
 
     FamilyViews family_;
-    engine::ScopedService<IModule65FamilyViews> familySlot_{&family_};
+    engine::ScopedService<IModule66SharedData> familySlot_{&family_};
 };
 
 std::string Hex(net::MessageBase&& m) { return features::test::HexOf(m); }

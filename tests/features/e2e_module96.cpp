@@ -140,9 +140,12 @@ TEST_P(Module96OnTheServer, ThePhrasePanelShowsTheCollectedLettersAndLeavesWithT
     struct OnTheMap : IPhraseScene {
         int32_t map = PhraseCollectPanel::kPhraseMap;
         int32_t CurrentMapId() override { return map; }
-        float HudRootY() override { return 320; }
     } scene;
     engine::ScopedService<IPhraseScene> slot(&scene);
+    struct HudRoot : IHudRootPosition {
+        float HudRootY() override { return 320; }
+    } hud;
+    engine::ScopedService<IHudRootPosition> hudSlot(&hud);
     auto panel = ui::UIFactory::AddChildComponent<PhraseCollectPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
     panel->SetPhrase({1, 3, 6}, "春眠不觉晓|处处闻啼鸟");
     Pump(3);

@@ -7,8 +7,8 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
-#include "features/HubViewServices.h"
 #include "features/RegisterTypes.h"
+#include "features/module82/Module82.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
@@ -48,7 +48,7 @@ protected:
         HubViewState::ResetForTests();
         features::RegisterTypes();
         InstallRequestHubServices();
-        InstallHubViewServices();
+        InstallModule82Services();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->MapId = 20210;
         framework::DataManager::Instance().LocalPlayer = own;

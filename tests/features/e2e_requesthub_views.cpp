@@ -7,9 +7,9 @@
 // overlay.
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
-#include "features/HubViewServices.h"
 #include "features/RegisterTypes.h"
 #include "features/instance/Instance.h"
+#include "features/module82/Module82.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
@@ -47,7 +47,7 @@ constexpr const char* kScript =
 
 // Module82's map panels holding the hub's stats panel, as the root's
 // neighbours adapter has them.
-struct MapPanelNeighbours : IHubNeighbours {
+struct MapPanelNeighbours : IHubMapPanels {
     bool Module82TeardownExists() override { return HubMapPanelsExist(); }
     void Module82SetHubPanelShown(bool shown, int32_t) override { SetHubStatsPanelShown(shown); }
 };
@@ -61,7 +61,7 @@ protected:
         RegisterInstance();
         RegisterHubResultWindow();
         InstallRequestHubServices();
-        InstallHubViewServices();
+        InstallModule82Services();
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->MapId = 20210;
         own_->Level = 35;
@@ -82,7 +82,7 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own_;
     std::unique_ptr<Module82MapPanels> panels_;
     MapPanelNeighbours neighbours_;
-    engine::ScopedService<IHubNeighbours> neighbourSlot_{&neighbours_};
+    engine::ScopedService<IHubMapPanels> neighbourSlot_{&neighbours_};
 };
 
 }  // namespace

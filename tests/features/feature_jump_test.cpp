@@ -19,7 +19,7 @@ namespace n = features::item_names;
 
 namespace {
 
-struct Targets : IFeatureJumpTargets {
+struct Targets : IFeatureJumpTargets, IModule47JumpTarget {
     void ShowAmountPopup(const ItemPtr& item) override { amountPopup.push_back(item->IdText); }
     void SetModule47ItemNumber(int32_t v) override { module47Number = v; }
     void OpenLater(const std::string& w, const std::string& name, int32_t v) override {
@@ -72,6 +72,7 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own;
     Targets targets;
     engine::ScopedService<IFeatureJumpTargets> slot{&targets};
+    engine::ScopedService<IModule47JumpTarget> module47Slot{&targets};
     test::NoticeLog notices;
     test::NotificationRecorder recorder{{framework::kWindowOpen.Name(), n::RequestMsg0032.Name(),
                                          n::GeneralItemUseNote.Name(), n::DirectUseNote.Name(),

@@ -14,13 +14,12 @@
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
-#include "features/Module77To85Services.h"
 #include "features/RegisterTypes.h"
-#include "features/Services.h"
 #include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuidePromptPopups.h"
 #include "features/guidance/GuideSession.h"
 #include "features/itempanel/EntryDetailPanel.h"
+#include "features/itempanel/ItemPanelServices.h"
 #include "features/items/ItemNames.h"
 #include "features/module12/Module12Data.h"
 #include "features/module12/Module12Names.h"
@@ -215,7 +214,7 @@ TEST_F(GuidePanels, AShowOfAnItemWithoutDataClosesThePanel) {
 }
 
 TEST_F(GuidePanels, Module12sOfferShowsInAPanelThatCallsBackOnceByHowItCloses) {
-    Module77To85OfferPanel offers;
+    ItemOfferPanel offers;
     int acted = 0, closed = 0;
     auto offer = [&](const char* id) {
         offers.ShowOffer(id, "领取", engine::Callback<void()>([&] { ++acted; }),
@@ -272,7 +271,7 @@ TEST_F(GuidePanels, TheActionButtonIsTheGuideTargetOnlyForTheGuidedItem) {
 }
 
 TEST_F(GuidePanels, TheGuideSessionsItemPanelsOpenRefreshAndGateThroughTheDetailPanel) {
-    InstallGuidePanelServices();
+    InstallItemPanelServices();
     IGuideItemPanels* panels = engine::Service<IGuideItemPanels>::Find();
     ASSERT_NE(panels, nullptr);
     EXPECT_FALSE(panels->RefreshOpen("100301")) << "none open yet";

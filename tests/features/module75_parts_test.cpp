@@ -9,7 +9,7 @@
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "features/Services.h"
+#include "features/module20/Module20Names.h"
 #include "features/module75/Module75.h"
 #include "features/module75/Module75Data.h"
 #include "features/module75/Module75ListCell.h"
@@ -40,7 +40,8 @@ namespace n = features::names;
 
 namespace {
 
-struct Neighbours : IModule75PopupNeighbours {
+// The popup's neighbours, one fake for the four modules it reaches.
+struct Neighbours : IPrivateChatOpener, IPartyInvitation, IModule81Compose, IModule79Target {
     bool module81 = true;
     std::vector<std::string> calls;
     void ChatWith(const std::string& name, const std::string& idText) override {
@@ -101,7 +102,10 @@ protected:
     static std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
     Neighbours neighbours_;
-    engine::ScopedService<IModule75PopupNeighbours> neighboursSlot_{&neighbours_};
+    engine::ScopedService<IPrivateChatOpener> chatSlot_{&neighbours_};
+    engine::ScopedService<IPartyInvitation> partySlot_{&neighbours_};
+    engine::ScopedService<IModule81Compose> module81Slot_{&neighbours_};
+    engine::ScopedService<IModule79Target> module79Slot_{&neighbours_};
     std::shared_ptr<framework::LocalPlayerData> own_;
 };
 
@@ -263,14 +267,21 @@ TEST_P(Module75Parts, OnePickerAtATimeMarksTheTappedCellAndForgetsItsOwnerWhenCl
 }
 
 // Module81's compose window picks its recipient here: the picked record
-// comes back to it as the player's name.
+// comes back to it as the player's name, once its relay listens; a pick for
+// another opener does not.
 TEST_P(Module75Parts, Module81PicksItsRecipientInThePicker) {
-    InstallModule75PopupServices();
+    InstallModule75Services();
+    RegisterModule81PickRelay();
     auto* picker = engine::Service<IModule75Picker>::Find();
     ASSERT_NE(picker, nullptr);
     State().list1 = {Record(21, 1, "雪见")};
     support::NotificationRecorder chosen({Module81Note::PlayerChosen.Name()});
     EXPECT_EQ(picker->OpenedBy(), "");
+    picker->Open(n::kModule20PickerButtonName);
+    Pump(4);
+    framework::Send(Module75PickerNote::RecordPicked, State().list1.front());
+    EXPECT_TRUE(chosen.entries.empty()) << "picked for Module20's gift window";
+    picker->Close();
     picker->Open(n::kModule81ComposeWindowName);
     EXPECT_EQ(picker->OpenedBy(), n::kModule81ComposeWindowName);
     Pump(4);
@@ -280,7 +291,6 @@ TEST_P(Module75Parts, Module81PicksItsRecipientInThePicker) {
     picker->Close();
     EXPECT_EQ(Module75View::GetOpenInstance(), nullptr);
     engine::Service<IModule75Picker>::Uninstall(picker);
-    engine::Service<IModule75PopupNeighbours>::Uninstall(engine::Service<IModule75PopupNeighbours>::Find());
 }
 
 TEST_P(Module75Parts, TheManagementPageRemovesMovesAndClearsByTheTicks) {

@@ -23,7 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "features/Module77To85Services.h"
+#include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/LinkPreparation.h"
@@ -456,11 +456,13 @@ TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHidde
     EXPECT_EQ(own->transform()->localPosition(), slot);
     // The introduction overlay flies into the located entry of the main
     // screen's menu.
-    Module77To85IntroTargets targets;
-    EXPECT_EQ(targets.LocateButton("Module53Window"), anchor->gameObject());
-    EXPECT_EQ(targets.LocateButton("Nothing"), nullptr);
+    InstallModule82Services();
+    IFeatureIntroTargets* targets = engine::Service<IFeatureIntroTargets>::Find();
+    ASSERT_NE(targets, nullptr);
+    EXPECT_EQ(targets->LocateButton("Module53Window"), anchor->gameObject());
+    EXPECT_EQ(targets->LocateButton("Nothing"), nullptr);
     Module82Controller::Destroy();
-    EXPECT_EQ(targets.LocateButton("Module88Window"), nullptr) << "no main screen";
+    EXPECT_EQ(targets->LocateButton("Module88Window"), nullptr) << "no main screen";
 }
 
 TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpty) {

@@ -50,7 +50,7 @@ struct SkinAtlasDecoder : framework::IAtlasDecoder {
     }
 };
 
-struct Windows : IModule95Windows {
+struct Windows : IModule95Windows, IModule95GiftView, IQuantityWindow {
     bool viewExists = false;
     int shown = 0;
     std::vector<std::vector<int32_t>> purchases;
@@ -81,6 +81,8 @@ protected:
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     Windows hooks_;
     engine::ScopedService<IModule95Windows> hooksSlot_{&hooks_};
+    engine::ScopedService<IModule95GiftView> giftViewSlot_{&hooks_};
+    engine::ScopedService<IQuantityWindow> quantitySlot_{&hooks_};
     std::shared_ptr<framework::LocalPlayerData> own_;
 
     std::vector<std::string> Tables() const override { return {n::kModule95LevelTable, "item"}; }

@@ -53,7 +53,7 @@ using scene::SceneState;
 
 namespace {
 
-struct Neighbours : IHubBarNeighbours {
+struct Neighbours : IHubBarNeighbours, IInstanceTickPanel {
     int32_t suspended = 0, resumed = 0;
     std::vector<std::string> calls;
     void SuspendInstanceTickPanel() override { ++suspended; }
@@ -131,6 +131,7 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own_;
     Neighbours neighbours_;
     engine::ScopedService<IHubBarNeighbours> neighbourSlot_{&neighbours_};
+    engine::ScopedService<IInstanceTickPanel> tickSlot_{&neighbours_};
     Models models_;
     engine::ScopedService<ui::IEntityRegistryHooks> modelSlot_{&models_};
 };

@@ -9,12 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
-#include "features/HubViewServices.h"
 #include "features/RegisterTypes.h"
-#include "features/Services.h"
 #include "features/guidance/GuideSession.h"
 #include "features/instance/Instance.h"
 #include "features/instance/InstancePanels.h"
+#include "features/module82/Module82.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/AnimatedModelView.h"
@@ -55,7 +54,7 @@ protected:
         ui::UIRoots::SetUIRoot(root_->gameObject());
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;
-        InstallHubViewServices();
+        InstallModule82Services();
     }
     void TearDown() override {
         panels_.reset();
@@ -139,13 +138,15 @@ TEST_F(HubLifecycleTest, Map40008ShowsModule14sRankPanelWithoutTheActionBar) {
 }
 
 TEST_F(HubLifecycleTest, TheIntroSceneSetsTheGuideSessionsSceneFlagAndPlacesItsSkipButtonWithoutAHud) {
+    InstallRequestHubServices();
     IIntroSceneHooks* hooks = engine::Service<IIntroSceneHooks>::Find();
-    ASSERT_TRUE(hooks);
+    IIntroSkipAnchor* skip = engine::Service<IIntroSkipAnchor>::Find();
+    ASSERT_TRUE(hooks && skip);
     hooks->SetGuideSceneFlag(true);
     EXPECT_TRUE(GuideSession::ShowcaseFlag);
     hooks->SetGuideSceneFlag(false);
     EXPECT_FALSE(GuideSession::ShowcaseFlag);
-    const engine::Vector2 at = hooks->SkipAnchorPosition();
+    const engine::Vector2 at = skip->SkipAnchorPosition();
     EXPECT_EQ(at.x, 0);
     EXPECT_EQ(at.y, 0);
 }
@@ -209,7 +210,7 @@ TEST_F(HubLifecycleTest, TheNextStageStartsWithAnOverlayOutsideTheStageMapBand) 
 }
 
 TEST_F(HubLifecycleTest, TheInstanceViewsTakeTheTimerPanelAndTheEntryPrice) {
-    InstallInstanceHubViews();
+    InstallInstanceServices();
     IHubInstanceViews* views = HubInstanceViews();
     ASSERT_NE(views, nullptr);
     EXPECT_FALSE(views->TickPanelAlive());

@@ -15,7 +15,7 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
-#include "features/Services.h"
+#include "features/instance/Instance.h"
 #include "features/instance/InstancePanels.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/HubNotes.h"
@@ -133,8 +133,9 @@ Sent M0499(int32_t a, int32_t b, int32_t c) {
 }
 
 // The party state the hub reads (Module97's).
-struct Party : IHubNeighbours {
+struct Party : IHubNeighbours, IHubPartyState, IHubMapPanels {
     bool member = false, leader = false;
+    void Module97ShowEntry(const net::Msg0308&) override {}
     bool PartyMember() override { return member; }
     bool PartyLeader() override { return leader; }
     std::vector<int32_t> prompts;
@@ -415,6 +416,8 @@ TEST_F(RequestHubTest, TheMainScreensEntryTogglesTheInstanceWindow) {
 TEST_F(RequestHubTest, TheLeaderSendsTheTeamTarget) {
     Party party;
     engine::ScopedService<IHubNeighbours> slot{&party};
+    engine::ScopedService<IHubPartyState> partySlot{&party};
+    engine::ScopedService<IHubMapPanels> panelsSlot{&party};
     party.member = true;
     framework::Send(AppFacade::Instance(), HubNote::Msg0302, 20100);
     EXPECT_TRUE(Out().empty());
@@ -520,6 +523,8 @@ TEST_F(RequestHubTest, EntityNumbersAndMarks) {
 TEST_F(RequestHubTest, GuidePromptsSceneryAndStatsPanel) {
     Party party;
     engine::ScopedService<IHubNeighbours> slot{&party};
+    engine::ScopedService<IHubPartyState> partySlot{&party};
+    engine::ScopedService<IHubMapPanels> panelsSlot{&party};
     for (int32_t kind : {0, 3, 2, 4}) {
         net::Msg0544 m;
         m.guideKind = kind;
@@ -590,7 +595,7 @@ TEST(HubMapKinds, PredicatesTable) {
 
 // The scene-instance panels as the features install them behind the hub.
 TEST_F(RequestHubTest, TheHubsRepliesReachTheInstancePanels) {
-    InstallInstanceHubViews();
+    InstallInstanceServices();
     auto progress = engine::GameObject::Create("Progress")->AddComponent<InstanceProgressView>();
     auto timer = engine::GameObject::Create("Timer")->AddComponent<InstanceTimerPanel>();
     net::Msg0229 goals;

@@ -9,9 +9,11 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
-#include "features/Services.h"
 #include "features/instance/InfoPanel.h"
+#include "features/instance/Instance.h"
+#include "features/module69/Module69.h"
 #include "features/module69/Module69Data.h"
+#include "features/module75/Module75.h"
 #include "features/module75/Module75Data.h"
 #include "features/module75/Module75Names.h"
 #include "framework/data/DataManager.h"
@@ -38,7 +40,8 @@ protected:
         framework::DataManager::Instance().LocalPlayer = own_;
         player_ = &scene::LocalPlayer::Spawn(own_);
         player_->PlaceAt(1000, 1000);
-        features::InstallSceneServices();
+        features::InstallModule69Services();
+        features::InstallInstanceServices();
     }
     void TearDown() override {
         Module69Data::ResetForTests();
@@ -110,13 +113,13 @@ TEST_F(SceneServicesTest, AScoreRowTargetsOnlyATargetableEntityInTheScene) {
 
 // The menus' value 0 adds to the first list, 1 to the third; others nothing.
 TEST_F(SceneServicesTest, ThePlayerMenusAddToTheFirstOrTheThirdList) {
-    features::InstallPlayerActions();
+    features::InstallModule75Services();
     support::NotificationRecorder heard({features::Module75Note::AddToList.Name()});
-    auto* actions = engine::Service<ui::IPlayerActions>::Get();
-    ASSERT_NE(actions, nullptr);
-    actions->PostList(42, 0);
-    actions->PostList(43, 1);
-    actions->PostList(44, 2);
+    auto* lists = engine::Service<ui::IPlayerLists>::Get();
+    ASSERT_NE(lists, nullptr);
+    lists->PostList(42, 0);
+    lists->PostList(43, 1);
+    lists->PostList(44, 2);
     ASSERT_EQ(heard.entries.size(), 2u);
     std::vector<int32_t> kinds;
     for (const auto& e : heard.entries) {

@@ -76,6 +76,7 @@ class FakeHooks : public scene::IMapEntryScene,
                   public scene::IMapEntryOverlays,
                   public scene::IRequestHubHooks,
                   public scene::IMapEntryFeatures,
+                  public scene::IModule68MapUpdate,
                   public scene::IMapEntryGuide {
 public:
     explicit FakeHooks(Log& log) : log_(log) {}
@@ -101,8 +102,11 @@ public:
     void Module68UpdateForMap() override { log_.push_back("module68"); }
     bool Module46ReturnFlag() const override { return returnFlag; }
     void ClearModule46ReturnFlag() override { returnFlag = false; }
+    bool Module46SecondFlag() const override { return secondFlag; }
+    void ClearModule46SecondFlag() override { secondFlag = false; }
     bool mapOverlayOpen = false;
     bool returnFlag = false;
+    bool secondFlag = false;
 
 private:
     Log& log_;
@@ -147,6 +151,7 @@ protected:
     engine::ScopedService<scene::IMapEntryOverlays> s3{&hooks};
     engine::ScopedService<scene::IRequestHubHooks> s4{&hooks};
     engine::ScopedService<scene::IMapEntryFeatures> s5{&hooks};
+    engine::ScopedService<scene::IModule68MapUpdate> s5b{&hooks};
     engine::ScopedService<scene::IMapEntryGuide> s6{&hooks};
 
 private:

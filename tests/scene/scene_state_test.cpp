@@ -266,6 +266,10 @@ TEST_F(SceneStateTest, TheGateWalkGoesToEntity50OnlyDuringPeriodicPlay) {
 
 class Features : public scene::IMapEntryFeatures {
 public:
+    bool Module46ReturnFlag() const override { return false; }
+    void ClearModule46ReturnFlag() override {}
+    bool Module46SecondFlag() const override { return false; }
+    void ClearModule46SecondFlag() override {}
     int32_t Module69Value(int32_t v) const override { return v * 10; }
 };
 

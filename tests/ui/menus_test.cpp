@@ -19,7 +19,7 @@ using ui::PlayerRef;
 
 namespace {
 
-struct FakeActions : ui::IPlayerActions {
+struct FakeActions : ui::IPlayerActions, ui::IPartyRequests, ui::IPlayerLists {
     std::vector<std::string> calls;
     bool switchA = false, switchB = false;
     void SendForId(int64_t id) override { calls.push_back("send " + std::to_string(id)); }
@@ -35,6 +35,8 @@ struct FakeActions : ui::IPlayerActions {
     bool sceneFlag = false;
     bool SceneStateFlag() const override { return sceneFlag; }
     engine::ScopedService<ui::IPlayerActions> slot_{this};
+    engine::ScopedService<ui::IPartyRequests> partySlot_{this};
+    engine::ScopedService<ui::IPlayerLists> listsSlot_{this};
 };
 
 class Menus : public ui::test::PopupTest {

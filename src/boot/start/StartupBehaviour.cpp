@@ -290,14 +290,15 @@ void StartupBehaviour::ResetSession() {
         ui::WindowManager::Reset();
         if (steps) steps->ResetGuideSession();
     });
-    Guarded("items and feature lists", [&] {
-        if (steps) steps->ClearItemsAndFeatureLists();
+    Guarded("items and feature lists", [] {
+        if (auto* items = engine::Service<framework::IFeatureItemsReset>::Find()) items->ClearItemsAndFeatureLists();
     });
     Guarded("local player", [&] {
         if (steps) steps->DestroyLocalPlayer();
     });
-    Guarded("scene objects", [&] {
-        if (steps) steps->ClearSceneObjects();
+    Guarded("scene objects", [] {
+        if (auto* objects = engine::Service<framework::ISceneObjectsReset>::Find()) objects->ClearSceneObjects();
+        if (auto* quests = engine::Service<framework::IQuestRegistryReset>::Find()) quests->ClearQuestRegistry();
     });
     Guarded("connection", [&] {
         auto factory = factory_ ? factory_ : framework::ConnectionRegistry::Factory();

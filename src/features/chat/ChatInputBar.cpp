@@ -1,6 +1,9 @@
 #include "features/chat/ChatInputBar.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -18,10 +21,12 @@
 #include "features/chat/WordFilter.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module75/Module75Data.h"
+#include "features/module75/Module75Picker.h"
 #include "features/notes/ChatLinkRequest.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
@@ -56,6 +61,19 @@ void Click(engine::GameObject* go, void (VoiceRecorderView::*f)(engine::GameObje
 void Show(const engine::Handle<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
+// The record picked in Module75's list, when the input bar's panel button
+// opened it, goes to the chat window as the partner of a private chat.
+class PickRelay final : public framework::Mediator {
+public:
+    static constexpr const char* NAME = "ChatModule75PickRelay";
+    PickRelay() : framework::Mediator(NAME) {}
+    std::vector<std::string> ListNotificationInterests() override { return {Module75PickerNote::RecordPicked.Name()}; }
+    void HandleNotification(framework::INotification& notification) override {
+        const Module75Record* record = framework::BodyOf(Module75PickerNote::RecordPicked, notification);
+        if (!record || !*record || Module75View::GetOwner() != cn::kModule75Panel) return;
+        framework::Facade::InstanceBase().SendNotification(cn::kPrivateChatWithPlayer, engine::Value(*record));
+    }
+};
 framework::ChannelListener Cooldown(VoiceRecorderView* self) {
     return framework::ChannelListener(self, &VoiceRecorderView::TickCooldown);
 }
@@ -260,10 +278,13 @@ void VoiceRecorderView::TogglePanelView(engine::GameObject*) {
         engine::Debug::Log("chat: no player list to open");
         return;
     }
-    if (!picker->OpenedBy().empty())
+    if (!picker->OpenedBy().empty()) {
         picker->Close();
-    else
-        picker->Open(cn::kModule75Panel);
+        return;
+    }
+    auto& facade = framework::Facade::InstanceBase();
+    if (!facade.HasMediator(PickRelay::NAME)) facade.RegisterMediator(std::make_shared<PickRelay>());
+    picker->Open(cn::kModule75Panel);
 }
 
 void VoiceRecorderView::ShareItem(engine::GameObject* button) {

@@ -560,8 +560,8 @@ void ChatTabBar::Select(int32_t tab) {
     } else if (tab == 2) {
         ChannelCountFirst() = 0;
         // The second flag of the own character (Msg0269 kind 3).
-        IChatPlayerFlags* flags = engine::Service<IChatPlayerFlags>::Find();
-        if (!own || !flags || !flags->GetFlag(*own, 3)) {
+        IChatPartyFlag* party = engine::Service<IChatPartyFlag>::Find();
+        if (!own || !party || !party->GetFlag(*own)) {
             if (inputArea) inputArea->SetActive(false);
             Notice(cn::kTextChannelClosed);
         }

@@ -11,6 +11,7 @@
 #include "features/chat/ChatNames.h"
 #include "features/chat/WordFilter.h"
 #include "features/messages/MainConnection.h"
+#include "features/module65/Module65Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -436,8 +437,9 @@ void ChatProxy::OnBroadcastSent(const engine::Value& argument) {
 void ChatProxy::OnPlayerFlag(const net::Msg0269& m) {
     auto own = Own();
     if (!own) return;
-    if (m.flagKind != 2 && m.flagKind != 3) return;
-    if (auto* flags = engine::Service<IChatPlayerFlags>::Find()) flags->SetFlag(*own, m.flagKind, m.flagValue == 1);
+    if (m.flagKind == 2) Module65StateOf(*own).Flag = m.flagValue == 1;
+    if (m.flagKind != 3) return;
+    if (auto* party = engine::Service<IChatPartyFlag>::Find()) party->SetFlag(*own, m.flagValue == 1);
 }
 
 // ---- template messages

@@ -53,14 +53,15 @@ class SocketClient;
 
 namespace features {
 
-// The own character's two flags that the chat server may switch (Msg0269
-// kinds 2 and 3), kept by other modules. Fallback: nothing changes.
-class IChatPlayerFlags {
+// The own character's party flag, which the chat server may switch
+// (Msg0269 kind 3; kind 2 is Module65's flag, set on Module65's state), kept
+// by the party module. Fallback: nothing changes, the flag reads as unset.
+class IChatPartyFlag {
 public:
-    static constexpr const char* kServiceName = "features::IChatPlayerFlags";
-    virtual ~IChatPlayerFlags() = default;
-    virtual void SetFlag(framework::LocalPlayerData& own, int32_t kind, bool on) = 0;
-    virtual bool GetFlag(framework::LocalPlayerData& own, int32_t kind) const = 0;
+    static constexpr const char* kServiceName = "features::IChatPartyFlag";
+    virtual ~IChatPartyFlag() = default;
+    virtual void SetFlag(framework::LocalPlayerData& own, bool on) = 0;
+    virtual bool GetFlag(framework::LocalPlayerData& own) const = 0;
 };
 
 class ChatProxy : public framework::Proxy {
@@ -147,5 +148,8 @@ framework::IChatConnection& ChatConnectionService();
 
 // The command under its nine names and the proxy in their start-up slots.
 void RegisterChat();
+// The chat's connection and view parts, the voice recorder's microphone and
+// the word filter, also as the text entry's check.
+void InstallChatServices();
 
 }  // namespace features

@@ -50,5 +50,9 @@ inline constexpr const char* kDebugLabelFilter2 = "过滤2";
 inline constexpr const char* kDebugLabelTestList = "列表";
 inline constexpr const char* kDebugLabelOpenAll = "全开";
 inline constexpr const char* kDebugLabelOpenAllDone = "已全开";
+// The test object's kind text and model, and the test list's entry text.
+inline constexpr const char* kDebugSpawnKindText = "debug";
+inline constexpr const char* kDebugSpawnModel = "model_debug";
+inline constexpr const char* kDebugTestListText = "debug entry";
 
 }  // namespace features::names

@@ -148,16 +148,16 @@ void DebugCommandPanel::OnShowIndicator(engine::GameObject*) {
     if (auto* targets = Targets(); targets && at) targets->ShowIndicator(float(at->first), float(at->second));
 }
 void DebugCommandPanel::OnFilterMode1(engine::GameObject*) {
-    if (auto* targets = Targets()) targets->SetFilterMode(1);
+    if (auto* filter = engine::Service<IEntityFilterMode>::Find()) filter->SetFilterMode(1);
 }
 void DebugCommandPanel::OnFilterMode2(engine::GameObject*) {
-    if (auto* targets = Targets()) targets->SetFilterMode(2);
+    if (auto* filter = engine::Service<IEntityFilterMode>::Find()) filter->SetFilterMode(2);
 }
 void DebugCommandPanel::OnTestList(engine::GameObject*) {
-    if (auto* targets = Targets()) targets->ShowTestList();
+    if (auto* list = engine::Service<IModule67TestList>::Find()) list->ShowTestList();
 }
 void DebugCommandPanel::OnOpenAll(engine::GameObject*) {
-    if (auto* targets = Targets()) targets->OpenAll();
+    if (auto* features = engine::Service<IOpenAllFeatures>::Find()) features->OpenAll();
 }
 
 // ---------------------------------------------------------------- window

@@ -25,21 +25,38 @@ class SpriteButton;
 
 namespace features {
 
-// What the test buttons reach in the scene and the other modules.
-// Fallback: nothing happens.
+// What the test buttons reach in the scene, one interface for each other
+// module they reach. Fallback: nothing happens.
 class IDebugCommandTargets {
 public:
     static constexpr const char* kServiceName = "features::IDebugCommandTargets";
     virtual ~IDebugCommandTargets() = default;
     // A test object of the id next to the local player.
-    virtual void SpawnTestObject(int64_t) {}
-    virtual void Collect() {}
-    virtual void WalkTo(int32_t, int32_t) {}
-    virtual void ShowIndicator(float, float) {}
-    virtual void SetFilterMode(int32_t) {}
-    // Module67's list filled with twenty test entries, its window toggled.
-    virtual void ShowTestList() {}
-    virtual void OpenAll() {}
+    virtual void SpawnTestObject(int64_t id) = 0;
+    virtual void Collect() = 0;
+    virtual void WalkTo(int32_t x, int32_t y) = 0;
+    virtual void ShowIndicator(float x, float y) = 0;
+};
+// The entity display filter's mode.
+class IEntityFilterMode {
+public:
+    static constexpr const char* kServiceName = "features::IEntityFilterMode";
+    virtual ~IEntityFilterMode() = default;
+    virtual void SetFilterMode(int32_t mode) = 0;
+};
+// Module67's list filled with twenty test entries, its window toggled.
+class IModule67TestList {
+public:
+    static constexpr const char* kServiceName = "features::IModule67TestList";
+    virtual ~IModule67TestList() = default;
+    virtual void ShowTestList() = 0;
+};
+// Every feature opened, and the main screen's entries refreshed.
+class IOpenAllFeatures {
+public:
+    static constexpr const char* kServiceName = "features::IOpenAllFeatures";
+    virtual ~IOpenAllFeatures() = default;
+    virtual void OpenAll() = 0;
 };
 
 class DebugCommandPanel : public engine::MonoBehaviour, public ui::ITabPage {
@@ -105,5 +122,7 @@ protected:
 };
 
 void RegisterDebugWindow();
+// The test buttons' targets in the scene.
+void InstallDebugServices();
 
 }  // namespace features

@@ -16,6 +16,7 @@
 #include "features/guide/QuestGuideSteps.h"
 #include "features/guide/StoryRunner.h"
 #include "features/module94/Module94Data.h"
+#include "features/requesthub/HubSceneViews.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
 #include "net/messages/Msg0730.h"
@@ -158,6 +159,16 @@ void InstallGuideServices() {
     static QuestEvents questEvents;
     engine::Service<IQuestEventSink>::Install(&questEvents);
     engine::Service<scene::IPkModeGuide>::Install(&RouteGuide());
+    // The request hub's replies move the running guide sequences on.
+    struct HubReplies final : IHubGuideReplies {
+        void GuideServerAck() override { OnGuideFinalReply(); }
+        void GuideApplyStep(int32_t step) override {
+            OnGuideStageReply(step);
+            OnQuestGuideHubEvent(step);
+        }
+    };
+    static HubReplies hubReplies;
+    if (!engine::Service<IHubGuideReplies>::Installed()) engine::Service<IHubGuideReplies>::Install(&hubReplies);
 }
 
 void ResetGuide() {

@@ -6,6 +6,7 @@
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceServices.h"
 #include "features/instance/InstanceTeam.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/notes/SharedNotes.h"
@@ -66,6 +67,7 @@ void RegisterInstance() {
 void InstallInstanceServices() {
     static InstanceWindowCloser closer;
     engine::Service<IFeature52Window>::Install(&closer);
+    InstallInstanceViewServices();
 }
 
 }  // namespace features

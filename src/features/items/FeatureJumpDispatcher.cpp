@@ -241,7 +241,8 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
             return true;
         case 1004:
             if (SwitchOn(FeatureSwitchB()) && TipTest(jn::Module47Window)) {
-                targets.SetModule47ItemNumber(IdNumber(item) / 10 * 10);
+                if (auto* module47 = engine::Service<IModule47JumpTarget>::Find())
+                    module47->SetModule47ItemNumber(IdNumber(item) / 10 * 10);
                 CloseBag();
                 Open(jn::Module47Window, 1);
             }
@@ -294,7 +295,8 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
             Open(jn::Module73Window, 0);
             return true;
         case 1401:
-            targets.SetJumpHolder1401(item->Index, ui::ItemUtil::TypeForText(item->IdText));
+            if (auto* module10 = engine::Service<IModule10JumpTarget>::Find())
+                module10->SetJumpHolder1401(item->Index, ui::ItemUtil::TypeForText(item->IdText));
             CloseBag();
             Open(features::names::kModule10WindowName, 0);
             return true;
@@ -417,7 +419,8 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
             return true;
         case jn::NameEntryJumpId:
             // The entry is the item: its configured kind text and its bag position.
-            targets.OpenTextEntry(item->textA.value_or(""), item->Index, item_names::Module88Window);
+            if (auto* textEntry = engine::Service<ITextEntryJumpTarget>::Find())
+                textEntry->OpenTextEntry(item->textA.value_or(""), item->Index, item_names::Module88Window);
             return true;
         default:
             return false;

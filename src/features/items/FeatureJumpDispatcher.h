@@ -37,10 +37,8 @@ public:
     virtual ~IFeatureJumpTargets() = default;
     virtual void ShowAmountPopup(const ItemPtr&) {}
     virtual void ShowModule52Popup(const ItemPtr&) {}                           // jump 998
-    virtual void SetModule47ItemNumber(int32_t) {}                              // jump 1004
     virtual bool JumpCheck1010(int32_t) { return false; }                       // jump 1010
     virtual void SetJump1010ItemNumber(int32_t) {}                              // jump 1010
-    virtual void SetJumpHolder1401(int32_t, int32_t) {}                         // jump 1401
     virtual void SetModule04OpenMode(int32_t) {}                                // jump 2802
     virtual void SetModule53PageState(int32_t) {}                               // jump 3106
     virtual std::shared_ptr<void> Module92Record(int32_t) { return nullptr; }   // jumps 8100, 8200 (0, 1)
@@ -58,9 +56,34 @@ public:
     virtual std::pair<int64_t, int64_t> Gauge(int32_t) { return {0, 0}; }
     virtual void StartCooldown(const std::string&, int32_t, int32_t) {}
     virtual void SendTableRequest(int32_t, int32_t) {}
-    // The name entry jump: the name entry window for the entry's kind text
-    // and id, the entry list's window toggled away while it is open.
-    virtual void OpenTextEntry(const std::string& /*kind*/, int32_t /*id*/, const std::string& /*sourceWindow*/) {}
+};
+
+// Jump 1004: Module47's window selects the piece's entry (its entry id);
+// none installed: the window opens on its first entry.
+class IModule47JumpTarget {
+public:
+    static constexpr const char* kServiceName = "features::IModule47JumpTarget";
+    virtual ~IModule47JumpTarget() = default;
+    virtual void SetModule47ItemNumber(int32_t entryId) = 0;
+};
+
+// Jump 1401: Module10's window opens on the item's bag position and slot
+// key; none installed: on its own selection.
+class IModule10JumpTarget {
+public:
+    static constexpr const char* kServiceName = "features::IModule10JumpTarget";
+    virtual ~IModule10JumpTarget() = default;
+    virtual void SetJumpHolder1401(int32_t index, int32_t slotKey) = 0;
+};
+
+// The name entry jump: the name entry window for the entry's kind text and
+// id, the entry list's window toggled away while it is open; none
+// installed: nothing opens.
+class ITextEntryJumpTarget {
+public:
+    static constexpr const char* kServiceName = "features::ITextEntryJumpTarget";
+    virtual ~ITextEntryJumpTarget() = default;
+    virtual void OpenTextEntry(const std::string& kind, int32_t id, const std::string& sourceWindow) = 0;
 };
 
 class FeatureJumpDispatcher {

@@ -167,5 +167,7 @@ private:
 
 // The command under its two names, the proxy, the window.
 void RegisterModelViewer();
+// Module98's window's hooks on the viewer's models and the scene.
+void InstallModelViewerServices();
 
 }  // namespace features

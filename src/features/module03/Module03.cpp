@@ -1244,7 +1244,7 @@ public:
 
 }  // namespace
 
-void InstallModule03SidePanels() {
+void InstallModule03Services() {
     static SidePanels panels;
     if (!engine::Service<IModule03SidePanels>::Installed()) engine::Service<IModule03SidePanels>::Install(&panels);
 }

@@ -357,6 +357,6 @@ void RegisterModule03();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule03Scenes();
 // Offers the side panel to the main screen.
-void InstallModule03SidePanels();
+void InstallModule03Services();
 
 }  // namespace features

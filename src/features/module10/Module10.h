@@ -180,5 +180,7 @@ public:
 void RegisterModule10();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule10Scenes();
+// The feature jump's opening of the window on an item (jump 1401).
+void InstallModule10Services();
 
 }  // namespace features

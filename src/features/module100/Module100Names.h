@@ -125,17 +125,6 @@ inline constexpr const char* kModule79AnimationParameter = "state";
 inline constexpr const char* kModule98LevelIdKey = "levelId";
 inline constexpr const char* kModule98LevelValueKey = "value";
 inline constexpr const char* kModule98CellName = "Module98LevelCell";
-// The shared window table: window names under "<prefix><1033..1037><suffix>"
-// that Module98's window closes when it opens.
-inline constexpr const char* kModule98SharedWindowTable = "sharedwindows";
-inline constexpr const char* kModule98SharedWindowKeyPrefix = "window";
-inline constexpr const char* kModule98SharedWindowKeySuffix = ".name";
-// The developer's debug window: its registry name, title, the command
-// word that opens a feature and that feature, the test object's texts,
-// the test list's text and the nine button labels.
-inline constexpr const char* kDebugSpawnKindText = "debug";
-inline constexpr const char* kDebugSpawnModel = "model_debug";
-inline constexpr const char* kDebugTestListText = "debug entry";
 // ---- Module82's battle bar, notice window, name entry window and map panels
 inline constexpr const char* kModule82NoticeCloseSprite = "dev_close";
 inline constexpr const char* kModule82NoticeActionSprite = "dev_button";

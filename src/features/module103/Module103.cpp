@@ -10,6 +10,7 @@
 #include "engine/core/Service.h"
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/module100/Module100.h"
 #include "features/world/EffectToggleFlags.h"
 #include "features/world/EntityStatusRegistry.h"
 #include "framework/connection/Replies.h"
@@ -975,6 +976,13 @@ void RegisterModule103() { framework::AppFacade::SetProxyEntry<Module103Proxy>(f
 void InstallModule103Services() {
     static DefaultRegistryHooks hooks;
     if (!engine::Service<ui::IEntityRegistryHooks>::Find()) engine::Service<ui::IEntityRegistryHooks>::Install(&hooks);
+    // Module100's window takes the own stage that the paired-value reply
+    // keeps when it says the stage changed.
+    struct Module100Stage final : IModule100Neighbours {
+        std::optional<int32_t> OwnStage() override { return Module100State::FirstValue; }
+    };
+    static Module100Stage module100Stage;
+    engine::Service<IModule100Neighbours>::Install(&module100Stage);
 }
 
 }  // namespace features

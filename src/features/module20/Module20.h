@@ -56,5 +56,7 @@ public:
 void RegisterModule20();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule20Scenes();
+// The info overlay behind Module21's main window second button.
+void InstallModule20Services();
 
 }  // namespace features

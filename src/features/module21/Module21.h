@@ -69,5 +69,7 @@ public:
 void RegisterModule21();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule21Scenes();
+// The top-up switch for Module99's shortfalls.
+void InstallModule21Services();
 
 }  // namespace features

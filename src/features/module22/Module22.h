@@ -220,5 +220,7 @@ void Module22Send(const char* name, engine::Value body = {});
 void RegisterModule22();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule22Scenes();
+// Module70's stage query and entry request through the command.
+void InstallModule22Services();
 
 }  // namespace features

@@ -114,5 +114,7 @@ protected:
 void RegisterModule24();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule24Scenes();
+// The category window's source: the game settings' table.
+void InstallModule24Services();
 
 }  // namespace features

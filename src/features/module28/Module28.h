@@ -104,5 +104,7 @@ public:
 void RegisterModule28();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule28Scenes();
+// The pools of scene objects for the scene's models.
+void InstallModule28Services();
 
 }  // namespace features

@@ -91,5 +91,7 @@ public:
 void RegisterModule32();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule32Scenes();
+// Module70's table window's rows: the Msg1057 row cell.
+void InstallModule32Services();
 
 }  // namespace features

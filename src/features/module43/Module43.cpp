@@ -9,6 +9,7 @@
 #include "features/module43/Module43Names.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module43/Module43Windows.h"
+#include "features/module79/PlayerViewRequests.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
@@ -155,6 +156,15 @@ void InstallModule43Services() {
     static EntryWalk walk;
     engine::Service<IModule43EntryWalk>::Install(&walk);
     InstallModule43Tracker();
+    // The window goes back to its place when the player view closes.
+    struct PlayerViewDisplay final : IModule43PlayerViewDisplay {
+        void SetOverlaysShown(bool shown) override {
+            if (shown && Module43Window::isOpen) Module43Window::RestorePosition();
+        }
+    };
+    static PlayerViewDisplay playerView;
+    if (!engine::Service<IModule43PlayerViewDisplay>::Installed())
+        engine::Service<IModule43PlayerViewDisplay>::Install(&playerView);
 }
 
 }  // namespace features

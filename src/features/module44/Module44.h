@@ -73,5 +73,7 @@ public:
 void RegisterModule44();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule44Scenes();
+// The image popup queue Module65's proxy adds to.
+void InstallModule44Services();
 
 }  // namespace features

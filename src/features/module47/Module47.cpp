@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/messages/MainConnection.h"
 #include "features/module47/Module47Names.h"
 #include "features/module47/SlowMotionEffect.h"
@@ -135,6 +136,12 @@ void RegisterModule47() {
 void InstallModule47Services() {
     static SlowMotionService slowMotion;
     engine::Service<scene::ISlowMotion>::Install(&slowMotion);
+    // Jump 1004: the window selects the piece's entry.
+    struct JumpTarget final : IModule47JumpTarget {
+        void SetModule47ItemNumber(int32_t entryId) override { Module47Window::selectedId = entryId; }
+    };
+    static JumpTarget jumpTarget;
+    if (!engine::Service<IModule47JumpTarget>::Installed()) engine::Service<IModule47JumpTarget>::Install(&jumpTarget);
 }
 
 }  // namespace features

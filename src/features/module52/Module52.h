@@ -328,5 +328,7 @@ protected:
 void RegisterModule52();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule52Scenes();
+// The name dialog closed when Module65's name is taken.
+void InstallModule52Services();
 
 }  // namespace features

@@ -614,6 +614,9 @@ private:
 void RegisterModule53();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule53Scenes();
+// The action lock's switches, the panel set's views and replies and the
+// member cells' views.
+void InstallModule53Services();
 // The member pages' and windows' types, window names and timed methods.
 void RegisterModule53Panels();
 void RegisterModule53PickWindow();

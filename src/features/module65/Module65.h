@@ -32,5 +32,8 @@ Module65ServerTime& Module65ServerTimeListener();
 void RegisterModule65();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule65Scenes();
+// The server-time sync's part, the single windows for the proxy and the
+// list window's ranking views.
+void InstallModule65Services();
 
 }  // namespace features

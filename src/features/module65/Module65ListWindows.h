@@ -146,7 +146,7 @@ protected:
 };
 
 // What Module65's proxy and window reach of these windows
-// (IModule65Neighbours, IModule65Views).
+// (IModule65ListWindows, IModule65Views).
 bool Module65EntryWindowIsOpen();
 void Module65ShowListWindow();
 void Module65ShowRankList(const engine::Value& body);

@@ -152,8 +152,10 @@ void Module65PagedListWindow::SetupStateCells(bool entries) {
 
 void Module65PagedListWindow::SetupModule70RankCells() {
     if (!grid) return;
-    if (auto* cells = engine::Service<IModule65StateCells>::Find())
-        cells->SetupModule70RankCells(*grid, kRowHeight, kRowWidth, kRowOffsetX);
+    if (auto* module70 = engine::Service<IModule70RankCells>::Find())
+        module70->SetupModule70RankCells(*grid, kRowHeight, kRowWidth, kRowOffsetX);
+    else if (auto* cells = engine::Service<IModule65StateCells>::Find())
+        cells->SetupRankCells(*grid, kRowHeight, kRowWidth, kRowOffsetX);
     else
         grid->SetupCells<Module65StateCell>(kRowHeight, kRowWidth, 1, 1, 0, kRowOffsetX);
 }

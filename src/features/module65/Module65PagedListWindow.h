@@ -49,15 +49,21 @@ public:
     virtual ~IModule65StateCells() = default;
     virtual void SetupRankCells(ui::ScrollGrid& grid, int32_t cellHeight, int32_t cellWidth, int32_t offsetX) = 0;
     virtual void SetupEntryCells(ui::ScrollGrid& grid, int32_t cellHeight, int32_t cellWidth, int32_t offsetX) = 0;
-    // Module71's ranking list: Module70's all-white ranking rows.
-    virtual void SetupModule70RankCells(ui::ScrollGrid& grid, int32_t cellHeight, int32_t cellWidth, int32_t offsetX) {
-        SetupRankCells(grid, cellHeight, cellWidth, offsetX);
-    }
     // The entry cell's own state; false for another cell.
     virtual bool IsSelected(ui::ListItemView& cell) = 0;
     // Kind 1 and the done text; kind 0 and the pending text.
     virtual void MarkDone(ui::ListItemView& cell) = 0;
     virtual void MarkPending(ui::ListItemView& cell) = 0;
+};
+
+// Module71's ranking list: Module70's all-white ranking rows. None
+// installed: the ranking rows of IModule65StateCells.
+class IModule70RankCells {
+public:
+    static constexpr const char* kServiceName = "features::IModule70RankCells";
+    virtual ~IModule70RankCells() = default;
+    virtual void SetupModule70RankCells(ui::ScrollGrid& grid, int32_t cellHeight, int32_t cellWidth,
+                                        int32_t offsetX) = 0;
 };
 
 // The entry cell operations: through IModule65StateCells when installed,

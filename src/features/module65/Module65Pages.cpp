@@ -56,8 +56,9 @@ const Module65State* OwnState() {
     return own ? &Module65StateOf(*own) : nullptr;
 }
 
-IModule65Neighbours* Neighbours(const char* what) {
-    auto* neighbours = engine::Service<IModule65Neighbours>::Find();
+template <class I = IModule69PageViews>
+I* Neighbours(const char* what) {
+    auto* neighbours = engine::Service<I>::Find();
     if (!neighbours) engine::Debug::Log(std::string("Module65: ") + what + " is not there; skipped");
     return neighbours;
 }
@@ -131,7 +132,7 @@ void Module65Hud::Show() {
             entry->SetLayer(go->layer());
             entry->transform()->SetParent(transform(), false);
             entry->transform()->SetLocalPosition(EntryPosition(int32_t(Items.size())));
-            if (auto* neighbours = engine::Service<IModule65Neighbours>::Find())
+            if (auto* neighbours = engine::Service<IModule69PageViews>::Find())
                 neighbours->AttachShortcut(entry.get(), e);
             Items.push_back(entry);
         }
@@ -188,7 +189,7 @@ void Module65Hud::SetEffectState(int32_t state) {
             framework::LoadCallback(this, &Module65Hud::OnEffectLoaded), {}, {}, {}, 2);
     }
     if (engine::GameObject* entry = FindItem(n::kModule65MarkedEntryName)) {
-        if (auto* neighbours = engine::Service<IModule65Neighbours>::Find())
+        if (auto* neighbours = engine::Service<IModule69PageViews>::Find())
             neighbours->SetShortcutMark(entry, state != 0);
     } else {
         PendingEffectState = state;
@@ -240,7 +241,7 @@ void Module65Hud::Close() {
     TitleBar = {};
     if (Icon) Icon->DestroySprite();
     Icon = {};
-    auto* neighbours = engine::Service<IModule65Neighbours>::Find();
+    auto* neighbours = engine::Service<IModule69PageViews>::Find();
     for (const auto& item : Items) {
         if (!item) continue;
         if (neighbours) neighbours->ReleaseShortcut(item.get());
@@ -345,7 +346,7 @@ void Module65InfoPage::Close() {
 }
 
 void Module65InfoPage::OnPanelClicked(engine::GameObject*) {
-    if (auto* neighbours = Neighbours("Module68's panel")) neighbours->ShowModule68Panel();
+    if (auto* panel = Neighbours<IModule68PanelOpener>("Module68's panel")) panel->ShowModule68Panel();
 }
 
 // ---------------------------------------------------------------- request cell

@@ -627,7 +627,7 @@ void Module65Proxy::OnMsg0516(const net::Msg0516& m) {
 }
 
 void Module65Proxy::OnMsg0587(const net::Msg0587& m) {
-    if (auto* views = Hook<IModule65FamilyViews>("Module66's data")) views->SetModule66Page(m.page, m.pageCount);
+    if (auto* views = Hook<IModule66SharedData>("Module66's data")) views->SetModule66Page(m.page, m.pageCount);
     std::vector<Module65RankRecord> rows;
     for (const auto& e : m.entries)
         if (e) rows.push_back(Module65RankRecord{e->number, e->name, e->score, e->id, e->valueA, e->valueB});
@@ -734,7 +734,7 @@ void Module65Proxy::OnMsg0255(const net::Msg0255& m) { Module65Data::ApplySceneM
 
 void Module65Proxy::OnMsg0359(const net::Msg0359& m) {
     if (m.outcome == 1) {
-        auto* neighbours = Hook<IModule65Neighbours>("the entry window's flag");
+        auto* neighbours = Hook<IModule65ListWindows>("the entry window's flag");
         if (!neighbours || !neighbours->EntryWindowIsOpen()) return;
         Window(n::kModule65WindowName, 0, 1);
         Window(n::kModule65EntryWindowName, -1, 2);
@@ -752,7 +752,7 @@ void Module65Proxy::OnMsg0261(const net::Msg0261& m) {
                       {Module65Keys::Eta, m.eta},
                       {Module65Keys::Kappa, m.kappa},
                       {Module65Keys::Lambda, m.lambda}};
-    if (auto* neighbours = Hook<IModule65Neighbours>("the puzzle window")) neighbours->OpenPuzzle(body);
+    if (auto* pages = Hook<IModule69PageViews>("the puzzle window")) pages->OpenPuzzle(body);
 }
 
 void Module65Proxy::OnPlainReply15(const NetPacket&) { Module65Data::RemoveTargetModel(); }
@@ -765,7 +765,7 @@ void Module65Proxy::OnPlainReply16(const NetPacket&) {}
 
 void Module65Proxy::OnPlainReply17(const NetPacket&) {
     Notice(110252);
-    if (auto* neighbours = Hook<IModule65Neighbours>("Module52's panel")) neighbours->CloseModule52Panel();
+    if (auto* panel = Hook<IModule52NamePanel>("Module52's panel")) panel->CloseModule52Panel();
 }
 
 void Module65Proxy::OnMsg0759(const NetPacket& packet) {
@@ -779,7 +779,7 @@ void Module65Proxy::OnMsg0759(const NetPacket& packet) {
     } else {
         auto m = Decode<net::Msg0759>(packet);
         if (!m->target) throw std::runtime_error("Module65: a Msg0759 without its target");
-        if (auto* views = Hook<IModule65FamilyViews>("Module66's target"))
+        if (auto* views = Hook<IModule66SharedData>("Module66's target"))
             views->SetModule66TargetId(m->target->targetId);
         order.Last = kActionKindA;
         order.X = float(m->target->x);
@@ -810,7 +810,7 @@ void Module65Proxy::OnMsg0518(const net::Msg0518& m) {
         ShowTimedNumber(m.seconds, true);
         return;
     }
-    if (auto* views = Hook<IModule65FamilyViews>("the map overlay"))
+    if (auto* views = Hook<IModule65MapOverlay>("the map overlay"))
         views->ShowMapOverlay(m.seconds,
                               std::to_string(m.valueA) + n::kModule65OverlaySeparator + std::to_string(m.valueB),
                               std::to_string(m.valueC), m.kind);
@@ -852,8 +852,8 @@ void Module65Proxy::OnPlainReply21(const NetPacket&) {
 }
 
 void Module65Proxy::OnMsg0520(const net::Msg0520& m) {
-    if (auto* neighbours = Hook<IModule65Neighbours>("Module44's popup queue"))
-        neighbours->AddModule44Popup(std::to_string(m.value));
+    if (auto* popups = Hook<IModule44Popups>("Module44's popup queue"))
+        popups->AddModule44Popup(std::to_string(m.value));
 }
 
 void Module65Proxy::OnPlainReply22(const NetPacket&) { Module65Data::PlayEntityEffect(); }

@@ -103,39 +103,72 @@ public:
     virtual void UpdateEventPanel(const net::Msg0615& message) = 0;
 };
 
-// Module66's shared data and the map event overlay.
-class IModule65FamilyViews {
+// Module66's shared data: the ranking's page position and the target.
+class IModule66SharedData {
 public:
-    static constexpr const char* kServiceName = "features::IModule65FamilyViews";
-    virtual ~IModule65FamilyViews() = default;
+    static constexpr const char* kServiceName = "features::IModule66SharedData";
+    virtual ~IModule66SharedData() = default;
     virtual void SetModule66Page(int32_t page, int32_t pageCount) = 0;
     virtual void SetModule66TargetId(int64_t id) = 0;
-    // Opens the map overlay and gives it its data.
+};
+
+// The map event overlay: opened and given its data.
+class IModule65MapOverlay {
+public:
+    static constexpr const char* kServiceName = "features::IModule65MapOverlay";
+    virtual ~IModule65MapOverlay() = default;
     virtual void ShowMapOverlay(int32_t seconds, const std::string& firstValue, const std::string& secondValue,
                                 int32_t kind) = 0;
 };
 
-// The rest: the Module69 pages and panels of the window, the puzzle, the
-// list window, Module52's panel, Module44's popup queue, the chat's view.
-class IModule65Neighbours {
+// The list windows: the class-level open flag of the entry window and the
+// list operation of the list window.
+class IModule65ListWindows {
 public:
-    static constexpr const char* kServiceName = "features::IModule65Neighbours";
-    virtual ~IModule65Neighbours() = default;
-    virtual void OpenPuzzle(const Module65Body& body) = 0;
-    virtual void CloseModule52Panel() = 0;
-    virtual void AddModule44Popup(const std::string& text) = 0;
-    // The class-level open flag of the entry window.
+    static constexpr const char* kServiceName = "features::IModule65ListWindows";
+    virtual ~IModule65ListWindows() = default;
     virtual bool EntryWindowIsOpen() const = 0;
-    // The list operation of the list window.
     virtual void ShowListWindow() = 0;
+};
+
+// Module52's name panel, closed when the name is taken.
+class IModule52NamePanel {
+public:
+    static constexpr const char* kServiceName = "features::IModule52NamePanel";
+    virtual ~IModule52NamePanel() = default;
+    virtual void CloseModule52Panel() = 0;
+};
+
+// Module44's popup queue.
+class IModule44Popups {
+public:
+    static constexpr const char* kServiceName = "features::IModule44Popups";
+    virtual ~IModule44Popups() = default;
+    virtual void AddModule44Popup(const std::string& text) = 0;
+};
+
+// Module68's panel.
+class IModule68PanelOpener {
+public:
+    static constexpr const char* kServiceName = "features::IModule68PanelOpener";
+    virtual ~IModule68PanelOpener() = default;
     virtual void ShowModule68Panel() = 0;
+};
+
+// Module69's pages and panels of the window: the puzzle, the two lists, the
+// detail view's action menu and the heads-up page's shortcut cells.
+class IModule69PageViews {
+public:
+    static constexpr const char* kServiceName = "features::IModule69PageViews";
+    virtual ~IModule69PageViews() = default;
+    virtual void OpenPuzzle(const Module65Body& body) = 0;
     // The entry list (page 1) and record list (page 2) data, and the
     // detail view's entry.
     virtual void SetEntryListData(engine::GameObject* page, const Module65Body* body) = 0;
     virtual void SetRecordListData(engine::GameObject* page, const Module65Body* body) = 0;
     // The two lists shown on their page (each asks for its first page).
-    virtual void ShowEntryList(engine::GameObject*) {}
-    virtual void ShowRecordList(engine::GameObject*) {}
+    virtual void ShowEntryList(engine::GameObject* page) = 0;
+    virtual void ShowRecordList(engine::GameObject* page) = 0;
     // Fills the detail view (the object the window made for it) with the
     // entry, its panels at the depth given.
     virtual void ShowDetailEntry(engine::GameObject* detailView, const Module69Entry* entry, int32_t panelDepth) = 0;

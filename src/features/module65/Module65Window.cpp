@@ -278,8 +278,8 @@ void Module65ContentView::OnSaveClicked(engine::GameObject*) {
 }
 
 void Module65ContentView::OnListClicked(engine::GameObject*) {
-    if (auto* neighbours = engine::Service<IModule65Neighbours>::Find())
-        neighbours->ShowListWindow();
+    if (auto* lists = engine::Service<IModule65ListWindows>::Find())
+        lists->ShowListWindow();
     else
         engine::Debug::Log("Module65: no list window; skipped");
 }
@@ -307,8 +307,8 @@ void Module65ContentView::ShowDetail(const Module69Entry* entry) {
     }
     if (!DetailView) return;
     DetailView->SetActive(true);
-    if (auto* neighbours = engine::Service<IModule65Neighbours>::Find())
-        neighbours->ShowDetailEntry(DetailView.get(), entry, Module65Data::WindowPanelDepth + 5);
+    if (auto* pages = engine::Service<IModule69PageViews>::Find())
+        pages->ShowDetailEntry(DetailView.get(), entry, Module65Data::WindowPanelDepth + 5);
 }
 
 void Module65ContentView::HideDetail() {

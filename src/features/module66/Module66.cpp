@@ -5,6 +5,8 @@
 #include "engine/core/Service.h"
 #include "features/instance/InfoPanel.h"
 #include "features/messages/MainConnection.h"
+#include "features/module65/Module65Ranking.h"
+#include "features/module65/Module65Records.h"
 #include "features/module66/Module66Data.h"
 #include "features/module66/Module66Names.h"
 #include "features/module66/Module66Window.h"
@@ -173,6 +175,24 @@ void InstallModule66Services() {
     static RowLocator rows;
     if (!engine::Service<IModule66Walker>::Installed()) engine::Service<IModule66Walker>::Install(&walker);
     if (!engine::Service<IInfoRowLocator>::Installed()) engine::Service<IInfoRowLocator>::Install(&rows);
+    // Module65's ranking pulls its pages from the page position kept here.
+    struct RankPages final : IModule65RankPages {
+        int32_t Page() const override { return Module66Data::Page; }
+        int32_t PageCount() const override { return Module66Data::PageCount; }
+        int32_t StepPage(int32_t step) override { return Module66Data::StepPage(step); }
+    };
+    static RankPages pages;
+    engine::Service<IModule65RankPages>::Install(&pages);
+    // Module65's proxy sets the page position and the target kept here.
+    struct SharedData final : IModule66SharedData {
+        void SetModule66Page(int32_t page, int32_t pageCount) override {
+            Module66Data::Page = page;
+            Module66Data::PageCount = pageCount;
+        }
+        void SetModule66TargetId(int64_t id) override { Module66Target::TargetId = id; }
+    };
+    static SharedData sharedData;
+    engine::Service<IModule66SharedData>::Install(&sharedData);
 }
 
 }  // namespace features

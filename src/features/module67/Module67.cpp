@@ -4,6 +4,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/debug/DebugNames.h"
+#include "features/debug/DebugWindow.h"
 #include "features/messages/MainConnection.h"
 #include "features/module66/Module66Data.h"
 #include "features/module67/Module67Names.h"
@@ -268,6 +270,28 @@ void InstallModule67Services() {
     if (!engine::Service<scene::IMapEntryOverlays>::Installed())
         engine::Service<scene::IMapEntryOverlays>::Install(&overlays);
     if (!engine::Service<IModule67Overlay>::Installed()) engine::Service<IModule67Overlay>::Install(&overlays);
+    // The debug window's test list: twenty test entries in the list, the
+    // window toggled.
+    struct TestList final : IModule67TestList {
+        void ShowTestList() override {
+            constexpr int32_t kTestEntries = 20;
+            constexpr int32_t kTestValueA = 212314, kTestValueB = 324234;
+            Module66Data::InfoEntries.clear();
+            for (int32_t i = 0; i < kTestEntries; ++i) {
+                InfoEntry entry;
+                entry.id = i;
+                entry.firstNumber = i;
+                entry.name = names::kDebugTestListText;
+                entry.groupValue = kTestValueA;
+                entry.thirdNumber = kTestValueB;
+                Module66Data::InfoEntries.push_back(std::move(entry));
+            }
+            framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                            framework::WindowOpenRequest{names::kModule67WindowName, 0, 0, {}});
+        }
+    };
+    static TestList testList;
+    if (!engine::Service<IModule67TestList>::Installed()) engine::Service<IModule67TestList>::Install(&testList);
 }
 
 }  // namespace features

@@ -6,9 +6,12 @@
 #include "features/messages/MainConnection.h"
 #include "features/module46/Module46.h"
 #include "features/module46/Module46State.h"
+#include "features/module65/Module65Records.h"
+#include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
 #include "features/module68/Module68Window.h"
+#include "features/module69/Module69Data.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/MessageHub.h"
@@ -36,6 +39,7 @@
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1058.h"
 #include "net/messages/Msg1059.h"
+#include "scene/entry/MapEntryHooks.h"
 
 namespace features {
 
@@ -359,6 +363,42 @@ void InstallModule68Services() {
     static MatchResult result;
     if (!engine::Service<IModule68Windows>::Installed()) engine::Service<IModule68Windows>::Install(&windows);
     if (!engine::Service<IModule46MatchResult>::Installed()) engine::Service<IModule46MatchResult>::Install(&result);
+    // Module69's group result shows on the board.
+    struct Board final : IModule68Board {
+        void Show(const Module69Result& group) override {
+            Module68BoardState state;
+            state.Stage = group.Stage;
+            state.Mode = group.Mode;
+            state.MarkedName = group.MarkedName;
+            state.MarkedId = group.MarkedId;
+            for (const Module65State& member : group.Members) state.Members.push_back({member.Name, member.Id});
+            state.Ids = group.Ids;
+            if (Module68Panel* panel = Module68Panel::Instance()) panel->Show(state);
+        }
+        bool IsLive() const override { return bool(Module68Panel::Current); }
+        void StartTimer(int32_t seconds) override {
+            if (Module68Panel::Current) Module68Panel::Current->StartTimer(seconds);
+        }
+        void Close() override {
+            if (Module68Panel::Current) Module68Panel::Current->Close();
+        }
+    };
+    static Board board;
+    if (!engine::Service<IModule68Board>::Installed()) engine::Service<IModule68Board>::Install(&board);
+    // Module65's window opens the panel.
+    struct PanelOpener final : IModule68PanelOpener {
+        void ShowModule68Panel() override { features::ShowModule68Panel(); }
+    };
+    static PanelOpener panelOpener;
+    if (!engine::Service<IModule68PanelOpener>::Installed())
+        engine::Service<IModule68PanelOpener>::Install(&panelOpener);
+    // The map entry runs the arena switch on maps 30101 and 30102.
+    struct MapUpdate final : scene::IModule68MapUpdate {
+        void Module68UpdateForMap() override { Module68Data::UpdateForMap(); }
+    };
+    static MapUpdate mapUpdate;
+    if (!engine::Service<scene::IModule68MapUpdate>::Installed())
+        engine::Service<scene::IModule68MapUpdate>::Install(&mapUpdate);
 }
 
 }  // namespace features

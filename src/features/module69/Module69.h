@@ -85,9 +85,11 @@ public:
 void RegisterModule69();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule69Scenes();
+// The main scene as the map uses it.
+void InstallModule69Services();
 
-// What Module65's window and pages call (installed for IModule65Neighbours
-// by InstallModule69NeighbourServices in features/Services.cpp).
+// What Module65's window and pages call (installed for IModule69PageViews by
+// InstallModule69Services).
 void Module69OpenPuzzle(const Module65Body& body);
 // The entry list (page 1) and record list (page 2) panels on the page's
 // object: made and built on first use; Show asks for page 1.

@@ -58,6 +58,17 @@ public:
     virtual bool PartyHasMember(int64_t entityId) const = 0;
 };
 
+// Module82's map panels' extra steps on Module69: its counter set by its
+// adjust step (the value it returns), and its two picking panels closed
+// (made first when missing). None installed: nothing.
+class IModule69MapCounter {
+public:
+    static constexpr const char* kServiceName = "features::IModule69MapCounter";
+    virtual ~IModule69MapCounter() = default;
+    virtual std::optional<int32_t> AdjustModule69Counter() = 0;
+    virtual void CloseModule69Pickers() = 0;
+};
+
 // Module68's board as Module69's replies use it; none installed: the
 // board calls are logged and skipped.
 class IModule68Board {

@@ -219,7 +219,7 @@ void Module69ActionMenu::OnButton(engine::GameObject* sender) {
                     break;
                 }
                 case 5:
-                    if (ui::IPlayerActions* player = ui::popup::PlayerActions()) player->PostList(id, 0);
+                    if (ui::IPlayerLists* lists = ui::popup::PlayerLists()) lists->PostList(id, 0);
                     break;
                 default:
                     break;

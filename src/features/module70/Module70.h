@@ -149,5 +149,7 @@ void Module70OpenWindow(const char* name, int32_t mode);
 void RegisterModule70();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule70Scenes();
+// The head-up view's scene.
+void InstallModule70Services();
 
 }  // namespace features

@@ -38,17 +38,23 @@ struct Module70PlayerValue {
     int32_t value = 0;
 };
 
-// What Module70 asks of other modules.
-class IModule70Neighbours {
+// What Module70 asks of Module22's command: the stage query (the stage +
+// 100), sent before a match's details, and the entry request for a history
+// row's record id.
+class IModule22Queries {
 public:
-    static constexpr const char* kServiceName = "features::IModule70Neighbours";
-    virtual ~IModule70Neighbours() = default;
-    // Module22's stage query (the stage + 100), sent before a match's details.
-    virtual void QueryStage(int32_t) {}
-    // Module22's entry request for a history row's record id.
-    virtual void RequestEntryDetail(int64_t) {}
-    // Gives the table window's grid the Msg1057 row cell of Module32.
-    virtual void SetupTableCells(ui::ScrollGrid&) {}
+    static constexpr const char* kServiceName = "features::IModule22Queries";
+    virtual ~IModule22Queries() = default;
+    virtual void QueryStage(int32_t stage) = 0;
+    virtual void RequestEntryDetail(int64_t id) = 0;
+};
+
+// Gives Module70's table window's grid the Msg1057 row cell of Module32.
+class IModule32TableCells {
+public:
+    static constexpr const char* kServiceName = "features::IModule32TableCells";
+    virtual ~IModule32TableCells() = default;
+    virtual void SetupTableCells(ui::ScrollGrid& grid) = 0;
 };
 
 // What the head-up view needs of the main scene. Entities are named by

@@ -223,7 +223,7 @@ void Module70HistoryRowCell::OnButton(engine::GameObject*) {
     const net::Msg1129* r = RowOf<net::Msg1129>(GetData());
     if (!r) return;
     Module70OpenWindow(n::kModule22DetailWindowName, 0);
-    if (auto* neighbours = engine::Service<IModule70Neighbours>::Get()) neighbours->RequestEntryDetail(r->groupId);
+    if (auto* module22 = engine::Service<IModule22Queries>::Get()) module22->RequestEntryDetail(r->groupId);
 }
 
 void Module70RecordCell::Build() {
@@ -438,7 +438,7 @@ void Module70TableWindow::BuildLayout() {
     for (size_t i = 0; i < 6; ++i) AddHeader(Text(headers[i]), xs[i], -30, 22);
     grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule70ListName, 179, -192,
                                             730, 408);
-    if (auto* neighbours = engine::Service<IModule70Neighbours>::Get()) neighbours->SetupTableCells(*grid);
+    if (auto* cells = engine::Service<IModule32TableCells>::Get()) cells->SetupTableCells(*grid);
     grid->SetLayout(215, -70, -1);
     grid->SetScrollBarVisible(false);
     grid->SetDepth(ui::WindowManager::NextDepth());

@@ -237,5 +237,7 @@ inline constexpr const char* kModule70ThinLineImage = "module70_thin";
 inline constexpr const char* kModule70TitleBarSprite = "dev_title_bar";
 inline constexpr const char* kModule70TitleStripImage = "module70_strip";
 inline constexpr const char* kModule70WindowName = "Module70Window";
+// The separator line under each of Module70's ranking rows.
+inline constexpr const char* kModule70RankLineSprite = "dev_bar_bg";
 
 }  // namespace features::names

@@ -528,7 +528,7 @@ void Module70Window::SendMatchEntrants() {
         Module70Entrant e = 3 * k + j < list.size() ? list[3 * k + j] : EmptyPlace();
         framework::Send(AppFacade::Instance(), Module70Note::MatchEntrant, e);
     }
-    if (auto* neighbours = engine::Service<IModule70Neighbours>::Get()) neighbours->QueryStage(state->stage + 100);
+    if (auto* module22 = engine::Service<IModule22Queries>::Get()) module22->QueryStage(state->stage + 100);
     AppFacade::Instance().SendNotification(Module70Note::MatchInfo, engine::Value(selectedMatch));
     AppFacade::Instance().SendNotification(Module70Note::MatchInfo, engine::Value(state));
 }

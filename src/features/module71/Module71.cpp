@@ -11,7 +11,9 @@
 #include "features/module65/Module65PagedListWindow.h"
 #include "features/module71/Module71Names.h"
 #include "features/module71/Module71Window.h"
+#include "features/module72/Module72.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/HubSceneViews.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/connection/MessageHub.h"
@@ -217,6 +219,22 @@ struct WindowView final : IModule71WindowView {
 void InstallModule71Services() {
     static WindowView view;
     if (!engine::Service<IModule71WindowView>::Installed()) engine::Service<IModule71WindowView>::Install(&view);
+    // Module72's close shows the window's model again.
+    struct Module72Neighbours final : IModule72Neighbours {
+        void ShowModule71Model() override {
+            auto* window = engine::Service<IModule71WindowView>::Find();
+            if (window && window->Exists()) window->SetModelVisible(true);
+        }
+    };
+    static Module72Neighbours module72;
+    if (!engine::Service<IModule72Neighbours>::Installed()) engine::Service<IModule72Neighbours>::Install(&module72);
+    // The request hub's replies reach the rank board.
+    struct HubRankBoard final : IHubModule71Board {
+        bool Module71ViewAlive() override { return Module71RankBoardAlive(); }
+        void Module71Apply(const net::Msg0666& m) override { Module71RankBoardApply(m); }
+    };
+    static HubRankBoard hubRankBoard;
+    if (!engine::Service<IHubModule71Board>::Installed()) engine::Service<IHubModule71Board>::Install(&hubRankBoard);
 }
 
 }  // namespace features

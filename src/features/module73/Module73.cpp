@@ -670,7 +670,8 @@ void Module73Proxy::OnMsg0212(const net::Msg0212& m, const framework::NetPacket&
 void Module73Proxy::WaitForEvent() {
     auto channel = framework::EventChannels::Get(framework::kMainChannelName);
     channel->RemoveListener(framework::ChannelListener(&Module73Proxy::WaitForEvent));
-    const int32_t interval = Module73Neighbours().Module96Active() ? 525 : 0;
+    auto* module96 = engine::Service<IModule96Activity>::Find();
+    const int32_t interval = module96 && module96->Module96Active() ? 525 : 0;
     channel->AddListener(interval, 0, framework::ChannelListener(&Module73Proxy::OpenFollowUpWindow));
 }
 

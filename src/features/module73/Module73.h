@@ -280,16 +280,14 @@ public:
 };
 
 // What Module73 calls in subsystems not built here. Fallback (none
-// installed): the delayed item action does nothing, Module96 is inactive,
-// Module20's purchase view does not open, the item windows do not open.
+// installed): the delayed item action does nothing, Module20's purchase
+// view does not open, the item windows do not open.
 class IModule73Neighbours {
 public:
     static constexpr const char* kServiceName = "features::IModule73Neighbours";
     virtual ~IModule73Neighbours() = default;
     // The delayed use of an item (the item popup's use button).
     virtual void StartDelayedItemAction(const std::shared_ptr<framework::ItemData>&) {}
-    // Whether Module96 is active (the follow-up waits longer then).
-    virtual bool Module96Active() { return false; }
     // Module20's purchase view for the missing amount of a cost item.
     virtual void OpenPurchaseView(const std::shared_ptr<framework::ItemData>&) {}
     // The shared page key Module20 reads (the hint panel writes it).
@@ -297,8 +295,20 @@ public:
 };
 IModule73Neighbours& Module73Neighbours();
 
+// Whether Module96 is active (Module73's follow-up waits longer then).
+// None installed: inactive.
+class IModule96Activity {
+public:
+    static constexpr const char* kServiceName = "features::IModule96Activity";
+    virtual ~IModule96Activity() = default;
+    virtual bool Module96Active() = 0;
+};
+
 void RegisterModule73();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule73Scenes();
+// The kind-3 item changes on the looks, and the delayed item action and the
+// purchase view of a missing cost item.
+void InstallModule73Services();
 
 }  // namespace features

@@ -153,8 +153,6 @@ inline constexpr const char* kModule73LevelTitleName = "Module73LevelTitle";
 inline constexpr const char* kModule73LevelHeadName = "Module73LevelHead";
 inline constexpr const char* kModule73LevelCaptionPrefix = "Module73LevelCaption";
 inline constexpr const char* kModule73LevelNextPrefix = "Module73LevelNext";
-// The separator line under each of Module70's ranking rows.
-inline constexpr const char* kModule70RankLineSprite = "dev_bar_bg";
 // Joins Module65's two first values of the map event.
 inline constexpr const char* kMapOverlayValueSeparator = "/";
 

@@ -117,5 +117,7 @@ public:
 void RegisterModule75();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule75Scenes();
+// The player list as the picker of Module20's gift window.
+void InstallModule75Services();
 
 }  // namespace features

@@ -52,7 +52,10 @@ constexpr std::array<std::array<bool, Module75RecordPopup::kButtonCount>, 6> kSh
     {true, true, true, false, false, true, false, false, true},
 }};
 
-IModule75PopupNeighbours* Neighbours() { return engine::Service<IModule75PopupNeighbours>::Find(); }
+template <class I>
+I* Neighbour() {
+    return engine::Service<I>::Find();
+}
 
 void OpenWindow(const char* name, int32_t argument, int32_t mode) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
@@ -126,9 +129,8 @@ void Module75RecordPopup::SetData(const engine::Value& data) {
         for (size_t i = 0; i < buttons.size() && i < shown.size(); ++i)
             if (buttons[i]) buttons[i]->gameObject()->SetActive(shown[i]);
     }
-    const IModule75PopupNeighbours* neighbours = Neighbours();
-    if (module81Button && !(neighbours && neighbours->Module81Enabled()))
-        module81Button->gameObject()->SetActive(false);
+    const IModule81Compose* module81 = Neighbour<IModule81Compose>();
+    if (module81Button && !(module81 && module81->Module81Enabled())) module81Button->gameObject()->SetActive(false);
     Layout();
 }
 
@@ -179,24 +181,23 @@ void Module75RecordPopup::TestPress(bool held, const Vector3& position) {
 
 void Module75RecordPopup::OnButton(engine::GameObject* target) {
     const std::string name = target ? target->name() : std::string();
-    IModule75PopupNeighbours* neighbours = Neighbours();
     if (record) {
         const framework::Module75Data& r = *record;
         if (name == n::kModule75PopupChatName) {
             OpenWindow(n::kModule75WindowName, 0, kCloseMode);
-            if (neighbours) neighbours->ChatWith(r.Name, std::to_string(r.Id));
+            if (auto* chat = Neighbour<IPrivateChatOpener>()) chat->ChatWith(r.Name, std::to_string(r.Id));
         } else if (name == n::kModule75PopupModule97Name) {
-            if (neighbours) neighbours->ActOnPlayer(r.Id);
+            if (auto* party = Neighbour<IPartyInvitation>()) party->ActOnPlayer(r.Id);
         } else if (name == n::kModule75PopupAddToList1Name) {
             Module75Helper::PostListNotification(r.Id, Module75Helper::kind1);
         } else if (name == n::kModule75PopupRemoveFromList1Name) {
             framework::Send(framework::AppFacade::Instance(), Module75Note::RemoveFromList1,
                             std::vector<int64_t>{r.Id});
         } else if (name == n::kModule75PopupModule81Name) {
-            if (neighbours) neighbours->PresetModule81Name(r.Name);
+            if (auto* module81 = Neighbour<IModule81Compose>()) module81->PresetModule81Name(r.Name);
             OpenWindow(n::kModule81ComposeWindowName, 0, kOpenMode);
         } else if (name == n::kModule75PopupModule79Name) {
-            if (neighbours) neighbours->SetModule79Target(r.Id, kModule79Mode);
+            if (auto* module79 = Neighbour<IModule79Target>()) module79->SetModule79Target(r.Id, kModule79Mode);
             if (Module75Window* window = Module75Window::Instance) window->SetShortcutBarVisible(false);
             OpenWindow(n::kModule79WindowName, 0, kOpenMode);
         } else if (name == n::kModule75PopupAddToList3Name) {

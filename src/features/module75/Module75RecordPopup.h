@@ -24,21 +24,39 @@ class SpriteButton;
 
 namespace features {
 
-// What the popup's actions need of other modules: the chat, Module97's
-// action on a player, Module81's compose window, Module79's target and the
-// server switch of the Module81 action. Without one installed the actions
-// of other modules do nothing and the Module81 button stays hidden.
-class IModule75PopupNeighbours {
+// What the popup's actions need of other modules, one interface each:
+// without one installed that module's action does nothing (and the
+// Module81 button stays hidden).
+//
+// The chat's conversation with the player.
+class IPrivateChatOpener {
 public:
-    static constexpr const char* kServiceName = "features::IModule75PopupNeighbours";
-    virtual ~IModule75PopupNeighbours() = default;
-    // Opens the chat's conversation with the player.
+    static constexpr const char* kServiceName = "features::IPrivateChatOpener";
+    virtual ~IPrivateChatOpener() = default;
     virtual void ChatWith(const std::string& name, const std::string& idText) = 0;
+};
+// Module97's invitation of the player or application to the player's party.
+class IPartyInvitation {
+public:
+    static constexpr const char* kServiceName = "features::IPartyInvitation";
+    virtual ~IPartyInvitation() = default;
     virtual void ActOnPlayer(int64_t id) = 0;
-    // The player name Module81's compose window starts with.
+};
+// Module81's compose window: the player name it starts with, and the server
+// switch of its action.
+class IModule81Compose {
+public:
+    static constexpr const char* kServiceName = "features::IModule81Compose";
+    virtual ~IModule81Compose() = default;
     virtual void PresetModule81Name(const std::string& name) = 0;
-    virtual void SetModule79Target(int64_t id, int32_t mode) = 0;
     virtual bool Module81Enabled() const = 0;
+};
+// Module79's player view: its target before its window opens.
+class IModule79Target {
+public:
+    static constexpr const char* kServiceName = "features::IModule79Target";
+    virtual ~IModule79Target() = default;
+    virtual void SetModule79Target(int64_t id, int32_t mode) = 0;
 };
 
 class Module75RecordPopup : public Module75PopupView {

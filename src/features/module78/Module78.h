@@ -103,5 +103,7 @@ public:
 void RegisterModule78();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule78Scenes();
+// The character module's hooks into the scene and the feature jumps.
+void InstallModule78Services();
 
 }  // namespace features

@@ -31,7 +31,10 @@ using framework::AppFacade;
 constexpr int32_t kMaxSettleSteps = 30;
 constexpr int32_t kTabBarX = 0, kTabBarY = 0;
 
-IPlayerViewDisplays* Displays() { return engine::Service<IPlayerViewDisplays>::Find(); }
+void SetOverlaysShown(bool shown) {
+    if (auto* stage = engine::Service<IModule89PlayerViewDisplay>::Find()) stage->SetOverlaysShown(shown);
+    if (auto* module43 = engine::Service<IModule43PlayerViewDisplay>::Find()) module43->SetOverlaysShown(shown);
+}
 
 }  // namespace
 
@@ -168,23 +171,20 @@ void Module79Window::ShowExtra(const std::shared_ptr<net::Msg0274>& m) {
     if (PlayerExtraPage* page = ExtraPage()) page->Show(*m);
 }
 
-void Module79Window::HideModule89View() {
-    if (IPlayerViewDisplays* displays = Displays()) displays->SetOverlaysShown(false);
-}
+void Module79Window::HideModule89View() { SetOverlaysShown(false); }
 
 void Module79Window::Close() {
     CancelInvoke();
     WindowBase::Close();
     PlayerViewTarget::Reset();
-    IPlayerViewDisplays* displays = Displays();
-    if (displays) displays->SetOverlaysShown(true);
+    SetOverlaysShown(true);
     framework::Send(AppFacade::Instance(), Module79Note::Closed);
     if (infoPage) infoPage->Close();
     infoPage = {};
     if (extraPage) extraPage->Close();
     extraPage = {};
     AppFacade::Instance().RemoveMediator(Module79Mediator::NAME);
-    if (displays) displays->SetRootZ(kRootZ);
+    if (auto* displays = engine::Service<IPlayerViewDisplays>::Find()) displays->SetRootZ(kRootZ);
 }
 
 // ---------------------------------------------------------------- registration

@@ -101,5 +101,7 @@ private:
 void RegisterModule79();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule79Scenes();
+// The player view's target for Module75's record popup.
+void InstallModule79Services();
 
 }  // namespace features

@@ -29,12 +29,28 @@ struct PlayerViewNote {
 };
 
 // What the player-view window hides of other features while it is open and
-// shows again when it closes; none installed: nothing is hidden.
+// shows again when it closes, one interface a feature; none installed:
+// nothing is hidden.
+//
+// Module89's model stage.
+class IModule89PlayerViewDisplay {
+public:
+    static constexpr const char* kServiceName = "features::IModule89PlayerViewDisplay";
+    virtual ~IModule89PlayerViewDisplay() = default;
+    virtual void SetOverlaysShown(bool shown) = 0;
+};
+// Module43's window, put back in its place when it is open.
+class IModule43PlayerViewDisplay {
+public:
+    static constexpr const char* kServiceName = "features::IModule43PlayerViewDisplay";
+    virtual ~IModule43PlayerViewDisplay() = default;
+    virtual void SetOverlaysShown(bool shown) = 0;
+};
+// The windows' shared root object, moved back when the window closes.
 class IPlayerViewDisplays {
 public:
     static constexpr const char* kServiceName = "features::IPlayerViewDisplays";
     virtual ~IPlayerViewDisplays() = default;
-    virtual void SetOverlaysShown(bool shown) = 0;
     virtual void SetRootZ(int32_t z) = 0;
 };
 

@@ -149,5 +149,11 @@ public:
 void RegisterModule81();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule81Scenes();
+// The compose window's part of Module75's record popup.
+void InstallModule81Services();
+// Registers (once a facade) the relay that hands the record picked in
+// Module75's list, when the compose window opened it, to the compose window
+// as the player's name.
+void RegisterModule81PickRelay();
 
 }  // namespace features

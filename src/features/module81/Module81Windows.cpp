@@ -846,9 +846,10 @@ void Module81ComposeWindow::OnSendResult(int32_t result) {
 
 void Module81ComposeWindow::OnPickRecipient(engine::GameObject*) {
     ui::SpriteButton::PlayClickSound();
-    if (auto* picker = engine::Service<IModule75Picker>::Find())
+    if (auto* picker = engine::Service<IModule75Picker>::Find()) {
+        RegisterModule81PickRelay();
         picker->Open(n::kModule81ComposeWindowName);
-    else
+    } else
         engine::Debug::Log("Module81: no player list to pick a recipient from");
 }
 

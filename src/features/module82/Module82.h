@@ -36,6 +36,7 @@ class IConnection;
 
 namespace features {
 
+class IGuideWorld;
 class Module82Controller;
 
 // One status of the own character from the status list.
@@ -121,7 +122,16 @@ private:
 void RegisterModule82();
 // The main scene's hooks the HUD answers: the controller made at the
 // scene's start, the map entry's hide and layout calls, the main-screen
-// layout flag, the parent of the next-feature hint and the shown flag.
+// layout flag, the parent of the next-feature hint and the shown flag; and
+// what the features around it ask of the main screen (Module82Services.cpp).
 void InstallModule82Services();
+// The guide's world in the running game (one instance for the run).
+IGuideWorld& GameGuideWorld();
+// Whether the map panels exist (the request hub's stats panel waits for
+// them).
+bool HubMapPanelsExist();
+// The name entry window for a feature jump's entry (its kind text and id),
+// the entry list's window toggled away while it is open.
+void OpenTextEntryWindow(const std::string& kind, int32_t id, const std::string& sourceWindow);
 
 }  // namespace features

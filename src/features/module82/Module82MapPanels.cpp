@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/module69/Module69Data.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Names.h"
 #include "features/names/FeatureNames.h"
@@ -206,7 +207,7 @@ void P::Toggle(Panel panel, bool show) {
         if (panel == InfoPanel) {
             if (field) engine::Object::Destroy(field->gameObject());
             field = {};
-            Hooks().CloseModule69Pickers();
+            if (auto* module69 = engine::Service<IModule69MapCounter>::Find()) module69->CloseModule69Pickers();
             return;
         }
         if (!field) return;
@@ -239,8 +240,9 @@ void P::ShowForMap(int32_t mapId) {
     if (rule.hide) Toggle(*rule.hide, false);
     if (rule.show) Toggle(*rule.show, true);
     if (rule.module69Counter)
-        if (std::optional<int32_t> value = Hooks().AdjustModule69Counter())
-            Tell(p::kModule82MapPanelsModule69Count, engine::Value(*value));
+        if (auto* module69 = engine::Service<IModule69MapCounter>::Find())
+            if (std::optional<int32_t> value = module69->AdjustModule69Counter())
+                Tell(p::kModule82MapPanelsModule69Count, engine::Value(*value));
 }
 
 void P::HideAll() {

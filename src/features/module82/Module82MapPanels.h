@@ -17,16 +17,12 @@
 
 namespace features {
 
-// What the panels' extra steps need of other modules (Services.cpp may
-// install it). Fallback: nothing.
+// What the panels' extra steps need of the modules below (Module01's list,
+// Module03's panel). Fallback: nothing.
 class IModule82MapPanelHooks {
 public:
     static constexpr const char* kServiceName = "features::IModule82MapPanelHooks";
     virtual ~IModule82MapPanelHooks() = default;
-    // Module69's counter set by its adjust step; the value it returns.
-    virtual std::optional<int32_t> AdjustModule69Counter() { return std::nullopt; }
-    // Module69's two picking panels closed (made first when missing).
-    virtual void CloseModule69Pickers() {}
     // Module01's id list holds the map.
     virtual bool Module01Listed(int32_t) { return false; }
     // Module03's panel parts put back before it goes.
@@ -36,7 +32,7 @@ public:
 // The request hub's views that come and go with its map panels: the
 // action bar, made with the first hub panel of a map, and (with the bar)
 // the hub's stats panel and map countdown label, taken down when the
-// panels are all hidden. Installed by the root's hub view services.
+// panels are all hidden. Installed by InstallModule82Services.
 // Fallback: no bar, nothing to take down.
 class IModule82HubViews {
 public:

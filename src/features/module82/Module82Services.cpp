@@ -1,13 +1,40 @@
 // What Module82 answers for the main scene: the HUD controller made at the
 // scene's start (the scene's own host keeps every other answer), the map
 // entry's calls on the tab panel, the main-screen layout flag, the parent
-// of the next-feature hint and the shown flag of the game events.
+// of the next-feature hint and the shown flag of the game events; and for
+// the features around it: the guide's world, the name input's random name,
+// the introduction overlay's target buttons, the request hub's views and
+// stats panel beside the map panels, the feature jump's name entry window,
+// the map panels' steps on Module01's list and Module03's panel, the skill
+// slots an arrival makes ready, the main screen's root and anchor for the
+// phrase panel and the intro scene, and the debug window's opening of every
+// feature.
+#include <string>
+
 #include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
+#include "features/debug/DebugWindow.h"
+#include "features/guidance/FeatureIntroOverlay.h"
+#include "features/guide/GuideWorld.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/module01/Module01Data.h"
+#include "features/module03/Module03.h"
+#include "features/module78/Module78Data.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82MapPanels.h"
+#include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Tracker.h"
+#include "features/module82/Module82Windows.h"
+#include "features/module83/Module83.h"
 #include "features/module93/Module93Data.h"
+#include "features/module96/PhraseCollectPanel.h"
+#include "features/requesthub/AnimatedModelView.h"
+#include "features/requesthub/HubActionBar.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/HubStatsPanel.h"
+#include "features/requesthub/MapCountdownLabel.h"
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/FrameRateMonitor.h"
 #include "features/settings/GameSettings.h"
@@ -18,6 +45,10 @@
 #include "scene/main/MainSceneNames.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/services/ScrollingNotice.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/window/UIRoots.h"
 
 namespace features {
 
@@ -113,7 +144,130 @@ public:
     }
 };
 
+// The server's random name goes to the name input window.
+struct NameSink final : IModule78NameSink {
+    void SetRandomName(const std::string& name) override {
+        if (NameInputWindow* window = NameInputWindow::Instance()) window->SetRandomName(name);
+    }
+};
+
+// The introduction overlay flies into the function button of its feature
+// on the main screen's feature menu (revealed when hidden).
+class IntroTargets final : public IFeatureIntroTargets {
+public:
+    engine::GameObject* LocateButton(const std::string& featureKey) override {
+        Module82Controller* controller = Module82Controller::Current();
+        Module82FeatureMenu* menu = controller ? controller->GetPrimary() : nullptr;
+        if (!menu) return nullptr;
+        ui::IconCell* cell = menu->LocateButton(featureKey);
+        return cell ? cell->gameObject() : nullptr;
+    }
+};
+
+// The name entry jump opens the name entry window.
+struct TextEntryJumpTarget final : ITextEntryJumpTarget {
+    void OpenTextEntry(const std::string& kind, int32_t id, const std::string& sourceWindow) override {
+        OpenTextEntryWindow(kind, id, sourceWindow);
+    }
+};
+
+// Where the request hub's action bar sits on the screen's UI root: the lower
+// right, clear of the map panels on the left.
+constexpr float kBarX = 480, kBarY = -240;
+
+// The request hub's views in the running game: the action bar made with the
+// hub panels of the map tab and taken down with them, together with the
+// hub's stats panel and map countdown label.
+struct HubMapViews final : IModule82HubViews {
+    void ShowActionBar() override {
+        if (HubActionBar::Instance) return;
+        engine::GameObject* root = ui::UIRoots::UIRoot();
+        if (!root) return;
+        if (auto bar = ui::UIFactory::AddChildComponent<HubActionBar>(root, 0, 0, 0)) {
+            bar->SetPosition(kBarX, kBarY, 0);
+            HubActionBar::Instance = bar;
+        }
+    }
+    void HideHubViews() override {
+        if (HubActionBar::Instance) engine::Object::Destroy(HubActionBar::Instance->gameObject());
+        HubActionBar::Instance = {};
+        SetHubStatsPanelShown(false);
+        if (MapCountdownLabel::Instance) engine::Object::Destroy(MapCountdownLabel::Instance->gameObject());
+        MapCountdownLabel::Instance = {};
+    }
+};
+
+// The map panels' steps that reach the modules below: Module01's stage
+// list, and Module03's panel stopped before it goes.
+struct MapPanelHooks final : IModule82MapPanelHooks {
+    bool Module01Listed(int32_t mapId) override { return Module01IdList::Contains(mapId); }
+    void CleanUpModule03Panel(engine::GameObject* panel) override {
+        if (!panel) return;
+        // The panel's countdown listens on the main channel: it stops before
+        // the panel goes.
+        if (auto parts = panel->GetComponent<Module03PanelBase>()) parts->StopCountdown();
+    }
+};
+
+// The map panels hold the request hub's stats panel.
+struct HubMapPanels final : IHubMapPanels {
+    bool Module82TeardownExists() override { return HubMapPanelsExist(); }
+    void Module82SetHubPanelShown(bool shown, int32_t) override { SetHubStatsPanelShown(shown); }
+};
+
+// An arrival after a teleport makes the skill panel's slots ready.
+struct ArrivalSkillSlots final : IArrivalSkillSlots {
+    void MakeSlotsReady() override {
+        if (Module82Panel* panel = Module82Panel::current) panel->SetReadyAll(true);
+    }
+};
+
+// The phrase panel stands under the main screen's root object.
+struct HudRoot final : IHudRootPosition {
+    float HudRootY() override {
+        Module82Controller* controller = Module82Controller::Current();
+        return controller && controller->root ? controller->root->transform()->localPosition().y : 0;
+    }
+};
+
+// The intro scene's skip button stands at the main screen's second anchor.
+struct IntroSkipAnchor final : IIntroSkipAnchor {
+    engine::Vector2 SkipAnchorPosition() override {
+        engine::GameObject* anchor = Module82Controller::AnchorObject();
+        if (!anchor) return engine::Vector2(0, 0);
+        const engine::Vector3 p = anchor->transform()->localPosition();
+        return engine::Vector2(p.x, p.y);
+    }
+};
+
+// The debug window's button opens every feature and refreshes the main
+// screen's entries and menu.
+struct OpenAllFeatures final : IOpenAllFeatures {
+    void OpenAll() override {
+        ui::GameGlobals::OpenAllFlagB = true;
+        ui::GameGlobals::OpenAll();
+        if (!ui::GameGlobals::OpenAllFlagB) return;
+        ui::GameGlobals::OpenAllFlagB = false;
+        EntryButtonBar::Instance()->RefreshOpenStates();
+        if (Module82Controller* controller = Module82Controller::Current())
+            controller->RefreshMenu(controller->GetPrimary() ? controller->GetPrimary()->UpdateMapFlag() : true);
+    }
+};
+
 }  // namespace
+
+bool HubMapPanelsExist() { return Module82MapPanels::instance != nullptr; }
+
+void OpenTextEntryWindow(const std::string& kind, int32_t id, const std::string& sourceWindow) {
+    TextEntryWindow* window = TextEntryWindow::Instance();
+    if (!window) return;
+    TextEntryRequest request;
+    request.kind = kind;
+    request.id = id;
+    request.sourceWindow = sourceWindow;
+    window->SetEntry(request);
+    window->Show();
+}
 
 void InstallModule82Services() {
     static HudSceneHost host;
@@ -130,6 +284,29 @@ void InstallModule82Services() {
     InstallModule43TargetWidget();
     if (!engine::Service<scene::IFeatureEntryHost>::Installed())
         engine::Service<scene::IFeatureEntryHost>::Install(&entryHost);
+    if (!engine::Service<IGuideWorld>::Installed()) engine::Service<IGuideWorld>::Install(&GameGuideWorld());
+    static NameSink nameSink;
+    if (!engine::Service<IModule78NameSink>::Installed()) engine::Service<IModule78NameSink>::Install(&nameSink);
+    static IntroTargets introTargets;
+    if (!engine::Service<IFeatureIntroTargets>::Installed())
+        engine::Service<IFeatureIntroTargets>::Install(&introTargets);
+    static HubMapViews mapViews;
+    if (!engine::Service<IModule82HubViews>::Installed()) engine::Service<IModule82HubViews>::Install(&mapViews);
+    static TextEntryJumpTarget textEntry;
+    if (!engine::Service<ITextEntryJumpTarget>::Installed()) engine::Service<ITextEntryJumpTarget>::Install(&textEntry);
+    static MapPanelHooks mapPanelHooks;
+    if (!engine::Service<IModule82MapPanelHooks>::Installed())
+        engine::Service<IModule82MapPanelHooks>::Install(&mapPanelHooks);
+    static HubMapPanels hubMapPanels;
+    if (!engine::Service<IHubMapPanels>::Installed()) engine::Service<IHubMapPanels>::Install(&hubMapPanels);
+    static ArrivalSkillSlots skillSlots;
+    if (!engine::Service<IArrivalSkillSlots>::Installed()) engine::Service<IArrivalSkillSlots>::Install(&skillSlots);
+    static HudRoot hudRoot;
+    if (!engine::Service<IHudRootPosition>::Installed()) engine::Service<IHudRootPosition>::Install(&hudRoot);
+    static IntroSkipAnchor skipAnchor;
+    if (!engine::Service<IIntroSkipAnchor>::Installed()) engine::Service<IIntroSkipAnchor>::Install(&skipAnchor);
+    static OpenAllFeatures openAll;
+    if (!engine::Service<IOpenAllFeatures>::Installed()) engine::Service<IOpenAllFeatures>::Install(&openAll);
 }
 
 }  // namespace features

@@ -39,8 +39,6 @@ using framework::AppFacade;
 // Travel to either of these two maps goes to one fixed point of the first.
 constexpr int32_t kJoinedMapA = 40103, kJoinedMapB = 40113;
 constexpr int32_t kJoinedX = 2588, kJoinedY = 7420;
-// Maps whose arrival clears the entity attachments instead of the periodic action.
-constexpr int32_t kAttachmentMapsFrom = 28100, kAttachmentMapsTo = 28740;
 
 IModule83Arrival& Arrival() {
     static Module83Arrival fallback;
@@ -75,7 +73,8 @@ void Module83Arrival::ResetAction() {
 }
 
 void Module83Arrival::BeforePlacement(int32_t mapId) {
-    if (mapId < kAttachmentMapsFrom || mapId > kAttachmentMapsTo) ui::PeriodicActionService::Instance().Stop();
+    if (mapId < n::kModule83AttachmentMapsFrom || mapId > n::kModule83AttachmentMapsTo)
+        ui::PeriodicActionService::Instance().Stop();
 }
 
 void Module83Arrival::PlaceOnMap(int32_t x, int32_t y) {

@@ -76,8 +76,8 @@ struct Module83State {
 
 // What an arrival does to the scene and to other modules. The default
 // (Module83Arrival, used when none is installed) works on the scene itself
-// and leaves the other modules' parts alone; Services.cpp may install one
-// that reaches them.
+// and leaves the other modules' parts alone; the module installs one that
+// reaches them (through the interfaces below).
 class IModule83Arrival {
 public:
     static constexpr const char* kServiceName = "features::IModule83Arrival";
@@ -97,6 +97,39 @@ public:
     // A configured point next to the arrival: the guide window (unless the
     // point is quiet) and the two points' overlays.
     virtual void OnNearbyPoint(int32_t /*pointId*/, bool /*openGuide*/) {}
+};
+
+// The other modules' parts of an arrival, one interface a module; none
+// installed: that part is left out.
+//
+// The request hub's entity attachments, cleared by an arrival on its maps
+// (28100-28740).
+class IArrivalAttachments {
+public:
+    static constexpr const char* kServiceName = "features::IArrivalAttachments";
+    virtual ~IArrivalAttachments() = default;
+    virtual void ClearAttachments() = 0;
+};
+// The main screen's skill panel, its slots made ready before the placement.
+class IArrivalSkillSlots {
+public:
+    static constexpr const char* kServiceName = "features::IArrivalSkillSlots";
+    virtual ~IArrivalSkillSlots() = default;
+    virtual void MakeSlotsReady() = 0;
+};
+// Module24's button, shown at the first overlay point.
+class IModule24ArrivalOverlay {
+public:
+    static constexpr const char* kServiceName = "features::IModule24ArrivalOverlay";
+    virtual ~IModule24ArrivalOverlay() = default;
+    virtual void ShowOverlay() = 0;
+};
+// Module65's overlay, shown at the second overlay point.
+class IModule65ArrivalOverlay {
+public:
+    static constexpr const char* kServiceName = "features::IModule65ArrivalOverlay";
+    virtual ~IModule65ArrivalOverlay() = default;
+    virtual void ShowOverlay() = 0;
 };
 
 // The scene-backed arrival (the local player, the main scene).
@@ -153,5 +186,8 @@ std::vector<std::string> Module83CommandNames();
 void RegisterModule83();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule83Scenes();
+// The arrival of the running game: the scene-backed steps, the map view
+// moved to the arrival point on a map change, and the other modules' parts.
+void InstallModule83Services();
 
 }  // namespace features

@@ -84,6 +84,10 @@ inline constexpr int32_t kModule83QuietPointA = 801040012;
 inline constexpr int32_t kModule83QuietPointB = 801040022;
 inline constexpr int32_t kModule83OverlayPointA = 803040101;
 inline constexpr int32_t kModule83OverlayPointB = 803040103;
+// The maps whose arrival clears the request hub's entity attachments instead
+// of stopping the periodic action.
+inline constexpr int32_t kModule83AttachmentMapsFrom = 28100;
+inline constexpr int32_t kModule83AttachmentMapsTo = 28740;
 inline constexpr const char* kModule83GuideWindow = "GuideWindow";
 inline constexpr const char* kModule83TeleportMusic = "teleport";
 

@@ -267,7 +267,7 @@ void Module88Proxy::OnItemList(const net::Msg0035& m) {
             BuildIndexTable(m, m.container);
             return;
         case 7:
-            Hooks().StoreLoadAll(m);
+            if (auto* store = engine::Service<IModule21Store>::Find()) store->StoreLoadAll(m);
             return;
         default:
             BuildItemList(m, m.container);
@@ -397,7 +397,7 @@ void Module88Proxy::OnItemsChanged(const net::Msg0040& m, const framework::NetPa
         ItemGroupList list;
         for (const auto& e : m.entries)
             if (e) list.push_back(EntryOf(*e, c, false));
-        Hooks().StoreUpdate(list);
+        if (auto* store = engine::Service<IModule21Store>::Find()) store->StoreUpdate(list);
         return;
     }
     BodyTable body{{keys::Kind, c}};
@@ -427,7 +427,7 @@ void Module88Proxy::OnItemsRemoved(const net::Msg0039& m, const framework::NetPa
         list.push_back(entry);
     }
     if (c == 7) {
-        Hooks().StoreRemove(list);
+        if (auto* store = engine::Service<IModule21Store>::Find()) store->StoreRemove(list);
         return;
     }
     PostChangeSet(BodyTable{{keys::Kind, c}, {keys::Entries, engine::Value(list)}}, ItemChangeTags::Removed);
@@ -593,7 +593,8 @@ void Module88Command::Execute(framework::INotification& notification) {
                 SendNotification(n::CatalogChangeNote.Name(), body);
                 return;
             case 9:
-                Hooks().Kind3ApplyChanges(body.TryAs<ItemChangeSet>());
+                if (auto* kind3 = engine::Service<IKind3ItemChanges>::Find())
+                    kind3->Kind3ApplyChanges(body.TryAs<ItemChangeSet>());
                 framework::Send(*this, kModule73RefreshModel, int32_t{0});
                 return;
             default:

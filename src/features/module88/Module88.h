@@ -41,18 +41,32 @@ class IConnection;
 
 namespace features {
 
-// What the item module hands to the modules above it. The default (none
-// installed) does nothing and answers false.
+// Module21's store (container 7): a whole list, changes, removals. None
+// installed: the store's lists are dropped.
+class IModule21Store {
+public:
+    static constexpr const char* kServiceName = "features::IModule21Store";
+    virtual ~IModule21Store() = default;
+    virtual void StoreLoadAll(const net::Msg0035& m) = 0;
+    virtual void StoreUpdate(const ItemGroupList& list) = 0;
+    virtual void StoreRemove(const ItemGroupList& list) = 0;
+};
+
+// The kind-3 item store's change sets (Module73's looks on the own
+// character). None installed: they are dropped.
+class IKind3ItemChanges {
+public:
+    static constexpr const char* kServiceName = "features::IKind3ItemChanges";
+    virtual ~IKind3ItemChanges() = default;
+    virtual void Kind3ApplyChanges(const ItemChangeSet* set) = 0;
+};
+
+// What the item module hands to the modules above it otherwise. The
+// default (none installed) does nothing and answers false.
 class IItemModuleHooks {
 public:
     static constexpr const char* kServiceName = "features::IItemModuleHooks";
     virtual ~IItemModuleHooks() = default;
-    // Module21's store (container 7): a whole list, changes, removals.
-    virtual void StoreLoadAll(const net::Msg0035&) {}
-    virtual void StoreUpdate(const ItemGroupList&) {}
-    virtual void StoreRemove(const ItemGroupList&) {}
-    // The kind-3 item store's change sets.
-    virtual void Kind3ApplyChanges(const ItemChangeSet*) {}
     // The guide's hooks on gained items.
     virtual void OnItemGained(const std::string&) {}
     virtual void AfterItemsGained() {}
@@ -187,5 +201,7 @@ public:
 void RegisterModule88();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule88Scenes();
+// The item module's own hooks: Module36's storage window's state.
+void InstallModule88Services();
 
 }  // namespace features

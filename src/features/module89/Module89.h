@@ -103,5 +103,8 @@ public:
 void RegisterModule89();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule89Scenes();
+// The model stage as Module95's gift view and as what the player view
+// hides.
+void InstallModule89Services();
 
 }  // namespace features

@@ -116,5 +116,7 @@ public:
 void RegisterModule92();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule92Scenes();
+// The event record's host on Module20's count window.
+void InstallModule92Services();
 
 }  // namespace features

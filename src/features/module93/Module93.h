@@ -84,5 +84,7 @@ public:
 void RegisterModule93();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule93Scenes();
+// The target button's view of the scene.
+void InstallModule93Services();
 
 }  // namespace features

@@ -22,6 +22,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/sound/SoundFacade.h"
@@ -926,6 +927,12 @@ void InstallModule94Services() {
     static MainScreenQuests mainScreen;
     engine::Service<IMainScreenQuests>::Install(&mainScreen);
     InstallNpcConversation();
+    // The session reset empties the quest registry.
+    struct RegistryReset final : framework::IQuestRegistryReset {
+        void ClearQuestRegistry() override { Module94Registry::Instance().Clear(); }
+    };
+    static RegistryReset registryReset;
+    engine::Service<framework::IQuestRegistryReset>::Install(&registryReset);
 }
 
 void RegisterModule94Views() {

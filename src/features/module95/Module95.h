@@ -70,6 +70,8 @@ public:
 void RegisterModule95();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule95Scenes();
+// The two-model scene for Module96 and the gift window's purchase.
+void InstallModule95Services();
 // The choice window's registry name and class.
 void RegisterModule95ChoiceWindow();
 // The status window's and the gift window's registry names and classes.

@@ -138,9 +138,10 @@ void Module95ItemCell::OnAction(engine::GameObject*) {
         if (SendGift(1)) Invoke(n::kModule95RefreshMethod, kSendRefreshDelay);
     } else {
         engine::Handle<Module95ItemCell> self(this);
-        Hooks().OpenQuantityWindow(itemId, [self](int32_t quantity) {
-            if (self) self->OnQuantity(quantity);
-        });
+        if (auto* quantities = engine::Service<IQuantityWindow>::Find())
+            quantities->OpenQuantityWindow(itemId, [self](int32_t quantity) {
+                if (self) self->OnQuantity(quantity);
+            });
     }
 }
 
@@ -191,8 +192,8 @@ void Module95GiftWindow::Build() {
 }
 
 void Module95GiftWindow::Close() {
-    IModule95Windows& hooks = Hooks();
-    if (hooks.GiftViewExists()) hooks.ShowGiftView();
+    auto* giftView = engine::Service<IModule95GiftView>::Find();
+    if (giftView && giftView->GiftViewExists()) giftView->ShowGiftView();
     WindowBase::Close();
 }
 

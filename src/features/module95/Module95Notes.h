@@ -38,25 +38,37 @@ public:
     virtual bool PartyFlag() const = 0;
 };
 
-// What Module95's status and gift windows ask of other modules. Without
-// one installed nothing opens and nothing is bought: the gift window's
-// close shows no other view, a purchase posts only the gift, the quantity
-// window never answers.
+// What Module95's gift window asks of Module20 and Module75. Without one
+// installed nothing is bought and nothing asked: a purchase posts only the
+// gift.
 class IModule95Windows {
 public:
     static constexpr const char* kServiceName = "features::IModule95Windows";
     virtual ~IModule95Windows() = default;
-    // The other module's gift view (the one that opens the gift window after
-    // hiding itself): whether it exists, and showing it again.
-    virtual bool GiftViewExists() { return false; }
-    virtual void ShowGiftView() {}
     // Module20's purchase of one item: the kind, the count and the item id.
     virtual void Purchase(int32_t, int32_t, int32_t) {}
     // Module75's request, posted before a held count is read again.
     virtual void RequestModule75() {}
-    // Opens the quantity window for the item (its id text); its choice goes
-    // to the callback.
-    virtual void OpenQuantityWindow(const std::string&, std::function<void(int32_t)>) {}
+};
+
+// The other module's gift view (the one that opens the gift window after
+// hiding itself): whether it exists, and showing it again. None installed:
+// the gift window's close shows no other view.
+class IModule95GiftView {
+public:
+    static constexpr const char* kServiceName = "features::IModule95GiftView";
+    virtual ~IModule95GiftView() = default;
+    virtual bool GiftViewExists() = 0;
+    virtual void ShowGiftView() = 0;
+};
+
+// Opens the quantity window for the item (its id text); its choice goes to
+// the callback. None installed: the window never answers.
+class IQuantityWindow {
+public:
+    static constexpr const char* kServiceName = "features::IQuantityWindow";
+    virtual ~IQuantityWindow() = default;
+    virtual void OpenQuantityWindow(const std::string& itemId, std::function<void(int32_t)> callback) = 0;
 };
 
 }  // namespace features

@@ -179,10 +179,12 @@ void Module96Proxy::OnSceneStart(const net::Msg0707& m) {
     OpenWindow(n::kModule95OtherWindowName, 0, 2);
     OpenWindow(n::kModule95WindowName, 0, 2);
     Module96State::Active = true;
-    Scene().StartScene(CopyMessage(m));
+    if (auto* twoModels = engine::Service<IModule95TwoModelScene>::Find()) twoModels->StartScene(CopyMessage(m));
 }
 
-void Module96Proxy::OnSceneEnd(const framework::NetPacket&) { Scene().EndScene(); }
+void Module96Proxy::OnSceneEnd(const framework::NetPacket&) {
+    if (auto* twoModels = engine::Service<IModule95TwoModelScene>::Find()) twoModels->EndScene();
+}
 
 void Module96Proxy::EntityShown(int64_t id, bool shown) {
     const int64_t own = Scene().OwnId();

@@ -83,5 +83,8 @@ public:
 void RegisterModule96();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule96Scenes();
+// The replies' and the phrase panel's view of the scene, and the activity
+// flag Module73 reads.
+void InstallModule96Services();
 
 }  // namespace features

@@ -28,10 +28,14 @@ void BuildPhrasePanelScene() {
     // The scene stays on the phrase's map, so the panel stays up.
     struct OnThePhraseMap : features::IPhraseScene {
         int32_t CurrentMapId() override { return features::PhraseCollectPanel::kPhraseMap; }
-        float HudRootY() override { return 320; }
     };
     static OnThePhraseMap onTheMap;
     engine::Service<features::IPhraseScene>::Install(&onTheMap);
+    struct HudRoot : features::IHudRootPosition {
+        float HudRootY() override { return 320; }
+    };
+    static HudRoot hudRoot;
+    engine::Service<features::IHudRootPosition>::Install(&hudRoot);
     auto panel = ui::UIFactory::AddChildComponent<features::PhraseCollectPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
     panel->SetPhrase({1, 3, 6}, "春眠不觉晓|处处闻啼鸟");
 }

@@ -45,8 +45,8 @@ struct Module96Note {
     static constexpr framework::NotificationDef<int32_t> Visibility{names::kModule96VisibilityNote};
 };
 
-// What Module96's replies need of the scene and of Module95's two-model
-// scene. The default (none installed) knows no entities and plays nothing.
+// What Module96's replies need of the scene. The default (none installed)
+// knows no entities and plays nothing.
 class IModule96Scene {
 public:
     static constexpr const char* kServiceName = "features::IModule96Scene";
@@ -64,10 +64,17 @@ public:
     virtual bool MoveEntity(int64_t, const std::vector<std::pair<float, float>>&) { return false; }
     virtual void PlayEffect(const std::string&) {}
     virtual std::string ItemName(int32_t) { return {}; }
-    // Module95's two-model scene.
-    virtual void StartScene(std::shared_ptr<net::Msg0707>) {}
-    virtual void EndScene() {}
     virtual void CloseAllWindows() {}
+};
+
+// Module95's two-model scene, which Module96's scene replies start and end.
+// None installed: no scene.
+class IModule95TwoModelScene {
+public:
+    static constexpr const char* kServiceName = "features::IModule95TwoModelScene";
+    virtual ~IModule95TwoModelScene() = default;
+    virtual void StartScene(std::shared_ptr<net::Msg0707> record) = 0;
+    virtual void EndScene() = 0;
 };
 
 }  // namespace features

@@ -95,7 +95,8 @@ void PhraseCollectPanel::Awake() { Instance = this; }
 
 void PhraseCollectPanel::Start() {
     engine::GameObject* self = gameObject();
-    transform()->SetLocalPosition(Vector3(kPanelX, Scene().HudRootY() - kPanelYBelowRoot, 0));
+    auto* hud = engine::Service<IHudRootPosition>::Find();
+    transform()->SetLocalPosition(Vector3(kPanelX, (hud ? hud->HudRootY() : 0) - kPanelYBelowRoot, 0));
     self->AddComponent<uikit::UIRenderPanel>()->SetDepth(kPanelDepth);
     auto back = ui::UIFactory::CreateButton(self, n::kPhraseBackSprite, -43, 45);
     back->SetColor(1, 1, 1, 130.0f / 255);

@@ -21,19 +21,26 @@ class UILabel;
 
 namespace features {
 
-// What the panel needs of the scene; the default knows no map, no HUD root
-// and no entities.
+// What the panel needs of the scene; the default knows no map and no
+// entities.
 class IPhraseScene {
 public:
     static constexpr const char* kServiceName = "features::IPhraseScene";
     virtual ~IPhraseScene() = default;
     virtual int32_t CurrentMapId() { return 0; }
-    // The local y of the main screen's root object.
-    virtual float HudRootY() { return 0; }
     // The UI world point over the entity's scene object (its ground point
     // 100 units towards the camera, through the first camera and the UI
     // camera); false when there is no such entity or object.
     virtual bool EntityUiPoint(int64_t, engine::Vector3&) { return false; }
+};
+
+// The local y of the main screen's root object, which the panel stands
+// under; none installed: 0.
+class IHudRootPosition {
+public:
+    static constexpr const char* kServiceName = "features::IHudRootPosition";
+    virtual ~IHudRootPosition() = default;
+    virtual float HudRootY() = 0;
 };
 
 class PhraseCollectPanel : public engine::MonoBehaviour {

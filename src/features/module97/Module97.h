@@ -101,5 +101,8 @@ public:
 void RegisterModule97();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule97Scenes();
+// The own party as the team roster, the party panel for Module82's main UI
+// and the leader flag for Module95.
+void InstallModule97Services();
 
 }  // namespace features

@@ -105,7 +105,7 @@ public:
 };
 
 // The party panel of the main screen, for Module82's main UI (installed by
-// the features' root). Fallback: no panel.
+// the module's InstallModule97Services). Fallback: no panel.
 class IModule97PanelHost {
 public:
     static constexpr const char* kServiceName = "features::IModule97PanelHost";

@@ -68,5 +68,10 @@ inline constexpr const char* kModule98ItemWindow = "Module88Window";
 inline constexpr const char* kModule98ExchangeSuffix = ".exchange";
 inline constexpr const char* kModule98ShortJoin = "\n";
 inline constexpr const char* kModule98LayoutGridMethod = "LayoutGrid";
+// The shared window table: window names under "<prefix><1033..1037><suffix>"
+// that Module98's window closes when it opens.
+inline constexpr const char* kModule98SharedWindowTable = "sharedwindows";
+inline constexpr const char* kModule98SharedWindowKeyPrefix = "window";
+inline constexpr const char* kModule98SharedWindowKeySuffix = ".name";
 
 }  // namespace features::names

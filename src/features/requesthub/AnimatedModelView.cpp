@@ -156,8 +156,8 @@ void AnimatedModelView::OnStageLoaded(framework::LoadParam& loaded) {
     engine::Transform* placer = cached ? cached->transform()->Find(n::kIntroSkipPlacer) : nullptr;
     engine::GameObject* parent = placer && placer->parent() ? placer->parent()->gameObject() : cached;
     if (parent) {
-        IIntroSceneHooks* hooks = Hooks();
-        const engine::Vector2 anchor = hooks ? hooks->SkipAnchorPosition() : engine::Vector2(0, 0);
+        IIntroSkipAnchor* skip = engine::Service<IIntroSkipAnchor>::Find();
+        const engine::Vector2 anchor = skip ? skip->SkipAnchorPosition() : engine::Vector2(0, 0);
         skipButton =
             ui::UIFactory::CreateWidget(parent, "", int32_t(anchor.x) - 100, int32_t(anchor.y) - 100, 125, 60, 24);
         skipButton->gameObject()->SetName(n::kIntroSkipButtonName);

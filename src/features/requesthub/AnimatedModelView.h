@@ -33,19 +33,26 @@ class SpriteButton;
 
 namespace features {
 
-// What the scene needs of neighbours it cannot reach itself (none
-// installed: no guide flag, no host refresh, the skip button at -100, -100).
+// What the scene needs of the guide (none installed: no guide flag, no host
+// refresh).
 class IIntroSceneHooks {
 public:
     static constexpr const char* kServiceName = "features::IIntroSceneHooks";
     virtual ~IIntroSceneHooks() = default;
     // The guide session's scene flag.
-    virtual void SetGuideSceneFlag(bool) {}
+    virtual void SetGuideSceneFlag(bool on) = 0;
     // The guide host view's refresh once the scene is over (when it exists).
-    virtual void RefreshGuideHost() {}
-    // The local position of the main screen's second anchor object, which
-    // places the skip button.
-    virtual engine::Vector2 SkipAnchorPosition() { return engine::Vector2(0, 0); }
+    virtual void RefreshGuideHost() = 0;
+};
+
+// The local position of the main screen's second anchor object, which
+// places the intro scene's skip button (none installed: the button at -100,
+// -100).
+class IIntroSkipAnchor {
+public:
+    static constexpr const char* kServiceName = "features::IIntroSkipAnchor";
+    virtual ~IIntroSkipAnchor() = default;
+    virtual engine::Vector2 SkipAnchorPosition() = 0;
 };
 
 class AnimatedModelView : public std::enable_shared_from_this<AnimatedModelView> {

@@ -1,6 +1,7 @@
 #include "features/requesthub/HubActionBar.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Physics.h"
@@ -183,7 +184,7 @@ void HubActionBar::SetMode(int32_t m) {
 
 void HubActionBar::SuspendPanels() {
     IHubBarNeighbours& others = HubBarNeighbours();
-    others.SuspendInstanceTickPanel();
+    if (auto* tick = engine::Service<IInstanceTickPanel>::Find()) tick->SuspendInstanceTickPanel();
     if (HubSlotPanel::Instance()) HubSlotPanel::Instance()->Suspend();
     if (HubStagePanel::Instance) HubStagePanel::Instance->Suspend();
     if (HubScorePanel::Instance) HubScorePanel::Instance->Suspend();
@@ -197,7 +198,7 @@ void HubActionBar::SuspendPanels() {
 
 void HubActionBar::ResumePanels() {
     IHubBarNeighbours& others = HubBarNeighbours();
-    others.ResumeInstanceTickPanel();
+    if (auto* tick = engine::Service<IInstanceTickPanel>::Find()) tick->ResumeInstanceTickPanel();
     if (HubSlotPanel::Instance()) HubSlotPanel::Instance()->Resume();
     if (HubStagePanel::Instance) HubStagePanel::Instance->Resume();
     if (HubScorePanel::Instance) HubScorePanel::Instance->Resume();

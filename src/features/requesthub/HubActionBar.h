@@ -27,9 +27,19 @@ class UIAtlasSprite;
 
 namespace features {
 
-// What the bar asks of other modules and views. Nothing installed: the
-// calls do nothing (Module33's requests, Module82's main screen and leave,
-// Module32's leave, the scene-instance tick panel, Module01's goal panel).
+// The scene-instance tick panel, held and let run with the bar's cards.
+// None installed: nothing is held.
+class IInstanceTickPanel {
+public:
+    static constexpr const char* kServiceName = "features::IInstanceTickPanel";
+    virtual ~IInstanceTickPanel() = default;
+    virtual void SuspendInstanceTickPanel() = 0;
+    virtual void ResumeInstanceTickPanel() = 0;
+};
+
+// What the bar asks of other modules and views otherwise. Nothing
+// installed: the calls do nothing (Module33's requests, Module82's main
+// screen and leave, Module32's leave, Module01's goal panel).
 class IHubBarNeighbours {
 public:
     static constexpr const char* kServiceName = "features::IHubBarNeighbours";
@@ -44,9 +54,7 @@ public:
     virtual void Module32Leave() {}
     // Map 40001: the local player's listener leaves the main event channel.
     virtual void RemoveLocalPlayerListener() {}
-    // The scene-instance tick panel and Module01's goal panel held or let run.
-    virtual void SuspendInstanceTickPanel() {}
-    virtual void ResumeInstanceTickPanel() {}
+    // Module01's goal panel held or let run.
     virtual void SuspendModule01GoalPanel() {}
     virtual void ResumeModule01GoalPanel() {}
     // The route planner may run again (its flag that the periodic action reads).

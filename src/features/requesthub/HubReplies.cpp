@@ -265,7 +265,7 @@ void RequestHubProxy::OnMsg0340(const net::Msg0340& m) {
 
 void RequestHubProxy::OnMsg0308(const net::Msg0308& m) {
     if (!m.requester) return;
-    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module97ShowEntry(m);
+    if (IHubPartyState* party = engine::Service<IHubPartyState>::Find()) party->Module97ShowEntry(m);
 }
 
 // ---------------------------------------------------------------- map entry and selection window
@@ -301,8 +301,8 @@ void RequestHubProxy::OnEntryAck(const framework::NetPacket&) {
 void RequestHubProxy::OnMsg0310(const net::Msg0310& m) {
     const int32_t id = m.entryId;
     Module01Data::Instance().StageMapId = Module01IdList::Contains(id) ? std::to_string(id) : std::string();
-    IHubNeighbours* neighbours = HubNeighbours();
-    if (!neighbours || !neighbours->PartyMember() || neighbours->PartyLeader()) return;
+    IHubPartyState* party = engine::Service<IHubPartyState>::Find();
+    if (!party || !party->PartyMember() || party->PartyLeader()) return;
     HubViewState::PendingId = id;
     // The fourth digit of the id (ids below 1000 have none).
     const std::string digits = std::to_string(id);
@@ -545,11 +545,11 @@ void RequestHubProxy::OnMsg0734(const net::Msg0734& m) {
 }
 
 void RequestHubProxy::OnGuideAck(const framework::NetPacket&) {
-    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->GuideServerAck();
+    if (IHubGuideReplies* guide = engine::Service<IHubGuideReplies>::Find()) guide->GuideServerAck();
 }
 
 void RequestHubProxy::OnMsg0730(const net::Msg0730& m) {
-    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->GuideApplyStep(m.stage);
+    if (IHubGuideReplies* guide = engine::Service<IHubGuideReplies>::Find()) guide->GuideApplyStep(m.stage);
 }
 
 // ---------------------------------------------------------------- the cards and scene views
@@ -628,8 +628,8 @@ void RequestHubProxy::HandleMsg0544(const net::Msg0544& m) {
 }
 
 void RequestHubProxy::HandleMsg0666(const net::Msg0666& m) {
-    IHubNeighbours* neighbours = HubNeighbours();
-    if (neighbours && neighbours->Module71ViewAlive()) neighbours->Module71Apply(m);
+    IHubModule71Board* board = engine::Service<IHubModule71Board>::Find();
+    if (board && board->Module71ViewAlive()) board->Module71Apply(m);
     SceneState::Instance().SetGateVisible(m.gateVisible == 1);
 }
 
@@ -648,9 +648,9 @@ void PlaceMarker(int64_t id, int32_t x, int32_t y, const char* model) {
 }  // namespace
 
 void RequestHubProxy::HandleMsg0773(const net::Msg0773& m) {
-    IHubNeighbours* neighbours = HubNeighbours();
-    if (!neighbours || !neighbours->Module82TeardownExists()) return;
-    neighbours->Module82SetHubPanelShown(true, 0);
+    IHubMapPanels* panels = engine::Service<IHubMapPanels>::Find();
+    if (!panels || !panels->Module82TeardownExists()) return;
+    panels->Module82SetHubPanelShown(true, 0);
     IHubSceneViews* views = HubSceneViews();
     if (views && views->StatsPanelAlive()) views->StatsPanelSetData(m);
     if (ui::EntityRegistry::Get(n::kHubMarkerAId) || ui::EntityRegistry::Get(n::kHubMarkerBId)) return;
@@ -659,8 +659,8 @@ void RequestHubProxy::HandleMsg0773(const net::Msg0773& m) {
 }
 
 void RequestHubProxy::HandleMarkersCleared(const framework::NetPacket&) {
-    IHubNeighbours* neighbours = HubNeighbours();
-    if (neighbours && neighbours->Module82TeardownExists()) neighbours->Module82SetHubPanelShown(false, 0);
+    IHubMapPanels* panels = engine::Service<IHubMapPanels>::Find();
+    if (panels && panels->Module82TeardownExists()) panels->Module82SetHubPanelShown(false, 0);
     ui::EntityRegistry::Remove(n::kHubMarkerAId);
     ui::EntityRegistry::Remove(n::kHubMarkerBId);
 }

@@ -6,9 +6,10 @@
 //   if (auto* v = HubSceneViews()) if (v->SpotTimerAlive()) v->SpotTimerSetData(m);
 //
 // To implement: derive, override what your views do, and install the object
-// with engine::Service<IHubSceneViews>::Install (resp. IHubInstanceViews,
-// IHubNeighbours) in your area's InstallServices. Every operation has a
-// do-nothing default, so an implementation may cover only some of the views.
+// with engine::Service<IHubSceneViews>::Install (resp. IHubInstanceViews) in
+// your module's install function. Every operation has a do-nothing
+// default, so an implementation may cover only some of the views; the
+// small interfaces of the other modules below have none.
 #pragma once
 
 #include <cstdint>
@@ -153,36 +154,63 @@ public:
     virtual void EnterWindowApplySelection(int32_t) {}
 };
 
-// Other feature modules the hub's replies reach.
+// Module82's teardown hook, its map panels holding the hub's stats panel:
+// whether it exists, and the stats panel shown or hidden.
+class IHubMapPanels {
+public:
+    static constexpr const char* kServiceName = "features::IHubMapPanels";
+    virtual ~IHubMapPanels() = default;
+    virtual bool Module82TeardownExists() = 0;
+    virtual void Module82SetHubPanelShown(bool shown, int32_t kind) = 0;
+};
+
+// Module71's rank board: whether it is there, and the record it takes.
+class IHubModule71Board {
+public:
+    static constexpr const char* kServiceName = "features::IHubModule71Board";
+    virtual ~IHubModule71Board() = default;
+    virtual bool Module71ViewAlive() = 0;
+    virtual void Module71Apply(const net::Msg0666& m) = 0;
+};
+
+// The running guide: the server's acknowledgement and a stage step.
+class IHubGuideReplies {
+public:
+    static constexpr const char* kServiceName = "features::IHubGuideReplies";
+    virtual ~IHubGuideReplies() = default;
+    virtual void GuideServerAck() = 0;
+    virtual void GuideApplyStep(int32_t step) = 0;
+};
+
+// Module97's party: the entry popup (kind, id, text, two values) for a
+// Msg0308, and the own character's party state (in a party, its leader).
+class IHubPartyState {
+public:
+    static constexpr const char* kServiceName = "features::IHubPartyState";
+    virtual ~IHubPartyState() = default;
+    virtual void Module97ShowEntry(const net::Msg0308& m) = 0;
+    virtual bool PartyMember() = 0;
+    virtual bool PartyLeader() = 0;
+};
+
+// Other feature modules the hub's replies reach (so far none answers: the
+// calls do nothing).
 class IHubNeighbours {
 public:
     static constexpr const char* kServiceName = "features::IHubNeighbours";
     virtual ~IHubNeighbours() = default;
 
-    // Module82's teardown hook: whether it exists, and the hub stats panel shown or hidden.
-    virtual bool Module82TeardownExists() { return false; }
-    virtual void Module82SetHubPanelShown(bool, int32_t) {}
-    // Module71's view.
-    virtual bool Module71ViewAlive() { return false; }
-    virtual void Module71Apply(const net::Msg0666&) {}
-    // The guide prompts (0 first, 1 second, 2 third) and the running guide.
+    // The guide prompts (0 first, 1 second, 2 third).
     virtual void OpenGuidePrompt(int32_t) {}
-    virtual void GuideServerAck() {}
-    virtual void GuideApplyStep(int32_t) {}
     // Module96's marker: the record's list and text; a placement.
     virtual void Module96ApplyRecord(const std::vector<int32_t>&, const std::string&) {}
     virtual void Module96Place(int32_t, int64_t) {}
     // Module19's panel with (value, level, kind), then shown.
     virtual void Module19ShowPanel(int32_t, int32_t, int32_t) {}
-    // Module97's entry popup (kind, id, text, two values) for a Msg0308.
-    virtual void Module97ShowEntry(const net::Msg0308&) {}
     // The configuration detail popup, when open.
     virtual void ConfigDetailApply(const net::Msg0443&) {}
     // The local player placed at a map point with a direction.
     virtual void PlaceLocalPlayer(float, float, double) {}
-    // Module97's party state of the own character: in a party, its leader.
-    virtual bool PartyMember() { return false; }
-    virtual bool PartyLeader() { return false; }
 };
 
 inline IHubSceneViews* HubSceneViews() { return engine::Service<IHubSceneViews>::Find(); }

@@ -1,8 +1,14 @@
 // The services the request hub offers below it: the gate (the placed
 // scenery of scene entity 50) shown or hidden for the scene state, and the
-// hub views Module01's stage panel asks about.
+// hub views Module01's stage panel asks about; and its own calls out: the
+// action bar's join request to Module33, the intro scene's guide flag, and
+// the entity attachments an arrival on its maps clears.
 #include "engine/core/Log.h"
+#include "features/guidance/GuideSession.h"
 #include "features/module01/Module01StageHud.h"
+#include "features/module33/Module33.h"
+#include "features/module33/Module33Names.h"
+#include "features/module83/Module83.h"
 #include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
 #include "features/requesthub/HubActionBar.h"
@@ -22,6 +28,7 @@
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/entry/MapEntryHooks.h"
@@ -175,6 +182,28 @@ struct HubSceneViewsService final : IHubSceneViews {
     }
 };
 
+// The action bar's join button sends Module33's join request (id 0 and the
+// kind).
+struct BarNeighbours final : IHubBarNeighbours {
+    void Module33Join(int32_t kind) override {
+        framework::Send(Module33Note::Join,
+                        BodyTable{{names::kModule33KeyId, int64_t(0)}, {names::kModule33KeyJoin, kind}});
+    }
+};
+
+// The intro scene's guide flag is the guide session's scene flag (the one
+// the character showcase keeps too). No guide host view exists in this
+// client, so its refresh does nothing.
+struct IntroSceneHooks final : IIntroSceneHooks {
+    void SetGuideSceneFlag(bool on) override { GuideSession::ShowcaseFlag = on; }
+    void RefreshGuideHost() override {}
+};
+
+// An arrival on the hub's maps clears the entity attachments.
+struct ArrivalAttachments final : IArrivalAttachments {
+    void ClearAttachments() override { EntityAttachmentRegistry::Instance().Clear(); }
+};
+
 }  // namespace
 
 void InstallRequestHubServices() {
@@ -189,6 +218,12 @@ void InstallRequestHubServices() {
     if (!engine::Service<IHubSceneViews>::Installed()) engine::Service<IHubSceneViews>::Install(&views);
     // The map rank panel is the hub view of Module14.
     InstallMapRankPanelService();
+    static BarNeighbours barNeighbours;
+    if (!engine::Service<IHubBarNeighbours>::Installed()) engine::Service<IHubBarNeighbours>::Install(&barNeighbours);
+    static IntroSceneHooks introHooks;
+    if (!engine::Service<IIntroSceneHooks>::Installed()) engine::Service<IIntroSceneHooks>::Install(&introHooks);
+    static ArrivalAttachments attachments;
+    if (!engine::Service<IArrivalAttachments>::Installed()) engine::Service<IArrivalAttachments>::Install(&attachments);
 }
 
 }  // namespace features

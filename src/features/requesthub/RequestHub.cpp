@@ -266,8 +266,8 @@ void RequestHubProxy::SendMsg0301(bool v) {
 }
 
 void RequestHubProxy::SendMsg0302(int32_t v) {
-    IHubNeighbours* neighbours = HubNeighbours();
-    if (!neighbours || !neighbours->PartyLeader()) return;
+    IHubPartyState* party = engine::Service<IHubPartyState>::Find();
+    if (!party || !party->PartyLeader()) return;
     net::Msg0302 m;
     m.mapId = v;
     SendOn(m);

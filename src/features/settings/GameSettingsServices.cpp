@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Service.h"
+#include "features/debug/DebugWindow.h"
 #include "features/names/FeatureNames.h"
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/GameSettings.h"
@@ -38,6 +39,11 @@ public:
     bool HideOption(int32_t option) const override { return GameSettings::Instance().Data().Option(option); }
 };
 
+// The debug window's filter buttons set the display filter's mode.
+struct FilterMode final : IEntityFilterMode {
+    void SetFilterMode(int32_t mode) override { EntityDisplayFilter::Instance().Mode = mode; }
+};
+
 static_assert(std::string_view(ui::SettingCycleButton::kChangedNotification) == GameSettingsNote::Save.Name(),
               "the display-mode button sends the settings save");
 
@@ -51,6 +57,8 @@ void InstallGameSettingsServices() {
     engine::Service<ui::IGameSettingsLevel>::Install(&level);
     engine::Service<scene::IPlayerHost>::Install(&player);
     engine::Service<IDisplayScene>::Install(&SceneDisplayTargets());
+    static FilterMode filterMode;
+    if (!engine::Service<IEntityFilterMode>::Installed()) engine::Service<IEntityFilterMode>::Install(&filterMode);
 }
 
 }  // namespace features

@@ -1,7 +1,7 @@
 // The own character's player team as other features read it: whether it is
 // in a team and leads it, the team's mode and its members in server order,
 // and the notification sent when the members change. The party module
-// installs it (features/Services.cpp); without it there is no team.
+// installs it (InstallModule97Services); without it there is no team.
 #pragma once
 
 #include <cstdint>

@@ -298,19 +298,42 @@ public:
 // The steps of the session reset (StartupBehaviour.ResetSession) that the
 // scene and feature areas own, one operation each; a step may throw (a
 // missing object), which ends only that step. Fallback: the steps are
-// skipped.
+// skipped. The steps the feature modules own are the interfaces below.
 class ISessionReset {
 public:
     static constexpr const char* kServiceName = "framework::ISessionReset";
     virtual ~ISessionReset() = default;
-    virtual void CloseTouchMask() = 0;             // TouchMask.Close
-    virtual void ClearEntityRegistry() = 0;        // EntityRegistry.ClearAll, EntityRegistry.ResetTables
-    virtual void ResetSceneState() = 0;            // SceneState.Reset
-    virtual void ResetGuide() = 0;                 // GuideFlags.Reset, GuideRunner.Reset
-    virtual void ResetGuideSession() = 0;          // GuideSession.Reset
-    virtual void ClearItemsAndFeatureLists() = 0;  // the global item container, FeatureListHolder.Reset
-    virtual void DestroyLocalPlayer() = 0;         // the scene context's local player, destroyed and cleared
-    virtual void ClearSceneObjects() = 0;          // SceneObjects.Clear, Module94Registry.Clear
+    virtual void CloseTouchMask() = 0;       // TouchMask.Close
+    virtual void ClearEntityRegistry() = 0;  // EntityRegistry.ClearAll, EntityRegistry.ResetTables
+    virtual void ResetSceneState() = 0;      // SceneState.Reset
+    virtual void ResetGuide() = 0;           // GuideFlags.Reset, GuideRunner.Reset
+    virtual void ResetGuideSession() = 0;    // GuideSession.Reset
+    virtual void DestroyLocalPlayer() = 0;   // the scene context's local player, destroyed and cleared
+};
+
+// The session reset's item step: the item containers the features keep and
+// FeatureListHolder.Reset. Fallback: skipped.
+class IFeatureItemsReset {
+public:
+    static constexpr const char* kServiceName = "framework::IFeatureItemsReset";
+    virtual ~IFeatureItemsReset() = default;
+    virtual void ClearItemsAndFeatureLists() = 0;
+};
+
+// The session reset's scene-object step, in two parts: SceneObjects.Clear
+// (the pools of scene objects) and Module94Registry.Clear. Fallback:
+// skipped.
+class ISceneObjectsReset {
+public:
+    static constexpr const char* kServiceName = "framework::ISceneObjectsReset";
+    virtual ~ISceneObjectsReset() = default;
+    virtual void ClearSceneObjects() = 0;
+};
+class IQuestRegistryReset {
+public:
+    static constexpr const char* kServiceName = "framework::IQuestRegistryReset";
+    virtual ~IQuestRegistryReset() = default;
+    virtual void ClearQuestRegistry() = 0;
 };
 
 // The game globals' part of the session reset: the feature-state table

@@ -262,7 +262,7 @@ void Chain(Entry& e) {
         ApplyLayout(false);
     } else if (m == 30101 || m == 30102) {
         SceneState::Map30101Flag = true;
-        if (features) features->Module68UpdateForMap();
+        if (auto* module68 = Hook<IModule68MapUpdate>()) module68->Module68UpdateForMap();
         Panel(false);
         if (m == 30101) {
             e.info.kind = 7;

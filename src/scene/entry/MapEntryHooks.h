@@ -86,21 +86,30 @@ public:
 };
 
 // The state of the feature modules the entry reads: Module46's return and
-// second flags, Module44's boundary and pending flag, Module01's id list,
-// Module68's map update and Module69's value for map 30201.
+// second flags, Module44's boundary and pending flag, Module01's id list and
+// Module69's value for map 30201 (so far only Module46 answers; the others
+// keep these defaults).
 class IMapEntryFeatures {
 public:
     static constexpr const char* kServiceName = "scene::IMapEntryFeatures";
     virtual ~IMapEntryFeatures() = default;
-    virtual bool Module46ReturnFlag() const { return false; }
-    virtual void ClearModule46ReturnFlag() {}
-    virtual bool Module46SecondFlag() const { return false; }
-    virtual void ClearModule46SecondFlag() {}
+    virtual bool Module46ReturnFlag() const = 0;
+    virtual void ClearModule46ReturnFlag() = 0;
+    virtual bool Module46SecondFlag() const = 0;
+    virtual void ClearModule46SecondFlag() = 0;
     virtual float Module44Boundary() const { return 0.0f; }
     virtual void ClearModule44Pending() {}
     virtual bool Module01ListContains(int32_t) const { return false; }
-    virtual void Module68UpdateForMap() {}
     virtual int32_t Module69Value(int32_t value) const { return value; }
+};
+
+// Module68's arena switch, run when the own character enters maps 30101 and
+// 30102; none installed: nothing switches.
+class IModule68MapUpdate {
+public:
+    static constexpr const char* kServiceName = "scene::IModule68MapUpdate";
+    virtual ~IModule68MapUpdate() = default;
+    virtual void Module68UpdateForMap() = 0;
 };
 
 // The map banner table and view.

@@ -221,23 +221,26 @@ void ObjectPairPopup::OnOptionClick(engine::GameObject* clicked) {
     if (target) {
         const PlayerRef who = *target;
         const bool bothAbove = who.level >= 2 && GameState::OwnLevel() >= 2;
-        IPlayerActions* actions = popup::PlayerActions();
         if (chat) {
             Notify(popup::kChatTargetNotification, engine::Value(ChatTarget{std::to_string(who.id), who.name}));
             WindowRequest(popup::kChatClosedWindows[0], 2);
             WindowRequest(popup::kChatClosedWindows[1], 2);
         }
-        if (name == OptionText(3) && bothAbove && actions) actions->SendForId(who.id);
-        if (name == OptionText(4) && bothAbove && actions) actions->PostList(who.id, 0);
+        if (name == OptionText(3) && bothAbove)
+            if (IPartyRequests* party = popup::PartyRequests()) party->SendForId(who.id);
+        if (name == OptionText(4) && bothAbove)
+            if (IPlayerLists* lists = popup::PlayerLists()) lists->PostList(who.id, 0);
         if (name == OptionText(5)) {
-            if (actions) actions->SetPresetName(WithoutMarkers(who.name));
+            if (IPlayerActions* actions = popup::PlayerActions()) actions->SetPresetName(WithoutMarkers(who.name));
             if (who.level >= 2) WindowRequest(popup::kNamingWindow, 0);
         }
         if (name == OptionText(1)) {
-            if (actions) actions->SetSharedTarget(who.id, who.modeFlag == 1 ? 3 : 2);
+            if (IPlayerActions* actions = popup::PlayerActions())
+                actions->SetSharedTarget(who.id, who.modeFlag == 1 ? 3 : 2);
             if (bothAbove) WindowRequest(popup::kPlayerInfoWindow, 0);
         }
-        if (name == OptionText(6) && actions) actions->PostList(who.id, 1);
+        if (name == OptionText(6))
+            if (IPlayerLists* lists = popup::PlayerLists()) lists->PostList(who.id, 1);
         for (int k : {7, 8}) {
             if (name != OptionText(k)) continue;
             if (who.modeFlag == 1) {

@@ -104,23 +104,23 @@ void PlayerActionMenu::OnButtonClick(engine::GameObject* clicked) {
         const std::string& name = clicked->name();
         const PlayerRef& who = *target;
         const bool bothAbove = who.status >= 2 && GameState::OwnStatus() >= 2;
-        IPlayerActions* actions = popup::PlayerActions();
         if (name == texts[1] || name == texts[8]) {
             framework::Facade::InstanceBase().SendNotification(
                 popup::kChatTargetNotification, engine::Value(ChatTarget{std::to_string(who.id), who.name}));
             for (const char* window : popup::kMenuChatClosedWindows) WindowRequest(window, 2);
         } else if (name == texts[2]) {
-            if (bothAbove && actions) actions->SendForId(who.id);
+            if (IPartyRequests* party = bothAbove ? popup::PartyRequests() : nullptr) party->SendForId(who.id);
         } else if (name == texts[3]) {
-            if (bothAbove && actions) actions->PostList(who.id, 0);
+            if (IPlayerLists* lists = bothAbove ? popup::PlayerLists() : nullptr) lists->PostList(who.id, 0);
         } else if (name == texts[4]) {
-            if (actions) actions->SetPresetName(who.name);
+            if (IPlayerActions* actions = popup::PlayerActions()) actions->SetPresetName(who.name);
             if (who.status >= 2) WindowRequest(popup::kNamingWindow, 0);
         } else if (name == texts[0]) {
-            if (actions) actions->SetSharedTarget(who.id, SceneStateFlag() ? 3 : 2);
+            if (IPlayerActions* actions = popup::PlayerActions())
+                actions->SetSharedTarget(who.id, SceneStateFlag() ? 3 : 2);
             if (bothAbove) WindowRequest(popup::kPlayerInfoWindow, 0);
         } else if (name == texts[5]) {
-            if (actions) actions->PostList(who.id, 1);
+            if (IPlayerLists* lists = popup::PlayerLists()) lists->PostList(who.id, 1);
         }
     }
     target.reset();

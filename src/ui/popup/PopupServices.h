@@ -68,16 +68,30 @@ public:
     virtual std::string ColoredItemName(int64_t itemId) const = 0;
 };
 
-// The feature actions on another player that the player menus offer.
+// The party action on another player that the player menus offer:
+// Module97Helper.SendForId.
+class IPartyRequests {
+public:
+    static constexpr const char* kServiceName = "ui::IPartyRequests";
+    virtual ~IPartyRequests() = default;
+    virtual void SendForId(int64_t id) = 0;
+};
+
+// The list action on another player that the player menus offer:
+// Module75Helper.PostListNotification with the first (0) or second (1) of
+// Module75's list values.
+class IPlayerLists {
+public:
+    static constexpr const char* kServiceName = "ui::IPlayerLists";
+    virtual ~IPlayerLists() = default;
+    virtual void PostList(int64_t id, int32_t valueIndex) = 0;
+};
+
+// The menus' other feature values and actions on another player.
 class IPlayerActions {
 public:
     static constexpr const char* kServiceName = "ui::IPlayerActions";
     virtual ~IPlayerActions() = default;
-    // Module97Helper.SendForId.
-    virtual void SendForId(int64_t id) = 0;
-    // Module75Helper.PostListNotification with the first (0) or second (1)
-    // of Module75's list values.
-    virtual void PostList(int64_t id, int32_t valueIndex) = 0;
     // The preset name of the naming window (Module81Window.PresetName).
     virtual void SetPresetName(const std::string& name) = 0;
     // The shared player target of a feature (SharedPlayerTarget).
@@ -96,6 +110,8 @@ void GuideStart(engine::GameObject* target, int32_t mode, float delay);     // n
 void GuideEnd();                                                            // nothing
 std::optional<std::array<int32_t, 4>> ItemRow(const std::string& itemKey);  // none
 IReviveState* ReviveState();                                                // none
+IPartyRequests* PartyRequests();                                            // none
+IPlayerLists* PlayerLists();                                                // none
 IPlayerActions* PlayerActions();                                            // none
 IEntityNavigation* EntityNavigation();                                      // none
 }  // namespace popup

@@ -62,6 +62,8 @@ std::optional<std::array<int32_t, 4>> ItemRow(const std::string& itemKey) {
     return rows ? rows->GetRow(itemKey) : std::nullopt;
 }
 IReviveState* ReviveState() { return engine::Service<IReviveState>::Get(); }
+IPartyRequests* PartyRequests() { return engine::Service<IPartyRequests>::Get(); }
+IPlayerLists* PlayerLists() { return engine::Service<IPlayerLists>::Get(); }
 IPlayerActions* PlayerActions() { return engine::Service<IPlayerActions>::Get(); }
 IEntityNavigation* EntityNavigation() { return engine::Service<IEntityNavigation>::Get(); }
 

@@ -6,7 +6,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
-#include "features/Module77To85Services.h"
+#include "features/module82/Module82.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module83/Module83.h"
 #include "features/names/FeatureNames.h"
@@ -19,7 +19,7 @@ using framework::AppFacade;
 
 namespace {
 
-class Module77To85ArrivalOnTheServer : public features::test::ModuleWindowTest {
+class Module83ArrivalOnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override { return {"map"}; }
     void Register() override {
@@ -29,6 +29,8 @@ protected:
         own->MapId = 1001;
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule83();
+        InstallModule83Services();
+        InstallModule82Services();
         panelObject_ = engine::GameObject::Create("Panel");
         panel_ = panelObject_->AddComponent<Module82Panel>();
         panel_->slots.resize(Module82Panel::kSlots);
@@ -43,15 +45,13 @@ protected:
         ui::AutoTravel::Reset();
         Module83State::Reset();
     }
-    Module77To85Arrival arrival_;
-    engine::ScopedService<IModule83Arrival> arrivalSlot_{&arrival_};
     engine::Handle<engine::GameObject> panelObject_;
     engine::Handle<Module82Panel> panel_;
 };
 
 }  // namespace
 
-TEST_P(Module77To85ArrivalOnTheServer, TheTeleportGoesOutAndItsArrivalReadiesTheSkillSlots) {
+TEST_P(Module83ArrivalOnTheServer, TheTeleportGoesOutAndItsArrivalReadiesTheSkillSlots) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 11\n"
                                  "  expect Msg0011 destinationId=9\n"
@@ -76,5 +76,4 @@ TEST_P(Module77To85ArrivalOnTheServer, TheTeleportGoesOutAndItsArrivalReadiesThe
     EXPECT_EQ(server.ExpectResults(), std::vector<std::string>{"expect Msg0011 ok"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Module77To85ArrivalOnTheServer, backendtest::BothBackends(),
-                         backendtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, Module83ArrivalOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

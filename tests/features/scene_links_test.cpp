@@ -1,6 +1,9 @@
-// The links of Modules 86-100 and the debug window as the game installs
-// them: each operation reaches its target (a notification, a module's
-// state, the scene's entities and target, the own character's values).
+// The modules' installed links that reach the scene and the own character:
+// each operation reaches its target (a notification, a module's state, the
+// scene's entities and target, the own character's values). They are
+// Module95's gift window's, Module98's window's, the target button's,
+// Module96's, the debug window's, Module92's event record's and the
+// character showcase's.
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,26 +14,36 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
-#include "features/Module86To100Services.h"
+#include "features/debug/DebugNames.h"
 #include "features/debug/DebugWindow.h"
 #include "features/items/ItemRecords.h"
 #include "features/models/CharacterShowcase.h"
+#include "features/models/ModelServices.h"
+#include "features/modelviewer/ModelViewer.h"
+#include "features/module09/Module09.h"
 #include "features/module09/Module09QuantityDialog.h"
-#include "features/module100/Module100Names.h"
 #include "features/module20/Module20Data.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module66/Module66Data.h"
+#include "features/module67/Module67.h"
 #include "features/module67/Module67Names.h"
+#include "features/module75/Module75.h"
 #include "features/module75/Module75Data.h"
+#include "features/module89/Module89.h"
 #include "features/module89/Module89Window.h"
 #include "features/module92/Module92.h"
+#include "features/module93/Module93.h"
 #include "features/module93/TargetCycleButton.h"
+#include "features/module95/Module95.h"
 #include "features/module95/Module95Names.h"
 #include "features/module95/Module95Notes.h"
+#include "features/module96/Module96.h"
 #include "features/module96/Module96State.h"
 #include "features/module98/Module98Data.h"
+#include "features/module98/Module98Names.h"
 #include "features/notes/SharedNotes.h"
 #include "features/settings/EntityDisplayFilter.h"
+#include "features/settings/GameSettingsServices.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Cores.h"
@@ -54,7 +67,7 @@ I& Installed() {
     return *service;
 }
 
-class Module86To100Services : public ::testing::Test {
+class SceneLinks : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ResetItemWindows();
@@ -63,7 +76,18 @@ protected:
         own_->MapId = 20500;
         own_->Wallet->First = 321;
         framework::DataManager::Instance().LocalPlayer = own_;
-        InstallModule86To100Services();
+        InstallGameSettingsServices();
+        InstallModelServices();
+        InstallModule09Services();
+        InstallModule67Services();
+        InstallModule75Services();
+        InstallModule89Services();
+        InstallModule92Services();
+        InstallModule93Services();
+        InstallModule95Services();
+        InstallModule96Services();
+        InstallModelViewerServices();
+        InstallDebugServices();
         // The window-open requests are only recorded here (the facade's
         // start registers their command).
         framework::AppFacade::Instance();
@@ -87,7 +111,7 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own_;
 };
 
-TEST_F(Module86To100Services, TheGiftWindowsCallsReachModule20Module75AndTheRankingStage) {
+TEST_F(SceneLinks, TheGiftWindowsCallsReachModule20Module75AndTheRankingStage) {
     test::NotificationRecorder log({Module20Note::SendMsg0189.Name(), Module75Note::QueryList1.Name()});
     IModule95Windows& windows = Installed<IModule95Windows>();
     windows.Purchase(4, 1, 200001004);
@@ -98,26 +122,27 @@ TEST_F(Module86To100Services, TheGiftWindowsCallsReachModule20Module75AndTheRank
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(*order, (Module20Order{4, 200001004, 1, ""}));
 
-    EXPECT_FALSE(windows.GiftViewExists()) << "no ranking stage";
-    windows.ShowGiftView();  // nothing to show: no effect
+    IModule95GiftView& giftView = Installed<IModule95GiftView>();
+    EXPECT_FALSE(giftView.GiftViewExists()) << "no ranking stage";
+    giftView.ShowGiftView();  // nothing to show: no effect
     auto stageObject = engine::GameObject::Create("Stage");
     auto stage = stageObject->AddComponent<Module89ModelStage>();
     stage->model = engine::GameObject::Create("Model");
     stage->model->SetActive(false);
     Module89ModelStage::SetCurrent(stage.get());
-    EXPECT_TRUE(windows.GiftViewExists());
-    windows.ShowGiftView();
+    EXPECT_TRUE(giftView.GiftViewExists());
+    giftView.ShowGiftView();
     EXPECT_TRUE(stage->model->activeSelf()) << "the stage shows its model again";
     Module89ModelStage::Current = {};
 }
 
-TEST_F(Module86To100Services, TheQuantityWindowAnswersTheCellThatAskedOnce) {
-    IModule95Windows& windows = Installed<IModule95Windows>();
+TEST_F(SceneLinks, TheQuantityWindowAnswersTheCellThatAskedOnce) {
+    IQuantityWindow& quantities = Installed<IQuantityWindow>();
     std::vector<int32_t> chosen;
-    windows.OpenQuantityWindow("999999", [&](int32_t count) { chosen.push_back(count); });
+    quantities.OpenQuantityWindow("999999", [&](int32_t count) { chosen.push_back(count); });
     EXPECT_FALSE(Module09QuantityDialog::Instance()->item) << "an unknown item opens nothing";
 
-    windows.OpenQuantityWindow("100301", [&](int32_t count) { chosen.push_back(count); });
+    quantities.OpenQuantityWindow("100301", [&](int32_t count) { chosen.push_back(count); });
     Module09QuantityDialog* dialog = Module09QuantityDialog::Instance();
     ASSERT_TRUE(dialog->item);
     EXPECT_EQ(dialog->item->IdText, "100301");
@@ -132,7 +157,7 @@ TEST_F(Module86To100Services, TheQuantityWindowAnswersTheCellThatAskedOnce) {
     EXPECT_EQ(chosen, (std::vector<int32_t>{3}));
 }
 
-TEST_F(Module86To100Services, Module98ReadsTheExchangeAmountFromTheWallet) {
+TEST_F(SceneLinks, Module98ReadsTheExchangeAmountFromTheWallet) {
     IModule98Neighbours& module98 = Installed<IModule98Neighbours>();
     EXPECT_EQ(module98.ExchangeAmount(), 321);
     framework::DataManager::Instance().LocalPlayer.reset();
@@ -158,7 +183,7 @@ TEST_F(Module86To100Services, Module98ReadsTheExchangeAmountFromTheWallet) {
     EXPECT_EQ(*request, (framework::WindowOpenRequest{"Module15Window", 0, 2, {}}));
 }
 
-TEST_F(Module86To100Services, TheTargetButtonSharesTheScenesTargetAndMarks) {
+TEST_F(SceneLinks, TheTargetButtonSharesTheScenesTargetAndMarks) {
     ITargetCycleScene& scene = Installed<ITargetCycleScene>();
     auto a = AddActor(41);
     auto b = AddActor(42);
@@ -192,7 +217,7 @@ TEST_F(Module86To100Services, TheTargetButtonSharesTheScenesTargetAndMarks) {
     EXPECT_NE(scene.KindA(), scene.KindF());
 }
 
-TEST_F(Module86To100Services, Module96HidesMovesAndNamesThroughTheScene) {
+TEST_F(SceneLinks, Module96HidesMovesAndNamesThroughTheScene) {
     IModule96Scene& scene = Installed<IModule96Scene>();
     EXPECT_EQ(scene.OwnId(), 7);
     auto actor = AddActor(55);
@@ -212,17 +237,17 @@ TEST_F(Module86To100Services, Module96HidesMovesAndNamesThroughTheScene) {
     EXPECT_EQ(scene.ItemName(999999), "");
 }
 
-TEST_F(Module86To100Services, TheDebugButtonsReachTheFilterAndTheTestList) {
-    IDebugCommandTargets& targets = Installed<IDebugCommandTargets>();
+TEST_F(SceneLinks, TheDebugButtonsReachTheFilterAndTheTestList) {
+    IEntityFilterMode& filter = Installed<IEntityFilterMode>();
     for (int32_t mode : {1, 2}) {
-        targets.SetFilterMode(mode);
+        filter.SetFilterMode(mode);
         EXPECT_EQ(EntityDisplayFilter::Instance().Mode, mode);
     }
     EntityDisplayFilter::Instance().Mode = 3;
 
     Module66Data::InfoEntries.assign(25, InfoEntry{});
     test::NotificationRecorder log({framework::kWindowOpen.Name()});
-    targets.ShowTestList();
+    Installed<IModule67TestList>().ShowTestList();
     ASSERT_EQ(Module66Data::InfoEntries.size(), 20u) << "twenty entries, whatever was there";
     for (size_t i = 0; i < Module66Data::InfoEntries.size(); ++i) {
         const InfoEntry& e = Module66Data::InfoEntries[i];
@@ -236,11 +261,11 @@ TEST_F(Module86To100Services, TheDebugButtonsReachTheFilterAndTheTestList) {
     EXPECT_EQ(request->mode, 0) << "the list window toggles";
 
     framework::DataManager::Instance().LocalPlayer.reset();
-    targets.SpawnTestObject(1000);
+    Installed<IDebugCommandTargets>().SpawnTestObject(1000);
     EXPECT_EQ(ui::EntityRegistry::Get(1000), nullptr) << "no local player: nothing placed";
 }
 
-TEST_F(Module86To100Services, TheEventRecordGoesToAnOpenCountWindowOnly) {
+TEST_F(SceneLinks, TheEventRecordGoesToAnOpenCountWindowOnly) {
     IModule92EventHost& host = Installed<IModule92EventHost>();
     auto record = std::make_shared<Module20Record>();
     record->itemId = 100302;
@@ -256,7 +281,7 @@ TEST_F(Module86To100Services, TheEventRecordGoesToAnOpenCountWindowOnly) {
     EXPECT_EQ(view->Record(), record);
 }
 
-TEST_F(Module86To100Services, TheShowcaseStageHoldsTheOwnCharacterWithoutTakingItOutOfTheScene) {
+TEST_F(SceneLinks, TheShowcaseStageHoldsTheOwnCharacterWithoutTakingItOutOfTheScene) {
     own_->InScene = true;
     auto stage = engine::GameObject::Create("Stage");
     engine::Handle<engine::GameObject> holder = Installed<IShowcaseScene>().BuildModelUnder("Holder", stage.get());

@@ -1,7 +1,5 @@
-// The adapters that connect Module68 to Module75 to the features and the
-// scene around them, installed by InstallModule68To75Services (part of
-// InstallServices), and Module70's ranking row, which re-lays out
-// Module69's state row for Module71's ranking list.
+// Module70's ranking row, which re-lays out Module69's state row for
+// Module71's ranking list.
 #pragma once
 
 #include "engine/core/Value.h"
@@ -17,7 +15,5 @@ public:
     void Build() override;
     void HookB(const engine::Value& data) override;
 };
-
-void InstallModule68To75Services();
 
 }  // namespace features

@@ -1,46 +1,35 @@
-// Module70's head-up view on the main scene (map 70301, its entities, the
-// own character and the detail popup), Module73's calls into Module20's
-// count window and Module96's state, Module20's gift window's picker in
-// Module75, and Module71's ranking rows.
-#include "features/Module68To75Services.h"
-
+// What Module70 installs: its head-up view on the main scene (map 70301,
+// its entities, the own character with the link's bar and the detail popup),
+// and its ranking rows for Module71's ranking list.
 #include <memory>
 #include <string>
 
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "features/module20/Module20Data.h"
-#include "features/module20/Module20Windows.h"
+#include "features/module65/Module65PagedListWindow.h"
+#include "features/module70/Module70.h"
 #include "features/module70/Module70Data.h"
-#include "features/module73/Module73.h"
-#include "features/module73/Module73Names.h"
-#include "features/module75/Module75Data.h"
-#include "features/module92/Module92Window.h"
-#include "features/module96/Module96State.h"
+#include "features/module70/Module70RankCell.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "scene/combat/TargetSelector.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/state/SceneState.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
-#include "uikit/UIMathUtil.h"
-#include "uikit/text/UILabel.h"
 
 namespace features {
 
 namespace {
 
-namespace n = names;
 using engine::Vector3;
 
-const engine::Color kWhite(1, 1, 1, 1);
 constexpr int32_t kOwnLinkBarSeconds = 6;
-
-// ---------------------------------------------------------------- Module70
 
 std::shared_ptr<scene::SceneEntity> EntityOf(int64_t id) {
     return std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(id));
@@ -137,77 +126,21 @@ public:
     void ShowDetailPopup() override { ui::ConfigDetailPopup::Instance()->Show(10, 2); }
 };
 
-// ---------------------------------------------------------------- Module73
-
-// The item popup's use hands the item (with the shop entry the popup gave
-// it) to Module92's purchase popup, which shows it and fills itself a
-// moment later. Nothing reads Module20's page key.
-class Module73Hooks final : public IModule73Neighbours {
-public:
-    void StartDelayedItemAction(const std::shared_ptr<framework::ItemData>& item) override {
-        if (!item) return;
-        if (Module92PurchasePopup* popup = Module92PurchasePopup::Instance()) popup->Open(item);
+// Module71's ranking list (through Module65's list window) shows these
+// rows.
+struct RankCells final : IModule70RankCells {
+    void SetupModule70RankCells(ui::ScrollGrid& grid, int32_t height, int32_t width, int32_t offsetX) override {
+        grid.SetupCells<Module70RankCell>(height, width, 1, 1, 0, offsetX);
     }
-    bool Module96Active() override { return Module96State::Active; }
-    void OpenPurchaseView(const std::shared_ptr<framework::ItemData>& item) override {
-        if (item) Module20Runner::Instance()->InvokeLater(item);
-    }
-};
-
-// ---------------------------------------------------------------- Module20
-
-// The gift window's picker is Module75's; its membership test is list 1.
-class Module20Picker final : public IModule20Neighbours {
-public:
-    void OpenModule75Picker(const std::string& opener) override {
-        if (auto* picker = engine::Service<IModule75Picker>::Find()) picker->Open(opener);
-    }
-    void CloseModule75Picker() override {
-        if (auto* picker = engine::Service<IModule75Picker>::Find()) picker->Close();
-    }
-    int32_t Module75Member(int64_t id) override { return Module75Helper::IsInList1(id) ? 1 : 0; }
 };
 
 }  // namespace
 
-void Module70RankCell::Build() {
-    Module69StateRow::Build();
-    struct Place {
-        uikit::UILabel* label;
-        Vector3 position;
-    };
-    const Place places[] = {{NumberLabel.get(), {113, -2, 0}},
-                            {NameLabel.get(), {222, -2, 0}},
-                            {GroupLabel.get(), {361, -2, 0}},
-                            {PointsLabel.get(), {504, -2, 0}},
-                            {RowValueLabel.get(), {649, 0, 0}}};
-    for (const Place& place : places) {
-        if (!place.label) continue;
-        place.label->SetColor(kWhite);
-        place.label->SetPivot(uikit::UIElementPivot::Center);
-        place.label->transform()->SetLocalPosition(place.position);
-    }
-    if (Background) {
-        Background->SetSpriteName(n::kModule70RankLineSprite);
-        Background->transform()->SetLocalPosition(Vector3(337, -24, 0));
-        Background->SetDimensions(735, 12);
-    }
-}
-
-void Module70RankCell::HookB(const engine::Value& data) {
-    Module69StateRow::HookB(data);
-    for (uikit::UILabel* label : {LevelLabel.get(), NumberLabel.get(), NameLabel.get(), GroupLabel.get(),
-                                  PointsLabel.get(), RowValueLabel.get()})
-        if (label) label->SetColor(kWhite);
-}
-
-void InstallModule68To75Services() {
-    static Module70Scene module70Scene;
-    if (!engine::Service<IModule70Scene>::Installed()) engine::Service<IModule70Scene>::Install(&module70Scene);
-    static Module73Hooks module73;
-    if (!engine::Service<IModule73Neighbours>::Installed()) engine::Service<IModule73Neighbours>::Install(&module73);
-    static Module20Picker module20;
-    if (!engine::Service<IModule20Neighbours>::Installed()) engine::Service<IModule20Neighbours>::Install(&module20);
+void InstallModule70Services() {
+    static Module70Scene scene;
+    if (!engine::Service<IModule70Scene>::Installed()) engine::Service<IModule70Scene>::Install(&scene);
+    static RankCells rankCells;
+    if (!engine::Service<IModule70RankCells>::Installed()) engine::Service<IModule70RankCells>::Install(&rankCells);
 }
 
 }  // namespace features

@@ -1,5 +1,8 @@
-#include "features/GuideWorldServices.h"
-
+// The guide's world in the game: what the guide and story sequences ask of
+// the scene, the main screen's HUD, the camera rig, the movement pad's hint,
+// the periodic action service and the item panels, each call passed to the
+// part that does it. A test scene may install its own world over it. Main
+// thread only.
 #include <string>
 #include <utility>
 
@@ -9,6 +12,8 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
+#include "features/guide/GuideWorld.h"
+#include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
 #include "framework/channels/EventChannel.h"
@@ -150,10 +155,6 @@ public:
 IGuideWorld& GameGuideWorld() {
     static GameWorld world;
     return world;
-}
-
-void InstallGuideWorldServices() {
-    if (!engine::Service<IGuideWorld>::Installed()) engine::Service<IGuideWorld>::Install(&GameGuideWorld());
 }
 
 }  // namespace features

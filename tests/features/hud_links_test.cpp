@@ -1,7 +1,8 @@
-// The adapters between the modules 77 to 85 and the features around them:
-// each operation reaches its target; the feature jump's name entry opens
-// the name entry window for its item; the character view's reveal and
-// badge rules.
+// The installed links around the main screen: the arrival after a teleport
+// reaches the skill panel and the overlays, Module82's map panels reach
+// Module69's counter, Module01's list and Module03's panel, the character
+// module's follow-up window; the feature jump's name entry opens the name
+// entry window for its item; the character view's reveal and badge rules.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,17 +14,22 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
-#include "features/Module77To85Services.h"
-#include "features/Services.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module24/Module24.h"
+#include "features/module65/Module65.h"
 #include "features/module65/Module65Window.h"
+#include "features/module69/Module69.h"
 #include "features/module69/Module69Data.h"
+#include "features/module78/Module78.h"
+#include "features/module78/Module78Data.h"
 #include "features/module78/Module78Names.h"
 #include "features/module78/Module78Window.h"
+#include "features/module82/Module82.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Windows.h"
+#include "features/module83/Module83.h"
 #include "features/module83/Module83Names.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -42,7 +48,7 @@ namespace n = features::names;
 
 namespace {
 
-class Module77To85Services : public ::testing::Test {
+class HudLinks : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::test::Reset();
@@ -85,12 +91,16 @@ std::shared_ptr<framework::ItemData> JumpItem(int32_t jumpId, const std::string&
 
 }  // namespace
 
-TEST_F(Module77To85Services, TheArrivalMakesTheSkillSlotsReadyAndItsOverlayPointsOpenTheirOverlays) {
+TEST_F(HudLinks, TheArrivalMakesTheSkillSlotsReadyAndItsOverlayPointsOpenTheirOverlays) {
     auto holder = engine::GameObject::Create("Panel");
     engine::Handle<Module82Panel> panel = holder->AddComponent<Module82Panel>();
     panel->slots.resize(Module82Panel::kSlots);
     Module82Panel::current = panel.get();
-    Module77To85Arrival arrival;
+    InstallModule83Services();
+    InstallModule82Services();
+    InstallModule24Services();
+    InstallModule65Services();
+    IModule83Arrival& arrival = *engine::Service<IModule83Arrival>::Find();
     // An arrival on a hub map (attachments cleared) and on another map
     // (periodic action stopped) both make slots 1-4 ready; slot 0 stays.
     for (int32_t map : {28100, 28740, 1001}) {
@@ -113,25 +123,31 @@ TEST_F(Module77To85Services, TheArrivalMakesTheSkillSlotsReadyAndItsOverlayPoint
     EXPECT_EQ(request->windowName, n::kModule83GuideWindow);
 }
 
-TEST_F(Module77To85Services, TheMapPanelHooksReachModule69Module01AndTheCharacterHooksTheFollowUpWindow) {
-    Module77To85MapPanelHooks hooks;
+TEST_F(HudLinks, TheMapPanelHooksReachModule69Module01AndTheCharacterHooksTheFollowUpWindow) {
+    InstallModule69Services();
+    InstallModule82Services();
+    IModule69MapCounter* counter = engine::Service<IModule69MapCounter>::Find();
+    IModule82MapPanelHooks* hooks = engine::Service<IModule82MapPanelHooks>::Find();
+    ASSERT_TRUE(counter && hooks);
     // The adjust step of the panels sets Module69's counter to 1.
     for (int32_t before : {0, 1, 7}) {
         Module69Data::Counter = before;
-        EXPECT_EQ(hooks.AdjustModule69Counter(), 1) << before;
+        EXPECT_EQ(counter->AdjustModule69Counter(), 1) << before;
     }
     struct Listed {
         int32_t map;
         bool listed;
     };
     for (const Listed& c : std::vector<Listed>{{29110, true}, {28700, true}, {40001, false}, {0, false}})
-        EXPECT_EQ(hooks.Module01Listed(c.map), c.listed) << c.map;
-    hooks.CleanUpModule03Panel(nullptr);  // an absent panel is skipped
+        EXPECT_EQ(hooks->Module01Listed(c.map), c.listed) << c.map;
+    hooks->CleanUpModule03Panel(nullptr);  // an absent panel is skipped
 
     // The first payload-less reply opens the paged window for the pending
     // jumps 1400-1402 only.
-    Module77To85CharacterHooks character;
-    EXPECT_FALSE(character.HasModeSelector());
+    InstallModule78Services();
+    IModule78Hooks* character = engine::Service<IModule78Hooks>::Find();
+    ASSERT_NE(character, nullptr);
+    EXPECT_FALSE(character->HasModeSelector());
     struct FollowUp {
         int32_t jumpId;
         bool opened;
@@ -141,22 +157,22 @@ TEST_F(Module77To85Services, TheMapPanelHooksReachModule69Module01AndTheCharacte
          std::vector<FollowUp>{{1400, true, 0}, {1402, true, 2}, {1403, false, 0}, {998, false, 0}}) {
         FeatureJumpDispatcher::ResetForTests();
         FeatureJumpDispatcher::Instance().entry = JumpItem(c.jumpId, "", 0);
-        character.OpenAfterReply();
+        character->OpenAfterReply();
         EXPECT_EQ(FeatureJumpDispatcher::pagedWindowRequested, c.opened) << c.jumpId;
         EXPECT_EQ(FeatureJumpDispatcher::pagedWindowPage, c.page) << c.jumpId;
     }
 }
 
-TEST_F(Module77To85Services, TheNameEntryJumpOpensTheWindowForItsItemAndTogglesTheBagAway) {
+TEST_F(HudLinks, TheNameEntryJumpOpensTheWindowForItsItemAndTogglesTheBagAway) {
     // What the dispatcher hands on.
-    struct Targets : IFeatureJumpTargets {
+    struct Targets : ITextEntryJumpTarget {
         std::vector<TextEntryRequest> opened;
         void OpenTextEntry(const std::string& kind, int32_t id, const std::string& source) override {
             opened.push_back({kind, id, source});
         }
     } targets;
     {
-        engine::ScopedService<IFeatureJumpTargets> slot(&targets);
+        engine::ScopedService<ITextEntryJumpTarget> slot(&targets);
         EXPECT_TRUE(FeatureJumpDispatcher::Instance().JumpById(
             JumpItem(jump_names::NameEntryJumpId, n::kModule82TextEntryRenameKind, 14)));
     }
@@ -228,7 +244,7 @@ TEST(Module78ViewRules, ASlotChangeRevealsOnlyTheDisplaySlotsAndTheBadgeOnlyTheT
         EXPECT_EQ(Module78Badge::PlacementFor(k.variant), k.placement) << k.variant;
 }
 
-TEST_F(Module77To85Services, TheBadgeHolderIsMadeOnceAndHideRemovesIt) {
+TEST_F(HudLinks, TheBadgeHolderIsMadeOnceAndHideRemovesIt) {
     own_->Camp = 2;
     Module78Badge::Show(root_.get());
     ASSERT_TRUE(Module78Badge::holder);

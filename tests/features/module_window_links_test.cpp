@@ -1,10 +1,10 @@
-// The adapters of Module68 to Module75: Module70's ranking row of Module71's
-// list (all white, re-laid out, a separator line), Module73's calls into
-// Module96's state and Module20's count window, Module20's picker in
-// Module75, Module65's calls into Module44's popup queue and Module52's name
-// panel, Module70's scene with the own link's bar, Module73's use of an
-// item in Module92's purchase popup, and the HUD's panels of Module70 and
-// Module71.
+// The modules' installed links that reach windows: Module70's ranking row
+// of Module71's list (all white, re-laid out, a separator line), Module73's
+// calls into Module96's state and Module20's count window, Module20's
+// picker in Module75, Module65's calls into Module44's popup queue and
+// Module52's name panel, Module70's scene with the own link's bar,
+// Module73's use of an item in Module92's purchase popup, and the HUD's
+// panels of Module70 and Module71.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +15,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
-#include "features/Module68To75Services.h"
-#include "features/Services.h"
 #include "features/module20/Module20Data.h"
 #include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
+#include "features/module44/Module44.h"
 #include "features/module44/Module44Data.h"
 #include "features/module52/Module52.h"
 #include "features/module65/Module65Data.h"
@@ -29,17 +28,21 @@
 #include "features/module70/Module70.h"
 #include "features/module70/Module70Data.h"
 #include "features/module70/Module70Hud.h"
+#include "features/module70/Module70Names.h"
+#include "features/module70/Module70RankCell.h"
 #include "features/module71/Module71.h"
 #include "features/module71/Module71Window.h"
 #include "features/module72/Module72.h"
 #include "features/module73/Module73.h"
 #include "features/module73/Module73Names.h"
+#include "features/module75/Module75.h"
 #include "features/module75/Module75Data.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module92/Module92.h"
 #include "features/module92/Module92Names.h"
 #include "features/module92/Module92Shared.h"
 #include "features/module92/Module92Window.h"
+#include "features/module96/Module96.h"
 #include "features/module96/Module96State.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -60,7 +63,7 @@ namespace {
 
 const engine::Color kWhite(1, 1, 1, 1);
 
-class Module68To75Adapters : public features::test::ModuleWindowTest {
+class ModuleWindowLinks : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
         Module65Data::ResetForTests();
@@ -72,15 +75,20 @@ protected:
         RegisterModule71();
         RegisterModule92();
         ui::GameObjectUtil::ResetCache();
-        InstallModule68To75Services();
+        InstallModule70Services();
+        InstallModule73Services();
+        InstallModule75Services();
+        InstallModule96Services();
         scene_ = engine::Service<IModule70Scene>::Find();
         module73_ = engine::Service<IModule73Neighbours>::Find();
+        module96_ = engine::Service<IModule96Activity>::Find();
         module20_ = engine::Service<IModule20Neighbours>::Find();
     }
     void RegisterProxies() override {}
     void Unregister() override {
         if (scene_) engine::Service<IModule70Scene>::Uninstall(scene_);
         if (module73_) engine::Service<IModule73Neighbours>::Uninstall(module73_);
+        if (module96_) engine::Service<IModule96Activity>::Uninstall(module96_);
         if (module20_) engine::Service<IModule20Neighbours>::Uninstall(module20_);
         Module96State::Active = false;
         scene::ActionProgressBar::Instance().End(false, false);
@@ -101,6 +109,7 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own_;
     IModule70Scene* scene_ = nullptr;
     IModule73Neighbours* module73_ = nullptr;
+    IModule96Activity* module96_ = nullptr;
     IModule20Neighbours* module20_ = nullptr;
 };
 
@@ -114,7 +123,7 @@ struct FakePicker : IModule75Picker {
 
 }  // namespace
 
-TEST_P(Module68To75Adapters, Module70RankRowsAreWhiteReLaidOutAndLinedAlsoForTheOwnRow) {
+TEST_P(ModuleWindowLinks, Module70RankRowsAreWhiteReLaidOutAndLinedAlsoForTheOwnRow) {
     Module65StateOf(*own_).Id = 9;
     Module65State state;
     state.Id = 9;
@@ -146,11 +155,12 @@ TEST_P(Module68To75Adapters, Module70RankRowsAreWhiteReLaidOutAndLinedAlsoForThe
     EXPECT_EQ(row->Background->GetHeight(), 12);
 }
 
-TEST_P(Module68To75Adapters, Module73ReachesModule96AndModule20sCountWindow) {
+TEST_P(ModuleWindowLinks, Module73ReachesModule96AndModule20sCountWindow) {
     ASSERT_NE(module73_, nullptr);
-    EXPECT_FALSE(module73_->Module96Active());
+    ASSERT_NE(module96_, nullptr);
+    EXPECT_FALSE(module96_->Module96Active());
     Module96State::Active = true;
-    EXPECT_TRUE(module73_->Module96Active());
+    EXPECT_TRUE(module96_->Module96Active());
 
     module73_->OpenPurchaseView(nullptr);
     EXPECT_EQ(Module20Runner::Existing(), nullptr) << "no item opens nothing";
@@ -165,7 +175,7 @@ TEST_P(Module68To75Adapters, Module73ReachesModule96AndModule20sCountWindow) {
     Pump();
 }
 
-TEST_P(Module68To75Adapters, Module70SeesTheOwnCharacterAndOpensTheDetailPopupOnce) {
+TEST_P(ModuleWindowLinks, Module70SeesTheOwnCharacterAndOpensTheDetailPopupOnce) {
     ASSERT_NE(scene_, nullptr);
     own_->Field13 = 0;
     EXPECT_EQ(scene_->OwnEntityId(), 5);
@@ -189,7 +199,7 @@ TEST_P(Module68To75Adapters, Module70SeesTheOwnCharacterAndOpensTheDetailPopupOn
 // The link onto the own character stands it at the link's ground point
 // under a six-second bar on the screen's UI object; the link's removal
 // ends the bar.
-TEST_P(Module68To75Adapters, TheOwnLinksBarStandsOnTheScreenForSixSecondsUntilTheLinkGoes) {
+TEST_P(ModuleWindowLinks, TheOwnLinksBarStandsOnTheScreenForSixSecondsUntilTheLinkGoes) {
     ASSERT_NE(scene_, nullptr);
     scene_->BeginOwnLink(10, 20);  // no own entity: nothing
     EXPECT_FALSE(scene::ActionProgressBar::Instance().IsRunning());
@@ -218,7 +228,7 @@ TEST_P(Module68To75Adapters, TheOwnLinksBarStandsOnTheScreenForSixSecondsUntilTh
 
 // The item popup's use reaches Module92's purchase popup, which shows the
 // item and its shop entry's price a moment later.
-TEST_P(Module68To75Adapters, Module73sItemUseOpensModule92sPurchasePopupWithTheItem) {
+TEST_P(ModuleWindowLinks, Module73sItemUseOpensModule92sPurchasePopupWithTheItem) {
     ASSERT_NE(module73_, nullptr);
     module73_->StartDelayedItemAction(nullptr);
     EXPECT_FALSE(ui::ComponentRegistry::Instance().Get(n::kModule92PurchasePopupName, false))
@@ -243,7 +253,7 @@ TEST_P(Module68To75Adapters, Module73sItemUseOpensModule92sPurchasePopupWithTheI
 
 // The HUD's map panels make Module70's event panel on map 70301 and
 // Module71's rank board on maps 30501 and 30502 by their class names.
-TEST_P(Module68To75Adapters, TheHudsMapPanelsMakeModule70sEventPanelAndModule71sRankBoard) {
+TEST_P(ModuleWindowLinks, TheHudsMapPanelsMakeModule70sEventPanelAndModule71sRankBoard) {
     Module82MapPanels panels(root_->gameObject());
     using P = Module82MapPanels;
     EXPECT_EQ(P::RuleFor(1, 70301, false).show, P::Module70Panel);
@@ -259,7 +269,7 @@ TEST_P(Module68To75Adapters, TheHudsMapPanelsMakeModule70sEventPanelAndModule71s
     Pump();
 }
 
-TEST_P(Module68To75Adapters, Module20sGiftWindowPicksInModule75sFirstList) {
+TEST_P(ModuleWindowLinks, Module20sGiftWindowPicksInModule75sFirstList) {
     ASSERT_NE(module20_, nullptr);
     FakePicker picker;
     engine::ScopedService<IModule75Picker> slot(&picker);
@@ -274,19 +284,21 @@ TEST_P(Module68To75Adapters, Module20sGiftWindowPicksInModule75sFirstList) {
     EXPECT_EQ(module20_->Module75Member(43), 0) << "not in the first list: the gift window warns";
 }
 
-TEST_P(Module68To75Adapters, Module65ReachesModule44Module52AndTheRankRowsOfModule70) {
-    InstallModule69NeighbourServices();
-    auto* neighbours = engine::Service<IModule65Neighbours>::Find();
-    auto* cells = engine::Service<IModule65StateCells>::Find();
-    ASSERT_TRUE(neighbours && cells);
+TEST_P(ModuleWindowLinks, Module65ReachesModule44Module52AndTheRankRowsOfModule70) {
+    InstallModule44Services();
+    InstallModule52Services();
+    auto* popups = engine::Service<IModule44Popups>::Find();
+    auto* panel = engine::Service<IModule52NamePanel>::Find();
+    auto* cells = engine::Service<IModule70RankCells>::Find();
+    ASSERT_TRUE(popups && panel && cells);
 
-    neighbours->AddModule44Popup("module44_pic");
+    popups->AddModule44Popup("module44_pic");
     ASSERT_TRUE(Module44Data::popups);
     EXPECT_EQ(Module44Data::popups->size(), 1u);
-    neighbours->CloseModule52Panel();  // no panel: nothing to close
+    panel->CloseModule52Panel();  // no panel: nothing to close
     Module52NameDialog::Instance();
     Pump();
-    neighbours->CloseModule52Panel();
+    panel->CloseModule52Panel();
     Pump();
     EXPECT_FALSE(Module52NameDialog::instance) << "the taken name closes Module52's panel";
 
@@ -302,10 +314,9 @@ TEST_P(Module68To75Adapters, Module65ReachesModule44Module52AndTheRankRowsOfModu
     grid.Destroy();
     Pump();
 
-    engine::Service<IModule65Neighbours>::Uninstall(neighbours);
-    engine::Service<IModule65StateCells>::Uninstall(cells);
-    if (auto* board = engine::Service<IModule68Board>::Find()) engine::Service<IModule68Board>::Uninstall(board);
-    if (auto* m72 = engine::Service<IModule72Neighbours>::Find()) engine::Service<IModule72Neighbours>::Uninstall(m72);
+    engine::Service<IModule44Popups>::Uninstall(popups);
+    engine::Service<IModule52NamePanel>::Uninstall(panel);
+    engine::Service<IModule70RankCells>::Uninstall(cells);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Module68To75Adapters, backendtest::BothBackends(), backendtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, ModuleWindowLinks, backendtest::BothBackends(), backendtest::BackendName);

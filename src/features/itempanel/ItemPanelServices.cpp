@@ -1,10 +1,9 @@
-// The guide's item panels: the item hooks of the guide session raise the
-// item detail panel.
+#include "features/itempanel/ItemPanelServices.h"
+
 #include <functional>
 #include <string>
 
 #include "engine/core/Service.h"
-#include "features/Services.h"
 #include "features/guidance/GuideSession.h"
 #include "features/itempanel/EntryDetailPanel.h"
 #include "framework/text/Texts.h"
@@ -15,6 +14,8 @@ namespace {
 
 constexpr int32_t kGuidedTitleId = 106001;
 
+// The guide's item panels: the item hooks of the guide session raise the
+// item detail panel.
 class GuideItemPanels final : public IGuideItemPanels {
 public:
     void Show(const std::string& id, const std::string& text, bool showClose, bool autoAction,
@@ -49,9 +50,30 @@ private:
 
 }  // namespace
 
-void InstallGuidePanelServices() {
+void ItemOfferPanel::ShowOffer(const std::string& itemId, const std::string& caption, engine::Callback<void()> onAction,
+                               engine::Callback<void()> onClosed) {
+    EntryDetailPanel* panel = EntryDetailPanel::CreateInstance();
+    if (!panel) {
+        IModule12Hooks::ShowOffer(itemId, caption, onAction, onClosed);
+        if (onClosed) onClosed();
+        return;
+    }
+    panel->onDismissed = [onClosed] {
+        if (onClosed) onClosed();
+    };
+    panel->Show(
+        "", itemId, caption,
+        [onAction] {
+            if (onAction) onAction();
+        },
+        true, false, false);
+}
+
+void InstallItemPanelServices() {
     static GuideItemPanels panels;
     if (!engine::Service<IGuideItemPanels>::Installed()) engine::Service<IGuideItemPanels>::Install(&panels);
+    static ItemOfferPanel offerPanel;
+    if (!engine::Service<IModule12Hooks>::Installed()) engine::Service<IModule12Hooks>::Install(&offerPanel);
 }
 
 }  // namespace features

@@ -1,0 +1,58 @@
+// What the debug window installs: its test buttons' targets in the scene
+// (a test object placed next to the own character, the unused assets
+// collected, a walk and the action indicator at a point).
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/io/Resources.h"
+#include "features/debug/DebugNames.h"
+#include "features/debug/DebugWindow.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "scene/entity/MapObjectSpawner.h"
+#include "scene/main/MainScene.h"
+#include "scene/services/ActionIndicator.h"
+#include "ui/util/EntityRegistry.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using framework::EntityKind;
+
+const std::shared_ptr<framework::LocalPlayerData>& Own() { return framework::DataManager::Instance().LocalPlayer; }
+
+class DebugTargets final : public IDebugCommandTargets {
+public:
+    void SpawnTestObject(int64_t id) override {
+        const auto& own = Own();
+        if (!own) {
+            engine::Debug::LogWarning("debug: no local player to place a test object by");
+            return;
+        }
+        auto data = std::make_shared<scene::PlacedObjectData>();
+        data->EntityId = id;
+        data->Kind = EntityKind::Kind2049;
+        data->KindText = n::kDebugSpawnKindText;
+        data->ModelName = n::kDebugSpawnModel;
+        data->MapX = own->MapX;
+        data->MapY = own->MapY;
+        ui::EntityRegistry::CreatePlacedModel(data);
+    }
+    void Collect() override { engine::Resources::UnloadUnusedAssets(); }
+    void WalkTo(int32_t x, int32_t y) override {
+        if (scene::MainScene* main = scene::MainScene::Current()) main->WalkLocalPlayerTo(float(x), float(y));
+    }
+    void ShowIndicator(float x, float y) override { scene::ActionIndicator::Instance().ShowAt(true, x, y); }
+};
+
+}  // namespace
+
+void InstallDebugServices() {
+    static DebugTargets targets;
+    if (!engine::Service<IDebugCommandTargets>::Installed()) engine::Service<IDebugCommandTargets>::Install(&targets);
+}
+
+}  // namespace features

@@ -1,0 +1,64 @@
+#include "features/guidance/GuidanceServices.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Service.h"
+#include "features/guidance/GuideSession.h"
+#include "framework/data/DataManager.h"
+#include "scene/player/PlayerLook.h"
+#include "scene/services/FeatureEntryList.h"
+#include "ui/GameServices.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+
+namespace features {
+
+namespace {
+
+// The next-feature hint on the main screen: its view under the UI root (the
+// main screen's panel object when that exists), the guide's feature icons,
+// two of the switch message's switches, the window manager's dimming mask
+// and the own character's attachment value.
+class FeatureEntryHost : public scene::IFeatureEntryHost {
+public:
+    engine::GameObject* ViewParent() override { return ui::UIRoots::UIRoot(); }
+    std::optional<std::string> FeatureIcon(const std::string& name) const override {
+        return GuideSession::GetFeatureIcon(name);
+    }
+    bool FeatureSwitch(int32_t which) const override {
+        return which == 0 ? ui::GameGlobals::ShowSwitchEntryA : ui::GameGlobals::ShowSwitchEntryB;
+    }
+    void SetMask(bool show) override { ui::WindowManager::ShowBackdrop(0, show); }
+    int32_t AttachmentValue() const override {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        return own ? scene::LookOf(*own).attachmentValue : 0;
+    }
+};
+
+// The game globals' and the start-up's view of the guide session: the
+// openings they report go to the next-feature hint once the server's list
+// of open features has arrived.
+class GuideHooks : public ui::IGuideHooks {
+public:
+    void LoadSettings() override { GuideSession::LoadConfig(); }
+    void RunDeferredStep() override { GuideSession::RunDeferred(); }
+    bool FeatureEntryListActive() const override { return scene::FeatureEntryList::ready; }
+    void OnFeatureOpened(const std::string& name) override {
+        scene::FeatureEntryList::Instance().OnFeatureOpened(name);
+    }
+};
+
+}  // namespace
+
+void InstallGuidanceServices() {
+    // Before the modules: Module82's own host of the hint is installed only
+    // where none is.
+    static FeatureEntryHost featureEntryHost;
+    engine::Service<scene::IFeatureEntryHost>::Install(&featureEntryHost);
+    static GuideHooks guideHooks;
+    engine::Service<ui::IGuideHooks>::Install(&guideHooks);
+}
+
+}  // namespace features

@@ -1,0 +1,113 @@
+// What the scene-instance feature installs: its panels as the request hub's
+// replies reach them, the info panel's rows targeting the entity they stand
+// for, and Module77's popup.
+#include "features/instance/InstanceServices.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
+#include "features/instance/InfoPanel.h"
+#include "features/instance/InstanceLobby.h"
+#include "features/instance/InstancePanels.h"
+#include "features/module77/Module77Data.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/RequestHub.h"
+#include "framework/data/EntityData.h"
+#include "net/messages/Msg0228.h"
+#include "net/messages/Msg0229.h"
+#include "net/messages/Msg0241.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/main/MainScene.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/widgets/SpriteButton.h"
+
+namespace features {
+
+namespace {
+
+// The scene-instance panels as the request hub's replies reach them: the
+// progress view takes the stage goals, the record and the stage update;
+// the timer panel takes the record.
+class InstanceHubViews final : public IHubInstanceViews {
+public:
+    bool ProgressPanelAlive() override { return InstanceProgressView::Instance() != nullptr; }
+    void ProgressPanelApply(const net::Msg0229& m) override {
+        if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetStage(m);
+    }
+    void ApplyRecord(const net::Msg0228& m) override {
+        if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetProgress(m);
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->ApplyProgress(m);
+    }
+    void ApplyStageUpdate(const net::Msg0241& m) override {
+        if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetScore(m);
+    }
+    bool EnterWindowExists() override { return InstanceEnterWindow::Instance() != nullptr; }
+    // The tick panel of the request hub's cards is the timer panel: the
+    // goal reply gives its number, the wave reply its progress line (the
+    // line of the full record's wave numbers).
+    bool TickPanelAlive() override { return InstanceTimerPanel::Instance() != nullptr; }
+    void TickPanelShowGoals(const net::Msg0229& m) override {
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->SetNumber(m);
+    }
+    void TickPanelShowWave(int32_t wave, int32_t waves) override {
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->ShowWave(wave, waves);
+    }
+    // The attempt window takes the entry's price kept by the hub.
+    void AttemptWindowRefresh() override {
+        const HubEntryInfo& info = HubViewState::EntryInfo;
+        AttemptPurchaseWindow::quotedCost = info.RequiredValue;
+        AttemptPurchaseWindow::quotedMax = info.ExtraValue;
+        if (AttemptPurchaseWindow* window = AttemptPurchaseWindow::Instance()) window->Refresh();
+    }
+    // The enter window selects the entry's map and highlights the tier of
+    // the entry's digit (3 and 4 both the fourth). The hub asks only for a
+    // party member who does not lead, who cannot switch tiers.
+    void EnterWindowApplySelection(int32_t id) override {
+        InstanceEnterWindow* window = InstanceEnterWindow::Instance();
+        if (!window) return;
+        for (auto& tab : window->tabs)
+            if (tab)
+                if (auto collider = tab->gameObject()->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
+        window->SelectMap(id);
+        const int32_t digit = HubViewState::EntryDigit;
+        window->HighlightTier(digit >= 0 && digit <= 4 ? digit : -1);
+    }
+};
+
+// Only an entity whose record allows a touch to target it; the main scene's
+// entity-tap flag keeps the automatic targeting off that choice.
+class InfoRowTargets final : public IInfoRowTargets {
+public:
+    bool TargetEntity(int64_t entityId) override {
+        auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(entityId));
+        scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+        if (!entity || !player) return false;
+        const framework::EntityData* data = entity->GetData();
+        if (!data || !data->Targetable) return false;
+        scene::MainScene::tapOnEntity = true;
+        player->SetTarget(entity);
+        return true;
+    }
+};
+
+// Module77's claim of an entry's last reward shows the instance feature's
+// popup.
+struct Popup final : IModule77Popup {
+    void ShowPopup(int32_t index) override { Module77Popup::Instance()->ShowIndex(index); }
+};
+
+}  // namespace
+
+void InstallInstanceViewServices() {
+    static InstanceHubViews instanceViews;
+    if (!engine::Service<IHubInstanceViews>::Installed()) engine::Service<IHubInstanceViews>::Install(&instanceViews);
+    static InfoRowTargets infoRows;
+    if (!engine::Service<IInfoRowTargets>::Installed()) engine::Service<IInfoRowTargets>::Install(&infoRows);
+    static Popup module77Popup;
+    if (!engine::Service<IModule77Popup>::Installed()) engine::Service<IModule77Popup>::Install(&module77Popup);
+}
+
+}  // namespace features

@@ -1,0 +1,60 @@
+// What Module21 installs: its store (container 7) fed by the item module's
+// lists, the store's step of the session reset, and the game-wide top-up
+// switch for Module99's shortfalls.
+#include <string>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "features/module21/Module21.h"
+#include "features/module21/Module21Data.h"
+#include "features/module21/Module21PayNotes.h"
+#include "features/module88/Module88.h"
+#include "features/module99/Module99.h"
+#include "framework/mvc/Services.h"
+#include "net/messages/Msg0035.h"
+
+namespace features {
+
+namespace {
+
+// The store from the item module's whole list, changes and removals.
+class StoreItems final : public IModule21Store {
+public:
+    void StoreLoadAll(const net::Msg0035& m) override { Module21Data::LoadAll(m.entries); }
+    void StoreUpdate(const ItemGroupList& list) override {
+        for (const auto& e : list)
+            if (e) Module21Data::Store(e->index, std::stoi(e->id), e->amount, e->state, nullptr);
+        Module21Data::NotifyChanged();
+    }
+    void StoreRemove(const ItemGroupList& list) override {
+        std::vector<int32_t> keys;
+        for (const auto& e : list)
+            if (e) keys.push_back(e->index);
+        Module21Data::RemoveKeys(keys);
+    }
+};
+
+// A second login starts with an empty store.
+struct StoreReset final : framework::IFeatureItemsReset {
+    void ClearItemsAndFeatureLists() override { Module21Data::Reset(); }
+};
+
+// Module99's shortfalls open the top-up window only while the game-wide
+// top-up switch is on.
+struct Module99Host final : IModule99Neighbours {
+    bool TopUpAllowed() override { return Module21PayEntry::Enabled; }
+};
+
+}  // namespace
+
+void InstallModule21Services() {
+    static StoreItems store;
+    engine::Service<IModule21Store>::Install(&store);
+    static StoreReset reset;
+    engine::Service<framework::IFeatureItemsReset>::Install(&reset);
+    static Module99Host module99Host;
+    if (!engine::Service<IModule99Neighbours>::Installed())
+        engine::Service<IModule99Neighbours>::Install(&module99Host);
+}
+
+}  // namespace features

@@ -1,0 +1,81 @@
+// What Module65 installs: its part of the server-time sync, its single
+// windows (the swipe contest and the event panel), the list windows and the
+// map event's overlay for its proxy and window, the list window's ranking
+// views, and its overlay at Module83's second overlay point.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "features/messages/MessageCopy.h"
+#include "features/module65/Module65.h"
+#include "features/module65/Module65EventPanel.h"
+#include "features/module65/Module65ListWindows.h"
+#include "features/module65/Module65Records.h"
+#include "features/module65/Module65Swipe.h"
+#include "features/module65/Module65Window.h"
+#include "features/module83/Module83.h"
+#include "features/world/MapOverlay.h"
+#include "framework/mvc/Services.h"
+#include "net/messages/Msg0615.h"
+
+namespace features {
+
+namespace {
+
+// Module65's proxy reaches its single windows through these.
+struct SingleWindows final : IModule65SingleWindows {
+    bool SwipeIsOpen() const override { return Module65SwipeWindow::Instance() != nullptr; }
+    void SwipeOpen() override { Module65SwipeWindow::Open(); }
+    void SwipeShowScores(int32_t a, int32_t b, int32_t c) override { Module65SwipeWindow::ShowScores(a, b, c); }
+    void SwipeShowEntries(const std::vector<Module69Entry>& entries) override {
+        Module65SwipeWindow::ShowEntries(entries);
+    }
+    void SwipeStartCountdown(int32_t seconds) override { Module65SwipeWindow::StartCountdown(seconds); }
+    void SwipeStartSwiping() override { Module65SwipeWindow::StartSwiping(); }
+    void SwipeShowResult() override { Module65SwipeWindow::ShowResult(); }
+    void SwipeCloseLater() override { Module65SwipeWindow::CloseLater(); }
+    void UpdateEventPanel(const net::Msg0615& message) override {
+        if (Module65EventPanel::Instance()) Module65EventPanel::Update(CopyMessage(message));
+    }
+};
+
+// The proxy's and the window's view of the list windows.
+struct ListWindows final : IModule65ListWindows {
+    bool EntryWindowIsOpen() const override { return Module65EntryWindowIsOpen(); }
+    void ShowListWindow() override { Module65ShowListWindow(); }
+};
+
+// The map event opens the map overlay with its data.
+struct MapEventOverlay final : IModule65MapOverlay {
+    void ShowMapOverlay(int32_t seconds, const std::string& first, const std::string& second, int32_t kind) override {
+        if (MapOverlay* overlay = MapOverlay::Open()) overlay->SetData(seconds, first, second, kind);
+    }
+};
+
+// The arrival at Module83's second overlay point shows the overlay.
+struct ArrivalOverlay final : IModule65ArrivalOverlay {
+    void ShowOverlay() override {
+        if (Module65Overlay* overlay = Module65Overlay::Open()) overlay->SetTexts();
+    }
+};
+
+}  // namespace
+
+void InstallModule65Services() {
+    engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener());
+    static SingleWindows single;
+    engine::Service<IModule65SingleWindows>::Install(&single);
+    static MapEventOverlay mapOverlay;
+    engine::Service<IModule65MapOverlay>::Install(&mapOverlay);
+    static ListWindows listWindows;
+    if (!engine::Service<IModule65ListWindows>::Installed())
+        engine::Service<IModule65ListWindows>::Install(&listWindows);
+    static ArrivalOverlay arrivalOverlay;
+    if (!engine::Service<IModule65ArrivalOverlay>::Installed())
+        engine::Service<IModule65ArrivalOverlay>::Install(&arrivalOverlay);
+    // The popup list takes the ranking lists while the own flag is set.
+    InstallModule65ListServices();
+}
+
+}  // namespace features

@@ -1,0 +1,35 @@
+// What the character module installs: its hooks into the scene and the
+// feature jump dispatcher. The client has no mode selector, so the mode
+// reply is ignored.
+#include "engine/core/Service.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/module78/Module78.h"
+#include "features/module78/Module78Data.h"
+#include "scene/entity/LocalPlayer.h"
+
+namespace features {
+
+namespace {
+
+// The feature jump's follow-up window after the first payload-less reply
+// and the own entity's equipment effects.
+class CharacterHooks final : public IModule78Hooks {
+public:
+    bool HasModeSelector() const override { return false; }
+    void ResetModeSelector() override {}
+    void ApplyMode(int32_t) override {}
+    void ClearSelectedTarget() override {}
+    void OpenAfterReply() override { FeatureJumpDispatcher::Instance().OpenPagedWindow(); }
+    void RefreshEquipEffects() override {
+        if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->LoadHeldItemEffects();
+    }
+};
+
+}  // namespace
+
+void InstallModule78Services() {
+    static CharacterHooks character;
+    if (!engine::Service<IModule78Hooks>::Installed()) engine::Service<IModule78Hooks>::Install(&character);
+}
+
+}  // namespace features

@@ -1,0 +1,112 @@
+// What Module96 installs: its replies' view of the scene's entities (the
+// own character, shown and hidden, walked along a path, an effect played,
+// an item's name, all windows closed), the phrase panel's map and screen
+// points, and its activity flag for Module73's follow-up.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "features/module73/Module73.h"
+#include "features/module96/Module96.h"
+#include "features/module96/Module96State.h"
+#include "features/module96/PhraseCollectPanel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/services/QueuedPrefabLoader.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/input/UICamera.h"
+
+namespace features {
+
+namespace {
+
+const std::shared_ptr<framework::LocalPlayerData>& Own() { return framework::DataManager::Instance().LocalPlayer; }
+
+int32_t OwnMapId() {
+    const auto& own = Own();
+    return own ? own->MapId : 0;
+}
+
+std::shared_ptr<scene::SceneEntity> SceneEntityOf(int64_t id) {
+    return std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(id));
+}
+
+class Module96Scene final : public IModule96Scene {
+public:
+    int64_t OwnId() override {
+        const auto& own = Own();
+        return own ? own->EntityId : 0;
+    }
+    bool SetEntityShown(int64_t id, bool shown, int64_t& recordId) override {
+        recordId = 0;
+        auto entity = SceneEntityOf(id);
+        if (!entity) return false;
+        if (entity->rootObject) entity->rootObject->SetActive(shown);
+        if (entity->data) recordId = entity->data->EntityId;
+        return true;
+    }
+    // The character is placed at the path's last cell at once.
+    bool MoveEntity(int64_t id, const std::vector<std::pair<float, float>>& cells) override {
+        auto entity = SceneEntityOf(id);
+        if (!entity) return false;
+        if (cells.empty()) return true;
+        const auto [x, y] = cells.back();
+        if (entity->data) {
+            entity->data->MapX = int32_t(x);
+            entity->data->MapY = int32_t(y);
+        }
+        entity->SetMapPosition(x, y);
+        entity->PlaceAt(int32_t(x), int32_t(y));
+        return true;
+    }
+    void PlayEffect(const std::string& name) override { scene::QueuedPrefabLoader::Enqueue(name); }
+    std::string ItemName(int32_t itemId) override {
+        auto item = ui::ItemUtil::GetItemDataFor(std::to_string(itemId));
+        return item ? item->itemName : std::string();
+    }
+    void CloseAllWindows() override { ui::WindowManager::Close(); }
+};
+
+class PhraseScene final : public IPhraseScene {
+public:
+    static constexpr float kTowardsCamera = 100;
+
+    int32_t CurrentMapId() override { return OwnMapId(); }
+    bool EntityUiPoint(int64_t id, engine::Vector3& out) override {
+        auto entity = SceneEntityOf(id);
+        if (!entity || !entity->rootObject) return false;
+        const auto cameras = engine::Camera::allCameras();
+        engine::Camera* uiCamera = uikit::UICamera::GetMainCamera();
+        if (cameras.empty() || !cameras.front() || !uiCamera) return false;
+        const engine::Vector3 p = entity->rootObject->transform()->localPosition();
+        engine::Vector3 screen = cameras.front()->WorldToScreenPoint(engine::Vector3(p.x, 0, p.z - kTowardsCamera));
+        screen.z = 0;
+        out = uiCamera->ScreenToWorldPoint(screen);
+        return true;
+    }
+};
+
+// Module73's follow-up waits longer while the activity runs.
+struct Activity final : IModule96Activity {
+    bool Module96Active() override { return Module96State::Active; }
+};
+
+}  // namespace
+
+void InstallModule96Services() {
+    static Module96Scene scene;
+    if (!engine::Service<IModule96Scene>::Installed()) engine::Service<IModule96Scene>::Install(&scene);
+    static PhraseScene phrase;
+    if (!engine::Service<IPhraseScene>::Installed()) engine::Service<IPhraseScene>::Install(&phrase);
+    static Activity activity;
+    if (!engine::Service<IModule96Activity>::Installed()) engine::Service<IModule96Activity>::Install(&activity);
+}
+
+}  // namespace features

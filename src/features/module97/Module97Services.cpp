@@ -1,0 +1,110 @@
+// What Module97 installs: the own party as the scene-instance lobby's team
+// roster and as the request hub's replies read it, the party flag the chat
+// server switches, the invitation or application the player menus and
+// Module75's record popup send, the party panel for Module82's main UI and
+// the party's leader flag for Module95's choice window.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "features/chat/ChatProxy.h"
+#include "features/module75/Module75RecordPopup.h"
+#include "features/module95/Module95Notes.h"
+#include "features/module97/Module97.h"
+#include "features/module97/Module97Data.h"
+#include "features/module97/Module97Panel.h"
+#include "features/requesthub/HubSceneViews.h"
+#include "features/world/TeamRoster.h"
+#include "framework/data/DataManager.h"
+#include "net/messages/Msg0308.h"
+#include "net/messages/Msg1045.h"
+#include "ui/popup/PopupServices.h"
+
+namespace features {
+
+namespace {
+
+const Module97State* OwnParty() { return Module97Helper::Own(); }
+
+// The own team as the party module keeps it, for the scene-instance lobby.
+class PartyRoster final : public ITeamRoster {
+public:
+    bool InTeam() const override { return OwnParty() && OwnParty()->InParty; }
+    bool IsLeader() const override { return OwnParty() && OwnParty()->IsLeader; }
+    int32_t Mode() const override { return OwnParty() ? OwnParty()->PartyMode : 0; }
+    std::vector<TeamRosterMember> Members() const override {
+        std::vector<TeamRosterMember> out;
+        if (const Module97State* party = OwnParty())
+            for (const Module97Member& m : party->Members) out.push_back({m.Id, m.Name, m.Level});
+        return out;
+    }
+    std::string ChangedNote() const override { return kModule97MembersChanged.Name(); }
+};
+
+// The party panel, built by Module82's main UI under its parent.
+struct PanelHost final : IModule97PanelHost {
+    void CreatePanel(engine::GameObject* parent) override {
+        panel.reset();
+        panel = std::make_unique<Module97Manager>(parent);
+    }
+    void SetPosition(int32_t x, int32_t y, int32_t z) override {
+        if (panel) panel->SetPosition(x, y, z);
+    }
+    void SetVisible(bool visible) override { Module97Manager::SetVisible(visible); }
+    std::unique_ptr<Module97Manager> panel;
+};
+
+// The chat server switches the own character's party flag.
+struct PartyChatFlag final : IChatPartyFlag {
+    void SetFlag(framework::LocalPlayerData& own, bool on) override { SetInParty(own, on); }
+    bool GetFlag(framework::LocalPlayerData& own) const override { return Module97StateOf(own).InParty; }
+};
+
+// The player menus' and Module75's record popup's action on another player:
+// the invitation to the own party or the application to the player's.
+struct PartyRequests final : ui::IPartyRequests {
+    void SendForId(int64_t id) override { Module97Helper::InviteOrApply(id); }
+};
+struct PartyInvitation final : IPartyInvitation {
+    void ActOnPlayer(int64_t id) override { Module97Helper::InviteOrApply(id); }
+};
+
+// The request hub's replies read the own character's party state; its party
+// request queues a request of kind 0 for the answer.
+struct HubPartyState final : IHubPartyState {
+    void Module97ShowEntry(const net::Msg0308& m) override {
+        if (!m.requester) return;
+        const net::Msg1045& r = *m.requester;
+        Module97Helper::AddRequest(0, r.entryId, r.name, r.level, r.shownValue);
+    }
+    bool PartyMember() override { return OwnParty() && OwnParty()->InParty; }
+    bool PartyLeader() override { return OwnParty() && OwnParty()->IsLeader; }
+};
+
+// Module95's choice window reads the own character's party flag (the
+// party's leader).
+struct Module95PartyFlag final : IModule95Neighbours {
+    bool PartyFlag() const override { return OwnParty() && OwnParty()->IsLeader; }
+};
+
+}  // namespace
+
+void InstallModule97Services() {
+    static PartyRoster partyRoster;
+    engine::Service<ITeamRoster>::Install(&partyRoster);
+    static PartyChatFlag chatFlag;
+    engine::Service<IChatPartyFlag>::Install(&chatFlag);
+    static PanelHost host;
+    if (!engine::Service<IModule97PanelHost>::Installed()) engine::Service<IModule97PanelHost>::Install(&host);
+    static PartyRequests requests;
+    if (!engine::Service<ui::IPartyRequests>::Installed()) engine::Service<ui::IPartyRequests>::Install(&requests);
+    static PartyInvitation invitation;
+    if (!engine::Service<IPartyInvitation>::Installed()) engine::Service<IPartyInvitation>::Install(&invitation);
+    static HubPartyState hubParty;
+    if (!engine::Service<IHubPartyState>::Installed()) engine::Service<IHubPartyState>::Install(&hubParty);
+    static Module95PartyFlag module95;
+    if (!engine::Service<IModule95Neighbours>::Installed()) engine::Service<IModule95Neighbours>::Install(&module95);
+}
+
+}  // namespace features
