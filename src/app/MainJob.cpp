@@ -109,7 +109,11 @@ private:
 class LoadingScreen : public engine::MonoBehaviour {
 protected:
     void Update() override {
-        if (g_job.entered) {
+        // The entry itself, not the job's note of it: that is taken by
+        // another behaviour, which may run after this one in the frame the
+        // loading screen closes.
+        auto* behaviour = boot::StartupBehaviour::Instance();
+        if (g_job.entered || (behaviour && behaviour->entry() && behaviour->entry()->entered())) {
             Destroy(gameObject());
             return;
         }

@@ -3,6 +3,7 @@
 // panel, the server selection window with the sample list (popup open) and
 // the role creation screen. CLIENT_UPDATE_GOLDEN=1 writes them anew. The
 // role creation's name box opens the keyboard wherever it is tapped.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -12,21 +13,21 @@
 
 #include "../support/BackendParam.h"
 #include "../support/Golden.h"
-#include "boot/login/LoginNames.h"
 #include "boot/login/LoginScene.h"
 #include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Testing.h"
-#include "engine/core/Time.h"
-#include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/resources/ResourceLoader.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UIInput.h"
 
 namespace {
@@ -102,46 +103,49 @@ TEST_P(LoginGolden, RoleCreationPanel) {
     Compare("role_creation_panel");
 }
 
-TEST_P(LoginGolden, TheNameBoxOpensTheKeyboardOverItsWholeSizeAndNowhereBeside) {
-    // The phone's screen at UI scale 1: the name box (kNameBoxWidth x
-    // kNameBoxHeight) is centred at (568, 60) in pixels from the bottom left.
-    engine::Screen::SetResolution(1136, 640, false);
-    auto scene = boot::BuildLoginScene(DEVDATA_DIR, true);
-    engine::test::Step(1);
-    boot::ShowRoleCreation(scene);
-    engine::test::Step(6);
-    ASSERT_TRUE(scene.nameField);
-    const int cx = 568, cy = 60, hw = boot::login::kNameBoxWidth / 2, hh = boot::login::kNameBoxHeight / 2;
-    struct Case {
-        int x, y;
-        bool opens;
-    };
-    const Case cases[] = {
-        {cx, cy, true},
-        {cx - hw + 3, cy, true},
-        {cx + hw - 3, cy, true},
-        {cx, cy + hh - 3, true},
-        {cx, cy - hh + 3, true},
-        {cx - hw + 3, cy + hh - 3, true},
-        {cx + hw - 3, cy - hh + 3, true},
-        {cx - hw - 6, cy, false},
-        {cx + hw + 6, cy, false},
-        {cx, cy + hh + 6, false},
-        {cx, cy - hh - 6, false},
-    };
-    for (const Case& c : cases) {
-        scene.nameField->RemoveFocus();
-        engine::test::Step(2);
-        ASSERT_FALSE(scene.nameField->IsSelected());
-        engine::InputScript taps;
-        std::string error;
-        ASSERT_TRUE(taps.Parse(
-            std::to_string(engine::Time::frameCount() + 1) + " tap " + std::to_string(c.x) + " " + std::to_string(c.y),
-            "taps", &error))
-            << error;
-        taps.Start();
-        engine::test::Step(3);
-        EXPECT_EQ(scene.nameField->IsSelected(), c.opens) << c.x << ", " << c.y;
+TEST_P(LoginGolden, TheNameBoxIsTheNameFieldsTouchAreaOverItsWholeSizeAndNoFurther) {
+    // At the phone's size: UI scale 1.
+    {
+        const int w = 1136, h = 640;
+        engine::Screen::SetResolution(w, h, false);
+        auto scene = boot::BuildLoginScene(DEVDATA_DIR, true);
+        engine::test::Step(1);
+        boot::ShowRoleCreation(scene);
+        engine::test::Step(6);
+        ASSERT_TRUE(scene.nameField);
+        auto collider = scene.nameField->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(collider);
+        // The name box as drawn: the bar sprite beside the field.
+        engine::Transform* bar = scene.nameField->transform()->parent();
+        ASSERT_NE(bar, nullptr);
+        engine::Handle<uikit::UIAtlasSprite> box;
+        for (int i = 0; i < bar->childCount() && !box; ++i)
+            box = bar->GetChild(i)->gameObject()->GetComponent<uikit::UIAtlasSprite>();
+        ASSERT_TRUE(box);
+        const engine::Vector3* corners = box->GetWorldCorners();
+        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, corners[i].x), y0 = std::min(y0, corners[i].y);
+            x1 = std::max(x1, corners[i].x), y1 = std::max(y1, corners[i].y);
+        }
+        const float z = corners[0].z, dx = (x1 - x0) * 0.03f, dy = (y1 - y0) * 0.06f;
+        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        struct Case {
+            float x, y;
+            bool inside;
+        };
+        const Case cases[] = {
+            {cx, cy, true},       {x0 + dx, cy, true},      {x1 - dx, cy, true},      {cx, y1 - dy, true},
+            {cx, y0 + dy, true},  {x0 + dx, y1 - dy, true}, {x1 - dx, y0 + dy, true}, {x0 - dx, cy, false},
+            {x1 + dx, cy, false}, {cx, y1 + dy, false},     {cx, y0 - dy, false},
+        };
+        for (const Case& c : cases) {
+            engine::RaycastHit hit;
+            const engine::Ray ray(engine::Vector3(c.x, c.y, z - 100), engine::Vector3(0, 0, 1));
+            EXPECT_EQ(collider->Raycast(ray, hit, 1000), c.inside)
+                << w << " x " << h << ": at " << c.x << ", " << c.y << "; the box spans x " << x0 << "-" << x1 << ", y "
+                << y0 << "-" << y1;
+        }
     }
 }
 

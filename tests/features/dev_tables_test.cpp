@@ -1,0 +1,44 @@
+// The development tables the game downloads hold what the main job and the
+// test scenes show: the items they name by id have names and icons, and the
+// text keys of the quest tracker and the item details are in the text table
+// (a missing row shows the bare id or key on the screen).
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FeaturesTestSupport.h"
+#include "features/items/DetailPanels.h"
+#include "features/module94/Module94Names.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
+#include "ui/util/ItemUtil.h"
+
+namespace {
+
+TEST(DevelopmentTables, TheItemsTheScenesAndTheServerNameHaveNamesAndIcons) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable, framework::Json::Deserialize(features::test::DevConfigText("item.json.gz")));
+    // 100301-100304: the item tests' and the scenes' general items; 200001
+    // and 200004: the development server's bag.
+    for (const char* id : {"100301", "100302", "100303", "100304", "200001", "200004"}) {
+        auto item = ui::ItemUtil::GetItemDataFor(id);
+        ASSERT_TRUE(item) << id;
+        EXPECT_FALSE(item->itemName.empty() || item->itemName == id) << id << " has no name";
+        EXPECT_NE(item->iconId, -1) << id << " has no icon";
+    }
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::JsonValue());
+}
+
+TEST(DevelopmentTables, TheQuestTrackerAndItemDetailKeysAreInTheTextTable) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load(features::test::DevConfigText("texts.gz"));
+    for (const char* key : {features::names::kQuestTrackerNoQuestText, features::panel_names::kLevelKey,
+                            ui::ItemUtil::kColorPatternKey}) {
+        const std::string text = framework::TextTable::GetText(key);
+        EXPECT_FALSE(text.empty() || text == key) << key << " is not in the text table";
+    }
+    framework::TextTable::ResetForTests();
+}
+
+}  // namespace
