@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "boot/StartupMessageBox.h"
+#include "boot/StartupState.h"
 #include "boot/UpdateFlow.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/start/CameraRig.h"
@@ -116,9 +117,9 @@ public:
     }
 };
 
-// The map ground's loading overlay of a map change (the rest of the ground's
-// host keeps its fallbacks): set by the map change, ended by the streamer
-// once the tiles around the view are in.
+// The map ground's loading overlay of a map change (set by the map change,
+// ended by the streamer once the tiles around the view are in) and the
+// start-up's entry flag; the rest of the ground's host keeps its fallbacks.
 class MapLoadOverlay final : public IMapTileHost {
 public:
     bool MapLoadShown() const override { return MainScene::mapLoadShown; }
@@ -130,6 +131,7 @@ public:
         if (ui::LoadingOverlay::showing) ui::LoadingOverlay::Instance()->Hide();
     }
     bool StartupBoxOpen() const override { return boot::StartupMessageBox3::IsOpen(); }
+    bool EntryFlag() const override { return boot::StartupState::EntryFlag; }
 };
 
 // The end of the background resource downloads inside the scene: the own
