@@ -3,12 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "DevData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "features/chat/ChatNames.h"
 #include "features/chat/ChatWindow.h"
-#include "framework/channels/EventChannel.h"
+#include "features/scenes/DevData.h"
+#include "features/scenes/SceneFixtures.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/text/Texts.h"
@@ -22,13 +21,6 @@
 namespace app {
 namespace {
 
-namespace cn = features::chat_names;
-
-// Ticks the event channels once a frame, as the game's main loop does.
-class ChatSceneTicker : public engine::MonoBehaviour {
-protected:
-    void Update() override { framework::EventChannels::TickFrame(); }
-};
 
 features::ChatLine Line(int32_t channel, int64_t sender, const std::string& name, const std::string& text) {
     auto line = std::make_shared<net::Msg1016>();
@@ -42,10 +34,15 @@ features::ChatLine Line(int32_t channel, int64_t sender, const std::string& name
 }  // namespace
 
 void BuildChatScene() {
-    engine::GameObject::Create("Channels")->AddComponent<ChatSceneTicker>();
-    if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
-        engine::Debug::LogWarning("chat scene: no development skin under " + DevSampleFolder().string());
-    framework::TextTable::Load(cn::kSampleTexts);
+    engine::GameObject::Create("Channels")->AddComponent<features::scenes::FeatureSceneTicker>();
+    if (!ui::SkinAtlas::LoadDevSkin(features::scenes::DevSampleFolder()))
+        engine::Debug::LogWarning("chat scene: no development skin under " +
+                                  features::scenes::DevSampleFolder().string());
+    const std::string texts = features::scenes::DevConfigFile("texts.gz");
+    if (texts.empty())
+        engine::Debug::LogWarning("chat scene: no development texts under " +
+                                  features::scenes::DevSampleFolder().string());
+    framework::TextTable::Load(texts);
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->EntityId = 10001;
     own->Level = 45;

@@ -19,7 +19,6 @@
 #include "features/names/FeatureNames.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
-#include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
@@ -110,7 +109,6 @@ void BuildGuideStoryScene() {
     static SceneWorld world;
     engine::Service<features::IGuideWorld>::Install(&world);
     framework::ConfigTables::Instance().SetTableForTests(n::kGuideDialogTable, framework::Json::Deserialize(kPassages));
-    framework::TextTable::Load("110468=跳过\n");
     // The scene shows its passages in a framed box of its own, in place of
     // the talk window.
     ui::ComponentRegistry::Instance().ReplaceEntry(n::kGuideWindowName, "ScenePassageWindow");

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "DevData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "features/scenes/DevData.h"
 #include "framework/channels/EventChannel.h"
 #include "ui/UIAssets.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -26,9 +26,10 @@ protected:
 
 void BuildLoadingScene() {
     engine::GameObject::Create("Channels")->AddComponent<LoadingTicker>();
-    auto atlas = ui::SkinAtlas::LoadDevSkin(DevSampleFolder());
+    auto atlas = ui::SkinAtlas::LoadDevSkin(features::scenes::DevSampleFolder());
     if (!atlas)
-        engine::Debug::LogWarning("loading scene: no development skin under " + DevSampleFolder().string());
+        engine::Debug::LogWarning("loading scene: no development skin under " +
+                                  features::scenes::DevSampleFolder().string());
     else
         ui::UIAssets::SetSlot7(atlas.get());
     ui::UIRoots::Reset();

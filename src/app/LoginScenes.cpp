@@ -3,19 +3,19 @@
 #include <filesystem>
 #include <system_error>
 
-#include "DevData.h"
 #include "boot/login/LoginScene.h"
+#include "features/scenes/DevData.h"
 
 namespace app {
-void BuildLoginPanelScene() { boot::BuildLoginScene(DevSampleFolder(), true); }
+void BuildLoginPanelScene() { boot::BuildLoginScene(features::scenes::DevSampleFolder(), true); }
 
 void BuildServerSelectScene() {
-    auto scene = boot::BuildLoginScene(DevSampleFolder(), true);
+    auto scene = boot::BuildLoginScene(features::scenes::DevSampleFolder(), true);
     boot::ShowSampleServerSelect(scene);
 }
 
 void BuildRoleCreationScene() {
-    auto scene = boot::BuildLoginScene(DevSampleFolder(), true);
+    auto scene = boot::BuildLoginScene(features::scenes::DevSampleFolder(), true);
     boot::ShowRoleCreation(scene);
 }
 

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "DevData.h"
 #include "InputOptions.h"
 #include "ResourceUpdate.h"
 #include "boot/login/LoginFlow.h"
@@ -30,6 +29,7 @@
 #include "features/chat/ChatWindow.h"
 #include "features/debug/LogCatcher.h"
 #include "features/names/FeatureNames.h"
+#include "features/scenes/DevData.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -44,6 +44,7 @@
 #include "platform/SendMessage.h"
 #include "platform/ViewOverlay.h"
 #include "scene/main/MainScene.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/window/UIRoots.h"
 
 namespace app {
@@ -100,12 +101,33 @@ private:
     framework::IMessageBox* shown_;  // the game's box (the UI's), when installed
 };
 
+// The loading screen over the main scene until the game is entered: the
+// overlay shown at the sign-in's end goes with the login scene's UI root,
+// so once the main scene is up it is shown again there, while the game
+// waits for the resource update (which puts its progress on it), the
+// tables and the session.
+class LoadingScreen : public engine::MonoBehaviour {
+protected:
+    void Update() override {
+        if (g_job.entered) {
+            Destroy(gameObject());
+            return;
+        }
+        if (engine::SceneManager::GetActiveScene().name != boot::LoginFlow::kMainSceneName) return;
+        if (ui::LoadingOverlay::showing) return;
+        if (auto* overlay = engine::Service<framework::ILoadingOverlay>::Find()) overlay->Show(1, 0);
+    }
+};
+
 // The loading screen: the login flow hands the session over; the game is
 // entered, and the main scene loads.
 void OnEnterGame() {
     g_job.loadingScreen = true;
     Step("loading screen");
     if (auto* overlay = engine::Service<framework::ILoadingOverlay>::Find()) overlay->Show(1, 0);
+    auto screen = engine::GameObject::Create("LoadingScreen");
+    engine::Object::DontDestroyOnLoad(screen);
+    screen->AddComponent<LoadingScreen>();
     if (auto* behaviour = boot::StartupBehaviour::Instance()) behaviour->ResumeEnter();
     framework::services::LoadScene(boot::LoginFlow::kMainSceneName);
 }
@@ -138,7 +160,10 @@ protected:
             g_job.settledFrame = engine::Time::frameCount();
         }
         if (engine::Time::frameCount() - g_job.settledFrame < kFramesAfterMapEntry) return;
-        if (g_job.options.server.given && !g_job.options.display.window) engine::Engine::RequestStop();
+        // A window without an input script is a person's to click through;
+        // with one, the run ends as the headless run does.
+        const bool scripted = !g_job.options.inputScript.empty();
+        if (g_job.options.server.given && (!g_job.options.display.window || scripted)) engine::Engine::RequestStop();
     }
 };
 
@@ -320,7 +345,7 @@ void BuildLoginScene() {
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     cameraObject->AddComponent<boot::LoginBackdrop>();
     // The start-up behaviour ticks the loader; the backdrop the channels.
-    boot::BuildLoginScene(DevSampleFolder(), false);
+    boot::BuildLoginScene(features::scenes::DevSampleFolder(), false);
     if (!boot::SDKInterface::pendingLoginMessage.empty()) {
         std::string pending = std::move(boot::SDKInterface::pendingLoginMessage);
         boot::SDKInterface::pendingLoginMessage.clear();
@@ -365,13 +390,19 @@ void StartNativeSide(const ClientOptions& o) {
 }  // namespace
 
 void RegisterMainJobScenes() {
-    engine::SceneManager::RegisterScene(kStartSceneName, BuildStartScene);
-    engine::SceneManager::RegisterScene(kLoginScene, BuildLoginScene);
+    engine::SceneManager::RegisterScene(kStartSceneName, BuildStartScene,
+                                        "the game's start-up: start-up behaviour, splash, then the login scene");
+    engine::SceneManager::RegisterScene(
+        kLoginScene, BuildLoginScene,
+        "the login scene: the account service's sign-in screens, then the login front end");
     // The main scene with the chat window (its strip on the main screen).
-    engine::SceneManager::RegisterScene(boot::LoginFlow::kMainSceneName, [] {
-        scene::BuildGameScene();
-        if (engine::GameObject* root = ui::UIRoots::UIRoot()) features::ChatWindow::Create(root);
-    });
+    engine::SceneManager::RegisterScene(
+        boot::LoginFlow::kMainSceneName,
+        [] {
+            scene::BuildGameScene();
+            if (engine::GameObject* root = ui::UIRoots::UIRoot()) features::ChatWindow::Create(root);
+        },
+        "the main scene as the login flow enters it, with the chat strip");
 }
 
 void StartMainJob(const ClientOptions& options) {

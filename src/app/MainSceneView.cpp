@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "features/scenes/DevData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneNames.h"
@@ -74,6 +76,11 @@ void BuildMainSceneViewOn(int32_t mapId, int32_t x, int32_t y) {
     } else {
         engine::Debug::LogWarning("main scene view: no development skin under " + DevDataDir().string());
     }
+    // The development text table, as the game downloads it.
+    const std::string texts = features::scenes::DevConfigFile("texts.gz", DevDataDir());
+    if (texts.empty())
+        engine::Debug::LogWarning("main scene view: no development texts under " + DevDataDir().string());
+    framework::TextTable::Load(texts);
     auto ticker = engine::GameObject::Create("MainSceneTicker");
     ticker->AddComponent<MainSceneTicker>();
     scene::MainScene::Create();

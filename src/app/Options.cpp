@@ -64,7 +64,9 @@ const std::vector<OptionSpec>& Table() {
          "second)",
          ReadSeconds},
         {"--data", "DIR", "the persistent data folder", Text(&ClientOptions::data, "--data needs a folder")},
-        {"--scene", "NAME", "start the named scene (a developer option; default: the start scene)",
+        {"--scene", "NAME",
+         "start the named scene (a developer option; default: the start scene); --scene list prints every "
+         "scene with what it shows",
          Text(&ClientOptions::scene, "--scene needs a scene name")},
         {"--resources", "URL",
          "load the start-up files and configuration tables from that resource root first "

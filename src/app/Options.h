@@ -29,6 +29,8 @@ struct ClientOptions {
 
 // The name of the scene the program starts when --scene is not given.
 inline constexpr const char* kStartSceneName = "Start";
+// The value of --scene that lists the scenes instead of starting one.
+inline constexpr const char* kSceneListValue = "list";
 
 // Reads argv into `out`. Returns 0, or 2 after one line on standard error
 // naming the bad option. `--help` sets out.help and stops reading.

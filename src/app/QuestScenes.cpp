@@ -3,17 +3,10 @@
 // typing an NPC's line over them (client --scene QuestTalk).
 #include "QuestScenes.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
-#include "DevData.h"
-#include "app/DesignScreen.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/io/Gzip.h"
 #include "engine/scene/Scene.h"
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94.h"
@@ -21,21 +14,15 @@
 #include "features/module94/Module94Names.h"
 #include "features/module94/QuestViews.h"
 #include "features/names/FeatureNames.h"
-#include "framework/channels/EventChannel.h"
+#include "features/scenes/SceneFixtures.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
-#include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
-#include "framework/text/Texts.h"
-#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
-#include "ui/globals/GameGlobals.h"
-#include "ui/skin/SkinAtlas.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
-#include "uikit/panel/UIScreenRoot.h"
 
 namespace app {
 namespace {
@@ -55,35 +42,14 @@ constexpr const char* kTalk = R"({
   "100100005_1": [{"speaker": "3001", "text": "山后的药草能治好村里的病人，拜托你了。"}]
 })";
 
-std::string DevConfig(const std::string& file) {
-    std::ifstream in(DevSampleFolder() / "res" / "config" / file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return bytes.empty() ? std::string() : engine::Gzip::DecompressText(bytes);
-}
-
-// Ticks the channels once a frame as the main loop does.
-class QuestSceneTicker : public engine::MonoBehaviour {
-protected:
-    void Update() override { framework::EventChannels::TickFrame(); }
-};
-
+// The development skin, texts and NPC table, the scene's quests and talk, the
+// own character and the quest list and tracker on the design screen.
 void BuildQuestParts() {
-    if (auto skin = ui::SkinAtlas::LoadDevSkin(DevSampleFolder())) {
-        ui::UIAssets::SetAtlasA(skin.get());
-    } else {
-        engine::Debug::LogWarning("quest scene: no development skin under " + DevSampleFolder().string());
-    }
-    const std::string texts = DevConfig("texts.gz");
-    if (!texts.empty()) framework::TextTable::Load(texts);
+    features::scenes::Prepare({n::kQuestNpcTable});
     auto& tables = framework::ConfigTables::Instance();
     tables.SetTableForTests(n::kQuestTableA, framework::Json::Deserialize(kQuests));
     tables.SetTableForTests(n::kQuestTalkTable, framework::Json::Deserialize(kTalk));
-    const std::string npc = DevConfig("npc.json.gz");
-    if (!npc.empty()) tables.SetTableForTests(n::kQuestNpcTable, framework::Json::Deserialize(npc));
-    framework::SceneMath::ScreenWidth = 1136;
-    framework::SceneMath::ScreenHeight = 640;
-    engine::GameObject* root = ResetDesignScreen();
-    engine::GameObject::Create("QuestScene")->AddComponent<QuestSceneTicker>();
+    engine::GameObject* root = ui::UIRoots::UIRoot();
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Level = 12;
     own->MapId = 10400;
@@ -120,9 +86,10 @@ void BuildQuestTalkScene() {
 }  // namespace
 
 void RegisterQuestScenes() {
-    engine::Class<QuestSceneTicker>("QuestSceneTicker").Base<engine::MonoBehaviour>();
-    engine::SceneManager::RegisterScene("Quests", BuildQuestsScene);
-    engine::SceneManager::RegisterScene("QuestTalk", BuildQuestTalkScene);
+    engine::SceneManager::RegisterScene("Quests", BuildQuestsScene,
+                                        "the main screen's quest list and tracker with three quests");
+    engine::SceneManager::RegisterScene("QuestTalk", BuildQuestTalkScene,
+                                        "the quest list and tracker with the talk window typing an NPC's line");
 }
 
 }  // namespace app

@@ -1,11 +1,15 @@
 #include "Startup.h"
 
+#include <string>
+
 #include "boot/UpdateFlow.h"
 #include "boot/start/StartServices.h"
 #include "engine/core/RegisterTypes.h"
+#include "engine/core/Service.h"
 #include "features/Modules.h"
 #include "features/RegisterTypes.h"
 #include "features/Services.h"
+#include "framework/FrameworkServices.h"
 #include "framework/RegisterTypes.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/entry/MapEntryServices.h"
@@ -33,7 +37,8 @@ void RegisterAreas() {
     // The feature modules' start-up table, commands, windows and record parts.
     features::RegisterModules();
     // The services of the upper areas, in start-up order: each area's
-    // InstallServices() (ui, boot and scene join here as they are built).
+    // InstallServices().
+    framework::InstallServices();
     uikit::InstallTextServices();
     uikit::InstallInputServices();
     uikit::InstallInteractionServices();
@@ -43,6 +48,12 @@ void RegisterAreas() {
     scene::InstallSceneServices();
     scene::InstallMapEntryServices();
     features::InstallServices();
+}
+
+std::string UninstalledServicesLine() {
+    std::string line;
+    for (const std::string& name : engine::UninstalledServices()) line += (line.empty() ? "" : ", ") + name;
+    return line.empty() ? line : "services not installed: " + line;
 }
 
 }  // namespace app

@@ -3,8 +3,14 @@
 // registrations, then the services of the upper areas.
 #pragma once
 
+#include <string>
+
 namespace app {
 
 void RegisterAreas();
+
+// The interfaces the code calls that nothing installed, as one log line
+// ("services not installed: A, B"); empty when every one is installed.
+std::string UninstalledServicesLine();
 
 }  // namespace app

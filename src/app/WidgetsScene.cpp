@@ -6,12 +6,12 @@
 #include <system_error>
 #include <vector>
 
-#include "DevData.h"
-#include "app/DesignScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
+#include "features/scenes/DesignScreen.h"
+#include "features/scenes/DevData.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
@@ -102,10 +102,10 @@ void RegisterWidgetsSceneTypes() {
 }
 
 void BuildWidgetsScene() {
-    if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
-        engine::Debug::LogWarning("widgets scene: no development skin under " + DevSampleFolder().string() +
-                                  "; sprites show as missing");
-    engine::GameObject* root = ResetDesignScreen();
+    if (!ui::SkinAtlas::LoadDevSkin(features::scenes::DevSampleFolder()))
+        engine::Debug::LogWarning("widgets scene: no development skin under " +
+                                  features::scenes::DevSampleFolder().string() + "; sprites show as missing");
+    engine::GameObject* root = features::scenes::ResetDesignScreen();
     auto panel = ui::UIFactory::CreateButton(root, ui::skin::kWindowFrame, 0, 0);
     panel->SetDimensions(520, 470);
     auto title = ui::UIFactory::CreateLabel(root, "物品 Items", -230, 205, 300, 30, 26);

@@ -4,11 +4,11 @@
 #include <string>
 #include <system_error>
 
-#include "DevData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
+#include "features/scenes/DevData.h"
 #include "framework/channels/EventChannel.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -118,9 +118,9 @@ void RegisterWindowsSceneTypes() {
 
 void BuildWindowsScene() {
     engine::GameObject::Create("Channels")->AddComponent<ChannelTicker>();
-    if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
-        engine::Debug::LogWarning("windows scene: no development skin under " + DevSampleFolder().string() +
-                                  "; sprites show as missing");
+    if (!ui::SkinAtlas::LoadDevSkin(features::scenes::DevSampleFolder()))
+        engine::Debug::LogWarning("windows scene: no development skin under " +
+                                  features::scenes::DevSampleFolder().string() + "; sprites show as missing");
     ui::UIRoots::Reset();
     ui::WindowManager::ResetForTests();
     ui::WindowManager::depth = ui::WindowManager::kDepthAfterLastClose;

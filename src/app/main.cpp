@@ -1,6 +1,7 @@
 // The client program: builds its start scene in code and runs frames.
 // Options.h lists its options (`client --help`); a bad option is a one-line
 // error and exit status 2.
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -9,10 +10,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "AccountScene.h"
 #include "ChatScene.h"
 #include "DemoScene.h"
+#include "features/scenes/DevData.h"
 #include "DisplayOptions.h"
 #include "FeatureScenes.h"
 #include "GuideScene.h"
@@ -40,12 +43,63 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "features/ModuleScenes.h"
 #include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
 
 namespace {
 
 void OnSignal(int) { engine::Engine::RequestStop(); }
+
+// The program's own scenes: its flow's and the lower areas' widgets'.
+struct OwnScene {
+    const char* name;
+    void (*build)();
+    const char* description;  // what the scene shows, one line
+};
+constexpr OwnScene kOwnScenes[] = {
+    {app::kDemoScene, app::BuildDemoScene,
+     "a window panel with a sliced frame, a bar and a gauge from a code-made atlas, logging taps and drags"},
+    {app::kTextInputScene, app::BuildTextInputScene,
+     "a window with a Chinese title and a name field that a tap selects and the keyboard fills"},
+    {app::kPopupListScene, app::BuildPopupListScene,
+     "a popup list of three languages and three toggles on a window, logging each pick"},
+    {app::kAccountLoginScene, app::BuildAccountLoginScene,
+     "the account service's login screen over an empty game frame"},
+    {app::kWindowsScene, app::BuildWindowsScene,
+     "two registered windows opened by name, the backdrop behind the newer, and a notice"},
+    {app::kWidgetsScene, app::BuildWidgetsScene,
+     "a framed scroll grid of icon cells in their normal, selected, greyed, disabled and badged looks"},
+    {app::kScrollListScene, app::BuildScrollListScene,
+     "a soft-clipped scrolling list with a scroll bar and a gem to drag onto a slot, logging where they settle"},
+    {app::kModelScene, app::BuildModelScene,
+     "the development character from its bundle, its animator running, turning under a perspective camera"},
+    {app::kLoginPanelScene, app::BuildLoginPanelScene, "the login front end's login panel on the development skin"},
+    {app::kServerSelectScene, app::BuildServerSelectScene,
+     "the server selection window with a sample list, its server popup open"},
+    {app::kRoleCreationScene, app::BuildRoleCreationScene, "the role creation screen on the development skin"},
+    {app::kLoadingScene, app::BuildLoadingScene,
+     "the loading overlay as a map entry shows it, with a message at 37 percent"},
+    {app::kMapScene, app::BuildMapScene, "the development map's ground streaming in under a view that pans across it"},
+    {app::kMainSceneView, app::BuildMainSceneView,
+     "the main scene on the development map without a server: the own character, the camera, the chat strip"},
+    {app::kPlayerScene, app::BuildPlayerScene,
+     "player characters from the development bundles: one mounted with an outfit and sword, two walking"},
+    {app::kChatScene, app::BuildChatScene,
+     "the chat window on its all-lines tab with lines of three channels, a private conversation and the input bar"},
+    {app::kGuideStoryScene, app::BuildGuideStoryScene,
+     "the introductory story under way on map 60100 without a server, its skip button beside the main screen"},
+};
+
+// client --scene list: every registered scene on a line of its own, its name
+// and what it shows.
+void PrintScenes() {
+    const std::vector<std::string> names = engine::SceneManager::SceneNames();
+    std::size_t width = 0;
+    for (const std::string& name : names) width = std::max(width, name.size());
+    for (const std::string& name : names)
+        std::printf("%-*s  %s\n", int(width), name.c_str(), engine::SceneManager::Description(name).c_str());
+}
 
 }  // namespace
 
@@ -57,30 +111,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     app::RegisterMainJobScenes();
-    engine::SceneManager::RegisterScene(app::kDemoScene, app::BuildDemoScene);
-    engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
-    engine::SceneManager::RegisterScene(app::kPopupListScene, app::BuildPopupListScene);
-    engine::SceneManager::RegisterScene(app::kAccountLoginScene, app::BuildAccountLoginScene);
-    engine::SceneManager::RegisterScene(app::kWindowsScene, app::BuildWindowsScene);
-    engine::SceneManager::RegisterScene(app::kWidgetsScene, app::BuildWidgetsScene);
-    engine::SceneManager::RegisterScene(app::kScrollListScene, app::BuildScrollListScene);
-    engine::SceneManager::RegisterScene(app::kModelScene, app::BuildModelScene);
-    engine::SceneManager::RegisterScene(app::kLoginPanelScene, app::BuildLoginPanelScene);
-    engine::SceneManager::RegisterScene(app::kServerSelectScene, app::BuildServerSelectScene);
-    engine::SceneManager::RegisterScene(app::kRoleCreationScene, app::BuildRoleCreationScene);
-    engine::SceneManager::RegisterScene(app::kLoadingScene, app::BuildLoadingScene);
-    engine::SceneManager::RegisterScene(app::kMapScene, app::BuildMapScene);
-    engine::SceneManager::RegisterScene(app::kMainSceneView, app::BuildMainSceneView);
-    engine::SceneManager::RegisterScene(app::kPlayerScene, app::BuildPlayerScene);
-    engine::SceneManager::RegisterScene(app::kChatScene, app::BuildChatScene);
-    engine::SceneManager::RegisterScene(app::kGuideStoryScene, app::BuildGuideStoryScene);
+    for (const OwnScene& s : kOwnScenes) engine::SceneManager::RegisterScene(s.name, s.build, s.description);
+    features::RegisterScenes();
     app::RegisterFeatureScenes();
     app::RegisterQuestScenes();
+    if (opt.scene == app::kSceneListValue) {
+        PrintScenes();
+        return 0;
+    }
     const std::string scene = opt.scene.empty() ? app::kStartSceneName : opt.scene;
     if (!engine::SceneManager::HasScene(scene)) {
-        std::string known;
-        for (const auto& name : engine::SceneManager::SceneNames()) known += (known.empty() ? "" : ", ") + name;
-        std::fprintf(stderr, "client: --scene: no scene named '%s' (known: %s)\n", scene.c_str(), known.c_str());
+        std::fprintf(stderr, "client: --scene: no scene named '%s' (client --scene list lists them)\n", scene.c_str());
         return 2;
     }
     if (opt.update && !opt.resources.given) {
@@ -100,10 +141,18 @@ int main(int argc, char** argv) {
 
     app::RegisterAreas();
     scene::DeveloperSettings::Enabled = opt.developer;
+    if (const std::string missing = app::UninstalledServicesLine(); opt.developer && !missing.empty())
+        engine::Debug::LogWarning(missing);
     app::RegisterWindowsSceneTypes();
     app::RegisterWidgetsSceneTypes();
     app::RegisterGuideStorySceneTypes();
-    if (!opt.data.empty()) engine::Application::SetPersistentDataPath(opt.data);
+    // A test scene without --data finds its downloadable resources (bundles,
+    // pictures) in the development sample, as the main job finds them in
+    // its data folder once they are downloaded.
+    if (!opt.data.empty())
+        engine::Application::SetPersistentDataPath(opt.data);
+    else if (scene != app::kStartSceneName)
+        engine::Application::SetPersistentDataPath(features::scenes::DevSampleFolder().string());
     engine::Time::SetTargetFrameRate(30);
     if (opt.fixedDt > 0)
         engine::Engine::UseDeterministic(opt.fixedDt);

@@ -129,6 +129,53 @@ CGSize Painter::MeasureText(const std::string& utf8, double fontSize) {
     return {w / scale, fontSize * 1.2};
 }
 
+std::vector<std::string> Painter::WrapText(const std::string& utf8, double fontSize, double width) {
+    std::vector<std::string> lines;
+    engine::Handle<engine::Font> font = engine::Font::GetDefault();
+    const double scale = UIScreen::scale();
+    const int size = PixelSize(fontSize, scale);
+    const std::u16string text = engine::Utf8ToUtf16(utf8);
+    if (font) font->RequestCharactersInTexture(std::u16string_view(text), size);
+    auto advance = [&](char16_t ch) {
+        engine::CharacterInfo info;
+        return font && font->GetCharacterInfo(ch, info, size) ? info.width / scale : 0.0;
+    };
+    std::u16string line;
+    double lineWidth = 0;
+    auto flush = [&] {
+        lines.push_back(engine::Utf16ToUtf8(line));
+        line.clear();
+        lineWidth = 0;
+    };
+    for (char16_t ch : text) {
+        if (ch == u'\n') {
+            flush();
+            continue;
+        }
+        const double w = advance(ch);
+        if (!line.empty() && lineWidth + w > width) {
+            if (ch == u' ') {  // the space the line breaks at goes
+                flush();
+                continue;
+            }
+            const auto space = line.rfind(u' ');
+            if (space != std::u16string::npos && space > 0) {
+                std::u16string rest = line.substr(space + 1);
+                line.resize(space);
+                flush();
+                line = rest;
+                for (char16_t c : line) lineWidth += advance(c);
+            } else {
+                flush();
+            }
+        }
+        line += ch;
+        lineWidth += w;
+    }
+    if (!line.empty() || lines.empty()) flush();
+    return lines;
+}
+
 void Painter::DrawText(const std::string& utf8, CGRect box, double fontSize, UIColor color, NSTextAlignment align) {
     if (utf8.empty()) return;
     engine::Handle<engine::Font> font = engine::Font::GetDefault();

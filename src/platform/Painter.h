@@ -39,6 +39,10 @@ public:
     void DrawText(const std::string& utf8, CGRect box, double fontSize, UIColor color,
                   NSTextAlignment align = NSTextAlignment::Left);
     static CGSize MeasureText(const std::string& utf8, double fontSize);
+    // The text broken into lines no wider than `width`: between words where
+    // a line holds spaces, else between characters (Chinese runs on without
+    // spaces); a word wider than the line is broken too. "\n" breaks a line.
+    static std::vector<std::string> WrapText(const std::string& utf8, double fontSize, double width);
 
     // Enters a child's coordinates (its frame origin and transform) and
     // multiplies in its alpha; Leave undoes the last Enter.

@@ -333,6 +333,28 @@ AlertState& Al() {
 
 constexpr double kAlertWidth = 270;
 constexpr double kAlertButtonHeight = 44;
+// The title's and the message's lines, within the box's side margins.
+constexpr double kAlertTextInset = 16;
+constexpr double kAlertTitleSize = 16, kAlertTitleLine = 24;
+constexpr double kAlertMessageSize = 13, kAlertMessageLine = 20;
+constexpr double kAlertTop = 14;
+
+struct AlertText {
+    std::vector<std::string> title, message;
+    // From the box's top to the buttons.
+    double Height() const {
+        return kAlertTop + double(title.size()) * kAlertTitleLine +
+               (message.empty() ? 20 : 2 + double(message.size()) * kAlertMessageLine + 18);
+    }
+};
+
+AlertText AlertLines(const UIAlertView& alert) {
+    const double width = kAlertWidth - 2 * kAlertTextInset;
+    AlertText t;
+    t.title = Painter::WrapText(alert.title, kAlertTitleSize, width);
+    if (!alert.message.empty()) t.message = Painter::WrapText(alert.message, kAlertMessageSize, width);
+    return t;
+}
 
 }  // namespace
 
@@ -382,7 +404,7 @@ void UIAlertView::clickButton(int index) {
 }
 
 CGRect UIAlertView::BoxIn(CGRect screen) const {
-    double h = 20 + 22 + (message.empty() ? 0 : 20) + 16;
+    double h = AlertLines(*this).Height();
     size_t n = buttonTitles.size();
     h += (n == 2 ? 1 : double(n)) * kAlertButtonHeight;
     return {screen.x + (screen.width - kAlertWidth) / 2, screen.y + (screen.height - h) / 2, kAlertWidth, h};
@@ -408,10 +430,19 @@ void UIAlertView::Draw(Painter& p, CGRect screen) const {
     p.FillRect(screen, UIColor::rgba(0, 0, 0, 0.4f));
     CGRect box = BoxIn(screen);
     p.FillRect(box, UIColor::rgba(0.97f, 0.97f, 0.97f, 0.98f), 8);
-    p.DrawText(title, {box.x + 10, box.y + 14, box.width - 20, 24}, 16, UIColor::black(), NSTextAlignment::Center);
-    if (!message.empty())
-        p.DrawText(message, {box.x + 10, box.y + 40, box.width - 20, 20}, 13, UIColor::black(),
+    const AlertText text = AlertLines(*this);
+    const double x = box.x + kAlertTextInset, width = box.width - 2 * kAlertTextInset;
+    double y = box.y + kAlertTop;
+    for (const std::string& line : text.title) {
+        p.DrawText(line, {x, y, width, kAlertTitleLine}, kAlertTitleSize, UIColor::black(), NSTextAlignment::Center);
+        y += kAlertTitleLine;
+    }
+    y += 2;
+    for (const std::string& line : text.message) {
+        p.DrawText(line, {x, y, width, kAlertMessageLine}, kAlertMessageSize, UIColor::black(),
                    NSTextAlignment::Center);
+        y += kAlertMessageLine;
+    }
     auto rects = ButtonRectsIn(screen);
     for (size_t i = 0; i < rects.size(); ++i) {
         p.FillRect({rects[i].x, rects[i].y, rects[i].width, 0.5}, UIColor::rgba(0.7f, 0.7f, 0.7f, 1));

@@ -289,6 +289,7 @@ protected:
         const bool active = ViewOverlay::Active();
         Show(active);
         if (!active) return;
+        KeepOnTop();
         const int w = engine::Screen::width(), h = engine::Screen::height();
         if (!texture_ || texture_->width() != w || texture_->height() != h) Resize(w, h);
         if (painted_ == UIView::DisplayGeneration()) return;
@@ -309,6 +310,15 @@ protected:
     }
 
 private:
+    // A UI root made while the views are shown puts its camera above every
+    // camera it finds, this one included: the views go back above it, since
+    // on the phone they lie over the game's whole frame.
+    void KeepOnTop() {
+        float top = ViewOverlay::kCameraDepth;
+        for (engine::Camera* c : engine::Camera::All())
+            if (c != camera_.get() && c->depth() >= top) top = c->depth() + 1.0f;
+        if (camera_->depth() != top) camera_->SetDepth(top);
+    }
     void Show(bool on) {
         if (camera_) camera_->SetEnabled(on);
         if (renderer_) renderer_->SetEnabled(on);

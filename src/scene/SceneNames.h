@@ -54,6 +54,11 @@ inline constexpr const char* kEffectChildKey = "child";
 // The located effect whose end refreshes the slot panel, and the placed
 // effect shown at the fixed scene object.
 inline constexpr const char* kSlotRefreshEffect = "9101";
+// The skill table's keys of an effect: its key with this suffix set to 1
+// flies back to the caster once; a hit effect's row with the second key
+// does not shake the camera.
+inline constexpr const char* kReturnFlightSuffix = ".back";
+inline constexpr const char* kNoShakeKey = "noshake";
 inline constexpr const char* kFixedPlacedEffect = "9102";
 // The development effect (a sparkle) that tools/devdata builds.
 inline constexpr const char* kDevEffectKey = "9001";

@@ -66,36 +66,69 @@ public:
 class SceneEntity;
 struct HitRecord;
 
-// What the scene's effects ask of the entity registry, the hit routine and
-// the features. Fallback: no entities, hits not applied, no return flights,
-// no local player, no slot refresh, no marker characters.
+// What the scene's effects ask of the entity registry, the hit routine, the
+// own character and the features. The main scene installs it.
 class IEffectHost {
 public:
     static constexpr const char* kServiceName = "scene::IEffectHost";
     virtual ~IEffectHost() = default;
     // EntityRegistry.Get.
-    virtual std::shared_ptr<SceneEntity> FindEntity(int64_t) const { return nullptr; }
+    virtual std::shared_ptr<SceneEntity> FindEntity(int64_t) const = 0;
     // SceneSharedFlags.ApplyHitEffects on the struck actor.
-    virtual void ApplyHitEffects(const HitRecord&, SceneEntity&) {}
-    // The projectile configuration: whether the effect of this key flies back once.
-    virtual bool ReturnsOnce(const std::string&) const { return false; }
+    virtual void ApplyHitEffects(const HitRecord&, SceneEntity&) = 0;
+    // The skill table: whether the effect of this key flies back once.
+    virtual bool ReturnsOnce(const std::string&) const = 0;
     // SceneContext's local player entity (the owner of server-placed effects).
-    virtual std::shared_ptr<SceneEntity> LocalPlayerEntity() const { return nullptr; }
+    virtual std::shared_ptr<SceneEntity> LocalPlayerEntity() const = 0;
     // Module82Panel.UpdateSlots(0, 0) on the current panel.
-    virtual void UpdateSlotPanel() {}
+    virtual void UpdateSlotPanel() = 0;
     // TextRules' two marker characters (a hit whose code has one third applies nothing).
     virtual bool IsMarkedCode(const std::string&) const { return false; }
     // The own character's entity id and the fixed id field of its data
     // (a number shown for that owner counts as kind 4).
-    virtual int64_t OwnCharacterId() const { return 0; }
-    virtual int64_t OwnCharacterFixedId() const { return 0; }
+    virtual int64_t OwnCharacterId() const = 0;
+    virtual int64_t OwnCharacterFixedId() const = 0;
     // Status effects: whether the entity is the local player and the current
     // map lies in the bands 70100-70199 or 70200-70299; the selected target.
-    virtual bool IsLocalPlayer(const SceneEntity&) const { return false; }
-    virtual bool MapInStatusBands() const { return false; }
-    virtual std::shared_ptr<SceneEntity> SelectedTarget() const { return nullptr; }
+    virtual bool IsLocalPlayer(const SceneEntity&) const = 0;
+    virtual bool MapInStatusBands() const = 0;
+    virtual std::shared_ptr<SceneEntity> SelectedTarget() const = 0;
     // RouteLookup's ground keys: 1 for its fixed key, 2 for one of its listed keys, else 0.
     virtual int32_t RouteGroundKind(const std::string&) const { return 0; }
+};
+
+// The game settings' on/off options that the scene follows
+// (GameSettingsData): the labels of actors and drops, the cast effects of
+// the own character and of the others, the names over players, the
+// whole-map picture of the ground and the progress of a map load. The
+// settings install it.
+class ISceneDisplaySettings {
+public:
+    static constexpr const char* kServiceName = "scene::ISceneDisplaySettings";
+    virtual ~ISceneDisplaySettings() = default;
+    virtual bool ActorLabelsHidden() const = 0;
+    virtual bool DropLabelsHidden() const = 0;
+    virtual bool HideOwnEffects() const = 0;
+    virtual bool HideOthersEffects() const = 0;
+    virtual bool HideOtherNames() const = 0;
+    virtual bool HideOwnName() const = 0;
+    virtual bool WholeMapPicture() const = 0;
+    virtual bool LoadingProgress() const = 0;
+};
+
+// One of the settings' options; off while no settings are installed (the
+// first ask logs it).
+bool DisplaySetting(bool (ISceneDisplaySettings::*option)() const);
+
+// The main screen's panel as the scene refreshes it (Module82Panel.Current):
+// its slot views with a value and an argument, and the whole panel. The
+// main screen's module installs it.
+class IMainScreenPanel {
+public:
+    static constexpr const char* kServiceName = "scene::IMainScreenPanel";
+    virtual ~IMainScreenPanel() = default;
+    virtual void UpdateSlots(int32_t value, int32_t argument) = 0;
+    virtual void Refresh() = 0;
 };
 
 class PlayerEntity;

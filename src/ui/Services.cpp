@@ -14,6 +14,7 @@
 #include "ui/popup/MessageBox.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/text/LabelBlock.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowManager.h"
@@ -122,6 +123,12 @@ public:
     }
 };
 
+// The fixed scene object that carries the camera the clip sounds play on.
+class SceneObjects final : public framework::ISceneObjects {
+public:
+    engine::GameObject* ClipCameraObject() override { return GameObjectUtil::FindCached(9); }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -137,6 +144,7 @@ void InstallServices() {
     static GlobalsReset globalsReset;
     static MessageBoxService messageBox;
     static AtlasDecoder atlasDecoder;
+    static SceneObjects sceneObjects;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
@@ -149,6 +157,7 @@ void InstallServices() {
     engine::Service<framework::IMessageBox>::Install(&messageBox);
     engine::Service<IMessageBoxState>::Install(&messageBox);
     engine::Service<framework::IAtlasDecoder>::Install(&atlasDecoder);
+    engine::Service<framework::ISceneObjects>::Install(&sceneObjects);
 }
 
 }  // namespace ui

@@ -1,19 +1,24 @@
 // The login front end's screens against golden images, drawn with the
 // development skin by both backends (software is the reference): the login
 // panel, the server selection window with the sample list (popup open) and
-// the role creation screen. CLIENT_UPDATE_GOLDEN=1 writes them anew.
+// the role creation screen. CLIENT_UPDATE_GOLDEN=1 writes them anew. The
+// role creation's name box opens the keyboard wherever it is tapped.
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "../support/BackendParam.h"
 #include "../support/Golden.h"
+#include "boot/login/LoginNames.h"
 #include "boot/login/LoginScene.h"
 #include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Testing.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Display.h"
@@ -22,6 +27,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/text/UIInput.h"
 
 namespace {
 
@@ -94,6 +100,49 @@ TEST_P(LoginGolden, RoleCreationPanel) {
     boot::ShowRoleCreation(scene);
     engine::test::Step(6);
     Compare("role_creation_panel");
+}
+
+TEST_P(LoginGolden, TheNameBoxOpensTheKeyboardOverItsWholeSizeAndNowhereBeside) {
+    // The phone's screen at UI scale 1: the name box (kNameBoxWidth x
+    // kNameBoxHeight) is centred at (568, 60) in pixels from the bottom left.
+    engine::Screen::SetResolution(1136, 640, false);
+    auto scene = boot::BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(1);
+    boot::ShowRoleCreation(scene);
+    engine::test::Step(6);
+    ASSERT_TRUE(scene.nameField);
+    const int cx = 568, cy = 60, hw = boot::login::kNameBoxWidth / 2, hh = boot::login::kNameBoxHeight / 2;
+    struct Case {
+        int x, y;
+        bool opens;
+    };
+    const Case cases[] = {
+        {cx, cy, true},
+        {cx - hw + 3, cy, true},
+        {cx + hw - 3, cy, true},
+        {cx, cy + hh - 3, true},
+        {cx, cy - hh + 3, true},
+        {cx - hw + 3, cy + hh - 3, true},
+        {cx + hw - 3, cy - hh + 3, true},
+        {cx - hw - 6, cy, false},
+        {cx + hw + 6, cy, false},
+        {cx, cy + hh + 6, false},
+        {cx, cy - hh - 6, false},
+    };
+    for (const Case& c : cases) {
+        scene.nameField->RemoveFocus();
+        engine::test::Step(2);
+        ASSERT_FALSE(scene.nameField->IsSelected());
+        engine::InputScript taps;
+        std::string error;
+        ASSERT_TRUE(taps.Parse(
+            std::to_string(engine::Time::frameCount() + 1) + " tap " + std::to_string(c.x) + " " + std::to_string(c.y),
+            "taps", &error))
+            << error;
+        taps.Start();
+        engine::test::Step(3);
+        EXPECT_EQ(scene.nameField->IsSelected(), c.opens) << c.x << ", " << c.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LoginGolden, backendtest::BothBackends(), backendtest::BackendName);

@@ -192,7 +192,8 @@ TEST_F(Coroutines, WaitUntilGoesOnAtOnceWhenAlreadyTrueElseInTheFirstFrameItHold
 }
 
 TEST_F(Coroutines, AnythingWithIsDoneCanBeWaitedOn) {
-    SceneManager::RegisterScene("CoroutineScene", [] { Record(At("built")); });
+    SceneManager::RegisterScene(
+        "CoroutineScene", [] { Record(At("built")); }, "records its build");
     auto keeper = GameObject::Create("keeper");
     Object::DontDestroyOnLoad(keeper);
     auto r = keeper->AddComponent<Runner>();

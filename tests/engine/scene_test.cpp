@@ -1,6 +1,7 @@
 // Instantiate, finding objects, and scenes built in code.
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,11 +262,15 @@ class Scenes : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SceneManager::RegisterScene("SceneOne", [] {
-            auto go = GameObject::Create("one");
-            AddProbe(go, "one");
-        });
-        SceneManager::RegisterScene("SceneTwo", [] { GameObject::Create("two"); });
+        SceneManager::RegisterScene(
+            "SceneOne",
+            [] {
+                auto go = GameObject::Create("one");
+                AddProbe(go, "one");
+            },
+            "a probe named one");
+        SceneManager::RegisterScene(
+            "SceneTwo", [] { GameObject::Create("two"); }, "an object named two");
     }
 };
 
@@ -324,6 +329,26 @@ TEST_F(Scenes, AnUnknownSceneIsAnErrorAndLoadsNothing) {
     test::Step();
     EXPECT_TRUE(go);
     EXPECT_EQ(log.Count(LogType::Error, "Nowhere"), 2);
+}
+
+TEST_F(Scenes, RegisteringANameAgainReplacesItsBuilderAndDescriptionInPlace) {
+    SceneManager::RegisterScene(
+        "SceneOne", [] { GameObject::Create("again"); }, "an object named again");
+    const std::vector<std::string> names = SceneManager::SceneNames();
+    const auto one = std::find(names.begin(), names.end(), "SceneOne");
+    const auto two = std::find(names.begin(), names.end(), "SceneTwo");
+    ASSERT_NE(two, names.end());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SceneOne"), 1);
+    EXPECT_LT(one, two) << "the name keeps its place";
+    const struct {
+        const char* name;
+        const char* description;
+    } cases[] = {{"SceneOne", "an object named again"}, {"SceneTwo", "an object named two"}, {"Nowhere", ""}};
+    for (const auto& c : cases) EXPECT_EQ(SceneManager::Description(c.name), c.description) << c.name;
+    SceneManager::LoadScene("SceneOne");
+    test::Step();
+    EXPECT_TRUE(GameObject::Find("again"));
+    EXPECT_FALSE(GameObject::Find("one"));
 }
 
 TEST_F(Scenes, TimeSinceLevelLoadRestartsWithEachLoad) {

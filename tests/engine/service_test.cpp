@@ -2,7 +2,9 @@
 // missing implementation, and the scoped installer of the tests.
 #include "engine/core/Service.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +79,55 @@ TEST(Service, ScopedServicesNestAndPutTheEarlierOneBack) {
     }
     EXPECT_EQ(Slot::Find(), &outer);
     Slot::Uninstall(&outer);
+}
+
+namespace {
+
+// Read only through Installed(): still one the code calls.
+class IQuietHelper {
+public:
+    static constexpr const char* kServiceName = "test::IQuietHelper";
+    virtual ~IQuietHelper() = default;
+};
+
+// Only ever installed, never read: nothing calls it.
+class IUnreadHelper {
+public:
+    static constexpr const char* kServiceName = "test::IUnreadHelper";
+    virtual ~IUnreadHelper() = default;
+};
+
+bool QuietHelperInstalled() { return engine::Service<IQuietHelper>::Installed(); }
+
+const engine::DeclaredService* Declared(const std::vector<engine::DeclaredService>& list, const std::string& name) {
+    for (const auto& d : list)
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(Service, EverySlotTheCodeReadsIsDeclaredFromTheStartWithItsState) {
+    // Nothing has run the look-ups yet in this test; the code that holds
+    // them is loaded, and that is enough.
+    struct Unread : IUnreadHelper {
+    } unread;
+    engine::Service<IUnreadHelper>::Install(&unread);
+    auto list = engine::DeclaredServices();
+    ASSERT_NE(Declared(list, "test::IGreeter"), nullptr);
+    ASSERT_NE(Declared(list, "test::IQuietHelper"), nullptr);
+    EXPECT_EQ(Declared(list, IUnreadHelper::kServiceName), nullptr);
+    engine::Service<IUnreadHelper>::Uninstall(&unread);
+    EXPECT_FALSE(Declared(list, "test::IGreeter")->installed);
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.name < b.name; }));
+    auto missing = engine::UninstalledServices();
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "test::IGreeter"), missing.end());
+
+    Greeter a("a");
+    engine::ScopedService<IGreeter> installed(&a);
+    EXPECT_TRUE(Declared(engine::DeclaredServices(), "test::IGreeter")->installed);
+    missing = engine::UninstalledServices();
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "test::IGreeter"), missing.end());
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "test::IQuietHelper"), missing.end());
+    EXPECT_FALSE(QuietHelperInstalled());
 }

@@ -4,6 +4,10 @@
 // item module's state cleared around a test against the game server.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +20,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Value.h"
+#include "engine/io/Gzip.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "framework/channels/EventChannel.h"
@@ -37,6 +42,14 @@ namespace features::test {
 
 using support::NoticeLog;
 using support::NotificationRecorder;
+
+// A configuration file of the development data as tools/devdata built it
+// (texts.gz, NAME.json.gz), unpacked; empty when it is not there.
+inline std::string DevConfigText(const std::string& file) {
+    std::ifstream in(std::filesystem::path(DEVDATA_DIR) / "res" / "config" / file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::Gzip::DecompressText(bytes);
+}
 
 // The item configuration of the item tests: general items 100301 and
 // 100302, equipment 21039 (jump 1004), 21088 (jump 8100), 22001 (stacks of
@@ -94,6 +107,7 @@ struct MaterialBag : ui::IItemCatalog {
         return it == items.end() ? 0 : it->second.second;
     }
     void OpenForItem(int32_t, std::string_view) override {}
+    bool CheckFree(std::string_view) override { return true; }
 };
 
 }  // namespace features::test

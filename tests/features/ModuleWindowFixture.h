@@ -18,6 +18,7 @@
 #include "../support/BackendParam.h"
 #include "../support/DevServerProcess.h"
 #include "../support/ModuleServer.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
@@ -51,12 +52,6 @@
 namespace features::test {
 
 inline std::string HexOf(net::MessageBase& m) { return support::ScriptHex(framework::MessageEncoder::Serialize(m)); }
-
-inline std::string DevConfigText(const std::string& file) {
-    std::ifstream in(std::filesystem::path(DEVDATA_DIR) / "res" / "config" / file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return engine::Gzip::DecompressText(bytes);
-}
 
 // Window-open requests reach the component registry, as the UI area's
 // service does in the game.

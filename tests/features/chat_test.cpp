@@ -44,6 +44,7 @@
 #include "scene/dev/DeveloperTools.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIAssets.h"
+#include "ui/chat/ChatViewUtil.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/ScalableView.h"
 #include "uikit/UISpriteAtlas.h"
@@ -636,4 +637,61 @@ TEST(ChatSkin, TheDevelopmentSkinHoldsTheFacesAndTheNumberFaceDigits) {
         EXPECT_TRUE(atlas->GetSprite(std::string(ui::RatingView::kDigitPrefix) + std::to_string(digit))) << digit;
     ui::UIAssets::Clear();
     engine::test::Shutdown();
+}
+
+// Every text the chat's windows and notices read from the text table is in
+// the development table the game downloads: the window's title, tabs, send
+// button and input hint among them.
+TEST(ChatTexts, EveryKeyTheChatReadsIsInTheShippedTextTable) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load(features::test::DevConfigText("texts.gz"));
+    using ui::ChatViewUtil;
+    std::vector<std::string> keys = {ChatViewUtil::kSendKey,
+                                     ChatViewUtil::kChannel5Key,
+                                     ChatViewUtil::kChannel10Key,
+                                     ChatViewUtil::kOwnLineKey,
+                                     cn::kTextLevelTooLow,
+                                     cn::kTextUnknownTemplate,
+                                     cn::kTextTemplateMissingSuffix,
+                                     cn::kTextTemplateFormatSuffix,
+                                     cn::kTextOpenLevelTooLow,
+                                     cn::kTextChannelClosed,
+                                     cn::kTextConversationLimit,
+                                     cn::kTextQueuedPrefix,
+                                     cn::kTextQueuedSuffix,
+                                     cn::kTextForbiddenWord,
+                                     cn::kTextGroupTooSmall,
+                                     cn::kTextShareNoTarget,
+                                     cn::kTextActionBlocked,
+                                     cn::kTextNoPermission,
+                                     cn::kTextNoDevice,
+                                     cn::kTextTooShort,
+                                     ChatInput::kNoPrivateTarget};
+    for (const char* tab : ChatViewUtil::kTabKeys) keys.push_back(tab);
+    const int32_t ids[] = {cn::kWindowTitleText,
+                           cn::kChannelMenuText,
+                           cn::kBroadcastLabelText,
+                           cn::kKnownTitleText,
+                           ChatViewUtil::kPromptTextId,
+                           ChatViewUtil::kOwnRecordCaption,
+                           ChatViewUtil::kOtherRecordCaption,
+                           ChatViewUtil::kChannelTextBase + 1,
+                           ChatViewUtil::kChannelTextBase + 2,
+                           ChatViewUtil::kChannelTextBase + 3,
+                           ChatInput::kPlaceholderText,
+                           ChatInput::kEmptyText,
+                           ChatInput::kTooLongText,
+                           BroadcastRoom::kPlaceholderText,
+                           BroadcastRoom::kEmptyNoticeText,
+                           110241,  // the broadcast window's level notice, title, send button and counts
+                           110242,
+                           110243,
+                           110246,
+                           110247};
+    for (int32_t id : ids) keys.push_back(std::to_string(id));
+    for (const std::string& key : keys) {
+        const std::string text = framework::TextTable::GetText(key);
+        EXPECT_FALSE(text.empty() || text == key) << key << " is not in the text table";
+    }
+    framework::TextTable::ResetForTests();
 }

@@ -15,6 +15,7 @@
 #include "../support/BackendParam.h"
 #include "../support/Golden.h"
 #include "../ui/UiTestSupport.h"
+#include "FeaturesTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
@@ -61,7 +62,7 @@ class ChatWindowTest : public ui::test::PopupTest {
 protected:
     void SetUp() override {
         ui::test::PopupTest::SetUp();
-        framework::TextTable::Load(cn::kSampleTexts);
+        framework::TextTable::Load(features::test::DevConfigText("texts.gz"));
         ResetChatViewsForTests();
         auto& own = framework::DataManager::Instance().LocalPlayer;
         own->EntityId = 10001;

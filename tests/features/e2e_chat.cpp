@@ -414,7 +414,7 @@ protected:
         ui::UIRoots::Reset();
         ui::UIAssets::Clear();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load(cn::kSampleTexts);
+        framework::TextTable::Load(features::test::DevConfigText("texts.gz"));
         ChatOnTheServer::SetUp();
         ResetChatViewsForTests();
         atlas_ = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);

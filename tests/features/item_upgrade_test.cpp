@@ -38,6 +38,7 @@ struct Holdings : ui::IItemCatalog {
         return it == counts.end() ? 0 : it->second;
     }
     void OpenForItem(int32_t, std::string_view) override {}
+    bool CheckFree(std::string_view) override { return true; }
 };
 
 struct Request {

@@ -66,6 +66,7 @@ struct Catalog : ui::IItemCatalog {
     }
     int32_t CombinedCount(std::string_view) override { return holds ? 1 : 0; }
     void OpenForItem(int32_t, std::string_view) override {}
+    bool CheckFree(std::string_view) override { return true; }
 };
 
 class UpgradeRules : public ::testing::Test {

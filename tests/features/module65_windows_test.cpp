@@ -29,6 +29,8 @@
 #include "net/messages/Msg0615.h"
 #include "net/messages/Msg1042.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/FeatureBadgeState.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
@@ -151,16 +153,19 @@ protected:
 // in the open shop.
 TEST_P(Module65Windows, TheTabBarsGroup13LoadsTheShopsTab) {
     struct Bar : ui::IShortcutBarServices {
-        bool ReplySwitch(int32_t) const override { return false; }
-        bool IsFeatureOpen(const std::string&, bool) override { return true; }
         bool GuideInputEnabled() const override { return true; }
-        float LastClickTime() const override { return -100; }
-        void SetLastClickTime(float) override {}
-        std::vector<Badge> Badges() const override { return {}; }
-        int32_t FindBadgeId(const std::string&) override { return 0; }
         std::optional<bool> CatalogSetHoldsOne(int32_t) const override { return std::nullopt; }
     } services;
     engine::ScopedService<ui::IShortcutBarServices> installed{&services};
+    ui::GameGlobals::LastClickTime = -100;  // no press just before
+    // No feature badges configured.
+    struct NoBadges {
+        NoBadges() {
+            ui::FeatureBadgeState::WindowNames.emplace();
+            ui::FeatureBadgeState::States.emplace();
+        }
+        ~NoBadges() { ui::FeatureBadgeState::ResetForTests(); }
+    } noBadges;
     Module65ShopWindow* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     shop->LoadTab("none");

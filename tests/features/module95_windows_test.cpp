@@ -31,6 +31,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0706.h"
 #include "net/messages/Msg0707.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/SpriteButton.h"
@@ -323,6 +324,11 @@ TEST_P(Module95Windows, TheSceneRefusesASecondStartAndEndsAtOnceWithoutItsStage)
 }
 
 TEST_P(Module95Windows, TheStatusWindowsImage) {
+    // A player with every feature open: the side tabs are not greyed.
+    struct AllOpen {
+        AllOpen() { ui::GameGlobals::AllOpen = true; }
+        ~AllOpen() { ui::GameGlobals::AllOpen = false; }
+    } allOpen;
     Module96State::Active = true;
     auto* window = OpenStatus();
     ASSERT_NE(window, nullptr);

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@
 #include "native/FloatWindow.h"
 #include "native/MoreGames.h"
 #include "native/SignInScreens.h"
+#include "platform/Painter.h"
 #include "platform/ViewOverlay.h"
 
 using namespace native;
@@ -237,6 +241,68 @@ TEST_F(OverlayTest, TheWindowLevelFloatingButtonWithItsMenuOpen) {
     engine::test::Step(2);
     CompareWithGolden("window_float_button");
     window->removeFromSuperview();
+}
+
+TEST_F(OverlayTest, TextBreaksBetweenWordsOrCharactersWithinTheWidth) {
+    using platform::Painter;
+    auto width = [](const char* text) { return Painter::MeasureText(text, 16).width + 0.5; };
+    struct Case {
+        const char* text;
+        double width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"abc def ghi", width("abc def"), {"abc def", "ghi"}},
+        {"一二三四五六七", width("一二三"), {"一二三", "四五六", "七"}},
+        {"abcdefgh", width("abcd"), {"abcd", "efgh"}},  // a word wider than the line
+        {"上\n下", 1000, {"上", "下"}},
+        {"", 100, {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Painter::WrapText(c.text, 16, c.width), c.lines) << c.text;
+}
+
+TEST_F(OverlayTest, ALongAlertTitleRunsOnLinesInsideTheBoxAboveItsButton) {
+    const std::string title = "该账号为游客账号,请尽快绑定,以免账号丢失!";
+    auto alert = platform::UIAlertView::initWithTitle(title, "", nullptr, "关闭");
+    alert->show();
+    const CGRect screen = platform::UIScreen::bounds(), box = alert->BoxIn(screen);
+    const double inside = box.width - 32;
+    const auto lines = platform::Painter::WrapText(title, 16, inside);
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(platform::Painter::MeasureText(line, 16).width, inside) << line;
+        joined += line;
+    }
+    EXPECT_EQ(joined, title);
+    const CGRect button = alert->ButtonRectsIn(screen).at(0);
+    EXPECT_GE(button.y, box.y + 14 + 24 * double(lines.size()));
+    EXPECT_EQ(button.maxY(), box.maxY());
+    engine::test::Step(2);
+    CompareWithGolden("guest_alert");
+    alert->dismiss();
+}
+
+TEST_F(OverlayTest, ACameraMadeAboveTheViewsWhileTheyAreShownDrawsBeneathThem) {
+    // A UI root made while a sign-in screen is up puts its camera above every
+    // camera it finds, the overlay's included; the views still cover it.
+    auto view = std::make_shared<platform::UIView>(CGRect{100, 100, 50, 50});
+    view->backgroundColor = platform::UIColor::red();
+    platform::UnityGetGLView()->addSubview(view);
+    engine::test::Step(1);
+    auto top = engine::GameObject::Create("UI")->AddComponent<engine::Camera>();
+    top->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    top->SetBackgroundColor(engine::Color(0, 1, 0, 1));
+    top->SetDepth(platform::ViewOverlay::kCameraDepth + 1);
+    engine::test::Step(2);
+    const engine::FrameBuffer& fb = engine::Display::frame();
+    auto rgb = [&](int x, int y) {  // pixels, top row first
+        const engine::Color32 c = fb.pixels()[size_t(y * fb.width() + x)];
+        return std::tuple(int(c.r), int(c.g), int(c.b));
+    };
+    EXPECT_EQ(rgb(250, 250), std::tuple(255, 0, 0));
+    EXPECT_EQ(rgb(20, 20), std::tuple(0, 255, 0));
+    view->removeFromSuperview();
 }
 
 TEST_F(OverlayTest, AFingerTheSystemTakesAwayCancelsThePanItWasDriving) {

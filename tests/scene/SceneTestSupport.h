@@ -145,6 +145,22 @@ public:
     int32_t MapId() const override { return mapId; }
 };
 
+// The effects' host of a scene without entities or an own character; a
+// test overrides what it looks at.
+class EffectHostBase : public IEffectHost {
+public:
+    std::shared_ptr<SceneEntity> FindEntity(int64_t) const override { return nullptr; }
+    void ApplyHitEffects(const HitRecord&, SceneEntity&) override {}
+    bool ReturnsOnce(const std::string&) const override { return false; }
+    std::shared_ptr<SceneEntity> LocalPlayerEntity() const override { return nullptr; }
+    void UpdateSlotPanel() override {}
+    int64_t OwnCharacterId() const override { return 0; }
+    int64_t OwnCharacterFixedId() const override { return 0; }
+    bool IsLocalPlayer(const SceneEntity&) const override { return false; }
+    bool MapInStatusBands() const override { return false; }
+    std::shared_ptr<SceneEntity> SelectedTarget() const override { return nullptr; }
+};
+
 // A registry entity that only keeps its record, and the registry hooks that
 // make one for every class (the classes made are listed).
 class RecordEntity : public ui::IRegistryEntity {

@@ -30,7 +30,7 @@ public:
     bool IsActor() const override { return true; }
 };
 
-class FakeEffectHost : public scene::IEffectHost {
+class FakeEffectHost : public scene::test::EffectHostBase {
 public:
     std::shared_ptr<SceneEntity> entity;
     bool returns = false;
@@ -160,7 +160,7 @@ TEST_F(EffectsTest, ProjectileFliesCellByCellAndHitsOnArrival) {
     auto target = MakeEntity<Actor>(Vector2(109, 203));
     host.entity = target;
     auto& registry = SceneEffectRegistry::Instance();
-    auto shot = registry.GetProjectile("500", 95, scene::HitRecord{{77}, "abc"});
+    auto shot = registry.GetProjectile("500", 95, scene::HitRecord{{77}, "abc", nullptr});
     EXPECT_EQ(shot->step, 3);
     shot->Play(owner, target, 1, 0);
     std::vector<Vector3> path;
@@ -177,7 +177,7 @@ TEST_F(EffectsTest, ProjectileFliesCellByCellAndHitsOnArrival) {
 
     // Flying back once: the hit lands when it is back at the owner.
     host.returns = true;
-    auto boomerang = registry.GetProjectile("500", 300, scene::HitRecord{{78}, "abc"});
+    auto boomerang = registry.GetProjectile("500", 300, scene::HitRecord{{78}, "abc", nullptr});
     EXPECT_EQ(boomerang, shot);
     EXPECT_EQ(boomerang->step, 3);  // the first construction's step stays
     boomerang->Play(owner, target, 1, 0);
@@ -190,7 +190,7 @@ TEST_F(EffectsTest, ProjectileFliesCellByCellAndHitsOnArrival) {
 
     // At a point: no flight, the hit at once; no target id: nothing applied.
     host.returns = false;
-    auto atPoint = registry.GetProjectile("500", 95, scene::HitRecord{{}, "abc"});
+    auto atPoint = registry.GetProjectile("500", 95, scene::HitRecord{{}, "abc", nullptr});
     host.entity = nullptr;
     atPoint->Play(owner, Vector2(1, 1), 1, 0);
     scene::test::StepScene(2);

@@ -19,7 +19,7 @@ using scene::FloatingNumberHolder;
 
 namespace {
 
-class OwnHost : public scene::IEffectHost {
+class OwnHost : public scene::test::EffectHostBase {
 public:
     int64_t OwnCharacterId() const override { return 7; }
     int64_t OwnCharacterFixedId() const override { return 99; }

@@ -157,7 +157,7 @@ TEST_F(SpawnerTest, DevelopmentMapGetsItsSceneryActorsAndObjects) {
     EXPECT_EQ(chief->Kind, 0x101);
     EXPECT_EQ(chief->ConfigKey, "3001");
     EXPECT_EQ(chief->ExtraText, "村长");
-    EXPECT_EQ(chief->SecondaryName, "character");  // none configured: the model name
+    EXPECT_EQ(chief->SecondaryName, "npc_elder");  // none configured: the model name
     EXPECT_FLOAT_EQ(chief->Scale.x, 1.2f);
     EXPECT_EQ(chief->configValue, 3);
     EXPECT_EQ(chief->hp, 1);

@@ -61,16 +61,12 @@ struct Scene : ui::IAutoPlayScene {
     int64_t SelectedEntity() const override { return 0; }
     void SetSelectedEntity(int64_t) override {}
     void SetRouting(bool) override {}
-    std::vector<int32_t> ConfiguredActionIds() const override { return {}; }
-    bool IsActionReady(int32_t) const override { return false; }
     bool RouteKnows(int32_t) const override { return false; }
     int32_t ActionRange(int32_t) const override { return 0; }
     int32_t DefaultActionId() const override { return 0; }
     void SetIndicator(int32_t, bool) override {}
     bool TargetLock() const override { return false; }
     void SetTargetLock(bool) override {}
-    bool Module69Walking() const override { return false; }
-    void RunModule69Walk() override {}
     bool Map30301Flag() const override { return false; }
     bool Map70Flag() const override { return false; }
     bool SharedStateFlag() const override { return false; }
@@ -78,9 +74,6 @@ struct Scene : ui::IAutoPlayScene {
     void EndActionBar(bool, bool) override {}
     int64_t MarkedOpponentA() const override { return 0; }
     int64_t MarkedOpponentB() const override { return 0; }
-    void ClearModule44Flags() override {}
-    bool InstanceViewExists() const override { return false; }
-    bool InstanceViewComplete() const override { return false; }
     int32_t DropCounter() const override { return 0; }
     void SetDropCounter(int32_t) override {}
     bool BagHasRoomFor(const std::string&) const override { return true; }

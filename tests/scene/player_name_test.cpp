@@ -1,6 +1,8 @@
 // A player's name colour by the map's rules: camp colours and the camp
-// badge, the camp bands, the quality colour and the title label.
+// badge, the camp bands, the quality colour and the title label; the text
+// over a player with its home server and its suffix.
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -9,10 +11,15 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -141,3 +148,67 @@ TEST(PlayerNameRecordTest, TheRecordsCampsColourTheNameLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text over a player: its name, the home server's name first on a
+// cross-server map for a player of another server, the suffix when its
+// record asks for one (never on map 60100).
+class DisplayNameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::TextTable::ResetForTests();
+        framework::TextTable::Load(std::to_string(scene::entity_names::kNameSuffixText) + "=(新)");
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Field44 = 7;  // the own home server
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    void TearDown() override {
+        scene::SceneState::CrossServer = false;
+        framework::DataManager::Instance().LocalPlayer.reset();
+        framework::TextTable::ResetForTests();
+        engine::test::Shutdown();
+    }
+};
+
+}  // namespace
+
+TEST_F(DisplayNameTest, ServerNameAndSuffixByTheMapAndTheRecord) {
+    struct Case {
+        bool crossServer;
+        int32_t serverId;
+        std::string serverName;
+        int32_t suffixFlag;
+        int32_t mapId;
+        std::string expected;
+    };
+    const std::string sep = scene::entity_names::kServerSeparator;
+    const Case cases[] = {
+        {false, 9, "九区", 0, 1001, "阿明"},     {true, 9, "九区", 0, 1001, "九区" + sep + "阿明"},
+        {true, 7, "七区", 0, 1001, "阿明"},  // the own server: no prefix
+        {true, 9, "", 0, 1001, "阿明"},      // no server name: the bare name
+        {false, 9, "九区", 1, 1001, "阿明(新)"}, {true, 9, "九区", 1, 1001, "九区" + sep + "阿明(新)"},
+        {false, 9, "九区", 1, 60100, "阿明"},    {false, 9, "九区", 2, 1001, "阿明"},
+    };
+    for (const Case& c : cases) {
+        scene::SceneState::CrossServer = c.crossServer;
+        auto record = std::make_shared<framework::PlayerData>();
+        record->ExtraText = "阿明";
+        record->ServerId = c.serverId;
+        record->ServerName = c.serverName;
+        record->SuffixFlag = c.suffixFlag;
+        record->MapId = c.mapId;
+        auto player = std::make_shared<scene::PlayerEntity>();
+        player->data = record;
+        EXPECT_EQ(player->BuildDisplayName(), c.expected)
+            << c.crossServer << " " << c.serverId << " " << c.suffixFlag << " " << c.mapId;
+    }
+    // Not a player: the name only.
+    scene::SceneState::CrossServer = true;
+    auto actor = std::make_shared<scene::ActorData>();
+    actor->ExtraText = "守卫";
+    auto guard = std::make_shared<scene::ActorEntity>();
+    guard->data = actor;
+    EXPECT_EQ(guard->BuildDisplayName(), "守卫");
+}

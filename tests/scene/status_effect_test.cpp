@@ -27,7 +27,7 @@ public:
     engine::Handle<engine::GameObject> GetNameLabel() const override { return label; }
 };
 
-class StatusHost : public scene::IEffectHost {
+class StatusHost : public scene::test::EffectHostBase {
 public:
     bool local = false, bands = false;
     bool IsLocalPlayer(const scene::SceneEntity&) const override { return local; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -23,12 +24,6 @@
 using ui::ChatViewUtil;
 
 namespace {
-
-class FakeSources : public ui::IChatTextSources {
-public:
-    std::vector<std::string> QualityTags() const override { return {"[ffffff]", "[00ff00]", "[a020f0]"}; }
-    std::string FromUnixText(const std::string& seconds) const override { return "t" + seconds; }
-};
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -50,8 +45,13 @@ protected:
         own->EntityId = 77;
         own->ExtraText = "我";
         framework::DataManager::Instance().LocalPlayer = own;
+        // The send times are shown in a zone of UTC, on the first of January 1970.
+        engine::Clock::SetTimeZoneOffsetMinutes(0);
+        engine::Clock::SetNow(2000 * 1000);
     }
     void TearDown() override {
+        engine::Clock::UseSystemClock();
+        engine::Clock::UseSystemTimeZone();
         framework::DataManager::Instance().LocalPlayer.reset();
         framework::TextTable::ResetForTests();
         engine::test::Shutdown();
@@ -66,8 +66,6 @@ protected:
         m->text = text;
         return m;
     }
-    FakeSources sources;
-    engine::ScopedService<ui::IChatTextSources> installed{&sources};
 };
 
 TEST_F(ChatLines, ChannelsAssembleTheirPrefixRankAndSenderLink) {
@@ -106,13 +104,19 @@ TEST_F(ChatLines, SystemChannelInsertsAfterTheFirstSlashOnly) {
 }
 
 TEST_F(ChatLines, PrivateLinesCarryTheSendTime) {
+    // A time of the current day shows the clock only; an earlier day adds
+    // the month and day, an earlier year the year too.
     auto other = Line(6, "Ann", "hi");
     other->sendTime = 1000;
-    EXPECT_EQ(ChatViewUtil::FormatChatLine(*other, ""), "[url=private:42|Ann]Ann t1000]\nhi");
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*other, ""), "[url=private:42|Ann]Ann 0:16:40]\nhi");
     auto own = Line(6, "我", "hi");
     own->sendTime = 5;
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*own, ""),
-              std::string("[url=private:42|我] t5 对你说") + ChatViewUtil::kPlainSeparator + "\nhi");
+              std::string("[url=private:42|我] 0:00:05 对你说") + ChatViewUtil::kPlainSeparator + "\nhi");
+    engine::Clock::SetNow(int64_t(3 * 86400) * 1000);
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*other, ""), "[url=private:42|Ann]Ann 1-1 0:16:40]\nhi");
+    engine::Clock::SetNow(int64_t(400 * 86400) * 1000);
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*other, ""), "[url=private:42|Ann]Ann 1970-1-1 0:16:40]\nhi");
 }
 
 TEST_F(ChatLines, VoiceItemAndRecordLinesAndTheirPlainFallbacks) {
@@ -131,8 +135,11 @@ TEST_F(ChatLines, VoiceItemAndRecordLinesAndTheirPlainFallbacks) {
     item->attachment->quality = 2;
     item->attachment->data = "剑";
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*item, ""),
-              std::string(ChatViewUtil::kSeparator) + "[url=item:5001][a020f0]【剑】[-][/url]");
-    item->attachment->quality = 3;  // outside the table: the plain text
+              std::string(ChatViewUtil::kSeparator) + "[url=item:5001][00ff00]【剑】[-][/url]");
+    item->attachment->quality = 6;
+    EXPECT_EQ(ChatViewUtil::FormatChatLine(*item, ""),
+              std::string(ChatViewUtil::kSeparator) + "[url=item:5001][ff0000]【剑】[-][/url]");
+    item->attachment->quality = 7;  // outside the table: the plain text
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*item, ""), std::string(ChatViewUtil::kSeparator) + "item");
     item->attachment->quality = -1;
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*item, ""), std::string(ChatViewUtil::kSeparator) + "item");

@@ -55,12 +55,6 @@ public:
     std::vector<int32_t> depths;
 };
 
-class Switchables : public ui::ISwitchableWindows {
-public:
-    void OnSwitchableWindowClosed(const std::string& w) override { closed.push_back(w); }
-    std::vector<std::string> closed;
-};
-
 class Framed : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -180,13 +174,24 @@ TEST_F(Framed, StandardAndSwitchableFramesArePlacedByTheLayout) {
 }
 
 TEST_F(Framed, CloseTellsTheSwitchableBookkeepingFirst) {
-    Switchables switchables;
-    engine::ScopedService<ui::ISwitchableWindows> installed(&switchables);
+    // A switchable window that was open is dropped from the open ones and
+    // remembered as the last one closed; another frame changes neither.
+    ui::GameGlobals::FeatureWindows = std::vector<std::string>{"FramedClosing"};
+    ui::GameGlobals::OpenNameListOne.clear();
+    ui::GameGlobals::LastClosedExclusiveWindow.clear();
     Relayouts* v = Shown("FramedClosing", 600, 300);
+    ui::GameGlobals::OnExclusiveWindowOpened("FramedClosing");
+    ASSERT_EQ(ui::GameGlobals::OpenNameListOne, std::vector<std::string>{"FramedClosing"});
     EXPECT_TRUE(v->isOpen);
     v->OnCloseClicked(nullptr);
-    EXPECT_EQ(switchables.closed, std::vector<std::string>{"FramedClosing"});
+    EXPECT_TRUE(ui::GameGlobals::OpenNameListOne.empty());
+    EXPECT_EQ(ui::GameGlobals::LastClosedExclusiveWindow, "FramedClosing");
     EXPECT_FALSE(v->isOpen);
+
+    Relayouts* other = Shown("FramedNotSwitchable", 600, 300);
+    other->OnCloseClicked(nullptr);
+    EXPECT_EQ(ui::GameGlobals::LastClosedExclusiveWindow, "FramedClosing");
+    EXPECT_FALSE(other->isOpen);
 }
 
 }  // namespace

@@ -164,6 +164,23 @@ TEST_F(Loading, CloseRightAfterShowLeavesNoOverlay) {
     EXPECT_FALSE(fresh->panel) << "a new overlay, not yet started";
 }
 
+TEST_F(Loading, AnOverlayGoneWithItsUIRootNoLongerShowsAndTheNextShowIsANewOne) {
+    // The sign-in's UI root goes when the main scene is loaded.
+    LoadingOverlay* o = LoadingOverlay::Instance();
+    o->Show(1, 0);
+    Run(0.1);
+    engine::Object::Destroy(ui::UIRoots::UIRoot());
+    ui::UIRoots::Reset();
+    Run(0.1);
+    EXPECT_FALSE(LoadingOverlay::showing);
+    LoadingOverlay* fresh = LoadingOverlay::Instance();
+    fresh->Show(1, 0);
+    Run(0.1);
+    EXPECT_TRUE(LoadingOverlay::showing);
+    EXPECT_TRUE(Visible(fresh));
+    EXPECT_EQ(fresh->ownObject->transform()->parent()->gameObject(), ui::UIRoots::UIRoot());
+}
+
 TEST_F(Loading, BarPartsWaitForTheAtlasAndKeepWhatCameBefore) {
     auto holder = engine::GameObject::Create("Holder");
     engine::Handle<LoadingProgressBar> bar = holder->AddComponent<LoadingProgressBar>();

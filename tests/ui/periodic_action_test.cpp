@@ -22,7 +22,7 @@ using ui::PeriodicActionSettings;
 
 namespace {
 
-struct SceneFake : ui::IAutoPlayScene {
+struct SceneFake : ui::IAutoPlayScene, ui::IAutoPlayFeatures {
     // what the scene holds
     bool hasPlayer = true, flagB = false;
     int32_t modelState = 0, actionKind = 0;
@@ -177,6 +177,7 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own;
     SceneFake scene;
     engine::ScopedService<ui::IAutoPlayScene> sceneSlot{&scene};
+    engine::ScopedService<ui::IAutoPlayFeatures> featuresSlot{&scene};
     ui::test::NoticeLog notices;
 };
 
@@ -231,14 +232,14 @@ TEST_F(Autoplay, TheFirstReadyActionAtOrAfterTheRotationIsChosen) {
     const std::vector<int32_t> list = {101, 102, 103};
     scene.ready = {102, 103};
     int32_t index = 0;
-    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, scene), 102);
-    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, scene), 102) << "again while it stays ready";
+    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, &scene), 102);
+    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, &scene), 102) << "again while it stays ready";
     scene.ready = {101, 103};
-    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, scene), 103);
+    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, &scene), 103);
     scene.ready = {101};
-    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, scene), 101) << "wraps to the front";
+    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, &scene), 101) << "wraps to the front";
     scene.ready = {};
-    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, scene), 0);
+    EXPECT_EQ(PeriodicActionService::NextReadyAction(list, index, &scene), 0);
     EXPECT_EQ(index, 0) << "unchanged when none is ready";
 }
 

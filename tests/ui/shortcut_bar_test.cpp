@@ -1,6 +1,7 @@
 // The window shortcut bar: the table's groups and their switched entries,
 // the buttons' sizes and positions before and after the layout, presses on
 // page hosts and plain groups, the double-press guard, badges and tints.
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,6 +27,8 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/FeatureBadgeState.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ToggleGroup.h"
@@ -42,31 +45,29 @@ using namespace ui::shortcut;
 
 namespace {
 
-class Globals : public ui::IShortcutBarServices {
+// The guide's input switch of the feature code.
+class FeatureSide : public ui::IShortcutBarServices {
 public:
-    std::set<int32_t> switches;
-    std::set<std::string> closed;
-    std::vector<std::string> tips;
-    float clickTime = -100;
     bool input = true;
-    std::vector<Badge> badges;
-    bool ReplySwitch(int32_t field) const override { return switches.count(field) > 0; }
-    bool IsFeatureOpen(const std::string& w, bool showTip) override {
-        const bool open = closed.count(w) == 0;
-        if (!open && showTip) tips.push_back(w);
-        return open;
-    }
     bool GuideInputEnabled() const override { return input; }
-    float LastClickTime() const override { return clickTime; }
-    void SetLastClickTime(float t) override { clickTime = t; }
-    std::vector<Badge> Badges() const override { return badges; }
-    int32_t FindBadgeId(const std::string& w) override {
-        for (const Badge& b : badges)
-            if (b.window == w) return b.id;
-        return 0;
-    }
     std::optional<bool> CatalogSetHoldsOne(int32_t) const override { return std::nullopt; }
 };
+
+// The game globals' switches of the switch message's fields.
+void SetSwitches(const std::set<int32_t>& fields) {
+    for (int32_t field : {11, 21, 26, 28, 30, 35}) *ui::GameGlobals::SwitchOfField(field) = fields.count(field) > 0;
+}
+
+// The open features: every window the tests press but the closed ones.
+void OpenFeaturesBut(const std::set<std::string>& closed) {
+    ui::GameGlobals::ResetOpenFeatures();
+    for (const char* w : {"Module61Window", "Module62Window", "Module63Window", "Module64Window"})
+        if (!closed.count(w)) ui::GameGlobals::SetFeatureOpen(w, true);
+    for (const char* w : kM18)
+        if (!closed.count(w)) ui::GameGlobals::SetFeatureOpen(w, true);
+    for (const char* w : kHV)
+        if (!closed.count(w)) ui::GameGlobals::SetFeatureOpen(w, true);
+}
 
 class Watcher : public framework::Mediator {
 public:
@@ -108,8 +109,16 @@ protected:
         root = uikit::UITools::CreateUI(false);
         watcher = std::make_shared<Watcher>();
         framework::Facade::InstanceBase().RegisterMediator(watcher);
+        ui::GameGlobals::StaticInit();
+        SetSwitches({});
+        OpenFeaturesBut({});
+        // No badge configured unless a test sets some.
+        ui::FeatureBadgeState::WindowNames.emplace();
+        ui::FeatureBadgeState::States.emplace();
     }
     void TearDown() override {
+        ui::FeatureBadgeState::ResetForTests();
+        ui::GameGlobals::StaticInit();
         framework::Facade::InstanceBase().RemoveMediator(watcher->MediatorName());
         WindowShortcutBar::ResetStatics();
         ui::ComponentRegistry::ResetInstance();
@@ -128,13 +137,13 @@ protected:
     }
     // Past the double-press guard.
     void Press(const engine::Handle<WindowShortcutBar>& bar, const std::string& window) {
-        globals.clickTime = -100;
+        ui::GameGlobals::LastClickTime = -100;
         ui::SpriteButton* b = bar->FindChildComponent(window);
         ASSERT_NE(b, nullptr) << window;
         bar->OnEntryClick(b->gameObject());
     }
-    Globals globals;
-    engine::ScopedService<ui::IShortcutBarServices> installed{&globals};
+    FeatureSide features;
+    engine::ScopedService<ui::IShortcutBarServices> installed{&features};
     engine::Handle<uikit::UISpriteAtlas> atlas;
     engine::Handle<uikit::UIRenderPanel> root;
     std::shared_ptr<Watcher> watcher;
@@ -152,7 +161,7 @@ TEST_F(ShortcutBar, TheTableHasEighteenGroupsWithSwitchedEntries) {
     EXPECT_FALSE(WindowShortcutBar::HasWindow(kHV[2]));
     EXPECT_FALSE(WindowShortcutBar::HasWindow("NoSuchWindow"));
 
-    globals.switches = {11, 21, 26, 28, 30, 35};
+    SetSwitches({11, 21, 26, 28, 30, 35});
     WindowShortcutBar::BuildTable();
     const std::vector<std::size_t> sizesOn = {2, 1, 1, 3, 5, 4, 4, 6, 6, 6, 5, 1, 6, 1, 1, 2, 4, 2};
     for (std::size_t g = 0; g < sizesOn.size(); ++g)
@@ -201,18 +210,22 @@ TEST_F(ShortcutBar, ButtonsAreBuiltInAColumnAndTheLayoutRunsOnceOnTheSecondTick)
 }
 
 TEST_F(ShortcutBar, PlainGroupsOpenTheWindowOnceTheFeatureIsOpen) {
-    globals.badges = {{7, true, "Module63Window"}};
-    globals.closed = {"Module61Window"};
+    // Badge 7 is set and opens Module63Window; badge 8, clear, the closed one.
+    ui::FeatureBadgeState::WindowNames =
+        std::vector<std::pair<int32_t, std::optional<std::string>>>{{7, "Module63Window"}, {8, "Module61Window"}};
+    ui::FeatureBadgeState::States = std::map<int32_t, int32_t>{{7, 1}, {8, 0}};
+    OpenFeaturesBut({"Module61Window"});
     auto bar = Make(7, "Module62Window");
     Frame(3);
     EXPECT_TRUE(bar->FindChildComponent("Module63Window")->badgeShown);
+    EXPECT_FALSE(bar->FindChildComponent("Module61Window")->badgeShown);
     EXPECT_TRUE(bar->FindChildComponent("Module61Window")->greyed);
     EXPECT_FALSE(bar->FindChildComponent("Module62Window")->greyed);
 
     Press(bar, "Module62Window");  // the highlighted one
     EXPECT_TRUE(watcher->opened.empty());
     Press(bar, "Module61Window");  // closed: the tip, nothing opens
-    EXPECT_EQ(globals.tips, std::vector<std::string>{"Module61Window"});
+    EXPECT_TRUE(watcher->opened.empty());
     EXPECT_EQ(bar->currentWindow, "Module62Window");
     Press(bar, "Module63Window");
     ASSERT_EQ(watcher->opened.size(), 1u);
@@ -222,7 +235,7 @@ TEST_F(ShortcutBar, PlainGroupsOpenTheWindowOnceTheFeatureIsOpen) {
     EXPECT_EQ(bar->currentWindow, "Module63Window");
     EXPECT_EQ(watcher->badges, std::vector<int32_t>{7});
 
-    globals.closed = {"Module62Window"};
+    OpenFeaturesBut({"Module62Window"});
     bar->RefreshTints();
     EXPECT_TRUE(bar->FindChildComponent("Module62Window")->greyed);
     EXPECT_FALSE(bar->FindChildComponent("Module61Window")->greyed);
@@ -232,17 +245,17 @@ TEST_F(ShortcutBar, ASecondPressWithinHalfASecondIsIgnored) {
     auto bar = Make(7, "Module62Window");
     Frame(3);
     const float now = engine::Time::realtimeSinceStartup();
-    globals.clickTime = now - 0.1f;  // another user pressed just now
+    ui::GameGlobals::LastClickTime = now - 0.1f;  // another user pressed just now
     bar->OnEntryClick(bar->FindChildComponent("Module63Window")->gameObject());
     EXPECT_TRUE(watcher->opened.empty());
     EXPECT_EQ(bar->currentWindow, "Module62Window");
-    globals.clickTime = now - 1;
+    ui::GameGlobals::LastClickTime = now - 1;
     bar->OnEntryClick(bar->FindChildComponent("Module63Window")->gameObject());
     EXPECT_EQ(watcher->opened.size(), 1u);
-    EXPECT_GT(globals.clickTime, now - 1);
+    EXPECT_GT(ui::GameGlobals::LastClickTime, now - 1);
     bar->OnEntryClick(bar->FindChildComponent("Module64Window")->gameObject());
     EXPECT_EQ(watcher->opened.size(), 1u) << "at once after: guarded";
-    globals.input = false;
+    features.input = false;
     Press(bar, "Module64Window");
     EXPECT_EQ(watcher->opened.size(), 1u) << "the guide holds the input";
 }

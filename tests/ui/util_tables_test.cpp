@@ -178,6 +178,7 @@ struct FakeCatalog : ui::IItemCatalog {
     }
     int32_t CombinedCount(std::string_view) override { return combined; }
     void OpenForItem(int32_t mode, std::string_view id) override { opened.emplace_back(mode, std::string(id)); }
+    bool CheckFree(std::string_view) override { return true; }
     int32_t owned = 4, listed = 0, combined = 0;
     std::vector<std::pair<int32_t, std::string>> opened;
 };

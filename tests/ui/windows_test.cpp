@@ -20,6 +20,7 @@
 #include "ui/globals/GlobalsNames.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
+#include "ui/window/GuideWindowHold.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowBase.h"
@@ -258,6 +259,31 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     w->Close();
     EXPECT_FALSE(w->background->gameObject()->activeSelf());
     EXPECT_EQ(WindowManager::openCount, 0);
+}
+
+TEST_F(Windows, TheCloseButtonClosesOnlyWhileTheGuideAllowsIt) {
+    // The window's layout hands its close button to the guide; while a
+    // guided step holds the windows, a press sounds and the window stays.
+    ComponentRegistry::Instance().AddEntry("G", "WindowBase");
+    auto* w = static_cast<ui::WindowBase*>(ComponentRegistry::Instance().Get("G", true));
+    w->SetObjectName("G");
+    w->Init(600, 300);
+    w->Open(0);
+    engine::test::Step(2);
+    ASSERT_TRUE(w->closeButton);
+    EXPECT_EQ(ui::GuideWindowHold::currentCloseButton.get(), w->closeButton.get());
+
+    struct Case {
+        bool allowed;
+        bool openAfter;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        ui::GuideWindowHold::closeAllowed = c.allowed;
+        w->OnCloseClicked(w->closeButton->gameObject());
+        EXPECT_EQ(w->isOpen, c.openAfter) << "close allowed " << c.allowed;
+        EXPECT_EQ(WindowManager::openCount, c.openAfter ? 1 : 0);
+    }
+    ui::GuideWindowHold::closeAllowed = true;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ events and its animator controller; "mount" a four-legged mount with idle
 and run clips, its controller and a "Body/Saddle" child point; "sword" a
 held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 "ground" a 4 x 4 ground tile; "sparkle" an effect with a spinning additive
-core and a particle system; a "scale" makes a rigid model that many times
+core and a particle system; {"model": "npc", "robe": RGB, "trim": RGB} a
+non-player character in map units with the point "top" for its name; a "scale" makes a rigid model that many times
 larger ({"model": "sparkle", "scale": 80} for an effect in the UI) and a
 "queue" sets the render queue of its glowing parts (3550: over the UI);
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
@@ -345,8 +346,8 @@ def glb(recipe):
     """A glTF 2.0 binary of one of the development models; a rigid one may
     be given a "scale"."""
     kind = recipe.get("model")
-    if kind in RIGID_MODELS:
-        model = RIGID_MODELS[kind]()
+    if kind in RIGID_MODELS or kind == "npc":
+        model = npc_model(recipe["robe"], recipe["trim"]) if kind == "npc" else RIGID_MODELS[kind]()
         if "scale" in recipe:
             model = scaled_model(model, float(recipe["scale"]))
         return rigid_glb(*model, queue=recipe.get("queue"))
@@ -578,6 +579,26 @@ def sparkle_model():
     return nodes, clips, None
 
 
+def npc_model(robe, trim):
+    """A non-player character in map units (about 150 high, as the player
+    bodies): legs, a long robe in its own colour with a trim, arms and head,
+    and the point "top" over the head where the scene hangs its name; an
+    idle clip that breathes."""
+    skin, dark = (0.95, 0.8, 0.65, 1), (0.25, 0.2, 0.2, 1)
+    robe, trim = tuple(robe) + (1,), tuple(trim) + (1,)
+    nodes = [
+        {"name": "legs", "parent": None, "boxes": [((-18, 0, -10), (-4, 40, 10), dark, 0),
+                                                   ((4, 0, -10), (18, 40, 10), dark, 0)]},
+        {"name": "body", "parent": None, "translation": (0, 30, 0),
+         "boxes": [((-28, 0, -15), (28, 90, 15), robe, 0), ((-29, 40, -16), (29, 48, 16), trim, 0),
+                   ((-40, 35, -9), (-28, 85, 9), robe, 0), ((28, 35, -9), (40, 85, 9), robe, 0),
+                   ((-15, 90, -15), (15, 122, 15), skin, 0)]},
+        {"name": "top", "parent": None, "translation": (0, 175, 0)},
+    ]
+    clips = [{"name": "idle", "channels": [(1, "translation", [0, 1.5, 3], [(0, 30, 0), (0, 32, 0), (0, 30, 0)])]}]
+    return nodes, clips, None
+
+
 RIGID_MODELS = {"mount": mount_model, "sword": sword_model, "tree": tree_model, "ground": ground_model,
                 "sparkle": sparkle_model}
 
@@ -701,6 +722,29 @@ def item_table(recipe):
             "icon": 1001 + n % 4,
             "desc": recipe["desc"].format(name=name, level=1 + (n * 13) % 80),
             "stats": [{"key": k, "value": ((n + 1) * (i + 3)) % 250} for i, k in enumerate(kind["stats"])],
+        }
+    # The items the scenes, the tests and the development server name by id
+    # ("items": rows of id, name, kind, quality, level and icon).
+    for row in recipe.get("items", []):
+        item_id = int(row["id"])
+        if str(item_id) in table:
+            fail("item.gen.json: item %d is generated and listed" % item_id)
+        kind = next((k for k in kinds if k["id"] == row["kind"]), None)
+        if kind is None:
+            fail("item.gen.json: item %d has no kind %s" % (item_id, row["kind"]))
+        quality = int(row["quality"])
+        table[str(item_id)] = {
+            "id": item_id,
+            "name": row["name"],
+            "kind": kind["id"],
+            "quality": quality,
+            "qualityName": qualities[quality],
+            "level": int(row["level"]),
+            "price": 10,
+            "stack": 1 if kind["id"] < 3 else 99,
+            "icon": int(row["icon"]),
+            "desc": recipe["desc"].format(name=row["name"], level=int(row["level"])),
+            "stats": [],
         }
     return table
 
@@ -1320,18 +1364,23 @@ def build_bundles(src, out, bundletool):
 
 def build_files(src, out):
     """The loose pictures the client loads by file name (src/res/file/X.png.json
-    becomes OUT/res/file/X: the client asks for the name without an extension)."""
+    becomes OUT/res/file/X: the client asks for the name without an extension;
+    in a subfolder, src/res/file/F/X.png.json becomes OUT/res/file/F/X)."""
     folder = os.path.join(src, "res", "file")
     if not os.path.isdir(folder):
         return 0
     count = 0
-    for name in sorted(os.listdir(folder)):
-        if name.endswith(".png.json"):
-            write(os.path.join(out, "res", "file", name[:-len(".png.json")]),
-                  png(json.loads(read_text(os.path.join(folder, name)))))
-            count += 1
-        else:
-            fail("res/file/%s: only X.png.json pictures go into the loose files" % name)
+    for root, dirs, files in os.walk(folder):
+        dirs.sort()
+        rel = os.path.relpath(root, folder)
+        for name in sorted(files):
+            shown = name if rel == "." else os.path.join(rel, name)
+            if name.endswith(".png.json"):
+                write(os.path.join(out, "res", "file", shown[:-len(".png.json")]),
+                      png(json.loads(read_text(os.path.join(root, name)))))
+                count += 1
+            else:
+                fail("res/file/%s: only X.png.json pictures go into the loose files" % shown)
     return count
 
 

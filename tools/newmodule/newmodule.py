@@ -5,19 +5,24 @@
 
 makes, under DIR (the source tree, by default the one this script is in):
 
-    src/features/module42/Module42.h    notifications, proxy, command, mediator, window
-    src/features/module42/Module42.cpp  and the registration RegisterModule42()
+    src/features/module42/Module42.h       notifications, proxy, command, mediator, window
+    src/features/module42/Module42.cpp     and the registration RegisterModule42()
+    src/features/module42/Module42Names.h  the names the module chose (its window's)
+    src/features/module42/Module42Scene.cpp  the test scene Module42, which opens the
+                                        window, registered by RegisterModule42Scenes()
     tests/features/e2e_module42.cpp     a test against `devserver game` with a module
                                         script: the request goes out byte for byte and
                                         the reply comes back as the module's notification
 
-The proxy sends the request class and takes the reply class (both
-top-level classes of src/net/messages.schema); the window is a WindowBase
-with its layout numbers as named constants at the top of its file. The
-module is then called from src/features/Modules.cpp (the script prints the
-line) and its window name added to the component registry table when the
-window is opened by name. Nothing is overwritten: when one of the files
-exists already, the script writes nothing, says which, and exits with 2.
+and adds the folder's line to src/features/modules.txt (the folders it
+includes: the scenes' fixtures). The proxy sends the request class and
+takes the reply class (both top-level classes of src/net/messages.schema);
+the window is a WindowBase with its layout numbers as named constants at
+the top of its file. The module is then called from
+src/features/Modules.cpp (the script prints the calls: its registration in
+start-up order, its scenes, and its services once it offers any). Nothing
+is overwritten: when one of the files or the folder's line exists already,
+the script writes nothing, says which, and exits with 2.
 """
 import argparse
 import os
@@ -46,7 +51,7 @@ def top_classes(root):
 HEADER = '''// {name}: its notifications, its proxy (the {request} request and the
 // {reply} reply), its command (the request notification to the proxy), its
 // mediator (the reply notification to the window) and its window. Names it
-// chooses itself go in features/names/FeatureNames.h.
+// chooses itself go in {name}Names.h.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +60,7 @@ HEADER = '''// {name}: its notifications, its proxy (the {request} request and t
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "features/{folder}/{name}Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
@@ -99,7 +105,7 @@ public:
 
 class {name}Window : public ui::WindowBase {{
 public:
-    static constexpr const char* kWindowName = "{name}Window";
+    static constexpr const char* kWindowName = names::k{name}WindowName;
     // The reply's refresh (the mediator's Ready).
     void Refresh();
     void Close() override;
@@ -125,6 +131,8 @@ private:
 // The command under its notification, the window's class and name; the
 // proxy is registered by the caller (or a start-up slot).
 void Register{name}();
+// Its test scenes (client --scene list).
+void Register{name}Scenes();
 
 }}  // namespace features
 '''
@@ -297,6 +305,73 @@ TEST({name}OnTheServer, TheRequestGoesOutAndTheReplyComesBack) {{
 '''
 
 
+NAMES = '''// The ids, keys and names {name} chose itself. One constant a line, in the
+// two forms the development server and tools/devdata read (inline
+// constexpr const char* kName = "text"; and inline constexpr int32_t
+// kName = 123;).
+#pragma once
+
+#include <cstdint>
+
+namespace features::names {{
+
+// ---------------------------------------------------------------- {name}
+// The window's registry name.
+inline constexpr const char* k{name}WindowName = "{name}Window";
+
+}}  // namespace features::names
+'''
+
+SCENE = '''#include "engine/scene/Scene.h"
+#include "features/{folder}/{name}.h"
+#include "features/{folder}/{name}Names.h"
+#include "features/scenes/SceneFixtures.h"
+
+namespace features {{
+namespace {{
+
+void Build{name}Scene() {{
+    scenes::Prepare({{}});
+    scenes::Open(names::k{name}WindowName);
+}}
+
+}}  // namespace
+
+void Register{name}Scenes() {{
+    engine::SceneManager::RegisterScene("{name}", Build{name}Scene, "{name}'s window, before its server answers");
+}}
+
+}}  // namespace features
+'''
+
+
+def add_table_line(path, folder, dry_run):
+    """Adds `folder: scenes` to the folder table after the last module
+    folder that sorts before it; refuses a folder already listed."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    at = None
+    number = int(folder[len("module"):])
+    for i, line in enumerate(lines):
+        m = re.match(r"([a-z0-9]+):", line)
+        if not m:
+            continue
+        if m.group(1) == folder:
+            fail("refusing to overwrite the line of %s in %s" % (folder, os.path.basename(path)))
+        n = re.fullmatch(r"module(\d+)", m.group(1))
+        if n and int(n.group(1)) < number:
+            at = i
+    if dry_run:
+        return
+    if at is None:
+        at = len(lines) - 1 if lines and lines[-1] == "" else len(lines)
+        lines.insert(at, "%-15sscenes" % (folder + ":"))
+    else:
+        lines.insert(at + 1, "%-15sscenes" % (folder + ":"))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
 def main():
     p = argparse.ArgumentParser(description="Writes a new feature module's folder.")
     p.add_argument("name", help="the module's name, ModuleNN")
@@ -319,17 +394,27 @@ def main():
     files = {
         os.path.join(a.root, "src", "features", folder, a.name + ".h"): HEADER,
         os.path.join(a.root, "src", "features", folder, a.name + ".cpp"): SOURCE,
+        os.path.join(a.root, "src", "features", folder, a.name + "Names.h"): NAMES,
+        os.path.join(a.root, "src", "features", folder, a.name + "Scene.cpp"): SCENE,
         os.path.join(a.root, "tests", "features", "e2e_" + folder + ".cpp"): TEST,
     }
     existing = [f for f in files if os.path.exists(f)]
     if existing:
         fail("refusing to overwrite " + ", ".join(os.path.relpath(f, a.root) for f in existing))
+    table = os.path.join(a.root, "src", "features", "modules.txt")
+    if not os.path.isfile(table):
+        fail("no folder table at " + os.path.relpath(table, a.root))
+    add_table_line(table, folder, dry_run=True)
     for path, template in files.items():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "x", encoding="utf-8") as f:
             f.write(template.format(**values))
         print("newmodule: wrote " + os.path.relpath(path, a.root))
-    print("newmodule: call Register%s() from src/features/Modules.cpp, in start-up order" % a.name)
+    add_table_line(table, folder, dry_run=False)
+    print("newmodule: added the line of %s to src/features/modules.txt" % folder)
+    print("newmodule: call Register%s() from features::RegisterModules() in src/features/Modules.cpp, in start-up "
+          "order, and Register%sScenes() from features::RegisterScenes(); once it offers services, install them in an "
+          "Install%sServices() called from features::InstallServices() in the same order" % (a.name, a.name, a.name))
 
 
 if __name__ == "__main__":

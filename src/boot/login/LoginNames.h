@@ -53,6 +53,10 @@ inline constexpr const char* kIgnoredKeyB = "LoginIgnoredB";
 // ---------------------------------------------------------------- role names
 
 inline constexpr int kRoleNameLimit = 12;  // UTF-16 code units
+// The name field's touch area at UI scale 1, which the role creation panel
+// gives its collider; the login scene draws the name box that size.
+inline constexpr int kNameBoxWidth = 130;
+inline constexpr int kNameBoxHeight = 50;
 // Taken out of a typed name before it is checked (the caret mark some
 // keyboards leave behind).
 inline constexpr std::string_view kRoleNameRemovedText = "|";

@@ -72,17 +72,22 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     s.stage = engine::GameObject::Create(names::objects::kRoleStage);
     s.stage->SetActive(false);
     s.stage->AddComponent<RoleModelStage>();
+    // The name box is the field's touch area, which the panel sizes to
+    // kNameBoxWidth x kNameBoxHeight (at the UI scale); its text is centred.
     auto nameBar = Child(s.roleCreationObject.get(), "NameBar", 0, 0);
     auto barSprite = ui::UIFactory::CreateButton(nameBar.get(), names::sprites::kBar, 0, 0);
-    barSprite->SetDimensions(300, 54);
+    barSprite->SetDimensions(names::kNameBoxWidth, names::kNameBoxHeight);
     barSprite->SetDepth(4);
-    auto field = ui::UIFactory::CreateLabel(nameBar.get(), "", -120, 0, 240, 30, 24);
+    auto field = ui::UIFactory::CreateLabel(nameBar.get(), "", 0, 0, names::kNameBoxWidth - 10, 30, 24);
+    field->SetPivot(uikit::UIElementPivot::Center);
+    field->transform()->SetLocalPosition(Vector3(0, 0, 0));
     field->gameObject()->SetName("NameField");
     field->SetDepth(6);
     s.nameField = field->gameObject()->AddComponent<uikit::UIInput>();
     s.nameField->label = field;
-    if (auto box = uikit::UITools::AddBoxCollider(field->gameObject())) box->SetSize(Vector3(240, 40, 0));
-    auto dice = ui::UIFactory::CreateButton(nameBar.get(), names::sprites::kButton, 190, 0);
+    if (auto box = uikit::UITools::AddBoxCollider(field->gameObject()))
+        box->SetSize(Vector3(float(names::kNameBoxWidth), float(names::kNameBoxHeight), 0));
+    auto dice = ui::UIFactory::CreateButton(nameBar.get(), names::sprites::kButton, names::kNameBoxWidth / 2 + 40, 0);
     dice->SetDimensions(60, 44);
     dice->SetDepth(5);
     dice->gameObject()->SetName("RandomName");

@@ -331,7 +331,8 @@ void RoleCreationPanel::Start() {
         if (engine::Transform* parent = nameField->transform()->parent())
             parent->SetLocalPosition(Vector3(0, float(int(bottom_ + 60)), 0));
         if (auto box = nameField->gameObject()->GetComponent<engine::BoxCollider>())
-            box->SetSize(Vector3(float(int(scale_ * 130)), float(int(scale_ * 50)), 0));
+            box->SetSize(
+                Vector3(float(int(scale_ * names::kNameBoxWidth)), float(int(scale_ * names::kNameBoxHeight)), 0));
         nameField->onValidate = &RoleCreationPanel::ValidateNameChar;
     }
     // The UI layer (the original's 8) is the UI root's: the panel's object and

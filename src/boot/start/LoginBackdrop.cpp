@@ -218,6 +218,9 @@ void LoginStartScreen::Start() {
 
 void LoginStartScreen::Update() { framework::EventChannels::TickFrame(); }
 
+// The start screen is a still copy of the server window's main layer: its
+// bar takes the press and nothing follows (the server window's bar is the
+// one that enters).
 void LoginStartScreen::OnEnterClicked(engine::GameObject*) {}
 
 }  // namespace boot

@@ -1,7 +1,7 @@
 // The seam between the start-up and the login front end: once the native
 // sign-in has succeeded, the login object's switcher gives way to the
-// server selection window (LoginSwitcher::ShowServerSelect, called
-// directly unless another front end is installed here, as tests do).
+// server selection window (LoginSwitcher::ShowServerSelect; the start-up's
+// services install the front end that calls it, tests their own).
 #pragma once
 
 namespace boot {

@@ -3,10 +3,12 @@
 #include "boot/LoadingWindow.h"
 #include "boot/ResourceUpdater.h"
 #include "boot/StartupMessageBox.h"
+#include "boot/login/LoginFlow.h"
 #include "boot/login/LoginPanel.h"
 #include "boot/login/LoginWidgets.h"
 #include "boot/login/ServerSelect.h"
 #include "boot/start/LoginBackdrop.h"
+#include "boot/start/LoginFrontEnd.h"
 #include "boot/start/SDKInterface.h"
 #include "boot/start/ScreenBlocker.h"
 #include "boot/start/SplashScreen.h"
@@ -56,12 +58,21 @@ public:
     void Show(engine::GameObject* owner) override { ScreenBlocker::Show(owner); }
     void Hide() override { ScreenBlocker::Hide(); }
 };
+
+// After the native sign-in: the login object's switcher opens the server
+// selection.
+class FrontEnd final : public ILoginFrontEnd {
+public:
+    void ShowServerSelect() override { LoginSwitcher::ShowServerSelect(); }
+};
 }  // namespace
 
 void InstallStartServices() {
     InstallSdkServices();
     static auto* blocker = new Blocker;  // lives to the end of the program, as its slot
     engine::Service<IScreenBlocker>::Install(blocker);
+    static auto* frontEnd = new FrontEnd;  // the same
+    engine::Service<ILoginFrontEnd>::Install(frontEnd);
     // The login panel's click builds the login query with no login text.
     LoginPanel::applyLoginResult = [] { SDKInterface::ApplyLoginResult(""); };
 }

@@ -75,6 +75,7 @@ struct HookEntry {
 struct SceneEntry {
     std::string name;
     SceneManager::Builder builder;
+    std::string description;
 };
 
 struct LoadRequest {

@@ -21,16 +21,37 @@
 // returns null; Find() returns null silently (for interfaces whose lower
 // layer has its own default).
 //
+// Every interface whose slot the program's code reads is known from the
+// start: the slot records its name when the code that reads it is loaded
+// (DeclaredServices), so the program can tell which ones nothing installed
+// (UninstalledServices).
+//
 // Main thread only, like the object model.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 namespace detail {
 void ReportMissingService(std::string_view serviceName);
-}
+// Adds an interface to the list of those the code calls; returns true.
+bool DeclareService(const char* serviceName, bool (*installed)());
+}  // namespace detail
+
+// One interface the code calls through its slot, and whether an
+// implementation is in the slot now.
+struct DeclaredService {
+    std::string name;
+    bool installed = false;
+};
+
+// Every interface the loaded code calls through its slot, by name.
+std::vector<DeclaredService> DeclaredServices();
+// The names of those with nothing in their slot now, sorted.
+std::vector<std::string> UninstalledServices();
 
 template <class I>
 class Service {
@@ -48,6 +69,7 @@ public:
     }
     // The installed implementation; null, with one log line, without one.
     static I* Get() {
+        Declared();
         if (slot_ == nullptr && !reported_) {
             reported_ = true;
             detail::ReportMissingService(I::kServiceName);
@@ -55,10 +77,22 @@ public:
         return slot_;
     }
     // The installed implementation or null, without a log line.
-    static I* Find() { return slot_; }
-    static bool Installed() { return slot_ != nullptr; }
+    static I* Find() {
+        Declared();
+        return slot_;
+    }
+    static bool Installed() {
+        Declared();
+        return slot_ != nullptr;
+    }
 
 private:
+    // Reading declared_ makes every program that calls the slot hold it, and
+    // its initialisation records the interface when that code is loaded.
+    static void Declared() { static_cast<void>(&declared_); }
+    static bool InstalledNow() { return slot_ != nullptr; }
+
+    static inline const bool declared_ = detail::DeclareService(I::kServiceName, &InstalledNow);
     static inline I* slot_ = nullptr;
     static inline bool reported_ = false;
 };

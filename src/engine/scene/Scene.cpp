@@ -58,12 +58,13 @@ void Load(const detail::LoadRequest& req) {
 
 }  // namespace
 
-void SceneManager::RegisterScene(std::string name, Builder builder) {
+void SceneManager::RegisterScene(std::string name, Builder builder, std::string description) {
     if (auto* e = FindScene(name)) {
         e->builder = std::move(builder);
+        e->description = std::move(description);
         return;
     }
-    State().scenes.push_back({std::move(name), std::move(builder)});
+    State().scenes.push_back({std::move(name), std::move(builder), std::move(description)});
 }
 
 bool SceneManager::HasScene(std::string_view name) { return FindScene(name) != nullptr; }
@@ -72,6 +73,11 @@ std::vector<std::string> SceneManager::SceneNames() {
     std::vector<std::string> names;
     for (const auto& e : State().scenes) names.push_back(e.name);
     return names;
+}
+
+std::string SceneManager::Description(std::string_view name) {
+    const detail::SceneEntry* e = FindScene(name);
+    return e ? e->description : std::string();
 }
 
 void SceneManager::LoadScene(std::string_view name) { Request(name, 1, nullptr); }

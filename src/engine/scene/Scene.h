@@ -39,11 +39,14 @@ class SceneManager {
 public:
     using Builder = std::function<void()>;
 
-    // Registers (or replaces) the builder of a scene.
-    static void RegisterScene(std::string name, Builder builder);
+    // Registers (or replaces) the builder of a scene and the line that says
+    // what the scene shows (client --scene list prints it).
+    static void RegisterScene(std::string name, Builder builder, std::string description);
     static bool HasScene(std::string_view name);
     // The registered scenes' names, in the order registered.
     static std::vector<std::string> SceneNames();
+    // What the scene of that name shows; empty for a name not registered.
+    static std::string Description(std::string_view name);
 
     // An unknown name is an error in the log and loads nothing.
     static void LoadScene(std::string_view name);

@@ -139,17 +139,6 @@ inline constexpr std::array<int32_t, 4> kMenuTabs{1, 1, 2, 3};
 // The broadcast item of the input bar.
 inline constexpr int32_t kBroadcastItem = 100501;
 
-// The texts of the chat views in the development text table's form, for
-// the chat test scene and the tests (the game reads its text table).
-inline constexpr const char* kSampleTexts =
-    "chat_tab_all=综合\nchat_tab_world=世界\nchat_tab_team=队伍\nchat_tab_guild=帮派\nchat_tab_group=系统\n"
-    "chat_tab_private=私聊\nchat_tab_system=跨服\nchat_send=发送\nchat_channel_team=[私聊]\n"
-    "chat_channel_guild=[跨服]\n105100=[世界]\n105101=[帮派]\n105102=[队伍]\n"
-    "105127=点击这里输入文字\n105128=输入的文字太长了\n105129=请输入聊天内容\n110239=喇叭,世界,队伍,帮派\n"
-    "110240=聊 天\n110449=喇叭\nChatText.QueuedPrefix=还有 \nChatText.QueuedSuffix= 人等待私聊\n"
-    "ChatText.OpenLevelTooLow=2级开放聊天\nChatText.ChannelClosed=尚未加入帮派\n"
-    "ChatText.ConversationLimit=最多同时与5人私聊\n";
-
 // ---- protocol
 inline constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;
 inline constexpr int32_t kDispatchLimit = 3;

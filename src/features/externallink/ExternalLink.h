@@ -178,6 +178,8 @@ private:
 };
 
 void RegisterExternalLink();
+// Registers its test scenes (client --scene list names them).
+void RegisterExternalLinkScenes();
 void InstallExternalLinkServices();
 
 }  // namespace features

@@ -24,6 +24,7 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/UIBehaviourBase.h"
+#include "ui/window/GuideWindowHold.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIElement.h"
@@ -128,6 +129,8 @@ void GuideSession::RunNextQueued(std::shared_ptr<std::vector<std::string>> list)
 }
 
 void GuideSession::End() {
+    // The guided sequence is over: window close buttons close again.
+    ui::GuideWindowHold::closeAllowed = true;
     step = 0;
     guideName.reset();
     targetItem.reset();

@@ -384,6 +384,8 @@ void ItemCatalogService::OpenForItem(int32_t mode, std::string_view id) {
     WindowOpenHelper::OpenForItem(mode, item);
 }
 
+bool ItemCatalogService::CheckFree(std::string_view id) { return ItemCatalog::Instance().CheckFree(id); }
+
 ItemCatalogService& TheItemCatalogService() {
     static ItemCatalogService service;
     return service;

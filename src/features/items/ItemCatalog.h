@@ -140,6 +140,7 @@ public:
     int32_t CombinedCount(std::string_view id) override;
     // The item's detail window (an id without item data: logged).
     void OpenForItem(int32_t mode, std::string_view id) override;
+    bool CheckFree(std::string_view id) override;
 };
 ItemCatalogService& TheItemCatalogService();
 

@@ -75,5 +75,7 @@ public:
 };
 
 void RegisterModule02();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule02Scenes();
 
 }  // namespace features

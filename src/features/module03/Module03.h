@@ -354,6 +354,8 @@ protected:
 };
 
 void RegisterModule03();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule03Scenes();
 // Offers the side panel to the main screen.
 void InstallModule03SidePanels();
 

@@ -198,5 +198,7 @@ private:
 };
 
 void RegisterModule04();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule04Scenes();
 
 }  // namespace features

@@ -70,5 +70,7 @@ public:
 };
 
 void RegisterModule05();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule05Scenes();
 
 }  // namespace features

@@ -182,5 +182,7 @@ protected:
 // The command under its three names (the start-up table's count of four for
 // this module has no fourth name to register), the proxy, the window.
 void RegisterModule06();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule06Scenes();
 
 }  // namespace features

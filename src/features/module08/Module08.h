@@ -132,5 +132,7 @@ protected:
 
 // The command under its five names, the proxy, the list window.
 void RegisterModule08();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule08Scenes();
 
 }  // namespace features

@@ -68,5 +68,7 @@ public:
 // The command under its nine names and the proxy; the records window's
 // class.
 void RegisterModule09();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule09Scenes();
 
 }  // namespace features

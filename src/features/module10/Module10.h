@@ -178,5 +178,7 @@ public:
 // The command under its three notifications, the window's class and name
 // and the proxy.
 void RegisterModule10();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule10Scenes();
 
 }  // namespace features

@@ -80,5 +80,7 @@ public:
 };
 
 void RegisterModule100();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule100Scenes();
 
 }  // namespace features

@@ -242,6 +242,10 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     d->Field41Step = m.lookStep / 10 + 1;
     d->Field42 = m.lookValue4;
     d->Field22 = m.badgeA;
+    // The home server and the name suffix that the name over the player shows.
+    d->ServerId = m.serverId;
+    d->ServerName = m.serverName;
+    d->SuffixFlag = m.suffixFlag;
     Module103PlayerValues& values = ValuesOf(*d);
     values.F25 = m.playerValue25;
     values.F30 = m.attachmentValue;

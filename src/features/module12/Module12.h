@@ -57,5 +57,7 @@ public:
 };
 
 void RegisterModule12();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule12Scenes();
 
 }  // namespace features

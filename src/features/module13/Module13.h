@@ -119,5 +119,7 @@ int32_t Module13HeldCount(const char* itemId);
 
 // The command for its four names, the proxy, the windows.
 void RegisterModule13();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule13Scenes();
 
 }  // namespace features

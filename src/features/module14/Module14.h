@@ -2,7 +2,7 @@
 // notifications, its proxy (the hub data and item list requests, a Msg0911
 // and a board page request; the item list, the two hub lists, the hub
 // summary, a board page and the Msg0911 answer) and its command. The hub
-// lists go to Module14Data (features/common), which the request hub's list
+// lists go to Module14Data (Module14Data.h), which the request hub's list
 // view shows. The windows are in Module14Window.h.
 #pragma once
 
@@ -83,5 +83,7 @@ public:
 
 // The command for its four names, the proxy, the windows.
 void RegisterModule14();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule14Scenes();
 
 }  // namespace features

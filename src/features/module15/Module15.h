@@ -134,5 +134,7 @@ public:
 };
 
 void RegisterModule15();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule15Scenes();
 
 }  // namespace features

@@ -162,5 +162,7 @@ public:
 };
 
 void RegisterModule16();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule16Scenes();
 
 }  // namespace features

@@ -100,5 +100,7 @@ public:
 };
 
 void RegisterModule17();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule17Scenes();
 
 }  // namespace features

@@ -194,5 +194,7 @@ protected:
 };
 
 void RegisterModule18();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule18Scenes();
 
 }  // namespace features

@@ -147,5 +147,7 @@ protected:
 };
 
 void RegisterModule19Windows();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule19Scenes();
 
 }  // namespace features

@@ -54,5 +54,7 @@ public:
 };
 
 void RegisterModule20();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule20Scenes();
 
 }  // namespace features

@@ -67,5 +67,7 @@ public:
 };
 
 void RegisterModule21();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule21Scenes();
 
 }  // namespace features

@@ -218,5 +218,7 @@ void Module22Notice(const std::string& text);
 void Module22Send(const char* name, engine::Value body = {});
 
 void RegisterModule22();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule22Scenes();
 
 }  // namespace features

@@ -112,5 +112,7 @@ protected:
 };
 
 void RegisterModule24();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule24Scenes();
 
 }  // namespace features

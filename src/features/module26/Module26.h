@@ -104,5 +104,7 @@ public:
 };
 
 void RegisterModule26();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule26Scenes();
 
 }  // namespace features

@@ -165,5 +165,7 @@ public:
 };
 
 void RegisterModule27();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule27Scenes();
 
 }  // namespace features

@@ -102,5 +102,7 @@ public:
 };
 
 void RegisterModule28();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule28Scenes();
 
 }  // namespace features

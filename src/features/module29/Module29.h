@@ -280,6 +280,8 @@ protected:
 };
 
 void RegisterModule29();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule29Scenes();
 // The own character's record sets Module29State.IdSet (installed in place
 // of the framework's stand-in).
 void InstallModule29Services();

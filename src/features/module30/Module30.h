@@ -86,5 +86,7 @@ public:
 };
 
 void RegisterModule30();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule30Scenes();
 
 }  // namespace features

@@ -92,6 +92,8 @@ public:
 };
 
 void RegisterModule31();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule31Scenes();
 
 }  // namespace features
 

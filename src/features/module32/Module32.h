@@ -89,5 +89,7 @@ public:
 };
 
 void RegisterModule32();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule32Scenes();
 
 }  // namespace features

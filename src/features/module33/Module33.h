@@ -291,6 +291,8 @@ protected:
 };
 
 void RegisterModule33();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule33Scenes();
 // The main screen's member panel (IModule33Hud).
 void InstallModule33Services();
 

@@ -214,6 +214,8 @@ public:
 };
 
 void RegisterModule34();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule34Scenes();
 void InstallModule34Services();
 
 }  // namespace features

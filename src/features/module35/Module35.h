@@ -234,5 +234,7 @@ private:
 };
 
 void RegisterModule35();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule35Scenes();
 
 }  // namespace features

@@ -99,5 +99,7 @@ public:
 // The command under its ten names, the proxy in its start-up slot, the
 // windows' classes and registry names.
 void RegisterModule36();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule36Scenes();
 
 }  // namespace features

@@ -90,5 +90,7 @@ public:
 };
 
 void RegisterModule37();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule37Scenes();
 
 }  // namespace features

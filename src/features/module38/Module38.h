@@ -60,5 +60,7 @@ public:
 };
 
 void RegisterModule38();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule38Scenes();
 
 }  // namespace features

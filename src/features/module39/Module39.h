@@ -82,5 +82,7 @@ public:
 };
 
 void RegisterModule39();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule39Scenes();
 
 }  // namespace features

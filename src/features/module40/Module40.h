@@ -86,5 +86,7 @@ public:
 };
 
 void RegisterModule40();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule40Scenes();
 
 }  // namespace features

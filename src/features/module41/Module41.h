@@ -151,5 +151,7 @@ public:
 };
 
 void RegisterModule41();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule41Scenes();
 
 }  // namespace features

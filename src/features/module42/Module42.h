@@ -73,6 +73,8 @@ public:
 };
 
 void RegisterModule42();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule42Scenes();
 // Module42's links to Module33 and to its own window (IModule42Links).
 void InstallModule42Services();
 

@@ -117,6 +117,8 @@ public:
 bool Module43WalkTo(int64_t entityId);
 
 void RegisterModule43();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule43Scenes();
 // The entry cells' walk.
 void InstallModule43Services();
 

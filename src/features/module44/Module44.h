@@ -71,5 +71,7 @@ public:
 };
 
 void RegisterModule44();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule44Scenes();
 
 }  // namespace features

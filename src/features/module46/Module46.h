@@ -130,6 +130,8 @@ public:
 };
 
 void RegisterModule46();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule46Scenes();
 // The outcome views, the loading overlay's map hooks and the map entry's
 // reading of the reopen flags.
 void InstallModule46Services();

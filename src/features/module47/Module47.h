@@ -212,6 +212,8 @@ private:
 };
 
 void RegisterModule47();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule47Scenes();
 void InstallModule47Services();
 
 }  // namespace features

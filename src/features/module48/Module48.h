@@ -85,5 +85,7 @@ public:
 std::optional<int32_t> Module48ParseId(const std::string& text);
 
 void RegisterModule48();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule48Scenes();
 
 }  // namespace features

@@ -94,6 +94,8 @@ public:
 };
 
 void RegisterModule49();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule49Scenes();
 // The count picker service (Module49's count window) for the chat.
 void InstallModule49Services();
 

@@ -106,6 +106,8 @@ public:
 };
 
 void RegisterModule51();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule51Scenes();
 // The number popups' pool (Module51Data.ReturnNumber) for the sprite numbers.
 void InstallModule51Services();
 

@@ -326,5 +326,7 @@ protected:
 };
 
 void RegisterModule52();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule52Scenes();
 
 }  // namespace features

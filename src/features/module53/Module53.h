@@ -612,6 +612,8 @@ private:
 };
 
 void RegisterModule53();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule53Scenes();
 // The member pages' and windows' types, window names and timed methods.
 void RegisterModule53Panels();
 void RegisterModule53PickWindow();

@@ -112,5 +112,7 @@ public:
 };
 
 void RegisterModule55();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule55Scenes();
 
 }  // namespace features

@@ -42,10 +42,6 @@ std::string Module56Picture(const std::string& name) {
     return framework::AssetPaths::BundlePathMapped(n::kModule56Bundle, name, n::kModule56BundleFolder);
 }
 
-std::string Module56Icon(const std::string& name) {
-    return framework::AssetPaths::BundlePath(n::kModule56Bundle, n::kModule56BundleFolder) + "/" + name;
-}
-
 engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent, const std::string& path, int x, int y,
                                                      int width, int height) {
     engine::Handle<ui::ButtonView> button = ui::UIFactory::AddChildComponent<Module56PictureView>(parent, 0, 0, 0);
@@ -56,9 +52,9 @@ engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent,
 }
 
 std::string Module56TokenPicture(int32_t spinResult) {
-    return Module56Icon(spinResult == 0   ? n::kModule56TokenPicture1
-                        : spinResult == 1 ? n::kModule56TokenPicture2
-                                          : n::kModule56TokenPicture3);
+    return Module56Picture(spinResult == 0   ? n::kModule56TokenPicture1
+                           : spinResult == 1 ? n::kModule56TokenPicture2
+                                             : n::kModule56TokenPicture3);
 }
 
 // ================================================================ proxy

@@ -390,10 +390,9 @@ private:
     void Build();
 };
 
-// A picture of the module's picture bundle: the sprite path (game sprites)
-// and the icon path (button views, which load "bundle/sprite").
+// A picture of the module's picture bundle, as game sprites and button
+// views load it.
 std::string Module56Picture(const std::string& name);
-std::string Module56Icon(const std::string& name);
 // The token's icon for a spin result (0, 1, anything else).
 std::string Module56TokenPicture(int32_t spinResult);
 
@@ -406,5 +405,7 @@ engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent,
                                                      int width, int height);
 
 void RegisterModule56();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule56Scenes();
 
 }  // namespace features

@@ -292,7 +292,8 @@ void Module56ChoiceView::OnInit() {
     transform()->SetLocalPosition(Vector3(0, 0, 0));
     for (int32_t k = 0; k < 6; ++k) {
         if (Options[k]) continue;
-        auto option = Module56PictureButton(go, Module56Icon(n::kModule56OptionPrefix + Dec(k + 1)), 402, -257, 67, 68);
+        auto option =
+            Module56PictureButton(go, Module56Picture(n::kModule56OptionPrefix + Dec(k + 1)), 402, -257, 67, 68);
         option->gameObject()->SetName(Dec(k + 1));
         option->SetPosition(kOptionPositions[k][0], kOptionPositions[k][1], 0.1f);
         option->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module56ChoiceView::OnOptionClicked);

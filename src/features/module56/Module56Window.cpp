@@ -76,7 +76,7 @@ std::array<int32_t, 2> Module56BoardCell::PictureSize(int32_t kind) {
 }
 
 void Module56BoardCell::OnBuild() {
-    Picture = Module56PictureButton(gameObject(), Module56Icon(n::kModule56TilePicture1), 35, -35, 88, 89);
+    Picture = Module56PictureButton(gameObject(), Module56Picture(n::kModule56TilePicture1), 35, -35, 88, 89);
     Picture->SetPosition(0, -8, 0);
     SetDepth(Depth);
     SetRecord(Record);
@@ -98,7 +98,7 @@ void Module56BoardCell::Draw() {
     if (Record->Kind == 3)
         Picture->gameObject()->SetActive(false);
     else
-        Picture->SetText(Module56Icon(PictureName(*Record)));
+        Picture->SetText(Module56Picture(PictureName(*Record)));
     const auto size = PictureSize(Record->Kind);
     if (Record->Kind == 6) Picture->SetPosition(-1, 6, 0);
     Picture->SetSize(size[0], size[1]);
@@ -106,7 +106,7 @@ void Module56BoardCell::Draw() {
 
 void Module56BoardCell::SetTileStyle(int32_t style) {
     if (!Picture) return;
-    Picture->SetText(Module56Icon(style == 1 ? n::kModule56TilePicture1 : n::kModule56TilePicture2));
+    Picture->SetText(Module56Picture(style == 1 ? n::kModule56TilePicture1 : n::kModule56TilePicture2));
 }
 
 void Module56BoardCell::SetPosition(int32_t x, int32_t y, float z) {
@@ -150,7 +150,7 @@ void Module56SpinView::OnInit() {
     }
     auto picture = [&](engine::Handle<ui::ButtonView>& field, const char* name, float x) {
         if (field) return;
-        field = Module56PictureButton(go, Module56Icon(name), 402, -257, 73, 73);
+        field = Module56PictureButton(go, Module56Picture(name), 402, -257, 73, 73);
         field->SetPosition(x, 83, 0);
         field->SetDepth(3);
     };

@@ -158,5 +158,7 @@ public:
 };
 
 void RegisterModule57();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule57Scenes();
 
 }  // namespace features

@@ -195,5 +195,7 @@ public:
 };
 
 void RegisterModule58();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule58Scenes();
 
 }  // namespace features

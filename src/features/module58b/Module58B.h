@@ -139,5 +139,7 @@ private:
 
 // The window's class by name (the window has no entry in the registry).
 void RegisterModule58B();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule58BScenes();
 
 }  // namespace features

@@ -78,5 +78,7 @@ public:
 };
 
 void RegisterModule59();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule59Scenes();
 
 }  // namespace features

@@ -101,6 +101,8 @@ public:
 };
 
 void RegisterModule60();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule60Scenes();
 void RegisterModule61();
 
 }  // namespace features

@@ -122,5 +122,7 @@ public:
 };
 
 void RegisterModule62();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule62Scenes();
 
 }  // namespace features

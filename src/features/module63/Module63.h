@@ -84,5 +84,7 @@ public:
 };
 
 void RegisterModule63();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule63Scenes();
 
 }  // namespace features

@@ -107,5 +107,7 @@ public:
 int32_t Module64ItemId(const framework::ItemData& item);
 
 void RegisterModule64();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule64Scenes();
 
 }  // namespace features

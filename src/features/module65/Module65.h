@@ -30,5 +30,7 @@ Module65ServerTime& Module65ServerTimeListener();
 // Its window (and that window's atlas-first rule) and its part of the
 // own-character record.
 void RegisterModule65();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule65Scenes();
 
 }  // namespace features

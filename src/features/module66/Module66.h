@@ -88,6 +88,8 @@ public:
 };
 
 void RegisterModule66();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule66Scenes();
 // The walker over the main scene's local player.
 void InstallModule66Services();
 

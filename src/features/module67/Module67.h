@@ -100,6 +100,8 @@ public:
 };
 
 void RegisterModule67();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule67Scenes();
 // The map entry's overlays (this overlay and the map event overlay) and
 // Module24's countdown overlay.
 void InstallModule67Services();

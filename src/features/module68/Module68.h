@@ -118,6 +118,8 @@ public:
 void ShowModule68Panel();
 
 void RegisterModule68();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule68Scenes();
 // The windows the arena switch closes and opens.
 void InstallModule68Services();
 

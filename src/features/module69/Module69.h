@@ -83,6 +83,8 @@ public:
 };
 
 void RegisterModule69();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule69Scenes();
 
 // What Module65's window and pages call (installed for IModule65Neighbours
 // by InstallModule69NeighbourServices in features/Services.cpp).

@@ -19,6 +19,7 @@
 #include "features/windows/FeatureNotice.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
@@ -340,9 +341,9 @@ bool Module69PuzzleWindow::Setup(const Module65Body& table) {
         auto go = UIFactory::AddChildAt(root, 0, -10, 0);
         auto piece = go->AddComponent<ui::CellGroupView>();
         piece->SetSize(PieceWidth(), PieceHeight());
-        piece->SetTextureName(
+        piece->SetTextureName(framework::AssetPaths::SimplePath(
             std::string(SixPieces ? n::kModule69PuzzlePiecePrefixSix : n::kModule69PuzzlePiecePrefixFour) +
-            std::to_string(*picture) + n::kModule69PairSeparator + std::to_string(k) + n::kModule69PuzzlePieceSuffix);
+            std::to_string(*picture) + n::kModule69PairSeparator + std::to_string(k) + n::kModule69PuzzlePieceSuffix));
         piece->SetPivot(3);
         const Vector2& at = positions[size_t(k - 1)];
         piece->SetPosition(float(int32_t(at.x)), float(int32_t(at.y)), 0);

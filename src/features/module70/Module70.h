@@ -147,5 +147,7 @@ int64_t Module70ParseInt(const std::string& text);
 void Module70OpenWindow(const char* name, int32_t mode);
 
 void RegisterModule70();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule70Scenes();
 
 }  // namespace features

@@ -98,6 +98,8 @@ public:
 };
 
 void RegisterModule71();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule71Scenes();
 // What Module71 offers others: the Module71 window's model to the Module65
 // lists (IModule71WindowView).
 void InstallModule71Services();

@@ -87,5 +87,7 @@ public:
 };
 
 void RegisterModule72();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule72Scenes();
 
 }  // namespace features

@@ -298,5 +298,7 @@ public:
 IModule73Neighbours& Module73Neighbours();
 
 void RegisterModule73();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule73Scenes();
 
 }  // namespace features

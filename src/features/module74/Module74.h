@@ -70,5 +70,7 @@ public:
 };
 
 void RegisterModule74();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule74Scenes();
 
 }  // namespace features

@@ -115,5 +115,7 @@ public:
 };
 
 void RegisterModule75();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule75Scenes();
 
 }  // namespace features

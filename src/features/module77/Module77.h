@@ -117,5 +117,7 @@ protected:
 };
 
 void RegisterModule77();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule77Scenes();
 
 }  // namespace features

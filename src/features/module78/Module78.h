@@ -101,5 +101,7 @@ public:
 };
 
 void RegisterModule78();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule78Scenes();
 
 }  // namespace features

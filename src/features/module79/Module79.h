@@ -99,5 +99,7 @@ private:
 };
 
 void RegisterModule79();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule79Scenes();
 
 }  // namespace features

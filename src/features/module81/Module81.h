@@ -147,5 +147,7 @@ public:
 };
 
 void RegisterModule81();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule81Scenes();
 
 }  // namespace features

@@ -151,5 +151,7 @@ public:
 std::vector<std::string> Module83CommandNames();
 
 void RegisterModule83();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule83Scenes();
 
 }  // namespace features

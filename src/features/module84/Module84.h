@@ -83,5 +83,7 @@ public:
 };
 
 void RegisterModule84();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule84Scenes();
 
 }  // namespace features

@@ -89,5 +89,7 @@ public:
 };
 
 void RegisterModule85();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule85Scenes();
 
 }  // namespace features

@@ -96,5 +96,7 @@ public:
 };
 
 void RegisterModule86();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule86Scenes();
 
 }  // namespace features

@@ -92,5 +92,7 @@ std::vector<int32_t> Module87SingleRun(int32_t currentCell, int32_t landingCell)
 std::vector<int32_t> Module87BatchRun(int32_t currentCell);
 
 void RegisterModule87();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule87Scenes();
 
 }  // namespace features

@@ -185,5 +185,7 @@ public:
 
 // The command under its fifteen names and the proxy in their start-up slots.
 void RegisterModule88();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule88Scenes();
 
 }  // namespace features

@@ -101,5 +101,7 @@ public:
 };
 
 void RegisterModule89();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule89Scenes();
 
 }  // namespace features

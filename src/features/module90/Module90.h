@@ -68,5 +68,7 @@ public:
 };
 
 void RegisterModule90();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule90Scenes();
 
 }  // namespace features

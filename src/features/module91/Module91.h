@@ -109,5 +109,7 @@ public:
 };
 
 void RegisterModule91();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule91Scenes();
 
 }  // namespace features

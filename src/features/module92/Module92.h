@@ -114,5 +114,7 @@ public:
 };
 
 void RegisterModule92();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule92Scenes();
 
 }  // namespace features

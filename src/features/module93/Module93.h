@@ -82,5 +82,7 @@ public:
 
 // The command under its four names, the proxy, the windows.
 void RegisterModule93();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule93Scenes();
 
 }  // namespace features

@@ -2,8 +2,8 @@
 // proxy that sends its three command requests and its value request and
 // handles the status and end replies, and the command that maps the
 // notifications onto the proxy. The choice window is
-// Module95ChoiceWindow.h; what Module96 shares is features/common/
-// Module96State.h and features/module95/Module95Notes.h.
+// Module95ChoiceWindow.h; what it shares with Module96 is
+// features/module96/Module96State.h and Module95Notes.h.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +68,8 @@ public:
 
 // The command, the proxy and the windows.
 void RegisterModule95();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule95Scenes();
 // The choice window's registry name and class.
 void RegisterModule95ChoiceWindow();
 // The status window's and the gift window's registry names and classes.

@@ -3,8 +3,7 @@
 // sends them and handles the fourteen replies (invitations, the two-model
 // scene's start and end, characters hidden, moved and shown, the pair list
 // of the main screen, screen and item effects, the running flag and the
-// record). The state it shares with Module95 is features/common/
-// Module96State.h.
+// record). The state it shares with Module95 is Module96State.h.
 #pragma once
 
 #include <cstdint>
@@ -82,5 +81,7 @@ public:
 };
 
 void RegisterModule96();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule96Scenes();
 
 }  // namespace features

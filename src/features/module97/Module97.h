@@ -99,5 +99,7 @@ public:
 
 // Its part of the own-character record, its command and proxy slots.
 void RegisterModule97();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule97Scenes();
 
 }  // namespace features

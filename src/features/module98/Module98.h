@@ -1,7 +1,7 @@
 // Module98, the own character's level feature: the command that turns its
 // six request notifications into requests, and the proxy that sends them
-// and turns the nine reply kinds into Module98State (features/common/
-// Module98Data.h) and notifications.
+// and turns the nine reply kinds into Module98State (Module98Data.h)
+// and notifications.
 #pragma once
 
 #include <cstdint>
@@ -80,5 +80,7 @@ public:
 
 // Its command and proxy slots, the window's name and class.
 void RegisterModule98();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule98Scenes();
 
 }  // namespace features

@@ -212,5 +212,7 @@ public:
 };
 
 void RegisterModule99();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule99Scenes();
 
 }  // namespace features

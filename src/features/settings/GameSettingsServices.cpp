@@ -32,7 +32,8 @@ public:
     engine::Value SettingsBody() override { return engine::Value(GameSettings::Instance().Shared()); }
 };
 
-class SettingsPlayerHost final : public scene::IPlayerHost {
+// The scene's host with the settings' hide options.
+class SettingsPlayerHost final : public scene::ScenePlayerHost {
 public:
     bool HideOption(int32_t option) const override { return GameSettings::Instance().Data().Option(option); }
 };
@@ -48,7 +49,7 @@ void InstallGameSettingsServices() {
     static SettingsPlayerHost player;
     engine::Service<framework::IGameSettings>::Install(&sound);
     engine::Service<ui::IGameSettingsLevel>::Install(&level);
-    if (!engine::Service<scene::IPlayerHost>::Installed()) engine::Service<scene::IPlayerHost>::Install(&player);
+    engine::Service<scene::IPlayerHost>::Install(&player);
     engine::Service<IDisplayScene>::Install(&SceneDisplayTargets());
 }
 

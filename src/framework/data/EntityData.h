@@ -330,6 +330,11 @@ public:
     bool InScene = true;
     // The id of the player's group (guild) record; 0 without a group.
     int64_t GroupId = 0;
+    // The player's home server: its id and display name (empty: none given),
+    // and the flag that adds the name suffix (1).
+    int32_t ServerId = 0;
+    std::string ServerName;
+    int32_t SuffixFlag = 0;
     // Which players the character may attack (attribute change kind 7; for
     // the own character also the PK mode panel).
     int32_t PkMode = 0;

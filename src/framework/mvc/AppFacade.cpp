@@ -14,10 +14,13 @@ AppFacade* g_instance = nullptr;
 bool g_constructing = false;
 
 // Facades dropped by Reset stay allocated: code that still holds one gets a
-// clear error from its empty core fields instead of freed memory.
+// clear error from its empty core fields instead of freed memory. They live
+// to the end of the process, past the statics' destructors: an object of
+// static storage that removes its mediator as it goes (a panel kept by a
+// static holder) may run after the statics made later than it are gone.
 std::vector<std::unique_ptr<AppFacade>>& Retired() {
-    static std::vector<std::unique_ptr<AppFacade>> retired;
-    return retired;
+    static auto* retired = new std::vector<std::unique_ptr<AppFacade>>();
+    return *retired;
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ float SceneContext::ContentScale = 1;
 float SceneContext::DesignScale = 1;
 float SceneContext::UiScale = 1;
 bool SceneContext::PeriodicActionRunning = false;
-int32_t SceneContext::FrameRate = 0;
+int32_t SceneContext::FrameRate = 60;
+int32_t SceneContext::LowFrameRate = 10;
 
 namespace {
 

@@ -99,8 +99,11 @@ struct SceneContext {
     static float UiScale;
     // Set while the periodic action service is on.
     static bool PeriodicActionRunning;
-    // The frames per second last measured by the frame-rate monitor (0 before).
+    // The frames per second last measured by the frame-rate monitor (60
+    // before the first measurement), and the rate below which the others'
+    // casts are not shown.
     static int32_t FrameRate;
+    static int32_t LowFrameRate;
 };
 
 class IRegisteredView;

@@ -192,7 +192,9 @@ void SceneSharedFlags::PlayCastEffects(const SkillRequest& request, int32_t mask
         effects.GetLocated(key, request.hitEffectArgument, PointRecord{request.point.x, request.point.y})
             ->Play(request.caster, request.target, request.playValueA, request.playValueB);
     if (mask & kLaunchPart)
-        effects.GetProjectile(key, request.launchArgument, HitRecord{request.targetIds, request.actionText})
+        effects
+            .GetProjectile(key, request.launchArgument,
+                           HitRecord{request.targetIds, request.actionText, std::make_shared<SkillRequest>(request)})
             ->Play(request.caster, request.target, request.playValueA, 0);
 }
 

@@ -41,8 +41,10 @@ public:
     virtual void SendStartGather() = 0;               // the body-less request 10400010
 };
 
-// The installed sender, or the one on the main connection.
+// The installed sender (the scene's services install the one on the main
+// connection), or the one on the main connection.
 ISkillSender& SkillSenderInUse();
+ISkillSender& ConnectionSkillSender();
 
 class SkillCaster;
 struct CastReportHandler;

@@ -1,6 +1,6 @@
 // The skill module's senders on the main connection (Msg0054, Msg0311,
-// Msg0863 and the start-gathering command), used while no other sender is
-// installed, and the caster's handler of the skill reply.
+// Msg0863 and the start-gathering command), which the scene's services
+// install, and the caster's handler of the skill reply.
 #include <memory>
 
 #include "engine/core/OutsideNumbers.h"
@@ -67,10 +67,14 @@ private:
 
 }  // namespace
 
-ISkillSender& SkillSenderInUse() {
+ISkillSender& ConnectionSkillSender() {
     static ConnectionSender onConnection;
-    if (auto* sender = engine::Service<ISkillSender>::Find()) return *sender;
     return onConnection;
+}
+
+ISkillSender& SkillSenderInUse() {
+    if (auto* sender = engine::Service<ISkillSender>::Find()) return *sender;
+    return ConnectionSkillSender();
 }
 
 // The skill reply: a body-less frame under the skill request's id; any code

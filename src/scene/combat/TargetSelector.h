@@ -39,6 +39,8 @@ public:
     static TargetSelector& Instance();
 
     void Rebuild();
+    // Rebuilds the list when the rebuild interval has passed.
+    void Refresh() { RebuildIfDue(); }
     // The first usable candidate of the kind (-1: any); 0 when none.
     int64_t NextTargetId(int32_t kind);
     // The first candidate the own character may pick as attack target.

@@ -1,16 +1,22 @@
 // The records the scene's effects are started with: the hit of an action
-// (its targets and code text), a point, and a server's effect request.
+// (its targets, code text and the action itself), a point, and a server's
+// effect request.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace scene {
 
+class SkillRequest;
+
 struct HitRecord {
     std::vector<int64_t> targetIds;
     std::string code;
+    // The action that fired it, whose hits the arrival shows (none: nothing to show).
+    std::shared_ptr<SkillRequest> action;
     // 0 when there is no target.
     int64_t FirstTargetId() const { return targetIds.empty() ? 0 : targetIds.front(); }
 };

@@ -15,11 +15,9 @@ namespace scene {
 
 namespace {
 
-const IEffectHost& Host() {
-    static const IEffectHost fallback;
-    const IEffectHost* host = engine::Service<IEffectHost>::Find();
-    return host ? *host : fallback;
-}
+// The main scene's answers about the own character; none outside a game
+// scene, where no number belongs to it.
+const IEffectHost* Host() { return engine::Service<IEffectHost>::Find(); }
 
 // The facing of numbers towards the camera.
 const engine::Quaternion kNumberFacing(0.9f, 0, 0, -0.3f);
@@ -92,11 +90,11 @@ void FloatingNumberHolder::Show(engine::GameObject* host, engine::Transform* par
     chosenScale = scaleA;
     tr->SetLocalPosition(engine::Vector3(0, -0.01f, -100));
     tr->SetLocalScale(engine::Vector3(1, 1, 1));
-    const IEffectHost& h = Host();
-    if (ownerId != 0 && ownerId == h.OwnCharacterFixedId()) kind = 4;
+    const IEffectHost* h = Host();
+    if (ownerId != 0 && h && ownerId == h->OwnCharacterFixedId()) kind = 4;
     // A kind outside 1-8 leaves the widget as it is.
     if (kind < 1 || kind > 8) return;
-    const bool own = sourceId == h.OwnCharacterId();
+    const bool own = h && sourceId == h->OwnCharacterId();
     switch (kind) {
         case 1:
         case 2:

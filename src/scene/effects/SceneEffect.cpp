@@ -26,11 +26,9 @@ namespace scene {
 
 namespace {
 
-IEffectHost& Host() {
-    static IEffectHost fallback;
-    IEffectHost* host = engine::Service<IEffectHost>::Find();
-    return host ? *host : fallback;
-}
+// The main scene's answers; none outside a game scene (logged once), where
+// the effects only play what needs nothing of it.
+IEffectHost* Host() { return engine::Service<IEffectHost>::Get(); }
 
 int32_t DelayTicks(float delay) { return engine::CheckedInt<int32_t>(delay * 30, "scene effect", "delay"); }
 
@@ -282,7 +280,9 @@ void LocatedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s
     if (owner) owner->currentEffect = this;
 }
 
-void LocatedEffect::RefreshSlots() { Host().UpdateSlotPanel(); }
+void LocatedEffect::RefreshSlots() {
+    if (IEffectHost* host = Host()) host->UpdateSlotPanel();
+}
 
 void LocatedEffect::Stop() {
     if (key == names::kSlotRefreshEffect)
@@ -293,7 +293,8 @@ void LocatedEffect::Stop() {
 // ------------------------------------------------------------------ projectile
 
 void ProjectileEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
-    returning = Host().ReturnsOnce(key);
+    IEffectHost* host = Host();
+    returning = host && host->ReturnsOnce(key);
     if (!BeginPlay(std::move(o), std::move(t), s)) return;
     if (SceneEntity* entity = TargetEntity(); entity && owner) {
         const engine::Vector2 from = owner->position;
@@ -319,11 +320,12 @@ void ProjectileEffect::Arrive() {
     if (TryReturn()) return;
     Stop();
     const int64_t id = hitRecord.FirstTargetId();
-    IEffectHost& host = Host();
-    std::shared_ptr<SceneEntity> actor = host.FindEntity(id);
+    IEffectHost* host = Host();
+    if (!host) return;
+    std::shared_ptr<SceneEntity> actor = host->FindEntity(id);
     if (!actor || !actor->IsActor()) return;
-    if (host.IsMarkedCode(hitRecord.code)) return;
-    host.ApplyHitEffects(hitRecord, *actor);
+    if (host->IsMarkedCode(hitRecord.code)) return;
+    host->ApplyHitEffects(hitRecord, *actor);
 }
 
 bool ProjectileEffect::TryReturn() {
@@ -347,7 +349,8 @@ namespace {
 
 engine::Quaternion GroundRotation(const SceneEffect& e, float facing) {
     // The route display's own ground effects turn their own way.
-    switch (Host().RouteGroundKind(e.key)) {
+    IEffectHost* host = Host();
+    switch (host ? host->RouteGroundKind(e.key) : 0) {
         case 1:
             return engine::Quaternion::Euler(0, 0, facing + 90);
         case 2:
@@ -362,7 +365,7 @@ engine::Quaternion GroundRotation(const SceneEffect& e, float facing) {
 }  // namespace
 
 void GroundEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
-    if (!o) o = Host().LocalPlayerEntity();
+    if (IEffectHost* host = Host(); !o && host) o = host->LocalPlayerEntity();
     if (!BeginPlay(std::move(o), std::move(t), s)) return;
     const engine::Vector2* v = TargetPoint();
     if (!v) return;
@@ -375,7 +378,7 @@ void GroundEffect::Stop() {
 }
 
 void PlacedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
-    if (!o) o = Host().LocalPlayerEntity();
+    if (IEffectHost* host = Host(); !o && host) o = host->LocalPlayerEntity();
     if (!BeginPlay(std::move(o), std::move(t), s)) return;
     engine::Transform* tr = instance->transform();
     if (const engine::Vector2* v = TargetPoint()) {
@@ -448,8 +451,8 @@ void StatusEffect::OnTemplateLoaded(framework::LoadParam& asset) {
 void StatusEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {
     if (!o) return;
     if (!BeginPlay(std::move(o), std::move(t), s)) return;
-    IEffectHost& host = Host();
-    if (record && record->kind == kGatedKind && host.IsLocalPlayer(*owner) && host.MapInStatusBands()) {
+    IEffectHost* host = Host();
+    if (record && record->kind == kGatedKind && host && host->IsLocalPlayer(*owner) && host->MapInStatusBands()) {
         bool listed = false;
         for (const StatusRecord& r : owner->statusList) listed = listed || r.kind == kGatedKind;
         if (!listed) return;
@@ -529,7 +532,8 @@ void StatusEffect::MoveUnderLabel() {
 
 void StatusEffect::End() {
     if (key == names::kStatusStackKey) {
-        auto selected = Host().SelectedTarget();
+        IEffectHost* host = Host();
+        auto selected = host ? host->SelectedTarget() : nullptr;
         if (selected && selected->rootObject && instance) {
             tween::TweenEngine::StartMove(engine::Handle<engine::GameObject>(instance),
                                           selected->rootObject->transform()->position(), 0.3f);

@@ -33,6 +33,7 @@
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
+#include "scene/state/SceneState.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -380,9 +381,16 @@ void ActorEntity::RefreshHealthBar() {
 }
 
 std::string ActorEntity::BuildDisplayName() const {
-    // The home server's name of a cross-server player and the name suffix
-    // need player record fields the records do not carry yet: the bare name.
-    return data && data->ExtraText ? *data->ExtraText : "";
+    std::string text = data && data->ExtraText ? *data->ExtraText : "";
+    const auto* player = dynamic_cast<const framework::PlayerData*>(data.get());
+    if (!player) return text;
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    // The own record's server value is the own character's home server.
+    if (SceneState::CrossServer && own && player->ServerId != own->Field44 && !player->ServerName.empty())
+        text = player->ServerName + entity_names::kServerSeparator + text;
+    if (player->SuffixFlag == 1 && player->MapId != entity_names::kNoSuffixMap)
+        text += framework::TextTable::GetTextById(entity_names::kNameSuffixText);
+    return text;
 }
 
 int32_t ActorEntity::GetChangeStyle(const net::Msg1022& change) {

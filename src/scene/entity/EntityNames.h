@@ -89,6 +89,8 @@ inline constexpr const char* kMonsterFallbackModel = "monster_default";
 inline constexpr const char* kFallbackFolder = "model";
 inline constexpr const char* kPlayerHeadPoint = "head";
 inline constexpr const char* kOtherHeadPoint = "top";
+// The model child the floating numbers rise from.
+inline constexpr const char* kNumberPoint = "top";
 inline constexpr const char* kHealthBarBack = "hp_back";
 inline constexpr const char* kHealthBarFill = "hp_fill";
 inline constexpr const char* kLabelPlaceholder = " ";

@@ -359,6 +359,13 @@ void SceneEntity::SetHealthBar(int32_t current, int32_t maximum) {
     healthBarFill->transform()->SetLocalScale(engine::Vector3(scale, 1, 1));
 }
 
+void SceneEntity::PlayEffectAtPoint(int32_t kind, int32_t value, int64_t extra) {
+    if (!modelObject || !numberHolder) return;
+    engine::Transform* point = modelObject->transform()->Find(entity_names::kNumberPoint);
+    if (!point || (kind != 3 && kind != 8 && value == 0)) return;
+    numberHolder->Show(modelObject.get(), point, data ? data->EntityId : 0, kind, value, extra);
+}
+
 void SceneEntity::SetDimmed(bool flag) {
     if (flag == dimmed || !modelObject) return;
     if (fallbackModelName && modelName == *fallbackModelName) return;

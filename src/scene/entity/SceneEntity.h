@@ -124,6 +124,10 @@ public:
     // (0 for a maximum of 0).
     void CreateHealthBar();
     void SetHealthBar(int32_t current, int32_t maximum);
+    // A floating number over the entity (at its model's number point): an
+    // event of the kind with the value, caused by the source (extra). Kinds
+    // 3 and 8 show without a value; the others only with one.
+    void PlayEffectAtPoint(int32_t kind, int32_t value, int64_t extra);
     // The countdown label under the model's top point: the actor record's
     // end time less the server time, counted down once a second as minutes
     // and seconds; it goes when fewer than two seconds were left.

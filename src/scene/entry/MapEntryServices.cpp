@@ -2,6 +2,10 @@
 
 #include "engine/core/Service.h"
 #include "scene/SceneServices.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/entity/PlacedEntities.h"
+#include "scene/entry/MapEntryHooks.h"
+#include "scene/main/SceneOverlay.h"
 #include "scene/state/SceneState.h"
 
 namespace scene {
@@ -14,11 +18,31 @@ public:
     bool IsMap40001(int32_t mapId) const override { return SceneState::IsMap40001(mapId); }
 };
 
+// What the map entry does to the main scene and the own character: the
+// scene overlay closed, the character and its attached object turned, the
+// gate scenery shown.
+class MapEntryScene final : public IMapEntryScene {
+public:
+    void CloseSceneOverlay() override {
+        if (SceneOverlayPrefab::Exists()) SceneOverlayPrefab::Close(SceneOverlayPrefab::Instance());
+    }
+    void TurnLocalPlayer(int32_t angle) override {
+        LocalPlayer* player = LocalPlayer::Instance();
+        if (!player) return;
+        player->SetDirection(angle);
+        if (auto attached = player->GetAttachedObject()) attached->SetDirection(angle);
+    }
+    void SetGateVisibleFlag() override { PlacedSceneryEntity::visible = true; }
+};
+
 }  // namespace
 
 void InstallMapEntryServices() {
-    static MapEntry entry;  // lives as long as the program: the slot may be read until the end
+    // These live as long as the program: the slots may be read until the end.
+    static MapEntry entry;
+    static MapEntryScene scene;
     engine::Service<IMapEntry>::Install(&entry);
+    engine::Service<IMapEntryScene>::Install(&scene);
 }
 
 }  // namespace scene

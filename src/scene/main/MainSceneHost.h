@@ -81,7 +81,8 @@ public:
     virtual std::shared_ptr<ActorEntity> FindEntity(int64_t) const { return nullptr; }
     // TargetSelector.NextCandidate(kind, true).
     virtual std::shared_ptr<ActorEntity> NextCandidate(int32_t) { return nullptr; }
-    // PathNavigator.Navigate(candidate, 0) on the scene's navigator (starts the walk).
+    // PathNavigator.Navigate(candidate, 0) on the scene's navigator (the
+    // skill caster's attack test with skill 0).
     virtual bool Navigate(const ActorEntity&) { return false; }
     // GameGlobals::IsHostile of its data (an actor without data is not).
     virtual bool IsHostile(const ActorEntity& actor) const;
@@ -93,8 +94,9 @@ public:
     virtual bool HasSpecialComponent(const ActorEntity&) const { return false; }
     // TextRules.HasFixedPrefix of the actor's configuration key.
     virtual bool HasFixedPrefix(const ActorEntity&) const { return false; }
-    // The arena maps (SceneState's arena-map test) and a player's arena flag.
-    virtual bool IsArenaMap(int32_t mapId) const { return mapId >= 28700 && mapId <= 28740; }
+    // The arena maps (SceneState's test of the maps 28100-28740) and a
+    // player's arena flag.
+    virtual bool IsArenaMap(int32_t mapId) const { return mapId >= 28100 && mapId <= 28740; }
     virtual bool ArenaFlag(const ActorEntity&) const { return false; }
 };
 

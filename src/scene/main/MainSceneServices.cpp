@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Services.h"
+#include "native/Bridge.h"
 #include "scene/SceneServices.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/LocalPlayerSlot.h"
@@ -23,13 +24,16 @@
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
 #include "scene/main/OwnCharacterServices.h"
+#include "scene/main/SceneLookupServices.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/window/UIRoots.h"
 
 namespace scene {
@@ -107,7 +111,7 @@ public:
         return player && !player->Entity()->IsDead();
     }
     bool PeriodicActionRunning() const override { return framework::SceneContext::PeriodicActionRunning; }
-    void ResumePeriodicAction() override {}
+    void ResumePeriodicAction() override { ui::PeriodicActionService::Instance().Resume(); }
     bool LocalPlayerRunning() const override {
         auto player = ExistingLocalPlayer();
         return player && player->Entity()->IsMoving();
@@ -117,11 +121,19 @@ public:
     }
 };
 
-// The map ground's loading overlay of a map change (set by the map change,
-// ended by the streamer once the tiles around the view are in) and the
-// start-up's entry flag; the rest of the ground's host keeps its fallbacks.
+// The map ground's neighbours: the loading overlay of a map change (set by
+// the map change, ended by the streamer once the tiles around the view are
+// in), the device's memory, the tile sets of the maps, the resource update
+// with the start-up's entry flag, and the display settings.
 class MapLoadOverlay final : public IMapTileHost {
 public:
+    bool WholeMapPicture() const override { return DisplaySetting(&ISceneDisplaySettings::WholeMapPicture); }
+    // -1 (not known) counts as a small device.
+    int32_t FreeMemoryMB() const override { return native::Plugin_GetFreeMemoryMB(); }
+    int32_t TileSetId(int32_t mapId) const override { return ui::ConfigLookup::IntById(mapId); }
+    bool UpdateFinished() const override { return boot::UpdateFlow::Instance().Finished(); }
+    bool Downloading() const override { return boot::UpdateFlow::Instance().Downloading(); }
+    void StartDownloads() override { boot::UpdateFlow::Instance().StartDownloads(); }
     bool MapLoadShown() const override { return MainScene::mapLoadShown; }
     void ClearMapLoadShown() override { MainScene::mapLoadShown = false; }
     void SetLoadProgress(const std::string& text, int32_t percent) override {
@@ -251,6 +263,8 @@ void InstallMainSceneServices() {
     engine::Service<framework::IPlayerControl>::Install(&control);
     engine::Service<ui::ITravelMover>::Install(&travel);
     InstallOwnCharacterServices();
+    InstallSceneLookupServices();
+    InstallAutoPlayScene();
 }
 
 }  // namespace scene

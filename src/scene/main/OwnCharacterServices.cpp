@@ -5,22 +5,34 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/sound/SoundFacade.h"
+#include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/HitComboCounter.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/combat/SkillTargetState.h"
+#include "scene/combat/TargetSelector.h"
 #include "scene/entity/CompanionActors.h"
+#include "scene/entity/ConfiguredSceneEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
+#include "scene/main/SceneLookupServices.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/ActionIndicator.h"
+#include "scene/state/SceneState.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/effects/CameraShake.h"
+#include "ui/travel/AutoTravel.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -156,6 +168,45 @@ void SceneLocalPlayerHost::SetIndicatorState(int32_t state, bool force) {
 
 bool SceneLocalPlayerHost::AutoPlayRunning() const { return framework::SceneContext::PeriodicActionRunning; }
 
+void SceneLocalPlayerHost::InterruptAutoPlay() {
+    if (framework::SceneContext::PeriodicActionRunning) ui::PeriodicActionService::Instance().Pause();
+}
+
+void SceneLocalPlayerHost::ResumeAutoPlay(int32_t) { ui::PeriodicActionService::Instance().Resume(); }
+
+void SceneLocalPlayerHost::StartAutoPlay() { ui::PeriodicActionService::Instance().Start(); }
+
+void SceneLocalPlayerHost::StopPeriodicAction() { ui::PeriodicActionService::Instance().Stop(); }
+
+bool SceneLocalPlayerHost::TakeSpecialPending() {
+    if (!SkillTargetState::specialSkillPending) return false;
+    SkillTargetState::SetSpecialPending(false);
+    return true;
+}
+
+bool SceneLocalPlayerHost::AutoTravelPending() const { return ui::AutoTravel::pendingRequest.has_value(); }
+
+void SceneLocalPlayerHost::ResumeAutoTravel() {
+    if (ui::AutoTravel::pendingRequest) ui::AutoTravel::GoTo(ui::AutoTravel::pendingRequest);
+}
+
+bool SceneLocalPlayerHost::SpecialMap() const { return SceneState::SeventyBandFlag; }
+
+void SceneLocalPlayerHost::ActOnConfigured(LocalPlayer&, const std::shared_ptr<SceneEntity>& entity) {
+    if (!dynamic_cast<ConfiguredSceneEntity*>(entity.get())) return;
+    const auto* placed = dynamic_cast<const PlacedObjectData*>(entity->GetData());
+    if (!placed) {
+        engine::Debug::LogError("own character: a configured entity without its placed record");
+        return;
+    }
+    const engine::Vector2 at = entity->GetPosition();
+    if (SceneState::IsNearLocalPlayer(at.x, at.y))
+        framework::Send(entity_names::kMapPointRequest,
+                        engine::Vector2(float(placed->secondX), float(placed->secondY)));
+}
+
+void SceneLocalPlayerHost::CloseWindows() { ui::WindowManager::Close(); }
+
 // ---------------------------------------------------------------- the actors' rules
 
 bool SceneActorRules::IsBasicAttack(int32_t skillId) const { return BasicAttackSkills::Contains(skillId); }
@@ -187,6 +238,40 @@ void SceneActorRules::StartLeapCamera(engine::Vector2 point, engine::Callback<vo
         return;
     }
     step->Start(entity_names::kLeapStepName, point, entity_names::kLeapCameraSpeed, std::move(done));
+}
+
+bool SceneActorRules::MapBandRuleApplies() const {
+    return ui::PeriodicActionSettings::FlagThree && SceneState::IsMapBand100();
+}
+
+void SceneActorRules::RestartHitCountdown() { HitComboCounter::Instance().CountHit(); }
+
+void SceneActorRules::ShakeCamera(int32_t effectId, float strength, float seconds) {
+    // The effect's row of the skill table: an object without the no-shake key shakes.
+    auto table = MapIdRules::SkillTable();
+    const framework::JsonValue* row = ui::ConfigPath::GetNode(table.get(), std::to_string(effectId));
+    if (row && row->IsObject() && !row->Find(names::kNoShakeKey)) ui::CameraShake::Shake(int32_t(strength), seconds);
+}
+
+void SceneActorRules::ShowFloatingText(SceneEntity& entity, int32_t style, int32_t value, int64_t sourceId) {
+    entity.PlayEffectAtPoint(style, value, sourceId);
+}
+
+int64_t SceneActorRules::OwnCompanionId() const {
+    const LocalPlayer* player = LocalPlayer::Instance();
+    return player ? player->companionId : 0;
+}
+
+void SceneActorRules::RefreshMainPanel() {
+    if (auto* panel = engine::Service<IMainScreenPanel>::Get()) panel->Refresh();
+}
+
+bool SceneActorRules::ActorLabelsHidden() const { return DisplaySetting(&ISceneDisplaySettings::ActorLabelsHidden); }
+
+void SceneActorRules::SelectNearestMonster() {
+    TargetSelector& selector = TargetSelector::Instance();
+    selector.Rebuild();
+    SkillTargetState::selectedTargetId = selector.NextTargetId(framework::EntityKind::Kind261);
 }
 
 // ---------------------------------------------------------------- the fight's world
@@ -262,6 +347,24 @@ ActionBarTarget SceneCombatWorld::BarTarget(int64_t id) const {
     return t;
 }
 
+void SceneCombatWorld::DropWaitingCast() {
+    auto player = ExistingOwnEntity();
+    if (!player) return;
+    player->waitingCast.reset();
+    player->Values().currentAction.reset();
+}
+
+void SceneCombatWorld::SetAutoPlayTarget(int64_t id) { ui::PeriodicActionService::Instance().currentTarget = id; }
+
+bool SceneCombatWorld::OwnModelInRideState() const {
+    auto player = ExistingOwnEntity();
+    return player && player->IsRiding();
+}
+
+void SceneCombatWorld::Dismount() {
+    if (auto player = ExistingOwnEntity()) player->Dismount();
+}
+
 void SceneActorRules::RefreshPkMode(int32_t mode) {
     if (auto* panel = PkModePanel::GetShared()) {
         panel->Refresh(mode);
@@ -316,6 +419,18 @@ int64_t SceneCastStage::OwnId() const {
     return record ? record->EntityId : 0;
 }
 
+void SceneCastStage::CompanionSays(int64_t id, const std::string& text) {
+    if (auto* companion = dynamic_cast<CompanionActorEntity*>(EntityById(id).get())) companion->ShowTitleIcon(text);
+}
+
+bool SceneCastStage::HideOwnEffects() const { return DisplaySetting(&ISceneDisplaySettings::HideOwnEffects); }
+
+bool SceneCastStage::HideOthersEffects() const { return DisplaySetting(&ISceneDisplaySettings::HideOthersEffects); }
+
+int32_t SceneCastStage::FrameRate() const { return framework::SceneContext::FrameRate; }
+
+int32_t SceneCastStage::LowFrameRate() const { return framework::SceneContext::LowFrameRate; }
+
 int32_t SceneNameRules::CurrentMapId() const {
     auto record = OwnRecord();
     return record ? record->MapId : 0;
@@ -328,13 +443,21 @@ int32_t SceneNameRules::OwnCamp() const {
 
 bool SceneNameRules::IsLocalPlayer(const PlayerEntity& player) const { return player.IsOwnPlayer(); }
 
+bool SceneNameRules::NavigatorFindsWay(const PlayerEntity& player) const { return OwnCharacterMayAttack(player); }
+
+bool SceneNameRules::HideOtherNames() const { return DisplaySetting(&ISceneDisplaySettings::HideOtherNames); }
+
+bool SceneNameRules::HideOwnName() const { return DisplaySetting(&ISceneDisplaySettings::HideOwnName); }
+
 void InstallOwnCharacterServices() {
     static SceneLocalPlayerHost host;
     static SceneActorRules rules;
     static SceneCombatWorld world;
     static SceneCastStage stage;
     static SceneNameRules nameRules;
+    static ScenePlayerHost playerHost;
     if (!engine::Service<IPlayerNameRules>::Installed()) engine::Service<IPlayerNameRules>::Install(&nameRules);
+    if (!engine::Service<IPlayerHost>::Installed()) engine::Service<IPlayerHost>::Install(&playerHost);
     if (!engine::Service<ILocalPlayerHost>::Installed()) engine::Service<ILocalPlayerHost>::Install(&host);
     if (!engine::Service<IActorRules>::Installed()) engine::Service<IActorRules>::Install(&rules);
     if (!engine::Service<ICombatWorld>::Installed()) engine::Service<ICombatWorld>::Install(&world);

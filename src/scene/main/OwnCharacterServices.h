@@ -44,6 +44,20 @@ public:
     void SetViewOffset(float x, float y) override;
     void SetIndicatorState(int32_t state, bool force) override;
     bool AutoPlayRunning() const override;
+    // The periodic action service: interrupted (paused) while it runs,
+    // resumed, started, stopped.
+    void InterruptAutoPlay() override;
+    void ResumeAutoPlay(int32_t ticks) override;
+    void StartAutoPlay() override;
+    void StopPeriodicAction() override;
+    bool TakeSpecialPending() override;
+    bool AutoTravelPending() const override;
+    void ResumeAutoTravel() override;
+    // The seventy-band flag of the scene state.
+    bool SpecialMap() const override;
+    void ActOnConfigured(LocalPlayer& player, const std::shared_ptr<SceneEntity>& entity) override;
+    // WindowManager.Close.
+    void CloseWindows() override;
 };
 
 class SceneActorRules final : public IActorRules {
@@ -64,15 +78,34 @@ public:
     void RefreshPkMode(int32_t mode) override;
     // The display filter hides an actor in the players' hidden mode.
     int32_t HiddenDisplayMode() const override { return IPlayerHost::kHiddenDisplayMode; }
+    // The automatic play's actor rule of the maps 10000-19999.
+    bool MapBandRuleApplies() const override;
+    // The hit counter counts the own character's hit.
+    void RestartHitCountdown() override;
+    // The effect's row of the skill table decides; the camera shakes.
+    void ShakeCamera(int32_t effectId, float strength, float seconds) override;
+    // The entity's floating number at its number point.
+    void ShowFloatingText(SceneEntity& entity, int32_t style, int32_t value, int64_t sourceId) override;
+    int64_t OwnCompanionId() const override;
+    // The main screen's panel (its module installs it).
+    void RefreshMainPanel() override;
+    // The settings' option (the settings install it).
+    bool ActorLabelsHidden() const override;
+    // The target selector's nearest monster, or no target.
+    void SelectNearestMonster() override;
 };
 
-// The name colouring's rules: the own record's map and camp; the other
-// questions keep their fallback answers.
+// The name colouring's rules: the own record's map and camp, the route
+// planner's test and the settings' name options.
 class SceneNameRules final : public IPlayerNameRules {
 public:
     int32_t CurrentMapId() const override;
     int32_t OwnCamp() const override;
     bool IsLocalPlayer(const PlayerEntity& player) const override;
+    bool NavigatorFindsWay(const PlayerEntity& player) const override;
+    // The settings' two name options (the settings install them).
+    bool HideOtherNames() const override;
+    bool HideOwnName() const override;
 };
 
 class SceneCombatWorld final : public ICombatWorld {
@@ -86,6 +119,11 @@ public:
     ActionBarTarget BarTarget(int64_t id) const override;
     // The third feature-held id is the friendly entity of the own guild.
     int64_t FeatureId(int32_t which) const override { return which == 2 ? SceneEntity::friendlyEntityId : 0; }
+    void DropWaitingCast() override;
+    // The periodic action service's current target.
+    void SetAutoPlayTarget(int64_t id) override;
+    bool OwnModelInRideState() const override;
+    void Dismount() override;
 };
 
 class SceneCastStage final : public ICastStage {
@@ -98,6 +136,14 @@ public:
     void SetDirection(int64_t id, int32_t angle) override;
     void ShakeCamera(int32_t amount, float time) override;
     int64_t OwnId() const override;
+    // The companion's title icon with the text.
+    void CompanionSays(int64_t id, const std::string& text) override;
+    // The settings' two effect options (the settings install them).
+    bool HideOwnEffects() const override;
+    bool HideOthersEffects() const override;
+    // SceneContext's measured frame rate and its low limit.
+    int32_t FrameRate() const override;
+    int32_t LowFrameRate() const override;
 };
 
 void InstallOwnCharacterServices();

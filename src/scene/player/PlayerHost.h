@@ -43,6 +43,17 @@ public:
     virtual void RemoveEntity(int64_t) {}
 };
 
+// The scene's part of the host: the entity registry, the scene state's
+// own-map rule and the item configuration's flag. The settings' host adds their hide options to it and takes
+// its place; without the settings the scene installs this one.
+class ScenePlayerHost : public IPlayerHost {
+public:
+    bool IsOwnMap30401() const override;
+    bool ItemHasConfigFlag(const std::string& itemKey) const override;
+    std::shared_ptr<SceneEntity> FindEntity(int64_t id) const override;
+    void RemoveEntity(int64_t id) override;
+};
+
 // The installed host, or the fallback.
 const IPlayerHost& PlayerHost();
 IPlayerHost& MutablePlayerHost();

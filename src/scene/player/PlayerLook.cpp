@@ -1,8 +1,12 @@
 #include "scene/player/PlayerLook.h"
 
 #include "engine/core/Service.h"
+#include "framework/data/DataManager.h"
+#include "scene/entity/SceneEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerNames.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/ItemUtil.h"
 
 namespace scene {
 
@@ -24,6 +28,21 @@ framework::GeneralItemData* SlotItem(const std::map<int32_t, std::shared_ptr<fra
     auto it = table.find(slot);
     return it == table.end() ? nullptr : dynamic_cast<framework::GeneralItemData*>(it->second.get());
 }
+
+bool ScenePlayerHost::IsOwnMap30401() const {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own && own->MapId == 30401;
+}
+
+bool ScenePlayerHost::ItemHasConfigFlag(const std::string& itemKey) const {
+    return ui::ItemUtil::HasConfigFlag(itemKey);
+}
+
+std::shared_ptr<SceneEntity> ScenePlayerHost::FindEntity(int64_t id) const {
+    return std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id));
+}
+
+void ScenePlayerHost::RemoveEntity(int64_t id) { ui::EntityRegistry::Remove(id); }
 
 IPlayerHost& MutablePlayerHost() {
     static IPlayerHost fallback;

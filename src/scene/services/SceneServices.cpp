@@ -55,6 +55,7 @@ void InstallSceneServices() {
     static ActionBarHost actionBarHost;
     static ClassSkills classSkills;
     engine::Service<framework::IErrorCodeTable>::Install(&errorCodes);
+    engine::Service<ISkillSender>::Install(&ConnectionSkillSender());
     RegisterSceneTypes();
     if (!engine::Service<IActionBarHost>::Installed()) engine::Service<IActionBarHost>::Install(&actionBarHost);
     if (!engine::Service<framework::IRouteLookup>::Installed())

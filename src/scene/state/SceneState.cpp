@@ -199,6 +199,7 @@ void SceneState::Reset() {
     SpecialMapId = 0;
     HubCounter = 0;
     SmallMapOverlayWanted = false;
+    NoticeShown = false;
     Slot().reset();
     Map30201Flag = Map30101Flag = Map40001Flag = Map50001Flag = Map40005Flag = Map40006Flag = Band20500Flag = false;
 }

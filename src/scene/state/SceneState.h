@@ -72,6 +72,11 @@ public:
     static inline bool JumpBlocked = false;
     // Set while a camera sequence holds the own character still.
     static inline bool InputBlocked = false;
+    // The cross-server switch: while set, players of another server show
+    // their home server's name before theirs.
+    static inline bool CrossServer = false;
+    // Set when the countdown notice window shows; the scene reset clears it.
+    static inline bool NoticeShown = false;
 
     // ---- the current map
     // DataManager's own-character map id; throws std::logic_error without it.

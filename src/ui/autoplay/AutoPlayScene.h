@@ -1,8 +1,9 @@
 // What the periodic action service needs of the scene: the local player
 // and its path navigator, the target selector, the entity registry (as
-// snapshots of the actors, players and drops), the action book, the action
-// indicator and the scene flags its map rules read. The scene installs it;
-// without it the service's steps do nothing (the first call logs once).
+// snapshots of the actors, players and drops), the action indicator and the
+// scene flags its map rules read. The scene installs it; without it the
+// service's steps do nothing (the first call logs once). What it needs of
+// the feature modules is IAutoPlayFeatures.
 #pragma once
 
 #include <cstdint>
@@ -94,34 +95,47 @@ public:
     virtual void SetRouting(bool routing) = 0;  // TargetState.SetRouting
 
     // ---- actions
-    virtual std::vector<int32_t> ConfiguredActionIds() const = 0;  // ActionBook's list
-    virtual bool IsActionReady(int32_t id) const = 0;              // ActionBook.IsReady
-    virtual bool RouteKnows(int32_t id) const = 0;                 // RouteLookup.Contains
-    virtual int32_t ActionRange(int32_t id) const = 0;             // from the action table
+    virtual bool RouteKnows(int32_t id) const = 0;      // RouteLookup.Contains
+    virtual int32_t ActionRange(int32_t id) const = 0;  // from the action table
     virtual int32_t DefaultActionId() const = 0;
     virtual void SetIndicator(int32_t state, bool flag) = 0;  // ActionIndicator.SetState
 
     // ---- scene flags
     virtual bool TargetLock() const = 0;  // the main scene's target-lock flag
     virtual void SetTargetLock(bool on) = 0;
-    virtual bool Module69Walking() const = 0;
-    virtual void RunModule69Walk() = 0;
     virtual bool Map30301Flag() const = 0;
     virtual bool Map70Flag() const = 0;        // maps 70100-70299 and 70301
     virtual bool SharedStateFlag() const = 0;  // SceneSharedState.GetFlag
     virtual bool HasActionBar() const = 0;
     virtual void EndActionBar(bool a, bool b) = 0;  // ActionProgressBar.End
+    // The marked opponents (OpponentMarkA, and OpponentMarkB of map 10300).
     virtual int64_t MarkedOpponentA() const = 0;
-    virtual int64_t MarkedOpponentB() const = 0;
-    virtual void ClearModule44Flags() = 0;
-    // InstanceProgressView: exists, and both completion flags are set.
-    virtual bool InstanceViewExists() const = 0;
-    virtual bool InstanceViewComplete() const = 0;
+    virtual int64_t MarkedOpponentB() const { return 0; }
 
     // ---- drops
     virtual int32_t DropCounter() const = 0;
     virtual void SetDropCounter(int32_t count) = 0;
     virtual bool BagHasRoomFor(const std::string& itemKey) const = 0;  // ItemCatalog.CheckFree
+};
+
+// What the service needs of the feature modules: the skill module's action
+// book (its configured action ids in order, and whether one is ready to
+// use), Module69's nearest-target walk, Module44's two flags and the
+// scene-instance progress view. The features install it; without it there
+// are no configured actions (the default action is used), no walk, nothing
+// to clear and no progress view.
+class IAutoPlayFeatures {
+public:
+    static constexpr const char* kServiceName = "ui::IAutoPlayFeatures";
+    virtual ~IAutoPlayFeatures() = default;
+    virtual std::vector<int32_t> ConfiguredActionIds() const = 0;  // ActionBook's list
+    virtual bool IsActionReady(int32_t id) const = 0;              // ActionBook.IsReady
+    virtual bool Module69Walking() const = 0;
+    virtual void RunModule69Walk() = 0;
+    virtual void ClearModule44Flags() = 0;
+    // InstanceProgressView: exists, and both completion flags are set.
+    virtual bool InstanceViewExists() const = 0;
+    virtual bool InstanceViewComplete() const = 0;
 };
 
 }  // namespace ui

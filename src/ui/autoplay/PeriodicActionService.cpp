@@ -96,6 +96,7 @@ void PeriodicActionService::ResetForTests() {
 }
 
 IAutoPlayScene* PeriodicActionService::Scene() { return engine::Service<IAutoPlayScene>::Get(); }
+IAutoPlayFeatures* PeriodicActionService::Features() { return engine::Service<IAutoPlayFeatures>::Get(); }
 
 int32_t PeriodicActionService::MapId() const {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
@@ -115,8 +116,8 @@ bool PeriodicActionService::IsSpecialActor(const AutoPlayActor& actor) {
     }
 }
 
-bool PeriodicActionService::IsExcludedSpecialActor(const AutoPlayActor& actor, const IAutoPlayScene& scene) {
-    return IsSpecialActor(actor) && scene.InstanceViewExists() && !scene.InstanceViewComplete();
+bool PeriodicActionService::IsExcludedSpecialActor(const AutoPlayActor& actor, const IAutoPlayFeatures* features) {
+    return IsSpecialActor(actor) && features && features->InstanceViewExists() && !features->InstanceViewComplete();
 }
 
 // ---------------------------------------------------------------- on and off
@@ -131,8 +132,8 @@ void PeriodicActionService::Start() {
     if (scene) scene->SetIndicator(0, false);
     groupActions.clear();
     singleActions.clear();
-    if (scene) {
-        for (int32_t id : scene->ConfiguredActionIds()) {
+    if (IAutoPlayFeatures* features = Features(); scene && features) {
+        for (int32_t id : features->ConfiguredActionIds()) {
             if (InRange(id % 100000, 10000, 19999))
                 groupActions.push_back(id);
             else if (!scene->RouteKnows(id))
@@ -162,7 +163,7 @@ void PeriodicActionService::Stop() {
         MainChannel()->RemoveListener(framework::ChannelListener(this, &PeriodicActionService::Tick));
         framework::Send(kPeriodicActionRunningNote, false);
         framework::Send(kPeriodicActionStoppedNote);
-        if (MapId() == 40001 && scene) scene->ClearModule44Flags();
+        if (IAutoPlayFeatures* features = Features(); MapId() == 40001 && features) features->ClearModule44Flags();
     }
     if (gatherListenerOn) {
         gatherListenerOn = false;
@@ -244,8 +245,8 @@ void PeriodicActionService::Tick() {
         else
             ActOnTarget();
     } else if (m == 30201 || m == 60400) {
-        if (scene->Module69Walking()) {
-            scene->RunModule69Walk();
+        if (IAutoPlayFeatures* features = Features(); features && features->Module69Walking()) {
+            features->RunModule69Walk();
             return;
         }
         if (TargetNearestOpponent())
@@ -371,7 +372,7 @@ std::optional<AutoPlayActor> PeriodicActionService::FindNearestActor(float x, fl
     const std::vector<AutoPlayActor> actors = scene->Actors();
     for (const AutoPlayActor& a : actors) {
         if (a.kind != kTargetKind || !a.actionable || !a.reachable) continue;
-        if (InRange(m, 23000, 23041) && IsExcludedSpecialActor(a, *scene)) continue;
+        if (InRange(m, 23000, 23041) && IsExcludedSpecialActor(a, Features())) continue;
         if (HasGatherPrefix(a.key) && !gatherAllowed) continue;
         candidates.push_back({a.id, Truncated(Distance(a.position, from))});
     }
@@ -383,16 +384,17 @@ std::optional<AutoPlayActor> PeriodicActionService::FindNearestActor(float x, fl
 }
 
 int32_t PeriodicActionService::NextReadyAction(const std::vector<int32_t>& list, int32_t& index,
-                                               const IAutoPlayScene& scene) {
+                                               const IAutoPlayFeatures* features) {
+    if (!features) return 0;
     const int32_t n = int32_t(list.size());
     const int32_t from = std::clamp(index, 0, n);
     for (int32_t i = from; i < n; ++i)
-        if (scene.IsActionReady(list[size_t(i)])) {
+        if (features->IsActionReady(list[size_t(i)])) {
             index = i;
             return list[size_t(i)];
         }
     for (int32_t i = 0; i < from; ++i)
-        if (scene.IsActionReady(list[size_t(i)])) {
+        if (features->IsActionReady(list[size_t(i)])) {
             index = i;
             return list[size_t(i)];
         }
@@ -407,11 +409,11 @@ void PeriodicActionService::ActOnTarget() {
     int32_t id = 0;
     if (groupActions.size() >= 2 && scene->SelectorCandidateCount() >= 2 &&
         scene->SelectorSecondKind() == kTargetKind) {
-        id = NextReadyAction(groupActions, groupIndex, *scene);
-        if (id == 0) id = NextReadyAction(singleActions, singleIndex, *scene);
+        id = NextReadyAction(groupActions, groupIndex, Features());
+        if (id == 0) id = NextReadyAction(singleActions, singleIndex, Features());
     } else {
-        id = NextReadyAction(singleActions, singleIndex, *scene);
-        if (id == 0) id = NextReadyAction(groupActions, groupIndex, *scene);
+        id = NextReadyAction(singleActions, singleIndex, Features());
+        if (id == 0) id = NextReadyAction(groupActions, groupIndex, Features());
     }
     int32_t range = 0;
     if (id != 0) {

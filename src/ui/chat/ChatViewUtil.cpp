@@ -7,11 +7,13 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1053.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -68,8 +70,7 @@ std::optional<std::string> RewriteMessage(const net::Msg1016& line, const std::s
                          ChatViewUtil::kVoiceLinkClose});
         case 5: {
             if (!line.attachment) return std::nullopt;
-            std::vector<std::string> tags;
-            if (auto* sources = engine::Service<IChatTextSources>::Find()) tags = sources->QualityTags();
+            const auto& tags = ItemUtil::QualityTags();
             const int32_t quality = line.attachment->quality;
             if (quality < 0 || std::size_t(quality) >= tags.size()) return std::nullopt;
             return Join({ChatViewUtil::kItemLinkOpen, std::to_string(line.attachment->itemId), ChatViewUtil::kItemJoin,
@@ -165,8 +166,8 @@ std::string ChatViewUtil::FormatChatLine(const net::Msg1016& line, const std::st
     const std::string message = RewriteMessage(line, viewMode).value_or(EscapeText(line.text));
 
     if (line.channel == 6) {
-        std::string time = std::to_string(line.sendTime);
-        if (auto* sources = engine::Service<IChatTextSources>::Find()) time = sources->FromUnixText(time);
+        const std::string time =
+            framework::DateTimeText::Instance().FormatRelativeDateTime(std::to_string(line.sendTime));
         const framework::LocalPlayerData* own = OwnCharacter();
         const bool ownLine = own != nullptr && own->ExtraText && *own->ExtraText == line.senderName;
         std::string head = ownLine ? Join({kPrivateLinkOpen, senderId, kLinkSeparator, targetName, kOwnTimeOpen, time,

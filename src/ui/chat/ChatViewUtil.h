@@ -35,19 +35,6 @@ class UISpriteAtlas;
 
 namespace ui {
 
-// What the chat line formatter needs of the item helpers and the time
-// texts (later areas install it). Fallback: no quality tags (item lines show
-// their plain text), times as their decimal seconds.
-class IChatTextSources {
-public:
-    static constexpr const char* kServiceName = "ui::IChatTextSources";
-    virtual ~IChatTextSources() = default;
-    // ItemUtil.QualityTags: the colour tag of each item quality.
-    virtual std::vector<std::string> QualityTags() const = 0;
-    // TimeFormat.FromUnixText: the display text of a moment.
-    virtual std::string FromUnixText(const std::string& secondsText) const = 0;
-};
-
 // The components of the chat views that the part builders add (later areas
 // install it). Fallback: the parts are built without them.
 class IChatViewParts {

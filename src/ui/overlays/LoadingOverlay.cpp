@@ -95,7 +95,11 @@ void LoadingOverlay::ResetForTests() {
 
 void LoadingOverlay::OnDestroy() {
     MainChannel()->RemoveListener(TipListener(this));
-    if (g_instance.get() == this) g_instance = nullptr;
+    if (g_instance.get() != this) return;
+    g_instance = nullptr;
+    // Gone with its parent (the UI root of a scene that was left): nothing
+    // shows any more, and the next Show builds and shows a new one.
+    showing = false;
 }
 
 void LoadingOverlay::SetProgress(const std::string& text, int32_t value) {

@@ -76,6 +76,15 @@ const std::array<std::string, 7>& ItemUtil::QualityColorCodes() {
     return kCodes;
 }
 
+const std::array<std::string, 7>& ItemUtil::QualityTags() {
+    static const std::array<std::string, 7> kTags = [] {
+        std::array<std::string, 7> tags;
+        for (std::size_t q = 0; q < tags.size(); ++q) tags[q] = "[" + QualityColorCodes()[q] + "]";
+        return tags;
+    }();
+    return kTags;
+}
+
 const std::array<engine::Color, 5>& ItemUtil::ColorTable() {
     static const std::array<engine::Color, 5> kColors = {
         engine::Color(1, 0, 0, 1), engine::Color(1, 0.92156863f, 0.015686275f, 1), engine::Color(1, 1, 1, 1),
@@ -181,6 +190,10 @@ bool ItemUtil::ConfigFlag(std::string_view id) {
     return ReadOr<bool>(id, false, [](const framework::JsonValue* row) {
         return row->AsObject().Contains(kFlagKey) && ConfigPath::GetInt(row, kFlagKey) == 1;
     });
+}
+
+bool ItemUtil::HasConfigFlag(std::string_view id) {
+    return ReadOr<bool>(id, false, [](const framework::JsonValue* row) { return row->AsObject().Contains(kFlagKey); });
 }
 
 bool ItemUtil::HasSubRecord(std::string_view id) {

@@ -54,6 +54,8 @@ public:
     // The summed count over the catalog's entries of the id.
     virtual int32_t CombinedCount(std::string_view id) = 0;
     virtual void OpenForItem(int32_t mode, std::string_view id) = 0;
+    // ItemCatalog.CheckFree: the bag has room for the item.
+    virtual bool CheckFree(std::string_view id) = 0;
 };
 
 class ItemUtil {
@@ -128,6 +130,8 @@ public:
     static const std::array<std::string, 2>& ListedTypeKeys();
     static const std::array<Color32, 7>& QualityColors();
     static const std::array<std::string, 7>& QualityColorCodes();
+    // The colour tag of each quality ("[" code "]"), as the chat's item links open.
+    static const std::array<std::string, 7>& QualityTags();
     static const std::array<engine::Color, 5>& ColorTable();
     static const std::vector<std::string>& TextListA();
     static const std::vector<std::string>& TextListB();
@@ -163,6 +167,8 @@ public:
     static int32_t ItemConfigValue(std::string_view id);
     static std::string ConfigText(std::string_view id);
     static bool ConfigFlag(std::string_view id);
+    // The item's row holds the flag key at all (whatever its value).
+    static bool HasConfigFlag(std::string_view id);
     static bool HasSubRecord(std::string_view id);
 
     // The colour of quality 0-6; another quality throws std::out_of_range.

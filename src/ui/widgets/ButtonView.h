@@ -18,6 +18,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "framework/resources/AssetPaths.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "uikit/input/UIEventRelay.h"
 
@@ -39,7 +40,9 @@ public:
     static constexpr const char* kSpriteName = "ButtonSprite";
     static constexpr const char* kFallbackSprite = "dev_missing";
     static constexpr const char* kIconShader = "UI/Colored";
-    static constexpr const char* kPathSeparator = "/";
+    // An icon path is a bundle address and a sprite name joined as the asset
+    // paths join them (AssetPaths::BundlePathMapped).
+    static constexpr const char* kPathSeparator = framework::AssetPaths::AssetSeparator;
     static constexpr const char* kNoTextMessage = ": a button text must not be null";
 
     uikit::UIObjectEventHandler clickHandler;

@@ -146,7 +146,7 @@ void FramedWindowView::Layout() {
 }
 
 void FramedWindowView::Close() {
-    if (auto* windows = engine::Service<ISwitchableWindows>::Find()) windows->OnSwitchableWindowClosed(WindowName());
+    GameGlobals::OnExclusiveWindowClosed(WindowName());
     RegisteredView::Close();
 }
 

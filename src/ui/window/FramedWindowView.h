@@ -24,15 +24,6 @@ namespace ui {
 
 class SpriteButton;
 
-// The game globals' bookkeeping of switchable windows (later areas install
-// it). Fallback: nothing is kept.
-class ISwitchableWindows {
-public:
-    static constexpr const char* kServiceName = "ui::ISwitchableWindows";
-    virtual ~ISwitchableWindows() = default;
-    virtual void OnSwitchableWindowClosed(const std::string& window) = 0;
-};
-
 class FramedWindowView : public RegisteredView {
 public:
     static constexpr const char* kContentName = "FrameContent";

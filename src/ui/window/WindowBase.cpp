@@ -10,6 +10,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/GuideWindowHold.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
@@ -167,6 +168,7 @@ void WindowBase::Layout() {
         if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(float(w), 0, -0.01f));
     }
     SetDepth(GetPanelDepth() + 2);
+    if (closeButton && closeButton->gameObject()->activeSelf()) GuideWindowHold::currentCloseButton = closeButton;
     if (titleBar) {
         const bool showTitle = !tipText.empty() && standard;
         titleBar->gameObject()->SetActive(showTitle);
@@ -242,8 +244,8 @@ void WindowBase::SetCloseButtonSprite(const std::string& spriteName) {
 engine::GameObject* WindowBase::GetBackgroundObject() const { return background ? background->gameObject() : nullptr; }
 
 void WindowBase::OnCloseClicked(engine::GameObject*) {
-    // The guide's close-allowed switch is not in yet: closing is always allowed.
-    Close();
+    // A guided step may keep the player in the window: the click sounds, the window stays.
+    if (GuideWindowHold::closeAllowed) Close();
     framework::SoundFacade::PlayClick();
 }
 

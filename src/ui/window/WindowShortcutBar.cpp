@@ -14,6 +14,8 @@
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/FeatureBadgeState.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -26,27 +28,32 @@ engine::Handle<WindowShortcutBar> WindowShortcutBar::current;
 
 namespace {
 
-// The click time when no game globals are installed.
-float& LocalClickTime() {
-    static float t = -1000;
-    return t;
-}
+IShortcutBarServices* Services() { return engine::Service<IShortcutBarServices>::Get(); }
 
-IShortcutBarServices* Services() { return engine::Service<IShortcutBarServices>::Find(); }
-
+// GameGlobals.ReplySwitchNN: the switch the switch message's field NN sets.
 bool Switch(int32_t field) {
-    IShortcutBarServices* s = Services();
-    return s != nullptr && s->ReplySwitch(field);
+    const bool* on = GameGlobals::SwitchOfField(field);
+    return on != nullptr && *on;
 }
 
-bool FeatureOpen(const std::string& window, bool showTip) {
-    IShortcutBarServices* s = Services();
-    return s == nullptr || s->IsFeatureOpen(window, showTip);
-}
+bool FeatureOpen(const std::string& window, bool showTip) { return GameGlobals::IsFeatureOpen(window, showTip); }
 
-int32_t BadgeIdOf(const std::string& window) {
-    IShortcutBarServices* s = Services();
-    return s == nullptr ? 0 : s->FindBadgeId(window);
+int32_t BadgeIdOf(const std::string& window) { return FeatureBadgeState::IdForWindow(window); }
+
+// FeatureBadges.Flags in the configuration's key order: each id with its
+// flag and the window configured for it (empty when none); none before the
+// badge table is read.
+struct Badge {
+    int32_t id = 0;
+    bool flag = false;
+    std::string window;
+};
+std::vector<Badge> Badges() {
+    std::vector<Badge> badges;
+    if (!FeatureBadgeState::WindowNames) return badges;
+    for (const auto& [id, window] : *FeatureBadgeState::WindowNames)
+        badges.push_back({id, FeatureBadgeState::StateOf(id) != 0, window.value_or("")});
+    return badges;
 }
 
 void SendBadge(int32_t id) {
@@ -104,7 +111,6 @@ void WindowShortcutBar::ResetStatics() {
     groups.reset();
     current = {};
     barWidth = 63;
-    LocalClickTime() = -1000;
 }
 
 void WindowShortcutBar::BuildTable() {
@@ -193,7 +199,7 @@ bool CheckEntry(int32_t set, std::size_t entry) {
     IShortcutBarServices* s = Services();
     if (s == nullptr || !WindowShortcutBar::groups || (*WindowShortcutBar::groups)[7].size() <= entry) return false;
     std::optional<bool> holds = s->CatalogSetHoldsOne(set);
-    return holds.value_or(false) && s->IsFeatureOpen((*WindowShortcutBar::groups)[7][entry].second, false);
+    return holds.value_or(false) && FeatureOpen((*WindowShortcutBar::groups)[7][entry].second, false);
 }
 }  // namespace
 
@@ -230,8 +236,7 @@ void WindowShortcutBar::BuildEntries() {
     const Group& group = (*groups)[std::size_t(groupIndex)];
     entries.clear();
     const bool tinted = groupIndex != 3 && groupIndex != 5 && groupIndex != 8 && groupIndex != 12;
-    std::vector<IShortcutBarServices::Badge> badges;
-    if (IShortcutBarServices* s = Services()) badges = s->Badges();
+    const std::vector<Badge> badges = Badges();
     for (std::size_t i = 0; i < group.size(); ++i) {
         const auto& [label, window] = group[i];
         engine::Handle<SpriteButton> b = UIFactory::CreateWidget(root.get(), kPlaceholder, 0, 0, 125, 60, 24);
@@ -248,7 +253,7 @@ void WindowShortcutBar::BuildEntries() {
         b->labelColor = engine::Color(0, 0, 0, 1);
         b->SetLabelEffect(0, 0, 0, 0, 1);
         if (tinted) b->SetTintFlag(!FeatureOpen(window, false));
-        for (const IShortcutBarServices::Badge& badge : badges) {
+        for (const Badge& badge : badges) {
             if (badge.window.empty() || badge.window != window) continue;
             b->ShowBadge(badge.flag && FeatureOpen(badge.window, false));
         }
@@ -303,15 +308,12 @@ void WindowShortcutBar::Layout() {
 }
 
 void WindowShortcutBar::OnEntryClick(engine::GameObject* o) {
-    IShortcutBarServices* s = Services();
-    if (s != nullptr && !s->GuideInputEnabled()) return;
+    // While the guide holds the input, a press does nothing.
+    if (IShortcutBarServices* s = Services(); s != nullptr && !s->GuideInputEnabled()) return;
+    // The debounce time is shared with the other users of the click time.
     const float t = engine::Time::realtimeSinceStartup();
-    const float last = s != nullptr ? s->LastClickTime() : LocalClickTime();
-    if (t - last <= kDebounceSeconds) return;
-    if (s != nullptr)
-        s->SetLastClickTime(t);
-    else
-        LocalClickTime() = t;
+    if (t - GameGlobals::LastClickTime <= kDebounceSeconds) return;
+    GameGlobals::LastClickTime = t;
     if (o == nullptr) return;
     const std::string n = o->name();
     if (n == currentWindow) return;

@@ -59,29 +59,16 @@ public:
     virtual void ShowPage(const std::string& window) = 0;
 };
 
-// What the bar reads of the game globals, the feature badges, the guide
-// and the item catalog (later areas install it). Fallback: switches off,
-// every feature open, input enabled, no badges, the click time kept here.
+// What the bar reads of the feature code: the guide's input switch
+// (GuideSession.InputEnabled) and whether ItemCatalog's id set A (0) or B
+// (1) holds 1 (none without the set). The features install it; the game
+// globals' switches, open features, click time and the feature badges the
+// bar reads itself.
 class IShortcutBarServices {
 public:
     static constexpr const char* kServiceName = "ui::IShortcutBarServices";
     virtual ~IShortcutBarServices() = default;
-    // GameGlobals.ReplySwitchNN by NN (11, 21, 26, 28, 30, 35).
-    virtual bool ReplySwitch(int32_t field) const = 0;
-    virtual bool IsFeatureOpen(const std::string& window, bool showTip) = 0;
     virtual bool GuideInputEnabled() const = 0;
-    virtual float LastClickTime() const = 0;
-    virtual void SetLastClickTime(float time) = 0;
-    // FeatureBadges.Flags: the ids in key order, each with its flag and the
-    // window configured for it (empty when none).
-    struct Badge {
-        int32_t id = 0;
-        bool flag = false;
-        std::string window;
-    };
-    virtual std::vector<Badge> Badges() const = 0;
-    virtual int32_t FindBadgeId(const std::string& window) = 0;
-    // Whether ItemCatalog's id set A (0) or B (1) holds 1; none without the set.
     virtual std::optional<bool> CatalogSetHoldsOne(int32_t set) const = 0;
 };
 

@@ -1,0 +1,47 @@
+#include <memory>
+
+#include "engine/scene/Scene.h"
+#include "features/module13/Module13.h"
+#include "features/module13/Module13Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/scenes/SceneFixtures.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/Notifications.h"
+#include "net/messages/Msg0922.h"
+
+namespace features {
+namespace {
+
+namespace n = features::names;
+using scenes::FeatureSceneTicker;
+using scenes::Open;
+using scenes::Prepare;
+
+// Module13 at step 23 with node 2 claimed.
+void BuildModule13Scene() {
+    Prepare({n::kModule13Table, n::kModule12RuleTable, "item"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->Third = 1000;
+    own->ScoreCoefficientA = 1.5;
+    own->ScoreCoefficientB = 2.0;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule13WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0922>();
+        m->steps = 23;
+        m->progress = 400;
+        m->claimedRewards = {features::kModule13FirstRewardId + 1};
+        m->nodeValues = {5, 20, 5, 5};
+        framework::Send(features::Module13Note::InfoReceived, std::shared_ptr<const net::Msg0922>(m));
+    };
+}
+
+}  // namespace
+
+void RegisterModule13Scenes() {
+    engine::SceneManager::RegisterScene("Module13", BuildModule13Scene,
+                                        "Module13's window at step 23 with node 2 claimed");
+}
+
+}  // namespace features

@@ -1,0 +1,66 @@
+#include <memory>
+
+#include "engine/scene/Scene.h"
+#include "features/items/ItemWindowShared.h"
+#include "features/module63/Module63.h"
+#include "features/module63/Module63Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/scenes/SceneFixtures.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+
+namespace features {
+namespace {
+
+namespace n = features::names;
+using scenes::FeatureSceneTicker;
+using scenes::Open;
+using scenes::Prepare;
+
+// Module63's cost rows and three tiers of one item.
+constexpr const char* kModule63SceneTable = R"({"module63": {"minLevel": 20, "minGrade": 5, "rows": [
+    {"level": 30, "material": [[], [[{"item": 200004, "count": 2}, {"item": 200008, "count": 1}]]],
+     "money": [[], [1200]]}]}})";
+
+constexpr const char* kModule63SceneItems = R"({
+    "100101": {"name": "青锋剑", "quality": 5, "level": 30, "part": 1, "statA": 120, "statC": 15,
+               "statA1": 100, "statA2": 140},
+    "100102": {"name": "青锋剑+", "quality": 5, "level": 31, "part": 1, "statA": 150, "statC": 18,
+               "statA1": 130, "statA2": 170},
+    "200004": {"name": "玄铁", "quality": 2}, "200008": {"name": "金砂", "quality": 3}})";
+
+void BuildModule63Scene() {
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->First = 120;
+    own->Wallet->Third = 5000;
+    own->Wallet->Fourth = 800;
+    framework::DataManager::Instance().LocalPlayer = own;
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
+                                                         framework::Json::Deserialize(kModule63SceneTable));
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kModule63SceneItems));
+    Open(n::kModule63WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->Fill("100101");
+        item->itemName = "青锋剑";
+        item->quality = 5;
+        item->level = 30;
+        item->part = 1;
+        item->Container = 1;
+        item->Index = 1;
+        framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
+    };
+}
+
+}  // namespace
+
+void RegisterModule63Scenes() {
+    engine::SceneManager::RegisterScene("Module63", BuildModule63Scene,
+                                        "Module63's window with an item, its cost rows and three tiers");
+}
+
+}  // namespace features

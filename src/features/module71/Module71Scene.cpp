@@ -1,0 +1,43 @@
+#include <memory>
+
+#include "engine/scene/Scene.h"
+#include "features/module71/Module71.h"
+#include "features/module71/Module71Names.h"
+#include "features/scenes/SceneFixtures.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "net/messages/Msg0716.h"
+
+namespace features {
+namespace {
+
+namespace n = features::names;
+using scenes::FeatureSceneTicker;
+using scenes::Open;
+using scenes::Prepare;
+using scenes::UseDevBundles;
+
+// Module71's window with its info and the rank board with three lines.
+void BuildModule71Scene() {
+    UseDevBundles();
+    Prepare({});
+    FeatureSceneTicker::tickLoader = true;
+    Open(n::kModule71WindowName);
+    FeatureSceneTicker::reply = [] {
+        auto info = std::make_shared<net::Msg0716>();
+        info->infoText1 = "今日剩余3次";
+        info->infoText2 = "排名：5";
+        info->toggleState = 2;
+        framework::Send(framework::AppFacade::Instance(), features::Module71Note::InfoReceived,
+                        std::shared_ptr<const net::Msg0716>(info));
+    };
+}
+
+}  // namespace
+
+void RegisterModule71Scenes() {
+    engine::SceneManager::RegisterScene("Module71", BuildModule71Scene,
+                                        "Module71's window with its info and the rank board");
+}
+
+}  // namespace features

@@ -1,0 +1,47 @@
+#include <memory>
+
+#include "engine/scene/Scene.h"
+#include "features/module78/Module78.h"
+#include "features/module78/Module78Data.h"
+#include "features/module78/Module78Names.h"
+#include "features/scenes/SceneFixtures.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+
+namespace features {
+namespace {
+
+namespace n = features::names;
+using scenes::FeatureSceneTicker;
+using scenes::Open;
+using scenes::Prepare;
+using scenes::UseDevBundles;
+
+// The character window of a tier-1 character of class 3 without a group;
+// its model loads from the development bundles.
+void BuildModule78Scene() {
+    UseDevBundles();
+    Prepare({});
+    FeatureSceneTicker::tickLoader = true;
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->ExtraText = "云天行";
+    own->Level = 1234;
+    own->Kind = 3;
+    features::Module78State& s = features::Module78StateOf(*own);
+    s.Stat3 = 45, s.Stat4 = 120, s.Stat5 = 30, s.Stat6 = 88;
+    s.PairOneCurrent = 300, s.PairOneMax = 500, s.PairTwoCurrent = 90, s.PairTwoMax = 120;
+    s.PoolOneCurrent = 300, s.PoolOneMax = 500, s.PoolTwoCurrent = 80, s.PoolTwoMax = 200;
+    s.Score = 8800, s.Rating = 12, s.PanelValue = 15;
+    framework::DataManager::Instance().LocalPlayer = own;
+    Open(n::kModule78WindowName);
+}
+
+}  // namespace
+
+void RegisterModule78Scenes() {
+    engine::SceneManager::RegisterScene(
+        "Module78", BuildModule78Scene,
+        "the character window of a class 3 character without a group, its model from the bundles");
+}
+
+}  // namespace features

@@ -1,0 +1,48 @@
+#include <cstdint>
+
+#include "engine/core/Service.h"
+#include "engine/scene/Scene.h"
+#include "features/module96/Module96.h"
+#include "features/module96/Module96InvitePopup.h"
+#include "features/module96/Module96State.h"
+#include "features/module96/PhraseCollectPanel.h"
+#include "features/scenes/SceneFixtures.h"
+#include "ui/UIFactory.h"
+#include "ui/window/UIRoots.h"
+
+namespace features {
+namespace {
+
+using scenes::Prepare;
+
+// Module96's invitation popup for a named inviter.
+void BuildModule96InviteScene() {
+    Prepare({});
+    features::Module96State::InviterName = "云天行";
+    ui::UIFactory::AddChildComponent<features::Module96InvitePopup>(ui::UIRoots::UIRoot(), 0, 0, 0);
+}
+
+// The phrase panel of map 21201 with three letters collected.
+void BuildPhrasePanelScene() {
+    Prepare({});
+    // The scene stays on the phrase's map, so the panel stays up.
+    struct OnThePhraseMap : features::IPhraseScene {
+        int32_t CurrentMapId() override { return features::PhraseCollectPanel::kPhraseMap; }
+        float HudRootY() override { return 320; }
+    };
+    static OnThePhraseMap onTheMap;
+    engine::Service<features::IPhraseScene>::Install(&onTheMap);
+    auto panel = ui::UIFactory::AddChildComponent<features::PhraseCollectPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
+    panel->SetPhrase({1, 3, 6}, "春眠不觉晓|处处闻啼鸟");
+}
+
+}  // namespace
+
+void RegisterModule96Scenes() {
+    engine::SceneManager::RegisterScene("Module96Invite", BuildModule96InviteScene,
+                                        "Module96's invitation popup for a named inviter");
+    engine::SceneManager::RegisterScene("PhrasePanel", BuildPhrasePanelScene,
+                                        "the phrase panel of map 21201 with three letters collected");
+}
+
+}  // namespace features

@@ -1,0 +1,93 @@
+#include "features/scenes/SceneFixtures.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/io/Gzip.h"
+#include "features/scenes/DesignScreen.h"
+#include "features/scenes/DevData.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "uikit/UISpriteAtlas.h"
+
+namespace features::scenes {
+
+void FeatureSceneTicker::Update() {
+    framework::EventChannels::TickFrame();
+    if (tickLoader) framework::ResourceLoader::Instance().Tick();
+    if (tickSeconds && frames_ % 20 == 0) framework::SecondTicker::Check();
+    if (++frames_ == 3 && reply) reply();
+}
+
+void RegisterSceneTypes() { engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>(); }
+
+std::string DevConfigText(const std::string& file) { return DevConfigFile(file); }
+
+void Prepare(const std::vector<std::string>& tables) {
+    if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
+        engine::Debug::LogWarning("feature scene: no development skin under " + DevSampleFolder().string());
+    const std::string texts = DevConfigText("texts.gz");
+    if (!texts.empty()) framework::TextTable::Load(texts);
+    for (const std::string& table : tables) {
+        const std::string text = DevConfigText(table + ".json.gz");
+        if (!text.empty())
+            framework::ConfigTables::Instance().SetTableForTests(table, framework::Json::Deserialize(text));
+    }
+    framework::SceneMath::ScreenWidth = 1136;
+    framework::SceneMath::ScreenHeight = 640;
+    ResetDesignScreen();
+    engine::GameObject::Create("FeatureScene")->AddComponent<FeatureSceneTicker>();
+}
+
+void Open(const char* windowName) {
+    if (ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(windowName, true))
+        view->Open(0);
+    else
+        engine::Debug::LogWarning(std::string("feature scene: no window registered as ") + windowName);
+}
+
+void UseDevBundles() {
+    engine::Application::SetPersistentDataPath(DevSampleFolder().string());
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+}
+
+void OwnLevel(int32_t level) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = level;
+    framework::DataManager::Instance().LocalPlayer = own;
+}
+
+std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Wallet->First = first;
+    framework::DataManager::Instance().LocalPlayer = own;
+    return own;
+}
+
+std::shared_ptr<framework::GeneralItemData> ItemWindowSceneItem(const std::string& id, int32_t key, int32_t part,
+                                                                int32_t upgrade) {
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->IdText = id;
+    item->Index = key;
+    item->Container = 1;
+    item->part = part;
+    item->general3 = upgrade;
+    item->level = 10;
+    item->itemName = id;
+    return item;
+}
+
+}  // namespace features::scenes

@@ -1,0 +1,74 @@
+// What the feature modules' test scenes share: the frame's ticking, the
+// development skin, texts and tables on the design screen, a window opened
+// by its registry name, and the own character or item records several
+// scenes start from. A scene's builder calls Prepare first, then opens its
+// window and sets the reply its server would send:
+//
+//   Prepare({n::kModule02ConfigTable});
+//   Open(features::kModule02WindowName);
+//   FeatureSceneTicker::reply = [] { framework::Send(...); };
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace framework {
+class GeneralItemData;
+class LocalPlayerData;
+}  // namespace framework
+
+namespace features::scenes {
+
+// Ticks the event channels once a frame, as the game's main loop does, and
+// runs the scene's reply (what the server's answer would do) on frame 3.
+class FeatureSceneTicker : public engine::MonoBehaviour {
+public:
+    static inline std::function<void()> reply;
+    // The resource loader runs each frame, as the start-up behaviour runs it
+    // in the game: the windows' pictures and icons arrive through it.
+    static inline bool tickLoader = true;
+    // Scenes with once-a-second countdowns check the clock every 20 frames,
+    // as the main scene does.
+    static inline bool tickSeconds = false;
+
+protected:
+    void Update() override;
+
+private:
+    int frames_ = 0;
+};
+
+// Registers the scenes' classes by name (call it with the other classes).
+void RegisterSceneTypes();
+
+// The text of a gzipped file of the development data's res/config folder
+// (empty when it is missing).
+std::string DevConfigText(const std::string& file);
+
+// The skin, the texts and the tables named; the UI root on the design height.
+void Prepare(const std::vector<std::string>& tables);
+
+// Opens the window registered under that name (a warning when none is).
+void Open(const char* windowName);
+
+// The development data as the persistent data folder on the phone
+// platform, where scenes that load bundles find them.
+void UseDevBundles();
+
+// A new own character of that level.
+void OwnLevel(int32_t level);
+
+// A new own character with that much of the wallet's first amount.
+std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first);
+
+// An item of the bag (container 1) as an item window gets it chosen: the
+// id, key, part and upgrade level given, at level 10.
+std::shared_ptr<framework::GeneralItemData> ItemWindowSceneItem(const std::string& id, int32_t key, int32_t part,
+                                                                int32_t upgrade);
+
+}  // namespace features::scenes

@@ -1,0 +1,166 @@
+// The client's whole start-up registration, run as the program runs it:
+// every interface that the code calls through its service slot has an
+// implementation installed, and the developer's start-up line names those
+// that have none.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Startup.h"
+#include "engine/core/Service.h"
+
+namespace {
+
+// Interfaces whose provider cannot exist on this machine, each with why.
+const std::map<std::string, std::string>& NotOnThisMachine() {
+    static const std::map<std::string, std::string> list = {};
+    return list;
+}
+
+// For the time being: the interfaces the feature modules install, whose
+// implementations are being written beside this change. Each entry goes
+// when its module installs it.
+const std::set<std::string>& AwaitedFromTheFeatureModules() {
+    static const std::set<std::string> list = {
+        // The modules' own interfaces.
+        "features::ICooldownCells", "features::IEffectSlotViews", "features::IGuideHost", "features::IHubShortcutHooks",
+        "features::IHubStatsHost", "features::IHubTargetWalk", "features::IInstanceEntryHost",
+        "features::IItemCatalogHooks", "features::IItemDetailTargets", "features::IItemFeatureLinks",
+        "features::IItemGridHost", "features::IItemWindowHooks", "features::ILinkTargets",
+        "features::IModelSwapRevealHost", "features::IModule01Hooks", "features::IModule03AdoptedPanels",
+        "features::IModule05Jumps", "features::IModule103Views", "features::IModule19Scene", "features::IModule22Scene",
+        "features::IModule23Hooks", "features::IModule24ChatShare", "features::IModule29Tips",
+        "features::IModule32Hooks", "features::IModule40SecondLinks", "features::IModule43OwnerDetail",
+        "features::IModule44PlayerSteps", "features::IModule46Panel", "features::IModule52NameHost",
+        "features::IModule53LinkedActors", "features::IModule53Links", "features::IModule65Hud",
+        "features::IModule69EntryPopup", "features::IModule69RankWalker", "features::IModule69Travel",
+        "features::IModule82BattleScene", "features::IPayWindowSource", "features::IPlayerEffectScene",
+        "features::IRoutePlannerState", "features::IStatTipHost", "features::ITouchMask",
+        // Interfaces of the areas below whose provider is a feature module.
+        "framework::IGameEventTargets",     // the native events' feature views and Module82
+        "framework::IRoleReportValues",     // the own character's gold, VIP value, faction and server
+        "scene::IAltActorHost",             // Module96's current records
+        "scene::ICountdownEntities",        // Module65's countdown list
+        "scene::IDevShortcutHost",          // the entry panels, the guide and Module82's view
+        "scene::IDeveloperCommandTargets",  // Module94, the device overlay and the developer component
+        "scene::IHitComboParent",           // the main screen's third object (Module82Controller)
+        "scene::IInfoPopupHost",            // Module68's window
+        "scene::IItemRowSource",            // the item catalog's rows
+        "scene::IMainScreenPanel",          // the main screen's panel (Module82Panel)
+        "scene::ISceneDisplaySettings",     // the game settings' display options
+        "ui::IAutoPlayFeatures",            // the action book, Module69's walk, Module44's flags, the instance view
+        "ui::IGuideContinuation",           // the guide session
+        "ui::IGuideSession",                // the guide session
+        "ui::IIconCountdownThreshold",      // Module33's configuration
+        "ui::IItemRows",                    // the item catalog's rows
+        "ui::IOverlayHost",                 // the main screen's overlay host (SceneOverlayHost)
+        "ui::IReviveState",                 // Module98, Module01 and Module103
+        "ui::IShortcutBarServices",         // the guide's input switch and the item catalog's id sets
+    };
+    return list;
+}
+
+// For the time being: interfaces whose provider no Part describes beyond
+// its name (the map banner: its table and view), kept until one does.
+const std::set<std::string>& DescribedByNoPart() {
+    static const std::set<std::string> list = {"scene::IMapBanner"};
+    return list;
+}
+
+// This test's own probes of the start-up line below.
+bool OwnProbe(const std::string& name) { return name.rfind("test::", 0) == 0; }
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& n : names) text += "\n  " + n;
+    return text;
+}
+
+class ClientServices : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app::RegisterAreas(); }
+};
+
+}  // namespace
+
+TEST_F(ClientServices, EveryInterfaceTheCodeCallsIsInstalledAtStartUp) {
+    std::vector<std::string> missing;
+    for (const std::string& name : engine::UninstalledServices())
+        if (!OwnProbe(name) && !NotOnThisMachine().count(name) && !AwaitedFromTheFeatureModules().count(name) &&
+            !DescribedByNoPart().count(name))
+            missing.push_back(name);
+    EXPECT_TRUE(missing.empty()) << "called through their slot, installed by no area's InstallServices():"
+                                 << Joined(missing);
+}
+
+TEST_F(ClientServices, TheExemptionsNameOnlyInterfacesThatAreStillMissing) {
+    // An entry for an interface that is now installed, or that no code calls
+    // any more, has to go.
+    std::set<std::string> declared, uninstalled;
+    for (const auto& d : engine::DeclaredServices()) {
+        declared.insert(d.name);
+        if (!d.installed) uninstalled.insert(d.name);
+    }
+    std::vector<std::string> stale;
+    for (const auto& [name, reason] : NotOnThisMachine())
+        if (!uninstalled.count(name)) stale.push_back(name + (declared.count(name) ? " (installed)" : " (not called)"));
+    for (const auto* list : {&AwaitedFromTheFeatureModules(), &DescribedByNoPart()})
+        for (const auto& name : *list)
+            if (!uninstalled.count(name))
+                stale.push_back(name + (declared.count(name) ? " (installed)" : " (not called)"));
+    EXPECT_TRUE(stale.empty()) << "listed as missing, but:" << Joined(stale);
+}
+
+TEST_F(ClientServices, EachInterfaceHasANameOfItsOwn) {
+    // The log and the lists name an interface by its kServiceName; two
+    // interfaces under one name would hide each other.
+    std::map<std::string, int> seen;
+    std::vector<std::string> shared;
+    for (const auto& d : engine::DeclaredServices())
+        if (++seen[d.name] == 2) shared.push_back(d.name);
+    EXPECT_TRUE(shared.empty()) << "one name for several interfaces:" << Joined(shared);
+}
+
+namespace {
+
+class IUninstalledProbe {
+public:
+    static constexpr const char* kServiceName = "test::IUninstalledProbe";
+    virtual ~IUninstalledProbe() = default;
+};
+
+class IOtherProbe {
+public:
+    static constexpr const char* kServiceName = "test::IOtherProbe";
+    virtual ~IOtherProbe() = default;
+};
+
+bool ProbesInstalled() {
+    return engine::Service<IUninstalledProbe>::Installed() && engine::Service<IOtherProbe>::Installed();
+}
+
+}  // namespace
+
+TEST_F(ClientServices, TheStartUpLineNamesTheUninstalledOnesInOneLine) {
+    // The two probes are this test's own and never installed; everything
+    // else missing from the start-up is named too.
+    ASSERT_FALSE(ProbesInstalled());
+    const std::string line = app::UninstalledServicesLine();
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.rfind("services not installed: ", 0), 0u) << line;
+    EXPECT_NE(line.find("test::IOtherProbe, "), std::string::npos) << line;  // sorted: Other before Uninstalled
+    EXPECT_NE(line.find("test::IUninstalledProbe"), std::string::npos) << line;
+    for (const std::string& name : engine::UninstalledServices()) EXPECT_NE(line.find(name), std::string::npos) << name;
+
+    struct Probe : IUninstalledProbe {
+    } one;
+    struct Other : IOtherProbe {
+    } two;
+    engine::ScopedService<IUninstalledProbe> a(&one);
+    engine::ScopedService<IOtherProbe> b(&two);
+    EXPECT_EQ(app::UninstalledServicesLine().find("Probe"), std::string::npos);
+}
