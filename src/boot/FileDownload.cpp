@@ -60,7 +60,8 @@ bool FileDownload::WritePart(const uint8_t* data, size_t size, bool append) {
 FileDownload::State FileDownload::KeepPart(std::string why) {
     const int64_t have = SizeOf(PartPath(target_));
     if (int64_t(bytes_.size()) > std::max<int64_t>(0, have) && int64_t(bytes_.size()) < entry_.Size) {
-        if (!WriteKeptFile(ResumePath(target_), ResumeText(entry_)) || !WritePart(bytes_.data(), bytes_.size(), false)) {
+        if (!WriteKeptFile(ResumePath(target_), ResumeText(entry_)) ||
+            !WritePart(bytes_.data(), bytes_.size(), false)) {
             std::error_code ec;
             fs::remove(PartPath(target_), ec);
         }

@@ -492,11 +492,12 @@ void ResourceUpdater::Finish(bool writeVersion) {
         SaveProgress();
     } else if (writeVersion && FileExists(VersionFilePath())) {
         std::string why;
-        // Not flushed: a version lost with the power only has the next start check again.
+        // The list first: a run stopped between the two writes finds its
+        // files recorded, never a new version without them.
+        if (filesDone_ > 0 && !StartupState::SaveDownloadedList(&why)) Log("the local list could not be saved: " + why);
         if (!WriteKeptFile(VersionFilePath(), std::to_string(StartupState::ListVersion) + "\n", &why))
             Log("the version file could not be written: " + why);
         DeleteProgress();
-        if (filesDone_ > 0 && !StartupState::SaveDownloadedList(&why)) Log("the local list could not be saved: " + why);
     }
     Complete();
 }

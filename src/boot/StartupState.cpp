@@ -159,6 +159,7 @@ void StartupState::Reset() {
     PackageFlag = false;
     SkipUpdate = false;
     UpdaterRunning = false;
+    EntryFlag = false;
     ListVersion = -1;
     LocalVersion = -1;
     DefaultEntryVersion = kDefaultEntryVersion;

@@ -47,6 +47,10 @@ public:
     // Taken from the package flag when the updater starts.
     static inline bool SkipUpdate = false;
     static inline bool UpdaterRunning = false;
+    // Set by the start-up behaviour when it wakes while the downloads run
+    // or were confirmed (it pauses them); the map ground then advances the
+    // update flow once its tiles are in.
+    static inline bool EntryFlag = false;
     // Line 1 of the remote version file; -1 until it is read.
     static inline int64_t ListVersion = -1;
     // Line 1 of the local version file (the updater's); -1 until read.

@@ -53,6 +53,7 @@ void SetLoaderLimit(int32_t n) { framework::ResourceLoader::Instance().SetMaxDow
 // takes the log lines (the log is for the main thread).
 struct UpdateFlow::Chain {
     std::vector<ResourceListEntry> queue;
+    int64_t bytesPresent = 0, bytesToGet = 0;  // of the progress line
     int maxAttempts = 3;
     double firstDelay = 0.2, maxDelay = 5.0;
     std::unique_ptr<platform::OperationQueue> flush;
@@ -138,6 +139,10 @@ struct UpdateFlow::Chain {
                 ++finished;
                 bytesDone += e.Size;
                 inPlace.push_back(e);
+                const int64_t divisor = std::max<int64_t>(1, bytesPresent + bytesToGet);
+                const int64_t percent = std::min<int64_t>(100, (bytesPresent + bytesDone) * 100 / divisor);
+                log.push_back("file " + std::to_string(done) + " of " + std::to_string(queue.size()) + " " + e.Path +
+                              ": " + Kb(bytesDone) + " of " + Kb(bytesToGet) + " (" + std::to_string(percent) + "%)");
                 batch = finished % kSaveEvery == 0;
             } else {
                 ++skipped;
@@ -164,8 +169,7 @@ struct UpdateFlow::Chain {
             std::lock_guard lock(mutex);
             complete = skipped == 0;
         }
-        if (complete && !framework::AssetPaths::UseRemote &&
-            !WriteKeptFile(StartupState::PathInRoot(names::kMarker), "1", &why))
+        if (complete && !WriteKeptFile(StartupState::PathInRoot(names::kMarker), "1", &why))
             Note("the completion marker was not written: " + why);
     }
 
@@ -364,7 +368,7 @@ void UpdateFlow::OnVersion(const engine::Download& dl) {
                 FileExists(PathInRoot(names::kCoreFile3));
     if (marker && *marker == "1" && core) {
         fastPath_ = true;
-        Log("list version " + std::to_string(v) + "; the last update was complete: no list needed");
+        Log("version " + std::to_string(v) + " is installed and complete; no list needed");
         HandListPass();
         FinishWithoutDownloads();
         return;
@@ -501,6 +505,8 @@ void UpdateFlow::RunDownloads() {
     if (!chain_) {
         chain_ = std::make_shared<Chain>();
         chain_->queue = queue_.entries;
+        chain_->bytesPresent = queue_.bytesPresent;
+        chain_->bytesToGet = queue_.bytesToGet;
         chain_->maxAttempts = config_.maxAttempts;
         chain_->firstDelay = config_.firstRetryDelay;
         chain_->maxDelay = config_.maxRetryDelay;
@@ -645,8 +651,9 @@ void UpdateFlow::FinishWithoutDownloads() {
     Log("finished without downloads (100%)");
 }
 
+// The update always has a folder of its own (the loaded assets may still
+// come from the resource server), so its end is marked there.
 void UpdateFlow::WriteCompletionMarker() {
-    if (framework::AssetPaths::UseRemote) return;
     std::string why;
     if (!WriteKeptFile(PathInRoot(names::kMarker), "1", &why)) Log("the completion marker was not written: " + why);
 }

@@ -41,6 +41,7 @@
 #include "ui/window/UIRoots.h"
 #include "uikit/input/UIInputServices.h"
 #include "uikit/interact/UIInteractionServices.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UITextKit.h"
 
 namespace {
@@ -551,6 +552,12 @@ TEST_F(LoginFrontEnd, ManyZonesAndServersScrollAndTheListScrollsToTheChosenZone)
         EXPECT_EQ(window->ServerGrid()->transform()->parent() == window->ServerScroll()->clipPanel->transform(),
                   c.serversScroll);
         EXPECT_EQ(window->Cells().size(), size_t(c.servers));
+        // Every tab hands its drags to the zone area's drag panel.
+        for (const auto& tab : window->ZoneTabs()) {
+            auto drag = tab->gameObject()->GetComponent<uikit::UILegacyDragContents>();
+            ASSERT_TRUE(drag);
+            EXPECT_EQ(drag->dragPanel.get(), window->ZoneScroll()->dragPanel.get());
+        }
         EXPECT_FLOAT_EQ(window->ZoneScroll()->clipPanel->transform()->localPosition().y, c.zoneViewY);
         EXPECT_FLOAT_EQ(window->ZoneScroll()->clipPanel->GetBaseClipRegion().y, -(c.zoneViewY + 27) - 170);
         // The server area: no drags before the first list, then a tenth of a

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BootTestSupport.h"
+#include "boot/StartupState.h"
 #include "boot/login/LoginScene.h"
 #include "boot/start/LoginBackdrop.h"
 #include "boot/start/StartNames.h"
@@ -126,6 +127,52 @@ protected:
     engine::ScopedService<framework::IQuestRegistryReset> questsSlot{&counter};
     engine::ScopedService<framework::IGameGlobalsReset> globalsSlot{&counter};
 };
+
+// The update flow as the start-up behaviour sees it: the notified flag and
+// its reset.
+class FakeUpdateFlow final : public framework::IUpdateFlow {
+public:
+    bool StartupNotified() const override { return notified; }
+    void ResetNotified() override {
+        notified = false;
+        ++resets;
+    }
+    void TryAdvance(bool) override {}
+    bool notified = false;
+    int resets = 0;
+};
+
+// Waking while the downloads run, or after the player confirmed them, pauses
+// them and sets the entry flag that the map ground reads to take them up again.
+TEST_F(StartupTest, WakingWhileTheDownloadsRunOrWereConfirmedPausesThemAndSetsTheEntryFlag) {
+    struct Case {
+        bool confirmed, downloading;
+        bool entryFlag;
+        int resets;
+    } cases[] = {
+        {false, false, false, 0},
+        {false, true, true, 1},
+        {true, false, true, 1},
+        {true, true, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.confirmed ? "confirmed" : "not confirmed") +
+                     (c.downloading ? ", downloading" : ", not downloading"));
+        boot::StartupState::Reset();
+        boot::StartupState::DownloadConfirmed = c.confirmed;
+        FakeUpdateFlow flow;
+        flow.notified = c.downloading;
+        engine::ScopedService<framework::IUpdateFlow> slot{&flow};
+        auto go = engine::GameObject::Create("Startup");
+        go->AddComponent<StartupBehaviour>();
+        EXPECT_EQ(boot::StartupState::EntryFlag, c.entryFlag);
+        EXPECT_EQ(flow.resets, c.resets);
+        EXPECT_FALSE(flow.notified);
+        engine::Object::Destroy(go.get());
+        engine::test::Step();
+    }
+    boot::StartupState::Reset();
+}
 
 TEST_F(StartupTest, TablesLoadedAtStartRemoveTheirListenerAtOnce) {
     ReadySession();

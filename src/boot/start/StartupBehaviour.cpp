@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "boot/StartupState.h"
 #include "boot/start/StartNames.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -130,7 +131,12 @@ StartupBehaviour* StartupBehaviour::Instance() { return InstanceSlot().get(); }
 void StartupBehaviour::Awake() {
     InstanceSlot() = engine::Handle<StartupBehaviour>(this);
     engine::Time::SetTargetFrameRate(30);
-    if (framework::services::StartupNotified()) framework::services::ResetStartupNotified();
+    // Waking while the downloads run, or after the player confirmed them:
+    // they pause, and the scene takes them up again.
+    if (StartupState::DownloadConfirmed || framework::services::StartupNotified()) {
+        StartupState::EntryFlag = true;
+        framework::services::ResetStartupNotified();
+    }
     if (auto* overlay = engine::Service<framework::ILoadingOverlay>::Get())
         overlay->Show(1, 0);
     else

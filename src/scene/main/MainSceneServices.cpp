@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "boot/StartupMessageBox.h"
+#include "boot/StartupState.h"
 #include "boot/UpdateFlow.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/start/CameraRig.h"
@@ -123,7 +124,7 @@ public:
 // The map ground's neighbours: the loading overlay of a map change (set by
 // the map change, ended by the streamer once the tiles around the view are
 // in), the device's memory, the tile sets of the maps, the resource update
-// and the display settings.
+// with the start-up's entry flag, and the display settings.
 class MapLoadOverlay final : public IMapTileHost {
 public:
     bool WholeMapPicture() const override { return DisplaySetting(&ISceneDisplaySettings::WholeMapPicture); }
@@ -142,6 +143,7 @@ public:
         if (ui::LoadingOverlay::showing) ui::LoadingOverlay::Instance()->Hide();
     }
     bool StartupBoxOpen() const override { return boot::StartupMessageBox3::IsOpen(); }
+    bool EntryFlag() const override { return boot::StartupState::EntryFlag; }
 };
 
 // The end of the background resource downloads inside the scene: the own
