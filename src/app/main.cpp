@@ -17,7 +17,6 @@
 #include "DemoScene.h"
 #include "features/scenes/DevData.h"
 #include "DisplayOptions.h"
-#include "FeatureScenes.h"
 #include "GuideScene.h"
 #include "InputOptions.h"
 #include "LoadingScene.h"
@@ -113,7 +112,6 @@ int main(int argc, char** argv) {
     app::RegisterMainJobScenes();
     for (const OwnScene& s : kOwnScenes) engine::SceneManager::RegisterScene(s.name, s.build, s.description);
     features::RegisterScenes();
-    app::RegisterFeatureScenes();
     app::RegisterQuestScenes();
     if (opt.scene == app::kSceneListValue) {
         PrintScenes();
