@@ -1,5 +1,6 @@
 #include "features/ModuleScenes.h"
 
+#include "features/chat/ChatProxy.h"
 #include "features/debug/DebugWindow.h"
 #include "features/externallink/ExternalLink.h"
 #include "features/guidance/GuidanceScene.h"
@@ -92,6 +93,7 @@
 #include "features/module91/Module91.h"
 #include "features/module92/Module92.h"
 #include "features/module93/Module93.h"
+#include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
 #include "features/module96/Module96.h"
 #include "features/module97/Module97.h"
@@ -104,6 +106,7 @@ namespace features {
 
 void RegisterScenes() {
     scenes::RegisterSceneTypes();
+    RegisterChatScenes();
     RegisterModule02Scenes();
     RegisterModule03Scenes();
     RegisterModule04Scenes();
@@ -189,6 +192,7 @@ void RegisterScenes() {
     RegisterModule91Scenes();
     RegisterModule92Scenes();
     RegisterModule93Scenes();
+    RegisterModule94Scenes();
     RegisterModule95Scenes();
     RegisterModule96Scenes();
     RegisterModule97Scenes();
