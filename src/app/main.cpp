@@ -13,11 +13,9 @@
 #include <vector>
 
 #include "AccountScene.h"
-#include "ChatScene.h"
 #include "DemoScene.h"
 #include "features/scenes/DevData.h"
 #include "DisplayOptions.h"
-#include "FeatureScenes.h"
 #include "GuideScene.h"
 #include "InputOptions.h"
 #include "LoadingScene.h"
@@ -29,7 +27,6 @@
 #include "Options.h"
 #include "PlayerScene.h"
 #include "PopupScene.h"
-#include "QuestScenes.h"
 #include "ScrollScene.h"
 #include "Startup.h"
 #include "TextScene.h"
@@ -85,8 +82,6 @@ constexpr OwnScene kOwnScenes[] = {
      "the main scene on the development map without a server: the own character, the camera, the chat strip"},
     {app::kPlayerScene, app::BuildPlayerScene,
      "player characters from the development bundles: one mounted with an outfit and sword, two walking"},
-    {app::kChatScene, app::BuildChatScene,
-     "the chat window on its all-lines tab with lines of three channels, a private conversation and the input bar"},
     {app::kGuideStoryScene, app::BuildGuideStoryScene,
      "the introductory story under way on map 60100 without a server, its skip button beside the main screen"},
 };
@@ -113,8 +108,6 @@ int main(int argc, char** argv) {
     app::RegisterMainJobScenes();
     for (const OwnScene& s : kOwnScenes) engine::SceneManager::RegisterScene(s.name, s.build, s.description);
     features::RegisterScenes();
-    app::RegisterFeatureScenes();
-    app::RegisterQuestScenes();
     if (opt.scene == app::kSceneListValue) {
         PrintScenes();
         return 0;

@@ -1,7 +1,14 @@
 #include "features/ModuleScenes.h"
 
+#include "features/chat/ChatProxy.h"
+#include "features/debug/DebugWindow.h"
 #include "features/externallink/ExternalLink.h"
+#include "features/guidance/GuidanceScene.h"
+#include "features/instance/Instance.h"
+#include "features/itempanel/ItemPanelScene.h"
 #include "features/items/ItemsScene.h"
+#include "features/models/ModelsScene.h"
+#include "features/modelviewer/ModelViewer.h"
 #include "features/module02/Module02.h"
 #include "features/module03/Module03.h"
 #include "features/module04/Module04.h"
@@ -74,6 +81,7 @@
 #include "features/module78/Module78.h"
 #include "features/module79/Module79.h"
 #include "features/module81/Module81.h"
+#include "features/module82/Module82.h"
 #include "features/module83/Module83.h"
 #include "features/module84/Module84.h"
 #include "features/module85/Module85.h"
@@ -85,17 +93,20 @@
 #include "features/module91/Module91.h"
 #include "features/module92/Module92.h"
 #include "features/module93/Module93.h"
+#include "features/module94/Module94.h"
 #include "features/module95/Module95.h"
 #include "features/module96/Module96.h"
 #include "features/module97/Module97.h"
 #include "features/module98/Module98.h"
 #include "features/module99/Module99.h"
+#include "features/requesthub/RequestHub.h"
 #include "features/scenes/SceneFixtures.h"
 
 namespace features {
 
 void RegisterScenes() {
     scenes::RegisterSceneTypes();
+    RegisterChatScenes();
     RegisterModule02Scenes();
     RegisterModule03Scenes();
     RegisterModule04Scenes();
@@ -181,11 +192,20 @@ void RegisterScenes() {
     RegisterModule91Scenes();
     RegisterModule92Scenes();
     RegisterModule93Scenes();
+    RegisterModule94Scenes();
     RegisterModule95Scenes();
     RegisterModule96Scenes();
     RegisterModule97Scenes();
     RegisterModule98Scenes();
     RegisterModule99Scenes();
+    RegisterDebugScenes();
+    RegisterGuidanceScenes();
+    RegisterInstanceScenes();
+    RegisterItemPanelScenes();
+    RegisterModelsScenes();
+    RegisterModelViewerScenes();
+    RegisterModule82Scenes();
+    RegisterRequestHubScenes();
 }
 
 }  // namespace features

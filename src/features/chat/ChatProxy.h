@@ -151,5 +151,7 @@ void RegisterChat();
 // The chat's connection and view parts, the voice recorder's microphone and
 // the word filter, also as the text entry's check.
 void InstallChatServices();
+// Registers its test scene (client --scene list names it).
+void RegisterChatScenes();
 
 }  // namespace features

@@ -124,5 +124,7 @@ protected:
 void RegisterDebugWindow();
 // The test buttons' targets in the scene.
 void InstallDebugServices();
+// Registers its test scenes (client --scene list names them).
+void RegisterDebugScenes();
 
 }  // namespace features

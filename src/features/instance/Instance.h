@@ -6,6 +6,8 @@
 namespace features {
 
 void RegisterInstance();
+// Registers its test scenes (client --scene list names them).
+void RegisterInstanceScenes();
 void InstallInstanceServices();
 
 }  // namespace features

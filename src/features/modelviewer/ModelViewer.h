@@ -169,5 +169,7 @@ private:
 void RegisterModelViewer();
 // Module98's window's hooks on the viewer's models and the scene.
 void InstallModelViewerServices();
+// Registers its test scenes (client --scene list names them).
+void RegisterModelViewerScenes();
 
 }  // namespace features

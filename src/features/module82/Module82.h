@@ -120,6 +120,8 @@ private:
 
 // The command under its seven names and the proxy in its start-up slot.
 void RegisterModule82();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule82Scenes();
 // The main scene's hooks the HUD answers: the controller made at the
 // scene's start, the map entry's hide and layout calls, the main-screen
 // layout flag, the parent of the next-feature hint and the shown flag; and

@@ -131,5 +131,7 @@ public:
 };
 
 void RegisterModule94();
+// Registers its test scenes (client --scene list names them).
+void RegisterModule94Scenes();
 
 }  // namespace features

@@ -300,6 +300,8 @@ public:
 
 // The start-up entries of the command and the proxy.
 void RegisterRequestHub();
+// Registers its test scenes (client --scene list names them).
+void RegisterRequestHubScenes();
 // The scene hooks and Module01's stage panel hooks (when none is installed).
 void InstallRequestHubServices();
 

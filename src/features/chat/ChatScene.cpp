@@ -1,10 +1,13 @@
-#include "ChatScene.h"
-
+// A test scene of the chat window: open on the all-lines tab with lines of
+// three channels, a private conversation waiting, the strip and the input
+// bar, drawn with the development skin (client --scene Chat).
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "features/chat/ChatProxy.h"
 #include "features/chat/ChatWindow.h"
 #include "features/scenes/DevData.h"
 #include "features/scenes/SceneFixtures.h"
@@ -18,9 +21,8 @@
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UIScreenRoot.h"
 
-namespace app {
+namespace features {
 namespace {
-
 
 features::ChatLine Line(int32_t channel, int64_t sender, const std::string& name, const std::string& text) {
     auto line = std::make_shared<net::Msg1016>();
@@ -30,8 +32,6 @@ features::ChatLine Line(int32_t channel, int64_t sender, const std::string& name
     line->text = text;
     return line;
 }
-
-}  // namespace
 
 void BuildChatScene() {
     engine::GameObject::Create("Channels")->AddComponent<features::scenes::FeatureSceneTicker>();
@@ -63,4 +63,12 @@ void BuildChatScene() {
     engine::Debug::Log("chat scene: the chat window is open with four lines queued");
 }
 
-}  // namespace app
+}  // namespace
+
+void RegisterChatScenes() {
+    engine::SceneManager::RegisterScene(
+        "Chat", BuildChatScene,
+        "the chat window on its all-lines tab with lines of three channels, a private conversation and the input bar");
+}
+
+}  // namespace features

@@ -1,8 +1,6 @@
 // Test scenes of the quests: the main screen's quest list and tracker with
 // three quests (client --scene Quests), and the same with the talk window
 // typing an NPC's line over them (client --scene QuestTalk).
-#include "QuestScenes.h"
-
 #include <memory>
 #include <vector>
 
@@ -24,12 +22,10 @@
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 
-namespace app {
+namespace features {
 namespace {
 
 namespace n = features::names;
-using features::Module94Registry;
-using features::QuestRecord;
 
 constexpr const char* kQuests = R"({
   "100100004": {"kind": 1, "title": "初入江湖", "acceptNpc": 3001, "submitNpc": 3002,
@@ -85,11 +81,11 @@ void BuildQuestTalkScene() {
 
 }  // namespace
 
-void RegisterQuestScenes() {
+void RegisterModule94Scenes() {
     engine::SceneManager::RegisterScene("Quests", BuildQuestsScene,
                                         "the main screen's quest list and tracker with three quests");
     engine::SceneManager::RegisterScene("QuestTalk", BuildQuestTalkScene,
                                         "the quest list and tracker with the talk window typing an NPC's line");
 }
 
-}  // namespace app
+}  // namespace features

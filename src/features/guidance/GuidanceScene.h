@@ -1,0 +1,8 @@
+// The guide prompts' test scene (client --scene list names it).
+#pragma once
+
+namespace features {
+
+void RegisterGuidanceScenes();
+
+}  // namespace features

@@ -1,0 +1,96 @@
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Value.h"
+#include "engine/scene/Scene.h"
+#include "features/instance/Instance.h"
+#include "features/instance/InstanceData.h"
+#include "features/instance/InstanceEntryCell.h"
+#include "features/instance/InstanceNames.h"
+#include "features/scenes/SceneFixtures.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/resources/Json.h"
+#include "net/messages/Msg0478.h"
+#include "net/messages/Msg1086.h"
+#include "ui/UIFactory.h"
+#include "ui/widgets/TextureView.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowShortcutBar.h"
+
+namespace features {
+namespace {
+
+namespace n = features::names;
+using scenes::FeatureSceneTicker;
+using scenes::Open;
+using scenes::Prepare;
+using scenes::UseDevBundles;
+
+// Two instance entry cells: one with its action button and strip, one
+// selected with its badge.
+void BuildHubInstanceEntryScene() {
+    Prepare({});
+    const char* rows[2] = {R"({"id":"20201","title":"幽谷","raised":"0","remaining":0,"rewards":[]})",
+                           R"({"id":"20202","title":"寒潭","remaining":2,"title_0":"寒潭·一"})"};
+    for (int32_t i = 0; i < 2; ++i) {
+        auto cell =
+            ui::UIFactory::AddChildComponent<features::InstanceEntryCell>(ui::UIRoots::UIRoot(), 0, 120 - 170 * i, 0);
+        cell->width = features::InstanceEntryCell::kWidth;
+        cell->height = features::InstanceEntryCell::kHeight;
+        cell->BuildObjects();
+        cell->SetRow(engine::Value(std::make_shared<framework::JsonValue>(framework::Json::Deserialize(rows[i]))));
+        // The entry pictures are not among the development files.
+        cell->picture->gameObject()->SetActive(false);
+        if (i == 1) {
+            cell->SetSelected(true, 0);
+            cell->ShowBadge(true);
+        }
+    }
+}
+
+// The instance window as its shortcut entry opens it, with the records of
+// the development table's instances.
+void BuildInstanceScene() {
+    // The entry cells' pictures are files of the development data.
+    UseDevBundles();
+    Prepare({n::kInstanceConfigTable});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = 60;
+    framework::DataManager::Instance().LocalPlayer = own;
+    features::InstanceTable::ResetForTests();
+    // The list's entry cells ask for their bundle.
+    FeatureSceneTicker::tickLoader = true;
+    Open(ui::shortcut::kHostP52);
+    FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0478>();
+        for (auto [id, remaining] : std::vector<std::pair<int32_t, int32_t>>{{20100, 2}, {20140, 1}, {20500, 0}}) {
+            auto r = std::make_unique<net::Msg1086>();
+            r->mapId = id;
+            r->remaining = remaining;
+            r->stars = 3;
+            r->cleared = 1;
+            r->listed = 1;
+            r->purchasable = 2;
+            m->records.push_back(std::move(r));
+        }
+        framework::Send(features::InstanceNote::Records, std::shared_ptr<const net::Msg0478>(m));
+    };
+}
+
+}  // namespace
+
+void RegisterInstanceScenes() {
+    engine::SceneManager::RegisterScene(
+        "Instance", BuildInstanceScene,
+        "the instance window as its shortcut entry opens it, with the development instances' records");
+    engine::SceneManager::RegisterScene(
+        "HubInstanceEntry", BuildHubInstanceEntryScene,
+        "two instance entry cells: one with its action button and strip, one selected with its badge");
+}
+
+}  // namespace features

@@ -1,0 +1,8 @@
+// The item panel's test scene (client --scene list names it).
+#pragma once
+
+namespace features {
+
+void RegisterItemPanelScenes();
+
+}  // namespace features

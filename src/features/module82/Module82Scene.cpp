@@ -1,0 +1,140 @@
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Value.h"
+#include "engine/scene/Scene.h"
+#include "features/module82/Module82.h"
+#include "features/module82/Module82MapPanels.h"
+#include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubPanels.h"
+#include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
+#include "features/scenes/SceneFixtures.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Facade.h"
+#include "framework/mvc/Retrieve.h"
+#include "net/messages/Msg0228.h"
+#include "net/messages/Msg1050.h"
+#include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "ui/window/UIRoots.h"
+
+namespace features {
+namespace {
+
+namespace n = features::names;
+using scenes::FeatureSceneTicker;
+using scenes::Prepare;
+using scenes::UseDevBundles;
+
+// The game server's side of a hub map run as the HubMap scene plays it: the
+// player's ready request (sent when the start overlay ends) is answered with
+// the run's state, which reaches the hub's reply handler like a packet from
+// the connection.
+class HubMapRunServer : public framework::Mediator {
+public:
+    HubMapRunServer() : Mediator(std::string("HubMapRunServer")) {}
+    std::vector<std::string> ListNotificationInterests() override {
+        return {features::HubNote::Command10400915.Name()};
+    }
+    void HandleNotification(framework::INotification&) override {
+        engine::Debug::Log("hub map scene: the player is ready, the run's state arrives");
+        net::Msg0228 state;
+        state.remainingSeconds = 125;
+        state.totalSeconds = 150;
+        state.stage = 2;
+        state.wave = 3;
+        state.waves = 10;
+        state.elapsed = 12;
+        for (auto [target, done, required] : std::vector<std::array<int32_t, 3>>{{4001, 2, 5}, {4002, 0, 1}}) {
+            auto goal = std::make_unique<net::Msg1050>();
+            goal->itemId = target;
+            goal->count = done;
+            goal->total = required;
+            state.entries.push_back(std::move(goal));
+        }
+        auto packet = std::make_shared<framework::NetPacket>();
+        framework::NetPacket::HeaderBytes header{};
+        for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(net::Msg0228::kMessageId) >> (8 * i));
+        packet->SetHeader(header);
+        packet->SetPayload(framework::MessageEncoder::Serialize(state));
+        framework::MessageHub::Broadcast(net::Msg0228::kMessageId, engine::Value(framework::PacketPtr(packet)));
+    }
+};
+
+// Notes the moments of the HubMap scene's run in the log, once each.
+class HubMapSceneLog : public engine::MonoBehaviour {
+protected:
+    void Update() override {
+        features::StartCountdownOverlay* overlay = features::StartCountdownOverlay::Instance();
+        if (!counting_ && overlay && overlay->digit) {
+            counting_ = true;
+            engine::Debug::Log("hub map scene: the start overlay counts down over the stage card");
+        }
+        if (counting_ && !ringShown_ && !overlay && features::CountdownWidget::Instance()) {
+            ringShown_ = true;
+            engine::Debug::Log("hub map scene: the overlay has ended, the countdown ring stands");
+        }
+        if (!cardFilled_ && features::HubStagePanel::Instance && features::HubStagePanel::Instance->lastRecord) {
+            cardFilled_ = true;
+            engine::Debug::Log("hub map scene: the stage card counts down from the run's state");
+        }
+    }
+
+private:
+    bool counting_ = false, ringShown_ = false, cardFilled_ = false;
+};
+
+// A hub map run from its start, in the order of the game: entering map
+// 20210 Module82's map tab attaches the map's stage card and the action bar;
+// the start overlay waits out the loading (2 s) and counts 3-2-1 over them;
+// at its end it adds the countdown ring and tells the hub the player is
+// ready, and the run's state answers: the card's countdown, stage bar, wave
+// and goals, and the ring's stage. The overlay shows on frame 90, the run on
+// frame 240 (at 30 frames a second).
+void BuildHubMapScene() {
+    UseDevBundles();
+    Prepare({n::kHubCountdownTable, n::kHubMapTable, n::kHubTargetTable});
+    FeatureSceneTicker::tickLoader = true;
+    FeatureSceneTicker::tickSeconds = true;
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 20210;
+    framework::DataManager::Instance().LocalPlayer = own;
+    engine::GameObject* root = ui::UIRoots::UIRoot();
+    if (!root) return;
+    // The ring stands below the screen's top-right corner.
+    ui::HudScreenAnchors::TopRightAnchor = ui::UIFactory::AddChildAt(root, 568, 320, 0);
+    // The hub's proxy is made with the session; here the scene's server stands in.
+    if (!framework::RetrieveProxy<features::RequestHubProxy>())
+        framework::AppFacade::Instance().RegisterProxy(std::make_shared<features::RequestHubProxy>());
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<HubMapRunServer>());
+    static std::unique_ptr<features::Module82MapPanels> panels;
+    panels = std::make_unique<features::Module82MapPanels>(root);
+    panels->SetPosition(-330, 100, 0);
+    panels->ShowForMap(own->MapId);
+    panels->SetVisible(true);
+    features::AddStartCountdownOverlay();
+    engine::GameObject::Create("HubMapSceneLog")->AddComponent<HubMapSceneLog>();
+}
+
+}  // namespace
+
+void RegisterModule82Scenes() {
+    engine::SceneManager::RegisterScene(
+        "HubMap", BuildHubMapScene,
+        "a hub map run from its start: the stage card, the start overlay counting down, the ring and the run's state");
+}
+
+}  // namespace features
