@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "features/scenes/DevData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "features/chat/ChatWindow.h"
+#include "features/scenes/DevData.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"

@@ -14,7 +14,6 @@
 
 #include "AccountScene.h"
 #include "DemoScene.h"
-#include "features/scenes/DevData.h"
 #include "DisplayOptions.h"
 #include "GuideScene.h"
 #include "InputOptions.h"
@@ -41,6 +40,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "features/ModuleScenes.h"
+#include "features/scenes/DevData.h"
 #include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
 

@@ -34,15 +34,13 @@ void FeatureSceneTicker::Update() {
 
 void RegisterSceneTypes() { engine::Class<FeatureSceneTicker>("FeatureSceneTicker").Base<engine::MonoBehaviour>(); }
 
-std::string DevConfigText(const std::string& file) { return DevConfigFile(file); }
-
 void Prepare(const std::vector<std::string>& tables) {
     if (!ui::SkinAtlas::LoadDevSkin(DevSampleFolder()))
         engine::Debug::LogWarning("feature scene: no development skin under " + DevSampleFolder().string());
-    const std::string texts = DevConfigText("texts.gz");
+    const std::string texts = DevConfigFile("texts.gz");
     if (!texts.empty()) framework::TextTable::Load(texts);
     for (const std::string& table : tables) {
-        const std::string text = DevConfigText(table + ".json.gz");
+        const std::string text = DevConfigFile(table + ".json.gz");
         if (!text.empty())
             framework::ConfigTables::Instance().SetTableForTests(table, framework::Json::Deserialize(text));
     }

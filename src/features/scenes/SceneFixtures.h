@@ -46,10 +46,6 @@ private:
 // Registers the scenes' classes by name (call it with the other classes).
 void RegisterSceneTypes();
 
-// The text of a gzipped file of the development data's res/config folder
-// (empty when it is missing).
-std::string DevConfigText(const std::string& file);
-
 // The skin, the texts and the tables named; the UI root on the design height.
 void Prepare(const std::vector<std::string>& tables);
 
