@@ -40,6 +40,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "framework/mvc/WindowCommands.h"
 #include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         std::fputs(app::OptionsHelp().c_str(), stdout);
         return 0;
     }
+    if (opt.logPackets) app::LogPackets();
     app::RegisterMainJobScenes();
     engine::SceneManager::RegisterScene(app::kDemoScene, app::BuildDemoScene);
     engine::SceneManager::RegisterScene(app::kTextInputScene, app::BuildTextInputScene);
@@ -99,6 +101,10 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &sa, nullptr);
 
     app::RegisterAreas();
+    if (opt.listWindows) {
+        for (const std::string& name : framework::WindowNames::All()) std::printf("%s\n", name.c_str());
+        return 0;
+    }
     scene::DeveloperSettings::Enabled = opt.developer;
     app::RegisterWindowsSceneTypes();
     app::RegisterWidgetsSceneTypes();
@@ -125,6 +131,6 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::Save();
     std::printf("client: ran %d frames (%.2f s of game time)\n", frames, gameTime);
     int status = app::FinishMainJob();
-    if (status == 0 && !shotOk) status = 1;
+    if (status == 0 && (!shotOk || app::InputFailed())) status = 1;
     return status;
 }
