@@ -477,7 +477,6 @@ TEST(InputScriptParse, NamedCommandsKeepTheirArgument) {
         {K::WaitLog, 5, "main screen: opening Module88Window # and all", 90},
         {K::WaitFor, 6, "Module88Window", 30},
         {K::WaitWindow, 6, "Module88Window", 60},
-        {K::WaitWindow, 6, "Module88Window", 60},
         {K::Rows, 7, "Module88Window", 0},
         {K::Screenshot, 8, "tour/bag.png", 0},
     };

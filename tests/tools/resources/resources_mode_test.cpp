@@ -95,11 +95,12 @@ TEST(ResourcesMode, BadOptionsExitWithTwo) {
         {{"resources", "--root", dir + "/none"}, "not a folder"},
         {{"resources", "--root", dir, "--host", "0.0.0.0"}, "loopback only"},
         // A folder of scripts without one would play an empty script.
-        {{"game", "--port", "0", "--script", dir}, "is a folder without *.script files"},
+        {{"game", "--port", "0", "--script", dir + "/empty"}, "is a folder without *.script files"},
     };
     // A folder's scripts: a bad line names its file; an event two files
     // answer names both files and the lines of their sections.
     const std::string world = dir + "/world", twice = dir + "/twice";
+    std::filesystem::create_directories(dir + "/empty");
     std::filesystem::create_directories(world);
     std::filesystem::create_directories(twice);
     std::ofstream(world + "/a.script") << "on message 45\n  send 48 0\n";
