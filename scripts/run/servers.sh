@@ -19,7 +19,9 @@ start() {
   pids+=($!)
   port=""
   for _ in $(seq 1 100); do
-    line=$(head -n 1 "$log")
+    # The log may not be there yet while the server starts (set -e would end
+    # the script on head's failure).
+    line=$(head -n 1 "$log" 2>/dev/null || true)
     port=$(printf '%s\n' "$line" | sed -n "$pattern")
     [ -n "$port" ] && break
     if ! kill -0 "${pids[-1]}" 2>/dev/null; then break; fi
