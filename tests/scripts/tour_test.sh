@@ -9,8 +9,9 @@
 # come are reported by the tour (its status is not checked here).
 set -uo pipefail
 repo=$1 bin=$2 data=$3 out=$4 part=$5
-# The windows whose requests the development world answers today.
-answered=(PagedWindow52)
+# The windows the tour opens by their entries today, with the requests they
+# send and, for the instance window, the rows of the world's records.
+answered=(PagedWindow52 Module78Window Module84Window Module85Window)
 
 cd "$repo" || exit 1
 scripts/tour.sh --no-build --bin "$bin" --data "$data" --out "$out" --part "$part" > "$out.stdout" 2>&1
