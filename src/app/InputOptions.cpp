@@ -4,7 +4,22 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/SocketClient.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
+#include "uikit/UIAnchoredRect.h"
+#include "uikit/input/UICamera.h"
+#include "uikit/interaction/UIGridLayout.h"
+#include "uikit/interaction/UITableLayout.h"
+#include "uikit/interaction/UIWrapList.h"
+#include "uikit/text/UILabel.h"
 
 namespace app {
 
@@ -13,6 +28,97 @@ std::unique_ptr<engine::InputScript>& Script() {
     static std::unique_ptr<engine::InputScript> script;
     return script;
 }
+bool& FailedScript() {
+    static bool failed = false;
+    return failed;
+}
+
+bool IsWithin(const engine::GameObject* go, const engine::GameObject* root) {
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+
+// The world centre of an element: its collider's box (what a press hits),
+// else its rectangle.
+std::optional<engine::Vector3> WorldCentre(engine::GameObject* go) {
+    if (auto collider = go->GetComponent<engine::Collider>(); collider && collider->enabled())
+        return collider->bounds().center;
+    if (auto rect = go->GetComponent<uikit::UIAnchoredRect>()) {
+        const engine::Vector3* c = rect->GetWorldCorners();
+        return (c[0] + c[2]) * 0.5f;
+    }
+    return std::nullopt;
+}
+
+// The screen centre of the first active element of that name that a press
+// there reaches (not covered by another element).
+std::optional<engine::Vector2> FindElement(const std::string& name, std::string* why) {
+    bool seen = false;
+    for (const auto& go : engine::FindObjectsOfType<engine::GameObject>()) {
+        if (!go || go->name() != name || !go->activeInHierarchy()) continue;
+        seen = true;
+        std::optional<engine::Vector3> world = WorldCentre(go.get());
+        uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(go->layer());
+        engine::Camera* camera = events ? events->GetCachedCamera() : nullptr;
+        if (!world || !camera) continue;
+        const engine::Vector3 screen = camera->WorldToScreenPoint(*world);
+        engine::RaycastHit hit;
+        if (!uikit::UICamera::Raycast(engine::Vector3(screen.x, screen.y, 0), hit) || !hit.collider) continue;
+        if (IsWithin(hit.collider->gameObject(), go.get())) return engine::Vector2(screen.x, screen.y);
+        if (why) *why = "covered by " + hit.collider->gameObject()->name();
+    }
+    if (why && !seen) *why = "none is active";
+    return std::nullopt;
+}
+
+// The open window of a registry name, when there is one.
+engine::GameObject* OpenWindow(const std::string& name) {
+    ui::ComponentRegistry& registry = ui::ComponentRegistry::Instance();
+    if (!registry.Contains(name)) return nullptr;
+    ui::RegisteredView* view = registry.Get(name, false);
+    if (!view || !view->IsOpen() || !view->gameObject()->activeInHierarchy()) return nullptr;
+    return view->gameObject();
+}
+
+bool IsWindowOpen(const std::string& name) { return OpenWindow(name) != nullptr; }
+
+// A row or cell is filled when something is shown inside it: a label with
+// text, or any other element below the row's own (an empty slot shows only
+// its frame).
+bool IsFilled(const engine::GameObject* row) {
+    for (const auto& e : row->GetComponentsInChildren<uikit::UIAnchoredRect>()) {
+        if (!e || e->gameObject() == row) continue;
+        if (const auto* label = dynamic_cast<const uikit::UILabel*>(e.get())) {
+            if (!label->GetText().empty()) return true;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The rows a window shows: the filled active children of every grid, table
+// and wrapping list inside it.
+std::optional<int> CountRows(const std::string& window, std::string* why) {
+    engine::GameObject* root = OpenWindow(window);
+    if (!root) {
+        if (why) *why = "it is not open";
+        return std::nullopt;
+    }
+    int rows = 0;
+    auto count = [&](const engine::Transform* t) {
+        for (int i = 0; i < t->childCount(); ++i) {
+            const engine::GameObject* row = t->GetChild(i)->gameObject();
+            if (row->activeInHierarchy() && IsFilled(row)) ++rows;
+        }
+    };
+    for (const auto& g : root->GetComponentsInChildren<uikit::UIGridLayout>()) count(g->transform());
+    for (const auto& g : root->GetComponentsInChildren<uikit::UITableLayout>()) count(g->transform());
+    for (const auto& g : root->GetComponentsInChildren<uikit::UIWrapList>()) count(g->transform());
+    return rows;
+}
+
 }  // namespace
 
 int StartInput(const std::string& file) {
@@ -23,6 +129,7 @@ int StartInput(const std::string& file) {
         std::fprintf(stderr, "client: --input: %s\n", error.c_str());
         return 2;
     }
+    engine::InputScript::SetHooks({FindElement, IsWindowOpen, CountRows});
     script->Start();
     Script() = std::move(script);
     return 0;
@@ -30,6 +137,30 @@ int StartInput(const std::string& file) {
 
 bool InputPlayedOut() { return !Script() || Script()->finished(); }
 
-void FinishInput() { Script().reset(); }
+bool InputFailed() { return FailedScript() || (Script() && Script()->failed()); }
+
+void FinishInput() {
+    FailedScript() = InputFailed();
+    Script().reset();
+}
+
+void LogPackets() {
+    framework::PacketLog::Enabled = true;
+    framework::PacketLog::Handler = [](const engine::Value& packet, const std::string& label, const std::string& hex) {
+        if (label == framework::PacketLog::kReceiveLabel) {
+            if (const framework::NetPacket* p = framework::PacketOf(packet))
+                engine::Debug::Log("packet: recv " + std::to_string(p->MessageId()) + " code " +
+                                   std::to_string(p->ResultCode()));
+            return;
+        }
+        // A sent frame: length, sequence, then the id (little-endian), each
+        // byte as two hex digits and a dash.
+        if (hex.size() < 3 * 12 - 1) return;
+        uint32_t id = 0;
+        for (int i = 3; i >= 0; --i)
+            id = id << 8 | uint32_t(std::stoul(hex.substr(size_t(3 * (8 + i)), 2), nullptr, 16));
+        engine::Debug::Log("packet: send " + std::to_string(int32_t(id)));
+    };
+}
 
 }  // namespace app

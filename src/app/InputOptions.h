@@ -12,7 +12,16 @@ namespace app {
 int StartInput(const std::string& script);
 // True when no script runs or every command of it has played.
 bool InputPlayedOut();
+// True when a command of the script could not do its part (an element to
+// tap that is not visible, a wait that ran out; its error line is in the
+// log): the run then ends with status 1.
+bool InputFailed();
 // Stops the replay (at the end of the run).
 void FinishInput();
+
+// --log-packets: one log line for every packet sent or received on the game's
+// connections ("packet: send 10400918", "packet: recv 478 code 0"), which
+// lets a scripted run tell what each step asked and was answered.
+void LogPackets();
 
 }  // namespace app

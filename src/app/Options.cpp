@@ -131,6 +131,18 @@ const std::vector<OptionSpec>& Table() {
              out.developer = true;
              return {};
          }},
+        {"--log-packets", nullptr,
+         "log every packet sent or received on the game's connections, a line each (its id and result code)",
+         [](std::string_view, ClientOptions& out) -> std::string {
+             out.logPackets = true;
+             return {};
+         }},
+        {"--list-windows", nullptr,
+         "print the registry names of the windows the feature modules provide, one a line, and exit",
+         [](std::string_view, ClientOptions& out) -> std::string {
+             out.listWindows = true;
+             return {};
+         }},
         {"--help", nullptr, "print this help and exit",
          [](std::string_view, ClientOptions& out) -> std::string {
              out.help = true;

@@ -23,7 +23,9 @@ struct ClientOptions {
     std::string account;  // the account service's address (http://HOST:PORT); empty: the native settings'
 
     DisplayOptions display;
-    bool developer = false;  // the developer commands and the transform tuner answer
+    bool developer = false;    // the developer commands and the transform tuner answer
+    bool listWindows = false;  // print the registered feature windows and exit
+    bool logPackets = false;   // a log line for every game packet sent or received
     bool help = false;
 };
 

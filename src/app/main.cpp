@@ -41,6 +41,7 @@
 #include "engine/scene/Scene.h"
 #include "features/ModuleScenes.h"
 #include "features/scenes/DevData.h"
+#include "framework/mvc/WindowCommands.h"
 #include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         std::fputs(app::OptionsHelp().c_str(), stdout);
         return 0;
     }
+    if (opt.logPackets) app::LogPackets();
     app::RegisterMainJobScenes();
     for (const OwnScene& s : kOwnScenes) engine::SceneManager::RegisterScene(s.name, s.build, s.description);
     features::RegisterScenes();
@@ -133,6 +135,10 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &sa, nullptr);
 
     app::RegisterAreas();
+    if (opt.listWindows) {
+        for (const std::string& name : framework::WindowNames::All()) std::printf("%s\n", name.c_str());
+        return 0;
+    }
     scene::DeveloperSettings::Enabled = opt.developer;
     if (const std::string missing = app::UninstalledServicesLine(); opt.developer && !missing.empty())
         engine::Debug::LogWarning(missing);
@@ -167,6 +173,6 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::Save();
     std::printf("client: ran %d frames (%.2f s of game time)\n", frames, gameTime);
     int status = app::FinishMainJob();
-    if (status == 0 && !shotOk) status = 1;
+    if (status == 0 && (!shotOk || app::InputFailed())) status = 1;
     return status;
 }

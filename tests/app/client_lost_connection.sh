@@ -21,9 +21,11 @@ case "$case" in
                  want_box='连接服务器失败，请检查网络后重试' ;;
   *) echo "client_lost_connection.sh: unknown case '$case'"; exit 2 ;;
 esac
-printf '%b\n' "$actions" > "$work/game.script"
-cat "$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/game.script" >> "$work/game.script"
-start_main_job_servers "$data" "$settings" "$work/game.script"
+# The main job's world with the case's answers in a file of their own.
+mkdir -p "$work/world"
+cp "$(dirname "${BASH_SOURCE[0]}")"/../../scripts/run/world/*.script "$work/world/"
+printf '%b\n' "$actions" > "$work/world/lost-connection.script"
+start_main_job_servers "$data" "$settings" "$work/world"
 
 mkdir -p "$work/data"
 "$client" --frames 1400 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \

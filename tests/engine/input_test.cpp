@@ -402,7 +402,21 @@ TEST(InputScriptParse, BadLinesAreNamedAndChangeNothing) {
         {"0 tap 1 2", "s:1: '0' is not a frame number"},
         {"-3 tap 1 2", "s:1: '-3' is not a frame number"},
         {"\n\n5", "s:3: a command is missing after the frame number"},
-        {"1 tapp 1 2", "s:1: unknown command 'tapp' (tap, press, release, drag, scroll, type or key)"},
+        {"1 tapp 1 2",
+         "s:1: unknown command 'tapp' (tap, press, release, drag, scroll, type, key, tap-on, "
+         "screenshot, wait-log, wait-for, wait-window or rows)"},
+        {"1 wait-window 5", "s:1: wait-window needs one object name"},
+        {"1 tap-on", "s:1: tap-on needs one object name"},
+        {"1 tap-on two names", "s:1: tap-on needs one object name"},
+        {"1 rows # only a comment", "s:1: rows needs one object name"},
+        {"1 screenshot", "s:1: screenshot needs a file name"},
+        {"1 wait-for Name", "s:1: wait-for needs a whole number of frames from 1, then the name"},
+        {"1 wait-for 0 Name", "s:1: wait-for needs a whole number of frames from 1, then the name"},
+        {"1 wait-for 10", "s:1: wait-for needs one object name"},
+        {"1 wait-log 2.5 text", "s:1: wait-log needs a whole number of frames from 1, then the text"},
+        {"1 wait-log 30", "s:1: wait-log needs the text to wait for"},
+        {"1 wait-log 30 \xff", "s:1: wait-log: the text is not UTF-8"},
+        {"100000000 tap-on Name", "s:1: the release falls after the last frame"},
         {"1 tap 1", "s:1: tap needs X Y"},
         {"1 tap 1 2 3", "s:1: tap needs X Y"},
         {"1 tap 1 nan", "s:1: tap needs X Y"},
@@ -437,6 +451,110 @@ TEST(InputScriptParse, BadLinesAreNamedAndChangeNothing) {
     EXPECT_EQ(error, "cannot read the input script /nonexistent/script.txt: No such file or directory");
     EXPECT_FALSE(s.Load("/dev/zero", &error));
     EXPECT_EQ(error, "cannot read the input script /dev/zero: it is not a regular file");
+}
+
+TEST(InputScriptParse, NamedCommandsKeepTheirArgument) {
+    InputScript s;
+    std::string error;
+    ASSERT_TRUE(
+        s.Parse("3 tap-on CloseButton   # the window's\n"
+                "5 wait-log 90 main screen: opening Module88Window # and all\n"
+                "6 wait-for 30 Module88Window\n"
+                "6 wait-window 60 Module88Window\n"
+                "7 rows Module88Window\n"
+                "8 screenshot tour/bag.png\n",
+                "s", &error))
+        << error;
+    using K = InputScript::Kind;
+    struct Want {
+        K kind;
+        int frame;
+        const char* arg;
+        int limit;
+    } want[] = {
+        {K::TapOn, 3, "CloseButton", 0},
+        {K::Event, 4, "", 0},  // the release, where the press went
+        {K::WaitLog, 5, "main screen: opening Module88Window # and all", 90},
+        {K::WaitFor, 6, "Module88Window", 30},
+        {K::WaitWindow, 6, "Module88Window", 60},
+        {K::Rows, 7, "Module88Window", 0},
+        {K::Screenshot, 8, "tour/bag.png", 0},
+    };
+    ASSERT_EQ(s.steps().size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        const InputScript::Step& st = s.steps()[i];
+        EXPECT_EQ(st.kind, want[i].kind);
+        EXPECT_EQ(st.frame, want[i].frame);
+        EXPECT_EQ(st.arg, want[i].arg);
+        EXPECT_EQ(st.limit, want[i].limit);
+    }
+    EXPECT_EQ(s.steps()[1].event.type, InputEvent::Type::MouseUp);
+    EXPECT_TRUE(s.steps()[1].atPointer);
+    EXPECT_EQ(s.steps()[2].note, "wait-log 90 main screen: opening Module88Window # and all");
+}
+
+// Taps on named elements, waits for an element and for a log line (each
+// moving the later commands back by the frames waited), a count of rows, and
+// the commands that fail: an error line each, the script goes on and ends
+// failed.
+TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
+    int frame = 0;
+    InputScript::Hooks hooks;
+    hooks.findElement = [&](const std::string& name, std::string* why) -> std::optional<Vector2> {
+        if (name == "OK" && frame >= 5) return Vector2(40, 50);
+        if (why) *why = "none is active";
+        return std::nullopt;
+    };
+    hooks.countRows = [](const std::string& name, std::string* why) -> std::optional<int> {
+        if (name == "Bag") return 3;
+        if (why) *why = "it is not open";
+        return std::nullopt;
+    };
+    hooks.isWindowOpen = [&](const std::string& name) { return name == "Bag" && frame >= 16; };
+    InputScript::SetHooks(hooks);
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(
+        script.Parse("2 wait-for 10 OK\n"         // visible from frame 5: 3 frames later
+                     "3 tap-on OK\n"              // frame 6, released in 7
+                     "4 wait-log 5 reply came\n"  // from frame 7; logged in 9
+                     "5 tap-on Missing\n"         // frame 10: fails
+                     "6 rows Bag\n"               // frame 11
+                     "6 rows Closed\n"            // frame 11: fails
+                     "7 wait-log 2 never\n"       // frame 12: runs out in 14
+                     "8 tap 1 1\n"                // frame 15
+                     "9 wait-window 3 Bag\n"      // frame 16: open
+                     "9 wait-window 3 Shop\n"     // frame 16: runs out in 19
+                     "10 tap 2 2\n",              // frame 20
+                     "s", &error))
+        << error;
+    script.Start();
+    test::LogCapture log;
+    std::vector<std::string> seen;
+    for (frame = 1; frame <= 22; ++frame) {
+        if (frame == 9) Debug::Log("connection: the reply came");
+        test::Step();
+        std::string line;
+        for (const Touch& t : Input::touches())
+            line += std::to_string(Time::frameCount()) + ":" + std::to_string(int(t.phase)) + "@" +
+                    std::to_string(int(t.position.x));
+        if (!line.empty()) seen.push_back(line);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"6:0@40", "7:3@40", "15:0@1", "16:3@1", "20:0@2", "21:3@2"}));
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(script.failed());
+    EXPECT_EQ(log.Count(LogType::Log, "input script: frame 6: tap-on OK"), 1);
+    EXPECT_EQ(log.Count(LogType::Log, "input script: window Bag shows 3 rows"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "input script line 4: no visible element named Missing (none is active)"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "input script line 6: no rows of the window Closed (it is not open)"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "input script line 7: no log line with 'never' within 2 frames"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "input script line 10: the window Shop did not open within 3 frames"), 1);
+    EXPECT_EQ(log.Count(LogType::Error), 4);
+    // A wait's own line does not end it.
+    EXPECT_EQ(log.Count(LogType::Log, "input script: frame 12: wait-log 2 never"), 1);
+    script.Stop();
+    InputScript::SetHooks({});
 }
 
 TEST_F(InputTest, AScriptPlaysThroughTheInputService) {

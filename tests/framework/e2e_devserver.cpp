@@ -2,6 +2,7 @@
 // (build/bin/devserver game) on 127.0.0.1 and ::1, ephemeral ports.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -202,6 +203,31 @@ TEST_F(EndToEndTest, AScriptCanAnswerOneFrameOfAnIdApart) {
     for (int i = 0; i < 3; ++i) c.Send(framework::CommandRequest(950));
     ASSERT_TRUE(RunUntil(c, [&] { return watch->codes.size() >= 3; }));
     EXPECT_EQ(watch->codes, (std::vector<int32_t>{1, 2, 1}));
+}
+
+TEST_F(EndToEndTest, AFolderOfScriptsAnswersWithEveryFileInIt) {
+    // Each file answers its own ids; a file of another kind is not read; a
+    // section of an event another file has too adds its actions after the
+    // earlier file's (952: a's 1, then c's 4).
+    const std::string dir = ::testing::TempDir() + "game_world_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/b.script") << "on message 950\n  send 951 2\non message 950 2\n  send 951 3\n";
+    std::ofstream(dir + "/a.script") << "on message 952\n  send 951 1\n";
+    std::ofstream(dir + "/c.script") << "on message 952\n  send 951 4\n";
+    std::ofstream(dir + "/notes.txt") << "not a script\n";
+    {
+        DevServer server({"--script", dir});
+        ASSERT_GT(server.port(), 0) << server.firstLine();
+        auto session = NetworkSession::Create();
+        Watch("951");
+        session->Connect("127.0.0.1", server.port());
+        auto& c = *session->GetConnection();
+        ASSERT_TRUE(RunUntil(c, [&] { return session->IsLoginAccepted(); }));
+        for (int32_t id : {952, 950, 950, 950}) c.Send(framework::CommandRequest(id));
+        ASSERT_TRUE(RunUntil(c, [&] { return watch->codes.size() >= 5; }));
+        EXPECT_EQ(watch->codes, (std::vector<int32_t>{1, 4, 2, 3, 2}));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(EndToEndTest, NegativeResultCodesShowTheirNoticeOrDialog) {

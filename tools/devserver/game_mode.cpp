@@ -1,6 +1,6 @@
 // `devserver game`: the development game server as a program.
 //
-//   devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]
+//   devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
 //                  [--lists-port N [--server-list FILE]] [--record FILE] [--chat]
 //
@@ -8,7 +8,7 @@
 // after the session data (game_server.h). Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
 //   devserver game: listening on 127.0.0.1:PORT and [::1]:PORT
-// --script plays a test script (game_server.h), --never-accept makes a port
+// --script plays a test script, or every *.script of a folder (game_server.h), --never-accept makes a port
 // whose connects never complete, --clock-every also pushes a clock message
 // that often. --lists-port also serves the server list and the notice over
 // HTTP on 127.0.0.1 (0: a free port); the second line tells where:
@@ -29,12 +29,12 @@
 namespace devserver {
 
 extern const char* const kGameUsage =
-    "devserver game --port N [--script FILE] [--never-accept] [--clock-every MS]"
+    "devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]"
     " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
     " [--record FILE] [--chat]";
 extern const char* const kGameOptions =
     "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
-    "  --script FILE       play a test script\n"
+    "  --script FILE       play a test script (a folder: every *.script in it, in name order)\n"
     "  --never-accept      a port whose connects never complete\n"
     "  --clock-every MS    also push a clock message that often (1 to 3600000)\n"
     "  --ipv4-only         listen on 127.0.0.1 only\n"
@@ -63,16 +63,9 @@ int RunGameMode(const std::vector<std::string>& args) {
             options.port = static_cast<int>(v);
             havePort = true;
         } else if (a == "--script") {
-            if (i + 1 >= args.size()) return Usage("--script needs a file");
-            std::error_code ec;
-            if (std::filesystem::is_directory(args[i + 1], ec))
-                return Usage(args[i + 1] + " is a folder, not a script");
-            std::ifstream in(args[++i]);
-            if (!in) return Usage("cannot read " + args[i]);
-            std::stringstream text;
-            text << in.rdbuf();
+            if (i + 1 >= args.size()) return Usage("--script needs a file or a folder");
             std::string error;
-            if (!GameScript::Parse(text.str(), options.script, &error)) return Usage(error);
+            if (!GameScript::Load(args[++i], options.script, &error)) return Usage(error);
         } else if (a == "--never-accept") {
             options.neverAccept = true;
         } else if (a == "--clock-every") {

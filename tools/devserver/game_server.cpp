@@ -194,6 +194,7 @@ bool FamilyOn(const GameOptions& o, int family) { return family == AF_INET ? o.i
 
 bool GameScript::Parse(const std::string& text, GameScript& out, std::string* error) {
     out.sections.clear();
+    out.sectionLines.clear();
     std::istringstream in(text);
     std::string line;
     std::string section;
@@ -227,10 +228,11 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
                 return fail("unknown event (connect, login, clock, message ID [N])");
             }
             out.sections[section];
+            out.sectionLines.emplace(section, number);
             continue;
         }
         if (section.empty()) return fail("an action before the first 'on' line");
-        GameScriptAction a{w[0], std::vector<std::string>(w.begin() + 1, w.end()), number};
+        GameScriptAction a{w[0], std::vector<std::string>(w.begin() + 1, w.end()), number, {}};
         auto need = [&](size_t lo, size_t hi) { return a.args.size() >= lo && a.args.size() <= hi; };
         auto numbers = [&](size_t from, size_t to) {
             for (size_t i = from; i < to && i < a.args.size(); ++i) {
@@ -281,6 +283,75 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
         out.sections[section].push_back(std::move(a));
     }
     return true;
+}
+
+namespace {
+
+bool ReadScriptFile(const std::filesystem::path& path, std::string& text, std::string* error) {
+    std::error_code ec;
+    std::ifstream in(path);
+    if (!std::filesystem::is_regular_file(path, ec) || !in) {
+        if (error) *error = "cannot read " + path.string();
+        return false;
+    }
+    std::stringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+// "message 45 #2" -> "on message 45 2", as the script writes it.
+std::string EventLine(const std::string& section) {
+    std::string out = "on " + section;
+    if (auto hash = out.find(" #"); hash != std::string::npos) out.erase(hash + 1, 1);
+    return out;
+}
+
+}  // namespace
+
+bool GameScript::Load(const std::string& path, GameScript& out, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) {
+        std::string text;
+        return ReadScriptFile(path, text, error) && Parse(text, out, error);
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(path, ec))
+        if (entry.path().extension() == ".script") files.push_back(entry.path());
+    if (ec) {
+        if (error) *error = "cannot read the folder " + path + ": " + ec.message();
+        return false;
+    }
+    if (files.empty()) {
+        if (error) *error = path + " is a folder without *.script files";
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    // As within one file, a section of an event already seen adds its
+    // actions after the earlier ones: several module files may act on the
+    // same request (the main scene's first one pushes their states).
+    GameScript all;
+    for (const auto& file : files) {
+        std::string text, why;
+        GameScript one;
+        if (!ReadScriptFile(file, text, error)) return false;
+        if (!Parse(text, one, &why)) {
+            if (error) *error = file.string() + ": " + why;
+            return false;
+        }
+        for (auto& [event, actions] : one.sections) {
+            for (auto& a : actions) a.file = file.string();
+            all.sectionLines.emplace(event, one.sectionLines[event]);
+            auto& into = all.sections[event];
+            into.insert(into.end(), std::make_move_iterator(actions.begin()), std::make_move_iterator(actions.end()));
+        }
+    }
+    out = std::move(all);
+    return true;
+}
+
+std::string GameScript::Where(const GameScriptAction& a) {
+    return (a.file.empty() ? std::string("script") : a.file) + " line " + std::to_string(a.line);
 }
 
 // ---------------------------------------------------------------- sessions
@@ -666,7 +737,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                                &why))
                     write(Frame(id, static_cast<int32_t>(v[1]), payload));
                 else
-                    Log(who + ": script line " + std::to_string(a.line) + ": " + why);
+                    Log(who + ": " + GameScript::Where(a) + ": " + why);
             } else if (a.verb == "expect") {
                 std::string difference;
                 const int32_t frameId = lastFrame.size() >= 12 ? Get32(lastFrame.data() + 8) : -1;
@@ -675,7 +746,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                                              frameId, payload, &difference);
                 const std::string line =
                     ok ? "expect " + a.args[0] + " ok"
-                       : "expect " + a.args[0] + " failed (script line " + std::to_string(a.line) + "): " + difference;
+                       : "expect " + a.args[0] + " failed (" + GameScript::Where(a) + "): " + difference;
                 Log(who + ": " + line);
                 Record(line);
             } else if (a.verb == "split") {

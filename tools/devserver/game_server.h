@@ -44,7 +44,9 @@
 // reserved field that is not 0, a sequence number out of turn) is logged and
 // the connection closed.
 //
-// Script (--script FILE): lines "on EVENT" start a section; the action lines
+// Script (--script FILE or FOLDER; a folder plays every *.script in it, in
+// name order, as one script, where two files may not answer the same
+// event): lines "on EVENT" start a section; the action lines
 // after it run, in order, when the event happens, in place of the default
 // answer. Events: connect, login, clock, message ID (also for the login
 // server's 0, create 4, random name 725 and the role query 10600103), and
@@ -101,13 +103,23 @@ struct GameScriptAction {
     std::string verb;
     std::vector<std::string> args;
     int line = 0;
+    std::string file;  // of a folder's script: the file's name, for the log
 };
 
 struct GameScript {
     // Event ("connect", "login", "clock", "message 12") -> actions.
     std::map<std::string, std::vector<GameScriptAction>> sections;
+    // Event -> the line of its first "on" line.
+    std::map<std::string, int> sectionLines;
     // Parses a script; false with a one-line reason.
     static bool Parse(const std::string& text, GameScript& out, std::string* error);
+    // Reads a script file, or every *.script file of a folder in name order
+    // as one script; false with a one-line reason (a file that cannot be
+    // read, a bad line naming its file, an event that two files answer
+    // naming both files and lines, a folder without scripts).
+    static bool Load(const std::string& path, GameScript& out, std::string* error);
+    // "script line N", or "FILE line N" for an action of a folder's file.
+    static std::string Where(const GameScriptAction& a);
 };
 
 struct GameOptions {

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/io/Files.h"
+#include "engine/render/Display.h"
 
 namespace engine {
 
@@ -115,6 +116,16 @@ InputEvent Key(InputEvent::Type type, int code) {
 
 }  // namespace
 
+namespace {
+InputScript::Hooks& TheHooks() {
+    static InputScript::Hooks hooks;
+    return hooks;
+}
+constexpr const char* kLogPrefix = "input script";
+}  // namespace
+
+void InputScript::SetHooks(Hooks hooks) { TheHooks() = std::move(hooks); }
+
 InputScript::~InputScript() { Stop(); }
 
 bool InputScript::Parse(std::string_view text, std::string_view name, std::string* error) {
@@ -139,6 +150,50 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
         if (!ParseInt(w[0], 1, kMaxFrame, frame)) return fail("'" + std::string(w[0]) + "' is not a frame number");
         if (w.size() < 2) return fail("a command is missing after the frame number");
         std::string_view cmd = w[1];
+        // Commands whose argument is the rest of the line (a name, a file or
+        // a text), after a number of frames for the waits.
+        if (cmd == "tap-on" || cmd == "screenshot" || cmd == "wait-log" || cmd == "wait-for" || cmd == "wait-window" ||
+            cmd == "rows") {
+            const bool wait = cmd == "wait-log" || cmd == "wait-for" || cmd == "wait-window";
+            std::string rest = Trim(line.substr(line.find(cmd) + cmd.size()));
+            if (cmd != "wait-log")
+                if (auto hash = rest.find('#'); hash != std::string::npos) rest = Trim(rest.substr(0, hash));
+            Step s;
+            s.frame = frame;
+            s.line = lineNo;
+            s.first = true;
+            if (wait) {
+                const size_t gap = rest.find_first_of(" \t");
+                if (!ParseInt(rest.substr(0, gap), 1, kMaxDragFrames, s.limit))
+                    return fail(std::string(cmd) + " needs a whole number of frames from 1, then " +
+                                (cmd == "wait-log" ? "the text" : "the name"));
+                rest = gap == std::string::npos ? std::string() : Trim(rest.substr(gap));
+            }
+            if (rest.empty() || (cmd != "wait-log" && rest.find_first_of(" \t") != std::string::npos))
+                return fail(std::string(cmd) + (cmd == "screenshot" ? " needs a file name"
+                                                : cmd == "wait-log" ? " needs the text to wait for"
+                                                                    : " needs one object name"));
+            if (!IsValidUtf8(rest)) return fail(std::string(cmd) + ": the text is not UTF-8");
+            s.kind = cmd == "tap-on"        ? Kind::TapOn
+                     : cmd == "screenshot"  ? Kind::Screenshot
+                     : cmd == "wait-log"    ? Kind::WaitLog
+                     : cmd == "wait-for"    ? Kind::WaitFor
+                     : cmd == "wait-window" ? Kind::WaitWindow
+                                            : Kind::Rows;
+            s.arg = rest;
+            s.note = std::string(cmd) + (wait ? " " + std::to_string(s.limit) : "") + " " + rest;
+            steps.push_back(std::move(s));
+            if (cmd == "tap-on") {
+                if (frame == kMaxFrame) return fail("the release falls after the last frame");
+                Step up;
+                up.frame = frame + 1;
+                up.line = lineNo;
+                up.atPointer = true;
+                up.event = Mouse(InputEvent::Type::MouseUp, 0, 0);
+                steps.push_back(std::move(up));
+            }
+            continue;
+        }
         if (cmd == "type") {
             size_t at = line.find("type") + 4;
             std::string typed = Trim(line.substr(at));
@@ -225,7 +280,9 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
             add(frame, Key(InputEvent::Type::KeyDown, code), true, note);
             add(frame + 1, Key(InputEvent::Type::KeyUp, code), false, note);
         } else {
-            return fail("unknown command '" + std::string(cmd) + "' (tap, press, release, drag, scroll, type or key)");
+            return fail("unknown command '" + std::string(cmd) +
+                        "' (tap, press, release, drag, scroll, type, key, tap-on, screenshot, wait-log, wait-for, "
+                        "wait-window or rows)");
         }
         if (frame == kMaxFrame && (cmd == "tap" || cmd == "key")) return fail("the release falls after the last frame");
     }
@@ -247,18 +304,102 @@ bool InputScript::Load(const std::string& path, std::string* error) {
 
 void InputScript::Start() {
     if (source_ == 0) source_ = InputEvents::AddSource([this] { Play(); });
+    const bool waits = std::any_of(steps_.begin(), steps_.end(), [](const Step& s) { return s.kind == Kind::WaitLog; });
+    if (waits && logListener_ == 0)
+        logListener_ = Debug::AddListener([this](std::string_view message, std::string_view, LogType) {
+            if (message.substr(0, std::char_traits<char>::length(kLogPrefix)) != kLogPrefix)
+                recent_.emplace_back(message);
+        });
 }
 
 void InputScript::Stop() {
     if (source_ != 0) InputEvents::RemoveSource(source_);
+    if (logListener_ != 0) Debug::RemoveListener(logListener_);
     source_ = 0;
+    logListener_ = 0;
+}
+
+void InputScript::Fail(const Step& s, const std::string& why) {
+    failed_ = true;
+    Debug::LogError(std::string(kLogPrefix) + " line " + std::to_string(s.line) + ": " + why);
+}
+
+bool InputScript::PlayCommand(const Step& s, int frame) {
+    const Hooks& hooks = TheHooks();
+    std::string why;
+    switch (s.kind) {
+        case Kind::Event:
+            return true;
+        case Kind::TapOn: {
+            std::optional<Vector2> at = hooks.findElement ? hooks.findElement(s.arg, &why) : std::nullopt;
+            if (!at) {
+                Fail(s, "no visible element named " + s.arg + (why.empty() ? "" : " (" + why + ")"));
+                // Nothing was pressed, so nothing is released.
+                for (size_t i = next_ + 1; i < steps_.size(); ++i)
+                    if (steps_[i].line == s.line && !steps_[i].first) {
+                        steps_[i].dropped = true;
+                        break;
+                    }
+                return true;
+            }
+            InputEvent move = Mouse(InputEvent::Type::MouseMove, at->x, at->y);
+            InputEvents::Push(std::move(move));
+            InputEvents::Push(Mouse(InputEvent::Type::MouseDown, at->x, at->y));
+            return true;
+        }
+        case Kind::Screenshot:
+            if (!Display::SaveScreenshot(s.arg)) Fail(s, "the screenshot " + s.arg + " was not written");
+            return true;
+        case Kind::Rows: {
+            std::optional<int> rows = hooks.countRows ? hooks.countRows(s.arg, &why) : std::nullopt;
+            if (!rows)
+                Fail(s, "no rows of the window " + s.arg + (why.empty() ? "" : " (" + why + ")"));
+            else
+                Debug::Log(std::string(kLogPrefix) + ": window " + s.arg + " shows " + std::to_string(*rows) + " rows");
+            return true;
+        }
+        case Kind::WaitLog:
+        case Kind::WaitFor:
+        case Kind::WaitWindow: {
+            if (waitStart_ == 0) waitStart_ = frame;
+            bool done = false;
+            std::string missing;
+            if (s.kind == Kind::WaitLog) {
+                done = std::any_of(recent_.begin(), recent_.end(),
+                                   [&](const std::string& l) { return l.find(s.arg) != std::string::npos; });
+                missing = "no log line with '" + s.arg + "'";
+            } else if (s.kind == Kind::WaitFor) {
+                done = hooks.findElement && hooks.findElement(s.arg, &why).has_value();
+                missing = "no visible element named " + s.arg;
+            } else {
+                done = hooks.isWindowOpen && hooks.isWindowOpen(s.arg);
+                missing = "the window " + s.arg + " did not open";
+            }
+            const int waited = frame - waitStart_;
+            if (!done && waited < s.limit) return false;
+            if (!done) Fail(s, missing + " within " + std::to_string(s.limit) + " frames");
+            shift_ += waited;
+            waitStart_ = 0;
+            return true;
+        }
+    }
+    return true;
 }
 
 void InputScript::Play() {
     const int frame = Time::frameCount();
-    while (next_ < steps_.size() && steps_[next_].frame <= frame) {
-        Step& s = steps_[next_++];
-        if (s.first) Debug::Log("input script: frame " + std::to_string(frame) + ": " + s.note);
+    while (next_ < steps_.size() && steps_[next_].frame + shift_ <= frame) {
+        Step& s = steps_[next_];
+        if (s.first && waitStart_ == 0) Debug::Log("input script: frame " + std::to_string(frame) + ": " + s.note);
+        if (s.kind != Kind::Event) {
+            if (!PlayCommand(s, frame)) return;
+            ++next_;
+            if (s.kind != Kind::WaitLog) recent_.clear();
+            continue;
+        }
+        ++next_;
+        if (s.dropped) continue;
+        if (s.first) recent_.clear();
         if (s.typesText && !TouchScreenKeyboard::visible())
             Debug::LogWarning("input script line " + std::to_string(s.line) +
                               ": no on-screen keyboard is open to type into");

@@ -19,7 +19,26 @@
 //                                  an opening quote needs its closing one)
 //                                  into the open on-screen keyboard
 //   FRAME key NAME                 presses a key, releases it the next frame
+//   FRAME tap-on NAME              press at the centre of the visible UI element
+//                                  of that object name, release in the next
+//                                  frame (Hooks::findElement)
+//   FRAME screenshot FILE          writes the last drawn frame as a PNG
+//   FRAME wait-log FRAMES TEXT     later commands wait until a log line that
+//                                  contains TEXT (the rest of the line) is
+//                                  written after the command before this one
+//                                  played, at most FRAMES frames
+//   FRAME wait-for FRAMES NAME     later commands wait until a UI element of
+//                                  that name is visible, at most FRAMES frames
+//   FRAME wait-window FRAMES NAME  later commands wait until the window of that
+//                                  registry name is open, at most FRAMES frames
+//   FRAME rows NAME                logs the rows the open window NAME shows
+//                                  ("input script: window NAME shows N rows";
+//                                  Hooks::countRows)
 //
+// A wait moves every later command back by the frames it waited. A command
+// that cannot do its part (no such element, a wait that ran out, no such
+// window, a screenshot not written) logs one error line naming the script
+// line, marks the script failed and the next command plays.
 // The mouse arrives as a touch on the phone platforms (Input.h). Key names:
 // a..z, 0..9, Return (or Enter), Escape, Backspace, Tab, Space, Delete,
 // Up, Down, Left, Right, Home, End, PageUp, PageDown, F1..F12, or a key
@@ -28,6 +47,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,15 +59,33 @@ namespace engine {
 
 class InputScript {
 public:
+    enum class Kind { Event, TapOn, Screenshot, WaitLog, WaitFor, WaitWindow, Rows };
     struct Step {
+        Kind kind = Kind::Event;
+        std::string arg;  // the element, file, text or window the command names
+        int limit = 0;    // a wait's frames
         int frame = 1;
         int line = 0;            // of the command, for the log
         bool first = false;      // the command's first event: logs it
         bool typesText = false;  // type: needs an open keyboard
         bool atPointer = false;  // takes the pointer's position when it plays
+        bool dropped = false;    // the release of a tap-on that found nothing
         std::string note;        // what the log says
         InputEvent event;
     };
+
+    // What the commands that look at the UI ask of the layers above; each
+    // gives nothing, with the reason in `why`, when it cannot answer.
+    struct Hooks {
+        // The screen point (pixels, y up) at the centre of the visible UI
+        // element with that object name, where a press reaches it.
+        std::function<std::optional<Vector2>(const std::string& name, std::string* why)> findElement;
+        // Whether the window of that registry name is open.
+        std::function<bool(const std::string& name)> isWindowOpen;
+        // The filled rows and cells the open window of that name shows.
+        std::function<std::optional<int>(const std::string& name, std::string* why)> countRows;
+    };
+    static void SetHooks(Hooks hooks);
 
     InputScript() = default;
     ~InputScript();
@@ -67,14 +106,24 @@ public:
     void Stop();
     bool playing() const { return source_ != 0; }
     bool finished() const { return next_ >= steps_.size(); }
+    // A command could not do its part (its error line is in the log).
+    bool failed() const { return failed_; }
     const std::vector<Step>& steps() const { return steps_; }
 
 private:
     void Play();
+    // Plays a step that is not an event; false while a wait goes on.
+    bool PlayCommand(const Step& s, int frame);
+    void Fail(const Step& s, const std::string& why);
 
     std::vector<Step> steps_;
     size_t next_ = 0;
     int source_ = 0;
+    int logListener_ = 0;
+    int shift_ = 0;                    // frames the waits so far have added
+    int waitStart_ = 0;                // the frame the current wait began (0: none)
+    std::vector<std::string> recent_;  // log lines since the last command played
+    bool failed_ = false;
 };
 
 }  // namespace engine

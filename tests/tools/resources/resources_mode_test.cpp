@@ -2,6 +2,7 @@
 // stops cleanly on SIGTERM, and refuses bad options with exit status 2.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -93,10 +94,17 @@ TEST(ResourcesMode, BadOptionsExitWithTwo) {
         {{"resources", "--root", dir, "--bogus"}, "unknown option"},
         {{"resources", "--root", dir + "/none"}, "not a folder"},
         {{"resources", "--root", dir, "--host", "0.0.0.0"}, "loopback only"},
-        // The game mode's script must be a file: a folder opens as a stream
-        // that reads nothing and would play an empty script.
-        {{"game", "--port", "0", "--script", dir}, "is a folder"},
+        // A folder of scripts without one would play an empty script.
+        {{"game", "--port", "0", "--script", dir + "/empty"}, "is a folder without *.script files"},
     };
+    // A folder's scripts: a bad line names its file.
+    const std::string world = dir + "/world";
+    std::filesystem::create_directories(dir + "/empty");
+    std::filesystem::create_directories(world);
+    std::ofstream(world + "/a.script") << "on message 45\n  send 48 0\n";
+    std::ofstream(world + "/b.script") << "# notes\non message 46\n  sned 49 0\n";
+    cases.push_back(
+        {{"game", "--port", "0", "--script", world}, world + "/b.script: script line 3: unknown action 'sned'"});
     // A repeated payload needs its bytes and a count that keeps it within 64 MiB.
     int n = 0;
     for (const char* action : {"repeat 3 0 1200", "repeat 3 0 12z0 4", "repeat 3 0 1200 -1", "repeat 3 0 1200 40000000",

@@ -1,0 +1,60 @@
+# Shared by scripts/run.sh and scripts/tour.sh, sourced from the repository's
+# root: starts the three development servers on loopback (resources on
+# DATA_ROOT, the game server playing WORLD with its server list, the account
+# server) with their logs in LOG_DIR, each for four minutes at most, and stops
+# them when the script exits. Sets $resources_port, $lists, $account_port.
+# The programs are those of $bin (build/bin when unset).
+#   start_dev_servers DATA_ROOT WORLD LOG_DIR [GAME_ARGS...]
+
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done' EXIT
+
+# start LOG PATTERN ARGS...: starts a development server in the background
+# and sets $port from its first output line (PATTERN, a sed expression,
+# picks the port out of it).
+start() {
+  local log=$1 pattern=$2 line
+  shift 2
+  timeout 240 "${bin:-build/bin}/devserver" "$@" > "$log" 2>&1 &
+  pids+=($!)
+  port=""
+  for _ in $(seq 1 100); do
+    # The log may not be there yet while the server starts (set -e would end
+    # the script on head's failure).
+    line=$(head -n 1 "$log" 2>/dev/null || true)
+    port=$(printf '%s\n' "$line" | sed -n "$pattern")
+    [ -n "$port" ] && break
+    if ! kill -0 "${pids[-1]}" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  if [ -z "$port" ]; then
+    echo "run: the development server ($1) did not start:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+}
+
+start_dev_servers() {
+  local data_root=$1 world=$2 logs=$3
+  shift 3
+  start "$logs/devserver-resources.log" 's|^devserver resources: serving .* on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' \
+    resources --port 0 --root "$data_root"
+  resources_port=$port
+  echo "run: development resource server on 127.0.0.1:$resources_port, serving $data_root (log: $logs/devserver-resources.log)"
+
+  start "$logs/devserver-game.log" 's/^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' \
+    game --port 0 --lists-port 0 --lifetime 240 --script "$world" "$@"
+  lists=""
+  for _ in $(seq 1 100); do
+    lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$logs/devserver-game.log")
+    [ -n "$lists" ] && break
+    sleep 0.05
+  done
+  [ -n "$lists" ] || { echo "run: the development game server gave no list address" >&2; exit 1; }
+  echo "run: development game server on 127.0.0.1:$port, its server list on $lists (log: $logs/devserver-game.log)"
+
+  start "$logs/devserver-account.log" 's/^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' \
+    account --port 0 --settings data/dev/native/account-server.json
+  account_port=$port
+  echo "run: development account server on 127.0.0.1:$account_port (log: $logs/devserver-account.log)"
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The window tour: builds what it needs (unless --no-build), starts the
+# three development servers on loopback as scripts/run.sh does, with the
+# development world (scripts/run/world/), and runs the client headless once
+# through the main job and then through every feature window of
+# scripts/tour/windows.txt in turn, opened by the player's taps on object
+# names (scripts/tour/tour.py writes the input script). Writes
+# OUT/NAME.png for each step and window, OUT/index.md (window, how it was
+# opened, requests sent, replies received, rows shown) and OUT/contact.png
+# (thumbnails of all of them).
+#   scripts/tour.sh [--no-build] [--bin DIR] [--data DIR] [--out DIR] [--part K/N]
+# --bin: the programs (build/bin), --data: the development resource sample
+# (build/data/dev); both need --no-build. OUT is tour/ by default. --part K/N tours every Nth window from the Kth
+# (the main job's steps and the table's check come with part 1).
+# Exit status 1 when a window did not open, sent none of its requests, or
+# shows no row where it fills rows, when a registered window is neither in
+# the table nor left out, or when the client's input script failed; 2 for
+# bad options.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=1 out=tour part=1/1 bin=build/bin data_root=build/data/dev
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-build) build=0 ;;
+    --out) [ $# -ge 2 ] || { echo "tour: --out needs a folder" >&2; exit 2; }; out=$2; shift ;;
+    --bin) [ $# -ge 2 ] || { echo "tour: --bin needs a folder" >&2; exit 2; }; bin=$2; shift ;;
+    --data) [ $# -ge 2 ] || { echo "tour: --data needs a folder" >&2; exit 2; }; data_root=$2; shift ;;
+    --part) [ $# -ge 2 ] && [[ $2 =~ ^[1-9][0-9]*/[1-9][0-9]*$ ]] && [ "${2%/*}" -le "${2#*/}" ] ||
+              { echo "tour: --part needs K/N with 1 <= K <= N" >&2; exit 2; }
+            part=$2; shift ;;
+    *) echo "tour: unknown option $1 (--no-build, --bin DIR, --data DIR, --out DIR, --part K/N)" >&2; exit 2 ;;
+  esac
+  shift
+done
+if [ "$build" = 1 ]; then
+  scripts/setup.sh
+  scripts/build.sh run client devserver devdata contactsheet
+fi
+[ -f "$data_root/res/config/list.gz" ] || { echo "tour: the development resource sample is missing ($data_root)" >&2; exit 1; }
+
+rm -rf "$out"
+mkdir -p "$out/data"
+"$bin/client" --list-windows > "$out/registered.txt" 2> "$out/list-windows.log"
+# The main job's input, then the windows of this part.
+frames=$(python3 scripts/tour/tour.py input scripts/tour/windows.txt scripts/input/guest_login.input "$out" "$part")
+
+# shellcheck source=run/servers.sh
+source scripts/run/servers.sh
+start_dev_servers "$data_root" scripts/run/world "$out" > "$out/servers.log"
+
+status=0
+"$bin/client" --frames "$frames" --data "$out/data" --resources "http://127.0.0.1:$resources_port/res" --update \
+  --account "http://127.0.0.1:$account_port" --server "$lists" --log-packets --input "$out/tour.input" \
+  > "$out/client.out" 2> "$out/client.log" || status=$?
+[ "$status" = 0 ] || echo "tour: the client ended with status $status (its log: $out/client.log)"
+python3 scripts/tour/tour.py report scripts/tour/windows.txt "$out/registered.txt" "$out/client.log" "$out" "$part" ||
+  status=1
+mapfile -t shots < "$out/shots.txt"
+if [ ${#shots[@]} -gt 0 ]; then
+  "$bin/contactsheet" "$out/contact.png" 6 240 "${shots[@]}" || status=1
+fi
+echo "tour: $(grep -c '| ok |' "$out/index.md" || true) window(s) ok; the index: $out/index.md, the sheet: $out/contact.png"
+[ "$status" = 0 ] || exit 1

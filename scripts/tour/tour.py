@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""The window tour's two halves around the client's run (scripts/tour.sh):
+
+  tour.py input WINDOWS MAIN_INPUT OUT_DIR PART
+      writes OUT_DIR/tour.input: the main job's input script (MAIN_INPUT) with a
+      screenshot at each of its steps, then, for every window of the table
+      WINDOWS in the part (K/N: every Nth from the Kth), the taps of its path
+      by object name, a wait for the window, its rows and its screenshot;
+      prints the frames the run may take.
+  tour.py report WINDOWS REGISTERED LOG OUT_DIR PART
+      reads the client's log (LOG) and the registered window names (REGISTERED,
+      one a line, from client --list-windows), writes OUT_DIR/index.md, the
+      screenshots in its order in OUT_DIR/shots.txt, and
+      prints one line for each failure: a registered window neither in the
+      table nor left out, a window that did not open, sent none of its
+      requests, or shows no row where the table says it fills rows. Exit
+      status 1 when there is any.
+
+The table, one window a line ('#' starts a comment):
+  WINDOW  TAPS  REQUESTS  ROWS
+    TAPS      the object names to tap in turn, comma-separated
+    REQUESTS  message ids of which the window must send one, comma-separated
+              ('-': none is named)
+    ROWS      'rows' when the window fills rows from its replies, else '-'
+  left-out WINDOW REASON...
+  background ID...   packets every window's section has (heartbeat, clock),
+                     left out of its requests and replies
+Bad lines: one line naming the file and line, exit status 2.
+"""
+import os
+import re
+import sys
+
+# The main job's steps, each shot at a frame of its input script (at 30
+# frames a second, where the shipped script has shown it).
+MAIN_STEPS = [
+    ("sign-in", "the quick-login screen of the account service", 19),
+    ("server-list", "the server selection window, after the guest sign-in", 140),
+    ("role-creation", "the role creation screen, for an account without a role", 230),
+    ("loading", "the loading screen on the way into the main scene", 400),
+    ("main-scene", "the main scene on the development map, with the main screen", 700),
+    ("talk", "the talk window of the village head, opened by the quest list's row", 900),
+]
+BAG_LINE = "main screen: opening Module88Window from its entry button"
+
+FRAMES_TO_SHOW = 90    # the wait for an element to tap
+FRAMES_TO_OPEN = 150   # a window's wait after its last tap
+FRAMES_FOR_ROWS = 60   # then its replies arrive and its rows fill
+FRAMES_TO_CLOSE = 60
+
+
+class TableError(Exception):
+    pass
+
+
+def read_table(path, background=None):
+    windows, left_out = [], {}
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.split("#", 1)[0].strip()
+            if not line:
+                continue
+            words = line.split()
+            where = "%s:%d: " % (path, number)
+            if words[0] == "background":
+                if len(words) < 2 or not all(re.fullmatch(r"[0-9]+", i) for i in words[1:]):
+                    raise TableError(where + "background needs message ids")
+                if background is not None:
+                    background.update(words[1:])
+                continue
+            if words[0] == "left-out":
+                if len(words) < 3:
+                    raise TableError(where + "left-out needs a window and the reason")
+                if words[1] in left_out or any(w["name"] == words[1] for w in windows):
+                    raise TableError(where + "%s is in the table twice" % words[1])
+                left_out[words[1]] = " ".join(words[2:])
+                continue
+            if len(words) != 4:
+                raise TableError(where + "a window line is WINDOW TAPS REQUESTS ROWS")
+            name, taps, requests, rows = words
+            if rows not in ("rows", "-"):
+                raise TableError(where + "ROWS is 'rows' or '-', not '%s'" % rows)
+            ids = [] if requests == "-" else requests.split(",")
+            if not all(re.fullmatch(r"[0-9]+", i) for i in ids):
+                raise TableError(where + "REQUESTS are message ids, comma-separated, or '-'")
+            if any(w["name"] == name for w in windows) or name in left_out:
+                raise TableError(where + "%s is in the table twice" % name)
+            windows.append({"name": name, "taps": taps.split(","), "requests": ids, "rows": rows == "rows"})
+    return windows, left_out
+
+
+def in_part(windows, part):
+    k, n = (int(x) for x in part.split("/"))
+    return [w for i, w in enumerate(windows) if i % n == k - 1]
+
+
+def shot(out_dir, name):
+    return os.path.join(out_dir, name + ".png")
+
+
+def write_input(windows, main_input, out_dir, first_part):
+    lines = ["# Written by scripts/tour/tour.py: the main job, then the windows."]
+    with open(main_input, encoding="utf-8") as f:
+        main = f.read().splitlines()
+    last = max(int(l.split()[0]) for l in main if l.strip() and not l.lstrip().startswith("#"))
+    lines += main
+    if first_part:
+        for step, _, frame in MAIN_STEPS:
+            lines.append("%d screenshot %s" % (frame, shot(out_dir, step)))
+    # After the main job's last tap (the bag's entry): the bag, closed again.
+    frame = last + 1
+    lines.append("%d wait-log 300 %s" % (frame, BAG_LINE))
+    lines.append("%d wait-window %d Module88Window" % (frame + 1, FRAMES_TO_OPEN))
+    frame += 30
+    lines.append("%d screenshot %s" % (frame, shot(out_dir, "bag")))
+    lines.append("%d tap-on CloseButton" % (frame + 1))
+    frame += FRAMES_TO_CLOSE
+    for w in windows:
+        for tap in w["taps"]:
+            # The element may still be coming back after the window before
+            # closed, or coming in after the tap before.
+            lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, tap))
+            lines.append("%d tap-on %s" % (frame + 1, tap))
+            frame += 15
+        lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
+        frame += FRAMES_FOR_ROWS
+        lines.append("%d rows %s" % (frame, w["name"]))
+        lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
+        lines.append("%d tap-on CloseButton" % (frame + 2))
+        frame += FRAMES_TO_CLOSE
+    path = os.path.join(out_dir, "tour.input")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    # The frames the run may take: the last command's, and every wait run out.
+    waits = sum(int(l.split()[2]) for l in lines if l.split()[1:2] in (["wait-log"], ["wait-for"], ["wait-window"]))
+    return frame + waits + 100
+
+
+COMMAND = re.compile(r"input script: frame (\d+): (\S+) ?(.*)$")
+PACKET = re.compile(r"packet: (send|recv) (-?\d+)(?: code (-?\d+))?")
+
+
+def sections(log_lines, windows):
+    """Window name -> the log lines from its first tap to the next window's."""
+    firsts, order = {}, []
+    pending = list(windows)
+    for i, line in enumerate(log_lines):
+        m = COMMAND.search(line)
+        # The wait for its first tap's element, or the tap itself.
+        if (pending and m and m.group(2) in ("wait-for", "tap-on") and m.group(3).split()
+                and m.group(3).split()[-1] == pending[0]["taps"][0]):
+            w = pending.pop(0)
+            firsts[w["name"]] = i
+            order.append(w["name"])
+    out = {}
+    for j, name in enumerate(order):
+        end = firsts[order[j + 1]] if j + 1 < len(order) else len(log_lines)
+        out[name] = log_lines[firsts[name]:end]
+    return out
+
+
+def packets(lines, background=()):
+    sent, received = [], []
+    for line in lines:
+        m = PACKET.search(line)
+        if not m or m.group(2) in background:
+            continue
+        if m.group(1) == "send":
+            sent.append(m.group(2))
+        else:
+            received.append(m.group(2) + ("" if m.group(3) in (None, "0") else " (code %s)" % m.group(3)))
+    return sent, received
+
+
+def report(windows, left_out, registered, log_path, out_dir, part, background=()):
+    with open(log_path, encoding="utf-8", errors="replace") as f:
+        log_lines = f.read().splitlines()
+    failures = []
+    first_part = part.split("/")[0] == "1"
+    if first_part:
+        for name in registered:
+            if name not in left_out and not any(w["name"] == name for w in windows):
+                failures.append("%s: registered, but neither in the tour's table nor left out" % name)
+        for name in list(left_out) + [w["name"] for w in windows]:
+            if name not in registered:
+                failures.append("%s: in the tour's table, but no module registers it" % name)
+    toured = in_part(windows, part)
+    by_window = sections(log_lines, toured)
+    shots = []
+    md = ["# The window tour", ""]
+    if first_part:
+        md += ["## The main job", "", "| step | what it shows | screenshot |", "|---|---|---|"]
+        for step, what, _ in MAIN_STEPS + [("bag", "the bag, opened from the main screen's entry button", 0)]:
+            png = shot(out_dir, step)
+            have = os.path.exists(png)
+            if have:
+                shots.append(png)
+            md.append("| %s | %s | %s |" % (step, what, "[%s.png](%s.png)" % (step, step) if have else "missing"))
+            if not have:
+                failures.append("main job: no screenshot of the step %s" % step)
+        md.append("")
+    md += ["## The feature windows (part %s)" % part, "",
+           "| window | opened by | requests sent | replies received | rows shown | result |",
+           "|---|---|---|---|---|---|"]
+    for w in toured:
+        name = w["name"]
+        lines = by_window.get(name, [])
+        sent, received = packets(lines, background)
+        rows = None
+        for line in lines:
+            m = re.search(r"input script: window %s shows (\d+) rows" % re.escape(name), line)
+            if m:
+                rows = int(m.group(1))
+        problems = []
+        opened = bool(lines) and not any("the window %s did not open" % name in l for l in log_lines)
+        if not opened:
+            problems.append("did not open")
+        if w["requests"] and not any(r in sent for r in w["requests"]):
+            problems.append("sent none of %s" % ", ".join(w["requests"]))
+        if w["rows"] and not rows:
+            problems.append("shows no row")
+        for p in problems:
+            failures.append("%s: %s" % (name, p))
+        have = os.path.exists(shot(out_dir, name))
+        if have:
+            shots.append(shot(out_dir, name))
+        md.append("| %s | %s | %s | %s | %s | %s |" % (
+            "[%s](%s.png)" % (name, name) if have else name,
+            "taps on " + " → ".join(w["taps"]),
+            ", ".join(sent) or "none",
+            ", ".join(received) or "none",
+            "-" if rows is None else str(rows),
+            "; ".join(problems) or "ok"))
+    if first_part and left_out:
+        md += ["", "## Left out", "", "| window | why |", "|---|---|"]
+        for name, why in sorted(left_out.items()):
+            md.append("| %s | %s |" % (name, why))
+    if failures:
+        md += ["", "## Failures", ""] + ["- " + f for f in failures]
+    with open(os.path.join(out_dir, "index.md"), "w", encoding="utf-8") as f:
+        f.write("\n".join(md) + "\n")
+    with open(os.path.join(out_dir, "shots.txt"), "w", encoding="utf-8") as f:
+        f.write("".join(p + "\n" for p in shots))
+    for f in failures:
+        print("tour: " + f)
+    return failures
+
+
+def main(argv):
+    try:
+        if len(argv) == 5 and argv[0] == "input":
+            windows, _ = read_table(argv[1])
+            part = argv[4]
+            frames = write_input(in_part(windows, part), argv[2], argv[3], part.split("/")[0] == "1")
+            print(frames)
+            return 0
+        if len(argv) == 6 and argv[0] == "report":
+            background = set()
+            windows, left_out = read_table(argv[1], background)
+            with open(argv[2], encoding="utf-8") as f:
+                registered = [l.strip() for l in f if l.strip()]
+            return 1 if report(windows, left_out, registered, argv[3], argv[4], argv[5], background) else 0
+    except TableError as e:
+        print("tour: %s" % e, file=sys.stderr)
+        return 2
+    except (OSError, ValueError) as e:
+        print("tour: %s" % e, file=sys.stderr)
+        return 2
+    print("usage: tour.py input WINDOWS MAIN_INPUT OUT_DIR K/N | report WINDOWS REGISTERED LOG OUT_DIR K/N",
+          file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""The window tour's report (scripts/tour/tour.py) on a small table and a
+client log written by hand: a window that opened, sent its request and shows
+rows is ok; one that did not open, one that sent none of its requests, one
+that shows no row, a registered window missing from the table and a table
+window nobody registers are each named; bad table lines are refused."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOUR = None
+
+TABLE = """# window taps requests rows
+Good  EntryA          100,101  rows
+Shut  EntryB          -        -
+Mute  EntryC,Inner    200      -
+Bare  EntryD          300      rows
+left-out Hidden  opened only by a server message
+background 10999999 440
+"""
+REGISTERED = "Good\nShut\nMute\nBare\nHidden\nStray\n"
+LOG = """input script: frame 1399: wait-for 90 EntryA
+packet: send 10999999
+input script: frame 1400: tap-on EntryA
+packet: send 101
+packet: recv 440 code 1798456567
+packet: recv 102 code 0
+packet: recv 103 code -5
+input script: window Good shows 4 rows
+input script: frame 1500: tap-on EntryB
+input script line 12: the window Shut did not open within 150 frames
+input script line 13: no rows of the window Shut (it is not open)
+input script: frame 1700: tap-on EntryC
+input script: frame 1715: tap-on Inner
+packet: send 999
+input script: frame 1900: tap-on EntryD
+packet: send 300
+input script: window Bare shows 0 rows
+"""
+
+
+def run(*args):
+    return subprocess.run([sys.executable, TOUR, *args], capture_output=True, text=True, timeout=60)
+
+
+class Report(unittest.TestCase):
+    def test_each_failure_is_named_and_the_good_window_is_ok(self):
+        with tempfile.TemporaryDirectory() as d:
+            paths = {n: os.path.join(d, n) for n in ("windows.txt", "registered.txt", "client.log")}
+            for name, text in (("windows.txt", TABLE), ("registered.txt", REGISTERED), ("client.log", LOG)):
+                with open(paths[name], "w") as f:
+                    f.write(text)
+            r = run("input", paths["windows.txt"], os.devnull, d, "2/2")
+            self.assertNotEqual(r.returncode, 0, "an empty main job input has no frames")
+            with open(os.path.join(d, "main.input"), "w") as f:
+                f.write("20 tap 1 1\n")
+            r = run("input", paths["windows.txt"], os.path.join(d, "main.input"), d, "1/1")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            self.assertGreater(int(r.stdout), 4 * 150)
+            with open(os.path.join(d, "tour.input")) as f:
+                script = f.read()
+            self.assertIn("tap-on EntryC\n", script)
+            self.assertIn("tap-on Inner\n", script)
+            self.assertIn("wait-window 150 Mute\n", script)
+            # The report reads the log as the client wrote it.
+            r = run("report", paths["windows.txt"], paths["registered.txt"], paths["client.log"], d, "1/1")
+            self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
+            failures = sorted(l for l in r.stdout.splitlines() if l.startswith("tour: "))
+            self.assertEqual(failures, sorted([
+                "tour: Stray: registered, but neither in the tour's table nor left out",
+                "tour: Shut: did not open",
+                "tour: Mute: sent none of 200",
+                "tour: Bare: shows no row",
+            ] + ["tour: main job: no screenshot of the step %s" % s for s in
+                 ("sign-in", "server-list", "role-creation", "loading", "main-scene", "talk", "bag")]))
+            with open(os.path.join(d, "index.md")) as f:
+                index = f.read()
+            self.assertIn("| Good | taps on EntryA | 101 | 102, 103 (code -5) | 4 | ok |", index)
+            self.assertIn("| Mute | taps on EntryC → Inner | 999 | none | - | sent none of 200 |", index)
+            self.assertIn("| Hidden | opened only by a server message |", index)
+
+    def test_bad_table_lines_are_refused_with_their_line(self):
+        cases = [
+            ("Good EntryA 100\n", "windows.txt:1: a window line is WINDOW TAPS REQUESTS ROWS"),
+            ("Good EntryA 10x rows\n", "windows.txt:1: REQUESTS are message ids"),
+            ("Good EntryA - many\n", "windows.txt:1: ROWS is 'rows' or '-', not 'many'"),
+            ("\nleft-out Good\n", "windows.txt:2: left-out needs a window and the reason"),
+            ("Good A - -\nleft-out Good why\n", "windows.txt:2: Good is in the table twice"),
+            ("background\n", "windows.txt:1: background needs message ids"),
+        ]
+        for text, error in cases:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as d:
+                table = os.path.join(d, "windows.txt")
+                with open(table, "w") as f:
+                    f.write(text)
+                r = run("report", table, os.devnull, os.devnull, d, "1/1")
+                self.assertEqual(r.returncode, 2, r.stdout + r.stderr)
+                self.assertEqual(len(r.stderr.strip().splitlines()), 1, r.stderr)
+                self.assertIn(error, r.stderr)
+
+
+if __name__ == "__main__":
+    TOUR = sys.argv.pop(1)
+    unittest.main(verbosity=1)
