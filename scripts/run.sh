@@ -30,6 +30,9 @@
 # or 45 frames after the map entry and the input script's last command; the
 # servers are stopped when the client ends (and each ends by itself after
 # four minutes).
+# scripts/run.sh --window opens the game in a window for a person to play
+# against the same servers: no input script, no frame limit; the servers
+# stay for two hours.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -46,8 +49,18 @@ if [ ! -f "$data_root/res/config/list.gz" ]; then
 fi
 
 # shellcheck source=run/servers.sh
+# With --window the game is the person's: no input script, no frame limit,
+# and the servers stay for two hours (closing the window ends the run).
+played=(--frames 1400 --input scripts/input/guest_login.input)
+for arg in "$@"; do
+  if [ "$arg" = --window ]; then
+    played=()
+    server_seconds=7200
+  fi
+done
+
 source scripts/run/servers.sh
 start_dev_servers "$data_root" scripts/run/world run
 
-build/bin/client --frames 1400 --data run --resources "http://127.0.0.1:$resources_port/res" --update \
-  --account "http://127.0.0.1:$account_port" --server "$lists" --input scripts/input/guest_login.input "$@"
+build/bin/client --data run --resources "http://127.0.0.1:$resources_port/res" --update \
+  --account "http://127.0.0.1:$account_port" --server "$lists" "${played[@]}" "$@"

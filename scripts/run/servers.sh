@@ -1,8 +1,8 @@
 # Shared by scripts/run.sh and scripts/tour.sh, sourced from the repository's
 # root: starts the three development servers on loopback (resources on
 # DATA_ROOT, the game server playing WORLD with its server list, the account
-# server) with their logs in LOG_DIR, each for four minutes at most, and stops
-# them when the script exits. Sets $resources_port, $lists, $account_port.
+# server) with their logs in LOG_DIR, each for $server_seconds seconds at
+# most (four minutes when unset), and stops them when the script exits. Sets $resources_port, $lists, $account_port.
 # The programs are those of $bin (build/bin when unset).
 #   start_dev_servers DATA_ROOT WORLD LOG_DIR [GAME_ARGS...]
 
@@ -15,7 +15,7 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/
 start() {
   local log=$1 pattern=$2 line
   shift 2
-  timeout 240 "${bin:-build/bin}/devserver" "$@" > "$log" 2>&1 &
+  timeout "${server_seconds:-240}" "${bin:-build/bin}/devserver" "$@" > "$log" 2>&1 &
   pids+=($!)
   port=""
   for _ in $(seq 1 100); do
@@ -43,7 +43,7 @@ start_dev_servers() {
   echo "run: development resource server on 127.0.0.1:$resources_port, serving $data_root (log: $logs/devserver-resources.log)"
 
   start "$logs/devserver-game.log" 's/^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' \
-    game --port 0 --lists-port 0 --lifetime 240 --script "$world" "$@"
+    game --port 0 --lists-port 0 --lifetime "${server_seconds:-240}" --script "$world" "$@"
   lists=""
   for _ in $(seq 1 100); do
     lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$logs/devserver-game.log")

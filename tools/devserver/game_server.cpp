@@ -300,13 +300,6 @@ bool ReadScriptFile(const std::filesystem::path& path, std::string& text, std::s
     return true;
 }
 
-// "message 45 #2" -> "on message 45 2", as the script writes it.
-std::string EventLine(const std::string& section) {
-    std::string out = "on " + section;
-    if (auto hash = out.find(" #"); hash != std::string::npos) out.erase(hash + 1, 1);
-    return out;
-}
-
 }  // namespace
 
 bool GameScript::Load(const std::string& path, GameScript& out, std::string* error) {
