@@ -42,7 +42,6 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         "features::IRoutePlannerState", "features::IStatTipHost",
         // Interfaces of the areas below whose provider is a feature module.
         "framework::IGameEventTargets",     // the native events' feature views and Module82
-        "framework::IRoleReportValues",     // the own character's gold, VIP value, faction and server
         "scene::IAltActorHost",             // Module96's current records
         "scene::ICountdownEntities",        // Module65's countdown list
         "scene::IDevShortcutHost",          // the entry panels, the guide and Module82's view
