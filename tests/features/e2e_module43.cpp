@@ -117,13 +117,15 @@ TEST_P(Module43OnTheServer, TheEntryListFillsTheGroupsAndTheDetail) {
     EXPECT_FALSE(window->releaseOnClose);
     Pump(6);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0519 ok"}));
+}
 
-    // A tap on the owner of the first slot opens the player view about the
-    // owner (mode 2) and moves this window out of view.
-    window->slotGroups[0]->OnSlotClick(window->slotGroups[0]->slots[0]->gameObject());
-    Pump(4);
-    ASSERT_EQ(window->ownerId, 77);
+TEST_P(Module43OnTheServer, ATapOnTheOwnerOpensThePlayerViewAboutTheOwner) {
+    support::ModuleServer server(DEVSERVER_PATH, kListScript);
+    Connect(server);
     RegisterModule79();
+    Module43Window* window = OpenWindow<Module43Window>(n::kModule43WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->ownerId == 77; })) << "no owned entry shown";
     support::NotificationRecorder opens({framework::kWindowOpen.Name()});
     window->OnOwnerClick(nullptr);
     EXPECT_EQ(PlayerViewTarget::TargetId, 77);
