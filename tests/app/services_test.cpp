@@ -34,32 +34,22 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         "features::IModelSwapRevealHost", "features::IModule01Hooks", "features::IModule03AdoptedPanels",
         "features::IModule05Jumps", "features::IModule103Views", "features::IModule19Scene", "features::IModule22Scene",
         "features::IModule23Hooks", "features::IModule24ChatShare", "features::IModule29Tips",
-        "features::IModule32Hooks", "features::IModule40SecondLinks", "features::IModule43OwnerDetail",
-        "features::IModule44PlayerSteps", "features::IModule46Panel", "features::IModule52NameHost",
-        "features::IModule53LinkedActors", "features::IModule53Links", "features::IModule65Hud",
-        "features::IModule69EntryPopup", "features::IModule69RankWalker", "features::IModule69Travel",
-        "features::IModule82BattleScene", "features::IPayWindowSource", "features::IPlayerEffectScene",
-        "features::IRoutePlannerState", "features::IStatTipHost", "features::ITouchMask",
+        "features::IModule32Hooks", "features::IModule40SecondLinks", "features::IModule44PlayerSteps",
+        "features::IModule46Panel", "features::IModule52NameHost", "features::IModule53LinkedActors",
+        "features::IModule53Links", "features::IModule69EntryPopup", "features::IModule69RankWalker",
+        "features::IModule69Travel", "features::IModule82BattleScene", "features::IPayWindowSource",
+        "features::IPlayerEffectScene", "features::IRoutePlannerState", "features::IStatTipHost",
         // Interfaces of the areas below whose provider is a feature module.
         "framework::IGameEventTargets",     // the native events' feature views and Module82
-        "framework::IRoleReportValues",     // the own character's gold, VIP value, faction and server
         "scene::IAltActorHost",             // Module96's current records
         "scene::ICountdownEntities",        // Module65's countdown list
         "scene::IDevShortcutHost",          // the entry panels, the guide and Module82's view
         "scene::IDeveloperCommandTargets",  // Module94, the device overlay and the developer component
-        "scene::IHitComboParent",           // the main screen's third object (Module82Controller)
-        "scene::IInfoPopupHost",            // Module68's window
-        "scene::IItemRowSource",            // the item catalog's rows
         "scene::IMainScreenPanel",          // the main screen's panel (Module82Panel)
         "scene::ISceneDisplaySettings",     // the game settings' display options
         "ui::IAutoPlayFeatures",            // the action book, Module69's walk, Module44's flags, the instance view
-        "ui::IGuideContinuation",           // the guide session
-        "ui::IGuideSession",                // the guide session
-        "ui::IIconCountdownThreshold",      // Module33's configuration
-        "ui::IItemRows",                    // the item catalog's rows
         "ui::IOverlayHost",                 // the main screen's overlay host (SceneOverlayHost)
         "ui::IReviveState",                 // Module98, Module01 and Module103
-        "ui::IShortcutBarServices",         // the guide's input switch and the item catalog's id sets
     };
     return list;
 }

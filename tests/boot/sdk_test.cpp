@@ -2,10 +2,13 @@
 // and package tables, the payment request and the role reports; the screen
 // blocker and the movement pad.
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "BootTestSupport.h"
+#include "boot/login/LoginWidgets.h"
 #include "boot/start/LoginFrontEnd.h"
 #include "boot/start/SDKInterface.h"
 #include "boot/start/ScreenBlocker.h"
@@ -19,7 +22,9 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Mvc.h"
+#include "framework/text/Texts.h"
 
+using boot::LoginSession;
 using boot::SDKInterface;
 using boot::SessionFields;
 using boot::StartNames;
@@ -385,3 +390,32 @@ TEST_F(SdkTest, ThePadClampsAt95BeyondAHundredAndZeroesTheDeadZone) {
 }
 
 }  // namespace
+
+TEST_F(SdkTest, TheRunningClientReportsTheOwnCharactersValuesAndTheChosenServer) {
+    // The client's own provider: the wallet's first amount as gold, the raw
+    // VIP value, a faction record without a name (the default text), the
+    // chosen server's number and name.
+    boot::OwnRoleValues own;
+    engine::ScopedService<framework::IRoleReportValues> ownSlot{&own};
+    values.ints[SessionFields::kPlatform] = 10042;
+    const auto server = std::pair{LoginSession::serverNumber, LoginSession::serverName};
+    LoginSession::serverNumber = 7;
+    LoginSession::serverName = "一区 青龙";
+    EXPECT_EQ(own.Values(), std::nullopt) << "no own character";
+    EXPECT_THROW(SDKInterface::ReportPlayerInfo(), std::runtime_error);
+    OwnCharacter("李雷", 30, 20010);
+    auto& data = *framework::DataManager::Instance().LocalPlayer;
+    data.Wallet->First = 880;
+    data.Field21 = 105;
+    SDKInterface::ReportPlayerInfo();
+    ASSERT_EQ(records.size(), 1u);
+    const std::string faction = framework::TextTable::GetText("role.default_name");
+    EXPECT_EQ(records[0], "4200000001 李雷 30 7 一区-青龙 880 6 " + faction + " 0");
+
+    // Before a server was chosen the payment is refused, nothing is paid.
+    LoginSession::serverName.clear();
+    SDKInterface::Create();
+    EXPECT_THROW(SDKInterface::Instance()->RequestPayment(60, 0), std::runtime_error);
+    EXPECT_TRUE(paid.empty());
+    std::tie(LoginSession::serverNumber, LoginSession::serverName) = server;
+}

@@ -1,7 +1,8 @@
 // Module43 end to end against the development game server: the main window
 // asks for the entry list, the reply fills the groups and the window's
 // detail (name, countdown, owner, rewards), the group request goes out byte
-// for byte; the player lists window asks for its lists and pages them; failed
+// for byte, a tap on the owner opens the player view about the owner; the
+// player lists window asks for its lists and pages them; failed
 // replies change nothing.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
@@ -11,9 +12,12 @@
 #include "features/module43/Module43Names.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module43/Module43Windows.h"
+#include "features/module79/Module79.h"
+#include "features/module79/PlayerViewTarget.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0519.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -113,6 +117,23 @@ TEST_P(Module43OnTheServer, TheEntryListFillsTheGroupsAndTheDetail) {
     EXPECT_FALSE(window->releaseOnClose);
     Pump(6);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0519 ok"}));
+}
+
+TEST_P(Module43OnTheServer, ATapOnTheOwnerOpensThePlayerViewAboutTheOwner) {
+    support::ModuleServer server(DEVSERVER_PATH, kListScript);
+    Connect(server);
+    RegisterModule79();
+    Module43Window* window = OpenWindow<Module43Window>(n::kModule43WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->ownerId == 77; })) << "no owned entry shown";
+    support::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    window->OnOwnerClick(nullptr);
+    EXPECT_EQ(PlayerViewTarget::TargetId, 77);
+    EXPECT_EQ(PlayerViewTarget::ViewKind, 2);
+    const auto* open = opens.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(*open, (framework::WindowOpenRequest{n::kModule79WindowName, 0, 0, {}}));
+    PlayerViewTarget::Reset();
 }
 
 TEST_P(Module43OnTheServer, TheTrackerPanelListsTheCurrentGroupByTimeLeft) {

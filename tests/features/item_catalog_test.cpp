@@ -1,7 +1,9 @@
 // The bag catalog: its look-ups as a table, tab paging, replacing and
 // removing through the queue, slot writes (bounds-checked), room and cost
-// checks.
+// checks, and what the popups, the scene and the shortcut bar read of it.
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
+#include "features/guidance/GuideSession.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemServices.h"
 #include "framework/data/DataManager.h"
 
 using namespace features;
@@ -191,4 +195,50 @@ TEST_F(Catalog, CheckAmountCountsMissingUnits) {
     EXPECT_EQ(bag.CheckAmount(50), 0);
     hooks.unit = 0;
     EXPECT_EQ(bag.CheckAmount(75), 25) << "without a unit the shortfall itself";
+}
+
+TEST_F(Catalog, ThePopupsAndTheSceneReadTheBagsRowOfAnItem) {
+    // The revive popups ask by key, the scene's item views by number; both
+    // get amount, index, container and state of the bag's stacks.
+    engine::ScopedService<ui::IItemRows> byKey(&TheCatalogRows());
+    engine::ScopedService<scene::IItemRowSource> byNumber(&TheCatalogRows());
+    EXPECT_EQ(ui::popup::ItemRow("22001"), std::nullopt) << "before the bag list";
+    EXPECT_EQ(engine::Service<scene::IItemRowSource>::Get()->GetRow(22001), std::nullopt);
+    Bag();
+    using Row = std::array<int32_t, 4>;
+    struct Case {
+        int64_t id;
+        Row row;
+    };
+    for (const Case& c : {Case{22001, Row{7, 4, 2, 2}}, Case{100301, Row{3, 1, 2, 0}}, Case{22002, Row{0, 0, 0, 0}}}) {
+        EXPECT_EQ(ui::popup::ItemRow(std::to_string(c.id)), c.row) << c.id;
+        EXPECT_EQ(engine::Service<scene::IItemRowSource>::Get()->GetRow(c.id), c.row) << c.id;
+    }
+}
+
+TEST_F(Catalog, TheShortcutBarReadsTheMarkTablesAndTheGuidesInputSwitch) {
+    ShortcutBarReads& reads = TheShortcutBarReads();
+    struct Case {
+        std::map<int32_t, bool> a, b;
+        std::optional<bool> holdsA, holdsB;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, false, false},
+        {{{3, false}}, {{1, false}}, false, false},
+        {{{3, false}, {5, true}}, {}, true, false},
+        {{}, {{2, true}}, false, true},
+    };
+    for (const Case& c : cases) {
+        ItemCatalog::markTableA = c.a;
+        ItemCatalog::markTableB = c.b;
+        EXPECT_EQ(reads.CatalogSetHoldsOne(0), c.holdsA);
+        EXPECT_EQ(reads.CatalogSetHoldsOne(1), c.holdsB);
+    }
+    EXPECT_EQ(reads.CatalogSetHoldsOne(2), std::nullopt) << "no third table";
+    ItemCatalog::markTableA.clear();
+    ItemCatalog::markTableB.clear();
+    for (bool enabled : {false, true}) {
+        GuideSession::inputEnabled = enabled;
+        EXPECT_EQ(reads.GuideInputEnabled(), enabled);
+    }
 }

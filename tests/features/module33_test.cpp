@@ -2,16 +2,20 @@
 // the own character), automatic paging up to page 2 and never past the last
 // page, the ranking's own entry, the state reply closing both windows, the
 // page request's boxed types, the summary's countdown title, the rank
-// cells' medals and colours, and the member panel's columns.
+// cells' medals and colours, the member panel's columns, and the timed
+// icon cell's short count-down from the table's threshold.
 #include "features/module33/Module33.h"
 
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "features/module33/Module33Names.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0575.h"
@@ -20,6 +24,7 @@
 #include "net/messages/Msg1098.h"
 #include "net/messages/Msg1100.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/IconCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -198,4 +203,30 @@ TEST_F(Module33Test, TheMemberPanelFillsOneColumnAMemberAndKeepsUnknownStatuses)
     EXPECT_EQ(hud->nameLabels[1]->GetText(), "");
     proxy_->HandleMembers(*Members({{3, 5}}));
     EXPECT_EQ(hud->statusLabels[0]->GetText(), "准备") << "status 5 keeps the text";
+}
+
+TEST_F(Module33Test, TheTimedIconCellShortensItsCountAtTheTablesThreshold) {
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule33ConfigTable,
+                                                         framework::Json::Deserialize(R"({"countdown_seconds": 60})"));
+    Module33CountdownThreshold threshold;
+    engine::ScopedService<ui::IIconCountdownThreshold> slot(&threshold);
+    EXPECT_EQ(threshold.Threshold(), 60);
+    auto cell = ui::UIFactory::AddChildComponent<ui::IconCell>(root_->gameObject(), 0, 0, 0);
+    cell->gameObject()->SetName(ui::IconCell::kCountdownCellName);
+    cell->decorateText = false;
+    cell->EnsureLabel();
+    const auto& f = framework::DateTimeText::Instance();
+    const std::string shortForm = framework::TextTable::GetTextById(ui::IconCell::kCountdownTextId);
+    struct Case {
+        int32_t before;
+        std::string shown;
+    };
+    for (const Case& c : {Case{62, f.FormatHourMinSec(61)}, Case{61, shortForm + f.FormatMinSec(60)},
+                          Case{10, shortForm + f.FormatMinSec(9)}}) {
+        cell->countdownSeconds = c.before;
+        cell->CountdownTick();
+        EXPECT_EQ(cell->textLabel->GetText(), c.shown) << c.before;
+    }
+    cell->StopCountdown();
+    framework::ConfigTables::Instance().Reset();
 }

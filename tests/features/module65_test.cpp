@@ -14,6 +14,7 @@
 #include "features/module65/Module65Window.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
+#include "features/windows/TextPopup.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
@@ -199,3 +200,18 @@ TEST_P(Module65Parts, TheOverlayIsOneAtATimeAndItsButtonsTakeItAway) {
 
 INSTANTIATE_TEST_SUITE_P(Software, Module65Parts, ::testing::Values(engine::RendererKind::Software),
                          backendtest::BackendName);
+
+TEST_P(Module65Parts, CoveringWindowsHideAndShowTheHudsEffectModel) {
+    // What TextPopup, Module09's window and the ranking windows reach
+    // through the slot: the effect model of the page that built last.
+    IModule65Hud& hud = Module65HudService();
+    hud.SetVisible(false);  // no page: nothing to hide
+    auto page = Page<Module65Hud>();
+    page->Show();
+    Module65Hud::Current = page;
+    page->EffectObject = engine::GameObject::Create("effect");
+    for (bool visible : {false, true, false}) {
+        hud.SetVisible(visible);
+        EXPECT_EQ(page->EffectObject->activeSelf(), visible);
+    }
+}

@@ -3,7 +3,10 @@
 // switched off on the arena with a match, the window shown and the main
 // screen's controller hidden on the window's map, the main screen back
 // everywhere else); the countdown window keeps a text set before its label
-// exists and starts nothing below one second.
+// exists and starts nothing below one second; the information popup sees
+// whether the window is open.
+#include "features/module68/Module68.h"
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -125,5 +128,20 @@ TEST(Module68CountdownWindowTest, KeepsAnEarlyTextAndStartsNothingBelowOneSecond
         EXPECT_FALSE(window->IsInvoking(Module68CountdownWindow::kTickMethod)) << "the tick ends after 0";
     }
     framework::TextTable::ResetForTests();
+    engine::test::Shutdown();
+}
+
+TEST(Module68InfoPopupHostTest, TheInformationPopupSeesWhetherTheWindowIsOpen) {
+    engine::test::Reset();
+    RegisterModule68Windows();
+    Module68InfoPopupHost host;
+    EXPECT_FALSE(host.Module68WindowOpen());
+    Module68Window* window = Module68Window::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(host.Module68WindowOpen());
+    engine::Object::Destroy(window->gameObject());
+    engine::test::Step(1);
+    EXPECT_FALSE(host.Module68WindowOpen()) << "a destroyed window is not open";
+    Module68Window::Current = {};
     engine::test::Shutdown();
 }

@@ -1,7 +1,8 @@
 // The touch mask: a region shown before the engine starts the mask, the
 // hole's shape and collider, a hole placed on its anchor, a tap in the hole
 // that reaches the anchor once and never the hole again, the callback, a
-// delayed show, and a close that also cancels a show still waiting.
+// delayed show, a close that also cancels a show still waiting, and the
+// running guide marking a dialog's button on it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +14,18 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
+#include "features/guidance/GuidanceServices.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/TouchMask.h"
 #include "framework/channels/EventChannel.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/PopupServices.h"
+#include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -177,4 +182,32 @@ TEST_F(TouchMaskTest, ADelayedShowWaitsAndACloseCancelsIt) {
     EXPECT_FALSE(TouchMask::IsShowing) << "the show never comes";
     TouchMask::Close();
     TouchMask::Close();
+}
+
+TEST_F(TouchMaskTest, TheDialogsMarkTheirButtonForTheRunningGuideOnTheMask) {
+    // The confirm dialog's guide hook: the running step is asked for by key,
+    // its button is marked on the touch mask (a rectangle of its size) and
+    // the step is ended; a tap in the hole still reaches the button.
+    features::GuideSessionView session;
+    features::GuideTouchMask mask;
+    engine::ScopedService<ui::IGuideSession> sessionSlot(&session);
+    engine::ScopedService<features::ITouchMask> maskSlot(&mask);
+    engine::GameObject* target = Button();
+    target->AddComponent<uikit::UIAtlasSprite>()->SetDimensions(82, 42);
+    features::GuideSession::guideName = "ConfirmDialog";
+    EXPECT_FALSE(ui::popup::GuideIsCurrent("Module53View"));
+    ASSERT_TRUE(ui::popup::GuideIsCurrent("ConfirmDialog"));
+    ui::popup::GuideStart(target, 1, 0);
+    ui::popup::GuideEnd();
+    EXPECT_FALSE(features::GuideSession::IsActive());
+    ASSERT_TRUE(TouchMask::IsShowing);
+    Frames(1);
+    TouchMask* shown = TouchMask::instance.get();
+    ASSERT_TRUE(shown && shown->primitive);
+    EXPECT_EQ(shown->primitive->name(), n::kTouchMaskRectangleName);
+    const float scale = ui::RegisteredView::ScreenScale();
+    EXPECT_EQ(shown->region->Width, int32_t(80 * scale));
+    EXPECT_EQ(shown->region->Height, int32_t(40 * scale));
+    TapHole();
+    EXPECT_EQ(log_, (std::vector<std::string>{"down", "up", "click"}));
 }

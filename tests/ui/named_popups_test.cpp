@@ -68,14 +68,7 @@ TEST_F(NamedPopups, NamedPopupShowsOnceFadesAndIsReplaced) {
     EXPECT_FALSE(ui::NamedPopupEntry::Popups().count("gold"));
 }
 
-struct Guide : ui::IGuideContinuation {
-    void ContinueWith(const std::string& a, const std::string&, bool) override { calls.push_back(a); }
-    std::vector<std::string> calls;
-};
-
 TEST_F(NamedPopups, TimedPopupShowsItsCloseButtonAfterThreeSeconds) {
-    Guide guide;
-    engine::ScopedService<ui::IGuideContinuation> installed(&guide);
     ui::TimedClosePopup* popup = ui::TimedClosePopup::Instance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(ui::TimedClosePopup::Instance(), popup);
@@ -88,7 +81,7 @@ TEST_F(NamedPopups, TimedPopupShowsItsCloseButtonAfterThreeSeconds) {
     EXPECT_TRUE(popup->closeButton->gameObject()->activeSelf());
 
     popup->OnCloseClicked(popup->closeButton->gameObject());
-    EXPECT_EQ(guide.calls, (std::vector<std::string>{ui::TimedClosePopup::kGuideTextA}));
+    EXPECT_NE(ui::TimedClosePopup::Instance(), popup) << "the closed popup is no longer the instance";
     engine::test::Step(1);
     EXPECT_NE(ui::TimedClosePopup::Instance(), nullptr) << "a new popup after the close";
 }

@@ -805,9 +805,26 @@ std::string OrderNumbers::RandomDigits(int32_t n) {
     return out;
 }
 
+std::optional<framework::RoleReportValues> OwnRoleValues::Values() const {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return std::nullopt;
+    framework::RoleReportValues v;
+    v.gold = own->Wallet ? own->Wallet->First : 0;
+    v.vip = own->Field21;
+    // The own character's faction record comes with its data; nothing in
+    // the game names it, so its name stays empty (the reports show the
+    // default text for it).
+    v.faction = std::string();
+    v.serverNumber = LoginSession::serverNumber;
+    if (!LoginSession::serverName.empty()) v.serverName = LoginSession::serverName;
+    return v;
+}
+
 void InstallSdkServices() {
     static auto* service = new SdkService;  // lives to the end of the program, as its slot
     engine::Service<framework::ISdkInterface>::Install(service);
+    static OwnRoleValues role;
+    engine::Service<framework::IRoleReportValues>::Install(&role);
 }
 
 }  // namespace boot

@@ -21,6 +21,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "framework/mvc/Services.h"
 
 namespace framework {
 class LoadParam;
@@ -189,7 +190,16 @@ struct OrderNumbers {
     static inline int32_t callCount = 0;
 };
 
-// Installs the SDK interface's services (ISdkInterface).
+// What the payment and the reports read beyond the data manager's record:
+// the own character's gold (its wallet's first amount), its raw VIP value,
+// its faction record, and the chosen server's number and name (none while
+// no server was chosen). Nothing while the own character's data is missing.
+class OwnRoleValues final : public framework::IRoleReportValues {
+public:
+    std::optional<framework::RoleReportValues> Values() const override;
+};
+
+// Installs the SDK interface's services (ISdkInterface, IRoleReportValues).
 void InstallSdkServices();
 
 }  // namespace boot

@@ -5,11 +5,13 @@
 
 #include "engine/core/Service.h"
 #include "features/guidance/GuideSession.h"
+#include "features/windows/TouchMask.h"
 #include "framework/data/DataManager.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "ui/GameServices.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/PopupServices.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 
@@ -52,6 +54,20 @@ public:
 
 }  // namespace
 
+void GuideSessionView::Start(engine::GameObject* target, int32_t mode, float delay) {
+    // No guide step of this client sets a parent object for the dialogs'
+    // buttons, so the marked button carries no callback of its own.
+    GuideSession::Start(target, nullptr, mode, delay);
+}
+
+bool GuideSessionView::IsCurrent(const std::string& key) const { return GuideSession::IsCurrent(key); }
+
+void GuideSessionView::End() { GuideSession::End(); }
+
+void GuideTouchMask::Place(const std::shared_ptr<TouchRegion>& region, engine::GameObject* target, float delay) {
+    if (region) TouchMask::Instance()->Show(*region, target, delay);
+}
+
 void InstallGuidanceServices() {
     // Before the modules: Module82's own host of the hint is installed only
     // where none is.
@@ -59,6 +75,10 @@ void InstallGuidanceServices() {
     engine::Service<scene::IFeatureEntryHost>::Install(&featureEntryHost);
     static GuideHooks guideHooks;
     engine::Service<ui::IGuideHooks>::Install(&guideHooks);
+    static GuideSessionView session;
+    engine::Service<ui::IGuideSession>::Install(&session);
+    static GuideTouchMask mask;
+    engine::Service<ITouchMask>::Install(&mask);
 }
 
 }  // namespace features

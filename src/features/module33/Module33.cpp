@@ -945,9 +945,15 @@ public:
 };
 }  // namespace
 
+int32_t Module33CountdownThreshold::Threshold() const {
+    return ui::ConfigPath::GetInt(Module33Config::GetTable().get(), n::kModule33CountdownPath);
+}
+
 void InstallModule33Services() {
     static MainScreenHud hud;
     engine::Service<IModule33Hud>::Install(&hud);
+    static Module33CountdownThreshold threshold;
+    engine::Service<ui::IIconCountdownThreshold>::Install(&threshold);
 }
 
 // ================================================================ banner

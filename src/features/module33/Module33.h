@@ -20,6 +20,7 @@
 #include "framework/mvc/Notifications.h"
 #include "scene/state/TextItem.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/widgets/WidgetServices.h"
 #include "ui/window/WindowBase.h"
 
 namespace framework {
@@ -293,7 +294,15 @@ protected:
 void RegisterModule33();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule33Scenes();
-// The main screen's member panel (IModule33Hud).
+// The remaining seconds from which the timed feature's icon cell shows its
+// short count-down: the count-down value of the module's table (0 without it).
+class Module33CountdownThreshold final : public ui::IIconCountdownThreshold {
+public:
+    int32_t Threshold() const override;
+};
+
+// The main screen's member panel (IModule33Hud) and the icon cells'
+// count-down threshold (IIconCountdownThreshold).
 void InstallModule33Services();
 
 }  // namespace features

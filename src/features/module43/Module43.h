@@ -68,15 +68,6 @@ public:
     virtual int64_t NavigationTargetId() const = 0;
 };
 
-// The entity detail window, opened for an entry's owner (mode 2). Fallback:
-// nothing opens and the window stays where it is.
-class IModule43OwnerDetail {
-public:
-    static constexpr const char* kServiceName = "features::IModule43OwnerDetail";
-    virtual ~IModule43OwnerDetail() = default;
-    virtual void Open(int64_t ownerId, int32_t mode) = 0;
-};
-
 class Module43Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = names::kModule43ProxyName;

@@ -9,6 +9,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module43/Module43Names.h"
+#include "features/module79/PlayerViewTarget.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
@@ -473,13 +474,12 @@ void Module43Window::ShowRewards(int32_t key) {
 
 void Module43Window::OnOwnerClick(engine::GameObject*) {
     if (ownerId == 0) return;
-    IModule43OwnerDetail* detail = engine::Service<IModule43OwnerDetail>::Find();
-    if (!detail) {
-        engine::Debug::Log("Module43: no entity detail window for the owner");
-        return;
-    }
     SetParentPosition(kAway, 0, 0);
-    detail->Open(ownerId, 2);
+    // The owner's detail is the player view, about the owner in mode 2.
+    PlayerViewTarget::TargetId = ownerId;
+    PlayerViewTarget::ViewKind = 2;
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule79WindowName, 0, 0, {}});
 }
 
 void Module43Window::RestorePosition() {

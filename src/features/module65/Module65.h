@@ -15,6 +15,8 @@
 
 namespace features {
 
+class IModule65Hud;
+
 inline constexpr const char* kModule65WindowName = names::kModule65WindowName;
 // The map on which a server-time sync refreshes the module's entities.
 inline constexpr int32_t kModule65MapId = names::kModule65MapId;
@@ -35,5 +37,7 @@ void RegisterModule65Scenes();
 // The server-time sync's part, the single windows for the proxy and the
 // list window's ranking views.
 void InstallModule65Services();
+// The heads-up page as the covering windows and popups hide and show it.
+IModule65Hud& Module65HudService();
 
 }  // namespace features

@@ -1,7 +1,8 @@
 // What Module65 installs: its part of the server-time sync, its single
 // windows (the swipe contest and the event panel), the list windows and the
 // map event's overlay for its proxy and window, the list window's ranking
-// views, and its overlay at Module83's second overlay point.
+// views, its overlay at Module83's second overlay point, and its heads-up
+// page's effect model that covering windows and popups hide.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,10 +12,12 @@
 #include "features/module65/Module65.h"
 #include "features/module65/Module65EventPanel.h"
 #include "features/module65/Module65ListWindows.h"
+#include "features/module65/Module65Pages.h"
 #include "features/module65/Module65Records.h"
 #include "features/module65/Module65Swipe.h"
 #include "features/module65/Module65Window.h"
 #include "features/module83/Module83.h"
+#include "features/windows/TextPopup.h"
 #include "features/world/MapOverlay.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0615.h"
@@ -62,6 +65,18 @@ struct ArrivalOverlay final : IModule65ArrivalOverlay {
 
 }  // namespace
 
+namespace {
+// The heads-up page that built itself last, while it exists.
+struct HudPage final : IModule65Hud {
+    void SetVisible(bool visible) override { Module65Hud::SetCurrentVisible(visible); }
+};
+}  // namespace
+
+IModule65Hud& Module65HudService() {
+    static HudPage hud;
+    return hud;
+}
+
 void InstallModule65Services() {
     engine::Service<framework::IServerTimeListener>::Install(&Module65ServerTimeListener());
     static SingleWindows single;
@@ -74,6 +89,7 @@ void InstallModule65Services() {
     static ArrivalOverlay arrivalOverlay;
     if (!engine::Service<IModule65ArrivalOverlay>::Installed())
         engine::Service<IModule65ArrivalOverlay>::Install(&arrivalOverlay);
+    engine::Service<IModule65Hud>::Install(&Module65HudService());
     // The popup list takes the ranking lists while the own flag is set.
     InstallModule65ListServices();
 }

@@ -358,7 +358,11 @@ public:
 
 }  // namespace
 
+bool Module68InfoPopupHost::Module68WindowOpen() const { return static_cast<bool>(Module68Window::Current); }
+
 void InstallModule68Services() {
+    static Module68InfoPopupHost infoPopupHost;
+    engine::Service<scene::IInfoPopupHost>::Install(&infoPopupHost);
     static ArenaWindows windows;
     static MatchResult result;
     if (!engine::Service<IModule68Windows>::Installed()) engine::Service<IModule68Windows>::Install(&windows);

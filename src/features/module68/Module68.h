@@ -18,6 +18,7 @@
 #include "features/module68/Module68Names.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
+#include "scene/services/InfoPopup.h"
 
 namespace framework {
 class IConnection;
@@ -120,7 +121,15 @@ void ShowModule68Panel();
 void RegisterModule68();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule68Scenes();
-// The windows the arena switch closes and opens.
+// Whether Module68's window is open: the scene's information popup then
+// keeps its state notification back.
+class Module68InfoPopupHost final : public scene::IInfoPopupHost {
+public:
+    bool Module68WindowOpen() const override;
+};
+
+// The windows the arena switch closes and opens, and the information
+// popup's host.
 void InstallModule68Services();
 
 }  // namespace features

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
@@ -10,6 +9,7 @@
 #include "framework/mvc/Services.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "uikit/UIAtlasSprite.h"
 
@@ -31,8 +31,9 @@ std::shared_ptr<framework::EventChannel> Channel() {
 HitComboCounter& HitComboCounter::Instance() {
     auto& slot = Slot();
     if (!slot) {
-        auto* host = engine::Service<IHitComboParent>::Find();
-        slot.reset(new HitComboCounter(host ? host->ComboParent() : nullptr));
+        // Under the main screen's third anchor, the top centre one (none
+        // before the main scene placed the anchors).
+        slot.reset(new HitComboCounter(ui::HudScreenAnchors::TopCentreAnchor.get()));
     }
     return *slot;
 }

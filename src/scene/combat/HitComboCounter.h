@@ -17,15 +17,6 @@ class SpriteNumber;
 
 namespace scene {
 
-// The main screen's object the counter stands under (the main-screen
-// controller's third object). Fallback: none (the counter has no parent).
-class IHitComboParent {
-public:
-    static constexpr const char* kServiceName = "scene::IHitComboParent";
-    virtual ~IHitComboParent() = default;
-    virtual engine::GameObject* ComboParent() = 0;
-};
-
 class HitComboCounter {
 public:
     static constexpr const char* kObjectName = "HitCombo";

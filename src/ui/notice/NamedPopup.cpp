@@ -139,7 +139,6 @@ void TimedClosePopup::Close() {
     if (!picturePath.empty()) framework::ResourceLoader::Instance().Release(picturePath);
     RegisteredView::Close();
     if (TheTimedPopup() == this) TheTimedPopup() = nullptr;
-    if (auto* guide = engine::Service<IGuideContinuation>::Get()) guide->ContinueWith(kGuideTextA, kGuideTextB, true);
 }
 
 }  // namespace ui

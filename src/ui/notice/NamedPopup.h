@@ -47,14 +47,6 @@ public:
     static void ResetForTests();
 };
 
-// GuideSession.ContinueWith for the timed popup. Fallback: nothing goes on.
-class IGuideContinuation {
-public:
-    static constexpr const char* kServiceName = "ui::IGuideContinuation";
-    virtual ~IGuideContinuation() = default;
-    virtual void ContinueWith(const std::string& a, const std::string& b, bool flag) = 0;
-};
-
 class TimedClosePopup : public RegisteredView {
 public:
     static constexpr const char* kObjectName = "TimedClosePopup";
@@ -65,8 +57,6 @@ public:
     static constexpr const char* kPictureFolder = "guide";
     static constexpr const char* kPictureName = "guide_picture";
     static constexpr const char* kShowMethod = "ShowCloseButton";
-    static constexpr const char* kGuideTextA = "timedPopup";
-    static constexpr const char* kGuideTextB = "closed";
     static constexpr int32_t kBodyTextId = 110217;
     static constexpr int32_t kTitleTextId = 110218;
     static constexpr float kCloseDelay = 3.0f;

@@ -1,5 +1,8 @@
 // The hit combo counter on the shared channel's ticks: the count, the pop,
-// the full and draining phases, the wrap at 10000 and the pause.
+// the full and draining phases, the wrap at 10000, the pause, and the
+// main-screen anchor it stands under.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "../SceneTestSupport.h"
@@ -9,6 +12,7 @@
 #include "framework/channels/EventChannel.h"
 #include "scene/combat/HitComboCounter.h"
 #include "ui/RegisterTypes.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "uikit/UIAtlasSprite.h"
 
@@ -79,3 +83,15 @@ TEST_F(HitCombo, PausingStopsTheDrainWhereItIs) {
 }
 
 }  // namespace
+
+TEST_F(HitCombo, TheCounterStandsUnderTheMainScreensTopCentreAnchor) {
+    // The main scene places its six anchors before the first hit; the
+    // counter is made under the third, the top centre one.
+    std::vector<engine::Handle<engine::GameObject>> anchors;
+    for (const char* name : {"tl", "tr", "tc", "bl", "br", "bc"}) anchors.push_back(engine::GameObject::Create(name));
+    ui::HudScreenAnchors::Place(anchors[0].get(), anchors[1].get(), anchors[2].get(), anchors[3].get(),
+                                anchors[4].get(), anchors[5].get());
+    ASSERT_TRUE(Counter().Root()->transform()->parent());
+    EXPECT_EQ(Counter().Root()->transform()->parent()->gameObject(), anchors[2].get());
+    ui::HudScreenAnchors::Reset();
+}
