@@ -384,7 +384,8 @@ class LostGameConnection : public LoginFrontEnd, public ::testing::WithParamInte
 TEST_P(LostGameConnection, IsOneLogLineAndTheBoxThatLeadsBackToTheLogin) {
     const LostCase& c = GetParam();
     int loginLoads = 0;
-    engine::SceneManager::RegisterScene(framework::kLoginSceneName, [&] { ++loginLoads; }, "the login scene");
+    engine::SceneManager::RegisterScene(
+        framework::kLoginSceneName, [&] { ++loginLoads; }, "the login scene");
     engine::test::LogCapture log;
     StartServer(c.script);
     if (c.step == LostCase::SignIn) {

@@ -38,6 +38,7 @@
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/window/ComponentRegistry.h"
@@ -99,6 +100,9 @@ protected:
         ui::GameGlobals::CoverWidth = 1136 + 100;
         ui::GameGlobals::CoverHeight = 640 + 100;
         ui::WindowManager::depth = 15;
+        // No feature badges configured: the windows' shortcut bars show none.
+        ui::FeatureBadgeState::WindowNames.emplace();
+        ui::FeatureBadgeState::States.emplace();
         engine::Display::SetRasterEnabled(true);
         backendtest::UseBackend(GetParam());
         framework::MessageHub::Clear();
@@ -119,6 +123,7 @@ protected:
         framework::EventChannels::ClearAll();
         ui::ComponentRegistry::ResetInstance();
         ui::WindowManager::ResetForTests();
+        ui::FeatureBadgeState::ResetForTests();
         ui::UIRoots::Reset();
         ui::UIAssets::Clear();
         engine::test::Shutdown();
