@@ -48,8 +48,8 @@ for step in 'client: native side started' \
             'login: role created' \
             'login: entering the game' \
             'client: loading screen' \
-            'main screen: shown' \
             'start-up: entered the game' \
+            'main screen: shown' \
             'main scene: entered map 1001' \
             'connection [A-Za-z]+: message 10400703 answered with code -1003: 拒绝访问' \
             'talk: opening the talk window for 3001' \
@@ -89,7 +89,7 @@ for step in 'client: checking the resource version' \
             'version check: channel mapping read \([0-9]+ bytes\), resource folder ""' \
             'version check: no start-up bundles on this platform; handing over' \
             'client: version check done; starting the resource update' \
-            'UI assets: the box atlas devskin loaded from http://127\.0\.0\.1:[0-9]+/res/ui/devskin\.iphone\.assetbundle' \
+            'resource updater: the box atlas devskin loaded from http://127\.0\.0\.1:[0-9]+/res/ui/devskin\.iphone\.assetbundle' \
             'client: loading the shared UI assets' \
             'UI assets: the font and 4 of 4 atlases are in place \([0-9]+ bundle requests\)'; do
   n=$(grep -cE -- "$step" "$work/err.log")
