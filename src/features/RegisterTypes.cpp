@@ -12,6 +12,7 @@
 #include "features/models/CharacterShowcase.h"
 #include "features/models/ModelSwapReveal.h"
 #include "features/module62/Module62Names.h"
+#include "features/module82/Module82LatencyView.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubChoiceDialog.h"
@@ -45,6 +46,7 @@ void RegisterTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    RegisterModule82LatencyViewType();
     engine::Class<TextPopup>(names::kTextPopupName).Base<ui::WindowBase>();
     engine::Class<TouchMask>(names::kTouchMaskObjectName)
         .Base<engine::MonoBehaviour>()

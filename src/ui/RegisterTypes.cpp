@@ -7,7 +7,6 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/TypedLists.h"
-#include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/overlays/LoadingProgressBar.h"
@@ -146,9 +145,6 @@ void RegisterTypes() {
     engine::Class<FramedWindowView>("FramedWindowView").Base<RegisteredView>();
     engine::Class<TwoStateToggle>("TwoStateToggle").Base<engine::MonoBehaviour>();
     engine::Class<BadgeBehaviour>("BadgeBehaviour").Base<UIBehaviourBase>();
-    engine::Class<Module82LatencyView>("Module82LatencyView")
-        .Method(Module82LatencyView::kRefreshMethod, &Module82LatencyView::RefreshLabel)
-        .Method(Module82LatencyView::kSendMethod, &Module82LatencyView::SendHeartbeat);
     engine::Class<LoadingOverlay>("LoadingOverlay")
         .Method("OnMinimumTime", &LoadingOverlay::OnMinimumTime)
         .Method("Hide", &LoadingOverlay::Hide)

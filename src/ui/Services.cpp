@@ -7,7 +7,6 @@
 #include "ui/GameServices.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/hud/Module82LatencyView.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
@@ -77,14 +76,6 @@ public:
     bool CoverShown() const override { return WindowManager::backdropShown; }
 };
 
-// The clock reply reaches the heartbeat readout while one is on screen.
-class Heartbeat final : public framework::IHeartbeatMonitor {
-public:
-    void OnHeartbeatReply() override {
-        if (Module82LatencyView* view = Module82LatencyView::Instance()) view->OnHeartbeatReply();
-    }
-};
-
 // The switches the game globals own: the code dialog's window switch (the
 // switch message's field 6) and the open features. The rest belong to the
 // feature code, whose implementation of the interface takes this one's
@@ -138,7 +129,6 @@ void InstallServices() {
     static ViewRegistry viewRegistry;
     static Backdrop backdrop;
     static ConfirmDialogService confirmDialog;
-    static Heartbeat heartbeat;
     static FeatureSwitches switches;
     static Loading loading;
     static GlobalsReset globalsReset;
@@ -150,7 +140,6 @@ void InstallServices() {
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
     engine::Service<framework::IScreenCover>::Install(&backdrop);
     engine::Service<framework::IConfirmDialog>::Install(&confirmDialog);
-    engine::Service<framework::IHeartbeatMonitor>::Install(&heartbeat);
     engine::Service<framework::IFeatureSwitches>::Install(&switches);
     engine::Service<framework::ILoadingOverlay>::Install(&loading);
     engine::Service<framework::IGameGlobalsReset>::Install(&globalsReset);

@@ -23,6 +23,7 @@
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82LatencyView.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Tracker.h"
@@ -270,6 +271,7 @@ void OpenTextEntryWindow(const std::string& kind, int32_t id, const std::string&
 }
 
 void InstallModule82Services() {
+    InstallModule82LatencyServices();
     static HudSceneHost host;
     static HudMapHooks mapHooks;
     static HudLayout layout;

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
+#include "features/module82/Module82LatencyView.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"
@@ -24,7 +25,6 @@
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/Services.h"
-#include "ui/hud/Module82LatencyView.h"
 #include "uikit/text/UILabel.h"
 
 #ifndef DEVSERVER_PATH
@@ -32,7 +32,7 @@
 #endif
 
 using namespace framework;
-using ui::Module82LatencyView;
+using features::Module82LatencyView;
 
 namespace {
 
@@ -59,6 +59,8 @@ protected:
         engine::test::Reset();
         ui::RegisterTypes();
         ui::InstallServices();
+        features::RegisterModule82LatencyViewType();
+        features::InstallModule82LatencyServices();
         // The test's message box state in place of the real box's.
         engine::Service<ui::IMessageBoxState>::Install(&box);
         MessageHub::Clear();

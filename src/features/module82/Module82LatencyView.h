@@ -20,7 +20,7 @@ namespace uikit {
 class UILabel;
 }
 
-namespace ui {
+namespace features {
 
 class Module82LatencyView : public engine::MonoBehaviour {
 public:
@@ -66,4 +66,9 @@ protected:
     void OnDestroy() override;
 };
 
-}  // namespace ui
+// The readout's class by name, with its two timed methods.
+void RegisterModule82LatencyViewType();
+// The clock reply's path to the readout on screen (framework::IHeartbeatMonitor).
+void InstallModule82LatencyServices();
+
+}  // namespace features

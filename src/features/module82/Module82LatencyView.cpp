@@ -1,10 +1,11 @@
-#include "ui/hud/Module82LatencyView.h"
+#include "features/module82/Module82LatencyView.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/mvc/Services.h"
@@ -13,7 +14,10 @@
 #include "ui/UIFactory.h"
 #include "uikit/text/UILabel.h"
 
-namespace ui {
+namespace features {
+
+using ui::IMessageBoxState;
+using ui::UIFactory;
 
 namespace {
 
@@ -99,4 +103,27 @@ void Module82LatencyView::SetShown(bool shown) {
     transform()->SetLocalPosition(shown ? home : home - engine::Vector3(300, 300, 300));
 }
 
-}  // namespace ui
+namespace {
+
+// The clock reply reaches the readout while one is on screen.
+class Heartbeat final : public framework::IHeartbeatMonitor {
+public:
+    void OnHeartbeatReply() override {
+        if (Module82LatencyView* view = Module82LatencyView::Instance()) view->OnHeartbeatReply();
+    }
+};
+
+}  // namespace
+
+void RegisterModule82LatencyViewType() {
+    engine::Class<Module82LatencyView>("Module82LatencyView")
+        .Method(Module82LatencyView::kRefreshMethod, &Module82LatencyView::RefreshLabel)
+        .Method(Module82LatencyView::kSendMethod, &Module82LatencyView::SendHeartbeat);
+}
+
+void InstallModule82LatencyServices() {
+    static Heartbeat heartbeat;
+    engine::Service<framework::IHeartbeatMonitor>::Install(&heartbeat);
+}
+
+}  // namespace features

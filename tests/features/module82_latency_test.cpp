@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "features/module82/Module82LatencyView.h"
 #include "framework/mvc/Services.h"
 #include "ui/RegisterTypes.h"
-#include "ui/hud/Module82LatencyView.h"
 #include "uikit/text/UILabel.h"
 
-using ui::Module82LatencyView;
+using features::Module82LatencyView;
 
 namespace {
 
@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
+        features::RegisterModule82LatencyViewType();
         framework::SceneContext::ServerTime = 0;
         object = engine::GameObject::Create("Hud");
         object->transform()->SetLocalPosition(engine::Vector3(10, 20, 0));
