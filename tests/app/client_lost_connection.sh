@@ -17,7 +17,7 @@ fail() { echo "$1"; echo "--- game server:"; cat "$work/game.log"; echo "--- cli
 case "$case" in
   role-creation-closed) actions='on message 4\n  close' want_box='网络异常，与服务器的连接已断开' ;;
   role-creation-reset) actions='on message 4\n  reset' want_box='连接服务器失败，请检查网络后重试' ;;
-  loading-reset) actions='on message 10600103 2\n  session\n  send 10600103 0\n  wait 300\n  reset'
+  loading-reset) actions='on message 10600103 2\n  session\n  send 10600103 0\n  wait 30\n  reset'
                  want_box='连接服务器失败，请检查网络后重试' ;;
   *) echo "client_lost_connection.sh: unknown case '$case'"; exit 2 ;;
 esac
