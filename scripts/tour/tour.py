@@ -35,9 +35,9 @@ import sys
 # frames a second, where the shipped script has shown it).
 MAIN_STEPS = [
     ("sign-in", "the quick-login screen of the account service", 19),
-    ("server-list", "the server selection window, after the guest sign-in", 140),
-    ("role-creation", "the role creation screen, for an account without a role", 230),
-    ("loading", "the loading screen on the way into the main scene", 400),
+    ("server-list", "the server selection window, after the guest sign-in", 430),
+    ("role-creation", "the role creation screen, for an account without a role", 500),
+    ("loading", "the loading screen on the way into the main scene", 514),
     ("main-scene", "the main scene on the development map, with the main screen", 700),
     ("talk", "the talk window of the village head, opened by the quest list's row", 900),
 ]
