@@ -64,7 +64,6 @@ void BuildInstanceScene() {
     framework::DataManager::Instance().LocalPlayer = own;
     features::InstanceTable::ResetForTests();
     // The list's entry cells ask for their bundle.
-    FeatureSceneTicker::tickLoader = true;
     Open(ui::shortcut::kHostP52);
     FeatureSceneTicker::reply = [] {
         auto m = std::make_shared<net::Msg0478>();

@@ -28,7 +28,6 @@ void BuildModelViewerScene() {
     player->Field6 = 1;
     framework::DataManager::Instance().LocalPlayer = player;
     Prepare({"item"});
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModelViewerWindowName);
     FeatureSceneTicker::reply = [] {
         features::ModelViewerEntries list;

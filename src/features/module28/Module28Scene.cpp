@@ -46,7 +46,6 @@ void PrepareModule28Scene(const std::vector<std::string>& tables) {
     scenes::UseDevBundles();
     scenes::Prepare(tables);
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
-    FeatureSceneTicker::tickLoader = true;
 }
 
 void BuildModule28Scene() {

@@ -46,7 +46,6 @@ void BuildModule32Scene() {
     scenes::UseDevBundles();
     scenes::Prepare({});
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule32WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module32Note::ListPage, Module32SamplePage()); };
 }

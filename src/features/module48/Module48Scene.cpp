@@ -16,7 +16,6 @@ using scenes::UseDevBundles;
 void BuildModule48Scene() {
     UseDevBundles();
     Prepare({n::kModule48Table, "item"});
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule48Table);
     FeatureSceneTicker::reply = [] {
         features::Module48ResultBody body;

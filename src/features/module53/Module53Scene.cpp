@@ -91,7 +91,6 @@ void SendModule53SampleRows() {
 void BuildModule53Scene() {
     UseDevBundles();
     Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4]});
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule53WindowName);
     FeatureSceneTicker::reply = [] {
         SendModule53SampleRows();
@@ -119,7 +118,6 @@ void SendModule53UpgradeDetail() {
 void BuildModule53UpgradeScene() {
     UseDevBundles();
     Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4], "item"});
-    FeatureSceneTicker::tickLoader = true;
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     Open(n::kModule53WindowName);
     FeatureSceneTicker::reply = [] {

@@ -11,7 +11,6 @@ namespace features {
 namespace {
 
 namespace n = features::names;
-using scenes::FeatureSceneTicker;
 using scenes::Open;
 using scenes::Prepare;
 
@@ -44,7 +43,6 @@ void BuildModule56Scene() {
         if (auto item =
                 features::ItemCatalog::Instance().WrapItem(std::make_shared<features::ItemGroupEntry>(12, 0, id, 2, 0)))
             D::Rewards->push_back(item);
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule56WindowName);
 }
 

@@ -21,7 +21,6 @@ using scenes::UseDevBundles;
 void BuildModule71Scene() {
     UseDevBundles();
     Prepare({});
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule71WindowName);
     FeatureSceneTicker::reply = [] {
         auto info = std::make_shared<net::Msg0716>();

@@ -21,7 +21,6 @@ using scenes::UseDevBundles;
 void BuildModule74Scene() {
     UseDevBundles();
     Prepare({});
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule74WindowName);
     FeatureSceneTicker::reply = [] {
         auto m = std::make_shared<net::Msg0686>();

@@ -12,7 +12,6 @@ namespace features {
 namespace {
 
 namespace n = features::names;
-using scenes::FeatureSceneTicker;
 using scenes::Open;
 using scenes::Prepare;
 using scenes::UseDevBundles;
@@ -22,7 +21,6 @@ using scenes::UseDevBundles;
 void BuildModule78Scene() {
     UseDevBundles();
     Prepare({});
-    FeatureSceneTicker::tickLoader = true;
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->ExtraText = "云天行";
     own->Level = 1234;

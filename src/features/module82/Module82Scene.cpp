@@ -107,7 +107,6 @@ private:
 void BuildHubMapScene() {
     UseDevBundles();
     Prepare({n::kHubCountdownTable, n::kHubMapTable, n::kHubTargetTable});
-    FeatureSceneTicker::tickLoader = true;
     FeatureSceneTicker::tickSeconds = true;
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->MapId = 20210;

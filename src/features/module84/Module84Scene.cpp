@@ -22,7 +22,6 @@ using scenes::UseDevBundles;
 void BuildModule84Scene() {
     UseDevBundles();
     Prepare({n::kModule84TableName});
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule84WindowName);
     FeatureSceneTicker::reply = [] {
         auto info = std::make_shared<net::Msg0904>();

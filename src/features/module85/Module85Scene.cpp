@@ -24,7 +24,6 @@ using scenes::UseDevBundles;
 void BuildModule85Scene() {
     UseDevBundles();
     Prepare({n::kModule85TableName});
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule85WindowName);
     FeatureSceneTicker::reply = [] {
         framework::Send(features::Module85Note::ProgressChanged, features::Module85Progress{5, 0, 600000001, 0});
@@ -36,7 +35,6 @@ void BuildModule85Scene() {
 void BuildModule85ModelsScene() {
     UseDevBundles();
     Prepare({n::kModule85TableName});
-    FeatureSceneTicker::tickLoader = true;
     Open(n::kModule85ModelWindowName);
     FeatureSceneTicker::reply = [] {
         auto list = std::make_shared<net::Msg0838>();

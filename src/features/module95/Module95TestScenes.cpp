@@ -34,7 +34,6 @@ void BuildModule95Scene() {
     player->Field6 = 2;
     framework::DataManager::Instance().LocalPlayer = player;
     Prepare({"item", n::kModule95LevelTable});
-    FeatureSceneTicker::tickLoader = true;
     features::Module96State::Active = true;
     Open(n::kModule95WindowName);
     FeatureSceneTicker::reply = [] {

@@ -27,7 +27,9 @@ namespace features::scenes {
 
 void FeatureSceneTicker::Update() {
     framework::EventChannels::TickFrame();
-    if (tickLoader) framework::ResourceLoader::Instance().Tick();
+    // The resource loader runs each frame, as the start-up behaviour runs it
+    // in the game: the windows' pictures and icons arrive through it.
+    framework::ResourceLoader::Instance().Tick();
     if (tickSeconds && frames_ % 20 == 0) framework::SecondTicker::Check();
     if (++frames_ == 3 && reply) reply();
 }

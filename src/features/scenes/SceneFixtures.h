@@ -29,9 +29,6 @@ namespace features::scenes {
 class FeatureSceneTicker : public engine::MonoBehaviour {
 public:
     static inline std::function<void()> reply;
-    // The resource loader runs each frame, as the start-up behaviour runs it
-    // in the game: the windows' pictures and icons arrive through it.
-    static inline bool tickLoader = true;
     // Scenes with once-a-second countdowns check the clock every 20 frames,
     // as the main scene does.
     static inline bool tickSeconds = false;
