@@ -6,7 +6,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config ccache
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool libsqlite3-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev libasio-dev
