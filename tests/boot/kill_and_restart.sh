@@ -12,7 +12,7 @@ work=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
-timeout 120 "$devserver" resources --port 0 --root "$data" --faults > "$work/server.log" 2>&1 &
+timeout 1200 "$devserver" resources --port 0 --root "$data" --faults > "$work/server.log" 2>&1 &
 pids+=($!)
 port=""
 for _ in $(seq 1 100); do

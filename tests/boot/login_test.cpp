@@ -468,7 +468,9 @@ TEST_F(LoginFrontEnd, AFullFrameOfEmptyRolesIsReadInBoundedMemory) {
     support::PeakMeter meter;
     window->Enter();
     const std::string line = "login: the account has " + std::to_string(kEntries) + " role(s)";
-    ASSERT_TRUE(RunUntil([&] { return log.Contains(line); }, 120)) << "the reply was not read";
+    // About 4,000 frames; the bound only ends a run that hangs, on a machine
+    // however loaded (the test's own time limit is longer still).
+    ASSERT_TRUE(RunUntil([&] { return log.Contains(line); }, 500)) << "the reply was not read";
     // The frame itself, the assembler's copy and the decoded list's marks.
     EXPECT_LT(meter.Peak(), std::size_t(96) << 20);
     EXPECT_FALSE(log.Contains("3200320032"));

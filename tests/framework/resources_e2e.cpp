@@ -9,7 +9,6 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -24,6 +23,7 @@
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "resources_server.h"
+#include "../support/AllocationMeter.h"
 
 using framework::AssetPaths;
 using framework::ConfigTables;
@@ -266,14 +266,11 @@ TEST_F(DevResources, ASlowFileArrivesWithProgress) {
     EXPECT_NO_THROW(ConfigTables::Decompress(*r.param->bytes));
 }
 
-// Peak resident memory of this program so far, in bytes.
-int64_t PeakResidentBytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return int64_t(u.ru_maxrss) * 1024;
-}
-
+// What the loader (and the in-process server) allocate, not the process's
+// resident size, which other tests of this program and the sanitizers'
+// own memory change.
 TEST_F(DevResources, AHostileServerCannotMakeTheLoaderHoldGigabytes) {
+    support::PeakMeter meter;
     LoadRequest::Timeout = 1000000;
     struct Case {
         framework::LoadKind kind;
@@ -308,7 +305,7 @@ TEST_F(DevResources, AHostileServerCannotMakeTheLoaderHoldGigabytes) {
                                               {}, three[size_t(i)].Failed());
     Frames([&] { return three[0].Over() && three[1].Over() && three[2].Over(); });
     for (const Result& r : three) EXPECT_TRUE(r.failed);
-    EXPECT_LT(PeakResidentBytes(), int64_t(512) << 20);
+    EXPECT_LT(meter.Peak(), std::size_t(512) << 20);
 }
 
 }  // namespace
