@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/AllocationMeter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -23,7 +24,6 @@
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "resources_server.h"
-#include "../support/AllocationMeter.h"
 
 using framework::AssetPaths;
 using framework::ConfigTables;
