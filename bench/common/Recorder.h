@@ -1,10 +1,21 @@
 // The console reporters of the benchmark programs. Console colours its table
 // only on a terminal: piped or redirected, every line is plain text. Recorder
 // also keeps each benchmark's real time per iteration, in nanoseconds
-// whatever unit the benchmark displays, so that a program can print its
-// "ratio WHAT VALUE" lines after the run.
+// whatever unit the benchmark displays, for every round of the run, so that
+// a program can print its "ratio WHAT VALUE" lines after the run.
+//
+// Rounds: RunRounds runs every registered benchmark several times in turn,
+// so that ours and its reference take turns through the whole run instead
+// of each being measured once, minutes apart, under whatever else the
+// machine was doing then. Time() is a benchmark's median over the rounds;
+// Ratio() the median of the rounds' own ratios, which is what a change of
+// load between the rounds disturbs least.
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,15 +30,86 @@ public:
     Console() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 };
 
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 class Recorder : public Console {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nanos[r.benchmark_name()] = r.real_accumulated_time * 1e9 / double(r.iterations);
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+                const std::string name = r.benchmark_name();
+                auto& s = series[name];
+                s.resize(size_t(round_), 0.0);
+                s.push_back(r.real_accumulated_time * 1e9 / double(r.iterations));
+                nanos[name] = Median(Measured(s));
+            }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> nanos;
+    // The median time of a benchmark over the rounds; 0 when it did not run.
+    double Time(const std::string& name) const {
+        auto it = nanos.find(name);
+        return it == nanos.end() ? 0.0 : it->second;
+    }
+    // The median over the rounds of ours / reference; 0 when either is missing.
+    double Ratio(const std::string& ours, const std::string& reference) const {
+        auto a = series.find(ours), b = series.find(reference);
+        if (a == series.end() || b == series.end()) return 0.0;
+        std::vector<double> ratios;
+        for (size_t i = 0; i < a->second.size() && i < b->second.size(); ++i)
+            if (a->second[i] > 0 && b->second[i] > 0) ratios.push_back(a->second[i] / b->second[i]);
+        return Median(ratios);
+    }
+    void StartRound(int round) { round_ = round; }
+
+    std::map<std::string, double> nanos;                // the median over the rounds
+    std::map<std::string, std::vector<double>> series;  // a time per round (0: not run in that round)
+
+private:
+    static std::vector<double> Measured(const std::vector<double>& s) {
+        std::vector<double> out;
+        for (double v : s)
+            if (v > 0) out.push_back(v);
+        return out;
+    }
+    int round_ = 0;
 };
+
+// Takes "--rounds=N" (1..100; 5 when not given) out of the arguments; a bad
+// value is a one-line error and exit status 2.
+inline int TakeRounds(int& argc, char** argv) {
+    int rounds = 5;
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[i] + 9, &end, 10);
+            if (!*(argv[i] + 9) || *end || n < 1 || n > 100) {
+                std::fprintf(stderr, "%s: --rounds needs a number from 1 to 100, not '%s'\n", argv[0], argv[i] + 9);
+                std::exit(2);
+            }
+            rounds = int(n);
+        } else {
+            argv[out++] = argv[i];
+        }
+    }
+    argc = out;
+    argv[argc] = nullptr;
+    return rounds;
+}
+
+// Runs every registered benchmark `rounds` times in turn.
+inline void RunRounds(Recorder& recorder, int rounds) {
+    for (int k = 0; k < rounds; ++k) {
+        std::printf("round %d of %d\n", k + 1, rounds);
+        std::fflush(stdout);
+        recorder.StartRound(k);
+        benchmark::RunSpecifiedBenchmarks(&recorder);
+    }
+}
 
 }  // namespace benchsupport

@@ -359,6 +359,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = benchsupport::TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     // Quiet: the failure paths are not exercised here.
@@ -378,20 +379,16 @@ int main(int argc, char** argv) {
     std::printf("pump stream: %.1f bytes a packet, %.0f packets a read\n", double(ps.bytes.size()) / double(ps.packets),
                 double(kRead) * double(ps.packets) / double(ps.bytes.size()));
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto time = [&](const std::string& name) {
-        auto it = recorder.nanos.find(name);
-        return it == recorder.nanos.end() ? 0.0 : it->second;
-    };
+    benchsupport::RunRounds(recorder, rounds);
+    auto time = [&](const std::string& name) { return recorder.Time(name); };
     if (double ns = time("receive_pipeline/ours"); ns > 0)
         std::printf("packets per second through framing, assembly and dispatch: %.0f\n", double(st.packets) * 1e9 / ns);
     if (double ns = time("pump_frame/ours"); ns > 0)
         std::printf("one frame's pump (4096-byte read, 30 packets): %.2f us, %.4f of a 30 fps frame\n", ns / 1e3,
                     ns / (1e9 / 30.0));
     for (const char* what : {"receive_pipeline", "encode_frames", "large_packet", "pump_frame"}) {
-        double ours = time(std::string(what) + "/ours");
-        double ref = time(std::string(what) + "/reference");
-        if (ours > 0 && ref > 0) std::printf("ratio %s %.3f\n", what, ours / ref);
+        const double ratio = recorder.Ratio(std::string(what) + "/ours", std::string(what) + "/reference");
+        if (ratio > 0) std::printf("ratio %s %.3f\n", what, ratio);
     }
     benchmark::Shutdown();
     return 0;

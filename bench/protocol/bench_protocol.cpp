@@ -205,30 +205,12 @@ void ReadOurs(benchmark::State& state, size_t i) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.bytes.size()));
 }
 
-// Keeps the time per operation of every run for the ratio lines.
-class Recorder : public benchsupport::Console {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // One figure per benchmark: the median when repetitions are asked
-        // for, else the single run.
-        for (const Run& r : runs) {
-            std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                nanos[name] = r.GetAdjustedRealTime();
-                medians.insert(name);
-            } else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medians.count(name)) {
-                nanos[name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanos;
-    std::set<std::string> medians;
-};
+using benchsupport::Recorder;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = benchsupport::TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const char* names[] = {"Msg0005", "Msg1014", "list1000", "nested"};
@@ -244,15 +226,12 @@ int main(int argc, char** argv) {
     }
     for (const Payload& p : Payloads()) std::printf("payload %s: %zu bytes\n", p.name.c_str(), p.bytes.size());
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchsupport::RunRounds(recorder, rounds);
     for (const char* op : {"encode", "decode", "read"}) {
         for (const char* n : names) {
             std::string what = std::string(op) + "_" + n;
-            auto ours = recorder.nanos.find(what + "/ours");
-            auto ref = recorder.nanos.find(what + "/reference");
-            if (ours != recorder.nanos.end() && ref != recorder.nanos.end() && ref->second > 0) {
-                std::printf("ratio %s %.3f\n", what.c_str(), ours->second / ref->second);
-            }
+            if (double r = recorder.Ratio(what + "/ours", what + "/reference"); r > 0)
+                std::printf("ratio %s %.3f\n", what.c_str(), r);
         }
     }
     benchmark::Shutdown();

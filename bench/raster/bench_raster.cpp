@@ -214,6 +214,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = benchsupport::TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
@@ -229,11 +230,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raster_ui/sse2", OneThreadSse2<DrawUi>);
     benchmark::RegisterBenchmark("raster_fill/reference", MemsetReference);
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto time = [&](const std::string& name) {
-        auto it = recorder.nanos.find(name);
-        return it == recorder.nanos.end() ? 0.0 : it->second;
-    };
+    benchsupport::RunRounds(recorder, rounds);
+    auto time = [&](const std::string& name) { return recorder.Time(name); };
     const double pixels = double(kW) * kH;
     std::printf("raster threads: %d, instruction set %s\n", raster::threadCount(), raster::SimdName(raster::simd()));
     for (const char* what :
@@ -246,13 +244,12 @@ int main(int argc, char** argv) {
         if (double ns = time(what); ns > 0)
             std::printf("%s: %.2f ms per frame (%.1f Mpixel of sprites, %.1f Mpixel/s)\n", what, ns / 1e6,
                         double(Ui().pixels) / 1e6, double(Ui().pixels) * 1e3 / ns);
-    double ref = time("raster_fill/reference");
-    if (double ui = time("raster_ui/ours"); ui > 0 && ref > 0) std::printf("ratio raster_ui %.3f\n", ui / ref);
-    double ours = time("raster_fill/ours");
-    if (ours > 0 && ref > 0) std::printf("ratio raster_fill %.3f\n", ours / ref);
-    if (double one = time("raster_fill/one_thread"); one > 0 && ref > 0)
-        std::printf("ratio raster_fill_one_thread %.3f\n", one / ref);
-    if (ours > 0 && ref > 0) std::printf("ratio raster_fill_all_cores %.3f\n", ours / ref);
+    auto against = [&](const char* what) { return recorder.Ratio(what, "raster_fill/reference"); };
+    if (double r = against("raster_ui/ours"); r > 0) std::printf("ratio raster_ui %.3f\n", r);
+    const double fill = against("raster_fill/ours");
+    if (fill > 0) std::printf("ratio raster_fill %.3f\n", fill);
+    if (double r = against("raster_fill/one_thread"); r > 0) std::printf("ratio raster_fill_one_thread %.3f\n", r);
+    if (fill > 0) std::printf("ratio raster_fill_all_cores %.3f\n", fill);
     benchmark::Shutdown();
     return 0;
 }

@@ -262,6 +262,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = benchsupport::TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
@@ -274,11 +275,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("anim_update/matmul", MatmulReference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("players_frame/gl", PlayersFrameGL)->Unit(benchmark::kMillisecond);
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto time = [&](const std::string& name) {
-        auto it = recorder.nanos.find(name);
-        return it == recorder.nanos.end() ? 0.0 : it->second;
-    };
+    benchsupport::RunRounds(recorder, rounds);
+    auto time = [&](const std::string& name) { return recorder.Time(name); };
     int alive = 0;
     for (const auto& p : S().particles) alive += p->particleCount();
     std::printf("scene: %d characters (%d posed transforms), %d particle systems with %d particles\n", kCharacters,
@@ -289,7 +287,8 @@ int main(int argc, char** argv) {
     if (anim > 0 && matmul > 0)
         std::printf("anim_update: %.1f us, %d matrix products %.1f us\n", anim / 1e3, S().transforms, matmul / 1e3);
     if (frame > 0) std::printf("ratio frame_vs_budget %.3f\n", frame / kBudgetNs);
-    if (anim > 0 && matmul > 0) std::printf("ratio anim_vs_matmul %.3f\n", anim / matmul);
+    if (double r = recorder.Ratio("anim_update/ours", "anim_update/matmul"); r > 0)
+        std::printf("ratio anim_vs_matmul %.3f\n", r);
     const double players = time("players_frame/gl");
     if (players > 0) {
         std::printf("players_frame/gl: %d players (%d seated), %.2f ms of the 33.3 ms frame budget\n", kPlayers,

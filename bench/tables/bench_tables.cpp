@@ -96,6 +96,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = benchsupport::TakeRounds(argc, argv);
     std::filesystem::path table;
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -127,10 +128,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("decode_table/ours", DecodeOurs);
     benchmark::RegisterBenchmark("decode_table/reference", DecodeReference);
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    const double ours = recorder.nanos["decode_table/ours"];
-    const double ref = recorder.nanos["decode_table/reference"];
-    if (ours > 0 && ref > 0) std::printf("ratio decode_table %.3f\n", ours / ref);
+    benchsupport::RunRounds(recorder, rounds);
+    if (double r = recorder.Ratio("decode_table/ours", "decode_table/reference"); r > 0)
+        std::printf("ratio decode_table %.3f\n", r);
     benchmark::Shutdown();
     return 0;
 }

@@ -204,6 +204,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = benchsupport::TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
@@ -216,11 +217,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("glyphs/layout", GlyphsLayout)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("glyphs/freetype_advance", GlyphsFreeType)->Unit(benchmark::kMicrosecond);
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto time = [&](const std::string& name) {
-        auto it = recorder.nanos.find(name);
-        return it == recorder.nanos.end() ? 0.0 : it->second;
-    };
+    benchsupport::RunRounds(recorder, rounds);
+    auto time = [&](const std::string& name) { return recorder.Time(name); };
     const double chars = double(G().plain.size());
     std::printf("screen: %d labels, %.0f characters, font %s\n", kLabels, chars,
                 Chat().font ? Chat().font->fontNames()[0].c_str() : "-");
@@ -233,7 +231,8 @@ int main(int argc, char** argv) {
         std::printf("ratio text_frame_relayout_vs_budget %.3f\n", ns / kBudgetNs);
     if (double ns = time("text_frame/steady"); ns > 0)
         std::printf("ratio text_frame_steady_vs_budget %.3f\n", ns / kBudgetNs);
-    if (layout > 0 && ft > 0) std::printf("ratio glyph_layout_vs_freetype_advance %.3f\n", layout / ft);
+    if (double r = recorder.Ratio("glyphs/layout", "glyphs/freetype_advance"); r > 0)
+        std::printf("ratio glyph_layout_vs_freetype_advance %.3f\n", r);
     Engine::Reset();
     benchmark::Shutdown();
     return 0;

@@ -77,6 +77,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = benchsupport::TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     engine::Debug::SetEcho(false);
@@ -92,12 +93,14 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
     }
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto time = [&](const std::string& prefix, int n) {
+    benchsupport::RunRounds(recorder, rounds);
+    // The full name of a run ("tween_moves/ours/1000/iterations:300").
+    auto named = [&](const std::string& prefix, int n) {
         for (const auto& [name, ns] : recorder.nanos)
-            if (name.rfind(prefix + std::to_string(n), 0) == 0) return ns;
-        return 0.0;
+            if (name.rfind(prefix + std::to_string(n), 0) == 0) return name;
+        return std::string();
     };
+    auto time = [&](const std::string& prefix, int n) { return recorder.Time(named(prefix, n)); };
     for (int n : counts) {
         const double frame = time("tween_moves/ours/", n), floor = time("tween_moves/reference/", n);
         if (frame <= 0 || floor <= 0) continue;
@@ -108,7 +111,8 @@ int main(int argc, char** argv) {
         const double frame = time("tween_moves/ours/", n), floor = time("tween_moves/reference/", n);
         if (frame <= 0 || floor <= 0) continue;
         std::printf("ratio tween_frame_budget_%d %.4f\n", n, frame / kBudgetNs);
-        std::printf("ratio tween_per_move_%d %.1f\n", n, frame / floor);
+        std::printf("ratio tween_per_move_%d %.1f\n", n,
+                    recorder.Ratio(named("tween_moves/ours/", n), named("tween_moves/reference/", n)));
     }
     benchmark::Shutdown();
     return 0;

@@ -338,6 +338,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = benchsupport::TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
@@ -353,11 +354,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raster_fill/ours", FillOurs);
     benchmark::RegisterBenchmark("raster_fill/reference", FillReference);
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto time = [&](const std::string& name) {
-        auto it = recorder.nanos.find(name);
-        return it == recorder.nanos.end() ? 0.0 : it->second;
-    };
+    benchsupport::RunRounds(recorder, rounds);
+    auto time = [&](const std::string& name) { return recorder.Time(name); };
     std::printf("scene: %zu sprites in %zu panels, %d draw calls, %d vertices\n", Ui().sprites.size(),
                 Ui().panels.size(), Ui().drawCalls, Ui().vertices);
     for (const char* what : {"ui_frame/steady", "ui_frame/changed", "ui_frame_raster/steady", "ui_frame_raster/changed",
@@ -386,10 +384,11 @@ int main(int argc, char** argv) {
     for (const auto& f : frames)
         if (double ns = time(f.run); ns > 0) std::printf("ratio %s %.3f\n", f.ratio, ns / kBudgetNs);
     for (const char* kind : {"steady", "changed"}) {
-        const double gl = time(std::string("ui_frame_gl/") + kind), sw = time(std::string("ui_frame_raster/") + kind);
-        if (gl > 0 && sw > 0) std::printf("ratio ui_frame_gl_%s_vs_software %.3f\n", kind, gl / sw);
+        const double r = recorder.Ratio(std::string("ui_frame_gl/") + kind, std::string("ui_frame_raster/") + kind);
+        if (r > 0) std::printf("ratio ui_frame_gl_%s_vs_software %.3f\n", kind, r);
     }
-    if (fill > 0 && ref > 0) std::printf("ratio raster_fill %.3f\n", fill / ref);
+    if (double r = recorder.Ratio("raster_fill/ours", "raster_fill/reference"); r > 0)
+        std::printf("ratio raster_fill %.3f\n", r);
     Engine::Reset();
     benchmark::Shutdown();
     return 0;
