@@ -1,5 +1,6 @@
 #include "tween/ArgTable.h"
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,11 @@
 namespace tween {
 
 using engine::Value;
+
+uint64_t ArgTable::NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 const Value* ArgTable::Find(std::string_view key) const {
     for (const Entry& e : entries_)
@@ -32,6 +38,7 @@ Value ArgTable::Get(std::string_view key) const {
 void ArgTable::Add(std::string key, Value value) {
     if (Has(key)) throw ArgumentError("An item with the same key has already been added. Key: " + key);
     entries_.emplace_back(std::move(key), std::move(value));
+    version_ = NextVersion();
 }
 
 void ArgTable::Set(std::string_view key, Value value) {
@@ -40,12 +47,14 @@ void ArgTable::Set(std::string_view key, Value value) {
         return;
     }
     entries_.emplace_back(std::string(key), std::move(value));
+    version_ = NextVersion();
 }
 
 bool ArgTable::Remove(std::string_view key) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->first == key) {
             entries_.erase(it);
+            version_ = NextVersion();
             return true;
         }
     }

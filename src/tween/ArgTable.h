@@ -45,6 +45,10 @@ public:
     bool Remove(std::string_view key);
 
     const std::vector<Entry>& entries() const { return entries_; }
+    // Changes whenever a key is added or removed (the values of the keys
+    // may change in place without it); unique among the program's tables,
+    // so that a reader can keep what it found under (table, version).
+    uint64_t version() const { return version_; }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
@@ -53,7 +57,9 @@ public:
     std::shared_ptr<ArgTable> Copy() const { return std::make_shared<ArgTable>(*this); }
 
 private:
+    static uint64_t NextVersion();
     std::vector<Entry> entries_;
+    uint64_t version_ = NextVersion();
 };
 
 using ArgTablePtr = std::shared_ptr<ArgTable>;

@@ -431,9 +431,19 @@ void TweenEngine::FixedUpdate() {
     if (running && usePhysics) Step();
 }
 
+const TweenEngine::FrameKeys& TweenEngine::FrameKeysNow() {
+    if (frameKeys_.table != argTable.get() || frameKeys_.version != argTable->version()) {
+        frameKeys_.table = argTable.get();
+        frameKeys_.version = argTable->version();
+        frameKeys_.onstep = argTable->Has(key::onstep);
+        frameKeys_.facetarget = argTable->Has(key::facetarget);
+    }
+    return frameKeys_;
+}
+
 void TweenEngine::LateUpdate() {
     if (!argTable) return;
-    if (!argTable->Has(key::facetarget) || !running) return;
+    if (!FrameKeysNow().facetarget || !running) return;
     if (kindName == detail::kind::move || kindName == detail::kind::shake || kindName == detail::kind::punch)
         StepLook(GameObjectRef(gameObject()), argTable);
 }
@@ -516,6 +526,7 @@ void TweenEngine::Loop() {
 
 void TweenEngine::SendCallback(std::string_view k) {
     if (!argTable) return;
+    if (k == key::onstep && !FrameKeysNow().onstep) return;
     const Value* cb = argTable->Find(k);
     if (cb == nullptr) return;
     if (argTable->Has(key::childcopy)) return;

@@ -444,6 +444,16 @@ private:
     void HandOverPosition();
     void HandOverRotation();
     engine::Transform& Own() const;
+    // Whether the table has the two options every frame asks about, looked
+    // up again only when the table or its keys change.
+    struct FrameKeys {
+        const ArgTable* table = nullptr;
+        uint64_t version = 0;
+        bool onstep = false;
+        bool facetarget = false;
+    };
+    const FrameKeys& FrameKeysNow();
+    FrameKeys frameKeys_;
 
     // The table Launch gave this component (taken at construction).
     ArgTablePtr launchArgs_;

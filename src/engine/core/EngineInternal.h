@@ -93,6 +93,9 @@ struct EngineState {
     // Destroyed objects stay allocated until the frame ends, so a callback
     // that destroyed its own object can finish safely.
     std::vector<std::shared_ptr<Object>> graveyard;
+    // Something was destroyed since the lists were last compacted (most
+    // frames destroy nothing, and then the lists stay as they are).
+    bool destroyedSinceCompact = false;
     std::vector<DestroyRequest> destroys;
     std::vector<InvokeEntry> invokes;
     uint64_t invokeSeq = 0;

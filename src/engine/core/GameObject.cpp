@@ -270,6 +270,7 @@ void FinishBehaviour(MonoBehaviour* mb) {
 }
 
 void DestroyComponentNow(Component* c) {
+    State().destroyedSinceCompact = true;
     GameObject* go = c->gameObject();
     EngineAccess::destroying(c) = true;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
@@ -290,6 +291,7 @@ void DestroyComponentNow(Component* c) {
 
 void DestroyGameObjectNow(GameObject* root) {
     auto& s = State();
+    s.destroyedSinceCompact = true;
     std::vector<GameObject*> tree;
     CollectSubtree(root, tree);
     for (GameObject* go : tree) {
@@ -366,6 +368,10 @@ void ProcessDestroys() {
 
 void CompactLists() {
     auto& s = State();
+    if (!s.startQueue.empty())
+        std::erase_if(s.startQueue, [](auto& b) { return b->IsDestroyed() || EngineAccess::Of(b.get()).started; });
+    if (!s.destroyedSinceCompact && s.graveyard.empty()) return;
+    s.destroyedSinceCompact = false;
     size_t out = 0;
     for (size_t i = 0; i < s.objects.size(); ++i) {
         if (!s.objects[i]) continue;
@@ -375,7 +381,6 @@ void CompactLists() {
     }
     s.objects.resize(out);
     std::erase_if(s.behaviours, [](auto& b) { return b->IsDestroyed(); });
-    std::erase_if(s.startQueue, [](auto& b) { return b->IsDestroyed() || EngineAccess::Of(b.get()).started; });
     // Freeing may run destructors that touch the engine; take the list first.
     auto dead = std::move(s.graveyard);
     s.graveyard.clear();
