@@ -1,6 +1,7 @@
 #include "framework/resources/Json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -488,12 +489,21 @@ private:
         DepthGuard guard(depth_);
         Charge(sizeof(JsonObject));
         JsonObject object;
+        // Rows of a table have the same keys: room for as many as the last
+        // object at this depth had, so that most objects neither grow nor
+        // shrink (the room is charged, and given back if it is not used).
+        std::size_t& hint = objectHint_[std::size_t(depth_)];
+        if (hint) {
+            object.reserve(hint);
+            Account(0, object.HeapBytes());
+        }
         ++p_;  // '{'
         for (;;) {
             Token t = NextToken();
             if (t == Token::None) return JsonValue();
             if (t == Token::Comma) continue;
             if (t == Token::ObjectClose) {
+                hint = object.size();
                 const std::size_t before = object.HeapBytes();
                 object.ShrinkToFit();
                 Account(before, object.HeapBytes());
@@ -514,12 +524,19 @@ private:
         DepthGuard guard(depth_);
         Charge(sizeof(JsonArray));
         JsonArray array;
+        // As for objects: the last array at this depth gives the room.
+        std::size_t& hint = arrayHint_[std::size_t(depth_)];
+        if (hint) {
+            array.reserve(hint);
+            Account(0, array.capacity() * sizeof(JsonValue));
+        }
         ++p_;  // '['
         for (;;) {
             Token t = NextToken();
             if (t == Token::None) return JsonValue();
             if (t == Token::Comma) continue;
             if (t == Token::ArrayClose) {
+                hint = array.size();
                 const std::size_t before = array.capacity();
                 array.shrink_to_fit();
                 Account(before * sizeof(JsonValue), array.capacity() * sizeof(JsonValue));
@@ -667,6 +684,8 @@ private:
     std::string_view s_;
     std::size_t p_ = 0;
     int depth_ = 0;
+    std::array<std::size_t, Json::kMaxDepth + 1> objectHint_{};
+    std::array<std::size_t, Json::kMaxDepth + 1> arrayHint_{};
     std::size_t budget_;
     std::size_t used_ = 0;
 };
