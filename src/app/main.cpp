@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <malloc.h>
+
 #include "AccountScene.h"
 #include "DemoScene.h"
 #include "DisplayOptions.h"
@@ -100,6 +102,12 @@ void PrintScenes() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The C library gives each thread that allocates an arena of its own,
+    // up to eight a core, each reserving 64 MiB of address space: with the
+    // download, network, sound and driver threads that is gigabytes reserved
+    // for a few megabytes used. Two arenas serve this program's threads
+    // (MALLOC_ARENA_MAX, when set, still decides).
+    if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
     app::ClientOptions opt;
     if (int status = app::ParseOptions(argc, argv, opt); status != 0) return status;
     if (opt.help) {
