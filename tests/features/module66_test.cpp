@@ -126,12 +126,13 @@ TEST_F(OverlayTest, Module67sOverlayInstanceClearsWhenItCloses) {
     overlay->SetValues(125, 3);
     EXPECT_EQ(overlay->TimeLabel->GetText(), "时间02:05");
     EXPECT_EQ(overlay->CountLabel->GetText(), "人数3");
+    const int first = overlay->GetInstanceID();  // its address may be the next one's
     overlay->Close();
     EXPECT_FALSE(Module67Overlay::Instance) << "no handle to a closed overlay";
     Frame();
     Module67Overlay* again = Module67Overlay::Open();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, overlay);
+    EXPECT_NE(again->GetInstanceID(), first);
     // An overlay destroyed another way reads as missing too.
     engine::Object::Destroy(again->gameObject());
     Frame();

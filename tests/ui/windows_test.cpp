@@ -94,20 +94,25 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);
     ASSERT_NE(a, nullptr);
+    // Instance ids, not addresses: the allocator may give a new view the
+    // place of one that is gone.
+    const int first = a->GetInstanceID();
     EXPECT_EQ(r.Get("A", true), a);
     EXPECT_EQ(r.Get("A", false), a);
     r.Release("A");
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* again = r.Get("A", true);
-    EXPECT_NE(again, nullptr);
-    EXPECT_NE(again, a);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->GetInstanceID(), first);
     r.Release("not in the table");
     EXPECT_THROW(r.Get("not in the table", false), std::out_of_range);
     EXPECT_THROW(r.AddEntry("A", "TestView"), std::invalid_argument);
     // A table row whose class no area has registered yet gives no view.
     EXPECT_EQ(r.Get("RegisteredWindow001", true), nullptr);
     ComponentRegistry::ResetInstance();
-    EXPECT_NE(&ComponentRegistry::Instance(), &r);
+    // A new registry (perhaps where the old one was): the kit's table only.
+    EXPECT_FALSE(ComponentRegistry::Instance().Contains("A"));
+    EXPECT_TRUE(ComponentRegistry::Instance().Contains("Module65Window"));
 }
 
 TEST_F(Windows, ViewRegistryServiceReachesTheRegistry) {
