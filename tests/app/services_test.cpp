@@ -56,7 +56,6 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         "scene::ISceneDisplaySettings",     // the game settings' display options
         "ui::IAutoPlayFeatures",            // the action book, Module69's walk, Module44's flags, the instance view
         "ui::IOverlayHost",                 // the main screen's overlay host (SceneOverlayHost)
-        "ui::IReviveState",                 // Module98, Module01 and Module103
     };
     return list;
 }
