@@ -32,7 +32,7 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         "features::IItemCatalogHooks", "features::IItemDetailTargets", "features::IItemFeatureLinks",
         "features::IItemGridHost", "features::IItemWindowHooks", "features::ILinkTargets",
         "features::IModelSwapRevealHost", "features::IModule01Hooks", "features::IModule103Views",
-        "features::IModule19Scene", "features::IModule22Scene", "features::IModule29Tips", "features::IModule32Hooks",
+        "features::IModule19Scene", "features::IModule22Scene", "features::IModule32Hooks",
         "features::IModule40SecondLinks", "features::IModule44PlayerSteps", "features::IModule46Panel",
         "features::IModule52NameHost", "features::IModule53LinkedActors", "features::IModule53Links",
         "features::IModule69EntryPopup", "features::IModule69RankWalker", "features::IModule69Travel",
