@@ -31,14 +31,13 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         "features::IHubStatsHost", "features::IHubTargetWalk", "features::IInstanceEntryHost",
         "features::IItemCatalogHooks", "features::IItemDetailTargets", "features::IItemFeatureLinks",
         "features::IItemGridHost", "features::IItemWindowHooks", "features::ILinkTargets",
-        "features::IModelSwapRevealHost", "features::IModule01Hooks", "features::IModule03AdoptedPanels",
-        "features::IModule05Jumps", "features::IModule103Views", "features::IModule19Scene", "features::IModule22Scene",
-        "features::IModule23Hooks", "features::IModule24ChatShare", "features::IModule29Tips",
-        "features::IModule32Hooks", "features::IModule40SecondLinks", "features::IModule44PlayerSteps",
-        "features::IModule46Panel", "features::IModule52NameHost", "features::IModule53LinkedActors",
-        "features::IModule53Links", "features::IModule69EntryPopup", "features::IModule69RankWalker",
-        "features::IModule69Travel", "features::IModule82BattleScene", "features::IPayWindowSource",
-        "features::IPlayerEffectScene", "features::IRoutePlannerState", "features::IStatTipHost",
+        "features::IModelSwapRevealHost", "features::IModule01Hooks", "features::IModule103Views",
+        "features::IModule19Scene", "features::IModule22Scene", "features::IModule32Hooks",
+        "features::IModule40SecondLinks", "features::IModule44PlayerSteps", "features::IModule46Panel",
+        "features::IModule52NameHost", "features::IModule53LinkedActors", "features::IModule53Links",
+        "features::IModule69EntryPopup", "features::IModule69RankWalker", "features::IModule69Travel",
+        "features::IModule82BattleScene", "features::IPayWindowSource", "features::IPlayerEffectScene",
+        "features::IRoutePlannerState", "features::IStatTipHost",
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.
@@ -51,15 +50,12 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         // Interfaces of the areas below whose provider is a feature module.
         "boot::IMainUiUpdateMark",          // the main screen's update mark (Module82's main screen)
         "framework::IGameEventTargets",     // the native events' feature views and Module82
-        "scene::IAltActorHost",             // Module96's current records
-        "scene::ICountdownEntities",        // Module65's countdown list
         "scene::IDevShortcutHost",          // the entry panels, the guide and Module82's view
         "scene::IDeveloperCommandTargets",  // Module94, the device overlay and the developer component
         "scene::IMainScreenPanel",          // the main screen's panel (Module82Panel)
         "scene::ISceneDisplaySettings",     // the game settings' display options
         "ui::IAutoPlayFeatures",            // the action book, Module69's walk, Module44's flags, the instance view
         "ui::IOverlayHost",                 // the main screen's overlay host (SceneOverlayHost)
-        "ui::IReviveState",                 // Module98, Module01 and Module103
     };
     return list;
 }

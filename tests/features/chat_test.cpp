@@ -25,6 +25,7 @@
 #include "features/chat/VoiceClipConverter.h"
 #include "features/chat/VoiceCodecs.h"
 #include "features/chat/WordFilter.h"
+#include "features/module24/Module24Windows.h"
 #include "features/module65/Module65Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -591,6 +592,25 @@ TEST(ChatInputSend, CommandsRunOnlyBehindTheDeveloperSettingAndLinesGoOutPrepare
     ChatState::ResetForTests();
     framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue());
     WordFilter::ResetForTests();
+}
+
+// Module24's share goes out as a line typed into the channel would: the
+// chat's send notification with the channel, the kind and the text.
+TEST(ChatInputSend, AShareFromModule24GoesOutAsALineOfItsChannel) {
+    IModule24ChatShare* before = engine::Service<IModule24ChatShare>::Find();
+    InstallChatServices();
+    IModule24ChatShare* share = engine::Service<IModule24ChatShare>::Find();
+    ASSERT_NE(share, nullptr);
+    test::NotificationRecorder notes({cn::kSendChannel, cn::kSendPrivate});
+    share->Share(1, 1, "一起来挑战");
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ(notes.entries[0].name, cn::kSendChannel);
+    const auto& sent = notes.entries[0].body.As<ChatSendRequest>();
+    EXPECT_EQ(sent.channel, 1);
+    EXPECT_EQ(sent.kind, 1);
+    EXPECT_EQ(sent.text, "一起来挑战");
+    EXPECT_TRUE(sent.voice.empty());
+    engine::Service<IModule24ChatShare>::Install(before);
 }
 
 TEST(ChatLinkWords, MalformedWordsAreNoLinksAndNeverThrow) {

@@ -11,6 +11,7 @@
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0642.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/globals/GameGlobals.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -32,6 +33,7 @@ protected:
         ui::PeriodicActionService::ResetForTests();
         framework::SceneContext::PeriodicActionRunning = false;
         Module24State::TargetEntityId = 0;
+        ui::GameGlobals::ProtectedEntityA = 0;
     }
     static bool Running() { return framework::SceneContext::PeriodicActionRunning; }
 };
@@ -63,6 +65,7 @@ TEST_P(Module24OnTheServer, TheStatusQueryAndAChoiceGoOutAndTheTargetSwitchesAut
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(choice));
     ASSERT_TRUE(RunUntil([&] { return Module24State::TargetEntityId == 77; })) << "no target";
+    EXPECT_EQ(ui::GameGlobals::ProtectedEntityA, 77) << "the target is nobody's opponent";
     EXPECT_NE(Running(), before);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0642 ok"}));
 }

@@ -3,6 +3,8 @@
 // replies land in Module29State and the window; Module30's and Module31's
 // windows ask for the entry list, show the first entry, and the upgrade
 // panel's request goes to the panel's module; failed replies change nothing.
+#include <map>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -25,6 +27,7 @@
 #include "net/messages/Msg0819.h"
 #include "net/messages/Msg0822.h"
 #include "net/messages/Msg0826.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
@@ -138,6 +141,21 @@ TEST_P(Module29OnTheServer, TheWindowShowsTheInfoPage) {
     EXPECT_EQ(page->valuesLabel->GetText(), "5\n40\n500");
     EXPECT_NE(page->i0->GetText().find("云天"), std::string::npos);
     support::CompareWithGolden(GoldenDir(), "module29_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+// The window's marker stands while the main screen's badge of the module's
+// feature id is on, and follows it at each mark notification.
+TEST_P(Module29OnTheServer, TheMarkerFollowsTheModulesBadge) {
+    Module29Window* w = OpenWindow<Module29Window>(n::kModule29WindowName);
+    ASSERT_NE(w, nullptr);
+    Pump(3);
+    for (int32_t state : {1, 0, 1, 0}) {
+        ui::FeatureBadgeState::States = std::map<int32_t, int32_t>{{n::kModule29TipId, state}, {1046, 1}};
+        framework::Send(AppFacade::Instance(), Module29Note::Mark);
+        EXPECT_EQ(bool(w->marker), state != 0) << state;
+        EXPECT_EQ(w->markerShown, state != 0) << state;
+    }
+    ui::FeatureBadgeState::ResetForTests();
 }
 
 // The level button opens the level window on the message's level; a member

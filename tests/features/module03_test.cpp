@@ -2,6 +2,7 @@
 // tracked entity look-up, the fixed entries, and the level text.
 #include "features/module03/Module03.h"
 
+#include <memory>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "engine/scene/Transform.h"
 #include "features/module03/Module03Data.h"
 #include "features/module03/Module03Names.h"
+#include "features/module97/Module97.h"
+#include "features/module97/Module97Panel.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -344,4 +347,31 @@ TEST_F(Module03SideTest, OtherFeaturesPanelsAreTakenInShownByTheirModeAndGivenBa
     EXPECT_FALSE(panels.objects[1]->activeSelf()) << "the mode-2 panel is hidden on its way back";
     engine::Service<IModule03AdoptedPanels>::Uninstall(&panels);
     engine::Object::DestroyImmediate(home.get());
+}
+
+// In the client the party panel is the side panel's mode-3 content: taken in
+// while the side panel lives, shown in mode 3 only, and given back.
+TEST_F(Module03SideTest, ThePartyPanelIsTheThirdContentOfTheSidePanel) {
+    IModule03AdoptedPanels* before = engine::Service<IModule03AdoptedPanels>::Find();
+    InstallModule97Services();
+    engine::Handle<engine::GameObject> screen = engine::GameObject::Create("Screen");
+    auto party = std::make_unique<Module97Manager>(screen.get());
+    engine::Handle<engine::GameObject> partyRoot = Module97Manager::root;
+    ASSERT_TRUE(partyRoot);
+    Module03Data::Instance().StoreTrackList(Tracked({{1, 0}}));
+    Module03SidePanel* side = Open();
+    EXPECT_EQ(partyRoot->transform()->parent(), side->root->transform());
+    EXPECT_EQ(partyRoot->transform()->localPosition(), engine::Vector3(0, 42, 0));
+    for (int32_t mode : {0, 1, 2, 3}) {
+        side->SetMode(mode);
+        EXPECT_EQ(partyRoot->activeSelf(), mode == 3) << mode;
+    }
+    side->GiveBackAndRemove();
+    engine::test::Step(1);
+    host = {};
+    ASSERT_TRUE(partyRoot);
+    EXPECT_EQ(partyRoot->transform()->parent(), screen->transform());
+    party.reset();
+    engine::Object::DestroyImmediate(screen.get());
+    engine::Service<IModule03AdoptedPanels>::Install(before);
 }

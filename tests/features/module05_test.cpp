@@ -11,10 +11,12 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module05/Module05Config.h"
 #include "features/module05/Module05ListWidgets.h"
 #include "features/module05/Module05Names.h"
 #include "features/module05/Module05Window.h"
+#include "features/module42/Module42Window.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -24,6 +26,7 @@
 #include "framework/resources/Json.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
@@ -216,6 +219,39 @@ TEST_F(Module05Test, JumpsCloseTheWindowAndOpenOnlyWhatTheLevelAllows) {
     }
     EXPECT_EQ(Module03Start::StartTab, 2) << "task 33 opens Module03 at its tab 2";
     Module03Start::StartTab = 0;
+    // The windows of other modules open on the start value the task sets
+    // first: Module42's entry, Module53's page, the scene map's map.
+    const bool allOpen = ui::GameGlobals::AllOpen;
+    ui::GameGlobals::AllOpen = true;
+    own->Level = 40;
+    struct Start {
+        int32_t task;
+        std::string window;
+        const int32_t* value;
+        int32_t expected;
+    };
+    const Start starts[] = {
+        {25, n::kModule05Module42Window, &Module42Window::SelectedId, 100000002},
+        {30, n::kModule05Module42Window, &Module42Window::SelectedId, 100000004},
+        {35, n::kModule05Module42Window, &Module42Window::SelectedId, 100000005},
+        {7, n::kModule05Module53Window, &FeatureJumpDispatcher::subPage, 2},
+        {17, SceneMapStart::kWindowName, &SceneMapStart::MapId, 20400},
+        {23, SceneMapStart::kWindowName, &SceneMapStart::MapId, 20200},
+    };
+    for (const Start& c : starts) {
+        window->GoToTask(c.task);
+        EXPECT_EQ(opens(), std::vector<std::string>{c.window}) << c.task;
+        EXPECT_EQ(*c.value, c.expected) << c.task;
+    }
+    // Below the level the Module42 page needs, the entry stays as it was.
+    own->Level = 20;
+    window->GoToTask(29);
+    EXPECT_TRUE(opens().empty());
+    EXPECT_EQ(Module42Window::SelectedId, 100000005);
+    Module42Window::SelectedId = Module42Window::kNoSelection;
+    FeatureJumpDispatcher::subPage = 0;
+    SceneMapStart::MapId = 0;
+    ui::GameGlobals::AllOpen = allOpen;
     framework::DataManager::Instance().LocalPlayer.reset();
     framework::AppFacade::Instance().RemoveMediator(Module05Mediator::NAME);
     ui::ComponentRegistry::ResetInstance();

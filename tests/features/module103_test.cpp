@@ -15,6 +15,7 @@
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/module98/Module98Data.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
@@ -64,10 +65,12 @@
 #include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/ActionProgressBar.h"
 #include "ui/popup/ConfigDetailPopup.h"
+#include "ui/popup/PopupServices.h"
 #include "ui/util/EntityRegistry.h"
 
 using features::Module103Proxy;
@@ -1079,3 +1082,58 @@ TEST_F(Module103Records, AnActionBarOverAnEntityResumesTheRouteWhenFull) {
 }
 
 }  // namespace
+
+// What the revive popup reads through the installed state: Module98's free
+// revives (none without its record), whether the current map is one of
+// Module01's stage maps, the flag of the effect on the own character (read
+// once), and whether the local player is up again.
+TEST(Module103Revive, ThePopupReadsTheFeaturesAroundTheOwnCharacter) {
+    engine::test::Reset();
+    ui::IReviveState* before = engine::Service<ui::IReviveState>::Find();
+    features::InstallModule103Services();
+    ui::IReviveState* state = engine::Service<ui::IReviveState>::Find();
+    ASSERT_NE(state, nullptr);
+
+    features::Module98State::current.reset();
+    EXPECT_EQ(state->FreeReviveCount(), std::nullopt) << "no record";
+    state->SetFreeReviveCount(3);
+    EXPECT_EQ(state->FreeReviveCount(), std::nullopt) << "nothing to count on";
+    features::Module98State::current = std::make_shared<features::Module98Record>();
+    EXPECT_EQ(state->FreeReviveCount(), 0);
+    state->SetFreeReviveCount(2);
+    EXPECT_EQ(state->FreeReviveCount(), 2);
+    features::Module98State::current.reset();
+
+    for (auto [text, listed] : {std::pair<const char*, bool>{"29110", true},
+                                {"28700", true},
+                                {"10400", false},
+                                {"29110x", false},
+                                {"", false}}) {
+        framework::SceneMath::MapIdText = text;
+        EXPECT_EQ(state->SharedIdListed(), listed) << text;
+    }
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
+
+    features::Module103Proxy::OwnEffectPending = true;
+    EXPECT_TRUE(state->TakeReviveFlag());
+    EXPECT_FALSE(state->TakeReviveFlag()) << "taken once";
+
+    EXPECT_FALSE(state->LocalPlayerRevived()) << "no local player";
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 7;
+    framework::DataManager::Instance().LocalPlayer = own;
+    scene::LocalPlayer& player = scene::LocalPlayer::Spawn(own);
+    struct Case {
+        int32_t hp;
+        bool dead, revived;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{5, true, false}, Case{1, false, true}}) {
+        player.Values().hp = c.hp;
+        player.dead = c.dead;
+        EXPECT_EQ(state->LocalPlayerRevived(), c.revived) << c.hp << (c.dead ? " dead" : "");
+    }
+    scene::LocalPlayer::ResetInstance();
+    framework::DataManager::Instance().LocalPlayer.reset();
+    engine::Service<ui::IReviveState>::Install(before);
+    engine::test::Shutdown();
+}

@@ -19,12 +19,16 @@
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0643.h"
 #include "net/messages/Msg0728.h"
 #include "net/messages/Msg0749.h"
 #include "net/messages/Msg0973.h"
@@ -35,6 +39,7 @@
 #include "net/messages/Msg1120.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/MessageBox.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -394,4 +399,42 @@ TEST_F(Module24Test, TheJumpListPositionComesFromTheServerAndIsChecked) {
         EXPECT_EQ(recorder.entries.size(), 1u) << value;
     }
     PendingLinks::ResetForTests();
+}
+
+// The entity the periodic action service works on is nobody's opponent
+// while the service has it; a stop, acknowledged or forced, gives it back.
+TEST_F(Module24Test, TheServicesTargetIsNoOpponentUntilTheServiceStops) {
+    framework::AppFacade::Reset();
+    Module24Proxy proxy;
+    framework::LocalPlayerData own;
+    own.MapId = 40002;  // a map where every other entity is an opponent
+    auto entity = [](int64_t id, int32_t kind) {
+        framework::EntityData e;
+        e.EntityId = id;
+        e.Kind = kind;
+        return e;
+    };
+    const int32_t guardedKind = ui::GameGlobals::kProtectedKind;
+    net::Msg0643 target;
+    target.targetEntityId = 77;
+    proxy.OnTarget(target);
+    struct Case {
+        int64_t id;
+        int32_t kind;
+        bool hostile;
+    };
+    for (const Case& c : {Case{77, guardedKind, false}, Case{78, guardedKind, true}, Case{77, 1, true}})
+        EXPECT_EQ(ui::GameGlobals::IsHostile(entity(c.id, c.kind), own), c.hostile) << c.id << "/" << c.kind;
+    for (int stop = 0; stop < 2; ++stop) {
+        proxy.OnTarget(target);
+        ASSERT_FALSE(ui::GameGlobals::IsHostile(entity(77, guardedKind), own));
+        if (stop == 0)
+            proxy.OnForcedStop({});
+        else
+            proxy.OnStopAck(engine::Value(framework::SharePacket(framework::NetPacket())));
+        EXPECT_TRUE(ui::GameGlobals::IsHostile(entity(77, guardedKind), own)) << "after stop " << stop;
+    }
+    ui::PeriodicActionService::ResetForTests();
+    framework::SceneContext::PeriodicActionRunning = false;
+    Module24State::TargetEntityId = 0;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "features/module23/Module23.h"
 #include "features/module33/Module33State.h"
 #include "features/module38/Module38.h"
 #include "features/module40/Module40.h"
@@ -397,4 +398,31 @@ TEST(Module41Rules, NoticesStackNewestLowestAndEachLeavesAfterItsLife) {
     Module41Data::ResetForTests();
     framework::EventChannels::ClearAll();
     engine::test::Shutdown();
+}
+
+// Module23's choice window confirms without its dialog exactly while the
+// last list or state reply had the special activity in state 2.
+TEST_F(Module42Test, TheSpecialActivitysStateIsTheFlagModule23ConfirmsBy) {
+    IModule23Hooks* before = engine::Service<IModule23Hooks>::Find();
+    InstallModule42Services();
+    IModule23Hooks& hooks = IModule23Hooks::Get();
+    EXPECT_NE(&hooks, before);
+    EXPECT_FALSE(hooks.Module42Flag()) << "no reply yet";
+    Module42Proxy proxy;
+    struct Case {
+        int32_t id, state;
+        bool flag;
+    };
+    const std::vector<Case> cases = {
+        {Module42Data::kSpecialOpenId, 2, true},  {100000021, 1, true},  // another activity leaves the flag as it was
+        {Module42Data::kSpecialOpenId, 3, false}, {Module42Data::kSpecialOpenId, 2, true},
+        {Module42Data::kSpecialOpenId, 1, false},
+    };
+    for (const Case& c : cases) {
+        net::Msg0235 m;
+        m.entries.push_back(Record(c.id, c.state, 0));
+        proxy.OnStateList(m);
+        EXPECT_EQ(hooks.Module42Flag(), c.flag) << c.id << " in state " << c.state;
+    }
+    engine::Service<IModule23Hooks>::Install(before);
 }

@@ -1,7 +1,8 @@
 // What Module65 shows in the scene: the configured models placed once and
 // removed by the switch, the target model that asks about the target when
 // acted on, the countdown banner's seconds and final text, and the one
-// selection frame that moves to its latest parent.
+// selection frame that moves to its latest parent; the list of timed
+// entities whose countdown shows.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/module65/Module65.h"
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Names.h"
 #include "features/module65/Module65SceneModel.h"
@@ -23,6 +25,8 @@
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/SceneEntity.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/GameSprite.h"
@@ -212,4 +216,33 @@ TEST_F(Module65SceneTest, TheLoadedModelIsNamedByTheIdOverAFlatUnscaledCollider)
     EXPECT_EQ(model->collider->size(), engine::Vector3(3, 0.1f, 1)) << "not scaled by 100";
     EXPECT_EQ(ready, 1) << "the ready step follows the model";
     Module65Data::RemoveTargetModel();
+}
+
+// A timed entity whose countdown shows is listed once, however often its
+// countdown is shown again; one that left the map drops out of the list.
+TEST_F(Module65SceneTest, ATimedEntityIsListedOnceAndDropsOutWhenItGoes) {
+    scene::ICountdownEntities* before = engine::Service<scene::ICountdownEntities>::Find();
+    InstallModule65Services();
+    auto timed = [](int64_t id) {
+        auto entity = std::make_shared<scene::SceneEntity>();
+        auto data = std::make_shared<scene::ActorData>();
+        data->EntityId = id;
+        data->endTime = 60;
+        entity->SetEntityData(data);
+        entity->modelObject = engine::GameObject::Create("model");
+        return entity;
+    };
+    auto first = timed(41);
+    auto second = timed(42);
+    first->ShowCountdown();
+    first->ShowCountdown();
+    second->ShowCountdown();
+    ASSERT_EQ(Module65Data::CountdownEntities.size(), 2u);
+    EXPECT_EQ(Module65Data::CountdownEntities[0].lock(), first);
+    second.reset();
+    auto third = timed(43);
+    third->ShowCountdown();
+    ASSERT_EQ(Module65Data::CountdownEntities.size(), 2u) << "the entity gone is no longer listed";
+    EXPECT_EQ(Module65Data::CountdownEntities[1].lock(), third);
+    engine::Service<scene::ICountdownEntities>::Install(before);
 }

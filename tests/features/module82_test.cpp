@@ -44,6 +44,7 @@
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
 #include "features/module94/Module94Data.h"
+#include "features/module94/QuestViews.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/text/TextFilter.h"
@@ -1368,4 +1369,33 @@ TEST(Module82MapPanelRules, TheFirstMatchingRuleWins) {
         EXPECT_EQ(r.map40005, c.map40005) << c.map << "/" << c.current;
     }
     EXPECT_TRUE(P::RuleFor(30201, 0, false).module69Counter);
+}
+
+// The quest list is there with the map's first tab only; shown, its clipped
+// container has rebuilt its draw calls by the time the tabs are set.
+TEST_F(Module82Hud, TheQuestListShowsWithTheFirstTabAndRebuildsItsContainerAtOnce) {
+    features::IMainScreenQuests* before = engine::Service<features::IMainScreenQuests>::Find();
+    Module82Controller::Destroy();
+    RegisterModule94Views();  // installs the quest views the main screen places
+    Module94Registry::ResetForTests();
+    hud_ = &Module82Controller::Create();
+    Module82Ui* tabs = hud_->ui.get();
+    ASSERT_TRUE(tabs->questList);
+    QuestListPanel* list = tabs->questList->GetComponent<QuestListPanel>().get();
+    ASSERT_NE(list, nullptr);
+    Module94Registry::Instance().ApplyChange(Module96Node(900, 1, 2));
+    ASSERT_EQ(list->rows.size(), 1u);
+    engine::test::Step(3);  // the row builds its parts
+    struct Case {
+        std::vector<int32_t> ids;
+        bool shown;
+    };
+    for (const Case& c : {Case{{3, 2}, false}, Case{{0, 3}, true}, Case{{1, 2}, false}, Case{{3, 0}, true}}) {
+        list->containerPanel->RebuildAllDrawCalls();  // rows changed since the last frame
+        tabs->SetTabs(c.ids);
+        EXPECT_EQ(tabs->questList->activeSelf(), c.shown) << c.ids.front();
+        if (c.shown) EXPECT_FALSE(list->containerPanel->rebuildAll) << "shown, the rebuild is done at once";
+    }
+    Module94Registry::ResetForTests();
+    engine::Service<features::IMainScreenQuests>::Install(before);
 }

@@ -30,6 +30,7 @@
 #include "net/messages/Msg0771.h"
 #include "net/messages/Msg0775.h"
 #include "net/messages/Msg0776.h"
+#include "scene/entity/PlacedEntities.h"
 #include "uikit/text/UITextLayout.h"
 
 using namespace features;
@@ -192,4 +193,22 @@ TEST(Module96PhrasePanel, LettersSlotsAndColours) {
     EXPECT_EQ(PhraseCollectPanel::SlotOffset(3, 7).x, 2 * 21.875f + 10) << "first half";
     EXPECT_EQ(PhraseCollectPanel::SlotOffset(4, 7).x, 3 * 21.9f + 30) << "second half";
     engine::test::Shutdown();
+}
+
+TEST_F(Module96Test, TheAlternateActorHangsItsExtrasWhileARecordIsThere) {
+    scene::IAltActorHost* before = engine::Service<scene::IAltActorHost>::Find();
+    engine::Service<scene::IAltActorHost>::Install(nullptr);
+    InstallModule96Services();
+    const scene::IAltActorHost* host = engine::Service<scene::IAltActorHost>::Find();
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->ExtrasActive()) << "no record yet";
+    EXPECT_EQ(host->FirstExtraModel(), "");
+    net::Msg0776 record;
+    record.model = 5;
+    Deliver(record);
+    EXPECT_TRUE(host->ExtrasActive());
+    EXPECT_EQ(host->FirstExtraModel(), std::string(n::kModule96ModelPrefix) + "5");
+    Module96State::ResetForTests();
+    EXPECT_FALSE(host->ExtrasActive()) << "both records gone";
+    engine::Service<scene::IAltActorHost>::Install(before);
 }

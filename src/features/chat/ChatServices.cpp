@@ -1,7 +1,8 @@
 // What the chat answers for the layers below and the other features: its
 // connection and view parts, the voice recorder's microphone (the device's),
-// the word filter, also as the text entry's check, and the private chat
-// Module75's record popup opens.
+// the word filter, also as the text entry's check, the private chat
+// Module75's record popup opens, and the line Module24's share posts to a
+// channel.
 #include <memory>
 #include <string>
 
@@ -10,9 +11,11 @@
 #include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/ChatState.h"
 #include "features/chat/ChatTextFilter.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
+#include "features/module24/Module24Windows.h"
 #include "features/module75/Module75RecordPopup.h"
 #include "features/windows/PageDots.h"
 #include "framework/mvc/Facade.h"
@@ -50,6 +53,20 @@ struct PrivateChatOpener final : IPrivateChatOpener {
     }
 };
 
+// A share goes out as any line typed into the channel: the chat's send
+// notification with the channel, the second value (the line's kind) and the
+// text.
+class ChannelShare : public IModule24ChatShare {
+public:
+    void Share(int32_t channel, int32_t second, const std::string& text) override {
+        ChatSendRequest request;
+        request.channel = channel;
+        request.kind = second;
+        request.text = text;
+        framework::Facade::InstanceBase().SendNotification(chat_names::kSendChannel, engine::Value(request));
+    }
+};
+
 }  // namespace
 
 void InstallChatServices() {
@@ -62,6 +79,8 @@ void InstallChatServices() {
     engine::Service<ITextEntryFilter>::Install(&textEntryFilter);
     static PrivateChatOpener privateChat;
     if (!engine::Service<IPrivateChatOpener>::Installed()) engine::Service<IPrivateChatOpener>::Install(&privateChat);
+    static ChannelShare share;
+    engine::Service<IModule24ChatShare>::Install(&share);
 }
 
 }  // namespace features

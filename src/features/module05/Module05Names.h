@@ -77,7 +77,6 @@ inline constexpr const char* kModule05Module46Window = "Module46Window";
 inline constexpr const char* kModule05Module91Window = "Module91Window";
 inline constexpr const char* kModule05Module94WindowA = "Module94WindowA";
 inline constexpr const char* kModule05Module94WindowB = "Module94WindowB";
-inline constexpr const char* kModule05SceneMapWindow = "SceneMapWindow";
 inline constexpr const char* kModule05MapGate17 = "SceneMap17";
 inline constexpr const char* kModule05MapGate18 = "SceneMap18";
 inline constexpr const char* kModule05MapGate20 = "SceneMap20";

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module05/Module05.h"
 #include "features/module05/Module05Config.h"
 #include "features/module05/Module05Names.h"
+#include "features/module42/Module42Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
@@ -84,19 +84,13 @@ int32_t OwnLevel() {
 
 void Notice(int32_t text) { ui::NoticeManager::Instance().Show(TextTable::GetTextById(text)); }
 
-IModule05Jumps& Jumps() {
-    static IModule05Jumps fallback;
-    IModule05Jumps* installed = engine::Service<IModule05Jumps>::Find();
-    return installed ? *installed : fallback;
-}
-
 // A level-gated Module42 page: its first entry, else the notice.
 void Module42Page(int32_t minLevel, int32_t entry, int32_t notice) {
     if (OwnLevel() < minLevel) {
         Notice(notice);
         return;
     }
-    Jumps().SetStartValue(n::kModule05Module42Window, entry);
+    Module42Window::SelectedId = entry;
     OpenNamed(n::kModule05Module42Window);
 }
 
@@ -130,10 +124,6 @@ void TravelToTarget(const TravelRow& row) {
 }
 
 }  // namespace
-
-void IModule05Jumps::SetStartValue(const std::string& window, int32_t value) {
-    engine::Debug::Log("Module05: " + window + " would open with " + std::to_string(value));
-}
 
 // ---------------------------------------------------------------- task cell
 
@@ -365,7 +355,7 @@ void Module05Window::GoToTask(int32_t id) {
         case 7:
         case 8:
             if (!Gate(kModule53Gates[size_t(id - 6)])) break;
-            Jumps().SetStartValue(n::kModule05Module53Window, id - 5);
+            FeatureJumpDispatcher::subPage = id - 5;
             OpenNamed(n::kModule05Module53Window);
             break;
         case 9:
@@ -401,8 +391,8 @@ void Module05Window::GoToTask(int32_t id) {
         case 22:
         case 23:
             if (!Gate(kMapGates[size_t(id - 17)])) break;
-            Jumps().SetStartValue(n::kModule05SceneMapWindow, kMaps[size_t(id - 17)]);
-            OpenNamed(n::kModule05SceneMapWindow);
+            SceneMapStart::MapId = kMaps[size_t(id - 17)];
+            OpenNamed(SceneMapStart::kWindowName);
             break;
         case 24:
             gated(n::kModule05RequestHubWindow);

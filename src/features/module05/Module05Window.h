@@ -27,16 +27,6 @@ namespace features {
 
 struct Module05TaskState;
 
-// The start values that other modules' windows open with (a page, a map,
-// a first entry), set before the window-open request; the default (none
-// installed) only logs.
-class IModule05Jumps {
-public:
-    static constexpr const char* kServiceName = "features::IModule05Jumps";
-    virtual ~IModule05Jumps() = default;
-    virtual void SetStartValue(const std::string& window, int32_t value);
-};
-
 class Module05TaskCell : public ui::ListCell {
 public:
     engine::Handle<uikit::UIAtlasSprite> background, iconFrame, icon;

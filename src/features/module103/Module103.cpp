@@ -1,8 +1,12 @@
 #include "features/module103/Module103.h"
 
 #include <algorithm>
+#include <charconv>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boot/start/SDKInterface.h"
@@ -10,7 +14,9 @@
 #include "engine/core/Service.h"
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/module01/Module01Data.h"
 #include "features/module100/Module100.h"
+#include "features/module98/Module98Data.h"
 #include "features/world/EffectToggleFlags.h"
 #include "features/world/EntityStatusRegistry.h"
 #include "framework/connection/Replies.h"
@@ -76,8 +82,10 @@
 #include "scene/services/QueuedPrefabLoader.h"
 #include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/PopupServices.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/WindowShortcutBar.h"
 
 namespace features {
@@ -973,7 +981,47 @@ const std::vector<EntryBoard::Entry>* EntryBoard::Entries(int64_t key) const {
 
 void RegisterModule103() { framework::AppFacade::SetProxyEntry<Module103Proxy>(framework::ProxySlot::Module103Proxy); }
 
+namespace {
+
+// What the revive popup reads of the features around the own character:
+// Module98's record and its free revives, whether the shared id (the
+// current map's) is one of Module01's stage maps, the flag the effect on
+// the own character left, the local player's state and an item's name.
+class ReviveState final : public ui::IReviveState {
+public:
+    // The status reply fills every member of the record but its spare one;
+    // the free revives are that one, which only the popup counts down.
+    std::optional<int32_t> FreeReviveCount() const override {
+        if (!Module98State::current) return std::nullopt;
+        return Module98State::current->spare;
+    }
+    void SetFreeReviveCount(int32_t count) override {
+        if (!Module98State::current) return;
+        auto record = std::make_shared<Module98Record>(*Module98State::current);
+        record->spare = count;
+        Module98State::current = std::move(record);
+    }
+    bool SharedIdListed() const override {
+        int32_t id = 0;
+        const std::string& text = framework::SceneMath::MapIdText;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+        return error == std::errc() && end == text.data() + text.size() && Module01IdList::Contains(id);
+    }
+    bool TakeReviveFlag() override { return std::exchange(Module103Proxy::OwnEffectPending, false); }
+    bool LocalPlayerRevived() const override {
+        const scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+        return player != nullptr && !player->dead && player->Values().hp >= 1;
+    }
+    std::string ColoredItemName(int64_t itemId) const override {
+        return ui::ItemUtil::ColoredNameById(std::to_string(itemId));
+    }
+};
+
+}  // namespace
+
 void InstallModule103Services() {
+    static ReviveState revive;
+    engine::Service<ui::IReviveState>::Install(&revive);
     static DefaultRegistryHooks hooks;
     if (!engine::Service<ui::IEntityRegistryHooks>::Find()) engine::Service<ui::IEntityRegistryHooks>::Install(&hooks);
     // Module100's window takes the own stage that the paired-value reply

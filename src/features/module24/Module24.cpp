@@ -30,6 +30,7 @@
 #include "net/messages/Msg0729.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/MessageBox.h"
 #include "ui/util/EntityRegistry.h"
@@ -113,6 +114,8 @@ void Module24Proxy::OnStatus(const net::Msg0644& m) {
 void Module24Proxy::OnTarget(const net::Msg0643& m) {
     ui::PeriodicActionService::Instance().Toggle();
     Module24State::TargetEntityId = m.targetEntityId;
+    // The entity the service works on is nobody's opponent meanwhile.
+    ui::GameGlobals::ProtectedEntityA = m.targetEntityId;
 }
 
 void Module24Proxy::OnCountdown(const net::Msg0645& m) {
@@ -131,10 +134,12 @@ void Module24Proxy::OnStopAck(const engine::Value& packet) {
     framework::Send(AppFacade::Instance(), Module24Note::Stopped);
     ui::PeriodicActionService::Instance().Stop();
     Module24State::TargetEntityId = 0;
+    ui::GameGlobals::ProtectedEntityA = 0;
 }
 
 void Module24Proxy::OnForcedStop(const engine::Value&) {
     Module24State::TargetEntityId = 0;
+    ui::GameGlobals::ProtectedEntityA = 0;
     ui::PeriodicActionService::Instance().Stop();
     ui::NoticeManager::Instance().Show(TextTable::GetText(n::kModule24TextStopNotice));
 }

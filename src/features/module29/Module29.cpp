@@ -44,6 +44,7 @@
 #include "net/messages/Msg1131.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PositionedPopup.h"
@@ -336,9 +337,9 @@ void Module29Window::OnList(const std::shared_ptr<net::Msg0815>& m) {
 }
 
 void Module29Window::RefreshMark() {
-    IModule29Tips* tips = engine::Service<IModule29Tips>::Find();
-    const bool holds = tips && tips->Holds(n::kModule29TipId);
-    if (!holds) {
+    // The marker stands while the main screen's badge of the module's
+    // feature id is on.
+    if (ui::FeatureBadgeState::StateOf(n::kModule29TipId) == 0) {
         markerShown = false;
         if (marker) engine::Object::Destroy(marker->gameObject());
         marker = {};

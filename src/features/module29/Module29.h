@@ -69,15 +69,6 @@ struct Module29Note {
     static constexpr framework::NotificationDef<> Mark{"Module29Note.Mark"};
 };
 
-// What the window asks of the main user interface: whether the game's tip
-// registry holds an id. Fallback (none installed): it does not.
-class IModule29Tips {
-public:
-    static constexpr const char* kServiceName = "features::IModule29Tips";
-    virtual ~IModule29Tips() = default;
-    virtual bool Holds(int32_t id) const = 0;
-};
-
 class Module29Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = names::kModule29ProxyName;

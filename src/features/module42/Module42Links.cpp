@@ -1,9 +1,12 @@
 // Module42's links to the features built beside it: Module33's shared
 // activity (its id and two flags live in Module33Data) and Module42's own
-// window, and the board Module87's window opens on. The links whose
+// window, the board Module87's window opens on, and the shared flag
+// Module23's choice window reads (the special activity is open: it confirms
+// without its dialog). The links whose
 // features are not built here (Module68's window and panel, Module69's
 // prompt, Module02's value) keep the fallback: a log line and nothing else.
 #include "engine/core/Service.h"
+#include "features/module23/Module23.h"
 #include "features/module33/Module33State.h"
 #include "features/module42/Module42.h"
 #include "features/module42/Module42Data.h"
@@ -27,11 +30,18 @@ public:
     bool WindowAlive() override { return Module42Window::Instance() != nullptr; }
 };
 
+class Module23Hooks : public IModule23Hooks {
+public:
+    bool Module42Flag() override { return Module42Data::SpecialOpen; }
+};
+
 }  // namespace
 
 void InstallModule42Services() {
     static Module42Links links;
     engine::Service<IModule42Links>::Install(&links);
+    static Module23Hooks module23;
+    engine::Service<IModule23Hooks>::Install(&module23);
 }
 
 }  // namespace features

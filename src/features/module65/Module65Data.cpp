@@ -16,6 +16,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/SceneEntity.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -251,6 +252,7 @@ void Module65Data::SpawnSceneModels() {
 void Module65Data::RemoveSceneModels() {
     for (int64_t id : SceneModelIds) ui::EntityRegistry::Remove(id);
     SceneModelIds.clear();
+    CountdownEntities.clear();
 }
 
 void Module65Data::SetTargetPoint(int32_t x, int32_t y) {
@@ -366,6 +368,14 @@ void Module65Data::ResetForTests() {
     BannerLabel = nullptr;
     BannerSeconds = 0;
     BannerSprite = nullptr;
+}
+
+void Module65Data::AddCountdownEntity(const std::shared_ptr<scene::SceneEntity>& entity) {
+    if (!entity) return;
+    std::erase_if(CountdownEntities, [](const std::weak_ptr<scene::SceneEntity>& e) { return e.expired(); });
+    for (const auto& listed : CountdownEntities)
+        if (listed.lock() == entity) return;
+    CountdownEntities.push_back(entity);
 }
 
 }  // namespace features

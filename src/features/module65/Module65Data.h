@@ -24,6 +24,9 @@
 namespace framework {
 class PlayerData;
 }
+namespace scene {
+class SceneEntity;
+}
 namespace uikit {
 class UILabel;
 }
@@ -105,6 +108,9 @@ public:
     static inline engine::Handle<ui::GameSprite> SelectionFrame;
     // The ids of the configured models on the map (10000 + row).
     static inline std::vector<int64_t> SceneModelIds;
+    // The timed entities whose countdown shows. Held weakly: an entity that
+    // leaves the map drops out of the list instead of living on in it.
+    static inline std::vector<std::weak_ptr<scene::SceneEntity>> CountdownEntities;
     // The fixed entity whose effect child replays.
     static inline framework::EntityPtr EffectEntity;
     // The countdown banner under the HUD's screen anchor.
@@ -162,6 +168,9 @@ public:
     // counts down once a second while seconds >= 1, else the final text.
     static void SetCountdownBanner(int32_t seconds, bool show);
     static void TickCountdownBanner();
+    // Lists the entity unless it is listed (entities gone meanwhile are
+    // dropped on the way).
+    static void AddCountdownEntity(const std::shared_ptr<scene::SceneEntity>& entity);
 
     // Every static back at its start value (tests).
     static void ResetForTests();

@@ -2,7 +2,8 @@
 // windows (the swipe contest and the event panel), the list windows and the
 // map event's overlay for its proxy and window, the list window's ranking
 // views, its overlay at Module83's second overlay point, and its heads-up
-// page's effect model that covering windows and popups hide.
+// page's effect model that covering windows and popups hide, and the list
+// of timed entities whose countdown shows.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "features/world/MapOverlay.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0615.h"
+#include "scene/entity/SceneEntity.h"
 
 namespace features {
 
@@ -70,6 +72,9 @@ namespace {
 struct HudPage final : IModule65Hud {
     void SetVisible(bool visible) override { Module65Hud::SetCurrentVisible(visible); }
 };
+struct CountdownList final : scene::ICountdownEntities {
+    void Add(const std::shared_ptr<scene::SceneEntity>& entity) override { Module65Data::AddCountdownEntity(entity); }
+};
 }  // namespace
 
 IModule65Hud& Module65HudService() {
@@ -90,6 +95,8 @@ void InstallModule65Services() {
     if (!engine::Service<IModule65ArrivalOverlay>::Installed())
         engine::Service<IModule65ArrivalOverlay>::Install(&arrivalOverlay);
     engine::Service<IModule65Hud>::Install(&Module65HudService());
+    static CountdownList countdowns;
+    engine::Service<scene::ICountdownEntities>::Install(&countdowns);
     // The popup list takes the ranking lists while the own flag is set.
     InstallModule65ListServices();
 }

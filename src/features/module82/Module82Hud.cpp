@@ -24,6 +24,7 @@
 #include "features/module82/Module82Notes.h"
 #include "features/module93/Module93Data.h"
 #include "features/module94/Module94Data.h"
+#include "features/module94/QuestViews.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/windows/TextPopup.h"
@@ -974,6 +975,14 @@ void Module82Ui::SetTabs(const std::vector<int32_t>& ids) {
         if (tab[i]) tab[i]->gameObject()->SetActive(false);
     for (int32_t id : ids)
         if (id >= 0 && id < 4 && tab[id]) tab[id]->gameObject()->SetActive(true);
+    // The quest list is there with the first tab only; shown, its clipped
+    // container draws again.
+    if (questList) {
+        const bool shown = tab[0] && tab[0]->gameObject()->activeSelf();
+        questList->SetActive(shown);
+        if (shown)
+            if (auto panel = questList->GetComponent<QuestListPanel>()) panel->RefreshContainer();
+    }
     if (mapPanels) {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         const int32_t mapId = own ? own->MapId : 0;

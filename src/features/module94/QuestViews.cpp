@@ -385,6 +385,10 @@ void QuestListPanel::CheckPrompt() {
         if (QuestPromptView* prompt = QuestPromptView::GetOrCreate()) prompt->Show();
 }
 
+void QuestListPanel::RefreshContainer() {
+    if (containerPanel) containerPanel->Refresh();
+}
+
 void QuestListPanel::AddLevelQuests() {
     for (int32_t id : {101, 102}) {
         // Each refresh at the level asks again: a quest already held stays one.
@@ -942,7 +946,8 @@ void RegisterModule94Views() {
         .Method("Relayout", &QuestListPanel::Relayout)
         .Method("AutoRun", &QuestListPanel::AutoRun)
         .Method("Tick", &QuestListPanel::Tick)
-        .Method("CheckPrompt", &QuestListPanel::CheckPrompt);
+        .Method("CheckPrompt", &QuestListPanel::CheckPrompt)
+        .Method("RefreshContainer", &QuestListPanel::RefreshContainer);
     engine::Class<QuestTracker>("QuestTracker").Base<ui::ListItemView>();
     engine::Class<QuestTrackerHost>("QuestTrackerHost").Base<engine::MonoBehaviour>();
     engine::Class<QuestHubWindow>(n::kQuestHubWindowName).Base<ui::WindowBase>();

@@ -101,6 +101,9 @@ public:
     void AutoRun();
     void Tick();
     void CheckPrompt();
+    // The container's render panel rebuilds its draw calls now (the main
+    // screen's tab panel asks for it when it shows the list).
+    void RefreshContainer();
     void AddLevelQuests();
     std::vector<std::string> DumpList() const;
     // The rows in container order (tests).

@@ -1,7 +1,8 @@
 // What Module96 installs: its replies' view of the scene's entities (the
 // own character, shown and hidden, walked along a path, an effect played,
 // an item's name, all windows closed), the phrase panel's map and screen
-// points, and its activity flag for Module73's follow-up.
+// points, its activity flag for Module73's follow-up and, for the alternate
+// actor, whether its current records are there and the model they name.
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "features/module96/PhraseCollectPanel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "scene/entity/PlacedEntities.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/services/QueuedPrefabLoader.h"
 #include "ui/util/EntityRegistry.h"
@@ -93,6 +95,13 @@ public:
     }
 };
 
+// The alternate actor hangs its extra models while either current record
+// is there; the first is the model the records name.
+struct AltActorHost final : scene::IAltActorHost {
+    bool ExtrasActive() const override { return Module96State::Record || Module96State::SceneRecord; }
+    std::string FirstExtraModel() const override { return Module96State::ModelName(); }
+};
+
 // Module73's follow-up waits longer while the activity runs.
 struct Activity final : IModule96Activity {
     bool Module96Active() override { return Module96State::Active; }
@@ -107,6 +116,8 @@ void InstallModule96Services() {
     if (!engine::Service<IPhraseScene>::Installed()) engine::Service<IPhraseScene>::Install(&phrase);
     static Activity activity;
     if (!engine::Service<IModule96Activity>::Installed()) engine::Service<IModule96Activity>::Install(&activity);
+    static AltActorHost altActor;
+    if (!engine::Service<scene::IAltActorHost>::Installed()) engine::Service<scene::IAltActorHost>::Install(&altActor);
 }
 
 }  // namespace features

@@ -2,13 +2,15 @@
 // roster and as the request hub's replies read it, the party flag the chat
 // server switches, the invitation or application the player menus and
 // Module75's record popup send, the party panel for Module82's main UI and
-// the party's leader flag for Module95's choice window.
+// the party's leader flag for Module95's choice window, and the party
+// panel's object as the third content Module03's side panel adopts.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Service.h"
 #include "features/chat/ChatProxy.h"
+#include "features/module03/Module03Data.h"
 #include "features/module75/Module75RecordPopup.h"
 #include "features/module95/Module95Notes.h"
 #include "features/module97/Module97.h"
@@ -88,6 +90,14 @@ struct Module95PartyFlag final : IModule95Neighbours {
     bool PartyFlag() const override { return OwnParty() && OwnParty()->IsLeader; }
 };
 
+// Module03's side panel shows the party panel as its mode-3 content. Its
+// mode-1 and mode-2 panels belong to features not named to it: none.
+struct SidePanelContents final : IModule03AdoptedPanels {
+    engine::GameObject* Panel1() override { return nullptr; }
+    engine::GameObject* Panel2() override { return nullptr; }
+    engine::GameObject* Object3() override { return Module97Manager::root.get(); }
+};
+
 }  // namespace
 
 void InstallModule97Services() {
@@ -105,6 +115,8 @@ void InstallModule97Services() {
     if (!engine::Service<IHubPartyState>::Installed()) engine::Service<IHubPartyState>::Install(&hubParty);
     static Module95PartyFlag module95;
     if (!engine::Service<IModule95Neighbours>::Installed()) engine::Service<IModule95Neighbours>::Install(&module95);
+    static SidePanelContents sidePanel;
+    engine::Service<IModule03AdoptedPanels>::Install(&sidePanel);
 }
 
 }  // namespace features

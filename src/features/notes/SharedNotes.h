@@ -56,6 +56,13 @@ struct Module03Start {
     static inline int32_t StartTab = 0;
 };
 
+// The scene map window and the map it opens with (the features that open
+// it set the map first).
+struct SceneMapStart {
+    static constexpr const char* kWindowName = "SceneMapWindow";
+    static inline int32_t MapId = 0;
+};
+
 // Module04's window: the tab it opens on (an index into its categories,
 // set by the features that open it; the window resets it when it closes)
 // and the game-wide switch that shows category 117 (set by the main screen).
