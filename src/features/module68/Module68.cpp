@@ -1,11 +1,14 @@
 #include "features/module68/Module68.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "features/messages/MainConnection.h"
 #include "features/module46/Module46.h"
-#include "features/module46/Module46State.h"
+#include "features/module46/Module46Data.h"
+#include "features/module46/Module46Outcome.h"
 #include "features/module65/Module65Records.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
@@ -209,11 +212,11 @@ void Module68Proxy::OnMatchEnd(const net::Msg0283& m) {
     switch (m.result) {
         case 2:
             notice(n::kModule68TextOutcome2);
-            Module46State::Won = false;
+            Module46Data::outcomeFlag = false;
             break;
         case 1:
             notice(n::kModule68TextOutcome1);
-            Module46State::Won = true;
+            Module46Data::outcomeFlag = true;
             break;
         case 0:
             notice(n::kModule68TextOutcome0);
@@ -221,14 +224,10 @@ void Module68Proxy::OnMatchEnd(const net::Msg0283& m) {
         default:
             break;
     }
-    Module46State::Markers.fill(-1);
+    std::fill_n(Module46Data::outcomeValues.begin(), 4, -1);
     framework::Send(*this, Module68Note::LogChanged);
-    framework::SoundFacade::Play(Module46State::Won ? Module68Sounds::Won : Module68Sounds::NotWon, false);
-    const int32_t mode = Module46State::Won ? 1 : 0;
-    if (auto* panel = engine::Service<IModule46Panel>::Find())
-        panel->SetMode(mode);
-    else
-        engine::Debug::Log("Module68: Module46's panel mode " + std::to_string(mode));
+    framework::SoundFacade::Play(Module46Data::outcomeFlag ? Module68Sounds::Won : Module68Sounds::NotWon, false);
+    Module46ResultSplash::Instance()->ShowOutcome(Module46Data::outcomeFlag);
 }
 
 void Module68Proxy::OnCountdown(const net::Msg0313& m) {
