@@ -34,8 +34,8 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         "features::IModelSwapRevealHost", "features::IModule01Hooks", "features::IModule03AdoptedPanels",
         "features::IModule05Jumps", "features::IModule103Views", "features::IModule19Scene", "features::IModule22Scene",
         "features::IModule23Hooks", "features::IModule24ChatShare", "features::IModule29Tips",
-        "features::IModule82BattleScene", "features::IPayWindowSource", "features::IPlayerEffectScene",
-        "features::IRoutePlannerState", "features::IStatTipHost",
+        "features::IPayWindowSource", "features::IPlayerEffectScene", "features::IRoutePlannerState",
+        "features::IStatTipHost",
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.
