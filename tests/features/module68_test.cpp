@@ -5,7 +5,7 @@
 // everywhere else); the countdown window keeps a text set before its label
 // exists and starts nothing below one second; the information popup sees
 // whether the window is open; the match end shows its outcome with
-// Module46's splash.
+// Module46's splash; Module42 shows the window and the panel.
 #include "features/module68/Module68.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "features/module42/Module42Data.h"
+#include "features/module42/Module42Names.h"
 #include "features/module46/Module46.h"
 #include "features/module46/Module46Data.h"
 #include "features/module46/Module46Outcome.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
+#include "features/module68/Module68Panel.h"
 #include "features/module68/Module68Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -181,6 +184,34 @@ TEST(Module68MatchEndTest, TheOutcomeGoesToModule46sSplash) {
     }
     Module46Data::ResetForTests();
     Module46ResultSplash::instance = {};
+    framework::AppFacade::Reset();
+    engine::test::Shutdown();
+}
+
+// Module42's reply code 0 on Module68's map shows Module68's window, and
+// Module42's activity 100000007 its panel, through what Module68 installs.
+TEST(Module68ForModule42Test, Module42ShowsTheWindowAndThePanel) {
+    engine::test::Reset();
+    framework::AppFacade::Reset();
+    uikit::UITools::CreateUI(false);
+    RegisterModule68Windows();
+    RegisterModule68Panel();
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = n::kModule42Module68Map;
+    framework::DataManager::Instance().LocalPlayer = own;
+    InstallModule68Services();
+    EXPECT_TRUE(Module42Data::DispatchCode(n::kModule42Code0));
+    ASSERT_TRUE(Module68Window::Current);
+    EXPECT_TRUE(Module68Window::Current->IsOpen());
+    auto* views = engine::Service<IModule42Module68Views>::Find();
+    ASSERT_NE(views, nullptr);
+    views->ShowModule68Panel();
+    ASSERT_TRUE(Module68Panel::Current);
+    EXPECT_TRUE(Module68Panel::Current->gameObject()->activeInHierarchy());
+    engine::Service<IModule42Module68Views>::Uninstall(views);
+    Module68Window::Current = {};
+    Module68Panel::Current = {};
+    framework::DataManager::Instance().LocalPlayer.reset();
     framework::AppFacade::Reset();
     engine::test::Shutdown();
 }

@@ -1,8 +1,7 @@
 // Module42's links to the features built beside it: Module33's shared
 // activity (its id and two flags live in Module33Data) and Module42's own
-// window, and the board Module87's window opens on. The links whose
-// features are not built here (Module68's window and panel, Module69's
-// prompt, Module02's value) keep the fallback: a log line and nothing else.
+// window, and the board Module87's window opens on. Module68 installs its
+// window and panel itself (IModule42Module68Views).
 #include "engine/core/Service.h"
 #include "features/module33/Module33State.h"
 #include "features/module42/Module42.h"

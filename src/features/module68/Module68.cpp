@@ -6,6 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "features/messages/MainConnection.h"
+#include "features/module42/Module42Data.h"
 #include "features/module46/Module46.h"
 #include "features/module46/Module46Data.h"
 #include "features/module46/Module46Outcome.h"
@@ -393,6 +394,14 @@ void InstallModule68Services() {
         void ShowModule68Panel() override { features::ShowModule68Panel(); }
     };
     static PanelOpener panelOpener;
+    // Module42's reply code 0 and activity 100000007 show the window and
+    // the panel.
+    struct Module42Views final : IModule42Module68Views {
+        void ShowModule68Window() override { Module68Window::Instance()->Show(); }
+        void ShowModule68Panel() override { features::ShowModule68Panel(); }
+    };
+    static Module42Views module42Views;
+    engine::Service<IModule42Module68Views>::Install(&module42Views);
     if (!engine::Service<IModule68PanelOpener>::Installed())
         engine::Service<IModule68PanelOpener>::Install(&panelOpener);
     // The map entry runs the arena switch on maps 30101 and 30102.
