@@ -32,12 +32,8 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         "features::IItemCatalogHooks", "features::IItemDetailTargets", "features::IItemFeatureLinks",
         "features::IItemGridHost", "features::IItemWindowHooks", "features::ILinkTargets",
         "features::IModelSwapRevealHost", "features::IModule01Hooks", "features::IModule103Views",
-        "features::IModule19Scene", "features::IModule22Scene", "features::IModule32Hooks",
-        "features::IModule40SecondLinks", "features::IModule44PlayerSteps", "features::IModule46Panel",
-        "features::IModule52NameHost", "features::IModule53LinkedActors", "features::IModule53Links",
-        "features::IModule69EntryPopup", "features::IModule69RankWalker", "features::IModule69Travel",
-        "features::IModule82BattleScene", "features::IPayWindowSource", "features::IPlayerEffectScene",
-        "features::IRoutePlannerState", "features::IStatTipHost",
+        "features::IModule19Scene", "features::IModule22Scene", "features::IPayWindowSource",
+        "features::IPlayerEffectScene", "features::IRoutePlannerState", "features::IStatTipHost",
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.

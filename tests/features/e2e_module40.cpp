@@ -7,6 +7,7 @@
 #include "ModuleWindowFixture.h"
 #include "engine/scene/Transform.h"
 #include "features/module06/Module06.h"
+#include "features/module21/Module21.h"
 #include "features/module40/Module40.h"
 #include "features/module40/Module40Names.h"
 #include "features/module40/Module40SecondWindow.h"
@@ -14,6 +15,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/Json.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -182,18 +184,12 @@ INSTANTIATE_TEST_SUITE_P(Backends, Module40Windows, backendtest::BothBackends(),
 
 namespace {
 
-struct SecondLinks : IModule40SecondLinks {
-    bool gate = false;
-    std::vector<std::string> pending;
-    bool GateOpen() override { return gate; }
-    void SetPendingTable(const std::string& table) override { pending.push_back(table); }
-};
-
 class Module40Second : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override { return {"item", n::kModule40SecondTable}; }
     void Register() override {
         RegisterModule40();
+        RegisterModule21();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->Field5 = 2;
         framework::DataManager::Instance().LocalPlayer = own;
@@ -203,6 +199,7 @@ protected:
         AppFacade::Instance().RemoveMediator(Module40SecondMediator::NAME);
         Module40SecondState::Current.reset();
         framework::DataManager::Instance().LocalPlayer.reset();
+        ui::GameGlobals::Switch06 = true;
     }
     static void SetRecord(std::vector<int32_t> states) {
         auto record = std::make_shared<Module40SecondRecord>();
@@ -211,8 +208,6 @@ protected:
         record->rowStates = std::move(states);
         Module40SecondState::Current = record;
     }
-    SecondLinks links_;
-    engine::ScopedService<IModule40SecondLinks> linkSlot_{&links_};
 };
 
 std::vector<int32_t> Indexes(const std::vector<std::shared_ptr<framework::JsonValue>>& rows) {
@@ -230,18 +225,13 @@ TEST(Module40SecondRows, StatesOrderTheRowsAndOthersAreLeftOut) {
     EXPECT_EQ(Indexes(Module40SecondWindow::OrderRows(table, {2, 3, 0, 0})), (std::vector<int32_t>{2, 3, 0}));
     EXPECT_EQ(Indexes(Module40SecondWindow::OrderRows(table, {1})), (std::vector<int32_t>{0}))
         << "rows past the states";
-    Module40SecondRecord done{0, 0, {2, 2}}, open{0, 0, {2, 1}}, none{};
-    EXPECT_TRUE(Module40SecondWindow::AllDone(&done));
-    EXPECT_FALSE(Module40SecondWindow::AllDone(&open));
-    EXPECT_FALSE(Module40SecondWindow::AllDone(&none));
-    EXPECT_FALSE(Module40SecondWindow::AllDone(nullptr));
     const framework::JsonValue listed = framework::Json::Deserialize(R"({"id": ["a", "b", "c"]})");
     const framework::JsonValue plain = framework::Json::Deserialize(R"({"id": "200001"})");
     EXPECT_EQ(Module40SecondRow::ItemIdKey(listed, 2), "id.1");
     EXPECT_EQ(Module40SecondRow::ItemIdKey(plain, 2), "id");
 }
 
-TEST_P(Module40Second, RowsFollowTheirStatesAndTheCloseHandsOnAFinishedTable) {
+TEST_P(Module40Second, RowsFollowTheirStatesAndTheActionFollowsModule21sSwitch) {
     SetRecord({0, 1, 2, 1});
     auto* window = OpenWindow<Module40SecondWindow>(n::kModule40SecondWindowName);
     ASSERT_NE(window, nullptr);
@@ -266,25 +256,17 @@ TEST_P(Module40Second, RowsFollowTheirStatesAndTheCloseHandsOnAFinishedTable) {
     rows[1]->OnButton(nullptr);
     ASSERT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(recorder.entries[0].body.As<int32_t>(), 3);
-    // A closed gate only tells so; an open one opens the gate window.
+    // Module21's server switch off: the action only tells so; on: it opens
+    // Module21's window and closes Module06's.
+    ui::GameGlobals::Switch06 = false;
     window->OnAction(nullptr);
     EXPECT_EQ(recorder.entries.size(), 1u);
-    links_.gate = true;
-    window->OnAction(nullptr);
-    EXPECT_EQ(recorder.entries.size(), 1u) << "no gate window to open";
-    ui::ComponentRegistry::Instance().AddEntry(n::kModule40GateWindow, n::kModule40WindowName);
+    ui::GameGlobals::Switch06 = true;
     window->OnAction(nullptr);
     ASSERT_EQ(recorder.entries.size(), 3u);
     EXPECT_EQ(recorder.entries[1].body.As<framework::WindowOpenRequest>().windowName, n::kModule40GateWindow);
+    EXPECT_EQ(recorder.entries[2].body.As<framework::WindowOpenRequest>().mode, 2) << "Module06's window closes";
     window->Close();
-    EXPECT_TRUE(links_.pending.empty());
-    Pump(3);
-    SetRecord({2, 2});
-    window = OpenWindow<Module40SecondWindow>(n::kModule40SecondWindowName);
-    ASSERT_NE(window, nullptr);
-    Pump(3);
-    window->Close();
-    EXPECT_EQ(links_.pending, (std::vector<std::string>{n::kModule40SecondTable}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module40Second, backendtest::BothBackends(), backendtest::BackendName);

@@ -11,6 +11,10 @@
 #include "ModuleWindowFixture.h"
 #include "features/module52/Module52.h"
 #include "features/module52/Module52Names.h"
+#include "features/module65/Module65Data.h"
+#include "features/text/TextFilter.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "net/messages/Msg0461.h"
 #include "net/messages/Msg0463.h"
 #include "net/messages/Msg0496.h"
@@ -244,18 +248,19 @@ TEST_P(Module52OnTheServer, APayloadLessReplyAsksForTheListAgainAndAFailureDoesN
 }
 
 namespace {
-struct NameHost : IModule52NameHost {
-    int64_t group = 0;
-    bool matches = false;
-    int64_t OwnGroupId() const override { return group; }
-    bool StateMatches() const override { return matches; }
-    bool HasForbiddenWord(const std::string& name) const override { return name.find("坏") != std::string::npos; }
+// The chat's word filter, with one forbidden word.
+struct WordFilter : ITextFilter {
+    bool Refuses(const std::string& text, bool rejectSpaces, int) override {
+        return text.find("坏") != std::string::npos || (rejectSpaces && text.find(' ') != std::string::npos);
+    }
 };
 }  // namespace
 
 TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
-    NameHost host;
-    engine::ScopedService<IModule52NameHost> slot{&host};
+    WordFilter filter;
+    engine::ScopedService<ITextFilter> slot{&filter};
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    framework::DataManager::Instance().LocalPlayer = own;
     support::NotificationRecorder recorder(
         {Module52Notes::NameStateRequest.Name(), Module52Notes::NameSubmitA.Name(), Module52Notes::NameSubmitB.Name()});
     // A kind A item without a group: the notice, closed 2 s later, never built.
@@ -267,7 +272,7 @@ TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
     Pump(75);
     EXPECT_FALSE(Module52NameDialog::instance) << "not closed";
     // With a group whose state does not match: asked, refused 0.3 s later.
-    host.group = 5;
+    own->GroupId = 5;
     dialog = Module52NameDialog::Instance();
     dialog->item = Module52NameItem{n::kModule52NameKindA, 31};
     dialog->ShowDialog();
@@ -276,6 +281,16 @@ TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
     EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule52TextStateMismatch));
     Pump(40);
     EXPECT_FALSE(Module52NameDialog::instance);
+    // With Module65's state: built after the check.
+    Module65StateOf(*own).StateId = Module65Data::StateIdA;
+    dialog = Module52NameDialog::Instance();
+    dialog->item = Module52NameItem{n::kModule52NameKindA, 31};
+    dialog->ShowDialog();
+    EXPECT_EQ(dialog->builds, 0);
+    Pump(15);
+    EXPECT_EQ(dialog->builds, 1);
+    dialog->CloseDialog();
+    Pump(3);
     // A kind B item builds at once and sends its number with the name.
     dialog = Module52NameDialog::Instance();
     dialog->item = Module52NameItem{n::kModule52NameKindB, 2001};
@@ -291,6 +306,7 @@ TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, (std::vector<std::string>{"2001", "云天河"}));
     dialog->CloseDialog();
+    framework::DataManager::Instance().LocalPlayer.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module52OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -14,6 +14,7 @@
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
+#include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0098.h"
@@ -31,6 +32,9 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1031.h"
+#include "scene/entity/CompanionActors.h"
+#include "scene/entity/LocalPlayer.h"
+#include "ui/util/EntityRegistry.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -404,14 +408,6 @@ TEST_P(Module53OnTheServer, RepliesReachOnlyTheOpenPanelSetViews) {
     EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "choice busy 0 only"), views.calls.end());
 }
 
-namespace {
-struct OwnActors : IModule53LinkedActors {
-    int32_t released = 0;
-    void CreateLinkedActor(const Module53LinkedActorData&) override {}
-    void ReleaseOwnAttachment() override { ++released; }
-};
-}  // namespace
-
 TEST_P(Module53OnTheServer, PayloadLessRepliesActOnTheirCodes) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 103\n"
@@ -423,8 +419,16 @@ TEST_P(Module53OnTheServer, PayloadLessRepliesActOnTheirCodes) {
                                  "  send kModule53ReplyBId 0\n  send kModule53ReplyIId 0\n"
                                  "  reply Msg0104 0 rowId=3 state=0\n");
     Connect(server);
-    OwnActors actors;
-    engine::ScopedService<IModule53LinkedActors> slot{&actors};
+    // The own character with its companion attached.
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 7;
+    scene::LocalPlayer& player = scene::LocalPlayer::Spawn(own);
+    auto companion = std::make_shared<scene::LinkedActorEntity>();
+    auto companionData = std::make_shared<scene::LinkedActorData>();
+    companionData->EntityId = 70;
+    companion->SetEntityData(companionData);
+    player.LinkCompanion(companion);
+    ASSERT_EQ(player.GetAttachedObject(), companion);
     engine::Handle<engine::GameObject> panel = engine::GameObject::Create("LinkedPanel");
     Module53Data::linkedPanel = panel->AddComponent<uikit::UIRenderPanel>();
     support::NotificationRecorder recorder({N::ReplyANotice.Name(), N::ReplyIDone.Name()});
@@ -434,12 +438,14 @@ TEST_P(Module53OnTheServer, PayloadLessRepliesActOnTheirCodes) {
     Pump(6);
     EXPECT_EQ(recorder.Names(), (std::vector<std::string>{N::ReplyANotice.Name()}));
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(actors.released, 0);
+    EXPECT_EQ(player.GetAttachedObject(), companion) << "state 1 keeps the companion";
     framework::Send(AppFacade::Instance(), N::RequestMsg0107);
-    ASSERT_TRUE(RunUntil([&] { return actors.released == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return player.GetAttachedObject() == nullptr; }));
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(recorder.Names(), (std::vector<std::string>{N::ReplyANotice.Name(), N::ReplyIDone.Name()}));
     engine::Object::Destroy(panel.get());
+    scene::LocalPlayer::ResetInstance();
+    ui::EntityRegistry::ResetForTests();
 }
 
 TEST_P(Module53OnTheServer, TheUpgradePageShowsTheMembersLevelAndSendsTheUpgrade) {

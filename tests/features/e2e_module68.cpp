@@ -10,7 +10,9 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
-#include "features/module46/Module46State.h"
+#include "features/module46/Module46.h"
+#include "features/module46/Module46Data.h"
+#include "features/module46/Module46Outcome.h"
 #include "features/module68/Module68.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
@@ -37,21 +39,17 @@ struct Notices : framework::INoticeService {
     void Show(const std::string& text) override { shown.push_back(text); }
 };
 
-struct Module46Panel : IModule46Panel {
-    std::vector<int32_t> modes;
-    void SetMode(int32_t mode) override { modes.push_back(mode); }
-};
-
 class Module68OnTheServer : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
         Module68Data::ResetForTests();
-        Module46State::Won = false;
-        Module46State::Markers = {0, 0, 0, 0};
+        Module46Data::ResetForTests();
+        Module46Data::outcomeValues = {1, 2, 3, 4, 5};
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->EntityId = 501;
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule68();
+        RegisterModule46();
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module68Proxy>()); }
     void Unregister() override {
@@ -59,6 +57,9 @@ protected:
         AppFacade::Instance().RemoveMediator(Module68Mediator::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
         Module68Data::ResetForTests();
+        if (Module46ResultSplash::instance) engine::Object::Destroy(Module46ResultSplash::instance->gameObject());
+        Module46ResultSplash::instance = {};
+        Module46Data::ResetForTests();
     }
     Module68Window* OpenModule68Window() {
         Module68Window* window = Module68Window::Instance();
@@ -75,8 +76,6 @@ protected:
     }
     Notices notices_;
     engine::ScopedService<framework::INoticeService> noticeSlot_{&notices_};
-    Module46Panel panel_;
-    engine::ScopedService<IModule46Panel> panelSlot_{&panel_};
 };
 
 }  // namespace
@@ -208,12 +207,15 @@ TEST_P(Module68OnTheServer, TheMatchEndLeavesItsOutcomeForModule46) {
     Connect(server);
     support::NotificationRecorder logged({Module68Note::LogChanged.Name()});
     framework::Send(AppFacade::Instance(), Module68Note::RequestState);
-    ASSERT_TRUE(RunUntil([&] { return panel_.modes.size() == 4; }));
-    // 1 wins, 0 keeps the win, 2 loses, 5 keeps the loss.
-    EXPECT_EQ(panel_.modes, (std::vector<int32_t>{1, 1, 0, 0}));
+    ASSERT_TRUE(RunUntil([&] { return logged.entries.size() == 4; }));
+    // 1 wins, 0 keeps the win, 2 loses, 5 keeps the loss; each shows
+    // Module46's splash with the outcome.
     EXPECT_EQ(notices_.shown, (std::vector<std::string>{"比赛胜利！", "比赛结束：平局", "比赛失败"}));
-    EXPECT_EQ(Module46State::Markers, (std::array<int32_t, 4>{-1, -1, -1, -1}));
-    EXPECT_EQ(logged.entries.size(), 4u);
+    EXPECT_FALSE(Module46Data::outcomeFlag);
+    ASSERT_TRUE(Module46ResultSplash::instance);
+    EXPECT_FALSE(Module46ResultSplash::instance->outcomeFlag);
+    EXPECT_TRUE(Module46ResultSplash::instance->gameObject()->activeSelf());
+    EXPECT_EQ(Module46Data::outcomeValues, (std::array<int32_t, 5>{-1, -1, -1, -1, 5})) << "the fifth stays";
 }
 
 TEST_P(Module68OnTheServer, TheBoardDrawsItsMembersAndStepsItsStage) {

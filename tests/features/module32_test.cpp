@@ -13,12 +13,14 @@
 #include "engine/core/Time.h"
 #include "features/module32/Module32Names.h"
 #include "features/module32/Module32Views.h"
+#include "features/module70/Module70Data.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0625.h"
 #include "net/messages/Msg0627.h"
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1106.h"
+#include "scene/services/InfoPopup.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "uikit/UITools.h"
@@ -49,6 +51,8 @@ protected:
         Module32Window::OwnValue = 0;
     }
     void TearDown() override {
+        scene::InfoPopup::Close();
+        Module70State::ResetForTests();
         framework::AppFacade::ClearTableForTests();
         framework::AppFacade::Reset();
         framework::TextTable::ResetForTests();
@@ -152,6 +156,35 @@ TEST_F(Module32Test, RowsShowEntriesAndRecords) {
     cell->SetData(engine::Value(entry));
     EXPECT_EQ(cell->columns[0]->GetText(), "5");
     EXPECT_FLOAT_EQ(cell->columns[0]->transform()->localPosition().x, -136) << "the record's places stay";
+}
+
+TEST_F(Module32Test, TheFirstButtonOpensTheInformationPanelOfItsEntry) {
+    auto panel = NewPanel();
+    panel->OnButton(engine::GameObject::Create("Elsewhere").get());
+    panel->OnButton(nullptr);
+    EXPECT_EQ(scene::InfoPopup::Current(), nullptr) << "no other object opens it";
+    panel->OnButton(engine::GameObject::Create(n::kModule32FirstButtonName).get());
+    ASSERT_NE(scene::InfoPopup::Current(), nullptr);
+    EXPECT_EQ(scene::InfoPopup::Current()->id, n::kModule32InfoEntry);
+}
+
+TEST_F(Module32Test, RecordsOfTheOwnServerShowGreen) {
+    auto cell = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0)->AddComponent<Module32Cell>();
+    cell->Build();
+    Module70State::stateValue = 3021;
+    struct Case {
+        int64_t owner;
+        bool green;
+    };
+    for (const Case& c : {Case{3021, true}, Case{3022, false}, Case{int64_t(1) << 32 | 3021, false}}) {
+        auto record = std::make_shared<net::Msg1057>();
+        record->ownerId = c.owner;
+        cell->SetData(engine::Value(record));
+        for (const auto& column : cell->columns) {
+            EXPECT_FLOAT_EQ(column->GetColor().r, c.green ? 0 : 1) << c.owner;
+            EXPECT_FLOAT_EQ(column->GetColor().g, 1) << c.owner;
+        }
+    }
 }
 
 }  // namespace

@@ -55,10 +55,8 @@ const char* kTable = R"({
 struct Links : IModule42Links {
     int32_t module33Id = 0;
     int32_t module87Id = 0;
-    int32_t module02Value = 0;
     int32_t Module33ActivityId() override { return module33Id; }
     void SetModule87Id(int32_t id) override { module87Id = id; }
-    void SetModule02Value(int32_t v) override { module02Value = v; }
 };
 
 class Module42Test : public ::testing::Test {
@@ -163,16 +161,12 @@ TEST_F(Module42Test, ReplyCodesRunTheirActionAndOthersNothing) {
     EXPECT_EQ(recorder.Names(),
               (std::vector<std::string>{Module42Note::Module68Request.Name(), framework::kWindowOpen.Name()}));
     recorder.entries.clear();
-    // Module87's and Module02's windows are not registered here: their
-    // opening fails in the window command, after the value is handed over.
+    // Module87's window is not registered here: its opening fails in the
+    // window command, after the id is handed over.
     try {
         Module42Data::DispatchCode(n::kModule42Code7);
     } catch (const std::exception&) {}
     EXPECT_EQ(links_.module87Id, 100000032);
-    try {
-        Module42Data::DispatchCode(n::kModule42Code9);
-    } catch (const std::exception&) {}
-    EXPECT_EQ(links_.module02Value, 4);
     // The code reply announces its code text first, also for an unknown code.
     recorder.entries.clear();
     Module42Proxy proxy;

@@ -1,6 +1,7 @@
 // Module44 without a server: the heights of the picture popups (taken by
 // count, given back by finished popups once each and reused first in, first
-// out) and the placement of the event's object whatever its record says.
+// out), the placement of the event's object whatever its record says, and
+// the own character's one walk to entity 100.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -10,10 +11,15 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/module44/Module44Data.h"
+#include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/PlacedEntities.h"
+#include "scene/map/MapBounds.h"
 #include "ui/notice/NamedPopup.h"
+#include "ui/util/EntityRegistry.h"
 
 using namespace features;
 
@@ -90,4 +96,61 @@ TEST(Module44PlacedObject, TheModelGoesToItsFixedPlaceOnlyOnce) {
     entity.Destroy();
     bundle.bundle->Unload(true);
     engine::test::Shutdown();
+}
+
+namespace {
+
+class Module44ApproachTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        Module44Data::ResetForTests();
+        scene::MapBounds::mapRect = engine::Rect(0, 0, 3000, 3000);
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->EntityId = 7;
+        framework::DataManager::Instance().LocalPlayer = own_;
+        player_ = &scene::LocalPlayer::Spawn(own_);
+        player_->PlaceAt(1000, 1000);
+    }
+    void TearDown() override {
+        Module44Data::ResetForTests();
+        scene::LocalPlayer::ResetInstance();
+        ui::EntityRegistry::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        engine::test::Shutdown();
+    }
+    static std::shared_ptr<scene::ActorEntity> AddActor(int64_t id) {
+        auto actor = std::make_shared<scene::ActorEntity>();
+        auto data = std::make_shared<scene::ActorData>();
+        data->EntityId = id;
+        actor->SetEntityData(data);
+        actor->SetMapPosition(1300, 1000);
+        ui::EntityRegistry::Add(actor);
+        return actor;
+    }
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    scene::LocalPlayer* player_ = nullptr;
+};
+
+}  // namespace
+
+// The own character goes to entity 100 once; not while it is dead, already
+// on its way, or the entity is not on the map.
+TEST_F(Module44ApproachTest, TheOwnCharacterGoesToEntity100Once) {
+    AddActor(99);
+    Module44Data::PickTarget();
+    EXPECT_FALSE(Module44Data::approaching) << "no entity 100";
+    EXPECT_EQ(player_->TargetEntity(), nullptr);
+    auto target = AddActor(100);
+    player_->SetDead(true);
+    Module44Data::PickTarget();
+    EXPECT_FALSE(Module44Data::approaching) << "dead";
+    EXPECT_EQ(player_->TargetEntity(), nullptr);
+    player_->SetDead(false);
+    Module44Data::PickTarget();
+    EXPECT_TRUE(Module44Data::approaching);
+    EXPECT_EQ(player_->TargetEntity(), target);
+    player_->ClearTarget();
+    Module44Data::PickTarget();
+    EXPECT_EQ(player_->TargetEntity(), nullptr) << "already on its way";
 }

@@ -10,14 +10,17 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/config/ConfigCache.h"
+#include "features/module42/Module42Window.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
 #include "features/module53/Module53Panels.h"
+#include "features/module85/Module85Names.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -247,6 +250,22 @@ TEST_F(Module53Pages, TheLinkLabelOpensTheModule42WindowOnlyFromLevel30) {
     label->OnClick();
     EXPECT_TRUE(recorder.entries.empty());
     EXPECT_EQ(notices.shown.back(), framework::TextTable::GetText(n::kModule53TextLinkLevel));
+    EXPECT_EQ(Module42Window::SelectedId, Module42Window::kNoSelection);
+    // From level 30: Module42's window opens on its entry and Module85's
+    // model window closes.
+    framework::DataManager::Instance().LocalPlayer->Level = 30;
+    // Only the requests are looked at: no window opens here.
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    label->OnClick();
+    EXPECT_EQ(Module42Window::SelectedId, 100000002);
+    ASSERT_EQ(recorder.entries.size(), 2u);
+    const auto& open = recorder.entries[0].body.As<framework::WindowOpenRequest>();
+    EXPECT_EQ(open.windowName, n::kModule42WindowName);
+    EXPECT_EQ(open.mode, 0);
+    const auto& close = recorder.entries[1].body.As<framework::WindowOpenRequest>();
+    EXPECT_EQ(close.windowName, n::kModule85ModelWindowName);
+    EXPECT_EQ(close.mode, 2);
+    Module42Window::SelectedId = Module42Window::kNoSelection;
 }
 
 TEST_F(Module53Pages, TheSlotPanelAsksSendsOrRefusesItsAction) {

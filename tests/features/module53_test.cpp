@@ -13,12 +13,16 @@
 #include "features/module52/Module52.h"
 #include "features/module52/Module52Names.h"
 #include "features/module53/Module53Data.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1031.h"
+#include "scene/entity/CompanionActors.h"
+#include "ui/util/EntityRegistry.h"
 
 using namespace features;
 namespace n = features::names;
@@ -130,29 +134,57 @@ TEST(Module53Slots, PipTiersFollowTheLevel) {
 }
 
 namespace {
-struct Actors : IModule53LinkedActors {
-    std::vector<Module53LinkedActorData> made;
-    void CreateLinkedActor(const Module53LinkedActorData& data) override { made.push_back(data); }
-    void ReleaseOwnAttachment() override {}
+// The scene's entity classes, without their models.
+struct Companion : scene::LinkedActorEntity {
+    void Load() override {}
+};
+struct Entities : ui::IEntityRegistryHooks {
+    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass) override { return std::make_shared<Companion>(); }
+    bool IsHostile(const framework::EntityData&) override { return false; }
+    void StopPeriodicActions() override {}
+    void SetLocalTarget(const framework::EntityPtr&) override {}
+    bool PickSuspended() override { return false; }
+    void PlayEntityAnimation(const engine::Value&) override {}
 };
 }  // namespace
 
+// A row's linked actor comes into the scene owned by the own character;
+// asked again it keeps one entity with the new values; an unknown id only
+// becomes the current one.
 TEST_F(Module53Rows, ALinkedActorTakesTheRowsValuesOrOnlyTheId) {
-    Actors actors;
-    engine::ScopedService<IModule53LinkedActors> slot{&actors};
+    engine::test::Reset();
+    Entities entities;
+    engine::ScopedService<ui::IEntityRegistryHooks> slot{&entities};
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 7;
+    framework::DataManager::Instance().LocalPlayer = own;
     auto row = Row(12, 0, 1, 501);
     row->value3 = 6;
     Module53Data::TakeRows({row});
     Module53Data::SpawnLinkedActor(12);
-    ASSERT_EQ(actors.made.size(), 1u);
-    EXPECT_EQ(actors.made[0].id, 12);
-    EXPECT_EQ(actors.made[0].extraText, "row12");
-    EXPECT_EQ(actors.made[0].value5, 6);
-    EXPECT_FLOAT_EQ(actors.made[0].ratio, 1.0f);
-    EXPECT_TRUE(actors.made[0].ownedByLocalPlayer);
+    auto first = std::dynamic_pointer_cast<scene::LinkedActorEntity>(ui::EntityRegistry::Get(12));
+    ASSERT_TRUE(first);
+    auto* data = dynamic_cast<scene::LinkedActorData*>(first->GetData());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->ExtraText, "row12");
+    EXPECT_EQ(data->ModelName, "70000501");
+    EXPECT_EQ(data->grade, 6);
+    EXPECT_DOUBLE_EQ(data->speed, 1.0);
+    EXPECT_EQ(data->ownerId, 7);
+    EXPECT_TRUE(data->ownCompanion);
+    row->value3 = 9;
+    Module53Data::TakeRows({row});
+    Module53Data::SpawnLinkedActor(12);
+    EXPECT_EQ(ui::EntityRegistry::Get(12), first) << "the same entity";
+    data = dynamic_cast<scene::LinkedActorData*>(first->GetData());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->grade, 9);
     Module53Data::SpawnLinkedActor(77);
-    EXPECT_EQ(actors.made.size(), 1u);
+    EXPECT_FALSE(ui::EntityRegistry::Get(77));
     EXPECT_EQ(Module53Data::currentId, 77);
+    ui::EntityRegistry::ResetForTests();
+    framework::DataManager::Instance().LocalPlayer.reset();
+    engine::test::Shutdown();
 }
 
 TEST(Module53Lock, AnErrorCodeClearsTheActionLock) {

@@ -4,7 +4,8 @@
 // screen's controller hidden on the window's map, the main screen back
 // everywhere else); the countdown window keeps a text set before its label
 // exists and starts nothing below one second; the information popup sees
-// whether the window is open.
+// whether the window is open; the match end shows its outcome with
+// Module46's splash; Module42 shows the window and the panel.
 #include "features/module68/Module68.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "features/module42/Module42Data.h"
+#include "features/module42/Module42Names.h"
+#include "features/module46/Module46.h"
+#include "features/module46/Module46Data.h"
+#include "features/module46/Module46Outcome.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
+#include "features/module68/Module68Panel.h"
 #include "features/module68/Module68Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0283.h"
 #include "scene/entry/MapEntryHooks.h"
+#include "uikit/UITools.h"
 
 using namespace features;
 namespace n = features::names;
@@ -143,5 +152,66 @@ TEST(Module68InfoPopupHostTest, TheInformationPopupSeesWhetherTheWindowIsOpen) {
     engine::test::Step(1);
     EXPECT_FALSE(host.Module68WindowOpen()) << "a destroyed window is not open";
     Module68Window::Current = {};
+    engine::test::Shutdown();
+}
+
+// The match end's outcome goes to Module46: 1 sets and 2 clears the won
+// flag, other results keep it; each end shows Module46's splash with the
+// flag and marks the first four outcome values unknown.
+TEST(Module68MatchEndTest, TheOutcomeGoesToModule46sSplash) {
+    engine::test::Reset();
+    framework::AppFacade::Reset();
+    uikit::UITools::CreateUI(false);
+    RegisterModule46();
+    struct Case {
+        std::vector<int32_t> results;
+        bool won;
+    };
+    for (const Case& c : {Case{{1}, true}, Case{{1, 0}, true}, Case{{1, 5}, true}, Case{{1, 2}, false},
+                          Case{{2, 0}, false}, Case{{0}, false}}) {
+        Module46Data::ResetForTests();
+        Module46Data::outcomeValues = {1, 2, 3, 4, 5};
+        Module68Proxy proxy;
+        for (int32_t r : c.results) {
+            net::Msg0283 m;
+            m.result = r;
+            proxy.OnMatchEnd(m);
+        }
+        EXPECT_EQ(Module46Data::outcomeFlag, c.won) << c.results.back();
+        ASSERT_TRUE(Module46ResultSplash::instance);
+        EXPECT_EQ(Module46ResultSplash::instance->outcomeFlag, c.won) << c.results.back();
+        EXPECT_EQ(Module46Data::outcomeValues, (std::array<int32_t, 5>{-1, -1, -1, -1, 5}));
+    }
+    Module46Data::ResetForTests();
+    Module46ResultSplash::instance = {};
+    framework::AppFacade::Reset();
+    engine::test::Shutdown();
+}
+
+// Module42's reply code 0 on Module68's map shows Module68's window, and
+// Module42's activity 100000007 its panel, through what Module68 installs.
+TEST(Module68ForModule42Test, Module42ShowsTheWindowAndThePanel) {
+    engine::test::Reset();
+    framework::AppFacade::Reset();
+    uikit::UITools::CreateUI(false);
+    RegisterModule68Windows();
+    RegisterModule68Panel();
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = n::kModule42Module68Map;
+    framework::DataManager::Instance().LocalPlayer = own;
+    InstallModule68Services();
+    EXPECT_TRUE(Module42Data::DispatchCode(n::kModule42Code0));
+    ASSERT_TRUE(Module68Window::Current);
+    EXPECT_TRUE(Module68Window::Current->IsOpen());
+    auto* views = engine::Service<IModule42Module68Views>::Find();
+    ASSERT_NE(views, nullptr);
+    views->ShowModule68Panel();
+    ASSERT_TRUE(Module68Panel::Current);
+    EXPECT_TRUE(Module68Panel::Current->gameObject()->activeInHierarchy());
+    engine::Service<IModule42Module68Views>::Uninstall(views);
+    Module68Window::Current = {};
+    Module68Panel::Current = {};
+    framework::DataManager::Instance().LocalPlayer.reset();
+    framework::AppFacade::Reset();
     engine::test::Shutdown();
 }

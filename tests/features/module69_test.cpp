@@ -27,7 +27,13 @@
 #include "net/messages/Msg1054.h"
 #include "net/messages/Msg1064.h"
 #include "net/messages/Msg1066.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/player/PlayerEntity.h"
+#include "ui/GameServices.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/travel/AutoTravel.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/text/UILabel.h"
@@ -517,6 +523,90 @@ TEST_P(Module69Views, TheEntryRowsActionButtonByTheOwnState) {
     row->SetData(engine::Value(std::string("x")));
     EXPECT_EQ(row->Entry->Name, "云天行");
     engine::Object::Destroy(go.get());
+}
+
+namespace {
+struct Walks : ui::ITravelMover {
+    std::vector<engine::Vector2> walks;
+    bool MoveTo(const framework::IndexPair&, int32_t) override { return false; }
+    bool MoveToPoint(engine::Vector2, int32_t) override { return false; }
+    bool MovePlayerTo(float x, float y) override {
+        walks.emplace_back(x, y);
+        return true;
+    }
+};
+}  // namespace
+
+// The go button keeps the puzzle's point on map 10300 as the journey's
+// target and, on that map, walks straight there.
+TEST_P(Module69Views, TheGoButtonTravelsToThePuzzlesPoint) {
+    Walks walks;
+    engine::ScopedService<ui::ITravelMover> slot{&walks};
+    own_->MapId = Module69PuzzleWindow::kTargetMap;
+    Module69PuzzleWindow* w = OpenPuzzle(PuzzleTable(6, 2));
+    ASSERT_NE(w, nullptr);
+    w->OnGoButton(nullptr);
+    ASSERT_TRUE(ui::AutoTravel::currentTarget);
+    EXPECT_EQ(ui::AutoTravel::currentTarget->mapId, Module69PuzzleWindow::kTargetMap);
+    EXPECT_EQ(ui::AutoTravel::currentTarget->x, 120);
+    EXPECT_EQ(ui::AutoTravel::currentTarget->y, 88);
+    EXPECT_EQ(walks.walks, (std::vector<engine::Vector2>{{120, 88}}));
+    ui::AutoTravel::Reset();
+}
+
+// A click on another player's entry row opens the shared character popup
+// for that player beside the list; the own row opens nothing.
+TEST_P(Module69Views, AnEntryRowOpensTheCharacterPopupForAnotherPlayer) {
+    auto go = engine::GameObject::Create("Row");
+    go->transform()->SetParent(root_->transform(), false);
+    auto row = go->AddComponent<Module69EntryRow>();
+    row->Build();
+    row->SetData(engine::Value(Module69Entry{5, "云天行", 0, 1500, 0, 0, 0, 0, 0}));
+    row->ShowEntryInfo(nullptr);
+    EXPECT_FALSE(ui::ObjectPairPopup::instance && ui::ObjectPairPopup::instance->target) << "the own row";
+    row->SetData(engine::Value(Module69Entry{9, "风无痕", 0, 1500, 0, 0, 0, 0, 0}));
+    row->ShowEntryInfo(nullptr);
+    ASSERT_TRUE(ui::ObjectPairPopup::instance);
+    ASSERT_TRUE(ui::ObjectPairPopup::instance->target);
+    EXPECT_EQ(ui::ObjectPairPopup::instance->target->id, 9);
+    EXPECT_EQ(ui::ObjectPairPopup::instance->target->name, "风无痕");
+    EXPECT_FLOAT_EQ(ui::ObjectPairPopup::instance->transform()->localPosition().x, 397);
+    engine::Object::Destroy(go.get());
+}
+
+// On the ranking map a click on a listed player of another camp makes him
+// the own character's target; off that map, or for a player not in the
+// scene, nothing happens.
+TEST_P(Module69Views, ARankingRowGoesForAListedPlayerOfAnotherCamp) {
+    scene::LocalPlayer& local = scene::LocalPlayer::Spawn(own_);
+    local.PlaceAt(1000, 1000);
+    own_->Camp = 1;
+    auto other = std::make_shared<scene::PlayerEntity>();
+    auto data = std::make_shared<framework::PlayerData>();
+    data->EntityId = 77;
+    data->Camp = 2;
+    other->SetEntityData(data);
+    other->SetMapPosition(1200, 1000);
+    ui::EntityRegistry::Add(other);
+    auto go = engine::GameObject::Create("RankRow");
+    auto cell = go->AddComponent<Module69RankCell>();
+    InfoEntry entry;
+    entry.entityId = 78;
+    cell->Entry = entry;
+    struct Case {
+        int32_t map;
+        int64_t entity;
+        bool targeted;
+    };
+    for (const Case& c : {Case{40003, 78, false}, Case{10001, 77, false}, Case{40003, 77, true}}) {
+        own_->MapId = c.map;
+        cell->Entry->entityId = c.entity;
+        cell->OnClick(nullptr);
+        EXPECT_EQ(local.TargetEntity() == other, c.targeted) << c.map << " " << c.entity;
+    }
+    engine::Object::Destroy(go.get());
+    scene::LocalPlayer::ResetInstance();
+    ui::EntityRegistry::ResetForTests();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module69Views, backendtest::BothBackends(), backendtest::BackendName);

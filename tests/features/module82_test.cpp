@@ -1307,6 +1307,26 @@ TEST_F(Module82Hud, TheArenaSwitchAndTheMatchRepliesDriveTheBattleBar) {
     Module68Data::CurrentResult.reset();
 }
 
+// Entering the arena again while the battle bar is shown starts its
+// countdown over from the battle's first-phase seconds.
+TEST_F(Module82Hud, TheArenaEntryRestartsTheShownBattleBarsCountdown) {
+    auto battle = SampleBattle();
+    framework::Send(framework::AppFacade::Instance(), Module68Note::ArenaEntered);
+    EXPECT_FALSE(hud_->compactBar) << "no bar while the HUD is shown";
+    hud_->HideHud();
+    engine::test::Step();
+    Module82CompactBar* bar = hud_->compactBar.get();
+    ASSERT_NE(bar, nullptr);
+    bar->Tick();
+    bar->Tick();
+    EXPECT_EQ(bar->count, 1);
+    framework::Send(framework::AppFacade::Instance(), Module68Note::ArenaEntered);
+    EXPECT_EQ(bar->count, 3);
+    EXPECT_EQ(bar->shownCount, 3);
+    hud_->ShowHud();
+    Module68Data::CurrentResult.reset();
+}
+
 TEST(Module82TextEntry, OnlyLettersDigitsAndIdeographsAreTypedAndThePlaceholderIsNeverSent) {
     struct Typed {
         char16_t c;

@@ -1,11 +1,10 @@
 #include "features/module32/Module32Views.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module32/Module32Names.h"
+#include "features/module70/Module70Data.h"
 #include "features/text/TextFormat.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -14,6 +13,7 @@
 #include "net/messages/Msg0625.h"
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1106.h"
+#include "scene/services/InfoPopup.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
@@ -53,12 +53,6 @@ std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 std::string Dec(int64_t v) { return std::to_string(v); }
 std::string Format(int32_t id, std::vector<std::string> args) { return TextFormat(Text(id), args); }
 
-IModule32Hooks& Hooks() {
-    static IModule32Hooks fallback;
-    IModule32Hooks* installed = engine::Service<IModule32Hooks>::Find();
-    return installed ? *installed : fallback;
-}
-
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
                                      int32_t depth, int32_t fontSize = 20) {
     auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, fontSize);
@@ -75,12 +69,6 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
 }
 
 }  // namespace
-
-void IModule32Hooks::ShowInfoPanel(int32_t entryId) {
-    engine::Debug::Log("Module32: the information panel would show entry " + Dec(entryId));
-}
-
-void IModule32Hooks::HideFloatingWidget() { engine::Debug::Log("Module32: the floating widget would hide"); }
 
 // ================================================================ panel
 
@@ -180,7 +168,7 @@ void Module32Panel::HideStateLabel() {
 void Module32Panel::OnButton(engine::GameObject* clicked) {
     if (!clicked) return;
     if (clicked->name() == n::kModule32FirstButtonName) {
-        Hooks().ShowInfoPanel(n::kModule32InfoEntry);
+        scene::InfoPopup::Open(n::kModule32InfoEntry);
     } else if (clicked->name() == n::kModule32SecondButtonName) {
         framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                         framework::WindowOpenRequest{n::kModule32WindowName, 0, 0, {}});
@@ -191,7 +179,6 @@ void Module32Panel::Teardown() {
     CancelInvoke(n::kModule32HideMethod);
     if (stateLabel) engine::Object::Destroy(stateLabel->gameObject());
     stateLabel = {};
-    Hooks().HideFloatingWidget();
     if (live_.get() == this) live_ = {};
 }
 
@@ -230,7 +217,7 @@ void Module32Cell::ShowEntry(const net::Msg1106& e) {
 
 void Module32Cell::ShowRecord(const net::Msg1057& r) {
     const std::string texts[6] = {Dec(r.columnA), r.columnB, r.columnC, Dec(r.columnD), Dec(r.columnE), Dec(r.columnF)};
-    const bool own = r.ownerId == int64_t(Hooks().Module70Id());
+    const bool own = r.ownerId == int64_t(Module70State::stateValue);
     for (size_t i = 0; i < 6 && i < columns.size(); ++i) {
         if (!columns[i]) continue;
         columns[i]->SetText(texts[i]);

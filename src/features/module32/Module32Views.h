@@ -33,18 +33,6 @@ namespace features {
 
 using Module32Entries = std::vector<std::shared_ptr<net::Msg1106>>;
 
-// What the panel needs of the scene services not built here: the
-// configuration-driven information panel, the shared floating widget and
-// the id Module70 keeps. The default only logs and knows no id.
-class IModule32Hooks {
-public:
-    static constexpr const char* kServiceName = "features::IModule32Hooks";
-    virtual ~IModule32Hooks() = default;
-    virtual void ShowInfoPanel(int32_t entryId);
-    virtual void HideFloatingWidget();
-    virtual int32_t Module70Id() const { return 0; }
-};
-
 class Module32Panel : public engine::MonoBehaviour {
 public:
     Module32Panel();

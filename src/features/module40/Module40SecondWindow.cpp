@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module40/Module40Names.h"
@@ -20,6 +19,7 @@
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -53,20 +53,6 @@ int32_t IntAt(const JsonValue* node, const char* key) { return ConfigPath::GetIn
 constexpr framework::NotificationDef<int32_t> kModule06RowRequest{n::kModule06RowRequestNote};
 
 }  // namespace
-
-// ---------------------------------------------------------------- links
-
-bool IModule40SecondLinks::GateOpen() { return false; }
-
-void IModule40SecondLinks::SetPendingTable(const std::string& table) {
-    engine::Debug::Log("Module40: pending table " + table + " (Module82's holder not installed)");
-}
-
-IModule40SecondLinks& IModule40SecondLinks::Get() {
-    static IModule40SecondLinks fallback;
-    IModule40SecondLinks* installed = engine::Service<IModule40SecondLinks>::Find();
-    return installed ? *installed : fallback;
-}
 
 // ---------------------------------------------------------------- mediator
 
@@ -256,7 +242,8 @@ void Module40SecondWindow::Refresh() {
 
 void Module40SecondWindow::OnAction(engine::GameObject*) {
     framework::SoundFacade::PlayClick();
-    if (IModule40SecondLinks::Get().GateOpen()) {
+    // Module21's window opens while its server switch is on.
+    if (ui::GameGlobals::Switch06) {
         // Opening a window nothing registers would throw in the click.
         if (!ui::ComponentRegistry::Instance().Contains(n::kModule40GateWindow)) {
             engine::Debug::LogWarning(std::string("Module40: no window ") + n::kModule40GateWindow + " to open");
@@ -271,13 +258,6 @@ void Module40SecondWindow::OnAction(engine::GameObject*) {
     }
 }
 
-bool Module40SecondWindow::AllDone(const Module40SecondRecord* record) {
-    if (!record || record->rowStates.empty()) return false;
-    for (int32_t s : record->rowStates)
-        if (s != 2) return false;
-    return true;
-}
-
 void Module40SecondWindow::Close() {
     auto& loader = framework::ResourceLoader::Instance();
     loader.Release(framework::AssetPaths::BundlePath(n::kModule40SecondButtonBundleB, n::kModule40SecondFolder));
@@ -285,8 +265,6 @@ void Module40SecondWindow::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module40SecondMediator::NAME);
     mediator.reset();
     WindowBase::Close();
-    if (AllDone(Module40SecondState::Current.get()))
-        IModule40SecondLinks::Get().SetPendingTable(n::kModule40SecondTable);
 }
 
 void RegisterModule40SecondWindow() {

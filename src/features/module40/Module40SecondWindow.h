@@ -49,18 +49,6 @@ struct Module40SecondNote {
     static constexpr framework::NotificationDef<> Refresh{"Module40Note.SecondRefresh"};
 };
 
-// What the window reaches outside Module40: the game-wide gate switch and
-// Module82's pending table. Fallback (none installed): the gate is closed
-// and the pending table is logged.
-class IModule40SecondLinks {
-public:
-    static constexpr const char* kServiceName = "features::IModule40SecondLinks";
-    virtual ~IModule40SecondLinks() = default;
-    virtual bool GateOpen();
-    virtual void SetPendingTable(const std::string& table);
-    static IModule40SecondLinks& Get();
-};
-
 class Module40SecondMediator : public WindowMediator<Module40SecondWindow> {
 public:
     static constexpr const char* NAME = names::kModule40SecondMediatorName;
@@ -110,8 +98,6 @@ public:
     // (1, 0, 2; table order within a state; other states left out).
     static std::vector<std::shared_ptr<framework::JsonValue>> OrderRows(const framework::JsonValue& table,
                                                                         const std::vector<int32_t>& states);
-    // The close hands the table on once every state is 2.
-    static bool AllDone(const Module40SecondRecord* record);
 
 protected:
     void OnBuilt() override;

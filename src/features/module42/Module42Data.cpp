@@ -37,11 +37,7 @@ void Notice(const std::string& text) { ShowNotice(text); }
 
 // ---------------------------------------------------------------- links
 
-void IModule42Links::ShowModule68Window() { Log("Module68's window"); }
-void IModule42Links::ShowModule68Panel() { Log("Module68's panel"); }
-void IModule42Links::ShowModule69Prompt() { Log("Module69's prompt"); }
 void IModule42Links::SetModule87Id(int32_t id) { Log("Module87's id " + std::to_string(id)); }
-void IModule42Links::SetModule02Value(int32_t value) { Log("Module02's value " + std::to_string(value)); }
 int32_t IModule42Links::Module33ActivityId() { return 0; }
 bool IModule42Links::Module33FlagA() { return false; }
 bool IModule42Links::Module33FlagB() { return false; }
@@ -94,12 +90,11 @@ bool Module42Data::DispatchCode(const std::string& code) {
     auto it = codes.find(code);
     if (it == codes.end()) return false;
     auto& facade = framework::AppFacade::Instance();
-    IModule42Links& links = IModule42Links::Get();
     switch (it->second) {
         case 0: {
             const auto& own = framework::DataManager::Instance().LocalPlayer;
             if (own && own->MapId == n::kModule42Module68Map) {
-                links.ShowModule68Window();
+                if (auto* module68 = engine::Service<IModule42Module68Views>::Get()) module68->ShowModule68Window();
             } else {
                 framework::Send(facade, Module42Note::Module68Request);
                 OpenWindow(n::kModule42Module65Window, 2);
@@ -107,7 +102,8 @@ bool Module42Data::DispatchCode(const std::string& code) {
             break;
         }
         case 1:
-            links.ShowModule69Prompt();
+            // Module69's confirmation over the list is not part of this
+            // client: the code is taken and nothing follows.
             break;
         case 2:
             framework::Send(facade, Module42Note::Feature44WindowARequest);
@@ -140,7 +136,6 @@ bool Module42Data::DispatchCode(const std::string& code) {
             break;
         case 9:
         case 10:
-            links.SetModule02Value(it->second == 9 ? 4 : 1);
             OpenWindow(n::kModule42Module02Window, 0);
             break;
         case 11:

@@ -84,15 +84,8 @@ class IModule42Links {
 public:
     static constexpr const char* kServiceName = "features::IModule42Links";
     virtual ~IModule42Links() = default;
-    // Module68's window (code 0 on its map) and panel (activity 100000007).
-    virtual void ShowModule68Window();
-    virtual void ShowModule68Panel();
-    // Module69's confirmation over the activity list (code 1).
-    virtual void ShowModule69Prompt();
     // The id Module87's window opens with.
     virtual void SetModule87Id(int32_t id);
-    // The value Module02's window opens with.
-    virtual void SetModule02Value(int32_t value);
     // Module33's shared activity: its id (compared with an activity id, 0
     // when unknown) and its two flags, which the shared-state reply sets.
     virtual int32_t Module33ActivityId();
@@ -105,6 +98,16 @@ public:
     virtual bool WindowAlive();
 
     static IModule42Links& Get();
+};
+
+// Module68's window (code 0 on its map) and panel (activity 100000007);
+// Module68 installs them, as it may see Module42 and not the other way.
+class IModule42Module68Views {
+public:
+    static constexpr const char* kServiceName = "features::IModule42Module68Views";
+    virtual ~IModule42Module68Views() = default;
+    virtual void ShowModule68Window() = 0;
+    virtual void ShowModule68Panel() = 0;
 };
 
 class Module42Config {

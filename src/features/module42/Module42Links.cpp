@@ -2,9 +2,8 @@
 // activity (its id and two flags live in Module33Data) and Module42's own
 // window, the board Module87's window opens on, and the shared flag
 // Module23's choice window reads (the special activity is open: it confirms
-// without its dialog). The links whose
-// features are not built here (Module68's window and panel, Module69's
-// prompt, Module02's value) keep the fallback: a log line and nothing else.
+// without its dialog). Module68 installs its window and panel itself
+// (IModule42Module68Views).
 #include "engine/core/Service.h"
 #include "features/module23/Module23.h"
 #include "features/module33/Module33State.h"

@@ -593,7 +593,7 @@ void Module42Window::OnAction(engine::GameObject*) {
             OpenWindow(n::kModule42Feature44WindowA, 1);
             break;
         case 100000007:
-            links.ShowModule68Panel();
+            if (auto* module68 = engine::Service<IModule42Module68Views>::Get()) module68->ShowModule68Panel();
             break;
         case 100000019:
             if (!links.Module33FlagB()) {
@@ -620,7 +620,6 @@ void Module42Window::OnAction(engine::GameObject*) {
             break;
         case 100000035:
         case 100000038:
-            links.SetModule02Value(kind == 100000035 ? 1 : 4);
             OpenWindow(n::kModule42Module02Window, 0);
             break;
         case 100000040:

@@ -52,8 +52,6 @@ std::shared_ptr<framework::EventChannel> SharedChannel() {
     return framework::EventChannels::Get(framework::ConnectionRegistry::DefaultName);
 }
 
-framework::ChannelListener StepListener() { return framework::ChannelListener(&Module44Data::StepLocalPlayer); }
-
 engine::Handle<InfoPanel> gBoard;
 
 }  // namespace
@@ -130,7 +128,6 @@ void Module44Proxy::HandleMsg0349(const net::Msg0349& m) {
                         TextTable::GetText(n::kModule44TextTitleC));
         board->SetColoredText(TextTable::GetText(n::kModule44TextLine), engine::Color(1, 1, 1, 1));
     }
-    if (auto channel = SharedChannel()) channel->AddListener(kStepTicks, -1, StepListener());
     if (m.remainingSeconds != 0) {
         scene::SceneState::EventCleared = false;
         auto data = std::make_shared<scene::PlacedSceneryData>();
@@ -174,7 +171,6 @@ void Module44Proxy::HandleMsg0350(const net::Msg0350& m) {
 void Module44Proxy::OnBannerExpired() {
     if (banner) engine::Object::Destroy(banner->gameObject());
     banner = {};
-    if (auto channel = SharedChannel()) channel->RemoveListener(StepListener());
 }
 
 void Module44Proxy::HandleMsg0353(const net::Msg0353& m) {

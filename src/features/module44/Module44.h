@@ -47,7 +47,7 @@ public:
 class Module44Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = names::kModule44ProxyName;
-    static constexpr int32_t kBannerTicks = 300, kStepTicks = 30;
+    static constexpr int32_t kBannerTicks = 300;
 
     engine::Handle<ui::TextureView> banner;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Service.h"
 #include "features/module44/Module44Names.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/NetworkSession.h"
@@ -98,15 +97,12 @@ void Module44Data::OnPointReached(float x, float y) {
 }
 
 void Module44Data::PickTarget() {
-    if (approaching) return;
-    if (!ui::EntityRegistry::Get(kApproachEntity)) return;
-    IModule44PlayerSteps* steps = engine::Service<IModule44PlayerSteps>::Find();
-    if (steps && steps->MoveToEntity(kApproachEntity)) approaching = true;
-}
-
-void Module44Data::StepLocalPlayer() {
-    if (!scene::LocalPlayer::Instance()) return;
-    if (IModule44PlayerSteps* steps = engine::Service<IModule44PlayerSteps>::Find()) steps->EventStep();
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (!player || player->IsDead() || approaching) return;
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(kApproachEntity));
+    if (!entity) return;
+    approaching = true;
+    player->MoveTo(std::weak_ptr<scene::SceneEntity>(entity), scene::LocalPlayer::kModeAttack);
 }
 
 void Module44Data::ResetForTests() {

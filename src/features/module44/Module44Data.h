@@ -18,17 +18,6 @@ class NamedPopupEntry;
 
 namespace features {
 
-// The local player's event step and its move to entity 100, which the scene
-// installs. Fallback: nothing moves.
-class IModule44PlayerSteps {
-public:
-    static constexpr const char* kServiceName = "features::IModule44PlayerSteps";
-    virtual ~IModule44PlayerSteps() = default;
-    virtual void EventStep() {}
-    // False when the player is held (its second state flag) or absent.
-    virtual bool MoveToEntity(int64_t) { return false; }
-};
-
 class Module44Data {
 public:
     static constexpr float kWalkReach = 20, kPointReach = 10;
@@ -50,8 +39,9 @@ public:
     static void StartWalk();
     static void CheckWalkArrived();
     static void OnPointReached(float x, float y);
+    // Sends the local player to entity 100 unless it is dead or already on
+    // its way (approaching).
     static void PickTarget();
-    static void StepLocalPlayer();
     static void ResetForTests();
 };
 

@@ -279,19 +279,6 @@ private:
 
 // ---------------------------------------------------------------- name dialog
 
-// What the name dialog asks of others: the item's kind text and number, the
-// own character's group, Module65's state match and the chat module's word
-// filter. Fallback (none installed): no kind, number 0, no group, no match,
-// nothing forbidden.
-class IModule52NameHost {
-public:
-    static constexpr const char* kServiceName = "features::IModule52NameHost";
-    virtual ~IModule52NameHost() = default;
-    virtual int64_t OwnGroupId() const = 0;
-    virtual bool StateMatches() const = 0;
-    virtual bool HasForbiddenWord(const std::string& name) const = 0;
-};
-
 struct Module52NameItem {
     std::string kind;
     int64_t number = 0;

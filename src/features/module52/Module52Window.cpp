@@ -7,8 +7,12 @@
 #include "engine/scene/Transform.h"
 #include "features/module52/Module52.h"
 #include "features/module52/Module52Names.h"
+#include "features/module65/Module65Data.h"
+#include "features/text/TextFilter.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/WindowWidgets.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -540,16 +544,10 @@ void Module52Window::Close() {
 // ================================================================ name dialog
 
 namespace {
-class NoNameHost : public IModule52NameHost {
-public:
-    int64_t OwnGroupId() const override { return 0; }
-    bool StateMatches() const override { return false; }
-    bool HasForbiddenWord(const std::string& name) const override { return name.find(' ') != std::string::npos; }
-};
-const IModule52NameHost& NameHost() {
-    static NoNameHost fallback;
-    const IModule52NameHost* host = engine::Service<IModule52NameHost>::Find();
-    return host ? *host : fallback;
+// The own character's group (0: none, or no own character yet).
+int64_t OwnGroupId() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->GroupId : 0;
 }
 }  // namespace
 
@@ -567,7 +565,7 @@ void Module52NameDialog::ShowDialog() {
         BuildDialog();
         return;
     }
-    if (NameHost().OwnGroupId() == 0) {
+    if (OwnGroupId() == 0) {
         ShowNotice(TextTable::GetText(n::kModule52TextNoGroup));
         Invoke("CloseDialog", 2.0f);
         return;
@@ -577,7 +575,7 @@ void Module52NameDialog::ShowDialog() {
 }
 
 void Module52NameDialog::CheckState() {
-    if (NameHost().StateMatches()) {
+    if (Module65Data::MatchesStateId()) {
         BuildDialog();
         return;
     }
@@ -639,7 +637,7 @@ std::string Module52NameDialog::CheckedName(const std::string& typed) {
     }
     // The whole name is checked, whatever the input let through, and it is
     // never longer than the input's limit.
-    if (CutToCharacters(name, kNameLimit) != name || NameHost().HasForbiddenWord(name) ||
+    if (CutToCharacters(name, kNameLimit) != name || TextRefused(name, true, 0) ||
         name.find(' ') != std::string::npos || name.find(n::kModule52NameForbiddenPart) != std::string::npos) {
         ShowNotice(TextTable::GetText(n::kModule52TextForbidden));
         return "";

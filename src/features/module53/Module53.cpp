@@ -57,6 +57,7 @@
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1031.h"
+#include "scene/entity/LocalPlayer.h"
 
 namespace features {
 
@@ -344,7 +345,7 @@ void Module53Proxy::OnReplyB(const framework::NetPacket& packet) {
 
 void Module53Proxy::OnMsg0104(const net::Msg0104& m) {
     if (m.state != 0) return;
-    if (auto* actors = engine::Service<IModule53LinkedActors>::Find()) actors->ReleaseOwnAttachment();
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->UnlinkCompanion();
 }
 
 void Module53Proxy::OnMsg0106(const net::Msg0106& m) {

@@ -9,6 +9,7 @@
 #include "features/module53/Module53Names.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module53/PanelSetManager.h"
+#include "features/module85/Module85ModelWindow.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -111,12 +112,10 @@ void Module53ModelCell::SetRecord(const net::Msg1031& record) {
             framework::LoadCallback(this, &Module53ModelCell::OnModelLoaded), {}, {}, {}, 2);
 }
 
+bool Module85ModelWindowOpen() { return bool(engine::FindObjectOfType<Module85ModelWindow>()); }
+
 void Module53ModelCell::OnModelLoaded(framework::LoadParam& loaded) {
-    if (ui::ComponentRegistry::Instance().Contains(n::kModule53Module85ModelWindow))
-        if (framework::IRegisteredView* v =
-                framework::services::GetRegisteredView(n::kModule53Module85ModelWindow, false);
-            v && v->IsOpen())
-            return;
+    if (Module85ModelWindowOpen()) return;
     if (IsDestroyed()) return;
     const std::string path = framework::AssetPaths::BundlePath(modelName, n::kModule53ModelFolder);
     if (model) engine::Object::Destroy(model.get());

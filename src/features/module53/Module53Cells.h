@@ -72,17 +72,8 @@ public:
 
 namespace features {
 
-// What the panel set needs of other features' windows: the entry the
-// Module42 window opens on, the selection value of the linked window's data
-// holder and whether the model window of its own model is open. Fallback:
-// nothing is set and that window counts as closed.
-class IModule53Links {
-public:
-    static constexpr const char* kServiceName = "features::IModule53Links";
-    virtual ~IModule53Links() = default;
-    virtual void SetModule42Entry(int32_t id) = 0;
-    virtual void SetLinkedSelection(int32_t value) = 0;
-    virtual bool ModelWindowOpen() const = 0;
-};
+// Whether Module85's model window is open: while it is, the Module53 pages
+// and cells make and place no member models.
+bool Module85ModelWindowOpen();
 
 }  // namespace features

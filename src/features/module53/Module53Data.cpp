@@ -19,7 +19,9 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1031.h"
+#include "scene/entity/CompanionActors.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/EntityRegistry.h"
 
 namespace features {
 
@@ -159,17 +161,21 @@ void Module53Data::SpawnLinkedActor(int64_t id) {
         currentId = id;
         return;
     }
-    Module53LinkedActorData data;
-    data.id = id;
-    data.modelName =
-        ui::ConfigPath::GetString(ConfigCache::Table5(), std::to_string(row->templateId) + n::kModule53DisplayIdKey)
-            .value_or("");
-    data.extraText = row->name;
-    data.value5 = row->value3;
+    // The row's linked actor, owned by the own character; the values the
+    // server's record gives other linked actors: the row's level, no map
+    // point, the normal speed.
+    auto data = std::make_shared<scene::LinkedActorData>();
+    data->EntityId = id;
+    data->ConfigKey = std::to_string(row->templateId);
+    data->ModelName =
+        ui::ConfigPath::GetString(ConfigCache::Table5(), std::to_string(row->templateId) + n::kModule53DisplayIdKey);
+    data->ExtraText = row->name;
+    data->grade = data->level = row->value3;
+    data->speed = 1.0;
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    data.ownerId = own ? own->EntityId : 0;
-    data.ownedByLocalPlayer = true;
-    if (auto* actors = engine::Service<IModule53LinkedActors>::Find()) actors->CreateLinkedActor(data);
+    data->ownerId = own ? own->EntityId : 0;
+    data->ownCompanion = true;
+    ui::EntityRegistry::CreateLinkedActor(data, data->ownerId, true);
 }
 
 void Module53Data::ResetForTests() {

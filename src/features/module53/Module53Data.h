@@ -192,27 +192,6 @@ struct Module53ItemInfoNote {
         "Module53Notes.RequestMsg0604"};
 };
 
-// What the linked actor of a row needs of the scene: the entity registry.
-// Fallback (none installed): no entity is made.
-struct Module53LinkedActorData {
-    int64_t id = 0;
-    std::string modelName;
-    std::string extraText;
-    int32_t value5 = 0;
-    int32_t value7 = 0, value8 = 0;
-    float ratio = 1.0f;
-    int64_t ownerId = 0;
-    bool ownedByLocalPlayer = true;
-};
-class IModule53LinkedActors {
-public:
-    static constexpr const char* kServiceName = "features::IModule53LinkedActors";
-    virtual ~IModule53LinkedActors() = default;
-    virtual void CreateLinkedActor(const Module53LinkedActorData& data) = 0;
-    // The local player's attached object is released.
-    virtual void ReleaseOwnAttachment() = 0;
-};
-
 // Installs the connection's clearing of ActionLock.busy on error codes (in
 // front of the switches installed before).
 void InstallActionLockServices();

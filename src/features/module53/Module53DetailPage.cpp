@@ -11,9 +11,11 @@
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideSession.h"
 #include "features/module42/Module42Data.h"
+#include "features/module42/Module42Window.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Names.h"
 #include "features/module53/Module53Panels.h"
+#include "features/module85/Module85Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/TouchMask.h"
@@ -67,11 +69,6 @@ engine::Handle<ui::GameSprite> Picture(engine::GameObject* parent, const char* n
 const std::map<std::string, int32_t>& PageButtons() {
     static const std::map<std::string, int32_t> table{{n::kModule53StripPrevName, 0}, {n::kModule53StripNextName, 1}};
     return table;
-}
-
-bool ModelWindowOpen() {
-    auto* links = engine::Service<IModule53Links>::Find();
-    return links && links->ModelWindowOpen();
 }
 
 int32_t Ceil(double v) { return int32_t(std::ceil(v)); }
@@ -269,7 +266,7 @@ void Module53DetailPage::LoadModel() {
 }
 
 void Module53DetailPage::OnModelLoaded(framework::LoadParam& loaded) {
-    if (ModelWindowOpen() || !gameObject()) return;
+    if (Module85ModelWindowOpen() || !gameObject()) return;
     if (model) engine::Object::Destroy(model.get());
     model = Module53ShowModel(loaded, modelName, transform());
     if (model) AttachEffects(modelName);
@@ -459,7 +456,6 @@ void Module53LinkLabel::OnClick(engine::GameObject*) {
     auto& facade = framework::AppFacade::Instance();
     if (kind == 2) {
         if (!ui::GameGlobals::IsFeatureOpen(n::kModule53LinkedFeature, true)) return;
-        if (auto* links = engine::Service<IModule53Links>::Find()) links->SetLinkedSelection(20400);
         framework::Send(facade, framework::kWindowOpen,
                         framework::WindowOpenRequest{n::kModule53LinkedWindow, 0, 0, {}});
         framework::Send(facade, framework::kWindowOpen,
@@ -472,10 +468,10 @@ void Module53LinkLabel::OnClick(engine::GameObject*) {
         ShowNotice(Text(n::kModule53TextLinkLevel));
         return;
     }
-    if (auto* links = engine::Service<IModule53Links>::Find()) links->SetModule42Entry(100000002);
+    Module42Window::SelectedId = 100000002;
     framework::Send(facade, framework::kWindowOpen, framework::WindowOpenRequest{n::kModule42WindowName, 0, 0, {}});
     framework::Send(facade, framework::kWindowOpen,
-                    framework::WindowOpenRequest{n::kModule05Module85Window, -1, 2, {}});
+                    framework::WindowOpenRequest{n::kModule85ModelWindowName, -1, 2, {}});
 }
 
 }  // namespace features

@@ -71,10 +71,6 @@ const std::map<std::string, int32_t>& StripButtons() {
     return table;
 }
 
-bool ModelWindowOpen() {
-    auto* links = engine::Service<IModule53Links>::Find();
-    return links && links->ModelWindowOpen();
-}
 }  // namespace
 
 // ================================================================ shared helpers
@@ -447,7 +443,7 @@ void Module53MemberPage::OnDestroy() {
 
 void Module53MemberPage::OnModelLoaded(framework::LoadParam& loaded) {
     // The bundle keeps its reference while the page cannot show the model.
-    if (ModelWindowOpen() || !gameObject()) return;
+    if (Module85ModelWindowOpen() || !gameObject()) return;
     DestroyModel();
     // A bundle of an older record: the current model is on its way.
     if (loaded.path != framework::AssetPaths::BundlePath(modelName, n::kModule53ModelFolder)) return;

@@ -1,11 +1,15 @@
 #include "features/module68/Module68.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "features/messages/MainConnection.h"
+#include "features/module42/Module42Data.h"
 #include "features/module46/Module46.h"
-#include "features/module46/Module46State.h"
+#include "features/module46/Module46Data.h"
+#include "features/module46/Module46Outcome.h"
 #include "features/module65/Module65Records.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
@@ -209,11 +213,11 @@ void Module68Proxy::OnMatchEnd(const net::Msg0283& m) {
     switch (m.result) {
         case 2:
             notice(n::kModule68TextOutcome2);
-            Module46State::Won = false;
+            Module46Data::outcomeFlag = false;
             break;
         case 1:
             notice(n::kModule68TextOutcome1);
-            Module46State::Won = true;
+            Module46Data::outcomeFlag = true;
             break;
         case 0:
             notice(n::kModule68TextOutcome0);
@@ -221,14 +225,10 @@ void Module68Proxy::OnMatchEnd(const net::Msg0283& m) {
         default:
             break;
     }
-    Module46State::Markers.fill(-1);
+    std::fill_n(Module46Data::outcomeValues.begin(), 4, -1);
     framework::Send(*this, Module68Note::LogChanged);
-    framework::SoundFacade::Play(Module46State::Won ? Module68Sounds::Won : Module68Sounds::NotWon, false);
-    const int32_t mode = Module46State::Won ? 1 : 0;
-    if (auto* panel = engine::Service<IModule46Panel>::Find())
-        panel->SetMode(mode);
-    else
-        engine::Debug::Log("Module68: Module46's panel mode " + std::to_string(mode));
+    framework::SoundFacade::Play(Module46Data::outcomeFlag ? Module68Sounds::Won : Module68Sounds::NotWon, false);
+    Module46ResultSplash::Instance()->ShowOutcome(Module46Data::outcomeFlag);
 }
 
 void Module68Proxy::OnCountdown(const net::Msg0313& m) {
@@ -394,6 +394,14 @@ void InstallModule68Services() {
         void ShowModule68Panel() override { features::ShowModule68Panel(); }
     };
     static PanelOpener panelOpener;
+    // Module42's reply code 0 and activity 100000007 show the window and
+    // the panel.
+    struct Module42Views final : IModule42Module68Views {
+        void ShowModule68Window() override { Module68Window::Instance()->Show(); }
+        void ShowModule68Panel() override { features::ShowModule68Panel(); }
+    };
+    static Module42Views module42Views;
+    engine::Service<IModule42Module68Views>::Install(&module42Views);
     if (!engine::Service<IModule68PanelOpener>::Installed())
         engine::Service<IModule68PanelOpener>::Install(&panelOpener);
     // The map entry runs the arena switch on maps 30101 and 30102.

@@ -24,6 +24,8 @@
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerRef.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -204,7 +206,15 @@ void Module69EntryRow::ShowEntryInfo(engine::GameObject*) {
     if (!Entry || Entry->Id == OwnId()) return;
     const float y =
         std::clamp(engine::Input::mousePosition().y - float(engine::Screen::height()) + 205.0f, -124.0f, 8.0f);
-    if (auto* popup = engine::Service<IModule69EntryPopup>::Get()) popup->Show(*Entry, 397, y);
+    // The shared character popup with the entry's player.
+    auto target = std::make_shared<ui::PlayerRef>();
+    target->name = Entry->Name;
+    target->id = Entry->Id;
+    target->level = Entry->Score;
+    ui::ObjectPairPopup* popup = ui::ObjectPairPopup::Instance();
+    if (!popup) return;
+    popup->Show(&ui::ObjectPairPopup::OptionsA(), target);
+    popup->transform()->SetLocalPosition(engine::Vector3(397, y, 0));
 }
 
 void Module69EntryRow::OnActionButton(engine::GameObject*) {

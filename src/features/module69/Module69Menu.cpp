@@ -24,6 +24,7 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PopupServices.h"
+#include "ui/travel/AutoTravel.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
@@ -369,9 +370,14 @@ void Module69PuzzleWindow::ShowFinished() {
 }
 
 void Module69PuzzleWindow::OnGoButton(engine::GameObject*) {
-    auto* travel = engine::Service<IModule69Travel>::Get();
-    if (!travel) return;
-    travel->GoTo(kTargetMap, TargetX, TargetY, travel->OwnMapId() == kTargetMap);
+    // The target is kept for the journey; on another map the walk goes to
+    // the route point towards the target map first.
+    auto target = std::make_shared<ui::TravelTarget>();
+    target->x = TargetX;
+    target->y = TargetY;
+    target->mapId = kTargetMap;
+    ui::AutoTravel::currentTarget = target;
+    ui::AutoTravel::WalkTowards(*target);
 }
 
 engine::Vector2 Module69PuzzleWindow::GetPiecePosition(int32_t i) const {

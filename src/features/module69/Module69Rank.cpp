@@ -13,6 +13,9 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/main/MainScene.h"
+#include "scene/player/PlayerEntity.h"
 #include "ui/UIFactory.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -190,8 +193,18 @@ void Module69RankCell::OnClick(engine::GameObject*) {
     if (OwnMapId() != kRankMap || !Entry) return;
     // A listed player who is not in the scene (Module69's own rows carry no
     // entity id) is left alone.
-    if (Entry->id == 0) return;
-    if (auto* walker = engine::Service<IModule69RankWalker>::Get()) walker->GoToPlayer(Entry->id);
+    auto player = std::dynamic_pointer_cast<scene::PlayerEntity>(ui::EntityRegistry::Get(Entry->entityId));
+    if (!player) return;
+    // A player of the own camp is walked up to; another one is gone for as
+    // a target.
+    const framework::PlayerData* data = player->GetPlayerData();
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (data && own && data->Camp == own->Camp) {
+        const engine::Vector2 at = player->GetPosition();
+        if (scene::MainScene* main = scene::MainScene::Current()) main->WalkLocalPlayerTo(at.x, at.y);
+    } else if (scene::LocalPlayer* local = scene::LocalPlayer::Instance()) {
+        local->MoveTo(std::weak_ptr<scene::SceneEntity>(player), scene::LocalPlayer::kModeAttack);
+    }
 }
 
 // ---------------------------------------------------------------- ranking panel

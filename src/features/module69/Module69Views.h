@@ -80,14 +80,6 @@ public:
     void OnClick(engine::GameObject* clicked);
 };
 
-// What a click on a ranking row on map 40003 does with the listed player.
-class IModule69RankWalker {
-public:
-    static constexpr const char* kServiceName = "features::IModule69RankWalker";
-    virtual ~IModule69RankWalker() = default;
-    virtual void GoToPlayer(int64_t entityId) = 0;
-};
-
 class Module69RankPanel : public engine::MonoBehaviour {
 public:
     static inline engine::Handle<Module69RankPanel> Current;
@@ -135,15 +127,6 @@ public:
 
     static std::string FormatIdleTime(int64_t seconds);
     static std::string FormatScore(int32_t value);
-};
-
-// The popup beside a row clicked in the entry list (the shared character
-// popup); none installed: the click is logged.
-class IModule69EntryPopup {
-public:
-    static constexpr const char* kServiceName = "features::IModule69EntryPopup";
-    virtual ~IModule69EntryPopup() = default;
-    virtual void Show(const Module69Entry& entry, float x, float y) = 0;
 };
 
 // Pages 1 and 2 of Module65's window: one list that arrives a page at a
@@ -319,17 +302,6 @@ public:
 std::array<std::string, 6> Module69StateTexts(const Module65State& state);
 
 // ---------------------------------------------------------------- puzzle
-
-// What the go button needs of the travel service; none installed: logged.
-class IModule69Travel {
-public:
-    static constexpr const char* kServiceName = "features::IModule69Travel";
-    virtual ~IModule69Travel() = default;
-    virtual int32_t OwnMapId() const = 0;
-    // Stores the target and walks there, or to the next route point towards
-    // the map when the own map is another one.
-    virtual void GoTo(int32_t mapId, int32_t x, int32_t y, bool direct) = 0;
-};
 
 class Module69PuzzleWindow : public ui::WindowBase {
 public:

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Reflection.h"
-#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module68/Module68Data.h"
 #include "features/module82/Module82Names.h"
@@ -66,12 +65,6 @@ engine::Handle<ui::FillBar> Bar(engine::GameObject* parent, const char* sprite, 
 }
 
 float Ratio(int32_t value, int32_t maximum) { return float(value) / float(std::max(1, maximum)); }
-
-IModule82BattleScene& Scene() {
-    static IModule82BattleScene fallback;
-    if (auto* installed = engine::Service<IModule82BattleScene>::Find()) return *installed;
-    return fallback;
-}
 
 }  // namespace
 
@@ -136,16 +129,13 @@ void Module82CompactBar::Start() {
     frame->SetDepth(2);
     frame->SetDimensions(kFrameW, kFrameH);
     root->SetActive(visible);
-    if (Module68Data::CurrentResult && Scene().BattleFlag()) Bind();
+    if (Module68Data::CurrentResult) Bind();
 }
 
 void Module82CompactBar::Bind() {
     battle = Module68Data::CurrentResult;
     if (!battle) return;
-    if (Scene().PausedCountdown())
-        ShowCount(count);
-    else
-        StartCountdown(battle->Head1);
+    StartCountdown(battle->Head1);
     if (leftName) leftName->SetText(battle->First.Name);
     if (rightName) rightName->SetText(battle->Second.Name);
     for (auto* bar : {&leftMain, &leftSecond, &rightMain, &rightSecond})

@@ -64,17 +64,6 @@ protected:
     void Start() override;
 };
 
-// Whether the scene is on the pause map and the pause flag of Module46's
-// view is off (the countdown then only shows its count). Fallback: the
-// current map's id, and the flag off.
-class IModule82BattleScene {
-public:
-    static constexpr const char* kServiceName = "features::IModule82BattleScene";
-    virtual ~IModule82BattleScene() = default;
-    virtual bool BattleFlag() { return true; }
-    virtual bool PausedCountdown() { return false; }
-};
-
 void RegisterModule82CompactBar();
 
 }  // namespace features
