@@ -19,6 +19,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "features/module53/Module53Names.h"
+#include "features/module82/Module82Names.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -255,6 +256,33 @@ TEST_F(DevData, Module53LevelTableAndShowBundles) {
         EXPECT_TRUE(b->LoadAsset(c.bundle, engine::AssetType::Model).As<engine::ModelAsset>()) << c.bundle;
         b->Unload(true);
     }
+}
+
+// The pictures screens ask for by sprite name are sprites of the development
+// skin (a missing one draws as the magenta stand-in): the screen blocker's
+// dimmer, and each main-screen entry's own picture, which carries the
+// entry's caption, so no two entries share one.
+TEST_F(DevData, NamedPicturesAreSkinSprites) {
+    namespace n = features::names;
+    std::string error;
+    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
+    ASSERT_TRUE(skin) << error;
+    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
+    ASSERT_TRUE(atlas);
+    std::set<std::string> sprites;
+    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+
+    std::vector<std::string> wanted = {boot::ScreenBlocker::kDimmerSprite};
+    std::set<std::string> entryPictures;
+    const nlohmann::json menu = Table(n::kModule82MenuTable);
+    ASSERT_FALSE(menu.empty());
+    for (auto& [row, entry] : menu.items()) {
+        const std::string icon = entry[n::kModule82MenuIconPath].get<std::string>();
+        EXPECT_TRUE(entryPictures.insert(icon).second) << "entry " << row << " shares its picture " << icon;
+        wanted.push_back(icon);
+    }
+    for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
 }  // namespace
