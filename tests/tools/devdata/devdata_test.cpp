@@ -1,6 +1,7 @@
 // What the client downloads at start-up must be there, decode, and agree
 // with itself: the table list names existing tables, the sound table names
 // existing sound bundles, the bundle index names existing bundles.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +23,7 @@
 #include "features/module82/Module82Names.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/overlays/LoadingOverlay.h"
 
 namespace {
@@ -283,6 +285,42 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
         wanted.push_back(icon);
     }
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
+}
+
+// The development panel behind most windows' texts holds both kinds of
+// text the windows put on it readable: the labels' default white (with its
+// black shadow) and the dark colours some windows give their labels. The
+// contrast of each with the panel's face is at least 3 : 1.
+TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
+    std::string error;
+    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
+    ASSERT_TRUE(skin) << error;
+    auto texture = skin->LoadAsset<engine::Texture2D>("devskin");
+    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
+    ASSERT_TRUE(texture && atlas);
+    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    const nlohmann::json* panel = nullptr;
+    for (const auto& s : description["sprites"])
+        if (s["name"] == ui::popup::kPanelSprite) panel = &s;
+    ASSERT_TRUE(panel) << ui::popup::kPanelSprite;
+    // The atlas counts rows from the top of the image, the texture from the bottom.
+    const int x = (*panel)["x"].get<int>() + (*panel)["width"].get<int>() / 2;
+    const int y = texture->height() - 1 - ((*panel)["y"].get<int>() + (*panel)["height"].get<int>() / 2);
+    const engine::Color face = texture->GetPixel(x, y);
+    auto luminance = [](float r, float g, float b) {
+        auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+    };
+    const float panelLuminance = luminance(face.r, face.g, face.b);
+    struct Case {
+        const char* text;
+        int r, g, b;
+    } cases[] = {{"the default white", 255, 255, 255}, {"dark brown", 63, 41, 5}, {"dark green", 26, 37, 27}};
+    for (const Case& c : cases) {
+        const float text = luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+        const float contrast = (std::max(text, panelLuminance) + 0.05f) / (std::min(text, panelLuminance) + 0.05f);
+        EXPECT_GE(contrast, 3.0f) << c.text << " on the panel (" << face.r << ", " << face.g << ", " << face.b << ")";
+    }
 }
 
 }  // namespace
