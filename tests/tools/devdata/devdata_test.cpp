@@ -20,6 +20,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "features/module53/Module53Names.h"
+#include "features/module71/Module71Names.h"
 #include "features/module82/Module82Names.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
@@ -320,6 +321,18 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
         const float text = luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
         const float contrast = (std::max(text, panelLuminance) + 0.05f) / (std::min(text, panelLuminance) + 0.05f);
         EXPECT_GE(contrast, 3.0f) << c.text << " on the panel (" << face.r << ", " << face.g << ", " << face.b << ")";
+    }
+}
+
+// The full-window pictures windows load by file name alone are loose
+// pictures of the sample (a missing one leaves the window a blank frame).
+TEST_F(DevData, WindowPicturesAreLoosePictures) {
+    namespace n = features::names;
+    for (const char* name : {n::kModule71PictureName}) {
+        const std::vector<uint8_t> bytes = ReadFile(kRes / "file" / name);
+        ASSERT_FALSE(bytes.empty()) << name << " is not in the sample";
+        engine::Texture2D texture(2, 2);
+        EXPECT_TRUE(texture.LoadImage(bytes)) << name << " does not decode";
     }
 }
 
