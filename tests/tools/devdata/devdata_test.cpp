@@ -20,6 +20,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "features/module53/Module53Names.h"
+#include "features/module47/Module47Names.h"
 #include "features/module71/Module71Names.h"
 #include "features/module82/Module82Names.h"
 #include "framework/resources/AssetPaths.h"
@@ -328,7 +329,14 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
 // pictures of the sample (a missing one leaves the window a blank frame).
 TEST_F(DevData, WindowPicturesAreLoosePictures) {
     namespace n = features::names;
-    for (const char* name : {n::kModule71PictureName}) {
+    std::vector<std::string> names = {n::kModule71PictureName, n::kModule47BackgroundPicture};
+    // Module47: each entry's picture, and its look while not completed.
+    for (auto& [id, entry] : Table(n::kModule47ConfigTable).items()) {
+        const std::string picture = n::kModule47PicturePrefix + entry["name"].get<std::string>();
+        names.push_back(picture + n::kModule47PictureSuffix);
+        names.push_back(picture + n::kModule47NotCompletedSuffix + n::kModule47PictureSuffix);
+    }
+    for (const std::string& name : names) {
         const std::vector<uint8_t> bytes = ReadFile(kRes / "file" / name);
         ASSERT_FALSE(bytes.empty()) << name << " is not in the sample";
         engine::Texture2D texture(2, 2);
