@@ -21,7 +21,8 @@ Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 "X.png.json" an image that becomes X.png, "X.skin.json" a UI skin that
 becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
 skin file is the one table of the skin's sprite names; an icon's "label",
-rows of alpha digits 0-f, is a caption drawn on it), "X.glb.json" a
+rows of alpha digits 0-f, is a caption drawn on it, a digit's its glyph),
+"X.glb.json" a
 model made in code that becomes X.glb: {"model": "character"} a skinned
 two-bone figure with idle, run and attack clips, the attack's animation
 events and its animator controller; "mount" a four-legged mount with idle
@@ -277,6 +278,11 @@ def skin(recipe):
                                 c = b
                             elif mouth == "open" and ((u - 0.5) ** 2 + (v - 0.68) ** 2) ** 0.5 < 0.1:
                                 c = b
+                elif kind == "digit" and label:
+                    # a glyph of its own: the label's rows in the digits' colour
+                    alpha = label_alpha(label, px - (w - len(label[0])) // 2, py - (h - len(label)) // 2)
+                    if alpha:
+                        c = a[:3] + [int(round(a[3] * alpha))]
                 elif kind == "digit":
                     # a seven-segment glyph (spec "glyph": a digit or "x")
                     g = str(spec.get("glyph", "0"))

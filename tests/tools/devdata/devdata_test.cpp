@@ -23,6 +23,7 @@
 #include "features/module47/Module47Names.h"
 #include "features/module71/Module71Names.h"
 #include "features/module82/Module82Names.h"
+#include "features/module90/Module90Names.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/popup/PopupNames.h"
@@ -264,8 +265,9 @@ TEST_F(DevData, Module53LevelTableAndShowBundles) {
 
 // The pictures screens ask for by sprite name are sprites of the development
 // skin (a missing one draws as the magenta stand-in): the screen blocker's
-// dimmer, and each main-screen entry's own picture, which carries the
-// entry's caption, so no two entries share one.
+// dimmer, Module90's number unit and close button, and each main-screen
+// entry's own picture, which carries the entry's caption, so no two entries
+// share one.
 TEST_F(DevData, NamedPicturesAreSkinSprites) {
     namespace n = features::names;
     std::string error;
@@ -277,7 +279,8 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     const nlohmann::json description = nlohmann::json::parse(atlas->text());
     for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
 
-    std::vector<std::string> wanted = {boot::ScreenBlocker::kDimmerSprite};
+    std::vector<std::string> wanted = {boot::ScreenBlocker::kDimmerSprite, n::kModule90UnitSprite,
+                                       n::kModule90CloseSprite};
     std::set<std::string> entryPictures;
     const nlohmann::json menu = Table(n::kModule82MenuTable);
     ASSERT_FALSE(menu.empty());
