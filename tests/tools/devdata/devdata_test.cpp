@@ -24,6 +24,7 @@
 #include "features/module71/Module71Names.h"
 #include "features/module82/Module82Names.h"
 #include "features/module90/Module90Names.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/popup/PopupNames.h"
@@ -344,6 +345,24 @@ TEST_F(DevData, WindowPicturesAreLoosePictures) {
         ASSERT_FALSE(bytes.empty()) << name << " is not in the sample";
         engine::Texture2D texture(2, 2);
         EXPECT_TRUE(texture.LoadImage(bytes)) << name << " does not decode";
+    }
+}
+
+// The texts the client shows by id are in the text table: a missing one
+// reaches the screen as its bare number. The bag's and the item windows'
+// buttons, the guild's notices, the instance's lobby and the hub's timers.
+TEST_F(DevData, TextsShownByIdAreInTheTable) {
+    namespace n = features::names;
+    const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
+    const int ids[] = {100654, 100919, 100922, 108033, 108034, 110078, 110107,  // item window buttons
+                       100692, 100695, 100696, 100698, 100699, 100700, 100701, 100702, 100703,  // guild notices
+                       102520, 102521, 102522, 102523,  // the instance lobby
+                       n::kHubTimerCaptionTextId, n::kHubDropCountdownTextId, n::kHubGoalHelpTitleId,
+                       n::kHubGoalHelpTextId};
+    for (int id : ids) {
+        auto it = texts.find(std::to_string(id));
+        ASSERT_NE(it, texts.end()) << id << " is not in the text table";
+        EXPECT_FALSE(it->second.empty()) << id;
     }
 }
 
