@@ -20,7 +20,9 @@ files the client loads by name alone (AssetPaths::SimplePath).
 Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 "X.png.json" an image that becomes X.png, "X.skin.json" a UI skin that
 becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
-skin file is the one table of the skin's sprite names), "X.glb.json" a
+skin file is the one table of the skin's sprite names; an icon's "label",
+rows of alpha digits 0-f, is a caption drawn on it, a digit's its glyph),
+"X.glb.json" a
 model made in code that becomes X.glb: {"model": "character"} a skinned
 two-bone figure with idle, run and attack clips, the attack's animation
 events and its animator controller; "mount" a four-legged mount with idle
@@ -187,8 +189,25 @@ def skin(recipe):
         cy = min(max(py, r), h - 1 - r)
         return (px - cx) ** 2 + (py - cy) ** 2 <= r * r
 
+    def label_alpha(label, lx, ly):
+        if 0 <= ly < len(label) and 0 <= lx < len(label[ly]):
+            return int(label[ly][lx], 16) / 15
+        return 0
+
+    def labelled(c, px, py, w, h, label, ink):
+        """The pixel of an icon that carries its caption: the caption's
+        glyphs (rows of alpha digits 0-f, centred) in the ink colour over a
+        dark shadow one pixel down and right."""
+        lx, ly = px - (w - len(label[0])) // 2, py - (h - len(label)) // 2
+        for colour, alpha in (((20, 20, 24, 255), label_alpha(label, lx - 1, ly - 1)),
+                              (ink, label_alpha(label, lx, ly))):
+            if alpha:
+                c = [int(round(c[i] + (colour[i] - c[i]) * alpha)) for i in range(3)] + [max(c[3], colour[3])]
+        return c
+
     def draw(kind, w, h, spec):
         a = spec.get("color", [255, 255, 255, 255])
+        label = spec.get("label")
         b = spec.get("color2", a)
         edge = spec.get("edge", a)
         r = int(spec.get("radius", 0))
@@ -231,8 +250,10 @@ def skin(recipe):
                     d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
                     if d <= w / 2 - 1:
                         c = edge if d > w / 2 - 1 - t else a
-                        if d < w / 6:
+                        if d < w / 6 and not label:
                             c = b
+                        if label:
+                            c = labelled(c, px, py, w, h, label, b)
                 elif kind == "arrow":
                     # a triangle pointing down, with an edge
                     half = (h - 1 - py) * (w / 2) / max(1, h - 1)
@@ -257,6 +278,11 @@ def skin(recipe):
                                 c = b
                             elif mouth == "open" and ((u - 0.5) ** 2 + (v - 0.68) ** 2) ** 0.5 < 0.1:
                                 c = b
+                elif kind == "digit" and label:
+                    # a glyph of its own: the label's rows in the digits' colour
+                    alpha = label_alpha(label, px - (w - len(label[0])) // 2, py - (h - len(label)) // 2)
+                    if alpha:
+                        c = a[:3] + [int(round(a[3] * alpha))]
                 elif kind == "digit":
                     # a seven-segment glyph (spec "glyph": a digit or "x")
                     g = str(spec.get("glyph", "0"))

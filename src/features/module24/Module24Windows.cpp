@@ -36,6 +36,7 @@
 #include "net/messages/Msg1125.h"
 #include "net/messages/Msg1153.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -921,7 +922,7 @@ void Module24EntryWindow::BuildWindow() {
     if (closeButton) closeButton->gameObject()->SetActive(false);
     closeIcon = UIFactory::CreateIconCell(
         content, n::kModule24CloseIconName, n::kModule24CloseSprite, n::kModule24CloseSprite, "", 975, -4,
-        uikit::UIObjectEventHandler::Callback(this, &Module24EntryWindow::OnCloseClicked), n::kModule24CloseSprite,
+        uikit::UIObjectEventHandler::Callback(this, &Module24EntryWindow::OnCloseClicked), ui::widgets::kSharedAtlasKey,
         true);
     if (closeIcon) closeIcon->SetDepth(10);
     frame = Sprite(content, n::kModule24FrameSprite, 580, -278, 778, 478, 0);
@@ -1083,7 +1084,7 @@ void Module24Kind6Window::BuildWindow() {
     engine::GameObject* content = contentRoot ? contentRoot.get() : gameObject();
     closeIcon = UIFactory::CreateIconCell(
         content, n::kModule24CloseIconName, n::kModule24CloseSprite, n::kModule24CloseSprite, "", 840, -109,
-        uikit::UIObjectEventHandler::Callback(this, &Module24Kind6Window::OnCloseClicked), n::kModule24CloseSprite,
+        uikit::UIObjectEventHandler::Callback(this, &Module24Kind6Window::OnCloseClicked), ui::widgets::kSharedAtlasKey,
         true);
     if (closeIcon) closeIcon->SetDepth(10);
     picture = Sprite(content, n::kModule24FrameSprite, 492, -289, 700, 400, 0);

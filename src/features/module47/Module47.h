@@ -39,6 +39,7 @@ class Msg1139;
 }  // namespace net
 namespace ui {
 class ScrollGrid;
+class TextureView;
 }
 
 namespace features {
@@ -176,7 +177,8 @@ public:
     std::optional<Module47Entry> selected;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> pieceSlots;
     std::string pictureName;
-    engine::Handle<uikit::UIAtlasSprite> background, picture;
+    // The window's background picture and the selected entry's picture.
+    engine::Handle<ui::TextureView> backgroundPicture, picture;
     engine::Handle<uikit::UILabel> notCompletedLabel;
     engine::Handle<Module47DetailPanel> detailPanel;
     std::unique_ptr<ui::ScrollGrid> entryGrid, pieceGrid;
@@ -195,6 +197,8 @@ public:
     void SelectRemembered();
     void ScrollToRemembered();
     void MarkSelectedCell();
+    // The entry's picture has loaded: placed by its height, then its slots.
+    void OnPictureLoaded(const std::string& path);
     void OnHeldPieceClick(engine::GameObject* slot);
     void OnMissingPieceClick(engine::GameObject* slot);
     void Close() override;

@@ -33,7 +33,6 @@ inline constexpr const char* kModule47StatKey5 = "resist";
 inline constexpr const char* kModule47StatKey6 = "dodge";
 inline constexpr const char* kModule47StatKey7 = "crit";
 // Sprites (the development skin's).
-inline constexpr const char* kModule47BackgroundSprite = "dev_backdrop";
 inline constexpr const char* kModule47BarSprite = "dev_bar_bg";
 inline constexpr const char* kModule47DoneBackground = "dev_list_row";
 inline constexpr const char* kModule47OpenBackground = "dev_menu_bg";
@@ -47,7 +46,6 @@ inline constexpr const char* kModule47StripSprite = "dev_header_strip";
 inline constexpr const char* kModule47StripOverlaySprite = "dev_bar_fill";
 inline constexpr const char* kModule47ArrowSprite = "dev_arrow";
 inline constexpr const char* kModule47DefaultIcon = "dev_icon_gem";
-inline constexpr const char* kModule47PictureSprite = "dev_panel";
 inline constexpr const char* kModule47PieceSprite = "dev_icon_potion";
 // Object names.
 inline constexpr const char* kModule47PanelName = "Module47DetailPanel";
@@ -65,6 +63,11 @@ inline constexpr const char* kModule47GainMarker = "+";
 inline constexpr const char* kModule47RowSeparator = "[-]\n";
 inline constexpr const char* kModule47RowClosing = "[-]";
 inline constexpr const char* kModule47NotCompletedSuffix = "_grey";
+// The pictures, loose files loaded by name: the window's background and an
+// entry's (prefix, the entry's name, suffix).
+inline constexpr const char* kModule47BackgroundPicture = "module47_background";
+inline constexpr const char* kModule47PicturePrefix = "module47_";
+inline constexpr const char* kModule47PictureSuffix = "";
 // The slow-motion effect's names.
 inline constexpr const char* kSlowMotionKindText = "basic";
 inline constexpr const char* kSlowMotionModelName = "fx_slow_motion";

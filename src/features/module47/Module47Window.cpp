@@ -15,6 +15,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
@@ -48,11 +49,11 @@ constexpr int32_t kWidth = 974, kHeight = 535;
 constexpr float kRowHeight = 90;
 constexpr float kRetrySeconds = 0.5f;
 constexpr float kSpringStrength = 15;
-constexpr int32_t kPictureW = 400, kPictureH = 284;
 
 engine::Handle<engine::Object> gInstance;
 
-// The picture's y for its height: its top stays where a full-height picture's is.
+// The picture's y for its height: its top stays where a full-height (284)
+// picture's is.
 float PictureY(int32_t h) { return float(284 - h) * -0.5f - 210; }
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y) {
@@ -474,8 +475,10 @@ Module47Window::~Module47Window() = default;
 void Module47Window::OnBuilt() {
     gInstance = engine::Handle<engine::Object>(this);
     engine::GameObject* content = contentRoot.get();
-    background = Sprite(content, n::kModule47BackgroundSprite, 499, -278, 0);
-    background->SetDimensions(931, 464);
+    backgroundPicture = UIFactory::AddChildComponent<ui::TextureView>(content, 499, -278, 0);
+    backgroundPicture->SetSize(0, 0);
+    backgroundPicture->SetTextureName(framework::AssetPaths::SimplePath(n::kModule47BackgroundPicture));
+    backgroundPicture->SetDepth(0);
     auto bar = Sprite(content, n::kModule47BarSprite, 500, -454, 1);
     bar->SetDimensions(419, 94);
     detailPanel = UIFactory::AddChildComponent<Module47DetailPanel>(content, 829, -81, 0);
@@ -578,16 +581,23 @@ void Module47Window::SelectEntry(int32_t id) {
     if (selected->completed == 0) name += n::kModule47NotCompletedSuffix;
     pictureName = name;
     ClearPieces();
-    // The picture: the development data ships no entry pictures, so a panel
-    // of the picture's size stands in; it is in place at once.
-    picture = Sprite(contentRoot.get(), n::kModule47PictureSprite, 0, 0, 1);
-    picture->SetDimensions(kPictureW, kPictureH);
-    picture->gameObject()->SetName(pictureName.empty() ? std::string(n::kModule47PictureSprite) : pictureName);
-    picture->transform()->SetLocalPosition(Vector3(499, PictureY(kPictureH), 0));
-    if (selected->completed == 0) BuildPieceSlots(id);
+    // The entry's picture takes its place and its slots once it has loaded.
+    picture = UIFactory::AddChildComponent<ui::TextureView>(contentRoot.get(), 0, 0, 0);
+    picture->SetSize(0, 0);
+    picture->SetDepth(1);
+    picture->gameObject()->SetName(pictureName);
+    picture->onLoaded = ui::TextureView::TextureViewCallback(this, &Module47Window::OnPictureLoaded);
+    picture->SetTextureName(
+        framework::AssetPaths::SimplePath(n::kModule47PicturePrefix + name + n::kModule47PictureSuffix));
     MarkSelectedCell();
     if (detailPanel) detailPanel->Show(*selected);
     SetShown(notCompletedLabel.get(), selected->completed == 0);
+}
+
+void Module47Window::OnPictureLoaded(const std::string&) {
+    if (!picture) return;
+    picture->transform()->SetLocalPosition(Vector3(499, PictureY(picture->GetHeight()), 0));
+    if (selected && selected->completed == 0) BuildPieceSlots(selected->id);
 }
 
 void Module47Window::ClearPieces() {

@@ -324,7 +324,9 @@ bool Module69PuzzleWindow::Setup(const Module65Body& table) {
         BoardPicture = UIFactory::CreateButton(
             gameObject(), SixPieces ? n::kModule69PuzzleBoardSix : n::kModule69PuzzleBoardFour, 319, -279);
         BoardPicture->SetDimensions(561, 413);
-        BoardPicture->SetDepth(1);
+        // Behind the pieces (depth 0 under the content root), in front of the
+        // window picture.
+        BoardPicture->SetDepth(-1);
     }
     const int32_t pieces = *count;
     std::vector<Vector2> positions;

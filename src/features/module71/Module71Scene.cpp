@@ -7,6 +7,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0716.h"
+#include "net/messages/Msg0779.h"
 
 namespace features {
 namespace {
@@ -17,7 +18,8 @@ using scenes::Open;
 using scenes::Prepare;
 using scenes::UseDevBundles;
 
-// Module71's window with its info and the rank board with three lines.
+// Module71's window with its info, the player on its stage and the rank
+// board with three lines.
 void BuildModule71Scene() {
     UseDevBundles();
     Prepare({});
@@ -29,6 +31,12 @@ void BuildModule71Scene() {
         info->toggleState = 2;
         framework::Send(framework::AppFacade::Instance(), features::Module71Note::InfoReceived,
                         std::shared_ptr<const net::Msg0716>(info));
+        // The player the window stands on its stage.
+        auto model = std::make_shared<net::Msg0779>();
+        model->playerId = 20001;
+        model->modelKind = 1;
+        framework::Send(framework::AppFacade::Instance(), features::Module71Note::ModelReceived,
+                        std::shared_ptr<const net::Msg0779>(model));
     };
 }
 

@@ -38,6 +38,7 @@
 #include "net/messages/Msg1050.h"
 #include "scene/entity/ActorEntity.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PositionedPopup.h"
@@ -209,9 +210,10 @@ void Module71Window::OnAssetsLoaded(framework::LoadParam& loaded) {
     engine::GameObject* go = gameObject();
     engine::GameObject* root = contentRoot ? contentRoot.get() : go;
     const Vector3 at = transform()->localPosition();
-    // The window is in place by now: the backdrop undoes its offset.
-    auto back = UIFactory::CreateButton(go, n::kModule65ListPanelSprite, -at.x, std::trunc(-at.y));
-    back->SetDimensions(kBackgroundW, kBackgroundH);
+    // The window is in place by now: the full-window picture undoes its offset.
+    auto back = UIFactory::AddChildComponent<ui::TextureView>(go, -at.x, std::trunc(-at.y), 0);
+    back->SetSize(kBackgroundW, kBackgroundH);
+    back->SetTextureName(framework::AssetPaths::SimplePath(n::kModule71PictureName));
     back->SetDepth(0);
     back->gameObject()->SetName(n::kModule71BackgroundName);
     background = back->gameObject();

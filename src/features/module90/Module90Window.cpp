@@ -19,6 +19,7 @@
 #include "net/messages/Msg1109.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -95,7 +96,7 @@ void Module90Window::BuildLayout() {
 
     closeCell = UIFactory::CreateIconCell(
         content, n::kModule90CloseName, n::kModule90CloseSprite, n::kModule90CloseSprite, "", kCloseX, kCloseY,
-        uikit::UIObjectEventHandler::Callback(this, &Module90Window::OnCloseButton), "", true);
+        uikit::UIObjectEventHandler::Callback(this, &Module90Window::OnCloseButton), ui::widgets::kSharedAtlasKey, true);
     if (closeCell) closeCell->SetDepth(2);
 
     actionButton = UIFactory::CreateWidget(content, Text(kActionText), kActionX, kActionY, kActionW, kActionH, 24);

@@ -1,6 +1,14 @@
 #include "features/module94/GuideTalkWindow.h"
 
 #include "engine/core/Log.h"
+#include "scene/util/GameObjectUtil.h"
+#include "scene/entity/SceneEntity.h"
+#include "scene/entity/PlayerModelPreview.h"
+#include "scene/SceneNames.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/resources/AssetPaths.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
@@ -112,9 +120,78 @@ void TypewriterText::Update() {
     }
 }
 
+namespace {
+
+// The portraits' models stand on the bar's top edge (their feet 135 units
+// above the portrait's point), 100 units in front of it, turned to the
+// screen, twice their size in map units.
+constexpr float kPortraitFootY = 135, kPortraitZ = -100, kPortraitScale = 2;
+constexpr float kPlayerTilt = 10, kNpcTilt = 15;
+
+// Every renderer of the model gets the colour: halved while dimmed, white
+// otherwise.
+void TintModel(engine::GameObject* model, bool dim) {
+    if (!model) return;
+    const engine::Color colour = dim ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color(1, 1, 1, 1);
+    for (const auto& renderer : model->GetComponentsInChildren<engine::Renderer>(true))
+        if (renderer && renderer->material()) renderer->material()->SetColor(colour);
+}
+
+void SetLayerBelow(engine::GameObject* root, int layer) {
+    root->SetLayer(layer);
+    engine::Transform* t = root->transform();
+    for (int i = 0; i < t->childCount(); ++i) SetLayerBelow(t->GetChild(i)->gameObject(), layer);
+}
+
+}  // namespace
+
+void TalkPortrait::ShowPlayer(const framework::PlayerData& look) {
+    auto data = std::make_shared<framework::PlayerData>(look);
+    data->ExtraText = "";
+    data->InScene = false;
+    preview = std::make_shared<scene::PlayerModelPreview>();
+    preview->Build(gameObject(), data, {}, 0, kPortraitFootY, kPortraitZ, kPlayerTilt, 180, 0, kPortraitScale);
+}
+
+void TalkPortrait::LoadNpc(const std::string& npcId) {
+    auto table = framework::ConfigTables::Instance().Get(scene::names::kActorModelTable);
+    const std::optional<std::string> name =
+        ui::ConfigPath::GetString(table.get(), npcId + scene::names::kActorModelSuffix);
+    if (!name || name->empty()) return;
+    modelPath = framework::AssetPaths::BundlePath(*name, scene::names::kEntityModelFolder);
+    framework::ResourceLoader::Instance().LoadBundle(
+        modelPath, framework::LoadCallback(this, &TalkPortrait::OnNpcModelLoaded), engine::Value(*name), {}, {}, 2);
+}
+
+void TalkPortrait::OnNpcModelLoaded(framework::LoadParam& loaded) {
+    auto& loader = framework::ResourceLoader::Instance();
+    const auto* name = loaded.userData.TryAs<std::string>();
+    if (!name || model) {
+        loader.Release(loaded.path);
+        return;
+    }
+    model = scene::InstantiateAsset(loaded.bundle, *name);
+    loader.Release(loaded.path);
+    if (!model) return;
+    engine::Transform* t = model->transform();
+    t->SetParent(transform(), false);
+    t->SetLocalPosition(Vector3(0, kPortraitFootY, kPortraitZ));
+    t->SetLocalEulerAngles(Vector3(kNpcTilt, 180, 0));
+    t->SetLocalScale(Vector3(kPortraitScale, kPortraitScale, kPortraitScale));
+    SetLayerBelow(model.get(), gameObject()->layer());
+    scene::GameObjectUtil::RefreshShaders(t, false);
+    TintModel(model.get(), dimmed);
+}
+
 void TalkPortrait::SetDimmed(bool dim) {
     dimmed = dim;
-    if (image) image->SetColor(dim ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color(1, 1, 1, 1));
+    TintModel(model.get(), dim);
+    if (preview) TintModel(preview->GetModelData().get(), dim);
+}
+
+void TalkPortrait::OnDestroy() {
+    if (preview) preview->Destroy();
+    preview.reset();
 }
 
 // ---------------------------------------------------------------- window
@@ -394,10 +471,14 @@ engine::Handle<TalkPortrait> GuideTalkWindow::MakePortrait(const std::string& sp
     go->SetName(n::kQuestTalkPortraitName);
     auto portrait = go->AddComponent<TalkPortrait>();
     portrait->speaker = speaker;
-    // The portrait stands on the bar, above its foot point.
-    portrait->image = ui::UIFactory::CreateButton(go.get(), n::kQuestTalkPortraitSprite, 0, 230);
-    portrait->image->SetDimensions(150, 190);
-    portrait->image->SetDepth(0);
+    // The own character and a named player show a player model (another
+    // player's look where the scene knows it, else the own one); any other
+    // speaker is an NPC id of the NPC table.
+    if (speaker == n::kQuestTalkOwnMarker || speaker == n::kQuestTalkPlayerMarker) {
+        if (const auto* own = Own()) portrait->ShowPlayer(*own);
+    } else {
+        portrait->LoadNpc(speaker);
+    }
     return portrait;
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@
 #include "ui/window/RegisteredView.h"
 #include "uikit/input/UIEventRelay.h"
 
+namespace framework {
+class PlayerData;
+class LoadParam;
+}  // namespace framework
+namespace scene {
+class PlayerModelPreview;
+}  // namespace scene
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
@@ -65,13 +73,24 @@ struct TalkNpc {
     static inline int32_t id = 0;
 };
 
-// A portrait beside the bar: who it shows, and whether it is dimmed.
+// A portrait beside the bar: who it shows as a 3D model (a player model
+// for the own character and other players, the NPC's model loaded from its
+// bundle), and whether it is dimmed (the model's colour halved).
 class TalkPortrait : public engine::MonoBehaviour {
 public:
     std::string speaker;
     bool dimmed = false;
-    engine::Handle<uikit::UIAtlasSprite> image;
+    std::shared_ptr<scene::PlayerModelPreview> preview;
+    engine::Handle<engine::GameObject> model;
+    std::string modelPath;
+
+    void ShowPlayer(const framework::PlayerData& look);
+    void LoadNpc(const std::string& npcId);
+    void OnNpcModelLoaded(framework::LoadParam& loaded);
     void SetDimmed(bool dim);
+
+protected:
+    void OnDestroy() override;
 };
 
 class GuideTalkMediator;

@@ -147,7 +147,6 @@ inline constexpr const char* kQuestTalkIndicatorName = "TalkContinue";
 inline constexpr const char* kQuestTalkTextName = "TalkText";
 inline constexpr const char* kQuestTalkTextStyle = "dialogue";
 inline constexpr const char* kQuestTalkPortraitName = "TalkPortrait";
-inline constexpr const char* kQuestTalkPortraitSprite = "dev_panel";
 inline constexpr const char* kQuestCountdownSound = "countdown";
 inline constexpr const char* kQuestRewardTitleText = "quest.talk.rewards";
 inline constexpr const char* kQuestRewardRowName = "QuestRewardRow";

@@ -1,6 +1,7 @@
 // What the client downloads at start-up must be there, decode, and agree
 // with itself: the table list names existing tables, the sound table names
 // existing sound bundles, the bundle index names existing bundles.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,8 +20,14 @@
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "features/module53/Module53Names.h"
+#include "features/module47/Module47Names.h"
+#include "features/module71/Module71Names.h"
+#include "features/module82/Module82Names.h"
+#include "features/module90/Module90Names.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/overlays/LoadingOverlay.h"
 
 namespace {
@@ -254,6 +261,108 @@ TEST_F(DevData, Module53LevelTableAndShowBundles) {
         ASSERT_TRUE(b) << c.folder << "/" << c.bundle << ": " << error;
         EXPECT_TRUE(b->LoadAsset(c.bundle, engine::AssetType::Model).As<engine::ModelAsset>()) << c.bundle;
         b->Unload(true);
+    }
+}
+
+// The pictures screens ask for by sprite name are sprites of the development
+// skin (a missing one draws as the magenta stand-in): the screen blocker's
+// dimmer, Module90's number unit and close button, and each main-screen
+// entry's own picture, which carries the entry's caption, so no two entries
+// share one.
+TEST_F(DevData, NamedPicturesAreSkinSprites) {
+    namespace n = features::names;
+    std::string error;
+    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
+    ASSERT_TRUE(skin) << error;
+    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
+    ASSERT_TRUE(atlas);
+    std::set<std::string> sprites;
+    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+
+    std::vector<std::string> wanted = {boot::ScreenBlocker::kDimmerSprite, n::kModule90UnitSprite,
+                                       n::kModule90CloseSprite};
+    std::set<std::string> entryPictures;
+    const nlohmann::json menu = Table(n::kModule82MenuTable);
+    ASSERT_FALSE(menu.empty());
+    for (auto& [row, entry] : menu.items()) {
+        const std::string icon = entry[n::kModule82MenuIconPath].get<std::string>();
+        EXPECT_TRUE(entryPictures.insert(icon).second) << "entry " << row << " shares its picture " << icon;
+        wanted.push_back(icon);
+    }
+    for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
+}
+
+// The development panel behind most windows' texts holds both kinds of
+// text the windows put on it readable: the labels' default white (with its
+// black shadow) and the dark colours some windows give their labels. The
+// contrast of each with the panel's face is at least 3 : 1.
+TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
+    std::string error;
+    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
+    ASSERT_TRUE(skin) << error;
+    auto texture = skin->LoadAsset<engine::Texture2D>("devskin");
+    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
+    ASSERT_TRUE(texture && atlas);
+    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    const nlohmann::json* panel = nullptr;
+    for (const auto& s : description["sprites"])
+        if (s["name"] == ui::popup::kPanelSprite) panel = &s;
+    ASSERT_TRUE(panel) << ui::popup::kPanelSprite;
+    // The atlas counts rows from the top of the image, the texture from the bottom.
+    const int x = (*panel)["x"].get<int>() + (*panel)["width"].get<int>() / 2;
+    const int y = texture->height() - 1 - ((*panel)["y"].get<int>() + (*panel)["height"].get<int>() / 2);
+    const engine::Color face = texture->GetPixel(x, y);
+    auto luminance = [](float r, float g, float b) {
+        auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+    };
+    const float panelLuminance = luminance(face.r, face.g, face.b);
+    struct Case {
+        const char* text;
+        int r, g, b;
+    } cases[] = {{"the default white", 255, 255, 255}, {"dark brown", 63, 41, 5}, {"dark green", 26, 37, 27}};
+    for (const Case& c : cases) {
+        const float text = luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+        const float contrast = (std::max(text, panelLuminance) + 0.05f) / (std::min(text, panelLuminance) + 0.05f);
+        EXPECT_GE(contrast, 3.0f) << c.text << " on the panel (" << face.r << ", " << face.g << ", " << face.b << ")";
+    }
+}
+
+// The full-window pictures windows load by file name alone are loose
+// pictures of the sample (a missing one leaves the window a blank frame).
+TEST_F(DevData, WindowPicturesAreLoosePictures) {
+    namespace n = features::names;
+    std::vector<std::string> names = {n::kModule71PictureName, n::kModule47BackgroundPicture};
+    // Module47: each entry's picture, and its look while not completed.
+    for (auto& [id, entry] : Table(n::kModule47ConfigTable).items()) {
+        const std::string picture = n::kModule47PicturePrefix + entry["name"].get<std::string>();
+        names.push_back(picture + n::kModule47PictureSuffix);
+        names.push_back(picture + n::kModule47NotCompletedSuffix + n::kModule47PictureSuffix);
+    }
+    for (const std::string& name : names) {
+        const std::vector<uint8_t> bytes = ReadFile(kRes / "file" / name);
+        ASSERT_FALSE(bytes.empty()) << name << " is not in the sample";
+        engine::Texture2D texture(2, 2);
+        EXPECT_TRUE(texture.LoadImage(bytes)) << name << " does not decode";
+    }
+}
+
+// The texts the client shows by id are in the text table: a missing one
+// reaches the screen as its bare number. The bag's and the item windows'
+// buttons, the guild's notices, the instance's lobby and the hub's timers.
+TEST_F(DevData, TextsShownByIdAreInTheTable) {
+    namespace n = features::names;
+    const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
+    const int ids[] = {100654, 100919, 100922, 108033, 108034, 110078, 110107,  // item window buttons
+                       100692, 100695, 100696, 100698, 100699, 100700, 100701, 100702, 100703,  // guild notices
+                       102520, 102521, 102522, 102523,  // the instance lobby
+                       n::kHubTimerCaptionTextId, n::kHubDropCountdownTextId, n::kHubGoalHelpTitleId,
+                       n::kHubGoalHelpTextId};
+    for (int id : ids) {
+        auto it = texts.find(std::to_string(id));
+        ASSERT_NE(it, texts.end()) << id << " is not in the text table";
+        EXPECT_FALSE(it->second.empty()) << id;
     }
 }
 
