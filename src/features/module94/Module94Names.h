@@ -73,15 +73,35 @@ inline constexpr int32_t kModule94Command347 = 11400347;
 inline constexpr int32_t kModule94Command343 = 11400343;
 inline constexpr int32_t kModule94Command346 = 11400346;
 inline constexpr int32_t kModule94Command349 = 11400349;
-// The payload-less replies: the two signals, the reward result, and the
-// four of the story flow's further handlers.
+inline constexpr int32_t kModule94Command333 = 11400333;
+inline constexpr int32_t kModule94Command338 = 11400338;
+inline constexpr int32_t kModule94Command340 = 11400340;
+inline constexpr int32_t kModule94Command342 = 11400342;
+// The payload-less replies: the two signals, the reward result; the main
+// window's close, the two that ask again for the task list and for the main
+// window's data, and the player-info report.
 inline constexpr int32_t kModule94SignalAReplyId = 11400326;
 inline constexpr int32_t kModule94SignalBReplyId = 11400327;
 inline constexpr int32_t kModule94RewardResultReplyId = 11400328;
-inline constexpr int32_t kModule94FlowReplyIdA = 11400342;
-inline constexpr int32_t kModule94FlowReplyIdB = 11400345;
-inline constexpr int32_t kModule94FlowReplyIdC = 11400348;
-inline constexpr int32_t kModule94FlowReplyIdD = 11400350;
+inline constexpr int32_t kModule94PanelClosedReplyId = 11400342;
+inline constexpr int32_t kModule94FollowUpBReplyId = 11400345;
+inline constexpr int32_t kModule94ReportReplyId = 11400348;
+inline constexpr int32_t kModule94FollowUpAReplyId = 11400350;
+// The task window and the main window (the names Module05's travel rows open).
+inline constexpr const char* kModule94TaskWindowName = "Module94WindowA";
+inline constexpr const char* kModule94MainWindowName = "Module94WindowB";
+// The notifications of the two windows' replies.
+inline constexpr const char* kModule94MainPanelNote = "Module94Note.MainPanel";
+inline constexpr const char* kModule94MainRefreshNote = "Module94Note.MainRefresh";
+inline constexpr const char* kModule94TaskListNote = "Module94Note.TaskList";
+// The guide window's passage for state 2, and the guide prompt's.
+inline constexpr const char* kModule94StateGuideArgument = "module94_state";
+inline constexpr const char* kModule94PromptGuideArgument = "module94_prompt";
+// The guide prompt: its class, its answers' object names, its build's name.
+inline constexpr const char* kModule94GuidePromptName = "Module94GuidePrompt";
+inline constexpr const char* kModule94PromptYesName = "Module94PromptYes";
+inline constexpr const char* kModule94PromptNoName = "Module94PromptNo";
+inline constexpr const char* kModule94PromptBuildName = "Build";
 inline constexpr const char* kModule94ProxyName = "Module94Proxy";
 // The quest views: the list rows, the tracker, the talk window, the hub.
 inline constexpr const char* kQuestRowSprite = "dev_list_row";
