@@ -12,6 +12,7 @@
 #include "features/messages/MessageCopy.h"
 #include "features/module94/Module94GuidePrompt.h"
 #include "features/module94/Module94Names.h"
+#include "features/module94/Module94Windows.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
@@ -444,6 +445,7 @@ void RegisterModule94() {
     framework::AppFacade::SetProxyEntry<Module94Proxy>(framework::ProxySlot::Module94Proxy);
     RegisterModule94Views();
     Module94GuidePrompt::RegisterType();
+    RegisterModule94Windows();
 }
 
 }  // namespace features
