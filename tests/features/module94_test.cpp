@@ -441,3 +441,41 @@ TEST_F(Module94Test, AQuestToTakeOrHandInTalksOnArrivalAndTheTalkOpensTheWindow)
     GuideTalkWindow::showing = false;
     TalkNpc::id = 0;
 }
+
+TEST_F(Module94Test, TheGoalComesFromThePlainKeysOrTheOwnVariantsAndPointsOnlyWithAList) {
+    framework::ConfigTables::Instance().SetTableForTests(n::kQuestTableA, framework::Json::Deserialize(R"({
+      "1001": {"valueA": 3, "valueB": 4, "targetA": 5, "targetB": 6, "targetC": 7, "targetD": 8,
+               "goalList": [1], "points": [[1, 2, 3], [4, 5, 6]]},
+      "1002": {"valueA": 3, "goalList": [], "points": [[1, 2, 3]]},
+      "1003": {"valueA": 3, "points": [[1, 2, 3]]},
+      "1004": {"goalByVariant": "1", "goalA0": 10, "goalB0": 11, "goalA1": 20, "goalB1": 21,
+               "goalTargets0": [1, 2, 3, 4], "goalTargets1": [5, 6, 7, 8],
+               "goalList": [1], "points0": [[7, 8, 9]], "points1": [[1, 1, 1], [2, 2, 2]]},
+      "1005": {"valueA": 3, "goalList": [1], "points": {"0": [1, 2, 3]}}
+    })"));
+    struct Case {
+        int32_t quest, variant;
+        std::vector<int32_t> values;  // valueA, valueB, targetA-D
+        std::vector<int32_t> points;  // a, b, c of each point
+    } cases[] = {
+        {1001, 1, {3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6}},
+        {1002, 1, {3, 0, 0, 0, 0, 0}, {}},  // an empty list: no points
+        {1003, 1, {3, 0, 0, 0, 0, 0}, {}},  // no list: no points
+        {1004, 1, {10, 11, 1, 2, 3, 4}, {7, 8, 9}},
+        {1004, 2, {20, 21, 5, 6, 7, 8}, {1, 1, 1, 2, 2, 2}},
+        {1005, 1, {3, 0, 0, 0, 0, 0}, {}},  // points that are no list
+        {4040, 1, {0, 0, 0, 0, 0, 0}, {}},  // no row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.quest) + " variant " + std::to_string(c.variant));
+        framework::DataManager::Instance().LocalPlayer->Field5 = c.variant;
+        auto goal = Module94QuestConfig::ReadGoal(c.quest);
+        ASSERT_TRUE(goal);
+        EXPECT_EQ((std::vector<int32_t>{goal->valueA, goal->valueB, goal->targetA, goal->targetB, goal->targetC,
+                                        goal->targetD}),
+                  c.values);
+        std::vector<int32_t> points;
+        for (const auto& p : goal->points) points.insert(points.end(), {p.a, p.b, p.c});
+        EXPECT_EQ(points, c.points);
+    }
+}

@@ -51,6 +51,26 @@ inline constexpr const char* kQuestTargetId1Key = "targetId1";
 inline constexpr const char* kQuestTargetId2Key = "targetId2";
 inline constexpr const char* kQuestGoalKey = "goal";
 inline constexpr const char* kQuestConditionsKey = "conditions";
+// The goal of a quest row: the list key that says whether it has points,
+// the per-variant marker and keys (followed by the variant index), the six
+// plain keys, the two points keys and the four suffixes of targets and points.
+inline constexpr const char* kQuestGoalListKey = "goalList";
+inline constexpr const char* kQuestGoalVariantMarker = "goalByVariant";
+inline constexpr const char* kQuestGoalVariantKeyA = "goalA";
+inline constexpr const char* kQuestGoalVariantKeyB = "goalB";
+inline constexpr const char* kQuestGoalTargetPrefix = "goalTargets";
+inline constexpr const char* kQuestGoalPlainKeyA = "valueA";
+inline constexpr const char* kQuestGoalPlainKeyB = "valueB";
+inline constexpr const char* kQuestGoalPlainKeyC = "targetA";
+inline constexpr const char* kQuestGoalPlainKeyD = "targetB";
+inline constexpr const char* kQuestGoalPlainKeyE = "targetC";
+inline constexpr const char* kQuestGoalPlainKeyF = "targetD";
+inline constexpr const char* kQuestGoalPointsKey = "points";
+inline constexpr const char* kQuestGoalVariantPointsKey = "points";
+inline constexpr const char* kQuestGoalSuffix1 = ".0";
+inline constexpr const char* kQuestGoalSuffix2 = ".1";
+inline constexpr const char* kQuestGoalSuffix3 = ".2";
+inline constexpr const char* kQuestGoalSuffix4 = ".3";
 // The rewards row: six amounts and the item list [[id, count, third], ...].
 inline constexpr const char* kQuestRewardAmountPrefix = "a";
 inline constexpr const char* kQuestRewardItemsKey = "items";
