@@ -117,6 +117,8 @@ public:
     std::optional<std::string> Goal;
     framework::JsonValue Conditions;
     std::shared_ptr<Module94QuestGoal> GoalRecord;
+    // The travel link the story flow places for a quest event.
+    std::optional<QuestText> Link;
 
     QuestRecord() = default;
     QuestRecord(int32_t id, int32_t state, std::vector<QuestObjective> objectives = {})

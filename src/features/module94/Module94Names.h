@@ -194,6 +194,15 @@ inline constexpr const char* kModule94MainItemGroup = "ItemGroup";
 inline constexpr const char* kModule94MainPlateName = "QualityPlate";
 inline constexpr const char* kModule94MainUpgradeName = "UpgradeMark";
 inline constexpr const char* kModule94MainQuestTable = "module94task";
+// The story flow: the chapter's id prefix, the dialogue variant suffix, the
+// separator of a quest event's place path, the notifications, the scenes'
+// shared atlas.
+inline constexpr const char* kModule94ChapterPrefix = "1003";
+inline constexpr const char* kModule94VariantSuffix = "_v";
+inline constexpr const char* kModule94PlaceSeparator = "_";
+inline constexpr const char* kModule94StoryNote = "Module94Note.Story";
+inline constexpr const char* kModule94StepDoneNote = "Module94Note.StepDone";
+inline constexpr const char* kModule94SceneAtlas = "module94scene";
 inline constexpr const char* kModule94ProxyName = "Module94Proxy";
 // The quest views: the list rows, the tracker, the talk window, the hub.
 inline constexpr const char* kQuestRowSprite = "dev_list_row";
