@@ -13,6 +13,7 @@
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94Data.h"
+#include "features/module94/Module94Flow.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/QuestViews.h"
 #include "features/names/FeatureNames.h"
@@ -440,4 +441,113 @@ TEST_F(Module94Test, AQuestToTakeOrHandInTalksOnArrivalAndTheTalkOpensTheWindow)
     EXPECT_EQ(TalkNpc::id, 3002);
     GuideTalkWindow::showing = false;
     TalkNpc::id = 0;
+}
+
+TEST_F(Module94Test, TheGoalComesFromThePlainKeysOrTheOwnVariantsAndPointsOnlyWithAList) {
+    framework::ConfigTables::Instance().SetTableForTests(n::kQuestTableA, framework::Json::Deserialize(R"({
+      "1001": {"valueA": 3, "valueB": 4, "targetA": 5, "targetB": 6, "targetC": 7, "targetD": 8,
+               "goalList": [1], "points": [[1, 2, 3], [4, 5, 6]]},
+      "1002": {"valueA": 3, "goalList": [], "points": [[1, 2, 3]]},
+      "1003": {"valueA": 3, "points": [[1, 2, 3]]},
+      "1004": {"goalByVariant": "1", "goalA0": 10, "goalB0": 11, "goalA1": 20, "goalB1": 21,
+               "goalTargets0": [1, 2, 3, 4], "goalTargets1": [5, 6, 7, 8],
+               "goalList": [1], "points0": [[7, 8, 9]], "points1": [[1, 1, 1], [2, 2, 2]]},
+      "1005": {"valueA": 3, "goalList": [1], "points": {"0": [1, 2, 3]}}
+    })"));
+    struct Case {
+        int32_t quest, variant;
+        std::vector<int32_t> values;  // valueA, valueB, targetA-D
+        std::vector<int32_t> points;  // a, b, c of each point
+    } cases[] = {
+        {1001, 1, {3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6}},
+        {1002, 1, {3, 0, 0, 0, 0, 0}, {}},  // an empty list: no points
+        {1003, 1, {3, 0, 0, 0, 0, 0}, {}},  // no list: no points
+        {1004, 1, {10, 11, 1, 2, 3, 4}, {7, 8, 9}},
+        {1004, 2, {20, 21, 5, 6, 7, 8}, {1, 1, 1, 2, 2, 2}},
+        {1005, 1, {3, 0, 0, 0, 0, 0}, {}},  // points that are no list
+        {4040, 1, {0, 0, 0, 0, 0, 0}, {}},  // no row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.quest) + " variant " + std::to_string(c.variant));
+        framework::DataManager::Instance().LocalPlayer->Field5 = c.variant;
+        auto goal = Module94QuestConfig::ReadGoal(c.quest);
+        ASSERT_TRUE(goal);
+        EXPECT_EQ((std::vector<int32_t>{goal->valueA, goal->valueB, goal->targetA, goal->targetB, goal->targetC,
+                                        goal->targetD}),
+                  c.values);
+        std::vector<int32_t> points;
+        for (const auto& p : goal->points) points.insert(points.end(), {p.a, p.b, p.c});
+        EXPECT_EQ(points, c.points);
+    }
+}
+
+TEST_F(Module94Test, ChapterQuestsStartWithThePrefixFrom100001On) {
+    const struct {
+        int32_t id;
+        bool chapter;
+    } cases[] = {{100000, false}, {1003, false}, {-100300, false}, {100001, false},
+                 {100300, true},  {100399, true}, {100300013, true}, {100400001, false}};
+    for (const auto& c : cases) EXPECT_EQ(Module94Flow::IsChapterQuest(c.id), c.chapter) << c.id;
+}
+
+TEST_F(Module94Test, TheFlowKeepsOneDialogueVariantAPassAndReportsItsSteps) {
+    Module94Flow::ResetForTests();
+    support::NotificationRecorder notes({n::kModule94StoryNote, n::kModule94StepDoneNote});
+    Module94Flow::Instance().NotifyIfChapterQuest();
+    EXPECT_TRUE(notes.entries.empty()) << "no tracker, no current quest";
+    auto root = uikit::UITools::CreateUI(false);
+    auto tracker = ui::UIFactory::AddChildComponent<QuestTracker>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    tracker->SetData(engine::Value(std::make_shared<QuestRecord>(100300009, 2)));
+    Module94Flow::Instance().NotifyIfChapterQuest();
+    EXPECT_EQ(notes.Names(), std::vector<std::string>{n::kModule94StoryNote});
+
+    auto& tables = framework::ConfigTables::Instance();
+    tables.SetTableForTests(n::kGuideDialogTable, framework::Json::Deserialize("{}"));
+    EXPECT_EQ(Module94Flow::PickDialogueKey(), "100300009");
+    EXPECT_EQ(Module94Flow::dialogueVariant, 0);
+    tables.SetTableForTests(n::kGuideDialogTable, framework::Json::Deserialize(
+                                                      R"({"100300009_v1": [], "100300009_v2": [], "100300009_v3": []})"));
+    const std::string key = Module94Flow::PickDialogueKey();
+    EXPECT_TRUE(key == "100300009_v1" || key == "100300009_v2" || key == "100300009_v3") << key;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Module94Flow::PickDialogueKey(), key) << "the same variant until the reset";
+
+    Module94Registry::Instance().AddRecord(std::make_shared<QuestRecord>(Module94Flow::introQuestId, 2));
+    Module94Flow::SubmitStep(1);
+    EXPECT_EQ(notes.entries.size(), 1u) << "step 1 reports nothing";
+    Module94Flow::SubmitStep(2);
+    ASSERT_EQ(notes.entries.size(), 2u);
+    EXPECT_EQ(*notes.entries[1].body.TryAs<int32_t>(), Module94Flow::introQuestId);
+    Module94Flow::ResetForTests();
+}
+
+TEST_F(Module94Test, QuestEventsOfKinds1And9PlaceTheQuestsTravelLink) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule94TaskTable, framework::Json::Deserialize(R"({"100300009_3001": [10400, 120, 85]})"));
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kQuestNpcTable, framework::Json::Deserialize(R"({"3001": {"name": "村长"}})"));
+    auto& r = Module94Registry::Instance();
+    auto quest = std::make_shared<QuestRecord>(100300009, 2);
+    r.AddRecord(quest);
+    Listen();
+    for (int32_t kind : {2, 8}) {
+        Module94Flow::Instance().OnQuestEvent(100300009, kind, 3001);
+        EXPECT_FALSE(quest->Link) << kind;
+    }
+    EXPECT_TRUE(log_.entries.empty());
+    for (int32_t kind : {1, 9}) {
+        quest->Link.reset();
+        Module94Flow::Instance().OnQuestEvent(100300009, kind, 3001);
+        ASSERT_TRUE(quest->Link) << kind;
+        EXPECT_EQ(quest->Link->Text, std::string(n::kQuestLinkStart) + "村长" + n::kQuestLinkEnd);
+        EXPECT_EQ(quest->Link->Target.First, 10400);
+        EXPECT_EQ(quest->Link->Target.Second, 3001);
+        EXPECT_EQ(int(quest->Link->Target.X), 120);
+        EXPECT_EQ(int(quest->Link->Target.Y), 85);
+        EXPECT_EQ(quest->TargetId1, 3001);
+        EXPECT_EQ(quest->TargetId2, 3001);
+    }
+    EXPECT_EQ(log_.entries, (std::vector<std::string>{std::string(n::kQuestUpdatedEvent) + " 100300009 3",
+                                                      std::string(n::kQuestUpdatedEvent) + " 100300009 3"}));
+    Module94Flow::Instance().OnQuestEvent(4040, 1, 3001);  // no record: nothing
 }

@@ -69,8 +69,9 @@ inline constexpr const char* kModule26StarEmpty = "star_empty";
 inline constexpr const char* kModule26EntryBlockedText = "当前场景无法前往";
 inline constexpr const char* kModule26SpecialTargetA = "Module94A";
 inline constexpr const char* kModule26SpecialTargetB = "Module94B";
-inline constexpr const char* kModule26Module94RequestA = "MODULE94_REQUEST_A";
-inline constexpr const char* kModule26Module94RequestB = "MODULE94_REQUEST_B";
+// Module94's request notifications the two special targets send (its command's names).
+inline constexpr const char* kModule26Module94RequestA = "Module94Note.Request343";
+inline constexpr const char* kModule26Module94RequestB = "Module94Note.Request347";
 inline constexpr const char* kModule26ValueKeyA = "Module42Window";
 inline constexpr const char* kModule26ValueKeyB = "Module52Window";
 inline constexpr const char* kModule26ValueKeyC = "Module28Window";

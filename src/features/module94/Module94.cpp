@@ -6,14 +6,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/guidance/GuideWindowRequest.h"
+#include "features/items/LinkPreparation.h"
 #include "features/messages/MainConnection.h"
+#include "features/messages/MessageCopy.h"
+#include "features/module94/Module94GuidePrompt.h"
 #include "features/module94/Module94Names.h"
+#include "features/module94/Module94Windows.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0042.h"
 #include "net/messages/Msg0043.h"
 #include "net/messages/Msg0044.h"
@@ -23,15 +31,28 @@
 #include "net/messages/Msg0048.h"
 #include "net/messages/Msg0049.h"
 #include "net/messages/Msg0358.h"
+#include "net/messages/Msg0375.h"
 #include "net/messages/Msg0425.h"
+#include "net/messages/Msg0426.h"
 #include "net/messages/Msg0438.h"
 #include "net/messages/Msg0484.h"
+#include "net/messages/Msg0486.h"
 #include "net/messages/Msg0487.h"
 #include "net/messages/Msg0498.h"
+#include "net/messages/Msg0656.h"
+#include "net/messages/Msg0657.h"
 #include "net/messages/Msg0698.h"
+#include "net/messages/Msg0700.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1018.h"
 #include "net/messages/Msg1019.h"
+#include "ui/UIFactory.h"
+#include "ui/autoplay/AutoPlayScene.h"
+#include "ui/autoplay/PeriodicActionService.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/travel/AutoTravel.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/window/WindowManager.h"
 
 namespace features {
 
@@ -48,6 +69,26 @@ const std::vector<std::string>& Module94Note::CommandNames() {
 namespace {
 
 IQuestViews* Views() { return engine::Service<IQuestViews>::Find(); }
+
+// The notices of the pending journey.
+constexpr int32_t kHeldNotice = 110409;
+constexpr int32_t kStateThreeNotice = 100135;
+constexpr int32_t kTasksShortNotice = 100136;
+
+void ShowNoticeText(int32_t textId) {
+    ui::NoticeManager::Instance().Show(framework::TextTable::GetTextById(textId));
+}
+
+void OpenWindow(const char* name, int32_t argument, int32_t mode) {
+    framework::Send(AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{name, argument, mode, {}});
+}
+
+// The local player is held (its actor's state flag B): no journey starts.
+bool LocalPlayerHeld() {
+    const ui::IAutoPlayScene* scene = engine::Service<ui::IAutoPlayScene>::Find();
+    return scene && scene->HasLocalPlayer() && scene->LocalStateFlagB();
+}
 
 // The objectives of a quest message, in order.
 std::vector<QuestObjective> ObjectivesOf(const net::Msg1019& quest, bool withRequired) {
@@ -75,6 +116,13 @@ Module94Proxy::Module94Proxy() : framework::Proxy(std::string(NAME)) {
     framework::OnReply(this, &Module94Proxy::OnQuestChangeFull, ReplyCodes::Any);
     framework::OnReply(this, &Module94Proxy::OnMsg0438, ReplyCodes::Any);
     framework::OnReply(this, &Module94Proxy::OnQuestChange, ReplyCodes::Any);
+    framework::OnReply(this, &Module94Proxy::OnStateChange);
+    framework::OnReply(this, &Module94Proxy::OnPanelData);
+    framework::OnReply(this, &Module94Proxy::OnTaskData);
+    framework::OnPacketReply(this, n::kModule94PanelClosedReplyId, &Module94Proxy::OnPanelClosed);
+    framework::OnPacketReply(this, n::kModule94FollowUpAReplyId, &Module94Proxy::OnFollowUpA);
+    framework::OnPacketReply(this, n::kModule94FollowUpBReplyId, &Module94Proxy::OnFollowUpB);
+    framework::OnPacketReply(this, n::kModule94ReportReplyId, &Module94Proxy::OnReport);
 }
 
 void Module94Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
@@ -133,6 +181,29 @@ void Module94Proxy::Request11400347() { SendCommand(n::kModule94Command347); }
 void Module94Proxy::Request11400343() { SendCommand(n::kModule94Command343); }
 void Module94Proxy::Request11400346() { SendCommand(n::kModule94Command346); }
 void Module94Proxy::Request11400349() { SendCommand(n::kModule94Command349); }
+
+void Module94Proxy::SendText(const std::string& text) {
+    net::Msg0375 m;
+    m.text = text;
+    SendOn(m);
+}
+
+void Module94Proxy::SendValueA(int32_t value) {
+    net::Msg0426 m;
+    m.value = value;
+    SendOn(m);
+}
+
+void Module94Proxy::SendValueB(int32_t value) {
+    net::Msg0486 m;
+    m.value = value;
+    SendOn(m);
+}
+
+void Module94Proxy::Request11400333() { SendCommand(n::kModule94Command333); }
+void Module94Proxy::Request11400338() { SendCommand(n::kModule94Command338); }
+void Module94Proxy::Request11400340() { SendCommand(n::kModule94Command340); }
+void Module94Proxy::Request11400342() { SendCommand(n::kModule94Command342); }
 
 void Module94Proxy::SendMsg0698(int32_t questId) {
     net::Msg0698 m;
@@ -209,6 +280,75 @@ void Module94Proxy::OnSignalA(const framework::NetPacket&) {
 
 void Module94Proxy::OnSignalB(const framework::NetPacket&) {
     framework::Send(AppFacade::Instance(), Module94Note::SignalB);
+}
+
+bool Module94Proxy::TravelUnlessHeld(int32_t x, int32_t y) {
+    if (LocalPlayerHeld()) {
+        ShowNoticeText(kHeldNotice);
+        return false;
+    }
+    ui::PeriodicActionService::Instance().Stop();
+    framework::IndexPair target;
+    target.First = kTravelMap;
+    target.X = float(x);
+    target.Y = float(y);
+    ui::AutoTravel::pendingRequest = target;
+    ui::AutoTravel::GoTo(target);
+    return true;
+}
+
+void Module94Proxy::OnStateChange(const net::Msg0656& m) {
+    if (PendingLinks::JumpPending) {
+        if (m.state != 3) {
+            if (TravelUnlessHeld(kStateTravelX, kStateTravelY)) PendingLinks::JumpPending = false;
+            return;
+        }
+        ShowNoticeText(kStateThreeNotice);
+    }
+    switch (m.state) {
+        case 0:
+            if (engine::GameObject* root = ui::GameObjectUtil::FindCached1())
+                ui::UIFactory::AddChildComponent<Module94GuidePrompt>(root, 0, 0, 0);
+            else
+                engine::Debug::LogWarning("Module94: no UI root for the guide prompt");
+            break;
+        case 1:
+            ui::WindowManager::Close();
+            OpenWindow(n::kModule94MainWindowName, 0, 0);
+            break;
+        case 2:
+            GuideActions::OpenGuideWindow(n::kModule94StateGuideArgument);
+            break;
+        default:
+            break;
+    }
+}
+
+void Module94Proxy::OnPanelData(const net::Msg0657& m) {
+    framework::Send(AppFacade::Instance(), Module94Note::MainPanel, CopyMessage(m));
+}
+
+void Module94Proxy::OnTaskData(const net::Msg0700& m) {
+    if (PendingLinks::JumpPending) {
+        if (m.remaining < m.limit) {
+            ShowNoticeText(kTasksShortNotice);
+            PendingLinks::JumpPending = false;
+            return;
+        }
+        if (TravelUnlessHeld(kTaskTravelX, kTaskTravelY)) PendingLinks::JumpPending = false;
+        return;
+    }
+    framework::Send(AppFacade::Instance(), Module94Note::TaskList, CopyMessage(m));
+}
+
+void Module94Proxy::OnPanelClosed(const framework::NetPacket&) { OpenWindow(n::kModule94MainWindowName, -1, 0); }
+
+void Module94Proxy::OnFollowUpA(const framework::NetPacket&) { Request11400347(); }
+
+void Module94Proxy::OnFollowUpB(const framework::NetPacket&) { Request11400344(); }
+
+void Module94Proxy::OnReport(const framework::NetPacket&) {
+    if (auto* sdk = engine::Service<framework::ISdkInterface>::Get()) sdk->ReportPlayerInfo();
 }
 
 // ---------------------------------------------------------------- command
@@ -304,6 +444,8 @@ void RegisterModule94() {
                                                            Module94Note::CommandNames());
     framework::AppFacade::SetProxyEntry<Module94Proxy>(framework::ProxySlot::Module94Proxy);
     RegisterModule94Views();
+    Module94GuidePrompt::RegisterType();
+    RegisterModule94Windows();
 }
 
 }  // namespace features

@@ -17,6 +17,7 @@
 
 #include "engine/core/Value.h"
 #include "features/module94/Module94Data.h"
+#include "features/module94/Module94Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 
@@ -34,6 +35,9 @@ class Msg0438;
 class Msg0484;
 class Msg0487;
 class Msg0498;
+class Msg0656;
+class Msg0657;
+class Msg0700;
 class Msg1014;
 }  // namespace net
 
@@ -68,6 +72,11 @@ struct Module94Note {
     static constexpr framework::NotificationDef<int32_t> AutoAction{"Module94Note.AutoAction"};
     // The talk window shows (2) or went (1).
     static constexpr framework::NotificationDef<int32_t> TalkVisibility{"Module94Note.TalkVisibility"};
+    // The main window's data (to its mediator), and its ask to request them again.
+    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0657>> MainPanel{names::kModule94MainPanelNote};
+    static constexpr framework::NotificationDef<> MainRefresh{names::kModule94MainRefreshNote};
+    // The task window's list (to its mediator).
+    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0700>> TaskList{names::kModule94TaskListNote};
 
     static const std::vector<std::string>& CommandNames();
 };
@@ -104,6 +113,13 @@ public:
     void SendMsg0698(int32_t questId);
     void Request11400346();
     void Request11400349();
+    void SendText(const std::string& text);
+    void SendValueA(int32_t value);
+    void Request11400333();
+    void Request11400338();
+    void SendValueB(int32_t value);
+    void Request11400340();
+    void Request11400342();
 
     void OnQuestList(const net::Msg0047& m);
     void OnSignalA(const framework::NetPacket& packet);
@@ -116,8 +132,25 @@ public:
     void OnQuestChangeFull(const net::Msg0049& m);
     void OnMsg0438(const net::Msg0438& m);
     void OnQuestChange(const net::Msg0498& m);
+    // The module's state, the main window's data and the task list: each
+    // leads first to the journey Module26's entry asked for, when it did.
+    void OnStateChange(const net::Msg0656& m);
+    void OnPanelData(const net::Msg0657& m);
+    void OnTaskData(const net::Msg0700& m);
+    void OnPanelClosed(const framework::NetPacket& packet);
+    void OnFollowUpA(const framework::NetPacket& packet);
+    void OnFollowUpB(const framework::NetPacket& packet);
+    void OnReport(const framework::NetPacket& packet);
+
+    // The map and the two places the pending journey leads to.
+    static constexpr int32_t kTravelMap = 10400;
+    static constexpr int32_t kStateTravelX = 2170, kStateTravelY = 4890;
+    static constexpr int32_t kTaskTravelX = 1880, kTaskTravelY = 5222;
 
 private:
+    // Travels to (x, y) on the map unless the local player is held; true
+    // when the journey started.
+    static bool TravelUnlessHeld(int32_t x, int32_t y);
     void SendOn(net::MessageBase& message);
     void SendCommand(int32_t id);
     std::shared_ptr<framework::IConnection> connection_;

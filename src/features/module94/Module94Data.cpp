@@ -72,6 +72,42 @@ JsonValue CopyOf(const JsonValue* node) { return node ? *node : JsonValue(); }
 
 }  // namespace
 
+std::shared_ptr<Module94QuestGoal> Module94QuestConfig::ReadGoal(int32_t questId) {
+    const JsonValue* row = QuestConfig::FindRow(std::to_string(questId));
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const std::string index = std::to_string((own ? own->Field5 : 0) - 1);
+    auto goal = std::make_shared<Module94QuestGoal>();
+    const JsonValue* list = Child(row, n::kQuestGoalListKey);
+    const bool hasPoints = list && list->IsArray() && !list->AsArray().empty();
+    const JsonValue* points = nullptr;
+    if (ConfigPath::GetString(row, n::kQuestGoalVariantMarker)) {
+        goal->valueA = ConfigPath::GetInt(row, n::kQuestGoalVariantKeyA + index);
+        goal->valueB = ConfigPath::GetInt(row, n::kQuestGoalVariantKeyB + index);
+        const std::string targets = n::kQuestGoalTargetPrefix + index;
+        goal->targetA = ConfigPath::GetInt(row, targets + n::kQuestGoalSuffix1);
+        goal->targetB = ConfigPath::GetInt(row, targets + n::kQuestGoalSuffix2);
+        goal->targetC = ConfigPath::GetInt(row, targets + n::kQuestGoalSuffix3);
+        goal->targetD = ConfigPath::GetInt(row, targets + n::kQuestGoalSuffix4);
+        if (hasPoints) points = ConfigPath::GetNode(row, n::kQuestGoalVariantPointsKey + index);
+    } else {
+        goal->valueA = ConfigPath::GetInt(row, n::kQuestGoalPlainKeyA);
+        goal->valueB = ConfigPath::GetInt(row, n::kQuestGoalPlainKeyB);
+        goal->targetA = ConfigPath::GetInt(row, n::kQuestGoalPlainKeyC);
+        goal->targetB = ConfigPath::GetInt(row, n::kQuestGoalPlainKeyD);
+        goal->targetC = ConfigPath::GetInt(row, n::kQuestGoalPlainKeyE);
+        goal->targetD = ConfigPath::GetInt(row, n::kQuestGoalPlainKeyF);
+        if (hasPoints) points = Child(row, n::kQuestGoalPointsKey);
+    }
+    if (points && points->IsArray())
+        for (size_t i = 0; i < points->AsArray().size(); ++i) {
+            const std::string at = std::to_string(i);
+            goal->points.emplace_back(ConfigPath::GetInt(points, at + n::kQuestGoalSuffix1),
+                                      ConfigPath::GetInt(points, at + n::kQuestGoalSuffix2),
+                                      ConfigPath::GetInt(points, at + n::kQuestGoalSuffix3));
+        }
+    return goal;
+}
+
 void QuestRecord::LoadFromConfig(QuestRecord& r) {
     const JsonValue* row = QuestConfig::FindRow(std::to_string(r.Id));
     r.Kind = ConfigPath::GetInt(row, n::kQuestKindKey);
@@ -106,6 +142,7 @@ void QuestRecord::LoadFromConfig(QuestRecord& r) {
     r.TargetId2 = ConfigPath::GetInt(row, n::kQuestTargetId2Key);
     r.Goal = ConfigPath::GetString(row, n::kQuestGoalKey);
     r.Conditions = CopyOf(Child(row, n::kQuestConditionsKey));
+    r.GoalRecord = Module94QuestConfig::ReadGoal(r.Id);
     for (QuestObjective& o : r.Objectives) {
         if (o.Required == 0) o.Required = ConfigPath::GetInt(row, n::kQuestRequiredKey);
         o.TargetKind = ConfigPath::GetString(row, n::kQuestObjectiveKindKey);

@@ -70,6 +70,25 @@ struct QuestRewards {
     static std::shared_ptr<QuestRewards> Build(int32_t rewardKey, int32_t questId);
 };
 
+// The goal a quest row gives: six values and a list of three-value points.
+struct Module94GoalPoint {
+    int32_t a = 0, b = 0, c = 0;
+    Module94GoalPoint(int32_t first, int32_t second, int32_t third) : a(first), b(second), c(third) {}
+};
+struct Module94QuestGoal {
+    int32_t valueA = 0, valueB = 0;
+    int32_t targetA = 0, targetB = 0, targetC = 0, targetD = 0;
+    std::vector<Module94GoalPoint> points;
+};
+
+class Module94QuestConfig {
+public:
+    // The goal of the quest's row: one set for everybody, or, in a row with
+    // the per-variant marker, the set of the own character's variant
+    // (numbered from 1). Points only where the list key holds a non-empty list.
+    static std::shared_ptr<Module94QuestGoal> ReadGoal(int32_t questId);
+};
+
 class QuestRecord {
 public:
     int32_t Kind = 0;
@@ -97,6 +116,9 @@ public:
     int32_t TargetId2 = 0;
     std::optional<std::string> Goal;
     framework::JsonValue Conditions;
+    std::shared_ptr<Module94QuestGoal> GoalRecord;
+    // The travel link the story flow places for a quest event.
+    std::optional<QuestText> Link;
 
     QuestRecord() = default;
     QuestRecord(int32_t id, int32_t state, std::vector<QuestObjective> objectives = {})

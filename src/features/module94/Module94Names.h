@@ -51,6 +51,26 @@ inline constexpr const char* kQuestTargetId1Key = "targetId1";
 inline constexpr const char* kQuestTargetId2Key = "targetId2";
 inline constexpr const char* kQuestGoalKey = "goal";
 inline constexpr const char* kQuestConditionsKey = "conditions";
+// The goal of a quest row: the list key that says whether it has points,
+// the per-variant marker and keys (followed by the variant index), the six
+// plain keys, the two points keys and the four suffixes of targets and points.
+inline constexpr const char* kQuestGoalListKey = "goalList";
+inline constexpr const char* kQuestGoalVariantMarker = "goalByVariant";
+inline constexpr const char* kQuestGoalVariantKeyA = "goalA";
+inline constexpr const char* kQuestGoalVariantKeyB = "goalB";
+inline constexpr const char* kQuestGoalTargetPrefix = "goalTargets";
+inline constexpr const char* kQuestGoalPlainKeyA = "valueA";
+inline constexpr const char* kQuestGoalPlainKeyB = "valueB";
+inline constexpr const char* kQuestGoalPlainKeyC = "targetA";
+inline constexpr const char* kQuestGoalPlainKeyD = "targetB";
+inline constexpr const char* kQuestGoalPlainKeyE = "targetC";
+inline constexpr const char* kQuestGoalPlainKeyF = "targetD";
+inline constexpr const char* kQuestGoalPointsKey = "points";
+inline constexpr const char* kQuestGoalVariantPointsKey = "points";
+inline constexpr const char* kQuestGoalSuffix1 = ".0";
+inline constexpr const char* kQuestGoalSuffix2 = ".1";
+inline constexpr const char* kQuestGoalSuffix3 = ".2";
+inline constexpr const char* kQuestGoalSuffix4 = ".3";
 // The rewards row: six amounts and the item list [[id, count, third], ...].
 inline constexpr const char* kQuestRewardAmountPrefix = "a";
 inline constexpr const char* kQuestRewardItemsKey = "items";
@@ -73,15 +93,116 @@ inline constexpr int32_t kModule94Command347 = 11400347;
 inline constexpr int32_t kModule94Command343 = 11400343;
 inline constexpr int32_t kModule94Command346 = 11400346;
 inline constexpr int32_t kModule94Command349 = 11400349;
-// The payload-less replies: the two signals, the reward result, and the
-// four of the story flow's further handlers.
+inline constexpr int32_t kModule94Command333 = 11400333;
+inline constexpr int32_t kModule94Command338 = 11400338;
+inline constexpr int32_t kModule94Command340 = 11400340;
+inline constexpr int32_t kModule94Command342 = 11400342;
+// The payload-less replies: the two signals, the reward result; the main
+// window's close, the two that ask again for the task list and for the main
+// window's data, and the player-info report.
 inline constexpr int32_t kModule94SignalAReplyId = 11400326;
 inline constexpr int32_t kModule94SignalBReplyId = 11400327;
 inline constexpr int32_t kModule94RewardResultReplyId = 11400328;
-inline constexpr int32_t kModule94FlowReplyIdA = 11400342;
-inline constexpr int32_t kModule94FlowReplyIdB = 11400345;
-inline constexpr int32_t kModule94FlowReplyIdC = 11400348;
-inline constexpr int32_t kModule94FlowReplyIdD = 11400350;
+inline constexpr int32_t kModule94PanelClosedReplyId = 11400342;
+inline constexpr int32_t kModule94FollowUpBReplyId = 11400345;
+inline constexpr int32_t kModule94ReportReplyId = 11400348;
+inline constexpr int32_t kModule94FollowUpAReplyId = 11400350;
+// The task window and the main window (the names Module05's travel rows open).
+inline constexpr const char* kModule94TaskWindowName = "Module94WindowA";
+inline constexpr const char* kModule94MainWindowName = "Module94WindowB";
+// The notifications of the two windows' replies.
+inline constexpr const char* kModule94MainPanelNote = "Module94Note.MainPanel";
+inline constexpr const char* kModule94MainRefreshNote = "Module94Note.MainRefresh";
+inline constexpr const char* kModule94TaskListNote = "Module94Note.TaskList";
+// The guide window's passage for state 2, and the guide prompt's.
+inline constexpr const char* kModule94StateGuideArgument = "module94_state";
+inline constexpr const char* kModule94PromptGuideArgument = "module94_prompt";
+// The guide prompt: its class, its answers' object names, its build's name.
+inline constexpr const char* kModule94GuidePromptName = "Module94GuidePrompt";
+inline constexpr const char* kModule94PromptYesName = "Module94PromptYes";
+inline constexpr const char* kModule94PromptNoName = "Module94PromptNo";
+inline constexpr const char* kModule94PromptBuildName = "Build";
+// The task and main windows: the mediators, the module's art bundle and its
+// sprites, the effects, the configuration table and its keys, the object
+// names, the texts.
+inline constexpr const char* kModule94TaskMediatorName = "Module94TaskMediator";
+inline constexpr const char* kModule94MainMediatorName = "Module94MainMediator";
+inline constexpr const char* kModule94Bundle = "module94";
+inline constexpr const char* kModule94BundleFolder = "ui";
+inline constexpr const char* kModule94PanelSprite = "m94_panel";
+inline constexpr const char* kModule94InnerSprite = "m94_inner";
+inline constexpr const char* kModule94DividerSprite = "m94_divider";
+inline constexpr const char* kModule94TitleBarSprite = "m94_title_bar";
+inline constexpr const char* kModule94PlateSprite = "m94_plate";
+inline constexpr const char* kModule94BarSprite = "m94_bar";
+inline constexpr const char* kModule94LineSprite = "m94_line";
+inline constexpr const char* kModule94IconSprite = "m94_icon";
+inline constexpr const char* kModule94BadgeSprite = "m94_badge";
+inline constexpr const char* kModule94FinishedSprite = "m94_finished";
+inline constexpr const char* kModule94QualitySprite = "m94_quality";
+inline constexpr const char* kModule94UpgradeSprite = "m94_upgrade";
+inline constexpr const char* kModule94StarSprite = "m94_star";
+inline constexpr const char* kModule94CellFrameSprite = "m94_cell_frame";
+inline constexpr const char* kModule94StatePlateSprite = "m94_state_plate";
+inline constexpr const char* kModule94TitlePictureSprite = "m94_title_pic";
+inline constexpr const char* kModule94TipSprite = "m94_tip";
+inline constexpr const char* kModule94EffectFolder = "effect";
+inline constexpr const char* kModule94StarEffect = "module94_star";
+inline constexpr const char* kModule94UpgradeEffect = "module94_upgrade";
+inline constexpr const char* kModule94HandInEffect = "module94_hand_in";
+inline constexpr const char* kModule94TaskTable = "module94task";
+inline constexpr const char* kModule94TaskTextKey = "text";
+inline constexpr const char* kModule94TaskGradeKey = "grade";
+inline constexpr const char* kModule94GradeSpritePrefix = "m94_grade_";
+inline constexpr const char* kModule94GradeTexturePrefix = "module94_grade_";
+inline constexpr const char* kModule94GradeTextureSuffix = "";
+inline constexpr const char* kModule94CountPlaceholder = "{count}";
+inline constexpr const char* kModule94TaskCellPrefix = "TaskCell";
+inline constexpr const char* kModule94TipAName = "TaskTipA";
+inline constexpr const char* kModule94TipBName = "TaskTipB";
+inline constexpr const char* kModule94AcceptName = "TaskAccept";
+inline constexpr const char* kModule94SubmitName = "TaskSubmit";
+inline constexpr const char* kModule94TipKey = "module94.tip";
+inline constexpr const char* kModule94ActionCaption = "module94.action";
+inline constexpr const char* kModule94ActionQuestion = "module94.action.question";
+inline constexpr const char* kModule94TaskCaption = "module94.task.caption";
+inline constexpr const char* kModule94TipAText = "module94.tip.a";
+inline constexpr const char* kModule94TipBText = "module94.tip.b";
+inline constexpr const char* kModule94AcceptText = "module94.accept";
+inline constexpr const char* kModule94SubmitText = "module94.submit";
+inline constexpr const char* kModule94TipText = "module94.tip.text";
+inline constexpr const char* kModule94TipConfirmText = "module94.tip.confirm";
+inline constexpr const char* kModule94TipTitleText = "module94.tip.title";
+inline constexpr const char* kModule94MainAcceptCaption = "module94.main.accept";
+inline constexpr const char* kModule94MainOtherCaption = "module94.main.taken";
+inline constexpr const char* kModule94MainHandInCaption = "module94.main.hand_in";
+inline constexpr const char* kModule94MainHandInPlusCaption = "module94.main.hand_in_plus";
+inline constexpr const char* kModule94MainGroupText = "module94.main.group";
+inline constexpr const char* kModule94MainInfoText = "module94.main.info";
+inline constexpr const char* kModule94MainAmountText = "module94.main.amount";
+inline constexpr const char* kModule94MainCountText = "module94.main.count";
+inline constexpr const char* kModule94MainTotalText = "module94.main.total";
+inline constexpr const char* kModule94MainFixedTextA = "module94.main.fixed_a";
+inline constexpr const char* kModule94MainFixedTextB = "module94.main.fixed_b";
+inline constexpr const char* kModule94MainFixedTextC = "module94.main.fixed_c";
+inline constexpr const char* kModule94MainPlateLink = "module94.main.plate";
+inline constexpr const char* kModule94MainUpgradeLink = "module94.main.upgrade";
+inline constexpr const char* kModule94MainPlateQuestion = "module94.main.plate.question";
+inline constexpr const char* kModule94MainGroupA = "GroupA";
+inline constexpr const char* kModule94MainGroupB = "GroupB";
+inline constexpr const char* kModule94MainItemGroup = "ItemGroup";
+inline constexpr const char* kModule94MainPlateName = "QualityPlate";
+inline constexpr const char* kModule94MainUpgradeName = "UpgradeMark";
+inline constexpr const char* kModule94MainQuestTable = "module94task";
+// The story flow: the chapter's id prefix, the dialogue variant suffix, the
+// separator of a quest event's place path, the notifications, the scenes'
+// shared atlas.
+inline constexpr const char* kModule94ChapterPrefix = "1003";
+inline constexpr const char* kModule94VariantSuffix = "_v";
+inline constexpr const char* kModule94PlaceSeparator = "_";
+inline constexpr const char* kModule94StoryNote = "Module94Note.Story";
+inline constexpr const char* kModule94StepDoneNote = "Module94Note.StepDone";
+inline constexpr const char* kModule94SceneAtlas = "module94scene";
 inline constexpr const char* kModule94ProxyName = "Module94Proxy";
 // The quest views: the list rows, the tracker, the talk window, the hub.
 inline constexpr const char* kQuestRowSprite = "dev_list_row";

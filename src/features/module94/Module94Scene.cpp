@@ -1,6 +1,8 @@
 // Test scenes of the quests: the main screen's quest list and tracker with
 // three quests (client --scene Quests), and the same with the talk window
-// typing an NPC's line over them (client --scene QuestTalk).
+// typing an NPC's line over them (client --scene QuestTalk); the task window
+// with three tasks (Module94Tasks), the main window with a taken quest
+// (Module94Main) and the guide prompt (Module94GuidePrompt).
 #include <memory>
 #include <vector>
 
@@ -9,14 +11,23 @@
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Data.h"
+#include "features/module94/Module94GuidePrompt.h"
 #include "features/module94/Module94Names.h"
+#include "features/module94/Module94Windows.h"
 #include "features/module94/QuestViews.h"
 #include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0657.h"
+#include "net/messages/Msg0700.h"
+#include "net/messages/Msg1013.h"
+#include "net/messages/Msg1014.h"
+#include "net/messages/Msg1019.h"
+#include "net/messages/Msg1117.h"
 #include "ui/UIFactory.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -79,9 +90,89 @@ void BuildQuestTalkScene() {
     window->Begin(std::vector<features::QuestRecordPtr>{std::make_shared<QuestRecord>(100100005, 2)});
 }
 
+// The task table's rows of the two window scenes.
+constexpr const char* kTasks = R"({
+  "100400001": {"text": "击败{山贼|40103|3582|1630|506003505}{count}名", "grade": 1},
+  "100400002": {"text": "采集{灵草|40103|3582|1630|506003505}{count}株", "grade": 2},
+  "100400003": {"text": "护送{商队|40103|3582|1630|506003505}{count}次", "grade": 3},
+  "100300009": {"text": "前往{试炼台|10400|2170|4890|801040012}完成掌门的试炼"}
+})";
+
+void PrepareWindows() {
+    features::scenes::Prepare({n::kModule94TaskTable, "item"});
+    features::scenes::UseDevBundles();
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule94TaskTable, framework::Json::Deserialize(kTasks));
+    features::scenes::OwnLevel(40);
+}
+
+void BuildTaskScene() {
+    PrepareWindows();
+    features::scenes::Open(n::kModule94TaskWindowName);
+    features::scenes::FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0700>();
+        m->remaining = 3;
+        m->limit = 1;
+        const int32_t states[3] = {2, 3, 4};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto task = std::make_unique<net::Msg1117>();
+            task->taskId = 100400001 + i;
+            task->state = states[i];
+            task->value = 20 + 10 * i;
+            task->sum = std::make_unique<net::Msg1013>();
+            task->sum->amount = 5 + i;
+            task->sum->amountD = 1;
+            task->count = 3 + i;
+            m->tasks.push_back(std::move(task));
+        }
+        framework::Send(framework::AppFacade::Instance(), Module94Note::TaskList, m);
+    };
+}
+
+void BuildMainScene() {
+    PrepareWindows();
+    features::scenes::Open(n::kModule94MainWindowName);
+    features::scenes::FeatureSceneTicker::reply = [] {
+        auto m = std::make_shared<net::Msg0657>();
+        auto item = [](int32_t id, int32_t amount) {
+            auto r = std::make_unique<net::Msg1014>();
+            r->itemId = id;
+            r->amount = amount;
+            r->state = 1;
+            return r;
+        };
+        m->rewardsA.push_back(item(200001, 120));
+        m->rewardsA.push_back(item(200002, 2));
+        for (int32_t id : {200003, 200004, 200005}) m->rewardsB.push_back(item(id, id == 200003 ? 5 : 1));
+        m->amounts = std::make_unique<net::Msg1013>();
+        m->amounts->amountB = 30;
+        m->count = 3;
+        m->countB = 10;
+        m->quest = std::make_unique<net::Msg1019>();
+        m->quest->questId = 100300009;
+        m->quest->state = 2;
+        m->quest->stars = 4;
+        m->row = std::make_unique<net::Msg1013>();
+        m->row->amount = 88;
+        m->value = 66;
+        framework::Send(framework::AppFacade::Instance(), Module94Note::MainPanel, m);
+    };
+}
+
+void BuildGuidePromptScene() {
+    features::scenes::Prepare({});
+    features::scenes::OwnLevel(40);
+    ui::UIFactory::AddChildComponent<Module94GuidePrompt>(ui::UIRoots::UIRoot(), 0, 0, 0);
+}
+
 }  // namespace
 
 void RegisterModule94Scenes() {
+    engine::SceneManager::RegisterScene("Module94Tasks", BuildTaskScene,
+                                        "the quest task window with a task to take, one under way and one done");
+    engine::SceneManager::RegisterScene("Module94Main", BuildMainScene,
+                                        "the quest main window with a taken quest of four stars and two reward rows");
+    engine::SceneManager::RegisterScene("Module94GuidePrompt", BuildGuidePromptScene,
+                                        "the quest guide prompt's question and its two answers");
     engine::SceneManager::RegisterScene("Quests", BuildQuestsScene,
                                         "the main screen's quest list and tracker with three quests");
     engine::SceneManager::RegisterScene("QuestTalk", BuildQuestTalkScene,

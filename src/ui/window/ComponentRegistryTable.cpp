@@ -224,6 +224,9 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // The talk window (the guide window's registry name) and Module94's hub window.
         "GuideWindow",
         "QuestHubWindow",
+        // Module94's task window and main window.
+        "Module94WindowA",
+        "Module94WindowB",
         // The scene-instance windows: the instance window (the shortcut bar's page host of its tabs), the attempt
         // purchase window, the choice window, the milestone reward window, the group lobby (the enter window) and its two team windows.
         "PagedWindow52",
