@@ -1392,8 +1392,9 @@ TEST(Module82MapPanelRules, TheFirstMatchingRuleWins) {
 }
 
 // The quest list is there with the map's first tab only; shown, its clipped
-// container has rebuilt its draw calls by the time the tabs are set.
-TEST_F(Module82Hud, TheQuestListShowsWithTheFirstTabAndRebuildsItsContainerAtOnce) {
+// container is marked to rebuild its draw calls (done at the next panel
+// update); hidden, it is left as it is.
+TEST_F(Module82Hud, TheQuestListShowsWithTheFirstTabAndRebuildsItsContainer) {
     features::IMainScreenQuests* before = engine::Service<features::IMainScreenQuests>::Find();
     Module82Controller::Destroy();
     RegisterModule94Views();  // installs the quest views the main screen places
@@ -1410,11 +1411,13 @@ TEST_F(Module82Hud, TheQuestListShowsWithTheFirstTabAndRebuildsItsContainerAtOnc
         std::vector<int32_t> ids;
         bool shown;
     };
-    for (const Case& c : {Case{{3, 2}, false}, Case{{0, 3}, true}, Case{{1, 2}, false}, Case{{3, 0}, true}}) {
-        list->containerPanel->RebuildAllDrawCalls();  // rows changed since the last frame
+    for (const Case& c :
+         {Case{{3, 2}, false}, Case{{0, 3}, true}, Case{{0, 1}, true}, Case{{1, 2}, false}, Case{{3, 0}, true}}) {
+        engine::test::Step(1);  // this frame's panel update has run
+        ASSERT_FALSE(list->containerPanel->rebuildAll);
         tabs->SetTabs(c.ids);
         EXPECT_EQ(tabs->questList->activeSelf(), c.shown) << c.ids.front();
-        if (c.shown) EXPECT_FALSE(list->containerPanel->rebuildAll) << "shown, the rebuild is done at once";
+        EXPECT_EQ(list->containerPanel->rebuildAll, c.shown) << c.ids.front();
     }
     Module94Registry::ResetForTests();
     engine::Service<features::IMainScreenQuests>::Install(before);
