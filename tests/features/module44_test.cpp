@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SceneEntityFixtures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
@@ -119,15 +120,7 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
         engine::test::Shutdown();
     }
-    static std::shared_ptr<scene::ActorEntity> AddActor(int64_t id) {
-        auto actor = std::make_shared<scene::ActorEntity>();
-        auto data = std::make_shared<scene::ActorData>();
-        data->EntityId = id;
-        actor->SetEntityData(data);
-        actor->SetMapPosition(1300, 1000);
-        ui::EntityRegistry::Add(actor);
-        return actor;
-    }
+    static std::shared_ptr<scene::ActorEntity> AddActor(int64_t id) { return test::AddActorAt(id, 1300, 1000); }
     std::shared_ptr<framework::LocalPlayerData> own_;
     scene::LocalPlayer* player_ = nullptr;
 };

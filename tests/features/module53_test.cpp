@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "SceneEntityFixtures.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/config/ConfigCache.h"
@@ -133,27 +134,12 @@ TEST(Module53Slots, PipTiersFollowTheLevel) {
     EXPECT_EQ(Module53LevelSlotView::TiersOf(0), std::vector<int32_t>(8, 0));
 }
 
-namespace {
-// The scene's entity classes, without their models.
-struct Companion : scene::LinkedActorEntity {
-    void Load() override {}
-};
-struct Entities : ui::IEntityRegistryHooks {
-    std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass) override { return std::make_shared<Companion>(); }
-    bool IsHostile(const framework::EntityData&) override { return false; }
-    void StopPeriodicActions() override {}
-    void SetLocalTarget(const framework::EntityPtr&) override {}
-    bool PickSuspended() override { return false; }
-    void PlayEntityAnimation(const engine::Value&) override {}
-};
-}  // namespace
-
 // A row's linked actor comes into the scene owned by the own character;
 // asked again it keeps one entity with the new values; an unknown id only
 // becomes the current one.
 TEST_F(Module53Rows, ALinkedActorTakesTheRowsValuesOrOnlyTheId) {
     engine::test::Reset();
-    Entities entities;
+    test::ModellessEntities<scene::LinkedActorEntity> entities;
     engine::ScopedService<ui::IEntityRegistryHooks> slot{&entities};
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->EntityId = 7;

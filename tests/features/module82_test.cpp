@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Gzip.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -362,6 +365,32 @@ TEST_F(Module82Hud, FlagListAndDynamicEntriesComeAndGo) {
     // Not a list: nothing changes.
     Notify(hudnote::kDynamicEntries, engine::Value(std::string("3")));
     EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
+}
+
+// The development data's feature-tip table gives Module53's feature no
+// closed tip: each main-scene start opens it, and the entry bar shows its
+// entry in the slot after Module88's.
+TEST_F(Module82Hud, TheDevelopmentDataOpensModule53sEntry) {
+    std::ifstream in(std::string(DEVDATA_DIR) + "/res/config/" + ui::globals_names::kTipTableName + ".json.gz",
+                     std::ios::binary);
+    ASSERT_TRUE(in) << "no feature-tip table in the development data";
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kTipTableName, framework::Json::Deserialize(engine::Gzip::DecompressText(bytes)));
+    ui::GameGlobals::TipTable = nullptr;
+    ui::GameGlobals::ResetOpenFeatures();
+    ui::GameGlobals::Module41Enabled = false;
+    ui::GameGlobals globals;
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen("Module53Window", false));
+    EntryButtonBar* bar = EntryButtonBar::Instance();
+    bar->Init();
+    ui::IconCell* cell = bar->FindCell(std::string(EntryButtonBar::kEntryPrefix) + "Module53");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->gameObject()->activeSelf());
+    EXPECT_EQ(int32_t(cell->transform()->localPosition().x), EntryButtonBar::SlotX(2, 1.0f));
+    ui::GameGlobals::TipTable = nullptr;
+    ui::GameGlobals::ResetOpenFeatures();
+    ui::GameGlobals::Module41Enabled = true;
 }
 
 TEST_F(Module82Hud, TheEntryBarPacksTheEntriesOfOpenFeaturesIntoConsecutiveSlots) {

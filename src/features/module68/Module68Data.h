@@ -75,11 +75,11 @@ struct Module68Note {
     static constexpr framework::NotificationDef<> ResultNumbersSet{names::kHudCompactBarRefreshNote};
     static constexpr framework::NotificationDef<> ResultSidesSet{names::kHudCompactBarRebuildNote};
     // The HUD's bottom parts slid out (false, on the arena with a match) or
-    // in (true, elsewhere), the arena entry (the HUD's battle bar starts its
-    // countdown when shown), and the HUD hidden for the battle bar and shown
-    // again.
+    // in (true, elsewhere), the arena entry (the HUD's battle-bar timer: a
+    // shown battle bar starts its countdown), and the HUD hidden for the
+    // battle bar and shown again.
     static constexpr framework::NotificationDef<bool> MainScreenSwitch{names::kHudMainToggleNote};
-    static constexpr framework::NotificationDef<> ArenaEntered{names::kHudCompactBarTimerNote};
+    static constexpr framework::NotificationDef<> ArenaEntered{"HudCompactBarTimer"};
     static constexpr framework::NotificationDef<> HideMainParts{names::kHudHideNote};
     static constexpr framework::NotificationDef<> ShowMainParts{names::kHudShowNote};
 

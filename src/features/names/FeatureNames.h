@@ -526,15 +526,13 @@ inline constexpr const char* kModule81ComposeWindowName = "Module81Window";
 inline constexpr const char* kHudAltTargetPopupNote = "HudAltTargetPopup";
 // What Module68's arena switch and the arena's match replies (Module68's and
 // Module46's) tell the HUD: the bottom parts slid out (false) or in (true),
-// the HUD hidden for the battle bar and shown again, the battle bar's bars
-// redrawn or bound again to the current result (names and sides), and the
-// arena entered (a shown battle bar starts its countdown).
+// the HUD hidden for the battle bar and shown again, and the battle bar's
+// bars redrawn or bound again to the current result (names and sides).
 inline constexpr const char* kHudMainToggleNote = "MainHudToggle";
 inline constexpr const char* kHudHideNote = "HudHide";
 inline constexpr const char* kHudShowNote = "HudShow";
 inline constexpr const char* kHudCompactBarRefreshNote = "HudCompactBarRefresh";
 inline constexpr const char* kHudCompactBarRebuildNote = "HudCompactBarRebuild";
-inline constexpr const char* kHudCompactBarTimerNote = "HudCompactBarTimer";
 
 // ---------------------------------------------------------------- the request hub (Module76)
 // The proxy's registry name; the reply keys of the hub's seventeen replies
