@@ -19,16 +19,16 @@
 #include "engine/io/Gzip.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
-#include "features/module53/Module53Names.h"
 #include "features/module47/Module47Names.h"
+#include "features/module53/Module53Names.h"
 #include "features/module71/Module71Names.h"
 #include "features/module82/Module82Names.h"
 #include "features/module90/Module90Names.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
-#include "ui/popup/PopupNames.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/popup/PopupNames.h"
 
 namespace {
 
@@ -354,10 +354,29 @@ TEST_F(DevData, WindowPicturesAreLoosePictures) {
 TEST_F(DevData, TextsShownByIdAreInTheTable) {
     namespace n = features::names;
     const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
-    const int ids[] = {100654, 100919, 100922, 108033, 108034, 110078, 110107,  // item window buttons
-                       100692, 100695, 100696, 100698, 100699, 100700, 100701, 100702, 100703,  // guild notices
-                       102520, 102521, 102522, 102523,  // the instance lobby
-                       n::kHubTimerCaptionTextId, n::kHubDropCountdownTextId, n::kHubGoalHelpTitleId,
+    const int ids[] = {100654,
+                       100919,
+                       100922,
+                       108033,
+                       108034,
+                       110078,
+                       110107,  // item window buttons
+                       100692,
+                       100695,
+                       100696,
+                       100698,
+                       100699,
+                       100700,
+                       100701,
+                       100702,
+                       100703,  // guild notices
+                       102520,
+                       102521,
+                       102522,
+                       102523,  // the instance lobby
+                       n::kHubTimerCaptionTextId,
+                       n::kHubDropCountdownTextId,
+                       n::kHubGoalHelpTitleId,
                        n::kHubGoalHelpTextId};
     for (int id : ids) {
         auto it = texts.find(std::to_string(id));
