@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "boot/UIAssetLoader.h"
 #include "boot/login/LoginNames.h"
 #include "boot/start/ScreenBlocker.h"
 #include "engine/audio/Audio.h"
@@ -27,6 +28,7 @@
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
+#include "ui/chat/ChatViewUtil.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/PopupNames.h"
 
@@ -382,6 +384,30 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
         auto it = texts.find(std::to_string(id));
         ASSERT_NE(it, texts.end()) << id << " is not in the text table";
         EXPECT_FALSE(it->second.empty()) << id;
+    }
+}
+
+// The shared atlases B and C hold what the views drawing from them ask for:
+// the chat bar's panel, bar, buttons and round buttons.
+TEST_F(DevData, SharedAtlasesHoldTheChatsSprites) {
+    using ui::ChatViewUtil;
+    namespace a = boot::uiassets;
+    const std::vector<std::string> wanted = {ChatViewUtil::kPanelSprite,     ChatViewUtil::kBarSprite,
+                                             ChatViewUtil::kButtonSprite,    ChatViewUtil::kPressedSprite,
+                                             ChatViewUtil::kRoundSprites[0], ChatViewUtil::kRoundSprites[1],
+                                             ChatViewUtil::kRoundSprites[2]};
+    for (const char* bundle : {a::kAtlasBBundle, a::kAtlasCBundle}) {
+        std::string error;
+        auto b = engine::AssetBundle::LoadFromFile(kRes / a::kBundleFolder / (std::string(bundle) + kBundleExtension),
+                                                   &error);
+        ASSERT_TRUE(b) << bundle << ": " << error;
+        auto atlas = b->LoadAsset<engine::PrefabAsset>(std::string(bundle) + a::kAtlasSuffix);
+        ASSERT_TRUE(atlas) << bundle;
+        const nlohmann::json description = nlohmann::json::parse(atlas->text());
+        std::set<std::string> sprites;
+        for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+        for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is not in " << bundle;
+        b->Unload(true);
     }
 }
 
