@@ -6,6 +6,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module47/Module47.h"
 #include "features/module47/Module47Data.h"
@@ -63,6 +64,12 @@ protected:
 }  // namespace
 
 TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
+    // The window's pictures are the development sample's loose files; the
+    // entry's piece slots appear once its picture has loaded.
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    struct ResetData {
+        ~ResetData() { engine::Application::SetPersistentDataPath(""); }
+    } resetData;
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
     support::NotificationRecorder recorder({Module47Notes::EntryList.Name(), Module47Notes::EntryUpdated.Name()});
@@ -72,6 +79,7 @@ TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
     ASSERT_TRUE(frame) << "no entry request";
     EXPECT_EQ(frame->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no entries";
+    ASSERT_TRUE(RunUntil([&] { return !window->pieceSlots.empty(); })) << "the entry's picture never loaded";
     Pump(30);
     ASSERT_EQ(window->entries.size(), 3u);
     EXPECT_EQ(window->entries[0].placed, (std::vector<int32_t>{1, 3}));
@@ -98,6 +106,8 @@ TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->payloadHex, features::test::HexOf(place));
     ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 2; })) << "no updated entry";
+    // The reselected entry's picture loads again before its slots return.
+    ASSERT_TRUE(RunUntil([&] { return !window->pieceSlots.empty(); })) << "the slots never came back";
     Pump(5);
     EXPECT_EQ(window->entries[0].placed, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(window->selected->id, 200100);

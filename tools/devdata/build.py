@@ -837,9 +837,10 @@ VERSION_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "
                              "VersionChecker.h")
 
 
-def build_startup_assets(out, bundletool):
+def build_startup_assets(src, out, bundletool):
     """The start-up's shared UI bundles that data/dev/src does not hold (the
-    font description and atlases B and C; the slot-8 atlas and atlas A are
+    font description and atlases B and C, each with a panel of its own and
+    the development skin's sprites; the slot-8 atlas and atlas A are
     ui/common and ui/devskin) and the channel-folder mapping, by the names
     of src/boot/UIAssetLoader.h and src/boot/VersionChecker.h."""
     ui = header_names(UI_NAMES, ("kBundleFolder", "kFontBundle", "kAtlasBBundle", "kAtlasCBundle", "kAtlasSuffix"))
@@ -847,11 +848,14 @@ def build_startup_assets(out, bundletool):
     font = ui["kFontBundle"]
     pack_bundle({font + ".json": json.dumps({"size": 16, "style": 0}).encode("utf-8")}, folder, font, out, bundletool)
     count = 1
+    # Atlases B and C hold the development skin's sprites too: the views
+    # that draw from them (the chat's) ask them for those names.
+    devskin = json.loads(read_text(os.path.join(src, "res", "ui", "devskin", "devskin.skin.json")))
     for key, colour in (("kAtlasBBundle", [70, 110, 160, 255]), ("kAtlasCBundle", [160, 110, 70, 255])):
         name = ui[key]
-        image, sprites = skin({"width": 64, "height": 32, "sprites": [
+        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 32, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}]})
+             "color": colour}] + devskin["sprites"]})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
         with tempfile.TemporaryDirectory() as stage:
@@ -1427,7 +1431,7 @@ def main():
     bundles = build_bundles(a.src, a.out, a.bundletool)
     bundles += build_player_bundles(a.out, a.bundletool)
     bundles += build_guide_bundles(a.out, a.bundletool)
-    bundles += build_startup_assets(a.out, a.bundletool)
+    bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
     build_files(a.src, a.out)
     build_maps(a.out)

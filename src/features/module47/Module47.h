@@ -40,7 +40,7 @@ class Msg1139;
 namespace ui {
 class ScrollGrid;
 class TextureView;
-}
+}  // namespace ui
 
 namespace features {
 

@@ -19,11 +19,11 @@
 #include "net/messages/Msg1109.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
-#include "ui/widgets/WidgetNames.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -94,9 +94,10 @@ void Module90Window::BuildLayout() {
     backgroundPicture->SetDepth(0);
     backgroundPicture->gameObject()->SetName(n::kModule90Picture);
 
-    closeCell = UIFactory::CreateIconCell(
-        content, n::kModule90CloseName, n::kModule90CloseSprite, n::kModule90CloseSprite, "", kCloseX, kCloseY,
-        uikit::UIObjectEventHandler::Callback(this, &Module90Window::OnCloseButton), ui::widgets::kSharedAtlasKey, true);
+    closeCell = UIFactory::CreateIconCell(content, n::kModule90CloseName, n::kModule90CloseSprite,
+                                          n::kModule90CloseSprite, "", kCloseX, kCloseY,
+                                          uikit::UIObjectEventHandler::Callback(this, &Module90Window::OnCloseButton),
+                                          ui::widgets::kSharedAtlasKey, true);
     if (closeCell) closeCell->SetDepth(2);
 
     actionButton = UIFactory::CreateWidget(content, Text(kActionText), kActionX, kActionY, kActionW, kActionH, 24);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "boot/UIAssetLoader.h"
 #include "boot/login/LoginNames.h"
 #include "boot/start/ScreenBlocker.h"
 #include "engine/audio/Audio.h"
@@ -19,16 +20,17 @@
 #include "engine/io/Gzip.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
-#include "features/module53/Module53Names.h"
 #include "features/module47/Module47Names.h"
+#include "features/module53/Module53Names.h"
 #include "features/module71/Module71Names.h"
 #include "features/module82/Module82Names.h"
 #include "features/module90/Module90Names.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/services/ActionIndicator.h"
-#include "ui/popup/PopupNames.h"
+#include "ui/chat/ChatViewUtil.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/popup/PopupNames.h"
 
 namespace {
 
@@ -354,15 +356,58 @@ TEST_F(DevData, WindowPicturesAreLoosePictures) {
 TEST_F(DevData, TextsShownByIdAreInTheTable) {
     namespace n = features::names;
     const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
-    const int ids[] = {100654, 100919, 100922, 108033, 108034, 110078, 110107,  // item window buttons
-                       100692, 100695, 100696, 100698, 100699, 100700, 100701, 100702, 100703,  // guild notices
-                       102520, 102521, 102522, 102523,  // the instance lobby
-                       n::kHubTimerCaptionTextId, n::kHubDropCountdownTextId, n::kHubGoalHelpTitleId,
+    const int ids[] = {100654,
+                       100919,
+                       100922,
+                       108033,
+                       108034,
+                       110078,
+                       110107,  // item window buttons
+                       100692,
+                       100695,
+                       100696,
+                       100698,
+                       100699,
+                       100700,
+                       100701,
+                       100702,
+                       100703,  // guild notices
+                       102520,
+                       102521,
+                       102522,
+                       102523,  // the instance lobby
+                       n::kHubTimerCaptionTextId,
+                       n::kHubDropCountdownTextId,
+                       n::kHubGoalHelpTitleId,
                        n::kHubGoalHelpTextId};
     for (int id : ids) {
         auto it = texts.find(std::to_string(id));
         ASSERT_NE(it, texts.end()) << id << " is not in the text table";
         EXPECT_FALSE(it->second.empty()) << id;
+    }
+}
+
+// The shared atlases B and C hold what the views drawing from them ask for:
+// the chat bar's panel, bar, buttons and round buttons.
+TEST_F(DevData, SharedAtlasesHoldTheChatsSprites) {
+    using ui::ChatViewUtil;
+    namespace a = boot::uiassets;
+    const std::vector<std::string> wanted = {ChatViewUtil::kPanelSprite,     ChatViewUtil::kBarSprite,
+                                             ChatViewUtil::kButtonSprite,    ChatViewUtil::kPressedSprite,
+                                             ChatViewUtil::kRoundSprites[0], ChatViewUtil::kRoundSprites[1],
+                                             ChatViewUtil::kRoundSprites[2]};
+    for (const char* bundle : {a::kAtlasBBundle, a::kAtlasCBundle}) {
+        std::string error;
+        auto b = engine::AssetBundle::LoadFromFile(kRes / a::kBundleFolder / (std::string(bundle) + kBundleExtension),
+                                                   &error);
+        ASSERT_TRUE(b) << bundle << ": " << error;
+        auto atlas = b->LoadAsset<engine::PrefabAsset>(std::string(bundle) + a::kAtlasSuffix);
+        ASSERT_TRUE(atlas) << bundle;
+        const nlohmann::json description = nlohmann::json::parse(atlas->text());
+        std::set<std::string> sprites;
+        for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+        for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is not in " << bundle;
+        b->Unload(true);
     }
 }
 
