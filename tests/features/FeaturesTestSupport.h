@@ -26,6 +26,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
@@ -42,6 +43,22 @@ namespace features::test {
 
 using support::NoticeLog;
 using support::NotificationRecorder;
+
+// A reply of the message's id with the result code, broadcast on the
+// message hub as the connection would; DeliverEmpty sends one without a body.
+inline void DeliverEmpty(int32_t id, int32_t code = 0, std::vector<uint8_t> payload = {}) {
+    framework::NetPacket packet;
+    framework::NetPacket::HeaderBytes header{};
+    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(id) >> (8 * i));
+    for (int i = 0; i < 4; ++i) header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
+    packet.SetHeader(header);
+    if (!payload.empty()) packet.SetPayload(std::move(payload));
+    framework::MessageHub::Broadcast(id, engine::Value(framework::SharePacket(std::move(packet))));
+}
+template <class M>
+void Deliver(M& m, int32_t code = 0) {
+    DeliverEmpty(M::kMessageId, code, framework::MessageEncoder::Serialize(m));
+}
 
 // A configuration file of the development data as tools/devdata built it
 // (texts.gz, NAME.json.gz), unpacked; empty when it is not there.

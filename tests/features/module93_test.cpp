@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -46,16 +47,7 @@ struct Bar : IModule93Hooks {
     engine::GameObject* MainBarSlot(int32_t) override { return slot; }
 };
 
-template <class M>
-void Deliver(M& m, int32_t code = 0) {
-    framework::NetPacket packet;
-    framework::NetPacket::HeaderBytes header{};
-    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(M::kMessageId) >> (8 * i));
-    for (int i = 0; i < 4; ++i) header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
-    packet.SetHeader(header);
-    packet.SetPayload(framework::MessageEncoder::Serialize(m));
-    framework::MessageHub::Broadcast(M::kMessageId, engine::Value(framework::SharePacket(std::move(packet))));
-}
+using features::test::Deliver;
 
 class Module93Test : public ::testing::Test {
 protected:

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/AutoPlaySceneStub.h"
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -42,79 +44,11 @@ namespace n = features::names;
 namespace {
 
 // The scene as the journey sees it: a local player, held or not.
-struct Scene : ui::IAutoPlayScene {
-    bool held = false;
-    bool HasLocalPlayer() const override { return true; }
-    bool LocalStateFlagB() const override { return held; }
-    engine::Vector2 LocalPosition() const override { return {}; }
-    std::vector<ui::AutoPlayActor> Actors() const override { return {}; }
-    int32_t LocalModelState() const override { return 0; }
-    int32_t LocalActionKind() const override { return 0; }
-    int64_t OwnId() const override { return 0; }
-    int32_t OwnSide() const override { return 0; }
-    std::optional<int64_t> OwnGroupId() const override { return std::nullopt; }
-    int64_t OwnTeamId() const override { return 0; }
-    bool OwnHasStatus(int32_t) const override { return false; }
-    void StopAction() override {}
-    void MoveToEntity(int64_t, int32_t) override {}
-    void MoveToPoint(engine::Vector2, int32_t) override {}
-    float DistanceTo(engine::Vector2) const override { return 0; }
-    void NavigateToEntity(int32_t) override {}
-    int32_t CurrentActionId() const override { return 0; }
-    void SetAction(int32_t) override {}
-    int32_t NavigatorMode() const override { return 0; }
-    int32_t CurrentActionRange() const override { return 0; }
-    int32_t CurrentActionAltRange() const override { return 0; }
-    float LastActionRequestTime() const override { return 0; }
-    float MinActionInterval() const override { return 0; }
-    float RangeUnit() const override { return 1; }
-    void RefreshSelector() override {}
-    int32_t SelectorCandidateCount() const override { return 0; }
-    int32_t SelectorSecondKind() const override { return 0; }
-    std::vector<ui::AutoPlayPlayer> Players() const override { return {}; }
-    std::vector<ui::AutoPlayDrop> Drops() const override { return {}; }
-    void SetSelected(int64_t, bool) override {}
-    void SendTargetChosen(int64_t) override {}
-    int64_t SelectedEntity() const override { return 0; }
-    void SetSelectedEntity(int64_t) override {}
-    void SetRouting(bool) override {}
-    bool RouteKnows(int32_t) const override { return false; }
-    int32_t ActionRange(int32_t) const override { return 0; }
-    int32_t DefaultActionId() const override { return 0; }
-    void SetIndicator(int32_t, bool) override {}
-    bool TargetLock() const override { return false; }
-    void SetTargetLock(bool) override {}
-    bool Map30301Flag() const override { return false; }
-    bool Map70Flag() const override { return false; }
-    bool SharedStateFlag() const override { return false; }
-    bool HasActionBar() const override { return false; }
-    void EndActionBar(bool, bool) override {}
-    int64_t MarkedOpponentA() const override { return 0; }
-    int64_t MarkedOpponentB() const override { return 0; }
-    int32_t DropCounter() const override { return 0; }
-    void SetDropCounter(int32_t) override {}
-    bool BagHasRoomFor(const std::string&) const override { return true; }
-};
+using Scene = support::AutoPlaySceneStub;
 
-template <class M>
-void Deliver(M& m, int32_t code = 0) {
-    framework::NetPacket packet;
-    framework::NetPacket::HeaderBytes header{};
-    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(M::kMessageId) >> (8 * i));
-    for (int i = 0; i < 4; ++i) header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
-    packet.SetHeader(header);
-    packet.SetPayload(framework::MessageEncoder::Serialize(m));
-    framework::MessageHub::Broadcast(M::kMessageId, engine::Value(framework::SharePacket(std::move(packet))));
-}
+using features::test::Deliver;
 
-void DeliverEmpty(int32_t id, int32_t code = 0) {
-    framework::NetPacket packet;
-    framework::NetPacket::HeaderBytes header{};
-    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(id) >> (8 * i));
-    for (int i = 0; i < 4; ++i) header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
-    packet.SetHeader(header);
-    framework::MessageHub::Broadcast(id, engine::Value(framework::SharePacket(std::move(packet))));
-}
+using features::test::DeliverEmpty;
 
 // Every notice on screen or waiting, oldest first.
 std::vector<std::string> Notices() {

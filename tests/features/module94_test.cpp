@@ -485,7 +485,7 @@ TEST_F(Module94Test, ChapterQuestsStartWithThePrefixFrom100001On) {
     const struct {
         int32_t id;
         bool chapter;
-    } cases[] = {{100000, false}, {1003, false}, {-100300, false}, {100001, false},
+    } cases[] = {{100000, false}, {1003, false},  {-100300, false},  {100001, false},
                  {100300, true},  {100399, true}, {100300013, true}, {100400001, false}};
     for (const auto& c : cases) EXPECT_EQ(Module94Flow::IsChapterQuest(c.id), c.chapter) << c.id;
 }
@@ -506,8 +506,9 @@ TEST_F(Module94Test, TheFlowKeepsOneDialogueVariantAPassAndReportsItsSteps) {
     tables.SetTableForTests(n::kGuideDialogTable, framework::Json::Deserialize("{}"));
     EXPECT_EQ(Module94Flow::PickDialogueKey(), "100300009");
     EXPECT_EQ(Module94Flow::dialogueVariant, 0);
-    tables.SetTableForTests(n::kGuideDialogTable, framework::Json::Deserialize(
-                                                      R"({"100300009_v1": [], "100300009_v2": [], "100300009_v3": []})"));
+    tables.SetTableForTests(
+        n::kGuideDialogTable,
+        framework::Json::Deserialize(R"({"100300009_v1": [], "100300009_v2": [], "100300009_v3": []})"));
     const std::string key = Module94Flow::PickDialogueKey();
     EXPECT_TRUE(key == "100300009_v1" || key == "100300009_v2" || key == "100300009_v3") << key;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Module94Flow::PickDialogueKey(), key) << "the same variant until the reset";
@@ -524,8 +525,8 @@ TEST_F(Module94Test, TheFlowKeepsOneDialogueVariantAPassAndReportsItsSteps) {
 TEST_F(Module94Test, QuestEventsOfKinds1And9PlaceTheQuestsTravelLink) {
     framework::ConfigTables::Instance().SetTableForTests(
         n::kModule94TaskTable, framework::Json::Deserialize(R"({"100300009_3001": [10400, 120, 85]})"));
-    framework::ConfigTables::Instance().SetTableForTests(
-        n::kQuestNpcTable, framework::Json::Deserialize(R"({"3001": {"name": "村长"}})"));
+    framework::ConfigTables::Instance().SetTableForTests(n::kQuestNpcTable,
+                                                         framework::Json::Deserialize(R"({"3001": {"name": "村长"}})"));
     auto& r = Module94Registry::Instance();
     auto quest = std::make_shared<QuestRecord>(100300009, 2);
     r.AddRecord(quest);

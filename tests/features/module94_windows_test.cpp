@@ -3,8 +3,6 @@
 // about; a cell that polls until its task changes; the main window's close
 // on an empty reply, its stars, their effects, its reward rows built once,
 // its accept and its plate link by the own tier.
-#include "features/module94/Module94Windows.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/Module94Names.h"
+#include "features/module94/Module94Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -220,7 +219,7 @@ TEST_F(Module94WindowsTest, TheStarsColourTheValueAndTheUpgradeAndReplayTheirEff
         bool upgradeWhite;
         int32_t replayed;  // the effects switched on, of stars 0 .. to - 1
     } cases[] = {
-        {2, 3, 2, white, true, 3}, {0, 3, 2, white, true, 0}, {3, 4, 2, magenta, true, 4},
+        {2, 3, 2, white, true, 3},   {0, 3, 2, white, true, 0},  {3, 4, 2, magenta, true, 4},
         {4, 5, 2, orange, false, 5}, {4, 2, 3, white, false, 0},
     };
     for (const auto& c : cases) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -56,16 +57,7 @@ struct Notices : framework::INoticeService {
     void Show(const std::string& text) override { shown.push_back(text); }
 };
 
-template <class M>
-void Deliver(M& m, int32_t code = 0) {
-    framework::NetPacket packet;
-    framework::NetPacket::HeaderBytes header{};
-    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(M::kMessageId) >> (8 * i));
-    for (int i = 0; i < 4; ++i) header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
-    packet.SetHeader(header);
-    packet.SetPayload(framework::MessageEncoder::Serialize(m));
-    framework::MessageHub::Broadcast(M::kMessageId, engine::Value(framework::SharePacket(std::move(packet))));
-}
+using features::test::Deliver;
 
 class Module96Test : public ::testing::Test {
 protected:

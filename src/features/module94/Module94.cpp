@@ -75,9 +75,7 @@ constexpr int32_t kHeldNotice = 110409;
 constexpr int32_t kStateThreeNotice = 100135;
 constexpr int32_t kTasksShortNotice = 100136;
 
-void ShowNoticeText(int32_t textId) {
-    ui::NoticeManager::Instance().Show(framework::TextTable::GetTextById(textId));
-}
+void ShowNoticeText(int32_t textId) { ui::NoticeManager::Instance().Show(framework::TextTable::GetTextById(textId)); }
 
 void OpenWindow(const char* name, int32_t argument, int32_t mode) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,

@@ -78,8 +78,8 @@ void Module94GuidePrompt::Build() {
                                                kLabelWidth, kLabelHeight, kFontSize);
     question->SetFontSize(kFontSize);
     auto answer = [&](int32_t text, int x, const char* objectName, float centreX, float width) {
-        auto label = ui::UIFactory::CreateLabel(self, framework::TextTable::GetTextById(text), x, kAnswerY,
-                                                kLabelWidth, kLabelHeight, kFontSize);
+        auto label = ui::UIFactory::CreateLabel(self, framework::TextTable::GetTextById(text), x, kAnswerY, kLabelWidth,
+                                                kLabelHeight, kFontSize);
         label->transform()->SetLocalScale(Vector3(kAnswerScale, kAnswerScale, 1));
         label->gameObject()->SetName(objectName);
         auto collider = uikit::UITools::AddBoxCollider(label->gameObject());

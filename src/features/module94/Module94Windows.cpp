@@ -213,8 +213,8 @@ void Module94TaskCell::OnClick(engine::GameObject* clicked) {
             confirm += engine::Callback<void()>(this, &Module94TaskCell::OnTipConfirmed);
             ui::KeyedTipPopup::SetVisible(true);
             ui::KeyedTipPopup::Show(n::kModule94TipKey,
-                                    Format(Text(n::kModule94TipText), {std::to_string(kTipValues[grade])}), confirm,
-                                    {}, Text(n::kModule94TipConfirmText), Text(n::kModule94TipTitleText));
+                                    Format(Text(n::kModule94TipText), {std::to_string(kTipValues[grade])}), confirm, {},
+                                    Text(n::kModule94TipConfirmText), Text(n::kModule94TipTitleText));
         }
     } else if (name == n::kModule94AcceptName) {
         SendInt(Module94Note::kAccept, taskId);
@@ -271,7 +271,8 @@ void Module94TaskWindow::OnBuilt() {
     engine::GameObject* root = contentRoot.get();
     Sprite(root, n::kModule94PanelSprite, 499, -277, 935, 467);
     countLabel = UIFactory::CreateLabelB(
-        root, Format(TextTable::GetTextById(kCountStartText), {std::to_string(kCountStartA), std::to_string(kCountStartB)}),
+        root,
+        Format(TextTable::GetTextById(kCountStartText), {std::to_string(kCountStartA), std::to_string(kCountStartB)}),
         320, -48, 500, 50, kFontSize);
     hintLabel = UIFactory::CreateLabelB(root, TextTable::GetTextById(kHintText), 44, -426, 800, 100, kFontSize);
     actionButton = UIFactory::CreateWidget(root, Text(n::kModule94ActionCaption), 843, -465, 220, 60, kButtonFont);
@@ -293,8 +294,7 @@ void Module94TaskWindow::Refresh(const std::shared_ptr<net::Msg0700>& list) {
     remaining = m.remaining;
     for (size_t i = 0; i < m.tasks.size(); ++i) {
         const auto& entry = m.tasks[i];
-        engine::Transform* child =
-            contentRoot->transform()->Find(n::kModule94TaskCellPrefix + std::to_string(i + 1));
+        engine::Transform* child = contentRoot->transform()->Find(n::kModule94TaskCellPrefix + std::to_string(i + 1));
         if (child && entry) {
             child->gameObject()->SetActive(true);
             if (auto cell = child->gameObject()->GetComponent<Module94TaskCell>()) {
@@ -556,7 +556,9 @@ void Module94MainWindow::Close() {
 // ---------------------------------------------------------------- registration
 
 void RegisterModule94Windows() {
-    engine::Class<Module94TaskCell>("Module94TaskCell").Base<ui::ListItemView>().Method("Poll", &Module94TaskCell::Poll);
+    engine::Class<Module94TaskCell>("Module94TaskCell")
+        .Base<ui::ListItemView>()
+        .Method("Poll", &Module94TaskCell::Poll);
     engine::Class<Module94TaskWindow>(n::kModule94TaskWindowName).Base<ui::WindowBase>();
     framework::WindowNames::Provide(n::kModule94TaskWindowName, "Module94");
     engine::Class<Module94MainWindow>(n::kModule94MainWindowName).Base<ui::WindowBase>();
