@@ -18,7 +18,12 @@
 
 The table, one window a line ('#' starts a comment):
   WINDOW  TAPS  REQUESTS  ROWS
-    TAPS      the object names to tap in turn, comma-separated
+    TAPS      the object names to tap in turn, comma-separated; a tap that
+              opens a window on the way is written NAME>WINDOW (the tour
+              waits for WINDOW before the next tap). After the window's
+              screenshot the tour closes it and then every window its path
+              opened, the last opened first, each by a tap on the close
+              button (CloseButton) of the window on top.
     REQUESTS  message ids of which the window must send one, comma-separated
               ('-': none is named)
     ROWS      'rows' when the window fills rows from its replies, else '-'
@@ -85,7 +90,17 @@ def read_table(path, background=None):
                 raise TableError(where + "REQUESTS are message ids, comma-separated, or '-'")
             if any(w["name"] == name for w in windows) or name in left_out:
                 raise TableError(where + "%s is in the table twice" % name)
-            windows.append({"name": name, "taps": taps.split(","), "requests": ids, "rows": rows == "rows"})
+            steps = []
+            for step in taps.split(","):
+                tap, _, opens = step.partition(">")
+                if not tap or (">" in step and not opens) or ">" in opens:
+                    raise TableError(where + "a tap is NAME or NAME>WINDOW, not '%s'" % step)
+                steps.append((tap, opens))
+            if steps[-1][1]:
+                raise TableError(where + "the last tap opens the window itself: no '>%s'" % steps[-1][1])
+            windows.append({"name": name, "steps": steps, "taps": [t for t, _ in steps],
+                            "opens": [o for _, o in steps if o],
+                            "requests": ids, "rows": rows == "rows"})
     return windows, left_out
 
 
@@ -116,18 +131,26 @@ def write_input(windows, main_input, out_dir, first_part):
     lines.append("%d tap-on CloseButton" % (frame + 1))
     frame += FRAMES_TO_CLOSE
     for w in windows:
-        for tap in w["taps"]:
+        for tap, opens in w["steps"]:
             # The element may still be coming back after the window before
             # closed, or coming in after the tap before.
             lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, tap))
             lines.append("%d tap-on %s" % (frame + 1, tap))
             frame += 15
+            if opens:
+                lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, opens))
+                frame += 30
         lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
         frame += FRAMES_FOR_ROWS
         lines.append("%d rows %s" % (frame, w["name"]))
         lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
+        # The window, then those its path opened, the last opened first.
         lines.append("%d tap-on CloseButton" % (frame + 2))
         frame += FRAMES_TO_CLOSE
+        for _ in w["opens"]:
+            lines.append("%d wait-for %d CloseButton" % (frame, FRAMES_TO_SHOW))
+            lines.append("%d tap-on CloseButton" % (frame + 1))
+            frame += FRAMES_TO_CLOSE
     path = os.path.join(out_dir, "tour.input")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
@@ -215,6 +238,9 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
         opened = bool(lines) and not any("the window %s did not open" % name in l for l in log_lines)
         if not opened:
             problems.append("did not open")
+        for on_the_way in w["opens"]:
+            if any("the window %s did not open" % on_the_way in l for l in lines):
+                problems.append("its path's window %s did not open" % on_the_way)
         if w["requests"] and not any(r in sent for r in w["requests"]):
             problems.append("sent none of %s" % ", ".join(w["requests"]))
         if w["rows"] and not rows:
@@ -226,7 +252,7 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
             shots.append(shot(out_dir, name))
         md.append("| %s | %s | %s | %s | %s | %s |" % (
             "[%s](%s.png)" % (name, name) if have else name,
-            "taps on " + " → ".join(w["taps"]),
+            "taps on " + " → ".join(t + (" (opens %s)" % o if o else "") for t, o in w["steps"]),
             ", ".join(sent) or "none",
             ", ".join(received) or "none",
             "-" if rows is None else str(rows),
