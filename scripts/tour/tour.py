@@ -22,12 +22,14 @@ The table, one window a line ('#' starts a comment):
               opens a window on the way is written NAME>WINDOW (the tour
               waits for WINDOW before the next tap). After the window's
               screenshot the tour closes it and then every window its path
-              opened, the last opened first, each by a tap on the close
-              button (CloseButton) of the window on top.
+              opened, the last opened first, each by a tap on its close
+              button (CloseButton, or the name a 'close' line gives).
     REQUESTS  message ids of which the window must send one, comma-separated
               ('-': none is named)
     ROWS      'rows' when the window fills rows from its replies, else '-'
   left-out WINDOW REASON...
+  close NAME WINDOW...  windows whose close button carries the object name NAME
+                        instead of CloseButton
   background ID...   packets every window's section has (heartbeat, clock),
                      left out of its requests and replies
 Bad lines: one line naming the file and line, exit status 2.
@@ -59,7 +61,7 @@ class TableError(Exception):
 
 
 def read_table(path, background=None):
-    windows, left_out = [], {}
+    windows, left_out, closers = [], {}, {}
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
@@ -72,6 +74,11 @@ def read_table(path, background=None):
                     raise TableError(where + "background needs message ids")
                 if background is not None:
                     background.update(words[1:])
+                continue
+            if words[0] == "close":
+                if len(words) < 3:
+                    raise TableError(where + "close needs the button's name and windows")
+                closers.update({w: words[1] for w in words[2:]})
                 continue
             if words[0] == "left-out":
                 if len(words) < 3:
@@ -101,6 +108,8 @@ def read_table(path, background=None):
             windows.append({"name": name, "steps": steps, "taps": [t for t, _ in steps],
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
+    for w in windows:
+        w["closes"] = [closers.get(o, "CloseButton") for o in w["opens"] + [w["name"]]]
     return windows, left_out
 
 
@@ -145,11 +154,12 @@ def write_input(windows, main_input, out_dir, first_part):
         lines.append("%d rows %s" % (frame, w["name"]))
         lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
         # The window, then those its path opened, the last opened first.
-        lines.append("%d tap-on CloseButton" % (frame + 2))
+        closes = w["closes"][::-1]
+        lines.append("%d tap-on %s" % (frame + 2, closes[0]))
         frame += FRAMES_TO_CLOSE
-        for _ in w["opens"]:
-            lines.append("%d wait-for %d CloseButton" % (frame, FRAMES_TO_SHOW))
-            lines.append("%d tap-on CloseButton" % (frame + 1))
+        for close in closes[1:]:
+            lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, close))
+            lines.append("%d tap-on %s" % (frame + 1, close))
             frame += FRAMES_TO_CLOSE
     path = os.path.join(out_dir, "tour.input")
     with open(path, "w", encoding="utf-8") as f:
