@@ -19,8 +19,10 @@
 The table, one window a line ('#' starts a comment):
   WINDOW  TAPS  REQUESTS  ROWS
     TAPS      the object names to tap in turn, comma-separated; a tap that
-              opens a window on the way is written NAME>WINDOW (the tour
-              waits for WINDOW before the next tap). After the window's
+              opens a window on the way which stays open under the next is
+              written NAME>WINDOW (the tour waits for WINDOW before the next
+              tap; a window that closes as it opens the next is not named,
+              the wait for the next tap's element covers it). After the window's
               screenshot the tour closes it and then every window its path
               opened, the last opened first, each by a tap on its close
               button (CloseButton, or the name a 'close' line gives).

@@ -20,6 +20,7 @@ Bare  EntryD          300      rows
 Deep  EntryE>Outer,Inner>Middle,Last  400  -
 Lost  EntryF>Gone,Last  -  -
 left-out Hidden  opened only by a server message
+close Shut Outer
 background 10999999 440
 """
 REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nHidden\nStray\n"
@@ -81,7 +82,7 @@ class Report(unittest.TestCase):
                 "tap-on EntryE", "wait-window 150 Outer", "wait-for 90 Inner", "tap-on Inner",
                 "wait-window 150 Middle", "wait-for 90 Last", "tap-on Last", "wait-window 150 Deep",
                 "tap-on CloseButton", "wait-for 90 CloseButton", "tap-on CloseButton",
-                "wait-for 90 CloseButton", "tap-on CloseButton"])
+                "wait-for 90 Shut", "tap-on Shut"])
             # The report reads the log as the client wrote it.
             r = run("report", paths["windows.txt"], paths["registered.txt"], paths["client.log"], d, "1/1")
             self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
@@ -110,6 +111,7 @@ class Report(unittest.TestCase):
             ("\nleft-out Good\n", "windows.txt:2: left-out needs a window and the reason"),
             ("Good A - -\nleft-out Good why\n", "windows.txt:2: Good is in the table twice"),
             ("background\n", "windows.txt:1: background needs message ids"),
+            ("close X\n", "windows.txt:1: close needs the button's name and windows"),
             ("Good A>W,B - -\nDeep A>,B - -\n", "windows.txt:2: a tap is NAME or NAME>WINDOW, not 'A>'"),
             ("Good >W,B - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not '>W'"),
             ("Good A,B>W - -\n", "windows.txt:1: the last tap opens the window itself: no '>W'"),
