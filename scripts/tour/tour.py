@@ -31,7 +31,9 @@ The table, one window a line ('#' starts a comment):
     ROWS      'rows' when the window fills rows from its replies, else '-'
   left-out WINDOW REASON...
   close NAME WINDOW...  windows whose close button carries the object name NAME
-                        instead of CloseButton
+                        instead of CloseButton; NAME '-': no tap closes them
+                        (such a window comes last in the table: it stays
+                        open over the main screen)
   background ID...   packets every window's section has (heartbeat, clock),
                      left out of its requests and replies
 Bad lines: one line naming the file and line, exit status 2.
@@ -110,8 +112,10 @@ def read_table(path, background=None):
             windows.append({"name": name, "steps": steps, "taps": [t for t, _ in steps],
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
-    for w in windows:
+    for i, w in enumerate(windows):
         w["closes"] = [closers.get(o, "CloseButton") for o in w["opens"] + [w["name"]]]
+        if "-" in w["closes"] and i + 1 < len(windows):
+            raise TableError("%s: %s: no tap closes it, so it comes last" % (path, w["name"]))
     return windows, left_out
 
 
@@ -156,12 +160,11 @@ def write_input(windows, main_input, out_dir, first_part):
         lines.append("%d rows %s" % (frame, w["name"]))
         lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
         # The window, then those its path opened, the last opened first.
-        closes = w["closes"][::-1]
-        lines.append("%d tap-on %s" % (frame + 2, closes[0]))
-        frame += FRAMES_TO_CLOSE
-        for close in closes[1:]:
-            lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, close))
-            lines.append("%d tap-on %s" % (frame + 1, close))
+        closes = [c for c in w["closes"][::-1] if c != "-"]
+        for i, close in enumerate(closes):
+            if i:
+                lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, close))
+            lines.append("%d tap-on %s" % (frame + (1 if i else 2), close))
             frame += FRAMES_TO_CLOSE
     path = os.path.join(out_dir, "tour.input")
     with open(path, "w", encoding="utf-8") as f:

@@ -112,6 +112,7 @@ class Report(unittest.TestCase):
             ("Good A - -\nleft-out Good why\n", "windows.txt:2: Good is in the table twice"),
             ("background\n", "windows.txt:1: background needs message ids"),
             ("close X\n", "windows.txt:1: close needs the button's name and windows"),
+            ("close - Open\nOpen A - -\nNext B - -\n", "windows.txt: Open: no tap closes it, so it comes last"),
             ("Good A>W,B - -\nDeep A>,B - -\n", "windows.txt:2: a tap is NAME or NAME>WINDOW, not 'A>'"),
             ("Good >W,B - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not '>W'"),
             ("Good A,B>W - -\n", "windows.txt:1: the last tap opens the window itself: no '>W'"),
