@@ -182,14 +182,25 @@ def sections(log_lines, windows):
     """Window name -> the log lines from its first tap to the next window's."""
     firsts, order = {}, []
     pending = list(windows)
+    waited = None
     for i, line in enumerate(log_lines):
         m = COMMAND.search(line)
+        if not m:
+            continue
+        target = m.group(3).split()[-1] if m.group(3).split() else None
+        # The tap after the wait for its element belongs to the window the
+        # wait began (the next window's path may start with the same tap).
+        if m.group(2) == "tap-on" and waited is not None and target == waited:
+            waited = None
+            continue
+        waited = None
         # The wait for its first tap's element, or the tap itself.
-        if (pending and m and m.group(2) in ("wait-for", "tap-on") and m.group(3).split()
-                and m.group(3).split()[-1] == pending[0]["taps"][0]):
+        if pending and m.group(2) in ("wait-for", "tap-on") and target == pending[0]["taps"][0]:
             w = pending.pop(0)
             firsts[w["name"]] = i
             order.append(w["name"])
+            if m.group(2) == "wait-for":
+                waited = target
     out = {}
     for j, name in enumerate(order):
         end = firsts[order[j + 1]] if j + 1 < len(order) else len(log_lines)
@@ -250,7 +261,7 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
             if m:
                 rows = int(m.group(1))
         problems = []
-        opened = bool(lines) and not any("the window %s did not open" % name in l for l in log_lines)
+        opened = bool(lines) and not any("the window %s did not open" % name in l for l in lines)
         if not opened:
             problems.append("did not open")
         for on_the_way in w["opens"]:

@@ -19,11 +19,13 @@ Mute  EntryC,Inner    200      -
 Bare  EntryD          300      rows
 Deep  EntryE>Outer,Inner>Middle,Last  400  -
 Lost  EntryF>Gone,Last  -  -
+TwinA  Group,InA  500  -
+TwinB  Group,InB  600  -
 left-out Hidden  opened only by a server message
 close Shut Outer
 background 10999999 440
 """
-REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nHidden\nStray\n"
+REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nHidden\nStray\n"
 LOG = """input script: frame 1399: wait-for 90 EntryA
 packet: send 10999999
 input script: frame 1400: tap-on EntryA
@@ -48,6 +50,14 @@ packet: send 400
 input script: frame 2300: tap-on EntryF
 input script line 40: the window Gone did not open within 150 frames
 input script: frame 2315: tap-on Last
+input script: frame 2499: wait-for 90 Group
+input script: frame 2500: tap-on Group
+input script: frame 2515: tap-on InA
+packet: send 500
+input script: frame 2699: wait-for 90 Group
+input script: frame 2700: tap-on Group
+input script: frame 2715: tap-on InB
+packet: send 600
 """
 
 
@@ -102,6 +112,8 @@ class Report(unittest.TestCase):
             self.assertIn("| Hidden | opened only by a server message |", index)
             self.assertIn("| Deep | taps on EntryE (opens Outer) → Inner (opens Middle) → Last | 400 | none | - | ok |",
                           index)
+            self.assertIn("| TwinA | taps on Group → InA | 500 | none | - | ok |", index)
+            self.assertIn("| TwinB | taps on Group → InB | 600 | none | - | ok |", index)
 
     def test_bad_table_lines_are_refused_with_their_line(self):
         cases = [
