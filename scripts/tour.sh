@@ -44,6 +44,10 @@ mkdir -p "$out/data"
 # The main job's input, then the windows of this part.
 frames=$(python3 scripts/tour/tour.py input scripts/tour/windows.txt scripts/input/guest_login.input "$out" "$part")
 
+# The servers stop with this script; their lifetime only bounds a run
+# whose client hangs, and a loaded machine may take far longer than the
+# main job's four minutes for a part of the tour.
+server_seconds=${server_seconds:-1800}
 # shellcheck source=run/servers.sh
 source scripts/run/servers.sh
 start_dev_servers "$data_root" scripts/run/world "$out" > "$out/servers.log"

@@ -18,11 +18,22 @@
 
 The table, one window a line ('#' starts a comment):
   WINDOW  TAPS  REQUESTS  ROWS
-    TAPS      the object names to tap in turn, comma-separated
+    TAPS      the object names to tap in turn, comma-separated; a tap that
+              opens a window on the way which stays open under the next is
+              written NAME>WINDOW (the tour waits for WINDOW before the next
+              tap; a window that closes as it opens the next is not named,
+              the wait for the next tap's element covers it). After the window's
+              screenshot the tour closes it and then every window its path
+              opened, the last opened first, each by a tap on its close
+              button (CloseButton, or the name a 'close' line gives).
     REQUESTS  message ids of which the window must send one, comma-separated
               ('-': none is named)
     ROWS      'rows' when the window fills rows from its replies, else '-'
   left-out WINDOW REASON...
+  close NAME WINDOW...  windows whose close button carries the object name NAME
+                        instead of CloseButton; NAME '-': no tap closes them
+                        (such a window comes last in the table: it stays
+                        open over the main screen)
   background ID...   packets every window's section has (heartbeat, clock),
                      left out of its requests and replies
 Bad lines: one line naming the file and line, exit status 2.
@@ -54,7 +65,7 @@ class TableError(Exception):
 
 
 def read_table(path, background=None):
-    windows, left_out = [], {}
+    windows, left_out, closers = [], {}, {}
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
@@ -67,6 +78,11 @@ def read_table(path, background=None):
                     raise TableError(where + "background needs message ids")
                 if background is not None:
                     background.update(words[1:])
+                continue
+            if words[0] == "close":
+                if len(words) < 3:
+                    raise TableError(where + "close needs the button's name and windows")
+                closers.update({w: words[1] for w in words[2:]})
                 continue
             if words[0] == "left-out":
                 if len(words) < 3:
@@ -85,7 +101,21 @@ def read_table(path, background=None):
                 raise TableError(where + "REQUESTS are message ids, comma-separated, or '-'")
             if any(w["name"] == name for w in windows) or name in left_out:
                 raise TableError(where + "%s is in the table twice" % name)
-            windows.append({"name": name, "taps": taps.split(","), "requests": ids, "rows": rows == "rows"})
+            steps = []
+            for step in taps.split(","):
+                tap, _, opens = step.partition(">")
+                if not tap or (">" in step and not opens) or ">" in opens:
+                    raise TableError(where + "a tap is NAME or NAME>WINDOW, not '%s'" % step)
+                steps.append((tap, opens))
+            if steps[-1][1]:
+                raise TableError(where + "the last tap opens the window itself: no '>%s'" % steps[-1][1])
+            windows.append({"name": name, "steps": steps, "taps": [t for t, _ in steps],
+                            "opens": [o for _, o in steps if o],
+                            "requests": ids, "rows": rows == "rows"})
+    for i, w in enumerate(windows):
+        w["closes"] = [closers.get(o, "CloseButton") for o in w["opens"] + [w["name"]]]
+        if "-" in w["closes"] and i + 1 < len(windows):
+            raise TableError("%s: %s: no tap closes it, so it comes last" % (path, w["name"]))
     return windows, left_out
 
 
@@ -116,18 +146,26 @@ def write_input(windows, main_input, out_dir, first_part):
     lines.append("%d tap-on CloseButton" % (frame + 1))
     frame += FRAMES_TO_CLOSE
     for w in windows:
-        for tap in w["taps"]:
+        for tap, opens in w["steps"]:
             # The element may still be coming back after the window before
             # closed, or coming in after the tap before.
             lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, tap))
             lines.append("%d tap-on %s" % (frame + 1, tap))
             frame += 15
+            if opens:
+                lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, opens))
+                frame += 30
         lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
         frame += FRAMES_FOR_ROWS
         lines.append("%d rows %s" % (frame, w["name"]))
         lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
-        lines.append("%d tap-on CloseButton" % (frame + 2))
-        frame += FRAMES_TO_CLOSE
+        # The window, then those its path opened, the last opened first.
+        closes = [c for c in w["closes"][::-1] if c != "-"]
+        for i, close in enumerate(closes):
+            if i:
+                lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, close))
+            lines.append("%d tap-on %s" % (frame + (1 if i else 2), close))
+            frame += FRAMES_TO_CLOSE
     path = os.path.join(out_dir, "tour.input")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
@@ -144,14 +182,25 @@ def sections(log_lines, windows):
     """Window name -> the log lines from its first tap to the next window's."""
     firsts, order = {}, []
     pending = list(windows)
+    waited = None
     for i, line in enumerate(log_lines):
         m = COMMAND.search(line)
+        if not m:
+            continue
+        target = m.group(3).split()[-1] if m.group(3).split() else None
+        # The tap after the wait for its element belongs to the window the
+        # wait began (the next window's path may start with the same tap).
+        if m.group(2) == "tap-on" and waited is not None and target == waited:
+            waited = None
+            continue
+        waited = None
         # The wait for its first tap's element, or the tap itself.
-        if (pending and m and m.group(2) in ("wait-for", "tap-on") and m.group(3).split()
-                and m.group(3).split()[-1] == pending[0]["taps"][0]):
+        if pending and m.group(2) in ("wait-for", "tap-on") and target == pending[0]["taps"][0]:
             w = pending.pop(0)
             firsts[w["name"]] = i
             order.append(w["name"])
+            if m.group(2) == "wait-for":
+                waited = target
     out = {}
     for j, name in enumerate(order):
         end = firsts[order[j + 1]] if j + 1 < len(order) else len(log_lines)
@@ -212,9 +261,12 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
             if m:
                 rows = int(m.group(1))
         problems = []
-        opened = bool(lines) and not any("the window %s did not open" % name in l for l in log_lines)
+        opened = bool(lines) and not any("the window %s did not open" % name in l for l in lines)
         if not opened:
             problems.append("did not open")
+        for on_the_way in w["opens"]:
+            if any("the window %s did not open" % on_the_way in l for l in lines):
+                problems.append("its path's window %s did not open" % on_the_way)
         if w["requests"] and not any(r in sent for r in w["requests"]):
             problems.append("sent none of %s" % ", ".join(w["requests"]))
         if w["rows"] and not rows:
@@ -226,7 +278,7 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
             shots.append(shot(out_dir, name))
         md.append("| %s | %s | %s | %s | %s | %s |" % (
             "[%s](%s.png)" % (name, name) if have else name,
-            "taps on " + " → ".join(w["taps"]),
+            "taps on " + " → ".join(t + (" (opens %s)" % o if o else "") for t, o in w["steps"]),
             ", ".join(sent) or "none",
             ", ".join(received) or "none",
             "-" if rows is None else str(rows),

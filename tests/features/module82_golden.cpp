@@ -103,9 +103,17 @@ protected:
         framework::ConfigTables::Instance().Reset();
         framework::ConfigTables::Instance().SetTableForTests(ui::globals_names::kTipTableName,
                                                              framework::Json::Deserialize("{}"));
-        framework::ConfigTables::Instance().SetTableForTests(
-            features::names::kModule82MenuTable,
-            framework::Json::Deserialize(Gunzipped(config / "module82menu.json.gz")));
+        // The picture shows the development menu's first eight entries (three
+        // on the top row, five below); the entries after them are left out.
+        const framework::JsonValue menu = framework::Json::Deserialize(Gunzipped(config / "module82menu.json.gz"));
+        std::string firstEight = "{";
+        for (int key = 1; key <= 8; ++key) {
+            const framework::JsonValue* row = menu.AsObject().Find(std::to_string(key));
+            ASSERT_TRUE(row) << "the development menu has no row " << key;
+            firstEight += (key > 1 ? ",\"" : "\"") + std::to_string(key) + "\":" + framework::Json::Serialize(*row);
+        }
+        framework::ConfigTables::Instance().SetTableForTests(features::names::kModule82MenuTable,
+                                                             framework::Json::Deserialize(firstEight + "}"));
         features::InstallModule82Services();
         features::RegisterModule82();
         features::Module94Registry::ResetForTests();

@@ -31,6 +31,7 @@
 #include "features/guidance/GuideSession.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module03/Module03Data.h"
+#include "features/module16/Module16.h"
 #include "features/module33/Module33.h"
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
@@ -523,7 +524,8 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     // Only the requests are looked at here: no window opens.
     framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
     support::NotificationRecorder recorder({framework::kWindowOpen.Name(), "Module42EntryNotification",
-                                            "Module83TravelNotification", names::kRequestHubPanelNote});
+                                            "Module83TravelNotification", names::kRequestHubPanelNote,
+                                            Module16Notes::RequestRewards.Name()});
     auto tap = [&](const std::string& name) {
         auto object = engine::GameObject::Create(name);
         hud_->featureMenu->OnEntryClick(object.get());
@@ -539,8 +541,18 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     GuideSession::guideName.reset();
     tap("TownWalk");
     tap(names::kModule82HubEntry);  // the request hub's command opens its window
-    ASSERT_EQ(recorder.entries.size(), 5u);
+    Module16Data::openOnRewards = false;
+    tap("Module16Panel");   // the rewards' reply opens the window
+    tap("Module25Window");  // a Module24 kind's window under the button's own name
+    ASSERT_EQ(recorder.entries.size(), 7u);
     EXPECT_EQ(recorder.entries[4].name, names::kRequestHubPanelNote);
+    EXPECT_EQ(recorder.entries[5].name, Module16Notes::RequestRewards.Name());
+    EXPECT_TRUE(Module16Data::openOnRewards);
+    Module16Data::openOnRewards = false;
+    const auto* kind = recorder.entries[6].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_TRUE(kind);
+    EXPECT_EQ(kind->windowName, "Module25Window");
+    EXPECT_EQ(kind->mode, 0);
     const auto* first = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
     const auto* second = recorder.entries[1].body.TryAs<framework::WindowOpenRequest>();
     ASSERT_TRUE(first && second);

@@ -17,10 +17,15 @@ Good  EntryA          100,101  rows
 Shut  EntryB          -        -
 Mute  EntryC,Inner    200      -
 Bare  EntryD          300      rows
+Deep  EntryE>Outer,Inner>Middle,Last  400  -
+Lost  EntryF>Gone,Last  -  -
+TwinA  Group,InA  500  -
+TwinB  Group,InB  600  -
 left-out Hidden  opened only by a server message
+close Shut Outer
 background 10999999 440
 """
-REGISTERED = "Good\nShut\nMute\nBare\nHidden\nStray\n"
+REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nHidden\nStray\n"
 LOG = """input script: frame 1399: wait-for 90 EntryA
 packet: send 10999999
 input script: frame 1400: tap-on EntryA
@@ -38,6 +43,21 @@ packet: send 999
 input script: frame 1900: tap-on EntryD
 packet: send 300
 input script: window Bare shows 0 rows
+input script: frame 2100: tap-on EntryE
+input script: frame 2115: tap-on Inner
+input script: frame 2130: tap-on Last
+packet: send 400
+input script: frame 2300: tap-on EntryF
+input script line 40: the window Gone did not open within 150 frames
+input script: frame 2315: tap-on Last
+input script: frame 2499: wait-for 90 Group
+input script: frame 2500: tap-on Group
+input script: frame 2515: tap-on InA
+packet: send 500
+input script: frame 2699: wait-for 90 Group
+input script: frame 2700: tap-on Group
+input script: frame 2715: tap-on InB
+packet: send 600
 """
 
 
@@ -64,6 +84,15 @@ class Report(unittest.TestCase):
             self.assertIn("tap-on EntryC\n", script)
             self.assertIn("tap-on Inner\n", script)
             self.assertIn("wait-window 150 Mute\n", script)
+            # A path through two windows: each is waited for before the next
+            # tap, and after the shot the three close, the toured one first.
+            steps = [l.split(None, 1)[1] for l in script.splitlines()]
+            steps = steps[steps.index("tap-on EntryE"):steps.index("wait-for 90 EntryF")]
+            self.assertEqual([s for s in steps if not s.startswith(("rows", "screenshot"))], [
+                "tap-on EntryE", "wait-window 150 Outer", "wait-for 90 Inner", "tap-on Inner",
+                "wait-window 150 Middle", "wait-for 90 Last", "tap-on Last", "wait-window 150 Deep",
+                "tap-on CloseButton", "wait-for 90 CloseButton", "tap-on CloseButton",
+                "wait-for 90 Shut", "tap-on Shut"])
             # The report reads the log as the client wrote it.
             r = run("report", paths["windows.txt"], paths["registered.txt"], paths["client.log"], d, "1/1")
             self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
@@ -73,6 +102,7 @@ class Report(unittest.TestCase):
                 "tour: Shut: did not open",
                 "tour: Mute: sent none of 200",
                 "tour: Bare: shows no row",
+                "tour: Lost: its path's window Gone did not open",
             ] + ["tour: main job: no screenshot of the step %s" % s for s in
                  ("sign-in", "server-list", "role-creation", "loading", "main-scene", "talk", "bag")]))
             with open(os.path.join(d, "index.md")) as f:
@@ -80,6 +110,10 @@ class Report(unittest.TestCase):
             self.assertIn("| Good | taps on EntryA | 101 | 102, 103 (code -5) | 4 | ok |", index)
             self.assertIn("| Mute | taps on EntryC → Inner | 999 | none | - | sent none of 200 |", index)
             self.assertIn("| Hidden | opened only by a server message |", index)
+            self.assertIn("| Deep | taps on EntryE (opens Outer) → Inner (opens Middle) → Last | 400 | none | - | ok |",
+                          index)
+            self.assertIn("| TwinA | taps on Group → InA | 500 | none | - | ok |", index)
+            self.assertIn("| TwinB | taps on Group → InB | 600 | none | - | ok |", index)
 
     def test_bad_table_lines_are_refused_with_their_line(self):
         cases = [
@@ -89,6 +123,11 @@ class Report(unittest.TestCase):
             ("\nleft-out Good\n", "windows.txt:2: left-out needs a window and the reason"),
             ("Good A - -\nleft-out Good why\n", "windows.txt:2: Good is in the table twice"),
             ("background\n", "windows.txt:1: background needs message ids"),
+            ("close X\n", "windows.txt:1: close needs the button's name and windows"),
+            ("close - Open\nOpen A - -\nNext B - -\n", "windows.txt: Open: no tap closes it, so it comes last"),
+            ("Good A>W,B - -\nDeep A>,B - -\n", "windows.txt:2: a tap is NAME or NAME>WINDOW, not 'A>'"),
+            ("Good >W,B - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not '>W'"),
+            ("Good A,B>W - -\n", "windows.txt:1: the last tap opens the window itself: no '>W'"),
         ]
         for text, error in cases:
             with self.subTest(text=text), tempfile.TemporaryDirectory() as d:

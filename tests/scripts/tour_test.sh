@@ -9,9 +9,10 @@
 # come are reported by the tour (its status is not checked here).
 set -uo pipefail
 repo=$1 bin=$2 data=$3 out=$4 part=$5
-# The windows the tour opens by their entries today, with the requests they
-# send and, for the instance window, the rows of the world's records.
-answered=(PagedWindow52 Module78Window Module84Window Module85Window)
+# Windows the tour opens by their paths today, with the requests they send
+# and the rows of the world's answers.
+answered=(PagedWindow52 Module78Window Module84Window Module85Window Module03Window Module05Window Module06Window
+          Module16Window Module20Window Module27Window Module41Window Module42Window Module53Window Module75Window)
 
 cd "$repo" || exit 1
 scripts/tour.sh --no-build --bin "$bin" --data "$data" --out "$out" --part "$part" > "$out.stdout" 2>&1

@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
+#include "features/module16/Module16.h"
 #include "features/module65/Module65Data.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
@@ -812,6 +813,13 @@ constexpr TapRow kTapRows[] = {
     {"Module19Window", Tap::Module19, "Module19Window", false},
     {n::kModule82HubEntry, Tap::RequestHubPanel, "", false},
     {"Module22Window", Tap::Window, "Module22Window", false},
+    // The entry windows of Module24's kinds 1 to 5 (kind 3 is Module25's),
+    // each under its button's own name.
+    {"Module24Window", Tap::Window, "Module24Window", false},
+    {"Module24SecondWindow", Tap::Window, "Module24SecondWindow", false},
+    {"Module25Window", Tap::Window, "Module25Window", false},
+    {"Module24ThirdWindow", Tap::Window, "Module24ThirdWindow", false},
+    {"Module24FourthWindow", Tap::Window, "Module24FourthWindow", false},
     {"Module70Window", Tap::Window, "Module70Window", false},
     {"Module14Window", Tap::Window, "Module14Window", false},
     {"Module17Window", Tap::Window, "Module17Window", false},
@@ -875,7 +883,9 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
                                                                   engine::Value(RandomTownTarget()));
                 break;
             case Tap::Module16Panel:
-                framework::AppFacade::Instance().SendNotification("Module16PanelNotification");
+                // The rewards' reply opens the window.
+                Module16Data::openOnRewards = true;
+                framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestRewards);
                 break;
             case Tap::RequestHubPanel:
                 framework::AppFacade::Instance().SendNotification(n::kRequestHubPanelNote);
