@@ -54,6 +54,7 @@
 #include "features/module95/Module95.h"
 #include "features/module96/Module96.h"
 #include "features/module97/Module97.h"
+#include "features/module98/Module98.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/settings/GameSettingsServices.h"
 #include "features/windows/WindowServices.h"
@@ -78,6 +79,7 @@ void InstallServices() {
     InstallGuideServices();
     InstallModule103Services();
     InstallModule92Services();
+    InstallModule98Services();
     InstallModule88Services();
     InstallModule75Services();
     InstallModule73Services();

@@ -99,9 +99,8 @@ public:
 
 // The game settings' on/off options that the scene follows
 // (GameSettingsData): the labels of actors and drops, the cast effects of
-// the own character and of the others, the names over players, the
-// whole-map picture of the ground and the progress of a map load. The
-// settings install it.
+// the own character and of the others, the names over players and the
+// whole-map picture of the ground. The settings install it.
 class ISceneDisplaySettings {
 public:
     static constexpr const char* kServiceName = "scene::ISceneDisplaySettings";
@@ -113,7 +112,6 @@ public:
     virtual bool HideOtherNames() const = 0;
     virtual bool HideOwnName() const = 0;
     virtual bool WholeMapPicture() const = 0;
-    virtual bool LoadingProgress() const = 0;
 };
 
 // One of the settings' options; off while no settings are installed (the

@@ -31,17 +31,6 @@ public:
     virtual void OnFeatureOpened(const std::string& featureName) = 0;
 };
 
-// The main screen's overlay host (SceneOverlayHost): whether it exists and
-// whether it is busy (a guided sequence holds the HUD back). Fallback: no
-// host, not busy.
-class IOverlayHost {
-public:
-    static constexpr const char* kServiceName = "ui::IOverlayHost";
-    virtual ~IOverlayHost() = default;
-    virtual bool Exists() const = 0;
-    virtual bool Busy() const = 0;
-};
-
 // What the loading overlay asks of the scene: LocalPlayer.ClearTarget on
 // the local player held by the scene, and Module46View.StartOnMap. Fallback:
 // nothing happens.

@@ -14,6 +14,8 @@
 #include "features/module21/Module21PayNotes.h"
 #include "features/module21/Module21PayWindow.h"
 #include "features/module21/Module21Window.h"
+#include "features/module98/Module98.h"
+#include "features/module98/Module98Data.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -40,13 +42,6 @@ constexpr const char* kProducts = R"({"1": {"pay": "6", "shown": "60", "number":
     "2": {"pay": "30", "shown": "300", "number": "2"}, "3": {"pay": "648", "shown": "6480", "number": "3"},
     "4": {"pay": "98", "shown": "980", "number": "4"}})";
 
-struct FakeSource : IPayWindowSource {
-    std::optional<PayLevelRecord> record;
-    int64_t currency = 0;
-    std::optional<PayLevelRecord> LevelRecord() const override { return record; }
-    int64_t Currency() const override { return currency; }
-};
-
 class Module21OnTheServer : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
@@ -62,9 +57,8 @@ protected:
         AppFacade::Instance().RemoveMediator(Module21PayMediator::NAME);
         Module21PayWindow::ResetForTests();
         Module21Data::Reset();
+        Module98State::current.reset();
     }
-    FakeSource source_;
-    engine::ScopedService<IPayWindowSource> sourceSlot_{&source_};
 };
 
 }  // namespace
@@ -163,8 +157,16 @@ TEST_P(Module21OnTheServer, TheReopenReplyOpensTheMainWindowAndClosesTheItemList
 TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);
-    source_.record = PayLevelRecord{103, 500, 120};
-    source_.currency = 2500;
+    // Module98's level record and the own first balance, as the client has them.
+    InstallModule98Services();
+    auto record = std::make_shared<Module98Record>();
+    record->level = 103;
+    record->required = 500;
+    record->current = 120;
+    Module98State::current = record;
+    if (!framework::DataManager::Instance().LocalPlayer)
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    framework::DataManager::Instance().LocalPlayer->Wallet->First = 2500;
     support::NotificationRecorder recorder({PayNotes::Module98Request0804.Name()});
     auto* window = OpenWindow<Module21PayWindow>(n::kModule21PayWindowName);
     ASSERT_NE(window, nullptr);

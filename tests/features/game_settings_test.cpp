@@ -1,6 +1,7 @@
 // The game settings: the server record's conversions both ways, the
 // low-frame-rate preset; the display filter's states by mode, distance,
 // screen and owner; the frame-rate monitor on a fixed clock.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,10 +13,12 @@
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/FrameRateMonitor.h"
 #include "features/settings/GameSettings.h"
+#include "features/settings/GameSettingsServices.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1078.h"
+#include "scene/SceneServices.h"
 
 using namespace features;
 using Class = DisplayTarget::Class;
@@ -98,6 +101,42 @@ TEST_F(SettingsTest, TheOptionListsLengthDecidesWhichOptionsItCarries) {
     EXPECT_FALSE(GameSettingsData::FromRecord(Record(std::vector<int32_t>(10, 1))));
     // The record sent always carries 17 entries.
     EXPECT_EQ(GameSettingsData::FromRecord(Record(std::vector<int32_t>(12, 1)))->ToRecord()->options.size(), 17u);
+}
+
+TEST_F(SettingsTest, TheSceneFollowsTheOptionsOfTheSettingsTheServerSent) {
+    // The client's installation; each record replaces the settings object,
+    // and the scene reads the one held now.
+    InstallGameSettingsServices();
+    using S = scene::ISceneDisplaySettings;
+    struct Case {
+        int32_t entry;
+        std::vector<bool (S::*)() const> on;
+    };
+    const Case cases[] = {
+        {4, {&S::ActorLabelsHidden}},
+        {5, {&S::DropLabelsHidden}},
+        {11, {&S::HideOwnEffects, &S::HideOwnName}},
+        {1, {&S::HideOthersEffects}},
+        {2, {&S::HideOtherNames}},
+        {12, {&S::WholeMapPicture}},
+        {0, {}},
+        {3, {}},
+    };
+    const std::vector<bool (S::*)() const> all = {&S::ActorLabelsHidden, &S::DropLabelsHidden, &S::HideOwnEffects,
+                                                  &S::HideOthersEffects, &S::HideOtherNames,   &S::HideOwnName,
+                                                  &S::WholeMapPicture};
+    for (const Case& c : cases) {
+        std::vector<int32_t> list(17, 0);
+        list[size_t(c.entry)] = 1;
+        GameSettings::Instance().SetData(GameSettingsData::FromRecord(Record(list)));
+        for (auto option : all) {
+            const bool expected = std::find(c.on.begin(), c.on.end(), option) != c.on.end();
+            EXPECT_EQ(scene::DisplaySetting(option), expected) << "entry " << c.entry;
+        }
+    }
+    GameSettings::Instance().Data().Option12 = false;
+    EXPECT_FALSE(scene::DisplaySetting(&S::WholeMapPicture)) << "a local change counts at once";
+    engine::Service<S>::Uninstall(engine::Service<S>::Find());
 }
 
 TEST_F(SettingsTest, TheLowPresetKeepsTheDisplayModeAndSavesOnce) {

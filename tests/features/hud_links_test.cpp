@@ -31,6 +31,7 @@
 #include "features/module82/Module82Windows.h"
 #include "features/module83/Module83.h"
 #include "features/module83/Module83Names.h"
+#include "features/world/EffectToggleFlags.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -38,6 +39,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
@@ -121,6 +123,29 @@ TEST_F(HudLinks, TheArrivalMakesTheSkillSlotsReadyAndItsOverlayPointsOpenTheirOv
     const auto* request = log.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
     ASSERT_TRUE(request);
     EXPECT_EQ(request->windowName, n::kModule83GuideWindow);
+}
+
+TEST_F(HudLinks, TheServersSlotListFillsThePanelAndTheSlotsGoOffAndOnAgain) {
+    auto holder = engine::GameObject::Create("Panel");
+    engine::Handle<Module82Panel> panel = holder->AddComponent<Module82Panel>();
+    for (int32_t i = 0; i < Module82Panel::kSlots; ++i)
+        panel->slots.push_back(engine::GameObject::Create("Slot")->AddComponent<ui::IconCell>());
+    InstallModule82Services();
+    // Without a current panel the list is only kept.
+    EffectToggleFlags::UpdateSlots({0, 5, 6, 7, 8});
+    EXPECT_EQ(panel->skillIds[1], 0);
+    Module82Panel::current = panel.get();
+    EffectToggleFlags::UpdateSlots({0, 11, 12, 13});
+    EXPECT_EQ(EffectToggleFlags::Slots.size(), 4u);
+    for (int32_t i = 1; i < Module82Panel::kSlots; ++i)
+        EXPECT_EQ(panel->skillIds[i], i < 4 ? 10 + i : 0) << "slot " << i << "; a short list empties the rest";
+    auto* views = engine::Service<IEffectSlotViews>::Get();
+    ASSERT_NE(views, nullptr);
+    for (const bool on : {false, true}) {
+        views->SetSlotsEnabled(on);
+        for (const auto& slot : panel->slots) EXPECT_EQ(slot->gameObject()->activeSelf(), on);
+    }
+    EffectToggleFlags::ResetForTests();
 }
 
 TEST_F(HudLinks, TheMapPanelHooksReachModule69Module01AndTheCharacterHooksTheFollowUpWindow) {

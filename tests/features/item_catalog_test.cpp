@@ -14,7 +14,12 @@
 #include "features/guidance/GuideSession.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemServices.h"
+#include "features/items/StatKeys.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+#include "scene/services/ItemRecord.h"
 
 using namespace features;
 
@@ -24,24 +29,37 @@ std::shared_ptr<ItemGroupEntry> Entry(int32_t index, const std::string& id, int3
     return std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, index, id, amount, state);
 }
 
-struct HookLog : IItemCatalogHooks {
-    void MarkChanged(const std::string& id) override { changed.push_back(id); }
-    void DispatchWatchers() override { ++dispatched; }
-    void MarkItemsChanged() override { ++itemsGone; }
-    int32_t CostUnit() override { return unit; }
-    std::vector<std::string> changed;
-    int dispatched = 0, itemsGone = 0;
-    int32_t unit = 10;
+// A view of one identifier in the scene's item view registry: what the
+// catalog's changes wrote into its record, and how often it refreshed.
+struct ShownItem : scene::ItemView {
+    ShownItem(int64_t id) : id(id) { scene::ItemViewRegistry::Instance().Add(id, this); }
+    ~ShownItem() override { scene::ItemViewRegistry::Instance().Remove(id, this); }
+    scene::ItemRecord* GetRecord() override { return &record; }
+    void Refresh() override { ++refreshed; }
+    int64_t id;
+    scene::ItemRecord record;
+    int refreshed = 0;
 };
+
+void SetCostUnit(int32_t unit) {
+    Module62Data::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        names::kModule62Table, framework::Json::Deserialize("{\"" + std::string(names::kModule62CostUnit) +
+                                                            "\": " + std::to_string(unit) + "}"));
+}
 
 class Catalog : public ::testing::Test {
 protected:
     void SetUp() override {
         test::SetItemConfig();
+        SetCostUnit(10);
         ItemCatalog::ResetForTests();
+        scene::ItemViewRegistry::Instance().Reset();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     }
     void TearDown() override {
+        scene::ItemViewRegistry::Instance().Reset();
+        Module62Data::ResetForTests();
         ItemCatalog::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
     }
@@ -51,13 +69,13 @@ protected:
         bag.Init(5, ItemGroupList{Entry(1, "100301", 3), Entry(3, "22001", 2), Entry(4, "22001", 5, 2)});
         return bag;
     }
-    HookLog hooks;
-    engine::ScopedService<IItemCatalogHooks> slot{&hooks};
+    engine::ScopedService<scene::IItemRowSource> rows{&TheCatalogRows()};
 };
 
 }  // namespace
 
 TEST_F(Catalog, LookUpsAnswerFromTheBag) {
+    ShownItem feather(22001);
     ItemCatalog& bag = Bag();
     struct Case {
         const char* what;
@@ -80,7 +98,10 @@ TEST_F(Catalog, LookUpsAnswerFromTheBag) {
         {"no item data: no item", [&] { return bag.CreateItem("300001") ? 1 : 0; }, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(c.ask(), c.expected) << c.what;
-    EXPECT_EQ(hooks.dispatched, 1) << "the watchers run once, after the whole list";
+    EXPECT_EQ(feather.refreshed, 2) << "once for each of its two entries, both after the whole list";
+    EXPECT_EQ(feather.record.GetAmount(), 7);
+    EXPECT_EQ(feather.record.GetNumberB(), 4) << "the index";
+    EXPECT_EQ(feather.record.GetNumberA(), ItemCatalog::kBagContainer);
 }
 
 TEST_F(Catalog, QueriesBeforeTheBagListAnswerEmpty) {
@@ -118,12 +139,16 @@ TEST_F(Catalog, TabsPageTheBag) {
 
 TEST_F(Catalog, AReplaceKeepsOnlyTheNewItemAndAnAddAfterARemovalKeepsBothNeighbours) {
     ItemCatalog& bag = Bag();
-    hooks.changed.clear();
+    ShownItem potion(100301), chest(100302);
+    potion.record.SetAmount(3);
     bag.QueueChanges({Entry(1, "100302", 1)}, 1);
     EXPECT_EQ(bag.GetById(1)->IdText, "100302");
     ASSERT_EQ(bag.tabs[1].size(), 1u);
     EXPECT_EQ(bag.tabs[1].begin()->second->IdText, "100302");
-    EXPECT_EQ(hooks.changed, (std::vector<std::string>{"100301"})) << "the old identifier is marked";
+    scene::ItemViewRegistry::Instance().ApplyPending();
+    EXPECT_EQ(potion.refreshed, 1) << "the old identifier is marked";
+    EXPECT_EQ(potion.record.GetAmount(), 0) << "none of it is left";
+    EXPECT_EQ(chest.refreshed, 0);
 
     // Tab 4 holds keys 0 and 1; take out key 0, then add: the stack at key 1 stays.
     bag.QueueChanges({Entry(3, "22001", 0)}, 2);
@@ -141,7 +166,6 @@ TEST_F(Catalog, ARemovalOfMoreThanTheStackTakesItOut) {
     EXPECT_EQ(stack->count, -1);
     EXPECT_EQ(bag.GetById(3), nullptr);
     EXPECT_EQ(set.entries[0]->id, "22001") << "the entry learns the identifier";
-    EXPECT_EQ(hooks.itemsGone, 1);
     EXPECT_EQ(bag.GetRow("22001")->amount, 5);
 }
 
@@ -193,8 +217,11 @@ TEST_F(Catalog, CheckAmountCountsMissingUnits) {
     const ItemCatalog& bag = ItemCatalog::Instance();
     EXPECT_EQ(bag.CheckAmount(75), 3);
     EXPECT_EQ(bag.CheckAmount(50), 0);
-    hooks.unit = 0;
+    SetCostUnit(0);
     EXPECT_EQ(bag.CheckAmount(75), 25) << "without a unit the shortfall itself";
+    Module62Data::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule62Table, framework::Json::Deserialize("{}"));
+    EXPECT_EQ(bag.CheckAmount(75), 25) << "nor with a table that names none";
 }
 
 TEST_F(Catalog, ThePopupsAndTheSceneReadTheBagsRowOfAnItem) {

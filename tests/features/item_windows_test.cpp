@@ -29,6 +29,8 @@
 #include "features/items/LinkLabel.h"
 #include "features/items/StatTipPopup.h"
 #include "features/items/WindowOpenHelper.h"
+#include "features/module78/Module78.h"
+#include "features/module78/Module78Data.h"
 #include "features/names/FeatureNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -776,6 +778,27 @@ TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
     popup->Close(nullptr);
     engine::test::Step(1);
     EXPECT_FALSE(StatTipPopup::instance);
+}
+
+TEST_F(ItemWindows, TheStatTipTakesItsShortFormWhileTheEquipmentSetBonusHolds) {
+    // The character module's set state, as the client installs it.
+    StatTipPopup::RegisterType();
+    framework::TextTable::Load(std::string("100563=满级\n") + names::kStatTipTextLevel + "=等级");
+    framework::ConfigTables::Instance().SetTableForTests(
+        names::kStatTipTable, framework::Json::Deserialize(R"({"levels": {"3": {"stats": {"a": 12}}}})"));
+    InstallModule78Services();
+    Module78Helper::ResetForTests();
+    StatTipPopup* popup = StatTipPopup::Instance();
+    for (const int32_t setActive : {0, 1, 0}) {
+        Module78Helper::SetState.setActive = setActive;
+        popup->Show(StatTipRecord{3, 0, 0, 100, 200, false});
+        const bool shortForm = popup->headerText.rfind(names::kStatTipPrefixB, 0) == 0;
+        EXPECT_EQ(shortForm, setActive == 1) << popup->headerText;
+        EXPECT_EQ(popup->headerText.find("100") == std::string::npos, setActive == 1) << popup->headerText;
+    }
+    Module78Helper::ResetForTests();
+    popup->Close(nullptr);
+    engine::test::Step(1);
 }
 
 }  // namespace

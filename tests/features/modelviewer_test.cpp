@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "features/models/ModelSwapReveal.h"
 #include "features/modelviewer/ModelViewerNames.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0507.h"
 #include "ui/RegisterTypes.h"
@@ -118,4 +121,27 @@ TEST_F(ModelViewerTest, HidingSwitchesEveryShownObject) {
     EXPECT_FALSE(b->activeSelf());
     window_->SetModelsActive(true);
     EXPECT_TRUE(b->activeSelf());
+}
+
+TEST_F(ModelViewerTest, TheItemRevealCoversTheScreenOnlyWhileTheViewerIsClosed) {
+    // As the client installs it; the reveal's catcher is the one child it
+    // makes at its start.
+    InstallModelViewerServices();
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    auto reveal = [] {
+        engine::Handle<engine::GameObject> object = engine::GameObject::Create("reveal");
+        object->AddComponent<ModelSwapReveal>()->SetFirstPair("a", "b");
+        engine::test::Step(2);
+        const int children = object->transform()->childCount();
+        engine::Object::Destroy(object.get());
+        engine::test::Step(1);
+        return children;
+    };
+    engine::test::Step(1);  // the window builds itself when it starts
+    ASSERT_EQ(ModelViewerWindow::Instance(), window_.get());
+    EXPECT_EQ(reveal(), 0) << "the viewer is open";
+    window_->Close();
+    ASSERT_EQ(ModelViewerWindow::Instance(), nullptr);
+    EXPECT_EQ(reveal(), 1) << "the viewer is closed";
+    framework::DataManager::Instance().LocalPlayer.reset();
 }

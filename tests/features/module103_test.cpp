@@ -316,6 +316,7 @@ TEST_F(Module103Records, EffectsWaitOnAnEntityWithoutItsModel) {
     struct Views : features::IEffectSlotViews {
         std::vector<bool> enabled;
         void SetSlotsEnabled(bool on) override { enabled.push_back(on); }
+        void FillSlots(const std::vector<int32_t>&) override {}
     } views;
     engine::ScopedService<features::IEffectSlotViews> installed{&views};
     Module103Proxy proxy;

@@ -1003,10 +1003,19 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     EXPECT_FALSE(PrepareLink("Module99Window_1"));
     GameGlobals::SetFeatureOpen("Module99Window", true);
     EXPECT_TRUE(PrepareLink("Module99Window"));
-    // Module40's view and Module42's entries are not there without their host.
+    // Module40's and Module42's windows take the feature check; Module42's
+    // entry is kept for its window either way, and needs a number.
     EXPECT_FALSE(PrepareLink(names::kLinkKeyModule40));
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_2"));
     EXPECT_EQ(PendingLinks::Module42Index, 2);
+    GameGlobals::SetFeatureOpen(names::kLinkKeyModule40, true);
+    GameGlobals::SetFeatureOpen(names::kLinkKeyModule42, true);
+    EXPECT_TRUE(PrepareLink(names::kLinkKeyModule40));
+    EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule42) + "_7"));
+    EXPECT_EQ(PendingLinks::Module42Index, 7);
+    EXPECT_FALSE(PrepareLink(names::kLinkKeyModule42)) << "no entry";
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_x")) << "not a number";
+    EXPECT_EQ(PendingLinks::Module42Index, 7);
     GameGlobals::OpenFeatures.clear();
     PendingLinks::ResetForTests();
     framework::ConfigTables::Instance().Reset();

@@ -32,7 +32,7 @@ struct WindowUse {
 // Every window registry name that the code opens or names, with where.
 std::vector<WindowUse> WindowsTheCodeNames() {
     return {
-        {framework::SocketClient::kCodeDialogWindow, "SocketClient::OnCodeDialogConfirmed", true},
+        {framework::SocketClient::kCodeDialogWindow, "SocketClient::OnCodeDialogConfirmed", false},
         {framework::OpenWindowCommand::kGuideWindowName, "OpenWindowCommand (the guide window)", true},
         {features::kModule65WindowName, "Module65 (atlas first)", false},
         {features::item_names::Module88Window, "FeatureJumpDispatcher (closes the bag)", false},

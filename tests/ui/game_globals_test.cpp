@@ -47,13 +47,6 @@ struct GuideFake : ui::IGuideHooks {
     std::vector<std::string> opened;
 };
 
-struct HostFake : ui::IOverlayHost {
-    bool Exists() const override { return exists; }
-    bool Busy() const override { return busy; }
-    bool exists = false;
-    bool busy = false;
-};
-
 class CoverView : public ui::RegisteredView {};
 
 class Globals : public ::testing::Test {
@@ -103,9 +96,7 @@ protected:
     engine::Handle<GameObject> anchors[6];
     ui::test::NoticeLog notices;
     GuideFake guide;
-    HostFake host;
     engine::ScopedService<ui::IGuideHooks> guideSlot{&guide};
-    engine::ScopedService<ui::IOverlayHost> hostSlot{&host};
 };
 
 TEST_F(Globals, FeatureOpenTestByAllOpenSetAndTip) {
@@ -286,19 +277,18 @@ TEST_F(Globals, CoveringWindowsDriveTheHud) {
     EXPECT_EQ(log.entries[0].body.As<int32_t>(), 2);
     EXPECT_EQ(log.entries[2].body.As<int32_t>(), 1);
     EXPECT_TRUE(GameGlobals::OpenNameListTwo.empty());
-
-    // While the overlay host is busy the last close sends nothing; the list still empties.
-    host.busy = true;
-    ui::RegisteredView* b = Open("WindowB");
-    b->Close();
-    EXPECT_EQ(log.entries.size(), 4u);
-    EXPECT_TRUE(GameGlobals::OpenNameListTwo.empty());
 }
 
 TEST_F(Globals, FeatureWindowsReplaceEachOtherAndRestoreTheScene) {
     ui::test::NotificationRecorder log({names::kSceneRestore, names::kSceneFocus});
     GameGlobals::FeatureWindows = {"F1", "F2"};
-    host.exists = true;
+    // Without the overlay host's window the last close restores nothing.
+    GameGlobals::OnExclusiveWindowOpened("F1");
+    GameGlobals::OnExclusiveWindowClosed("F1");
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_EQ(GameGlobals::LastClosedExclusiveWindow, "F1");
+    ui::RegisteredView* host = Open(names::kSceneOverlayHostName);
+    ASSERT_TRUE(GameGlobals::SceneOverlayHostOpen());
     GameGlobals::OnExclusiveWindowOpened("F1");
     GameGlobals::OnExclusiveWindowOpened("F2");
     GameGlobals::OnExclusiveWindowOpened("Other");
@@ -311,6 +301,8 @@ TEST_F(Globals, FeatureWindowsReplaceEachOtherAndRestoreTheScene) {
     EXPECT_EQ(log.Names(), (std::vector<std::string>{names::kSceneRestore, names::kSceneFocus}));
     EXPECT_EQ(log.entries[0].body.As<int32_t>(), 10);
     EXPECT_FALSE(log.entries[1].body.As<bool>());
+    host->Close();
+    EXPECT_FALSE(GameGlobals::SceneOverlayHostOpen());
 }
 
 TEST_F(Globals, UnstackedWindowsTakeNoBackdropAndTheBackdropHasTheCoverSize) {

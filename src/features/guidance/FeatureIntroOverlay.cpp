@@ -156,7 +156,7 @@ void FeatureIntroOverlay::OnEffectLoaded(framework::LoadParam& asset) {
 void FeatureIntroOverlay::Show() {
     if (engine::GameObject* cameraObject = ui::GameObjectUtil::FindCached7())
         uiCamera = cameraObject->GetComponent<uikit::UICamera>();
-    if (auto* host = engine::Service<ui::IOverlayHost>::Find(); host && host->Exists())
+    if (ui::GameGlobals::SceneOverlayHostOpen())
         framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                         framework::WindowOpenRequest{n::kSceneOverlayHostName, -1, 2, {}});
     framework::AppFacade::Instance().SendNotification(n::kEntryBarStateNotification, engine::Value(false));

@@ -1,30 +1,42 @@
 #include "features/items/ItemCatalog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Service.h"
 #include "features/items/ItemNames.h"
+#include "features/items/StatKeys.h"
 #include "features/items/WindowOpenHelper.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/services/ItemRecord.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 
 namespace features {
 
 namespace {
 
-IItemCatalogHooks* Hooks() { return engine::Service<IItemCatalogHooks>::Find(); }
-
+// The views that show an identifier learn of its change when the changes
+// are complete (an identifier that is no number has no views).
 void MarkChanged(const std::string& id) {
-    if (auto* hooks = Hooks()) hooks->MarkChanged(id);
+    int64_t number = 0;
+    const char* end = id.data() + id.size();
+    const auto [at, error] = std::from_chars(id.data(), end, number);
+    if (!id.empty() && error == std::errc() && at == end) scene::ItemViewRegistry::Instance().AddPending(number);
 }
 
-void DispatchWatchers() {
-    if (auto* hooks = Hooks()) hooks->DispatchWatchers();
+void DispatchWatchers() { scene::ItemViewRegistry::Instance().ApplyPending(); }
+
+// The pieces of currency one unit of CheckAmount stands for (Module62's
+// table; 0 while it has none).
+int32_t CostUnit() {
+    const framework::JsonValue* table = Module62Data::GetTable();
+    return table ? static_cast<int32_t>(ui::ConfigPath::GetInt(table, names::kModule62CostUnit)) : 0;
 }
 
 // The class of an identifier (1-4), or 0 for a text that is no item id.
@@ -85,7 +97,6 @@ void ItemCatalog::ApplyChanges(const ItemChangeSet* set) {
         ApplyAdditions(*set);
     } else {
         ApplyRemovals(*set);
-        if (auto* hooks = Hooks()) hooks->MarkItemsChanged();
     }
     DispatchWatchers();
 }
@@ -333,7 +344,7 @@ int32_t ItemCatalog::CheckAmount(int32_t amount) const {
         own = int64_t{balances.value3} + balances.value4;
     }
     if (own >= amount) return 0;
-    const int32_t unit = Hooks() ? Hooks()->CostUnit() : 0;
+    const int32_t unit = CostUnit();
     const auto missing = static_cast<float>(amount - own);
     // Without a unit the shortfall itself is the answer.
     if (unit < 1) return static_cast<int32_t>(missing);

@@ -32,21 +32,6 @@ using ItemPtr = std::shared_ptr<framework::ItemData>;
 // Key to item; a key that holds null is an empty slot.
 using ItemTable = std::map<int32_t, ItemPtr>;
 
-// What the catalog tells the rest of the client. Fallback (none installed):
-// nothing is told and the cost unit is 0.
-class IItemCatalogHooks {
-public:
-    static constexpr const char* kServiceName = "features::IItemCatalogHooks";
-    virtual ~IItemCatalogHooks() = default;
-    // The item watchers: an identifier changed; the changes are complete.
-    virtual void MarkChanged(const std::string& id) = 0;
-    virtual void DispatchWatchers() = 0;
-    // The periodic actions learn that items went away.
-    virtual void MarkItemsChanged() = 0;
-    // The pieces of currency one unit of CheckAmount stands for.
-    virtual int32_t CostUnit() = 0;
-};
-
 class ItemConfigRoot {
 public:
     static constexpr const char* kTableName = "item";

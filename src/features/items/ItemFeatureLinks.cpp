@@ -51,10 +51,14 @@ const framework::GeneralItemData* General(const framework::ItemData& item) {
 
 }  // namespace
 
+IItemFeatureLinks& TheItemFeatureLinks() {
+    static PanelLinks links;
+    return links;
+}
+
 IItemFeatureLinks& ItemFeatureLinks() {
-    static PanelLinks fallback;
     IItemFeatureLinks* installed = engine::Service<IItemFeatureLinks>::Find();
-    return installed ? *installed : fallback;
+    return installed ? *installed : TheItemFeatureLinks();
 }
 
 std::optional<int32_t> ItemIdNumber(const framework::ItemData& item) {

@@ -62,8 +62,11 @@ public:
     virtual std::vector<ItemFeatureItem> OwnItems() = 0;
 };
 
-// The installed links, or a fallback that makes no panel and knows no items.
+// The installed links (the items' own unless a test puts others in).
 IItemFeatureLinks& ItemFeatureLinks();
+// The items' own: the shared item list panel and the own character's items
+// (InstallItemServices installs them).
+IItemFeatureLinks& TheItemFeatureLinks();
 
 // An item's id text as a decimal int32; none for a text that is no number
 // or out of range.

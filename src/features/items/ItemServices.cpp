@@ -3,6 +3,8 @@
 #include "engine/core/Service.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemFeatureLinks.h"
+#include "features/items/ItemWindowShared.h"
 #include "features/items/WindowOpenHelper.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -53,6 +55,8 @@ void InstallItemServices() {
     engine::Service<ui::IShortcutBarServices>::Install(&TheShortcutBarReads());
     engine::Service<ui::IItemCatalog>::Install(&TheItemCatalogService());
     engine::Service<ui::IItemCellHooks>::Install(&TheItemCellHooks());
+    engine::Service<IItemWindowHooks>::Install(&TheItemWindowHooks());
+    engine::Service<IItemFeatureLinks>::Install(&TheItemFeatureLinks());
 }
 
 }  // namespace features

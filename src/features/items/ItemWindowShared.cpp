@@ -42,10 +42,14 @@ public:
 
 }  // namespace
 
-IItemWindowHooks& ItemWindowHooks() {
+IItemWindowHooks& TheItemWindowHooks() {
     static PanelHooks panel;
+    return panel;
+}
+
+IItemWindowHooks& ItemWindowHooks() {
     IItemWindowHooks* hooks = engine::Service<IItemWindowHooks>::Find();
-    return hooks ? *hooks : panel;
+    return hooks ? *hooks : TheItemWindowHooks();
 }
 
 }  // namespace features

@@ -59,8 +59,10 @@ public:
     virtual void ClearSelectedCell() {}
 };
 
-// The installed hooks, or the local player's worn items and the shared
-// item list panel.
+// The installed hooks (the items' own unless a test puts others in).
 IItemWindowHooks& ItemWindowHooks();
+// The items' own: the local player's worn items and the shared item list
+// panel (InstallItemServices installs them).
+IItemWindowHooks& TheItemWindowHooks();
 
 }  // namespace features

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/core/Service.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -126,17 +125,15 @@ bool PrepareLink(const std::string& link) {
             PendingLinks::Module19Tab = (*number % 100) / 10 - 1;
             return true;
         case 5: {
+            // Module42's entry: the parameter is the entry it opens on; the
+            // window itself takes the feature check.
             if (parameter.empty()) return false;
             if (!number) return NotANumber(link);
-            auto* targets = engine::Service<ILinkTargets>::Find();
-            const bool available = targets && targets->Module42Available(*number);
             PendingLinks::Module42Index = *number;
-            return available;
+            return Open(key);
         }
-        case 6: {
-            auto* targets = engine::Service<ILinkTargets>::Find();
-            return targets && targets->Module40ViewExists();
-        }
+        case 6:
+            return Open(key);
         case 7: {
             const bool open = Open(key);
             if (parameter.empty() || !open) return open;

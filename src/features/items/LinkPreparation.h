@@ -25,16 +25,6 @@ struct PendingLinks {
     static void ResetForTests();
 };
 
-// What the link asks of features that are not built yet; without it
-// Module42's entries are unavailable and Module40's view is absent.
-class ILinkTargets {
-public:
-    static constexpr const char* kServiceName = "features::ILinkTargets";
-    virtual ~ILinkTargets() = default;
-    virtual bool Module42Available(int32_t index) = 0;
-    virtual bool Module40ViewExists() = 0;
-};
-
 // Key and parameter: the parameter is what follows the first '_' when that
 // '_' is not the link's first character.
 struct LinkParts {

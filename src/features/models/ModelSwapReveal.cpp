@@ -10,6 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "features/names/FeatureNames.h"
+#include "framework/data/DataManager.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/SceneEntity.h"
@@ -26,10 +28,15 @@ using engine::Vector3;
 
 namespace {
 
-IModelSwapRevealHost& Host() {
-    static IModelSwapRevealHost none;
-    IModelSwapRevealHost* h = engine::Service<IModelSwapRevealHost>::Find();
-    return h ? *h : none;
+bool ModelViewerOpen() {
+    IModelSwapRevealHost* host = engine::Service<IModelSwapRevealHost>::Get();
+    return host && host->ModelViewerOpen();
+}
+
+// The own character's model name (its bundle holds the item models).
+std::string OwnModelName() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own && own->ModelName ? *own->ModelName : std::string();
 }
 
 std::string AssetPath(const char* name) { return framework::AssetPaths::BundlePath(name, n::kRevealAssetFolder); }
@@ -66,19 +73,19 @@ void ModelSwapReveal::Start() {
     go->SetName(n::kRevealObjectName);
     transform()->SetLocalPosition(Vector3(0, 90, -200));
     go->AddComponent<uikit::UIRenderPanel>()->SetDepth(100);
-    if (!Host().ModelViewerOpen()) {
+    if (!ModelViewerOpen()) {
         auto catcher =
             ui::UIFactory::CreateButton(go, n::kRevealCatcherSprite, 0, 0,
                                         uikit::UIObjectEventHandler::Callback(this, &ModelSwapReveal::OnCatcherClick));
         catcher->SetAlpha(0.5f);
-        const float scale = Host().UiScale() > 0 ? Host().UiScale() : 1.0f;
+        const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
         catcher->SetSize(float(engine::Screen::width()) / scale + 200, float(engine::Screen::height()) / scale + 200);
     }
     auto& loader = framework::ResourceLoader::Instance();
     const framework::LoadCallback loaded(this, &ModelSwapReveal::OnLoaded);
     const framework::LoadStatusCallback status =
         twin_.b ? framework::LoadStatusCallback() : framework::LoadStatusCallback(this, &ModelSwapReveal::OnLoadStatus);
-    const std::string character = framework::AssetPaths::BundlePath(Host().OwnModelName(), n::kRevealCharacterFolder);
+    const std::string character = framework::AssetPaths::BundlePath(OwnModelName(), n::kRevealCharacterFolder);
     if (twin_.b) {
         loader.LoadBundle(AssetPath(n::kRevealAuraA), loaded, {}, status, {}, 2);
         loader.LoadBundle(AssetPath(n::kRevealAuraB), loaded, {}, status, {}, 2);
@@ -219,7 +226,7 @@ void ModelSwapReveal::FadeStep() {
         next = {};
         if (!shown) {
             CancelInvoke();
-            if (!Host().ModelViewerOpen()) Invoke(n::kRevealFlyMethod, 1.0f);
+            if (!ModelViewerOpen()) Invoke(n::kRevealFlyMethod, 1.0f);
             return;
         }
         shown->SetActive(true);
@@ -237,7 +244,7 @@ void ModelSwapReveal::FadeStep() {
     }
     if (alpha >= 1.0f) {
         CancelInvoke();
-        if (!Host().ModelViewerOpen()) Invoke(n::kRevealFlyMethod, 1.0f);
+        if (!ModelViewerOpen()) Invoke(n::kRevealFlyMethod, 1.0f);
     }
 }
 

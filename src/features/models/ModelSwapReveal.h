@@ -34,14 +34,13 @@ class LoadRequest;
 
 namespace features {
 
+// Whether the model viewer's window is open (the reveal then neither covers
+// the screen nor flies away). The model viewer installs it.
 class IModelSwapRevealHost {
 public:
     static constexpr const char* kServiceName = "features::IModelSwapRevealHost";
     virtual ~IModelSwapRevealHost() = default;
-    virtual bool ModelViewerOpen() { return false; }
-    // The model name of the own character (its bundle holds the item models).
-    virtual std::string OwnModelName() { return {}; }
-    virtual float UiScale() { return 1.0f; }
+    virtual bool ModelViewerOpen() = 0;
 };
 
 class ModelSwapReveal : public engine::MonoBehaviour {

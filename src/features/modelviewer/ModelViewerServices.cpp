@@ -1,11 +1,13 @@
 // What the model viewer installs: Module98's window hides the viewer's
 // models, closes the configured shared windows and turns the scene's tap
-// area off while it is open; its exchange is paid with the own wallet.
+// area off while it is open; its exchange is paid with the own wallet. The
+// item reveal learns whether the viewer is open.
 #include <optional>
 #include <string>
 
 #include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
+#include "features/models/ModelSwapReveal.h"
 #include "features/modelviewer/ModelViewer.h"
 #include "features/module98/Module98Data.h"
 #include "features/module98/Module98Names.h"
@@ -76,9 +78,17 @@ public:
     }
 };
 
+// The item reveal asks whether the viewer is open.
+class RevealHost final : public IModelSwapRevealHost {
+public:
+    bool ModelViewerOpen() override { return ModelViewerWindow::Instance() != nullptr; }
+};
+
 }  // namespace
 
 void InstallModelViewerServices() {
+    static RevealHost reveal;
+    engine::Service<IModelSwapRevealHost>::Install(&reveal);
     static Module98Neighbours module98;
     if (!engine::Service<IModule98Neighbours>::Installed()) engine::Service<IModule98Neighbours>::Install(&module98);
 }

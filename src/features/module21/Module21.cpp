@@ -1,5 +1,6 @@
 #include "features/module21/Module21.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Reflection.h"
@@ -125,6 +126,9 @@ void Module21Command::Execute(framework::INotification& notification) {
 }
 
 // ---------------------------------------------------------------- registration
+
+// The connection's "not enough currency" dialog opens the top-up window.
+static_assert(std::string_view(framework::SocketClient::kCodeDialogWindow) == names::kModule21PayWindowName);
 
 void RegisterModule21() {
     framework::AppFacade::SetCommandEntry<Module21Command>(

@@ -36,14 +36,13 @@ struct PayLevelRecord {
     int32_t reached = 0;
 };
 
-// Where the window reads the level record and the own currency. Fallback
-// (none installed): no record, currency 0.
+// Where the window reads the level record (none before Module98's first
+// reply). Module98 installs it.
 class IPayWindowSource {
 public:
     static constexpr const char* kServiceName = "features::IPayWindowSource";
     virtual ~IPayWindowSource() = default;
     virtual std::optional<PayLevelRecord> LevelRecord() const = 0;
-    virtual int64_t Currency() const = 0;
 };
 
 // The game-wide switch that guards the top-up window (set by the switch

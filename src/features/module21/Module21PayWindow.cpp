@@ -13,6 +13,7 @@
 #include "features/module21/Module21Names.h"
 #include "features/module21/Module21Window.h"
 #include "features/names/FeatureNames.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
@@ -49,7 +50,7 @@ constexpr int kOrderTextField = 23;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
-IPayWindowSource* Source() { return engine::Service<IPayWindowSource>::Find(); }
+IPayWindowSource* Source() { return engine::Service<IPayWindowSource>::Get(); }
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
                                             int h, int depth) {
@@ -265,8 +266,10 @@ void Module21PayWindow::Pay(const std::string* text) {
 }
 
 void Module21PayWindow::ShowCurrency() {
-    const IPayWindowSource* source = Source();
-    if (currencyLabel) currencyLabel->SetText(Text(kCurrencyText) + std::to_string(source ? source->Currency() : 0));
+    // The first of the own character's two balances.
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const int64_t currency = own && own->Wallet ? own->Wallet->First : 0;
+    if (currencyLabel) currencyLabel->SetText(Text(kCurrencyText) + std::to_string(currency));
 }
 
 void Module21PayWindow::ShowLevel() {

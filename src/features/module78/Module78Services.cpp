@@ -1,8 +1,9 @@
 // What the character module installs: its hooks into the scene and the
-// feature jump dispatcher. The client has no mode selector, so the mode
+// feature jump dispatcher, and the equipment set state the stat tip reads. The client has no mode selector, so the mode
 // reply is ignored.
 #include "engine/core/Service.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/StatTipPopup.h"
 #include "features/module78/Module78.h"
 #include "features/module78/Module78Data.h"
 #include "scene/entity/LocalPlayer.h"
@@ -25,10 +26,18 @@ public:
     }
 };
 
+// The stat tip's short form while the equipment set bonus holds.
+class EquipSetMode final : public IStatTipHost {
+public:
+    int32_t EquipStoreMode() const override { return Module78Helper::SetState.setActive; }
+};
+
 }  // namespace
 
 void InstallModule78Services() {
     static CharacterHooks character;
+    static EquipSetMode setMode;
+    engine::Service<IStatTipHost>::Install(&setMode);
     if (!engine::Service<IModule78Hooks>::Installed()) engine::Service<IModule78Hooks>::Install(&character);
 }
 

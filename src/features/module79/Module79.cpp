@@ -184,7 +184,6 @@ void Module79Window::Close() {
     if (extraPage) extraPage->Close();
     extraPage = {};
     AppFacade::Instance().RemoveMediator(Module79Mediator::NAME);
-    if (auto* displays = engine::Service<IPlayerViewDisplays>::Find()) displays->SetRootZ(kRootZ);
 }
 
 // ---------------------------------------------------------------- registration

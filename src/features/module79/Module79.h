@@ -64,7 +64,6 @@ public:
     static constexpr int32_t kWidth = 974, kHeight = 535;
     static constexpr float kParentX = 41, kParentY = 5;
     static constexpr float kHideDelay = 0.2f;
-    static constexpr int32_t kRootZ = 490;
 
     engine::Handle<ui::TabBar> container;
     engine::Handle<PlayerInfoPage> infoPage;

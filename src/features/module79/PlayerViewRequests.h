@@ -46,12 +46,5 @@ public:
     virtual ~IModule43PlayerViewDisplay() = default;
     virtual void SetOverlaysShown(bool shown) = 0;
 };
-// The windows' shared root object, moved back when the window closes.
-class IPlayerViewDisplays {
-public:
-    static constexpr const char* kServiceName = "features::IPlayerViewDisplays";
-    virtual ~IPlayerViewDisplays() = default;
-    virtual void SetRootZ(int32_t z) = 0;
-};
 
 }  // namespace features

@@ -1191,6 +1191,11 @@ void Module82Panel::FillSlots(const std::vector<int32_t>& ids) {
     for (int32_t i = 1; i < kSlots; ++i) skillIds[i] = i < int32_t(ids.size()) ? ids[i] : 0;
 }
 
+void Module82Panel::SetSlotsEnabled(bool enabled) {
+    for (const auto& slot : slots)
+        if (slot) slot->gameObject()->SetActive(enabled);
+}
+
 int32_t Module82Panel::FindSlot(int32_t skillId) const {
     for (int32_t i = 0; i < kSlots; ++i)
         if (skillIds[i] == skillId) return i;

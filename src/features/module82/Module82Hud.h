@@ -331,6 +331,9 @@ public:
     // Slots 1-4 from entries 1-4 of the list; a shorter list leaves the
     // missing slots empty (0).
     void FillSlots(const std::vector<int32_t>& skillIds);
+    // Every slot's object on or off (the own character's effect 5006 holds
+    // the slots off).
+    void SetSlotsEnabled(bool enabled);
     // The slot's own cooldown (the seconds the skill table gives at the
     // skill's id + kCooldownSuffix) and the shared cooldown of the others.
     void OnSkillUsed(int32_t skillId);

@@ -39,6 +39,7 @@
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/FrameRateMonitor.h"
 #include "features/settings/GameSettings.h"
+#include "features/world/EffectToggleFlags.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "scene/entry/MapEntryHooks.h"
@@ -217,6 +218,16 @@ struct HubMapPanels final : IHubMapPanels {
 };
 
 // An arrival after a teleport makes the skill panel's slots ready.
+// The own character's effect slots on the current panel.
+struct PanelEffectSlots final : IEffectSlotViews {
+    void FillSlots(const std::vector<int32_t>& slots) override {
+        if (Module82Panel::current) Module82Panel::current->FillSlots(slots);
+    }
+    void SetSlotsEnabled(bool enabled) override {
+        if (Module82Panel::current) Module82Panel::current->SetSlotsEnabled(enabled);
+    }
+};
+
 struct ArrivalSkillSlots final : IArrivalSkillSlots {
     void MakeSlotsReady() override {
         if (Module82Panel* panel = Module82Panel::current) panel->SetReadyAll(true);
@@ -299,6 +310,8 @@ void InstallModule82Services() {
     static MapPanelHooks mapPanelHooks;
     if (!engine::Service<IModule82MapPanelHooks>::Installed())
         engine::Service<IModule82MapPanelHooks>::Install(&mapPanelHooks);
+    static PanelEffectSlots effectSlots;
+    engine::Service<IEffectSlotViews>::Install(&effectSlots);
     static HubMapPanels hubMapPanels;
     if (!engine::Service<IHubMapPanels>::Installed()) engine::Service<IHubMapPanels>::Install(&hubMapPanels);
     static ArrivalSkillSlots skillSlots;

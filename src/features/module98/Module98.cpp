@@ -192,6 +192,25 @@ void Module98Command::Execute(framework::INotification& notification) {
     }
 }
 
+namespace {
+
+// The top-up window's level panel reads the record of the last reply.
+class PayLevelSource final : public IPayWindowSource {
+public:
+    std::optional<PayLevelRecord> LevelRecord() const override {
+        const auto& record = Module98State::current;
+        if (!record) return std::nullopt;
+        return PayLevelRecord{record->level, record->required, record->current};
+    }
+};
+
+}  // namespace
+
+void InstallModule98Services() {
+    static PayLevelSource levels;
+    engine::Service<IPayWindowSource>::Install(&levels);
+}
+
 void RegisterModule98() {
     using N = Module98Note;
     framework::AppFacade::SetCommandEntry<Module98Command>(

@@ -80,6 +80,8 @@ public:
 
 // Its command and proxy slots, the window's name and class.
 void RegisterModule98();
+// The level record the top-up window shows.
+void InstallModule98Services();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule98Scenes();
 

@@ -58,6 +58,8 @@ inline constexpr const char* kStatTextPrefix = "stat.";
 inline constexpr const char* kItemPartKey = "part";
 // Module62's configuration table and the path pieces of its level bonuses.
 inline constexpr const char* kModule62Table = "module62";
+// Its pieces of currency per premium unit (ItemCatalog.CheckAmount).
+inline constexpr const char* kModule62CostUnit = "unit";
 inline constexpr const char* kModule62ItemCount = "bonus";
 inline constexpr const char* kModule62BonusList = "rows";
 inline constexpr const char* kModule62BonusItem = "rows.";

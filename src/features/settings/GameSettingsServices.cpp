@@ -9,6 +9,7 @@
 #include "features/settings/GameSettings.h"
 #include "features/settings/SceneDisplayTargets.h"
 #include "framework/mvc/Services.h"
+#include "scene/SceneServices.h"
 #include "scene/player/PlayerHost.h"
 #include "ui/widgets/SettingCycleButton.h"
 
@@ -39,6 +40,26 @@ public:
     bool HideOption(int32_t option) const override { return GameSettings::Instance().Data().Option(option); }
 };
 
+// The scene's display options, read from the current settings at each ask:
+// the gathered actors' (4) and the drops' (5) options hide their labels with
+// their extras; the own character's one hide option (11) hides its cast
+// effects and its name too; the others' names follow their title option (2);
+// option 1 is the entity code's (the others' cast effects) and option 12
+// the map set-up's (the whole-map picture).
+class SceneDisplayOptions final : public scene::ISceneDisplaySettings {
+public:
+    bool ActorLabelsHidden() const override { return Data().Option4; }
+    bool DropLabelsHidden() const override { return Data().Option5; }
+    bool HideOwnEffects() const override { return Data().Option11; }
+    bool HideOthersEffects() const override { return Data().Option1; }
+    bool HideOtherNames() const override { return Data().Option2; }
+    bool HideOwnName() const override { return Data().Option11; }
+    bool WholeMapPicture() const override { return Data().Option12; }
+
+private:
+    static const GameSettingsData& Data() { return GameSettings::Instance().Data(); }
+};
+
 // The debug window's filter buttons set the display filter's mode.
 struct FilterMode final : IEntityFilterMode {
     void SetFilterMode(int32_t mode) override { EntityDisplayFilter::Instance().Mode = mode; }
@@ -56,6 +77,8 @@ void InstallGameSettingsServices() {
     engine::Service<framework::IGameSettings>::Install(&sound);
     engine::Service<ui::IGameSettingsLevel>::Install(&level);
     engine::Service<scene::IPlayerHost>::Install(&player);
+    static SceneDisplayOptions display;
+    engine::Service<scene::ISceneDisplaySettings>::Install(&display);
     engine::Service<IDisplayScene>::Install(&SceneDisplayTargets());
     static FilterMode filterMode;
     if (!engine::Service<IEntityFilterMode>::Installed()) engine::Service<IEntityFilterMode>::Install(&filterMode);

@@ -16,15 +16,8 @@ void EffectToggleFlags::SetSlots(const std::vector<int32_t>& slots) {
 }
 
 void EffectToggleFlags::UpdateSlots(const std::vector<int32_t>& slots) {
-    auto* views = engine::Service<IEffectSlotViews>::Find();
-    for (std::size_t i = 1; i <= 4 && i < slots.size(); ++i) {
-        const bool differs = i >= Slots.size() || Slots[i] != slots[i];
-        if (!differs) continue;
-        if (views) views->ShowSlotChange(static_cast<int32_t>(i), slots[i]);
-        break;
-    }
     SetSlots(slots);
-    if (views) views->FillSlots(Slots);
+    if (auto* views = engine::Service<IEffectSlotViews>::Get()) views->FillSlots(Slots);
 }
 
 void EffectToggleFlags::ResetForTests() {

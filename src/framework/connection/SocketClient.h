@@ -111,8 +111,9 @@ public:
     // Result codes that open the confirm dialog instead of a notice.
     static constexpr int32_t kDialogCodeA = -1308;
     static constexpr int32_t kDialogCodeB = -1304;
-    // The window that the dialog's confirmation opens.
-    static constexpr const char* kCodeDialogWindow = "ChargeWindow";
+    // The window that the dialog's confirmation opens: the top-up window
+    // (its registry name, which Module21 provides).
+    static constexpr const char* kCodeDialogWindow = "Module21PayWindow";
     // Message ids whose payload the packet log never sees.
     static bool IsWithheldFromLog(int32_t messageId);
 

@@ -18,6 +18,8 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/AnchoredWidget.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/interact/UIPressEffects.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -347,13 +349,19 @@ void GameGlobals::OnCoveringWindowClosed(const std::string& name) {
     if (IsOverlayWindow(name)) return;
     RemoveCoveringWindow(name);
     if (!OpenNameListTwo.empty()) return;
-    if (auto* host = engine::Service<IOverlayHost>::Find(); host && host->Busy()) return;
     Send(names::kHudExpanded, engine::Value(int32_t(1)));
 }
 
 void GameGlobals::AddExclusiveWindow(const std::string& name) { AddUnlessPresent(OpenNameListOne, name); }
 void GameGlobals::RemoveExclusiveWindow(const std::string& name) { RemoveIfPresent(OpenNameListOne, name); }
 bool GameGlobals::AnyExclusiveWindowOpen() { return !OpenNameListOne.empty(); }
+
+bool GameGlobals::SceneOverlayHostOpen() {
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    if (!registry.Contains(names::kSceneOverlayHostName)) return false;
+    const RegisteredView* host = registry.Get(names::kSceneOverlayHostName, false);
+    return host && host->IsOpen();
+}
 
 void GameGlobals::OnExclusiveWindowOpened(const std::string& name) {
     if (!InSecondSet(name)) return;
@@ -367,8 +375,7 @@ void GameGlobals::OnExclusiveWindowClosed(const std::string& name) {
     RemoveExclusiveWindow(name);
     LastClosedExclusiveWindow = name;
     if (AnyExclusiveWindowOpen()) return;
-    auto* host = engine::Service<IOverlayHost>::Find();
-    if (host == nullptr || !host->Exists()) return;
+    if (!SceneOverlayHostOpen()) return;
     Send(names::kSceneRestore, engine::Value(int32_t(10)));
     Send(names::kSceneFocus, engine::Value(false));
 }

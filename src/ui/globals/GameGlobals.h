@@ -140,11 +140,14 @@ public:
     // (kept, and HudExpanded with 2 is sent).
     static void OnCoveringWindowOpened(const std::string& name);
     // A window closed: unless it is an overlay it is dropped; when none is
-    // left and the overlay host is not busy, HudExpanded with 1 is sent.
+    // left, HudExpanded with 1 is sent.
     static void OnCoveringWindowClosed(const std::string& name);
     static void AddExclusiveWindow(const std::string& name);
     static void RemoveExclusiveWindow(const std::string& name);
     static bool AnyExclusiveWindowOpen();
+    // The main screen's overlay host: whether its window is open (the
+    // registry's view of that name).
+    static bool SceneOverlayHostOpen();
     // A window of FeatureWindows opened: it becomes the current one.
     static void OnExclusiveWindowOpened(const std::string& name);
     // A window of FeatureWindows closed: dropped and remembered; when none

@@ -14,6 +14,8 @@ namespace ui::globals_names {
 // name + kFeatureTipSuffix is shown while the feature is closed. A feature
 // whose text is empty is open from every main-scene start on.
 inline constexpr const char* kTipTableName = "featuretip";
+// The main screen's overlay host window (its registry name).
+inline constexpr const char* kSceneOverlayHostName = "SceneOverlayHost";
 inline constexpr const char* kFeatureTipSuffix = ".tip";
 // The feature-badge table: under kFeatureBadgeListPath one entry per
 // feature id (decimal key); the window it opens at id + kBadgeWindowKeySuffix.
