@@ -27,24 +27,22 @@ const std::map<std::string, std::string>& NotOnThisMachine() {
 const std::set<std::string>& AwaitedFromTheFeatureModules() {
     static const std::set<std::string> list = {
         // The modules' own interfaces.
-        "features::ICooldownCells", "features::IEffectSlotViews", "features::IGuideHost", "features::IHubShortcutHooks",
-        "features::IHubStatsHost", "features::IHubTargetWalk", "features::IInstanceEntryHost",
-        "features::IItemCatalogHooks", "features::IItemDetailTargets", "features::IItemFeatureLinks",
-        "features::IItemGridHost", "features::IItemWindowHooks", "features::ILinkTargets",
-        "features::IModelSwapRevealHost", "features::IModule01Hooks", "features::IModule03AdoptedPanels",
-        "features::IModule05Jumps", "features::IModule103Views", "features::IModule19Scene", "features::IModule22Scene",
-        "features::IModule23Hooks", "features::IModule24ChatShare", "features::IModule29Tips",
-        "features::IModule32Hooks", "features::IModule40SecondLinks", "features::IModule44PlayerSteps",
-        "features::IModule46Panel", "features::IModule52NameHost", "features::IModule53LinkedActors",
-        "features::IModule53Links", "features::IModule69EntryPopup", "features::IModule69RankWalker",
-        "features::IModule69Travel", "features::IModule82BattleScene", "features::IPayWindowSource",
-        "features::IPlayerEffectScene", "features::IRoutePlannerState", "features::IStatTipHost",
+        "features::IEffectSlotViews", "features::IGuideHost", "features::IItemCatalogHooks",
+        "features::IItemDetailTargets", "features::IItemFeatureLinks", "features::IItemGridHost",
+        "features::IItemWindowHooks", "features::ILinkTargets", "features::IModelSwapRevealHost",
+        "features::IModule01Hooks", "features::IModule03AdoptedPanels", "features::IModule05Jumps",
+        "features::IModule103Views", "features::IModule19Scene", "features::IModule22Scene", "features::IModule23Hooks",
+        "features::IModule24ChatShare", "features::IModule29Tips", "features::IModule32Hooks",
+        "features::IModule40SecondLinks", "features::IModule44PlayerSteps", "features::IModule46Panel",
+        "features::IModule52NameHost", "features::IModule53LinkedActors", "features::IModule53Links",
+        "features::IModule69EntryPopup", "features::IModule69RankWalker", "features::IModule69Travel",
+        "features::IModule82BattleScene", "features::IPayWindowSource", "features::IPlayerEffectScene",
+        "features::IStatTipHost",
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.
         "features::IFeatureJumpTargets",  // the jump targets not split off (Module47's, Module10's and 82's are)
         "features::IHubNeighbours",       // the request hub's neighbours not split off
-        "features::IInstanceTickPanel",   // the instance bar's tick panel
         "features::IPlayerViewDisplays",  // the player views' depth (SetRootZ)
         "framework::ISessionReset",       // the scene's and the guide's steps of a session reset
         "ui::IPlayerActions",             // the preset name, the shared target and the two switches

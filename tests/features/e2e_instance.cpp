@@ -205,7 +205,6 @@ TEST_P(InstanceWindows, AnEntryCellBuysAttemptsAndTheAcknowledgementRaisesIt) {
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
     Pump(3);
-    EXPECT_EQ(engine::Service<IInstanceEntryHost>::Find(), window) << "the cells' host while open";
     framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
     PumpLoads(5);
     std::vector<InstanceEntryCell*> cells = window->Cells();
@@ -228,7 +227,6 @@ TEST_P(InstanceWindows, AnEntryCellBuysAttemptsAndTheAcknowledgementRaisesIt) {
     EXPECT_EQ(cell->GetActionValue(), 2);
     window->Close();
     Pump(2);
-    EXPECT_EQ(engine::Service<IInstanceEntryHost>::Find(), nullptr);
 }
 
 TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
