@@ -42,16 +42,11 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         // module's part went to its own interface: the parts no module
         // provides yet.
         "features::IFeatureJumpTargets",  // the jump targets not split off (Module47's, Module10's and 82's are)
-        "features::IHubNeighbours",       // the request hub's neighbours not split off
         "features::IPlayerViewDisplays",  // the player views' depth (SetRootZ)
-        "framework::ISessionReset",       // the scene's and the guide's steps of a session reset
         "ui::IPlayerActions",             // the preset name, the shared target and the two switches
         // Interfaces of the areas below whose provider is a feature module.
-        "boot::IMainUiUpdateMark",          // the main screen's update mark (Module82's main screen)
-        "framework::IGameEventTargets",     // the native events' feature views and Module82
         "scene::IAltActorHost",             // Module96's current records
         "scene::ICountdownEntities",        // Module65's countdown list
-        "scene::IDevShortcutHost",          // the entry panels, the guide and Module82's view
         "scene::IDeveloperCommandTargets",  // Module94, the device overlay and the developer component
         "scene::IMainScreenPanel",          // the main screen's panel (Module82Panel)
         "scene::ISceneDisplaySettings",     // the game settings' display options

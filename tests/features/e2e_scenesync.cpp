@@ -374,8 +374,8 @@ TEST_F(SceneSyncOnTheServer, TheOwnCharactersRepliesReachItsState) {
     // The own skill caster's cast refused: the proxy remembers the skill the
     // caster had pending, which the caster forgets; the success that follows,
     // outside combo step 3, keeps it.
-    scene::SkillCaster* caster = scene::SkillCaster::Current();
-    ASSERT_NE(caster, nullptr);
+    auto ownCaster = std::make_unique<scene::SkillCaster>();
+    scene::SkillCaster* caster = ownCaster.get();
     caster->LoadSkill(100000001);
     caster->SendCast(1);
     EXPECT_EQ(server.NextFrame().first, 54u);
