@@ -85,6 +85,7 @@ protected:
         SetOwnLevel(60);
         ItemCatalog::Instance().SetCount(30);
         RegisterInstance();
+        InstallInstanceServices();  // as the client does after the registration
     }
     void RegisterProxies() override {}
     void Unregister() override {
