@@ -622,7 +622,6 @@ void UpdateFlow::FinishRun() {
     // The download thread saved the list, wrote the update stamp and, when
     // nothing was skipped, the completion marker.
     phase_ = Phase::Finished;
-    RefreshMainUi();
     if (skipped > 0) {
         // Incomplete: no marker; the skipped files are queued again at the next start.
         failure_ = std::to_string(skipped) + " files could not be downloaded";
@@ -646,7 +645,6 @@ void UpdateFlow::FinishWithoutDownloads() {
     phase_ = Phase::Finished;
     complete_ = true;
     EnsureUpdateStamp();
-    RefreshMainUi();
     SetLoaderLimit(kLoaderLimitAfter);
     Log("finished without downloads (100%)");
 }
@@ -656,10 +654,6 @@ void UpdateFlow::FinishWithoutDownloads() {
 void UpdateFlow::WriteCompletionMarker() {
     std::string why;
     if (!WriteKeptFile(PathInRoot(names::kMarker), "1", &why)) Log("the completion marker was not written: " + why);
-}
-
-void UpdateFlow::RefreshMainUi() {
-    if (auto* mark = engine::Service<IMainUiUpdateMark>::Find()) mark->RefreshUpdateMark();
 }
 
 void UpdateFlow::EnsureUpdateStamp() const {

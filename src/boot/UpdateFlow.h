@@ -66,16 +66,9 @@ struct UpdateConfig {
     double maxRetryDelay = 5.0;
 };
 
-// What the end of the downloads refreshes above the start-up: the main
-// screen's update mark (Module82Ui.RefreshUpdateMark, installed by the main
-// screen) and the own character's model (LocalPlayer.RefreshAfterUpdate,
-// installed by the scene). Without them there is nothing to refresh.
-class IMainUiUpdateMark {
-public:
-    static constexpr const char* kServiceName = "boot::IMainUiUpdateMark";
-    virtual ~IMainUiUpdateMark() = default;
-    virtual void RefreshUpdateMark() = 0;
-};
+// What the end of the downloads refreshes above the start-up: the own
+// character's model (LocalPlayer.RefreshAfterUpdate, installed by the scene).
+// Without it there is nothing to refresh.
 class ILocalPlayerRefresh {
 public:
     static constexpr const char* kServiceName = "boot::ILocalPlayerRefresh";
@@ -186,7 +179,6 @@ private:
     void FinishRun();
     void FinishWithoutDownloads();
     void WriteCompletionMarker();
-    void RefreshMainUi();
     void EnsureUpdateStamp() const;
     double RetryDelay(int failures) const;
     void Fail(const std::string& why);

@@ -10,10 +10,6 @@
 
 namespace features {
 
-// False while modules of the start-up table are still to be written: the
-// check that every slot of the table is filled waits for it.
-inline constexpr bool kAllModulesPresent = false;
-
 void RegisterModules();
 
 }  // namespace features

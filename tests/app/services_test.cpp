@@ -27,22 +27,15 @@ const std::map<std::string, std::string>& NotOnThisMachine() {
 const std::set<std::string>& AwaitedFromTheFeatureModules() {
     static const std::set<std::string> list = {
         // The modules' own interfaces.
-        "features::ICooldownCells", "features::IGuideHost", "features::IHubShortcutHooks", "features::IHubStatsHost",
-        "features::IHubTargetWalk", "features::IInstanceEntryHost", "features::IItemDetailTargets",
-        "features::IItemGridHost", "features::IModule01Hooks", "features::IModule103Views", "features::IModule19Scene",
-        "features::IModule22Scene", "features::IPlayerEffectScene", "features::IRoutePlannerState",
+        "features::IGuideHost", "features::IItemDetailTargets", "features::IItemGridHost", "features::IModule01Hooks",
+        "features::IModule103Views", "features::IModule19Scene", "features::IModule22Scene",
+        "features::IPlayerEffectScene",
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.
         "features::IFeatureJumpTargets",  // the jump targets not split off (Module47's, Module10's and 82's are)
-        "features::IHubNeighbours",       // the request hub's neighbours not split off
-        "features::IInstanceTickPanel",   // the instance bar's tick panel
-        "framework::ISessionReset",       // the scene's and the guide's steps of a session reset
         "ui::IPlayerActions",             // the preset name, the shared target and the two switches
         // Interfaces of the areas below whose provider is a feature module.
-        "boot::IMainUiUpdateMark",          // the main screen's update mark (Module82's main screen)
-        "framework::IGameEventTargets",     // the native events' feature views and Module82
-        "scene::IDevShortcutHost",          // the entry panels, the guide and Module82's view
         "scene::IDeveloperCommandTargets",  // Module94, the device overlay and the developer component
         "scene::IMainScreenPanel",          // the main screen's panel (Module82Panel)
         "ui::IAutoPlayFeatures",            // the action book, Module69's walk, Module44's flags, the instance view

@@ -288,23 +288,10 @@ TEST_F(SdkTest, AnOrderReplyPaysItsOrderAndAnythingElseIsANotice) {
     EXPECT_NE(notices.shown[0].find("-5"), std::string::npos);
 }
 
-class EventTargets final : public framework::IGameEventTargets {
-public:
-    bool RunFeatureViewOperation() override { return ++viewRuns > 0; }
-    bool SecondFeatureObjectExists() override { return false; }
-    bool Module82Shown() const override { return shown; }
-    bool SecondHolderFlag() const override { return flag; }
-    int viewRuns = 0;
-    bool shown = false, flag = false;
-};
-
 class Heard final : public framework::Mediator {
 public:
     Heard() : framework::Mediator("SdkEventsHeard") {}
-    std::vector<std::string> ListNotificationInterests() override {
-        return {SDKInterface::kGameEventNotification6, SDKInterface::kGameEventNotification5,
-                SDKInterface::kGameEventNotification5b, SDKInterface::kGameEventToggle};
-    }
+    std::vector<std::string> ListNotificationInterests() override { return {SDKInterface::kGameEventNotification6}; }
     void HandleNotification(framework::INotification& n) override {
         std::string body = n.Body().Is<bool>()      ? (n.Body().As<bool>() ? " true" : " false")
                            : n.Body().Is<int32_t>() ? " " + std::to_string(n.Body().As<int32_t>())
@@ -314,26 +301,13 @@ public:
     std::vector<std::string> heard;
 };
 
-TEST_F(SdkTest, GameEventsBecomeNotificationsWhileTheirWindowIsShown) {
+TEST_F(SdkTest, OnlyGameEventSixBecomesANotification) {
     framework::AppFacade::Reset();
-    EventTargets targets;
-    engine::ScopedService<framework::IGameEventTargets> slot{&targets};
     auto heard = std::make_shared<Heard>();
     framework::AppFacade::Instance().RegisterMediator(heard);
-    SDKInterface::OnGameEvent("0");
-    EXPECT_EQ(targets.viewRuns, 1);
-    SDKInterface::OnGameEvent("6");
-    SDKInterface::OnGameEvent("5");  // the window is not shown: nothing
-    targets.shown = true;
-    SDKInterface::OnGameEvent("5");
-    targets.flag = true;
-    SDKInterface::OnGameEvent("5");
-    SDKInterface::OnGameEvent("9");
+    for (const char* code : {"0", "5", "6", "8", "9", "6"}) SDKInterface::OnGameEvent(code);
     EXPECT_EQ(heard->heard,
-              (std::vector<std::string>{
-                  SDKInterface::kGameEventNotification6, std::string(SDKInterface::kGameEventNotification5b) + " 10",
-                  std::string(SDKInterface::kGameEventToggle) + " false", SDKInterface::kGameEventNotification5,
-                  std::string(SDKInterface::kGameEventToggle) + " true"}));
+              (std::vector<std::string>{SDKInterface::kGameEventNotification6, SDKInterface::kGameEventNotification6}));
     EXPECT_THROW(SDKInterface::OnGameEvent("x"), std::invalid_argument);
     framework::AppFacade::Reset();
 }

@@ -43,9 +43,8 @@ struct RecordedBoxes final : framework::IMessageBox {
     }
 };
 
-struct Refreshes final : IMainUiUpdateMark, ILocalPlayerRefresh {
-    int marks = 0, players = 0;
-    void RefreshUpdateMark() override { ++marks; }
+struct Refreshes final : ILocalPlayerRefresh {
+    int players = 0;
     void RefreshAfterUpdate() override { ++players; }
 };
 
@@ -140,7 +139,6 @@ protected:
     RecordedBoxes boxes_;
     engine::ScopedService<framework::IMessageBox> boxSlot_{&boxes_};
     Refreshes refreshes_;
-    engine::ScopedService<IMainUiUpdateMark> markSlot_{&refreshes_};
     engine::ScopedService<ILocalPlayerRefresh> playerSlot_{&refreshes_};
     std::unique_ptr<devserver::ResourcesServer> server_;
     fs::path base_, local_;
@@ -177,7 +175,6 @@ TEST_F(Update, FirstStartInstallsEverythingInTheBackgroundAndTheSecondRequestsNo
     EXPECT_EQ(flow.ListSaves(), int32_t(remote.entries.size()) / UpdateFlow::kSaveEvery + 1);
     EXPECT_EQ(Recorded().size(), remote.entries.size());
     EXPECT_EQ(framework::ResourceLoader::Instance().MaxDownloads(), UpdateFlow::kLoaderLimitDownloading);
-    EXPECT_EQ(refreshes_.marks, 1);
     EXPECT_EQ(refreshes_.players, 1);
 
     const size_t before = server_->RequestLog().size();
@@ -190,7 +187,6 @@ TEST_F(Update, FirstStartInstallsEverythingInTheBackgroundAndTheSecondRequestsNo
     EXPECT_EQ(Count(second, names::kRemoteList), 0u);
     EXPECT_EQ(second.size(), 1u);  // the version file only
     EXPECT_EQ(framework::ResourceLoader::Instance().MaxDownloads(), UpdateFlow::kLoaderLimitAfter);
-    EXPECT_EQ(refreshes_.marks, 2);
     EXPECT_EQ(refreshes_.players, 1);  // nothing was downloaded
 }
 

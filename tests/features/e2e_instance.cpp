@@ -85,6 +85,7 @@ protected:
         SetOwnLevel(60);
         ItemCatalog::Instance().SetCount(30);
         RegisterInstance();
+        InstallInstanceServices();  // as the client does after the registration
     }
     void RegisterProxies() override {}
     void Unregister() override {
@@ -205,7 +206,6 @@ TEST_P(InstanceWindows, AnEntryCellBuysAttemptsAndTheAcknowledgementRaisesIt) {
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
     Pump(3);
-    EXPECT_EQ(engine::Service<IInstanceEntryHost>::Find(), window) << "the cells' host while open";
     framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
     PumpLoads(5);
     std::vector<InstanceEntryCell*> cells = window->Cells();
@@ -228,7 +228,6 @@ TEST_P(InstanceWindows, AnEntryCellBuysAttemptsAndTheAcknowledgementRaisesIt) {
     EXPECT_EQ(cell->GetActionValue(), 2);
     window->Close();
     Pump(2);
-    EXPECT_EQ(engine::Service<IInstanceEntryHost>::Find(), nullptr);
 }
 
 TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {

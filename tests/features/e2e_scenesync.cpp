@@ -49,6 +49,7 @@
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1023.h"
 #include "net/messages/Msg1045.h"
+#include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRecords.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/map/MapBounds.h"
@@ -354,23 +355,9 @@ TEST_F(SceneSyncOnTheServer, GroupTitleAndPartyReachTheHostilityRule) {
     EXPECT_TRUE(own->TeamMembers.empty());
 }
 
-// The route planner's state as the action reply sees it.
-struct Planner : features::IRoutePlannerState {
-    int32_t pending = 0;
-    int32_t stage = 0;
-    bool waitEnded = false;
-    int32_t PendingId() const override { return pending; }
-    void ClearPendingId() override { pending = 0; }
-    int32_t Stage() const override { return stage; }
-    void SetStage(int32_t value) override { stage = value; }
-    void EndActionWait() override { waitEnded = true; }
-};
-
 TEST_F(SceneSyncOnTheServer, TheOwnCharactersRepliesReachItsState) {
     framework::TextTable::Load("100224=传送成功\n100225=已前往\n");
     support::NoticeLog notices;
-    Planner planner;
-    engine::ScopedService<features::IRoutePlannerState> installed{&planner};
     auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
     own->Field6 = 2;
     scene::LocalPlayer& player = scene::LocalPlayer::Spawn(own);
@@ -384,10 +371,19 @@ TEST_F(SceneSyncOnTheServer, TheOwnCharactersRepliesReachItsState) {
         "on message 407\n  dump\n  send 407 0\n");
     Connect(server);
 
-    // A refusal in stage 3 remembers the pending id and steps back to 2;
-    // the success that follows, in stage 2, keeps it.
-    planner.pending = 42;
-    planner.stage = 3;
+    // The own skill caster's cast refused: the proxy remembers the skill the
+    // caster had pending, which the caster forgets; the success that follows,
+    // outside combo step 3, keeps it.
+    auto ownCaster = std::make_unique<scene::SkillCaster>();
+    scene::SkillCaster* caster = ownCaster.get();
+    caster->LoadSkill(100000001);
+    caster->SendCast(1);
+    EXPECT_EQ(server.NextFrame().first, 54u);
+    ASSERT_TRUE(RunUntil([&] { return caster->LastSkillId() == 0; })) << "no refusal arrived";
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(features::Module102Proxy::RefusedNavigatorId, 100000001);
+
+    // The proxy's own action request.
     scene::SkillRequest order;
     order.skillId = 100000001;
     order.point = engine::Vector2(12.7f, -3.2f);
@@ -395,11 +391,6 @@ TEST_F(SceneSyncOnTheServer, TheOwnCharactersRepliesReachItsState) {
     auto [id, payload] = server.NextFrame();
     EXPECT_EQ(id, 54u);
     EXPECT_EQ(payload, "0881c2d72f100c18fdffffffffffffffff014500000000");
-    ASSERT_TRUE(RunUntil([&] { return planner.waitEnded; }));
-    for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(features::Module102Proxy::RefusedNavigatorId, 42);
-    EXPECT_EQ(planner.stage, 2);
-    EXPECT_EQ(planner.pending, 0);
 
     // The hold stops the own character and plays its animation; the hold's end frees it.
     player.moving = true;

@@ -16,11 +16,13 @@
 #include "features/guide/StoryIntroView.h"
 #include "features/module94/Module94Data.h"
 #include "features/names/FeatureNames.h"
+#include "features/windows/TouchMask.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/services/ActionProgressBar.h"
+#include "scene/state/SceneState.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
@@ -587,3 +589,42 @@ TEST_F(StoryRun, TheSlideHintEndsAfterItsCallsAndACancelEndsItOnce) {
 }
 
 }  // namespace
+
+// The session reset's steps as the guide installs them: the touch mask
+// closes, every scene entity (the own character with them) is destroyed and
+// the registry emptied, and the scene state, the guide flags and the running
+// story are gone.
+TEST_F(StoryRun, TheSessionResetsStepsEmptyTheSceneAndTheGuide) {
+    InstallGuideServices();
+    auto* reset = engine::Service<framework::ISessionReset>::Get();
+    ASSERT_NE(reset, nullptr);
+    auto actor = std::make_shared<scene::ActorEntity>();
+    auto data = std::make_shared<scene::ActorData>();
+    data->EntityId = 31;
+    actor->SetEntityData(data);
+    actor->rootObject = engine::GameObject::Create("Actor31");
+    ui::EntityRegistry::Add(actor);
+    ASSERT_EQ(ui::EntityRegistry::Get(7).get(), player_);
+    TouchMask::IsClosed = false;
+    TouchMask::IsShowing = true;
+    scene::SceneState::SpecialMapId = 30301;
+    GuideFlags::Instance().GuideReady = false;
+    StoryRunner::Instance();
+
+    reset->CloseTouchMask();
+    EXPECT_TRUE(TouchMask::IsClosed);
+    EXPECT_FALSE(TouchMask::IsShowing);
+    reset->ClearEntityRegistry();
+    EXPECT_TRUE(ui::EntityRegistry::All().empty());
+    EXPECT_FALSE(actor->rootObject) << "destroyed, not only forgotten";
+    EXPECT_EQ(scene::LocalPlayer::Instance(), nullptr);
+    reset->ResetSceneState();
+    EXPECT_EQ(scene::SceneState::SpecialMapId, 0);
+    reset->ResetGuide();
+    EXPECT_FALSE(GuideFlags::Exists());
+    EXPECT_FALSE(StoryRunner::Exists());
+    reset->ResetGuideSession();
+    reset->DestroyLocalPlayer();  // none left: nothing to do
+    EXPECT_EQ(scene::LocalPlayer::Instance(), nullptr);
+    player_ = nullptr;
+}

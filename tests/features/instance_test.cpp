@@ -9,6 +9,7 @@
 #include "engine/core/Testing.h"
 #include "engine/render/Texture.h"
 #include "features/instance/InstanceData.h"
+#include "features/instance/InstanceEntryCell.h"
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
@@ -205,6 +206,39 @@ TEST_F(InstanceRecords, RecordsFindTheirBaseNodeAndListsFollowTheRules) {
     EXPECT_EQ(framework::ConfigTables::Instance().Get(n::kInstanceConfigTable)->Find("20100")->Find("remain")->AsInt(),
               1)
         << "the loaded configuration stays as it was";
+}
+
+// The entry cells' host as the client installs it: a cell's chosen row
+// becomes the selected entry and the entry whose attempts are bought, and its
+// attempt values go back into the table; the window's depth and purchase
+// count reach the cells, and a purchase forgets the pending map.
+TEST_F(InstanceRecords, TheInstalledEntryHostKeepsTheCellsChoiceInTheTable) {
+    InstallInstanceServices();
+    IInstanceEntryHost* host = engine::Service<IInstanceEntryHost>::Find();
+    ASSERT_NE(host, nullptr);
+    InstanceTable::Merge(*MakeInstanceRecords({{20300, 0, 0, 0, 1, 9}}));
+    host->SetSelectedRow(
+        std::make_shared<JsonValue>(framework::Json::Deserialize(R"({"id":"20300","raised":2,"remaining":0})")));
+    EXPECT_EQ(InstanceWindow::selectedEntry, "20300");
+    EXPECT_EQ(InstanceWindow::purchaseEntry, "20300");
+    const JsonValue* node = InstanceTable::Node("20300");
+    EXPECT_EQ(ui::ConfigPath::GetInt(node, n::kInstanceKeyRemaining), 2);
+    EXPECT_EQ(ui::ConfigPath::GetInt(node, n::kInstanceKeyPurchasable), 0);
+    // A row without an entry id changes nothing.
+    host->SetSelectedRow(std::make_shared<JsonValue>(framework::Json::Deserialize(R"({"raised":5})")));
+    EXPECT_EQ(InstanceWindow::selectedEntry, "20300");
+
+    InstanceWindow::listDepth = 12;
+    AttemptPurchaseWindow::lastCount = 3;
+    EXPECT_EQ(host->ListDepth(), 12);
+    EXPECT_EQ(host->RaiseStep(), 3);
+    scene::SceneState::SpecialMapId = 20310;
+    host->ClearPendingValue();
+    EXPECT_EQ(scene::SceneState::SpecialMapId, 0);
+    InstanceWindow::listDepth = 0;
+    AttemptPurchaseWindow::lastCount = 0;
+    InstanceWindow::selectedEntry.clear();
+    InstanceWindow::purchaseEntry.clear();
 }
 
 // The list cells whose selection frame lies at the depth of their labels and

@@ -29,6 +29,7 @@
 #include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
+#include "features/itempanel/EntryDetailPanel.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module03/Module03Data.h"
 #include "features/module16/Module16.h"
@@ -67,6 +68,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/services/DevShortcuts.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
@@ -424,6 +426,32 @@ TEST_F(Module82Hud, TheEntryBarPacksTheEntriesOfOpenFeaturesIntoConsecutiveSlots
     EXPECT_EQ(EntryButtonBar::WindowOf("BarEntryModule65"), "");
     ui::GameGlobals::OpenFeatures.clear();
     ui::GameGlobals::Module41Enabled = true;
+}
+
+// The developer's shortcuts as the main screen answers them: every feature
+// opened shows on the entry bar, and the entry detail panel opens for the
+// key with the caption.
+TEST_F(Module82Hud, TheDeveloperShortcutsRefreshTheEntryBarAndOpenTheDetailPanel) {
+    InstallModule82Services();
+    auto* host = engine::Service<scene::IDevShortcutHost>::Get();
+    ASSERT_NE(host, nullptr);
+    EntryButtonBar* bar = EntryButtonBar::Instance();
+    bar->Init();
+    auto shown = [&](const char* id) {
+        ui::IconCell* cell = bar->FindCell(std::string(EntryButtonBar::kEntryPrefix) + id);
+        return cell && cell->gameObject()->activeSelf();
+    };
+    EXPECT_FALSE(shown("Module62"));
+    ui::GameGlobals::SetFeatureOpen("Module62Window", true);
+    host->RefreshOpenStates();
+    EXPECT_TRUE(shown("Module62"));
+    ui::GameGlobals::OpenFeatures.clear();
+
+    host->ShowEntryDetail("标题", "使用", "213005");
+    ASSERT_TRUE(EntryDetailPanel::Current);
+    EXPECT_EQ(EntryDetailPanel::Current->itemId, "213005");
+    EXPECT_EQ(EntryDetailPanel::Current->actionCaption, "使用");
+    EntryDetailPanel::ResetForTests();
 }
 
 TEST_F(Module82Hud, SlidingOutWhileTheEntryBarIsOutHidesTheBarFirst) {

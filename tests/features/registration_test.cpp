@@ -1,6 +1,6 @@
 // The program's registrations: every window registry name the code opens
-// or treats specially is provided by a module, and, once every module
-// exists, every slot of the start-up table is filled.
+// or treats specially is provided by a module, and every slot of the
+// start-up table is filled.
 #include <string>
 #include <vector>
 
@@ -33,7 +33,7 @@ struct WindowUse {
 std::vector<WindowUse> WindowsTheCodeNames() {
     return {
         {framework::SocketClient::kCodeDialogWindow, "SocketClient::OnCodeDialogConfirmed", false},
-        {framework::OpenWindowCommand::kGuideWindowName, "OpenWindowCommand (the guide window)", true},
+        {framework::OpenWindowCommand::kGuideWindowName, "OpenWindowCommand (the guide window)", false},
         {features::kModule65WindowName, "Module65 (atlas first)", false},
         {features::item_names::Module88Window, "FeatureJumpDispatcher (closes the bag)", false},
         {features::ItemDetailWindow::kRegistryName, "WindowOpenHelper (the item detail window)", false},
@@ -59,7 +59,7 @@ TEST(Registration, EveryWindowNameTheCodeOpensIsProvided) {
     }
 }
 
-TEST(Registration, EveryStartupSlotIsFilledOnceAllModulesExist) {
+TEST(Registration, EveryStartupSlotIsFilled) {
     AppFacade::ClearTableForTests();
     features::RegisterModules();
     std::vector<int> emptyCommands, emptyProxies;
@@ -70,11 +70,6 @@ TEST(Registration, EveryStartupSlotIsFilledOnceAllModulesExist) {
     for (std::size_t i = 0; i < proxies.size(); ++i)
         if (!proxies[i]) emptyProxies.push_back(int(i));
     AppFacade::ClearTableForTests();
-    if (!features::kAllModulesPresent) {
-        GTEST_SKIP() << "waits for the remaining feature modules (features::kAllModulesPresent is false): "
-                     << emptyCommands.size() << " of " << commands.size() << " command slots and "
-                     << emptyProxies.size() << " of " << proxies.size() << " proxy slots are not filled yet";
-    }
     std::string missing;
     for (int i : emptyCommands) missing += " command slot " + std::to_string(i);
     for (int i : emptyProxies) missing += " proxy slot " + std::to_string(i);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "HubTestSupport.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
@@ -114,6 +115,39 @@ TEST_F(HubLifecycleTest, EachHubMapBandGetsItsViewAndTheActionBar) {
         EXPECT_FALSE(panels.panels[c.row]) << c.map;
         EXPECT_FALSE(HubActionBar::Instance) << c.map;
     }
+}
+
+// The instance timer panel of the hub's card stops counting while the
+// hub's action bar takes over the view and counts on when it gives it back.
+TEST_F(HubLifecycleTest, TheActionBarHoldsTheInstanceTimerPanelsCount) {
+    InstallInstanceServices();
+    framework::SecondTicker::Reset();
+    engine::Clock::SetNow(1'000'000);
+    Module82MapPanels& panels = Panels(20310);
+    panels.ShowForMap(20310);
+    engine::test::Step(1);
+    InstanceTimerPanel* panel = InstanceTimerPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(HubActionBar::Instance);
+    panel->secondsLeft = 30;
+    panel->Resume();
+    auto second = [] {
+        engine::Clock::Advance(1000);
+        framework::SecondTicker::Check();
+    };
+    second();
+    EXPECT_EQ(panel->secondsLeft, 29);
+    HubActionBar::Instance->SetMode(1);
+    second();
+    second();
+    EXPECT_EQ(panel->secondsLeft, 29) << "held";
+    HubActionBar::Instance->SetMode(0);
+    second();
+    EXPECT_EQ(panel->secondsLeft, 28);
+    panels.HideAll();
+    engine::test::Step(1);
+    framework::SecondTicker::Reset();
+    engine::Clock::UseSystemClock();
 }
 
 TEST_F(HubLifecycleTest, AMapWithoutHubPanelMakesNoActionBar) {

@@ -179,11 +179,6 @@ TEST_F(HubResultsTest, TheReplyHandlerFeedsTheSpotPanelNowOrThirtyTicksLater) {
 }
 
 TEST_F(HubResultsTest, StatsPanelKeepsAnEarlyMessageAndShowsItsLines) {
-    struct Host : IHubStatsHost {
-        int32_t hidden = 0;
-        void HideSideView() override { ++hidden; }
-    } host;
-    engine::ScopedService<IHubStatsHost> slot{&host};
     net::Msg0773 m;
     m.seconds = 3725;
     m.valueA = 12;
@@ -202,7 +197,7 @@ TEST_F(HubResultsTest, StatsPanelKeepsAnEarlyMessageAndShowsItsLines) {
     HubStatsPanel* panel = HubStatsPanel::Instance.get();
     ASSERT_NE(panel, nullptr);
     panel->SetData(m);
-    EXPECT_EQ(host.hidden, 1) << "the side view goes at once";
+    EXPECT_EQ(panel->transform()->parent(), ui::UIRoots::UIRoot()->transform());
     engine::test::Step(3);
     ASSERT_TRUE(panel->lines[0]);
     EXPECT_EQ(panel->lines[2]->GetText(), "击败12");

@@ -23,6 +23,7 @@
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubNumberView.h"
 #include "features/requesthub/HubPictureWindow.h"
+#include "features/requesthub/HubShortcutOverlay.h"
 #include "features/requesthub/HubStageRewardPopup.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
@@ -133,12 +134,17 @@ struct Windows : framework::IRegisteredView, framework::IViewRegistry {
     }
 };
 
-struct Cells : ICooldownCells {
-    bool alive = true;
+// The counts the counter shows, one per timer firing while it ticks.
+std::vector<int32_t> CountsOver(int firings) {
     std::vector<int32_t> seen;
-    bool ListAlive() override { return alive; }
-    void ApplyCooldown(int32_t count) override { seen.push_back(count); }
-};
+    CooldownCounter& counter = CooldownCounter::Instance();
+    for (int i = 0; i < firings; ++i) {
+        const bool ticking = counter.Ticking();
+        framework::EventChannels::GetTimer(framework::kMainChannelName)->Fire();
+        if (ticking) seen.push_back(counter.count);
+    }
+    return seen;
+}
 
 }  // namespace
 
@@ -210,34 +216,29 @@ TEST_F(HubSmallViewsTest, OneIconIsSelectedAndEveryClickTellsTheOwner) {
 // ---------------------------------------------------------------- cooldown counter
 
 TEST_F(HubSmallViewsTest, TheCooldownRunsDownToMinusTenAndRestartsAt15) {
-    Cells cells;
-    engine::ScopedService<ICooldownCells> slot{&cells};
     CooldownCounter& counter = CooldownCounter::Instance();
     counter.Start();
-    for (int i = 0; i < 30; ++i) Timer()->Fire();
     std::vector<int32_t> expected;
     for (int32_t c = 14; c >= -10; --c) expected.push_back(c);
-    EXPECT_EQ(cells.seen, expected);
+    expected.back() = 15;  // the tick that reaches -10 stops the counter
+    EXPECT_EQ(CountsOver(30), expected);
     EXPECT_FALSE(counter.Ticking());
     EXPECT_EQ(counter.count, 15);
 
-    cells.seen.clear();
     counter.Start();
-    for (int i = 0; i < 5; ++i) Timer()->Fire();
+    std::vector<int32_t> seen = CountsOver(5);
     counter.Start();
     counter.Start();  // a second start runs no second tick
     Timer()->Fire();
-    EXPECT_EQ(cells.seen, (std::vector<int32_t>{14, 13, 12, 11, 10, 14}));
+    seen.push_back(counter.count);
+    EXPECT_EQ(seen, (std::vector<int32_t>{14, 13, 12, 11, 10, 14}));
 
-    // Without a live list it still stops after 25 ticks.
-    cells.alive = false;
-    cells.seen.clear();
+    // It stops after 25 ticks.
     counter.Start();
     for (int i = 0; i < 24; ++i) Timer()->Fire();
     EXPECT_TRUE(counter.Ticking());
     Timer()->Fire();
     EXPECT_FALSE(counter.Ticking());
-    EXPECT_TRUE(cells.seen.empty());
 }
 
 // ---------------------------------------------------------------- choice dialog
@@ -372,6 +373,43 @@ TEST_F(HubSmallViewsTest, TheIntroShowsSevenItemsInOneRowAndJoinsOnce) {
     window->OnJoinClicked();
     window->OnJoinClicked();
     EXPECT_EQ(recorder.entries.size(), 1u);
+}
+
+// ---------------------------------------------------------------- shortcut overlay
+
+TEST_F(HubSmallViewsTest, EachShortcutOpensItsWindowAndTheFirstOnModule26sSecondPage) {
+    struct Case {
+        const char* pressed;
+        const char* opened;  // none: no window
+        int32_t page;
+    };
+    const Case cases[] = {
+        {n::kHubShortcutAName, n::kHubShortcutWindowA, 1},
+        {n::kHubShortcutBName, n::kHubShortcutWindowB, 0},
+        {n::kHubShortcutCName, n::kHubShortcutWindowC, 0},
+        {"Elsewhere", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed);
+        support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+        Module26Page::OpenPage = 0;
+        auto object = engine::GameObject::Create("Overlay");
+        auto overlay = object->AddComponent<HubShortcutOverlay>();
+        auto button = engine::GameObject::Create(c.pressed);
+        overlay->OnPress(button.get(), true);
+        const auto* request = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+        if (c.opened) {
+            ASSERT_NE(request, nullptr);
+            EXPECT_EQ(request->windowName, c.opened);
+        } else {
+            EXPECT_EQ(request, nullptr);
+        }
+        EXPECT_EQ(Module26Page::OpenPage, c.page);
+        EXPECT_TRUE(overlay->chosen);
+        engine::Object::Destroy(button);
+        engine::test::Step(1);
+    }
+    Module26Page::OpenPage = 0;
 }
 
 // ---------------------------------------------------------------- picture window

@@ -51,7 +51,6 @@
 #include "net/messages/Msg0499.h"
 #include "net/messages/Msg0500.h"
 #include "net/messages/Msg0501.h"
-#include "net/messages/Msg0544.h"
 #include "net/messages/Msg0552.h"
 #include "net/messages/Msg0666.h"
 #include "net/messages/Msg0773.h"
@@ -133,13 +132,11 @@ Sent M0499(int32_t a, int32_t b, int32_t c) {
 }
 
 // The party state the hub reads (Module97's).
-struct Party : IHubNeighbours, IHubPartyState, IHubMapPanels {
+struct Party : IHubPartyState, IHubMapPanels {
     bool member = false, leader = false;
     void Module97ShowEntry(const net::Msg0308&) override {}
     bool PartyMember() override { return member; }
     bool PartyLeader() override { return leader; }
-    std::vector<int32_t> prompts;
-    void OpenGuidePrompt(int32_t which) override { prompts.push_back(which); }
     bool teardown = false;
     std::vector<bool> statsShown;
     bool Module82TeardownExists() override { return teardown; }
@@ -415,7 +412,6 @@ TEST_F(RequestHubTest, TheMainScreensEntryTogglesTheInstanceWindow) {
 
 TEST_F(RequestHubTest, TheLeaderSendsTheTeamTarget) {
     Party party;
-    engine::ScopedService<IHubNeighbours> slot{&party};
     engine::ScopedService<IHubPartyState> partySlot{&party};
     engine::ScopedService<IHubMapPanels> panelsSlot{&party};
     party.member = true;
@@ -522,15 +518,8 @@ TEST_F(RequestHubTest, EntityNumbersAndMarks) {
 
 TEST_F(RequestHubTest, GuidePromptsSceneryAndStatsPanel) {
     Party party;
-    engine::ScopedService<IHubNeighbours> slot{&party};
     engine::ScopedService<IHubPartyState> partySlot{&party};
     engine::ScopedService<IHubMapPanels> panelsSlot{&party};
-    for (int32_t kind : {0, 3, 2, 4}) {
-        net::Msg0544 m;
-        m.guideKind = kind;
-        Deliver(m);
-    }
-    EXPECT_EQ(party.prompts, (std::vector<int32_t>{0, 1, 2}));
 
     // Without Module82's hook the stats record does nothing.
     Deliver(net::Msg0773::kMessageId, 0);

@@ -16,6 +16,8 @@
 #include "features/module75/Module75.h"
 #include "features/module75/Module75Data.h"
 #include "features/module75/Module75Names.h"
+#include "features/requesthub/HubTargetWalk.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "scene/entity/ActorEntity.h"
@@ -109,6 +111,20 @@ TEST_F(SceneServicesTest, AScoreRowTargetsOnlyATargetableEntityInTheScene) {
     EXPECT_EQ(player_->TargetEntity(), actor);
     EXPECT_TRUE(scene::MainScene::tapOnEntity);
     scene::MainScene::tapOnEntity = false;
+}
+
+// The hub's target row walks the own character to the row's entity with the
+// row's action; an entity not in the scene walks nowhere.
+TEST_F(SceneServicesTest, TheHubsTargetWalkTakesTheOwnCharacterToTheEntity) {
+    features::InstallRequestHubServices();
+    auto* walk = engine::Service<features::IHubTargetWalk>::Get();
+    ASSERT_NE(walk, nullptr);
+    walk->MoveTo(55, 3);
+    EXPECT_EQ(player_->TargetEntity(), nullptr) << "not in the scene";
+    auto actor = AddMarker(55, 1400, 1000);
+    walk->MoveTo(55, 3);
+    EXPECT_EQ(player_->TargetEntity(), actor);
+    EXPECT_EQ(player_->GetActionMode(), 3);
 }
 
 // The menus' value 0 adds to the first list, 1 to the third; others nothing.

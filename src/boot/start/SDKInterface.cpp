@@ -474,36 +474,12 @@ void SDKInterface::SetJoystickDirection(const std::string& text) {
     VirtualJoystick::direction = engine::Vector2(std::stof(parts[0]), std::stof(parts[1]));
 }
 
+// Of the native game events only code 6 has a receiver in this client: the
+// feature views, objects and holder flag that codes 0, 8 and 5 reach are
+// none of this client's, and the native side of this build sends no game
+// event at all.
 void SDKInterface::OnGameEvent(const std::string& text) {
-    const int32_t code = ParseCode(text);
-    auto* targets = engine::Service<framework::IGameEventTargets>::Get();
-    auto& facade = framework::AppFacade::Instance();
-    switch (code) {
-        case 0:
-            if (targets) targets->RunFeatureViewOperation();
-            break;
-        case 8:
-            if (targets && targets->SecondFeatureObjectExists()) {
-                framework::SoundFacade::PlayClick();
-                engine::Debug::Log("server time " + std::to_string(framework::SceneContext::ServerTime));
-            }
-            break;
-        case 6:
-            facade.SendNotification(kGameEventNotification6);
-            break;
-        case 5:
-            if (!targets || !targets->Module82Shown()) break;
-            if (targets->SecondHolderFlag()) {
-                facade.SendNotification(kGameEventNotification5);
-                facade.SendNotification(kGameEventToggle, engine::Value(true));
-            } else {
-                facade.SendNotification(kGameEventNotification5b, engine::Value(int32_t(10)));
-                facade.SendNotification(kGameEventToggle, engine::Value(false));
-            }
-            break;
-        default:
-            break;
-    }
+    if (ParseCode(text) == 6) framework::AppFacade::Instance().SendNotification(kGameEventNotification6);
 }
 
 std::string SDKInterface::JoinFields(const std::string& separator, const std::vector<std::string>& values) {

@@ -68,11 +68,8 @@ public:
     static constexpr const char* kOrderNumberKey = "order";
     static constexpr const char* kRequestFailedTextKey = "pay.request_failed";
     static constexpr const char* kOrderFailedTextKey = "pay.order_failed";
-    // The notifications SDKInterface.OnGameEvent sends.
+    // The notification SDKInterface.OnGameEvent sends.
     static constexpr const char* kGameEventNotification6 = "SdkGameEvent6";
-    static constexpr const char* kGameEventNotification5 = "SdkGameEvent5";
-    static constexpr const char* kGameEventNotification5b = "SdkGameEvent5b";
-    static constexpr const char* kGameEventToggle = "SdkGameEventToggle";
 
     // --- the bridge (one native function each)
     static void Init();

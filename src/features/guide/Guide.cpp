@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -17,12 +18,17 @@
 #include "features/guide/StoryRunner.h"
 #include "features/module94/Module94Data.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/windows/TouchMask.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
+#include "framework/mvc/Services.h"
 #include "net/messages/Msg0730.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entry/MapEntryHooks.h"
+#include "scene/state/SceneState.h"
+#include "ui/util/EntityRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -149,7 +155,38 @@ void RegisterGuide() {
                                        framework::MessageHandler(&OnProgressMessage));
 }
 
+namespace {
+
+// The session reset's steps in the scene and the guide: the touch mask
+// closed, every scene entity destroyed and the registry emptied, the scene
+// state, the guide flags, the running story and the guide session reset,
+// and the own character destroyed.
+struct SessionReset final : framework::ISessionReset {
+    void CloseTouchMask() override { TouchMask::Close(); }
+    void ClearEntityRegistry() override {
+        std::vector<int64_t> ids;
+        for (const auto& [key, entity] : ui::EntityRegistry::All()) ids.push_back(std::stoll(key));
+        for (const int64_t id : ids) ui::EntityRegistry::Remove(id);
+        ui::EntityRegistry::Clear();
+    }
+    void ResetSceneState() override { scene::SceneState::Reset(); }
+    void ResetGuide() override {
+        GuideFlags::ClearInstance();
+        StoryRunner::ClearInstance();
+    }
+    void ResetGuideSession() override { GuideSession::Reset(); }
+    void DestroyLocalPlayer() override {
+        if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->Destroy();
+        scene::LocalPlayer::ResetInstance();
+    }
+};
+
+}  // namespace
+
 void InstallGuideServices() {
+    static SessionReset sessionReset;
+    if (!engine::Service<framework::ISessionReset>::Installed())
+        engine::Service<framework::ISessionReset>::Install(&sessionReset);
     static MapEntryGuide mapEntry;
     engine::Service<scene::IMapEntryGuide>::Install(&mapEntry);
     static GuideEntries entries;

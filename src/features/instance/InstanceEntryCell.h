@@ -5,9 +5,9 @@
 // frame and a strip of item cells. A click reports the row; the action
 // button checks the row and the own character's progress and then opens the
 // attempt purchase window. The instance window lists its entries with it,
-// each row made from an entry node of its table, and is reached through
-// IInstanceEntryHost (installed while the window is open; none: depth 0,
-// step 0, nothing chosen).
+// each row made from an entry node of its table; what the cell needs of the
+// window it reaches through IInstanceEntryHost (installed by the instance
+// feature).
 #pragma once
 
 #include <cstdint>

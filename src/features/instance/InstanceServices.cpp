@@ -9,9 +9,12 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
 #include "features/instance/InfoPanel.h"
+#include "features/instance/InstanceEntryCell.h"
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceWindow.h"
 #include "features/module77/Module77Data.h"
+#include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
 #include "framework/data/EntityData.h"
@@ -99,6 +102,28 @@ struct Popup final : IModule77Popup {
     void ShowPopup(int32_t index) override { Module77Popup::Instance()->ShowIndex(index); }
 };
 
+// The request hub's action bar holds and lets run the timer panel's count
+// while it takes over the view.
+struct TickPanel final : IInstanceTickPanel {
+    void SuspendInstanceTickPanel() override {
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->Suspend();
+    }
+    void ResumeInstanceTickPanel() override {
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->Resume();
+    }
+};
+
+// The entry cells' host: the instance window's depth, selection and
+// purchase state (kept across its openings) and the own character's
+// progress value.
+struct EntryHost final : IInstanceEntryHost {
+    int32_t ListDepth() override { return InstanceWindow::listDepth; }
+    int32_t RaiseStep() override { return InstanceWindow::RaiseStep(); }
+    void SetSelectedRow(const InstanceEntryRow& row) override { InstanceWindow::SetSelectedRow(row); }
+    int32_t OwnProgressValue() override { return InstanceWindow::OwnProgressValue(); }
+    void ClearPendingValue() override { InstanceWindow::ClearPendingValue(); }
+};
+
 }  // namespace
 
 void InstallInstanceViewServices() {
@@ -108,6 +133,10 @@ void InstallInstanceViewServices() {
     if (!engine::Service<IInfoRowTargets>::Installed()) engine::Service<IInfoRowTargets>::Install(&infoRows);
     static Popup module77Popup;
     if (!engine::Service<IModule77Popup>::Installed()) engine::Service<IModule77Popup>::Install(&module77Popup);
+    static TickPanel tickPanel;
+    if (!engine::Service<IInstanceTickPanel>::Installed()) engine::Service<IInstanceTickPanel>::Install(&tickPanel);
+    static EntryHost entryHost;
+    if (!engine::Service<IInstanceEntryHost>::Installed()) engine::Service<IInstanceEntryHost>::Install(&entryHost);
 }
 
 }  // namespace features

@@ -253,7 +253,6 @@ void InstanceWindow::Build() {
         engine::Debug::Log(std::string("instance window: shortcut bar: ") + e.what());
     }
     built = true;
-    engine::Service<IInstanceEntryHost>::Install(this);
     framework::Send(AppFacade::Instance(), HubNote::Command10400918);
     mediator = std::make_shared<Feature52MediatorC>(this);
     AppFacade::Instance().RegisterMediator(mediator);
@@ -289,11 +288,6 @@ int32_t InstanceWindow::OwnProgressValue() {
 
 // The map id remembered for the next entry: a purchase starts from none.
 void InstanceWindow::ClearPendingValue() { SceneState::SpecialMapId = 0; }
-
-void InstanceWindow::OnDestroy() {
-    engine::Service<IInstanceEntryHost>::Uninstall(this);
-    WindowBase::OnDestroy();
-}
 
 const JsonValue* InstanceWindow::SelectedNode() const { return InstanceTable::Node(selectedEntry); }
 
@@ -709,7 +703,6 @@ void InstanceWindow::Close() {
     pendingId = InstanceRules::kNoPending;
     AppFacade::Instance().RemoveMediator(Feature52MediatorC::NAME);
     mediator.reset();
-    engine::Service<IInstanceEntryHost>::Uninstall(this);
     WindowBase::Close();
 }
 

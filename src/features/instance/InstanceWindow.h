@@ -72,7 +72,7 @@ public:
     void HandleNotification(framework::INotification& notification) override;
 };
 
-class InstanceWindow : public ui::WindowBase, public ui::IPagedWindow, public IInstanceEntryHost {
+class InstanceWindow : public ui::WindowBase, public ui::IPagedWindow {
 public:
     static constexpr int32_t kExpandHeight = 135;
     static inline int32_t pendingId = InstanceRules::kNoPending;
@@ -137,17 +137,16 @@ public:
     std::vector<InstanceEntryCell*> Cells() const;
     void Close() override;
 
-    // --- what the entry cells need of the window
-    int32_t ListDepth() override { return listDepth; }
-    int32_t RaiseStep() override;
+    // --- what the entry cells need of the window (IInstanceEntryHost,
+    // installed by the instance feature)
+    static int32_t RaiseStep();
     // The row's entry becomes the selected one and the entry whose attempts
     // are bought; the row's attempt values go back into the table.
-    void SetSelectedRow(const InstanceEntryRow& row) override;
-    int32_t OwnProgressValue() override;
-    void ClearPendingValue() override;
+    static void SetSelectedRow(const InstanceEntryRow& row);
+    static int32_t OwnProgressValue();
+    static void ClearPendingValue();
 
 protected:
-    void OnDestroy() override;
     void OnBuilt() override;
     void OnUpdate() override;
 

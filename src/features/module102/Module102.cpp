@@ -34,6 +34,7 @@
 #include "net/messages/Msg0863.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1021.h"
+#include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRecords.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
@@ -275,22 +276,24 @@ void Module102Proxy::OnMsg0503(const net::Msg0503& m, const framework::NetPacket
 
 // ---------------------------------------------------------------- own character
 
+// The route planner is the own skill caster: its pending id is the skill it
+// last sent, its stage the combo step. The refusal's own steps (the request
+// gap ended, the combo one step back, the pending skill forgotten) are the
+// caster's, taken by its handler of this same reply (SkillCaster::
+// OnSkillFailed), which the scene registers after this proxy; taking them
+// here as well would step the combo back twice.
 void Module102Proxy::OnActionResult(const framework::NetPacket& packet) {
-    auto* planner = engine::Service<IRoutePlannerState>::Find();
-    if (!planner) {
+    const scene::SkillCaster* caster = scene::SkillCaster::Current();
+    if (!caster) {
         if (packet.ResultCode() != 0)
-            engine::Debug::LogWarning("Module102Proxy: an action refusal without a route planner");
+            engine::Debug::LogWarning("Module102Proxy: an action refusal without the own skill caster");
         return;
     }
     if (packet.ResultCode() == 0) {
-        if (RefusedNavigatorId != 0 && planner->Stage() == 3) RefusedNavigatorId = 0;
+        if (RefusedNavigatorId != 0 && caster->ComboStep() == 3) RefusedNavigatorId = 0;
         return;
     }
-    RefusedNavigatorId = planner->PendingId();
-    planner->EndActionWait();
-    const int32_t stage = planner->Stage() - 1;
-    planner->SetStage(stage <= 0 ? 1 : stage);
-    planner->ClearPendingId();
+    RefusedNavigatorId = caster->LastSkillId();
 }
 
 namespace {

@@ -73,21 +73,6 @@ private:
     static IModule102Requests& Proxy();
 };
 
-// The route planner's state that the action reply changes: the id it
-// waits on, its stage and the wait for the action reply that the action
-// request started. Installed by the planner; without one an action
-// refusal only logs.
-class IRoutePlannerState {
-public:
-    static constexpr const char* kServiceName = "features::IRoutePlannerState";
-    virtual ~IRoutePlannerState() = default;
-    virtual int32_t PendingId() const = 0;
-    virtual void ClearPendingId() = 0;
-    virtual int32_t Stage() const = 0;
-    virtual void SetStage(int32_t stage) = 0;
-    virtual void EndActionWait() = 0;
-};
-
 // The proxy of the local player's scene requests. It sends each request on
 // the main connection (nothing while the connection is down) and handles
 // the replies about the local player: a pick-up's result, a set position,

@@ -15,7 +15,9 @@
 #include "engine/scene/Transform.h"
 #include "features/debug/DebugWindow.h"
 #include "features/guidance/FeatureIntroOverlay.h"
+#include "features/guidance/GuideSession.h"
 #include "features/guide/GuideWorld.h"
+#include "features/itempanel/EntryDetailPanel.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module01/Module01Data.h"
 #include "features/module03/Module03.h"
@@ -45,6 +47,7 @@
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/services/DevShortcuts.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/services/ScrollingNotice.h"
 #include "ui/UIFactory.h"
@@ -252,6 +255,13 @@ struct IntroSkipAnchor final : IIntroSkipAnchor {
     }
 };
 
+// The main screen's entries and menu after every feature was opened.
+void RefreshOpenEntries() {
+    EntryButtonBar::Instance()->RefreshOpenStates();
+    if (Module82Controller* controller = Module82Controller::Current())
+        controller->RefreshMenu(controller->GetPrimary() ? controller->GetPrimary()->UpdateMapFlag() : true);
+}
+
 // The debug window's button opens every feature and refreshes the main
 // screen's entries and menu.
 struct OpenAllFeatures final : IOpenAllFeatures {
@@ -260,10 +270,19 @@ struct OpenAllFeatures final : IOpenAllFeatures {
         ui::GameGlobals::OpenAll();
         if (!ui::GameGlobals::OpenAllFlagB) return;
         ui::GameGlobals::OpenAllFlagB = false;
-        EntryButtonBar::Instance()->RefreshOpenStates();
-        if (Module82Controller* controller = Module82Controller::Current())
-            controller->RefreshMenu(controller->GetPrimary() ? controller->GetPrimary()->UpdateMapFlag() : true);
+        RefreshOpenEntries();
     }
+};
+
+// The developer's keyboard shortcuts: the entry detail panel with a title,
+// a caption and an item key, a guided sequence by its key, and the main
+// screen's refresh after every feature was opened.
+struct DevShortcutHost final : scene::IDevShortcutHost {
+    void ShowEntryDetail(const std::string& title, const std::string& caption, const std::string& key) override {
+        EntryDetailPanel::CreateInstance()->Show(title, key, caption, nullptr, true, false, false);
+    }
+    void StartGuide(const std::string& key) override { GuideSession::StartGuide(key); }
+    void RefreshOpenStates() override { RefreshOpenEntries(); }
 };
 
 }  // namespace
@@ -322,6 +341,9 @@ void InstallModule82Services() {
     if (!engine::Service<IIntroSkipAnchor>::Installed()) engine::Service<IIntroSkipAnchor>::Install(&skipAnchor);
     static OpenAllFeatures openAll;
     if (!engine::Service<IOpenAllFeatures>::Installed()) engine::Service<IOpenAllFeatures>::Install(&openAll);
+    static DevShortcutHost devShortcuts;
+    if (!engine::Service<scene::IDevShortcutHost>::Installed())
+        engine::Service<scene::IDevShortcutHost>::Install(&devShortcuts);
 }
 
 }  // namespace features

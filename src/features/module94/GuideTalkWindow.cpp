@@ -18,6 +18,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
@@ -646,6 +647,7 @@ void RegisterGuideTalkWindow() {
     engine::Class<GuideTalkWindow>(n::kGuideWindowName)
         .Base<ui::RegisteredView>()
         .Method("CheckVoice", &GuideTalkWindow::CheckVoice);
+    framework::WindowNames::Provide(n::kGuideWindowName, "Module94");
     engine::Class<TypewriterText>("TypewriterText").Base<engine::MonoBehaviour>();
     engine::Class<TalkPortrait>("TalkPortrait").Base<engine::MonoBehaviour>();
 }

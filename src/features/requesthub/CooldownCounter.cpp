@@ -37,8 +37,6 @@ bool CooldownCounter::Ticking() const {
 
 void CooldownCounter::Tick() {
     count -= 1;
-    ICooldownCells* cells = engine::Service<ICooldownCells>::Find();
-    if (cells && cells->ListAlive()) cells->ApplyCooldown(count);
     if (count <= kLast) Stop();
 }
 

@@ -78,6 +78,7 @@
 #include "net/messages/Msg0958.h"
 #include "net/messages/Msg0984.h"
 #include "scene/entity/DropItemEntity.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
@@ -254,13 +255,13 @@ void RequestHubProxy::OnMsg0411(const net::Msg0411& m) {
     ShowConfirm(text, Call([this] { SendCommand(11401206); }), n::kHubCountButtonTextId);
 }
 
-void RequestHubProxy::OnMsg0443(const net::Msg0443& m) {
-    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->ConfigDetailApply(m);
-}
+// The configuration record has no view in this client: the revive popup
+// shows the killer and the dropped items, not this record.
+void RequestHubProxy::OnMsg0443(const net::Msg0443&) {}
 
+// The own character placed at the map point (without one, nowhere).
 void RequestHubProxy::OnMsg0340(const net::Msg0340& m) {
-    if (IHubNeighbours* neighbours = HubNeighbours())
-        neighbours->PlaceLocalPlayer(float(m.x), float(m.y), m.value / 100.0);
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->PlaceAt(float(m.x), float(m.y));
 }
 
 void RequestHubProxy::OnMsg0308(const net::Msg0308& m) {
@@ -360,11 +361,8 @@ void RequestHubProxy::OnMsg0280(const net::Msg0280& m) {
     int32_t map = 0;
     if (!CurrentMap(map) || map < 20000) return;
     if (ui::ComponentRegistry::Instance().Get(n::kHubControllerWindowName, false)) return;
-    if (SceneState::IsMap28700to28740(map) && m.cleared == 1) {
-        // The arena maps show their result in Module19's panel.
-        if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module19ShowPanel(m.seconds, m.counterC, 3);
-        return;
-    }
+    // The arena maps have no result panel in this client.
+    if (SceneState::IsMap28700to28740(map) && m.cleared == 1) return;
     HubViewState::ControllerOpen = m.cardsClosed == 0;
     if (SceneState::IsMap22000to22099(map)) HubViewState::ReenterOnAck = false;
     if (m.cleared == 1) {
@@ -480,7 +478,6 @@ void RequestHubProxy::OnMsg0228(const net::Msg0228& m) {
         if (views->CountdownExists()) views->CountdownSetElapsed(m.elapsed);
     }
     if (Module01StageHud::Instance) Module01StageHud::Instance->OnStageStart(m);
-    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module96ApplyRecord(m.markerValues, m.markerText);
     if (views && views->SceneControllerAlive()) views->SceneControllerApply(m);
     int32_t map = 0;
     if (views && SceneState::SpecialMapId == 0 && m.state == 3 && !views->BadgeExists() && CurrentMap(map) &&
@@ -509,9 +506,8 @@ void RequestHubProxy::OnMsg0599(const net::Msg0599& m) {
     if (HubWaypointPanel::Instance) HubWaypointPanel::Instance->UnlockWaypoint(m.waypointNumber - 1);
 }
 
-void RequestHubProxy::OnMsg0723(const net::Msg0723& m) {
-    if (IHubNeighbours* neighbours = HubNeighbours()) neighbours->Module96Place(m.value1, int64_t(m.value2));
-}
+// The world marker this places is none of this client's.
+void RequestHubProxy::OnMsg0723(const net::Msg0723&) {}
 
 void RequestHubProxy::OnMsg0227(const net::Msg0227& m) {
     if (IHubSceneViews* views = HubSceneViews()) views->NumberBannerShow(std::min(m.bannerPercent, 100), m.bannerValue);
@@ -609,23 +605,9 @@ void RequestHubProxy::HandleMsg0230(const net::Msg0230& m) {
     if (instance && instance->TickPanelAlive()) instance->TickPanelShowWave(m.wave, m.waves);
 }
 
-void RequestHubProxy::HandleMsg0544(const net::Msg0544& m) {
-    IHubNeighbours* neighbours = HubNeighbours();
-    if (!neighbours) return;
-    switch (m.guideKind) {
-        case 0:
-            neighbours->OpenGuidePrompt(0);
-            break;
-        case 2:
-            neighbours->OpenGuidePrompt(1);
-            break;
-        case 4:
-            neighbours->OpenGuidePrompt(2);
-            break;
-        default:
-            break;
-    }
-}
+// The guide prompts the kinds 0, 2 and 4 would open are none of this
+// client's guide windows.
+void RequestHubProxy::HandleMsg0544(const net::Msg0544&) {}
 
 void RequestHubProxy::HandleMsg0666(const net::Msg0666& m) {
     IHubModule71Board* board = engine::Service<IHubModule71Board>::Find();

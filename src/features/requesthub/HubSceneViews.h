@@ -27,7 +27,6 @@ class Msg0280;
 class Msg0308;
 class Msg0347;
 class Msg0355;
-class Msg0443;
 class Msg0628;
 class Msg0629;
 class Msg0666;
@@ -193,28 +192,7 @@ public:
     virtual bool PartyLeader() = 0;
 };
 
-// Other feature modules the hub's replies reach (so far none answers: the
-// calls do nothing).
-class IHubNeighbours {
-public:
-    static constexpr const char* kServiceName = "features::IHubNeighbours";
-    virtual ~IHubNeighbours() = default;
-
-    // The guide prompts (0 first, 1 second, 2 third).
-    virtual void OpenGuidePrompt(int32_t) {}
-    // Module96's marker: the record's list and text; a placement.
-    virtual void Module96ApplyRecord(const std::vector<int32_t>&, const std::string&) {}
-    virtual void Module96Place(int32_t, int64_t) {}
-    // Module19's panel with (value, level, kind), then shown.
-    virtual void Module19ShowPanel(int32_t, int32_t, int32_t) {}
-    // The configuration detail popup, when open.
-    virtual void ConfigDetailApply(const net::Msg0443&) {}
-    // The local player placed at a map point with a direction.
-    virtual void PlaceLocalPlayer(float, float, double) {}
-};
-
 inline IHubSceneViews* HubSceneViews() { return engine::Service<IHubSceneViews>::Find(); }
 inline IHubInstanceViews* HubInstanceViews() { return engine::Service<IHubInstanceViews>::Find(); }
-inline IHubNeighbours* HubNeighbours() { return engine::Service<IHubNeighbours>::Find(); }
 
 }  // namespace features

@@ -24,13 +24,16 @@
 #include "features/requesthub/HubSpotTimerPanel.h"
 #include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/HubTargetListPanel.h"
+#include "features/requesthub/HubTargetWalk.h"
 #include "features/requesthub/MapRankPanel.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/PlacedEntities.h"
+#include "scene/entity/SceneEntity.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/state/SceneState.h"
 #include "ui/util/EntityRegistry.h"
@@ -199,6 +202,16 @@ struct IntroSceneHooks final : IIntroSceneHooks {
     void RefreshGuideHost() override {}
 };
 
+// A target row's tap walks the scene's own character to the entity.
+struct OwnCharacterWalk final : IHubTargetWalk {
+    void MoveTo(int64_t entityId, int32_t action) override {
+        scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+        auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(entityId));
+        if (!player || !entity) return;
+        player->MoveTo(scene::LocalPlayer::Target(std::weak_ptr<scene::SceneEntity>(entity)), action);
+    }
+};
+
 // An arrival on the hub's maps clears the entity attachments.
 struct ArrivalAttachments final : IArrivalAttachments {
     void ClearAttachments() override { EntityAttachmentRegistry::Instance().Clear(); }
@@ -224,6 +237,8 @@ void InstallRequestHubServices() {
     if (!engine::Service<IIntroSceneHooks>::Installed()) engine::Service<IIntroSceneHooks>::Install(&introHooks);
     static ArrivalAttachments attachments;
     if (!engine::Service<IArrivalAttachments>::Installed()) engine::Service<IArrivalAttachments>::Install(&attachments);
+    static OwnCharacterWalk targetWalk;
+    if (!engine::Service<IHubTargetWalk>::Installed()) engine::Service<IHubTargetWalk>::Install(&targetWalk);
 }
 
 }  // namespace features

@@ -8,6 +8,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/items/StatKeys.h"
+#include "features/module26/Module26Page.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -119,7 +120,7 @@ void HubShortcutOverlay::OnPress(engine::GameObject* sender, bool pressed) {
     } else if (name == n::kHubShortcutBName) {
         Open(n::kHubShortcutWindowB);
     } else if (name == n::kHubShortcutAName) {
-        if (auto* hooks = engine::Service<IHubShortcutHooks>::Find()) hooks->SetModule26OpenPage(1);
+        Module26Page::OpenPage = 1;
         Open(n::kHubShortcutWindowA);
     } else {
         Close();

@@ -18,14 +18,6 @@ class JsonValue;
 
 namespace features {
 
-// Module26's window opened on a given page (the first shortcut asks for 1).
-class IHubShortcutHooks {
-public:
-    static constexpr const char* kServiceName = "features::IHubShortcutHooks";
-    virtual ~IHubShortcutHooks() = default;
-    virtual void SetModule26OpenPage(int32_t) {}
-};
-
 class HubShortcutOverlay : public engine::MonoBehaviour {
 public:
     static constexpr framework::NotificationDef<int32_t> GuideEvent{"GuideEventNotification"};

@@ -122,7 +122,6 @@ void HubStatsPanel::SetData(const net::Msg0773& m) {
         for (size_t i = 0; i < lines.size(); ++i)
             if (lines[i]) lines[i]->SetText(texts[i]);
     }
-    if (auto* host = engine::Service<IHubStatsHost>::Find()) host->HideSideView();
 }
 
 void HubStatsPanel::StartTimer() {
@@ -151,10 +150,7 @@ void SetHubStatsPanelShown(bool shown) {
         return;
     }
     if (HubStatsPanel::Instance) return;
-    IHubStatsHost* host = engine::Service<IHubStatsHost>::Find();
-    engine::GameObject* parent = host ? host->SideViewParent() : nullptr;
-    if (!parent) parent = ui::UIRoots::UIRoot();
-    HubStatsPanel::Instance = UIFactory::AddChildComponent<HubStatsPanel>(parent, 0, 0, 0);
+    HubStatsPanel::Instance = UIFactory::AddChildComponent<HubStatsPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
 }
 
 }  // namespace features

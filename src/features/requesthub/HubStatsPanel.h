@@ -1,6 +1,5 @@
 // The hub's stats panel: nine text lines showing Msg0773 (a duration and
-// five values under fixed captions), in the place of the main screen's side
-// view, which is hidden when data arrives. Made and destroyed through
+// five values under fixed captions), under the UI root. Made and destroyed through
 // SetHubStatsPanelShown (Module82's teardown hook calls it); a Msg0773 that
 // comes before the lines are built is kept and shown by the build.
 #pragma once
@@ -12,7 +11,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Service.h"
 
 namespace net {
 class Msg0773;
@@ -26,16 +24,6 @@ class ScrollBox;
 }
 
 namespace features {
-
-// The main screen's side view, which the panel takes the place of: the
-// object the panel is made under (none: the UI root) and its hiding.
-class IHubStatsHost {
-public:
-    static constexpr const char* kServiceName = "features::IHubStatsHost";
-    virtual ~IHubStatsHost() = default;
-    virtual engine::GameObject* SideViewParent() { return nullptr; }
-    virtual void HideSideView() {}
-};
 
 class HubStatsPanel : public engine::MonoBehaviour {
 public:
@@ -65,8 +53,8 @@ protected:
     void OnDestroy() override;
 };
 
-// True: the panel made (when none is alive) under the side view's parent and
-// kept in HubStatsPanel::Instance; false: the live panel destroyed.
+// True: the panel made (when none is alive) under the UI root and kept in
+// HubStatsPanel::Instance; false: the live panel destroyed.
 void SetHubStatsPanelShown(bool shown);
 
 }  // namespace features

@@ -76,16 +76,6 @@ int32_t TextLength(const std::string& text) {
     return count;
 }
 
-// The walk a row's tap asks for; the scene's own character by default.
-struct OwnCharacterWalk final : IHubTargetWalk {
-    void MoveTo(int64_t entityId, int32_t action) override {
-        scene::LocalPlayer* player = scene::LocalPlayer::Instance();
-        auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(entityId));
-        if (!player || !entity) return;
-        player->MoveTo(scene::LocalPlayer::Target(std::weak_ptr<scene::SceneEntity>(entity)), action);
-    }
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------- shared rules
@@ -266,11 +256,7 @@ void HubTargetListPanel::GoToTarget(int32_t targetId) {
         if (!actor || !actor->GetData() || !actor->GetData()->ConfigKey || *actor->GetData()->ConfigKey != key)
             continue;
         const int32_t action = IsFixedKind(targetId) ? 3 : 1;
-        if (auto* walk = engine::Service<IHubTargetWalk>::Find()) {
-            walk->MoveTo(actor->GetData()->EntityId, action);
-        } else {
-            OwnCharacterWalk().MoveTo(actor->GetData()->EntityId, action);
-        }
+        if (auto* walk = engine::Service<IHubTargetWalk>::Get()) walk->MoveTo(actor->GetData()->EntityId, action);
         return;
     }
 }

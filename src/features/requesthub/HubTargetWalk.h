@@ -1,6 +1,6 @@
 // The walk of the own character to a scene entity that the hub's target
-// list asks for on a row's tap (entity id, action kind). Without one
-// installed the scene's own character walks.
+// list asks for on a row's tap (entity id, action kind); the request hub
+// installs the scene's own character's walk.
 #pragma once
 
 #include <cstdint>

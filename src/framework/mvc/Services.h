@@ -348,20 +348,6 @@ public:
     virtual void ResetOpenFeatures() = 0;
 };
 
-// The feature objects SDKInterface.OnGameEvent reaches: code 0 runs one
-// operation of a feature view when its instance exists; code 8 asks whether
-// the second feature object exists; code 5 reads Module82Controller's shown
-// flag and a second holder's flag. Fallback: no view, no object, flags off.
-class IGameEventTargets {
-public:
-    static constexpr const char* kServiceName = "framework::IGameEventTargets";
-    virtual ~IGameEventTargets() = default;
-    virtual bool RunFeatureViewOperation() = 0;
-    virtual bool SecondFeatureObjectExists() = 0;
-    virtual bool Module82Shown() const = 0;
-    virtual bool SecondHolderFlag() const = 0;
-};
-
 // What the payment request and the role reports read of the own character
 // and of the chosen server (LoginSession) beyond the data manager's record:
 // gold, the raw VIP value, the faction name (none: no faction record), the

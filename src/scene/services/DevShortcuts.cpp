@@ -5,6 +5,8 @@
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/render/Gui.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/WindowCommands.h"
@@ -18,11 +20,9 @@ namespace scene {
 
 namespace {
 
-IDevShortcutHost& Host() {
-    static IDevShortcutHost none;
-    if (auto* host = engine::Service<IDevShortcutHost>::Find()) return *host;
-    return none;
-}
+// The main screen's module installs it; the shortcuts need it only once a
+// key is used.
+IDevShortcutHost* Host() { return engine::Service<IDevShortcutHost>::Get(); }
 
 void OpenWindow(const char* name) {
     framework::WindowOpenRequest request;
@@ -51,17 +51,19 @@ void DevShortcuts::Update() {
         ui::GameGlobals::OpenAll();
         if (ui::GameGlobals::OpenAllFlagB) {
             ui::GameGlobals::OpenAllFlagB = false;
-            Host().RefreshOpenStates();
+            if (IDevShortcutHost* host = Host()) host->RefreshOpenStates();
         }
     }
     if (Up(kF3))
-        Host().ShowEntryDetail(framework::TextTable::GetTextById(kDetailTitleId),
-                               framework::TextTable::GetTextById(kDetailTextId), kDetailKey);
+        if (IDevShortcutHost* host = Host())
+            host->ShowEntryDetail(framework::TextTable::GetTextById(kDetailTitleId),
+                                  framework::TextTable::GetTextById(kDetailTextId), kDetailKey);
     if (Up(kF9)) ui::PeriodicActionService::Instance().Toggle();
     if (Up(kF10)) OpenWindow(kThirdWindow);
-    if (Up(kF11)) Host().StartGuide(kGuideKey);
+    if (IDevShortcutHost* host = Host(); host && Up(kF11)) host->StartGuide(kGuideKey);
     if (Up(kF12)) {
-        const int32_t map = Host().CurrentMapId();
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        const int32_t map = own ? own->MapId : 0;
         if (InfoPopup::GetEntry(map)) InfoPopup::Open(map);
     }
 }
@@ -69,7 +71,8 @@ void DevShortcuts::Update() {
 void DevShortcuts::OnGUI() {
     if (!commandFieldShown || !DeveloperSettings::Enabled) return;
     commandText = engine::GUILayout::TextField(commandText);
-    if (engine::GUILayout::Button(kButtonCaption)) Host().StartGuide(commandText);
+    if (IDevShortcutHost* host = Host(); engine::GUILayout::Button(kButtonCaption) && host)
+        host->StartGuide(commandText);
 }
 
 void RegisterSceneTypes() {

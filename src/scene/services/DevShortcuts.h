@@ -15,19 +15,17 @@ namespace scene {
 
 // What the shortcuts open beyond the game UI's own classes: the entry
 // detail panel, the guided sequences, the main screen's refresh after
-// opening every feature. Fallback: nothing happens.
+// opening every feature (installed by the main screen's module).
 class IDevShortcutHost {
 public:
     static constexpr const char* kServiceName = "scene::IDevShortcutHost";
     virtual ~IDevShortcutHost() = default;
     // EntryDetailPanel.CreateInstance and Show with the two texts and the key.
-    virtual void ShowEntryDetail(const std::string&, const std::string&, const std::string&) {}
+    virtual void ShowEntryDetail(const std::string& title, const std::string& caption, const std::string& key) = 0;
     // GuideSession.StartByKey.
-    virtual void StartGuide(const std::string&) {}
+    virtual void StartGuide(const std::string& key) = 0;
     // EntryButtonBar.RefreshOpenStates and the primary Module82 view's refresh.
-    virtual void RefreshOpenStates() {}
-    // The own character's current map id.
-    virtual int32_t CurrentMapId() const { return 0; }
+    virtual void RefreshOpenStates() = 0;
 };
 
 class DevShortcuts : public engine::MonoBehaviour {
