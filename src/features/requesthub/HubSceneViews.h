@@ -205,8 +205,6 @@ public:
     // Module96's marker: the record's list and text; a placement.
     virtual void Module96ApplyRecord(const std::vector<int32_t>&, const std::string&) {}
     virtual void Module96Place(int32_t, int64_t) {}
-    // Module19's panel with (value, level, kind), then shown.
-    virtual void Module19ShowPanel(int32_t, int32_t, int32_t) {}
     // The configuration detail popup, when open.
     virtual void ConfigDetailApply(const net::Msg0443&) {}
     // The local player placed at a map point with a direction.
