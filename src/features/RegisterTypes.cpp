@@ -12,7 +12,7 @@
 #include "features/models/CharacterShowcase.h"
 #include "features/models/ModelSwapReveal.h"
 #include "features/module62/Module62Names.h"
-#include "features/module82/Module82LatencyView.h"
+#include "features/module82/HeartbeatMonitor.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubChoiceDialog.h"
@@ -46,7 +46,7 @@ void RegisterTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    RegisterModule82LatencyViewType();
+    RegisterHeartbeatMonitorType();
     engine::Class<TextPopup>(names::kTextPopupName).Base<ui::WindowBase>();
     engine::Class<TouchMask>(names::kTouchMaskObjectName)
         .Base<engine::MonoBehaviour>()

@@ -3,7 +3,7 @@
 // the own match; golden image); the entry window backs the chosen entrant
 // and the request goes out byte for byte, the action reply closes it and
 // asks for the state again; failed replies change nothing where the handler
-// tests the code, and the pushed records hold whatever it is; the command
+// tests the code, and the pushed records are read whatever it is; the command
 // reads its bodies; the sub-windows, slots window, result window, event
 // panel and head-up view follow their rules.
 #include <functional>
@@ -271,24 +271,25 @@ TEST_P(Module70OnTheServer, TheCommandReadsItsBodies) {
     EXPECT_NO_THROW(command.Execute(other));
 }
 
-TEST_P(Module70OnTheServer, PushedRecordsActOnlyOnCodeZero) {
+TEST_P(Module70OnTheServer, PushedRecordsAreReadWhateverTheirCode) {
     support::ModuleServer server(
         DEVSERVER_PATH,
         "on message kModule70TableCommand\n"
         "  reply Msg0930 0 sourceEntityId=1 linkFlag=1 targetEntityId=2\n"
         "  reply Msg0932 -3 entrantId=8 entityId=88\n"
+        "  reply Msg0933 -1 winnerId=1 chosenId=1 resultKind=1\n"
         "  reply Msg0933 0 winnerId=5 chosenId=6 resultKind=4 entrants=[{\"1\":5,\"2\":\"甲\"},{\"1\":6,\"2\":\"乙\"},"
         "{\"1\":7,\"2\":\"丙\"}]\n"
-        "  reply Msg0932 0 entrantId=6 entityId=66\n"
-        "  reply Msg0933 -1 winnerId=1 chosenId=1 resultKind=1\n");
+        "  reply Msg0932 0 entrantId=6 entityId=66\n");
     Connect(server);
     framework::Send(AppFacade::Instance(), Module70Note::RequestTable);
     ASSERT_TRUE(RunUntil([&] { return bool(Module70Hud::Instance); })) << "the entity pair makes the view";
     Pump(10);
-    EXPECT_EQ(Module70Hud::Instance->entityOfEntrant, (std::map<int64_t, int64_t>{{6, 66}})) << "not the failed pair";
+    EXPECT_EQ(Module70Hud::Instance->entityOfEntrant, (std::map<int64_t, int64_t>{{6, 66}, {8, 88}}))
+        << "the failed pair too";
     EXPECT_FALSE(Module70Hud::Instance->linkLayer) << "a link before the view is dropped";
     ASSERT_TRUE(Module70State::lastResult);
-    EXPECT_EQ(Module70State::lastResult->winnerId, 5) << "a failed result is not kept";
+    EXPECT_EQ(Module70State::lastResult->winnerId, 5) << "the last result, after the failed one";
     Pump(5);
     auto* result = Registered<Module70ResultWindow>(n::kModule70ResultWindowName);
     ASSERT_NE(result, nullptr);

@@ -138,7 +138,7 @@ TEST_P(Module73OnTheServer, TheListPageShowsItsGroupAndTriesOnATappedItem) {
     window->Close();
 }
 
-TEST_P(Module73OnTheServer, AFailedDataListLeavesTheDataTableAsItWas) {
+TEST_P(Module73OnTheServer, AFailedDataListResetsTheTableToTheOwnCurrentRecordOnly) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message kModule73InfoCommand\n"
                                  "  reply Msg0209 -3 currentId=1000002 idList=[1000001]\n");
@@ -146,16 +146,20 @@ TEST_P(Module73OnTheServer, AFailedDataListLeavesTheDataTableAsItWas) {
     auto kept = std::make_shared<Module73Data>();
     kept->Id = 1000003;
     Module73Controller::dataTable.Put("1000003", kept);
+    Module73Data worn;
+    worn.Id = 1000004;
+    Module73ItemsOf(*own_).Items[Module73Controller::DataSlot()] = worn;
     support::NotificationRecorder lists({Module73Note::DataListReceived.Name(), Module73Note::DataChanged.Name()});
     framework::Send(AppFacade::Instance(), Module73Note::RequestInfo);
     auto request = server.WaitForFrame(n::kModule73InfoCommand, [&] { Pump(); });
     ASSERT_TRUE(request);
     EXPECT_EQ(request->payloadHex, "") << "a request without a body";
     Pump(20);
-    EXPECT_TRUE(lists.entries.empty());
-    ASSERT_EQ(Module73Controller::dataTable.Rows().size(), 1u);
-    EXPECT_TRUE(Module73Controller::dataTable.Contains("1000003")) << "a failed list keeps the table";
-    EXPECT_TRUE(Module73ItemsOf(*own_).Items.empty());
+    EXPECT_TRUE(lists.entries.empty()) << "a failed list sends nothing";
+    ASSERT_EQ(Module73Controller::dataTable.Rows().size(), 1u) << "the table holds the own current record only";
+    ASSERT_TRUE(Module73Controller::dataTable.Contains("1000004"));
+    EXPECT_EQ(Module73Controller::dataTable.Rows()[0].second->Current, 1);
+    EXPECT_EQ(Module73ItemsOf(*own_).Items.size(), 1u) << "the failed list's current id is not taken";
 }
 
 TEST_P(Module73OnTheServer, AFailedDataResultShowsItsCodeOnly) {

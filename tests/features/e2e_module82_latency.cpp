@@ -17,7 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
-#include "features/module82/Module82LatencyView.h"
+#include "features/module82/HeartbeatMonitor.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"
@@ -32,7 +32,7 @@
 #endif
 
 using namespace framework;
-using features::Module82LatencyView;
+using features::HeartbeatMonitor;
 
 namespace {
 
@@ -59,8 +59,8 @@ protected:
         engine::test::Reset();
         ui::RegisterTypes();
         ui::InstallServices();
-        features::RegisterModule82LatencyViewType();
-        features::InstallModule82LatencyServices();
+        features::RegisterHeartbeatMonitorType();
+        features::InstallHeartbeatMonitorServices();
         // The test's message box state in place of the real box's.
         engine::Service<ui::IMessageBoxState>::Install(&box);
         MessageHub::Clear();
@@ -98,7 +98,7 @@ protected:
         ASSERT_TRUE(session->GetConnection()->IsConnected());
         ASSERT_TRUE(RunUntil([&] { return session->HasSessionData() && clocks->count >= 1; }));
         auto hud = engine::GameObject::Create("Hud");
-        view = hud->AddComponent<Module82LatencyView>();
+        view = hud->AddComponent<HeartbeatMonitor>();
     }
     // Frames of the game: the engine's frame, the network queue and the
     // connection's update, until pred holds (at most ten seconds).
@@ -129,7 +129,7 @@ protected:
     std::unique_ptr<support::DevServerProcess> server;
     std::shared_ptr<NetworkSession> session;
     std::shared_ptr<ClockCount> clocks = std::make_shared<ClockCount>();
-    engine::Handle<Module82LatencyView> view;
+    engine::Handle<HeartbeatMonitor> view;
 };
 
 TEST_F(HeartbeatServer, AnsweredHeartbeatsEveryTwoAndAHalfSeconds) {
@@ -146,7 +146,7 @@ TEST_F(HeartbeatServer, AnsweredHeartbeatsEveryTwoAndAHalfSeconds) {
     RunFor(1.1);  // a refresh after the server clock is known
     EXPECT_GT(SceneContext::ServerTime, 10000);
     EXPECT_LE(std::llabs(view->clockOffset), 2) << "the server runs on this machine's clock";
-    EXPECT_EQ(view->label->GetText().rfind(Module82LatencyView::kGoodPrefix, 0), 0u) << view->label->GetText();
+    EXPECT_EQ(view->label->GetText().rfind(HeartbeatMonitor::kGoodPrefix, 0), 0u) << view->label->GetText();
 }
 
 TEST_F(HeartbeatServer, AServerThatStopsAnsweringLeavesTheLastDelay) {

@@ -23,10 +23,10 @@
 #include "features/items/ItemDetailBodies.h"
 #include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemNames.h"
-#include "features/items/ItemTipWindow.h"
 #include "features/items/ItemUseWindow.h"
 #include "features/items/JumpListWindow.h"
 #include "features/items/LinkLabel.h"
+#include "features/items/Module88TipView.h"
 #include "features/items/StatTipPopup.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module78/Module78.h"
@@ -566,8 +566,9 @@ int CountChildren(engine::GameObject* parent, const std::string& name) {
 }
 
 TEST_F(ItemWindows, TheTipWindowSizesToItsPanelShowsOneModelAndClosesOnATapOutside) {
-    ItemTipWindow::RegisterType();
-    auto* w = dynamic_cast<ItemTipWindow*>(ui::ComponentRegistry::Instance().Get(ItemTipWindow::kRegistryName, true));
+    Module88TipView::RegisterType();
+    auto* w =
+        dynamic_cast<Module88TipView*>(ui::ComponentRegistry::Instance().Get(Module88TipView::kRegistryName, true));
     ASSERT_NE(w, nullptr);
     w->Open(0);
     engine::test::Step(1);
@@ -597,7 +598,7 @@ TEST_F(ItemWindows, TheTipWindowSizesToItsPanelShowsOneModelAndClosesOnATapOutsi
         engine::test::Step(2);
         EXPECT_TRUE(w->gameObject()->activeSelf()) << id;
         ASSERT_TRUE(w->generalModel) << id;
-        EXPECT_EQ(CountChildren(w->gameObject(), ItemTipWindow::kModelName), 1) << id;
+        EXPECT_EQ(CountChildren(w->gameObject(), Module88TipView::kModelName), 1) << id;
     }
     // The preview range builds nothing; a second-list item takes the other builder.
     auto preview = std::make_shared<framework::GeneralItemData>();
@@ -607,7 +608,7 @@ TEST_F(ItemWindows, TheTipWindowSizesToItsPanelShowsOneModelAndClosesOnATapOutsi
     EXPECT_FALSE(w->generalModel);
     auto listed = std::make_shared<framework::GeneralItemData>();
     listed->IdText = "100301";
-    listed->Container = ItemTipWindow::kSecondBuilderList;
+    listed->Container = Module88TipView::kSecondBuilderList;
     w->Show(listed, pending);
     engine::test::StepFor(0.2);
     EXPECT_FALSE(w->generalModel);
@@ -650,8 +651,9 @@ TEST_F(ItemWindows, ARegisteredBodyReplacesTheUsualPanelOfBothItemWindowsForTheI
         }
     } cleanup;
 
-    ItemTipWindow::RegisterType();
-    auto* tip = dynamic_cast<ItemTipWindow*>(ui::ComponentRegistry::Instance().Get(ItemTipWindow::kRegistryName, true));
+    Module88TipView::RegisterType();
+    auto* tip =
+        dynamic_cast<Module88TipView*>(ui::ComponentRegistry::Instance().Get(Module88TipView::kRegistryName, true));
     ASSERT_NE(tip, nullptr);
     tip->Open(0);
     engine::test::Step(1);
@@ -701,18 +703,18 @@ TEST_F(ItemWindows, ARegisteredBodyReplacesTheUsualPanelOfBothItemWindowsForTheI
 }
 
 TEST_F(ItemWindows, ThePairOpenerHandsTheTipTheHeldItemAndTheDetailThePendingOne) {
-    ItemTipWindow::RegisterType();
+    Module88TipView::RegisterType();
     auto held = std::make_shared<framework::GeneralItemData>();
     held->IdText = "100302";
     auto pending = std::make_shared<PendingItemOpen>(PendingItemOpen{Equipment("100301", 1, 1), 5});
     ui::DelayedWindowOpener* opener = ui::DelayedWindowOpener::Instance();
-    opener->firstName = ItemTipWindow::kRegistryName;
+    opener->firstName = Module88TipView::kRegistryName;
     opener->secondName = ItemDetailWindow::kRegistryName;
     opener->item = engine::Value(std::shared_ptr<framework::ItemData>(held));
     opener->context = ui::OpenPairContext{engine::Value(pending), 5};
     opener->ArrangePair();
     auto* tip =
-        dynamic_cast<ItemTipWindow*>(ui::ComponentRegistry::Instance().Get(ItemTipWindow::kRegistryName, false));
+        dynamic_cast<Module88TipView*>(ui::ComponentRegistry::Instance().Get(Module88TipView::kRegistryName, false));
     auto* detail =
         dynamic_cast<ItemDetailWindow*>(ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
     ASSERT_NE(tip, nullptr);

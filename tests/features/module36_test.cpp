@@ -11,7 +11,7 @@
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemDetailBodies.h"
 #include "features/items/ItemDetailView.h"
-#include "features/items/ItemTipWindow.h"
+#include "features/items/Module88TipView.h"
 #include "features/items/StatKeys.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module36/Module36Data.h"
@@ -154,8 +154,9 @@ TEST(ItemDetailViewInTheTip, ACategoryItemShowsTheViewSizedToItsDescription) {
     framework::TextTable::Load("item_detail.number=编号：\n105500=关闭\n107538={0}千{1}\n");
     auto root = uikit::UITools::CreateUI(false);
     RegisterItemDetailView();
-    ItemTipWindow::RegisterType();
-    auto* tip = dynamic_cast<ItemTipWindow*>(ui::ComponentRegistry::Instance().Get(ItemTipWindow::kRegistryName, true));
+    Module88TipView::RegisterType();
+    auto* tip =
+        dynamic_cast<Module88TipView*>(ui::ComponentRegistry::Instance().Get(Module88TipView::kRegistryName, true));
     ASSERT_NE(tip, nullptr);
     tip->Open(0);
     engine::test::Step(1);

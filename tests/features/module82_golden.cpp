@@ -21,9 +21,9 @@
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
 #include "engine/render/Display.h"
+#include "features/module82/HeartbeatMonitor.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
-#include "features/module82/Module82LatencyView.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
 #include "features/module94/Module94.h"
@@ -200,7 +200,7 @@ TEST_P(MainScreenGolden, TheHudOverTheMainSceneMatchesTheGoldenImage) {
         {std::make_shared<features::QuestRecord>(100100006, 2), std::make_shared<features::QuestRecord>(100100005, 2),
          std::make_shared<features::QuestRecord>(100100004, 3, std::vector<features::QuestObjective>{{0, 2, 0}})});
     // The delay readout shows the clock: left out of the picture.
-    if (auto* latency = dynamic_cast<features::Module82LatencyView*>(hud->latencyView.get()))
+    if (auto* latency = dynamic_cast<features::HeartbeatMonitor*>(hud->latencyView.get()))
         latency->gameObject()->SetActive(false);
     scene::test::StepScene(30);
 

@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
-#include "features/module82/Module82LatencyView.h"
+#include "features/module82/HeartbeatMonitor.h"
 #include "framework/mvc/Services.h"
 #include "ui/RegisterTypes.h"
 #include "uikit/text/UILabel.h"
 
-using features::Module82LatencyView;
+using features::HeartbeatMonitor;
 
 namespace {
 
@@ -19,11 +19,11 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
-        features::RegisterModule82LatencyViewType();
+        features::RegisterHeartbeatMonitorType();
         framework::SceneContext::ServerTime = 0;
         object = engine::GameObject::Create("Hud");
         object->transform()->SetLocalPosition(engine::Vector3(10, 20, 0));
-        view = object->AddComponent<Module82LatencyView>();
+        view = object->AddComponent<HeartbeatMonitor>();
         engine::test::Step();
     }
     void TearDown() override {
@@ -32,17 +32,17 @@ protected:
     }
     std::string Text() const { return view->label->GetText(); }
     engine::Handle<engine::GameObject> object;
-    engine::Handle<Module82LatencyView> view;
+    engine::Handle<HeartbeatMonitor> view;
 };
 
 TEST_F(Heartbeat, DelayIsTheRoundTripLessSeventyAtLeastTwenty) {
-    EXPECT_EQ(Module82LatencyView::Instance(), view.get());
-    EXPECT_EQ(Module82LatencyView::MillisecondsBetween(25'000, 5'000), 2);
-    EXPECT_EQ(Module82LatencyView::MillisecondsBetween(5'000, 25'000), 2);
+    EXPECT_EQ(HeartbeatMonitor::Instance(), view.get());
+    EXPECT_EQ(HeartbeatMonitor::MillisecondsBetween(25'000, 5'000), 2);
+    EXPECT_EQ(HeartbeatMonitor::MillisecondsBetween(5'000, 25'000), 2);
     view->OnHeartbeatReply();
     EXPECT_EQ(view->delayMs, 0) << "no heartbeat sent yet: nothing measured";
     for (auto [ms, expected] : {std::pair{50, 20}, {100, 30}, {1100, 1030}}) {
-        view->sentTicks = Module82LatencyView::NowTicks() - int64_t(ms) * 10'000;
+        view->sentTicks = HeartbeatMonitor::NowTicks() - int64_t(ms) * 10'000;
         view->OnHeartbeatReply();
         EXPECT_GE(view->delayMs, expected) << ms;
         EXPECT_LT(view->delayMs, expected + 50) << ms;
@@ -50,11 +50,11 @@ TEST_F(Heartbeat, DelayIsTheRoundTripLessSeventyAtLeastTwenty) {
 }
 
 TEST_F(Heartbeat, ColourBandsAndTheServerClock) {
-    for (auto [delay, prefix] : {std::pair{0, Module82LatencyView::kGoodPrefix},
-                                 {300, Module82LatencyView::kGoodPrefix},
-                                 {301, Module82LatencyView::kMiddlePrefix},
-                                 {599, Module82LatencyView::kMiddlePrefix},
-                                 {600, Module82LatencyView::kBadPrefix}}) {
+    for (auto [delay, prefix] : {std::pair{0, HeartbeatMonitor::kGoodPrefix},
+                                 {300, HeartbeatMonitor::kGoodPrefix},
+                                 {301, HeartbeatMonitor::kMiddlePrefix},
+                                 {599, HeartbeatMonitor::kMiddlePrefix},
+                                 {600, HeartbeatMonitor::kBadPrefix}}) {
         view->delayMs = delay;
         view->RefreshLabel();
         EXPECT_EQ(Text().rfind(prefix, 0), 0u) << delay;
@@ -63,7 +63,7 @@ TEST_F(Heartbeat, ColourBandsAndTheServerClock) {
     framework::SceneContext::ServerTime = 10000;
     view->RefreshLabel();
     EXPECT_EQ(view->clockOffset, 0) << "a server time below 10001 is not known";
-    const int64_t now = Module82LatencyView::NowTicks() / 10'000'000;
+    const int64_t now = HeartbeatMonitor::NowTicks() / 10'000'000;
     framework::SceneContext::ServerTime = int32_t(now - 3600);
     view->RefreshLabel();
     EXPECT_NEAR(double(view->clockOffset), 3600.0, 2.0);

@@ -163,9 +163,10 @@ TEST_F(Module96Test, TheFlagAndTheModelNameFollowTheRecords) {
     EXPECT_TRUE(Module96State::Active);
     flag.running = 2;
     Deliver(flag, -1);
-    EXPECT_TRUE(Module96State::Active) << "a failed reply changes nothing";
-    Deliver(flag);
-    EXPECT_FALSE(Module96State::Active);
+    EXPECT_FALSE(Module96State::Active) << "the flag is read whatever the result code";
+    flag.running = 1;
+    Deliver(flag, -2);
+    EXPECT_TRUE(Module96State::Active);
 }
 
 TEST(Module96PhrasePanel, LettersSlotsAndColours) {

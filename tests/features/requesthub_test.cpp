@@ -17,6 +17,7 @@
 #include "engine/core/Testing.h"
 #include "features/instance/Instance.h"
 #include "features/instance/InstancePanels.h"
+#include "features/module19/Module19Command.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
@@ -39,6 +40,7 @@
 #include "net/messages/Msg0229.h"
 #include "net/messages/Msg0230.h"
 #include "net/messages/Msg0241.h"
+#include "net/messages/Msg0280.h"
 #include "net/messages/Msg0281.h"
 #include "net/messages/Msg0301.h"
 #include "net/messages/Msg0302.h"
@@ -535,6 +537,42 @@ TEST_F(RequestHubTest, ConfirmingTheRetryEntersMap21201Once) {
     ui::ConfirmDialog::ResetOptions();
 }
 
+// The stage result of the arena series: before its last maps Module19's
+// countdown takes it (result, third counter, 3 s) and nothing else runs.
+TEST_F(RequestHubTest, ArenaStageResultsBeforeTheLastMapsStartModule19sCountdown) {
+    const std::pair<int32_t, bool> cases[] = {{28100, true},  {28300, true},  {28699, true}, {28700, false},
+                                              {28740, false}, {28099, false}, {20100, false}};
+    for (const auto& [map, countdown] : cases) {
+        own_->MapId = map;
+        net::Msg0280 m;
+        m.cleared = 1;
+        m.seconds = 135;
+        m.counterC = 7;
+        Deliver(m);
+        Module19CountdownView* view = Module19CountdownView::instance.get();
+        EXPECT_EQ(view != nullptr, countdown) << map;
+        if (view) {
+            EXPECT_EQ(view->valueA, 135) << map;
+            EXPECT_EQ(view->valueB, 7) << map;
+            EXPECT_EQ(view->countdown, 3) << map;
+            view->Close();
+        }
+        // Only the other maps keep the record for the result window.
+        EXPECT_EQ(proxy_->DropCheckRunning(), !countdown) << map;
+        framework::EventChannels::ClearAll();
+        engine::test::Step();
+    }
+}
+
+// A clear of 0 on the series is no stage result: the hub's own path runs.
+TEST_F(RequestHubTest, ArenaResultsWithoutAClearLeaveModule19Alone) {
+    own_->MapId = 28300;
+    net::Msg0280 m;
+    m.cleared = 0;
+    Deliver(m);
+    EXPECT_FALSE(Module19CountdownView::instance);
+}
+
 TEST(HubMapKinds, PredicatesTable) {
     auto own = std::make_shared<framework::LocalPlayerData>();
     framework::DataManager::Instance().LocalPlayer = own;
@@ -565,7 +603,12 @@ TEST(HubMapKinds, PredicatesTable) {
         {"20700-20899",
          [] { return S::IsMap20700to20899(); },
          {{20699, false}, {20700, true}, {20899, true}, {20900, false}}},
-        {"the arena maps", [] { return S::IsMap28700to28740(); }, {{28099, false}, {28740, true}, {28741, false}}},
+        {"the arena maps",
+         [] { return S::IsMap28100to28740(); },
+         {{28099, false}, {28100, true}, {28699, true}, {28740, true}, {28741, false}}},
+        {"the arena's last maps",
+         [] { return S::IsMap28700to28740(); },
+         {{28699, false}, {28700, true}, {28740, true}, {28741, false}}},
     };
     for (const Row& row : rows)
         for (const auto& [map, expected] : row.maps) {

@@ -188,8 +188,12 @@ TEST_F(MapEntryTest, ChainRowsOfChosenMaps) {
         {28700,
          {"OpenWindow(MapEntryWindowE,0,2)", "MapLayout", "MapMode(false)", "MapPanel(true)", "MapInfoB[1,2]",
           "MapInfoA[1,2]", "hubCorner"}},
-        // Not in the specifying range of 28700-28740: an ordinary map of band 200.
-        {28100,
+        // The whole arena series takes the row, not only its last maps.
+        {28350,
+         {"OpenWindow(MapEntryWindowE,0,2)", "MapLayout", "MapMode(false)", "MapPanel(true)", "MapInfoB[1,2]",
+          "MapInfoA[1,2]", "hubCorner"}},
+        // Past the series: an ordinary map of band 200.
+        {28741,
          {"MapDefault(false)", "MapInfoA[0,0]", "MapInfoB[0,0]", "MapMode(true)", "MapNormal1(true)", "MapNormal2",
           "MapPanel(true)", "gateFlag", "layout82(true)", "hidden(false)", "hubCorner"}},
         {50001,

@@ -68,6 +68,7 @@ TEST_F(SceneStateTest, GivenMapPredicatesTestTheirInclusiveRanges) {
         {"22000-22099", SceneState::IsMap22000to22099, 22000, 22099},
         {"23000-23041", SceneState::IsMap23000to23041, 23000, 23041},
         {"24000-24041", SceneState::IsMap24000to24041, 24000, 24041},
+        {"28100-28740", SceneState::IsMap28100to28740, 28100, 28740},
         {"28700-28740", SceneState::IsMap28700to28740, 28700, 28740},
         {"30102", SceneState::IsMap30102, 30102, 30102},
         {"40001", SceneState::IsMap40001, 40001, 40001},

@@ -1,7 +1,10 @@
 #include "features/items/DetailPanels.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -9,10 +12,16 @@
 #include "engine/scene/Transform.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemDetailWindow.h"
+#include "features/items/ItemValues.h"
 #include "features/items/LinkLabel.h"
+#include "features/items/StatKeys.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/data/DataManager.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg1090.h"
+#include "scene/state/TextHelpers.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -218,112 +227,315 @@ void StatItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& recor
     }
 }
 
-// ---------------------------------------------------------------- equipment with comparison
+// ---------------------------------------------------------------- equipment
 
-void EquipCompareDetailPanel::Build() {
+namespace {
+
+std::string TableEntry(const std::vector<std::string>& table, int32_t index) {
+    return index >= 0 && index < int32_t(table.size()) ? table[std::size_t(index)] : std::string();
+}
+
+int32_t IntOr0(const framework::JsonValue* root, const std::string& path) {
+    if (!root) return 0;
+    try {
+        return ui::ConfigPath::GetNode(root, path) ? ui::ConfigPath::GetInt(root, path) : 0;
+    } catch (const std::exception&) {
+        return 0;  // a value that does not read counts as 0
+    }
+}
+
+void Place(engine::Component* c, float x, float y) {
+    if (c) c->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+}
+
+void Activate(engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+// The name and stat pairs of a linked item: its configured list of
+// [stat key, value] pairs; an id without configuration gives nothing.
+std::string LinkedItemText(int32_t itemId) {
+    std::shared_ptr<framework::ItemData> other;
+    try {
+        other = ui::ItemUtil::GetItemDataFor(std::to_string(itemId));
+    } catch (const std::exception&) {
+        other = nullptr;
+    }
+    if (!other) return "";
+    std::string text = other->itemName + pn::kLinkedNameSuffix;
+    if (other->arrayNode && other->arrayNode->IsArray())
+        for (const framework::JsonValue& pair : other->arrayNode->AsArray()) {
+            if (!pair.IsArray() || pair.AsArray().size() < 2) continue;
+            text += StatKeys::NameOf(ui::ConfigPath::TextOf(pair.AsArray()[0])) + pn::kStatSeparator +
+                    ui::ConfigPath::TextOf(pair.AsArray()[1]);
+        }
+    return text;
+}
+
+}  // namespace
+
+int32_t EquipDetailPanel::StarTier(int32_t starLevel, int32_t i) {
+    return i < starLevel % 10 ? starLevel / 10 + 1 : starLevel / 10;
+}
+
+const std::string& EquipDetailPanel::Padding(int32_t length) {
+    // Spaces that line the values up in the panel's font: a value of one
+    // character gets the most.
+    static const std::array<std::string, 11> kPadding = {
+        "", "          ", "         ", "        ", "       ", "      ", "     ", "    ", "   ", "  ", " "};
+    static const std::string kNone;
+    return length >= 1 && length <= 10 ? kPadding[std::size_t(length)] : kNone;
+}
+
+std::string EquipDetailPanel::PadColumn(const std::string& text) {
+    const int32_t length = int32_t(text.size());
+    if (length < 1 || length > 10) return text;
+    return text + Padding(length);
+}
+
+std::string EquipDetailPanel::GapAfter(const std::string& text) {
+    static const std::array<std::string, 5> kGaps = {"", "            ", "           ", "          ", "         "};
+    const int32_t length = int32_t(text.size());
+    if (length >= 1 && length <= 4) return kGaps[std::size_t(length)];
+    return Padding(length == 5 ? 8 : 6);
+}
+
+std::string EquipDetailPanel::MainStatKey() const {
+    return StatKeys::KeyForId(item ? ui::ItemUtil::ItemConfig(item->IdText) : -1);
+}
+
+std::string EquipDetailPanel::StarBonusText(const framework::GeneralItemData& record,
+                                            const std::string& statKey) const {
+    return StarBonus(record, statKey, compare_);
+}
+
+std::string EquipDetailPanel::StarBonus(const framework::GeneralItemData& record, const std::string& statKey,
+                                        bool everyRow) {
+    std::string result;
+    const framework::JsonValue* table = Module62Data::GetTable();
+    if (!table) return result;
+    const auto& partKeys = StatKeys::PartKeyLists();
+    const framework::JsonValue* root = ui::ConfigPath::GetNode(table, pn::kStarTableKey);
+    const framework::JsonValue* rows = root ? ui::ConfigPath::GetNode(root, pn::kStarPartListKey) : nullptr;
+    if (!rows || !rows->IsArray() || rows->AsArray().empty()) return result;
+    const int32_t count = int32_t(rows->AsArray().size());
+    if (record.part < 1 || record.part > int32_t(partKeys.size())) return result;
+    const std::vector<std::string>& keys = partKeys[std::size_t(record.part - 1)];
+    if (keys.empty()) return result;
+    const int32_t level = record.general3;
+    for (int32_t r = 0; r < count; ++r) {
+        const std::string rowPath = pn::kStarRowPrefix + std::to_string(r);
+        if (IntOr0(root, rowPath + pn::kStarRowPartSuffix) != record.part) continue;
+        const framework::JsonValue* row = ui::ConfigPath::GetNode(root, rowPath);
+        for (const std::string& key : keys) {
+            int32_t a = 0, b = 0;
+            if (level != 0) {
+                const std::string path = key + pn::kKeySeparator + std::to_string(level - 1);
+                a = IntOr0(row, path + pn::kKeySuffixLow);
+                b = IntOr0(row, path + pn::kKeySuffixHigh);
+            }
+            if (key != statKey) continue;
+            const int32_t d = std::abs(a - b);
+            if (d != 0) result += ui::ItemUtil::Colored(pn::kBonusPrefix + std::to_string(d), pn::kBonusColour);
+            break;
+        }
+        // The tip stops at the first row of the part.
+        if (!everyRow) break;
+    }
+    return result;
+}
+
+std::string EquipDetailPanel::PartsText(int32_t colourIndex) const {
+    if (!item) return "";
+    const net::Msg1090* set = item->StatRecord.get();
+    const std::string mainKey = MainStatKey();
+    const int32_t slot = ui::ItemUtil::ItemConfig(item->IdText);
+    const auto& names = ui::ItemUtil::TextListC();
+    const auto& colours = ui::ItemUtil::QualityColorCodes();
+    const std::string colour =
+        colourIndex >= 0 && colourIndex < int32_t(colours.size()) ? colours[std::size_t(colourIndex)] : "";
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    std::string text;
+    for (int32_t p = 1; p < int32_t(names.size()); ++p) {
+        if (StatKeys::KeyForId(p) != mainKey) continue;
+        bool active = false;
+        if (item->Container == 1) {
+            active = set && (set->completeFlag == 1 || (compare_ && set->pieceCount == 6));
+            if (!active && set && own) {
+                auto it = own->ItemsA.find(p);
+                const framework::ItemData* worn = it == own->ItemsA.end() ? nullptr : it->second.get();
+                active = worn && worn->quality >= 4 && worn->level >= 20 && worn->quality == set->setGrade &&
+                         (set->atLeastFlag == 0 ? worn->level == set->setLevel : worn->level >= set->setLevel);
+            }
+        } else {
+            active = slot == p;
+        }
+        const std::string& name = names[std::size_t(p)];
+        text += active ? scene::TextHelpers::FormatFixedText(name, colour) + pn::kActivePartEnd
+                       : pn::kInactiveColour + name + pn::kInactivePartEnd;
+    }
+    return text;
+}
+
+std::string EquipDetailPanel::SetBonusText(const framework::JsonValue* tiers) const {
+    if (!tiers || !tiers->IsArray() || !item || !item->StatRecord) return "";
+    const int32_t c = item->StatRecord->pieceCount, f = item->StatRecord->completeFlag;
+    const int32_t count = int32_t(tiers->AsArray().size());
+    std::string text;
+    for (int32_t i = 0; i < count; ++i) {
+        // The colour of each tier, or none when the tier has no line.
+        const char* colour = nullptr;
+        if (i <= 1) {
+            if (f == 0 && c <= 5)
+                colour = i == 0 ? (c > 2 ? pn::kActiveColour : pn::kInactiveColour) : pn::kInactiveColour;
+            else if (f == 1)
+                colour = i == 0 ? pn::kInactiveColour : pn::kActiveColour;
+            else if (c == 6)
+                colour = pn::kActiveColour;
+        }
+        if (colour) {
+            const std::string index = std::to_string(i);
+            const std::string label = i == 0 ? pn::kLowerTierLabel : pn::kUpperTierLabel;
+            const std::string stat = ui::ConfigPath::GetString(tiers, index + pn::kKeySuffixLow).value_or("");
+            float bonus = 0;
+            try {
+                bonus = ui::ConfigPath::GetFloat(tiers, index + pn::kKeySuffixHigh);
+            } catch (const std::exception&) {
+                bonus = 0;  // a bonus that does not read shows 0
+            }
+            std::ostringstream value;
+            value << bonus;
+            text += colour + FormatIndexedSafe(TextTable::GetTextById(100562), {label}) + Padding(10) +
+                    StatKeys::NameOf(stat) + pn::kBonusPrefix + value.str() +
+                    (i == 0 ? pn::kColourClose : pn::kUpperTierClose);
+            if (i == 0 && f == 1) text += TextTable::GetText(pn::kInactiveNoteKey);
+        }
+        if (i + 1 < count) text += pn::kLineBreak;
+    }
+    return text;
+}
+
+void EquipDetailPanel::Build() {
     BuildFramedHead(titleBar, background, titleLabel, iconCell);
+    iconCell->gameObject()->SetName("EquipIcon");
+    titleBar->gameObject()->SetName("EquipTitleBar");
+    background->gameObject()->SetName("EquipBackground");
     line1Label = Label(115, -58);
     line2Label = Label(115, -80);
     levelLabel = Label(115, -102);
     line4Label = Label(115, -124);
+    if (!compare_) {
+        stamp = Sprite(pn::kStampSprite, 275, -73, 108, 79);
+        stamp->SetDepth(5);
+        stamp->gameObject()->SetName("EquipStamp");
+    }
     for (int i = 0; i < 10; ++i) {
-        auto star = Sprite("dev_check_off", float(37 + 31 * i), -145, 30, 30);
-        star->gameObject()->SetName("Star" + std::to_string(i));
+        auto star = Sprite(pn::kStarSprite, float(37 + 31 * i), -145, 30, 30);
+        star->gameObject()->SetName(pn::kStarObjectPrefix + std::to_string(i));
         stars.push_back(star);
     }
     headerSeparator = Sprite(pn::kLineSprite, 175, -162, 300, 3);
     auto scrollObject = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    scrollObject->SetName("EquipScroll");
     scrollPanel = scrollObject->AddComponent<uikit::UIRenderPanel>();
     scrollPanel->SetDepth(ui::WindowManager::NextDepth());
-    auto contentLabel = [&](const char* name) {
-        auto label = ui::UIFactory::CreateLabel(scrollObject.get(), "", 0, 0, 300, 0, 20);
+    auto contentLabel = [&](const char* name, bool active, int32_t width = 300) {
+        auto label = ui::UIFactory::CreateLabel(scrollObject.get(), "", 0, 0, width, 0, 20);
         label->gameObject()->SetName(name);
         label->SetPivot(uikit::UIElementPivot::TopLeft);
         label->SetOverflowMethod(3);
         label->SetSpacingY(4);
-        label->SetDimensions(300, 0);
+        label->SetDimensions(width, 0);
+        label->gameObject()->SetActive(active);
         return label;
     };
-    scoreLabel = contentLabel("ScoreLabel");
-    separatorScore = ui::UIFactory::CreateButton(scrollObject.get(), pn::kLineSprite, 175, 0);
-    separatorScore->SetDimensions(300, 3);
-    baseLabel = contentLabel("BaseLabel");
-    separatorBase = ui::UIFactory::CreateButton(scrollObject.get(), pn::kLineSprite, 175, 0);
-    separatorBase->SetDimensions(300, 3);
-    separatorBase->gameObject()->SetActive(false);
+    auto separator = [&](const char* name, bool active) {
+        auto line = ui::UIFactory::CreateButton(scrollObject.get(), pn::kLineSprite, 175, 0);
+        line->gameObject()->SetName(name);
+        line->SetDimensions(300, 3);
+        line->gameObject()->SetActive(active);
+        return line;
+    };
+    scoreLabel = contentLabel("ScoreLabel", true);
+    separatorScore = separator("ScoreSeparator", true);
+    baseLabel = contentLabel("BaseLabel", true);
+    separatorBase = separator("BaseSeparator", false);
+    extraLabel = contentLabel("ExtraLabel", false);
+    separatorExtra = separator("ExtraSeparator", false);
+    gemLabel = contentLabel("GemLabel", false);
+    separatorGems = separator("GemSeparator", false);
+    linkedLabel = contentLabel("LinkedLabel", false);
+    separatorLinked = separator("LinkedSeparator", false);
+    setBackground = ui::UIFactory::CreateButton(scrollObject.get(), pn::kSetBandSprite, 0, 0);
+    setBackground->gameObject()->SetName("SetBand");
+    setBackground->SetDimensions(300, 3);
+    setBackground->SetDepth(1);
+    setBackground->SetPivot(uikit::UIElementPivot::TopLeft);
+    setBackground->gameObject()->SetActive(false);
+    setLabel = contentLabel("SetLabel", false, compare_ ? 288 : 300);
+    setLabel->SetDepth(2);
     auto arrow = [&](const char* name, const char* sprite) {
         auto cell = ui::UIFactory::CreateIconCell(
             gameObject(), name, sprite, sprite, sprite, 945, -90,
-            uikit::UIObjectEventHandler::Callback(this, &EquipCompareDetailPanel::OnArrowClick), "", false);
+            uikit::UIObjectEventHandler::Callback(this, &EquipDetailPanel::OnArrowClick), "", true);
+        cell->SetPosition(945, -90, -10);
         cell->SetSize(30, 20);
         cell->SetDepth(2);
         cell->gameObject()->SetActive(false);
         return cell;
     };
-    arrowDown = arrow("ArrowDown", "dev_bar_fill");
-    arrowUp = arrow("ArrowUp", "dev_bar_fill");
+    arrowDown = arrow(pn::kArrowDownName, pn::kArrowDownSprite);
+    arrowUp = arrow(pn::kArrowUpName, pn::kArrowUpSprite);
     priceLabel = Label(30, 0, 2);
     priceLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    currencySprite = Sprite("dev_icon_gold", 0, 0, 30, 23);
+    currencySprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 1, 0, 0, 0, -0.01f);
     currencySprite->SetDepth(0);
     currencySprite->gameObject()->SetActive(false);
 }
 
-void EquipCompareDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& record) {
-    const auto* item = dynamic_cast<const framework::GeneralItemData*>(record.get());
+std::string EquipDetailPanel::ScoreLine(int32_t slot) {
+    score = 0;
+    const framework::ItemData* worn = nullptr;
+    if (compare_)
+        if (const auto& own = framework::DataManager::Instance().LocalPlayer) {
+            auto it = own->ItemsA.find(slot);
+            if (it != own->ItemsA.end()) worn = it->second.get();
+        }
+    const double wornScore = worn ? ItemValues::Score(*worn) : 0;
+    score = item ? ItemValues::Score(*item) : 0;
+    const int64_t s = int64_t(score), v = int64_t(wornScore);
+    std::string text =
+        std::string(pn::kScoreOpen) + TextTable::GetTextById(105452) + pn::kScoreValueOpen + std::to_string(s);
+    if (worn && score > wornScore) return text + pn::kBetterOpen + std::to_string(s - v) + pn::kBetterClose;
+    if (worn && score < wornScore) return text + pn::kWorseOpen + std::to_string(v - s) + pn::kWorseClose;
+    return text + pn::kColourClose;
+}
+
+void EquipDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& record) {
+    item = std::dynamic_pointer_cast<const framework::GeneralItemData>(record);
     int32_t y = cursor - kHeaderHeight;
     iconCell->SetOrClearData(record);
     titleLabel->SetText(ui::ItemUtil::ColoredNameById(record->IdText));
     const int32_t partExtra = item ? item->partExtra : 0;
     const int32_t part = item ? item->part : 0;
-    line1Label->SetText(TextTable::GetTextById(100585) + TextTable::GetText("class." + std::to_string(partExtra)));
-    line2Label->SetText(TextTable::GetTextById(100557) + TextTable::GetText("part." + std::to_string(part)));
-    levelLabel->SetText(LevelText(record->level));
+    line1Label->SetText(
+        TextTable::Concat({TextTable::GetTextById(100585), TableEntry(ui::ItemUtil::TextListB(), partExtra)}));
+    line2Label->SetText(
+        TextTable::Concat({TextTable::GetTextById(100557), TableEntry(ui::ItemUtil::TextListC(), part)}));
+    levelLabel->SetText(compare_ ? LevelText(record->level)
+                                 : TextTable::GetText(pn::kLevelKey) + std::to_string(record->level));
     scoreLabel->transform()->SetLocalPosition(engine::Vector3(30, float(y), 0));
     const int32_t slot = ui::ItemUtil::ItemConfig(record->IdText);
     line4Label->SetText(record->quality >= 5 ? Format(TextTable::GetTextById(100588),
                                                       {std::to_string(record->level - (item ? item->general2 : 0))})
                                              : std::string());
-    // The worn item of the same slot.
-    const framework::ItemData* worn = nullptr;
-    if (const auto& own = framework::DataManager::Instance().LocalPlayer) {
-        auto it = own->ItemsA.find(slot);
-        if (it != own->ItemsA.end()) worn = it->second.get();
-    }
-    const double wornScore = worn ? ScoreItem(worn) : 0;
-    score = ScoreItem(record.get());
-    const int64_t s = int64_t(score), v = int64_t(wornScore);
-    std::string text =
-        std::string(pn::kScoreOpen) + TextTable::GetTextById(105452) + pn::kScoreValueOpen + std::to_string(s);
-    if (worn && score > wornScore)
-        text += pn::kBetterOpen + std::to_string(s - v) + pn::kBetterClose;
-    else if (worn && score < wornScore)
-        text += pn::kWorseOpen + std::to_string(v - s) + pn::kWorseClose;
-    else
-        text += pn::kColourClose;
+    std::string text = ScoreLine(slot);
     if (slot == 11 && item) text += pn::kLineBreak + TextTable::GetTextById(107034) + std::to_string(item->general4);
     scoreLabel->SetText(text);
     y = y - 3 - Printed(scoreLabel);
     separatorScore->transform()->SetLocalPosition(engine::Vector3(175, float(y), 0));
     y -= 5;
-    // Base attributes.
-    std::string base = TextTable::GetTextById(107029) + pn::kLineBreak;
-    if (item) {
-        const auto& g = item->generalValues;
-        auto line = [&](const char* key, const std::string& value) {
-            base += ui::ItemUtil::Colored(TextTable::GetText(key) + pn::kStatSeparator, pn::kStatNameColour) + value +
-                    pn::kLineBreak;
-        };
-        if (g[4] > 0) line("stat.a", std::to_string(g[4]) + pn::kRangeSeparator + std::to_string(g[5]));
-        if (g[6] > 0) line("stat.b", std::to_string(g[6]) + pn::kRangeSeparator + std::to_string(g[7]));
-        if (g[2] > 0) line("stat.c", std::to_string(g[2]));
-    }
-    baseLabel->SetText(base);
-    baseLabel->transform()->SetLocalPosition(engine::Vector3(30, float(y), 0));
-    separatorBase->gameObject()->SetActive(true);
-    y = y + 20 - Printed(baseLabel);
-    separatorBase->transform()->SetLocalPosition(engine::Vector3(175, float(y), 0));
-    y -= 5;
+    FillContent(y);
     contentHeight = std::abs(y) + 3;
     DetailPanelHost* host = savedHost.get();
     const int32_t w = host ? host->GetWidth() : ItemDetailWindow::kWidth;
@@ -334,9 +546,11 @@ void EquipCompareDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& r
         scrollPanel->SetClipping(3);
         scrollCollider = uikit::UITools::AddBoxCollider(scrollPanel->gameObject());
         scrollCollider->SetCenter(engine::Vector3(float(w / 2), float(-((kHeaderHeight + h) / 2)), 0));
-        scrollCollider->SetSize(engine::Vector3(float(w - 20), float(h - kHeaderHeight), 0));
+        scrollCollider->SetSize(engine::Vector3(float(compare_ ? w - 20 : w), float(h - kHeaderHeight), 0));
         y = -kScrollWindowHeight;
-        scrollPanel->SetBaseClipRegion(engine::Vector4(float(w / 2), -329, float(w), 322));
+        scrollPanel->SetBaseClipRegion(engine::Vector4(float(w / 2),
+                                                       float(-((kHeaderHeight + kScrollWindowHeight) / 2)), float(w),
+                                                       float(kScrollWindowHeight - kHeaderHeight)));
         auto drag = scrollPanel->gameObject()->AddComponent<uikit::UILegacyDragPanel>();
         drag->axisScale = engine::Vector3(0, 1, 0);
         scrollPanel->gameObject()->AddComponent<uikit::UILegacyDragContents>();
@@ -347,6 +561,7 @@ void EquipCompareDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& r
     arrowUp->SetPosition(305, float(y - 10), -10);
     priceLabel->SetText(PriceText(record->price));
     if (record->price > 0) {
+        currencySprite->SetSpriteName(pn::kCurrencyPrefix + std::to_string(record->currency));
         currencySprite->transform()->SetLocalPosition(engine::Vector3(97, float(y - 10), 0));
         currencySprite->gameObject()->SetActive(true);
     } else {
@@ -357,14 +572,139 @@ void EquipCompareDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& r
     Report();
     background->SetDimensions(w - 30, std::abs(y) - 50);
     const int32_t n = item ? item->general3 : 0;
-    for (int32_t i = 0; i < 10; ++i) {
-        const int32_t tier = i < n % 10 ? n / 10 + 1 : n / 10;
-        stars[std::size_t(i)]->gameObject()->SetName(pn::kStarSpritePrefix + std::to_string(tier));
-    }
+    for (int32_t i = 0; i < 10; ++i)
+        stars[std::size_t(i)]->SetSpriteName(pn::kStarSpritePrefix + std::to_string(StarTier(n, i)));
 }
 
-void EquipCompareDetailPanel::OnArrowClick(engine::GameObject* clicked) {
-    if (!scrollPanel) return;
+void EquipDetailPanel::FillContent(int32_t& y) {
+    // Base attributes, each with its star bonus.
+    std::string base = TextTable::GetTextById(107029) + pn::kLineBreak;
+    if (item) {
+        const auto& g = item->generalValues;
+        const auto& keys = StatKeys::BaseKeys();
+        auto line = [&](const char* key, const std::string& value) {
+            base += ui::ItemUtil::Colored(StatKeys::NameOf(key) + pn::kStatSeparator, pn::kStatNameColour) +
+                    PadColumn(value) + StarBonusText(*item, key) + pn::kLineBreak;
+        };
+        if (g[4] > 0) line(keys[0], std::to_string(g[4]) + pn::kRangeSeparator + std::to_string(g[5]));
+        if (g[6] > 0) line(keys[1], std::to_string(g[6]) + pn::kRangeSeparator + std::to_string(g[7]));
+        if (g[2] > 0) line(keys[2], std::to_string(g[2]));
+    }
+    baseLabel->SetText(base);
+    Place(baseLabel.get(), 30, float(y));
+    Activate(separatorBase.get(), true);
+    y = y + 20 - Printed(baseLabel);
+    Place(separatorBase.get(), 175, float(y));
+    y -= 5;
+    if (!item) return;
+    // Extra attributes, shown when the first has a value.
+    const auto& extras = item->attributeList;
+    if (!extras.empty() && extras[0].Value5 != 0) {
+        Activate(extraLabel.get(), true);
+        Activate(separatorExtra.get(), true);
+        std::string text = TextTable::GetTextById(107030) + pn::kLineBreak;
+        for (std::size_t i = 0; i < extras.size(); ++i) {
+            const auto& e = extras[i];
+            text +=
+                ui::ItemUtil::Colored(StatKeys::NameOfIndex(e.StatIndex) + pn::kStatNameSuffix, pn::kStatNameColour) +
+                std::to_string(e.Value5) + pn::kRangeOpen + std::to_string(e.Value7) + pn::kRangeSeparator +
+                std::to_string(e.Value6) + pn::kRangeClose;
+            if (i + 1 < extras.size()) text += pn::kLineBreak;
+        }
+        extraLabel->SetText(text);
+        Place(extraLabel.get(), 30, float(y));
+        y = y - 5 - Printed(extraLabel);
+        Place(separatorExtra.get(), 175, float(y));
+        y -= 5;
+    }
+    // Gems, two to a line.
+    const auto& gems = item->attributeLists.first;
+    if (!gems.empty() && gems[0].Value5 != 0) {
+        Activate(gemLabel.get(), true);
+        Place(gemLabel.get(), 30, float(y));
+        std::string text = TextTable::GetTextById(107031) + pn::kLineBreak;
+        const auto& colours = ui::ItemUtil::QualityColorCodes();
+        for (std::size_t i = 0; i < gems.size(); ++i) {
+            const auto& e = gems[i];
+            // The twin leaves out a gem without a value, its separator too.
+            if (compare_ && e.Value5 <= 0) continue;
+            const std::string value = std::to_string(e.Value5);
+            const std::string colour =
+                e.Value4 >= 0 && e.Value4 < int32_t(colours.size()) ? colours[std::size_t(e.Value4)] : "";
+            text += ui::ItemUtil::Colored(StatKeys::NameOfIndex(e.StatIndex) + pn::kStatNameSuffix + value, colour);
+            text += i % 2 == 0 ? GapAfter(value) : std::string(pn::kLineBreak);
+        }
+        gemLabel->SetText(text);
+        y -= gems.size() % 2 == 0 ? Printed(gemLabel) - 17 : Printed(gemLabel);
+        Activate(separatorGems.get(), true);
+        Place(separatorGems.get(), 175, float(y));
+    }
+    // Linked items: the primary list, then the secondary one.
+    if (!item->extraListA.empty()) {
+        y -= 5;
+        Activate(linkedLabel.get(), true);
+        Place(linkedLabel.get(), 30, float(y));
+        std::string text = TextTable::GetTextById(107032) + pn::kLineBreak;
+        for (std::size_t i = 0; i < item->extraListA.size(); ++i) {
+            text += LinkedItemText(item->extraListA[i].first);
+            if (i + 1 < item->extraListA.size()) text += pn::kLineBreak;
+        }
+        linkedLabel->SetText(text);
+        y -= Printed(linkedLabel);
+        Activate(separatorLinked.get(), true);
+        Place(separatorLinked.get(), 175, float(y));
+    } else if (!item->extraListB.empty()) {
+        y -= 5;
+        Activate(linkedLabel.get(), true);
+        Place(linkedLabel.get(), 30, float(y));
+        linkedLabel->SetText(TextTable::GetTextById(107032));
+        y -= 24;
+    }
+    for (const auto& [id, value] : item->extraListB) {
+        if (id == 0) continue;
+        linkedLabel->SetText(linkedLabel->GetText() + pn::kLineBreak + LinkedItemText(id));
+        y -= 24;
+        Activate(separatorLinked.get(), true);
+        Place(separatorLinked.get(), 175, float(y));
+    }
+    FillSet(y);
+}
+
+void EquipDetailPanel::FillSet(int32_t& y) {
+    const net::Msg1090* set = item->StatRecord.get();
+    if (!set || set->setGrade < 4 || set->setLevel < 20 || item->quality < 4 || item->level < 20) return;
+    if (!compare_ && item->Container != 1) return;
+    y -= 5;
+    std::string text = TextTable::GetTextById(107033) + pn::kLineBreak;
+    const framework::JsonValue* tiers = nullptr;
+    if (const framework::JsonValue* table = Module62Data::GetTable()) {
+        const std::string key = pn::kSetKeyPrefix + std::to_string(set->setGrade) + pn::kKeySeparator +
+                                std::to_string(set->setLevel) + pn::kKeySeparator + MainStatKey();
+        tiers = ui::ConfigPath::GetNode(table, key);
+        if (tiers && !tiers->IsArray()) tiers = nullptr;
+    }
+    const auto& keys = StatKeys::BaseKeys();
+    const std::string statKey = set->statKeyIndex == 0 ? keys[1] : set->statKeyIndex == 1 ? keys[0] : "";
+    text += FormatIndexedSafe(
+        TextTable::GetTextById(100559),
+        {std::to_string(set->setLevel), TableEntry(ui::ItemUtil::TextListD(), set->setGrade), StatKeys::NameOf(statKey),
+         set->completeFlag == 1 ? std::string(pn::kUpperTierLabel) : std::to_string(set->pieceCount), "6"});
+    text += PartsText(set->setGrade) + pn::kLineBreak + SetBonusText(tiers);
+    setLabel->SetText(text);
+    setLabel->SetFontSize(set->completeFlag == 1 ? 18 : 20);
+    setLabel->SetGradientBottom(engine::Color(1.0f, 183 / 255.0f, 43 / 255.0f, 1.0f));
+    Activate(setBackground.get(), true);
+    Place(setBackground.get(), 25, float(y));
+    y -= 3;
+    Activate(setLabel.get(), true);
+    Place(setLabel.get(), 30, float(y));
+    y -= Printed(setLabel);
+    setBackground->SetDimensions(300, Printed(setLabel) + 3);
+}
+
+void EquipDetailPanel::OnArrowClick(engine::GameObject* clicked) {
+    // The tip's arrows show that the content scrolls; only the twin's move it.
+    if (!compare_ || !scrollPanel) return;
     const bool down = clicked && arrowDown && clicked == arrowDown->gameObject();
     const engine::Vector3 target =
         down ? engine::Vector3(0, float(contentHeight - kScrollWindowHeight), 0) : engine::Vector3(0, 0, 0);
@@ -426,7 +766,8 @@ void PreviewItemDetailPanel::SetModelAngle(int32_t angle) {
 void RegisterDetailPanelTypes() {
     engine::Class<DetailPanelBase>("DetailPanelBase").Base<engine::MonoBehaviour>();
     engine::Class<StatItemDetailPanel>("StatItemDetailPanel").Base<DetailPanelBase>();
-    engine::Class<EquipCompareDetailPanel>("EquipCompareDetailPanel").Base<DetailPanelBase>();
+    engine::Class<EquipDetailPanel>("EquipDetailPanel").Base<DetailPanelBase>();
+    engine::Class<EquipCompareDetailPanel>("EquipCompareDetailPanel").Base<EquipDetailPanel>();
     engine::Class<PackDetailPanel>("PackDetailPanel").Base<DetailPanelBase>();
     engine::Class<PreviewItemDetailPanel>("PreviewItemDetailPanel").Base<DetailPanelBase>();
 }

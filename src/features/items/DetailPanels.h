@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/Json.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/window/WindowBase.h"
 
@@ -74,12 +75,46 @@ inline constexpr const char* kWorseClose = "[-]";
 inline constexpr const char* kStatNameColour = "ffe27a";
 inline constexpr const char* kPriceSeparator = " ";
 inline constexpr const char* kStateNameLog = "item detail: state outside the state names: ";
+// The equipment panels' sprites, object names and texts.
+inline constexpr const char* kStarSprite = "dev_check_off";
+inline constexpr const char* kStarObjectPrefix = "Star";
+inline constexpr const char* kStampSprite = "dev_stamp";
+inline constexpr const char* kSetBandSprite = "dev_list_row";
+inline constexpr const char* kArrowDownSprite = "dev_arrow";
+inline constexpr const char* kArrowUpSprite = "dev_arrow_closed";
+inline constexpr const char* kArrowDownName = "ArrowDown";
+inline constexpr const char* kArrowUpName = "ArrowUp";
+inline constexpr const char* kStatNameSuffix = " ";
+inline constexpr const char* kRangeOpen = " (";
+inline constexpr const char* kRangeClose = ")";
+inline constexpr const char* kLinkedNameSuffix = " ";
+inline constexpr const char* kBonusPrefix = " +";
+inline constexpr const char* kBonusColour = "00ff00";
+inline constexpr const char* kActiveColour = "[00ff00]";
+inline constexpr const char* kInactiveColour = "[808080]";
+inline constexpr const char* kActivePartEnd = " ";
+inline constexpr const char* kInactivePartEnd = "[-] ";
+inline constexpr const char* kUpperTierClose = "[-]";
+inline constexpr const char* kUpperTierLabel = "6";
+inline constexpr const char* kLowerTierLabel = "3";
+inline constexpr const char* kInactiveNoteKey = "item.setLowerReplaced";
+// The star and set rows of Module62's table.
+inline constexpr const char* kStarTableKey = "enhance";
+inline constexpr const char* kStarPartListKey = "rows";
+inline constexpr const char* kStarRowPrefix = "rows.";
+inline constexpr const char* kStarRowPartSuffix = ".part";
+inline constexpr const char* kKeySeparator = ".";
+inline constexpr const char* kKeySuffixLow = ".a";
+inline constexpr const char* kKeySuffixHigh = ".b";
+inline constexpr const char* kSetKeyPrefix = "set.";
 }  // namespace panel_names
 
 // The name of an item state (three entries); a state the server sent outside
 // the table gives the empty text and a log line.
 std::string StateName(int32_t state);
-// The item's score: its base attributes.
+// A quick score of an item from its base attributes (the bag's marks and
+// the better-equipment prompt); the detail panels and the guide's item
+// gains use StatKeys::ScoreItem (ItemValues::Score).
 double ScoreItem(const framework::ItemData* item);
 
 class DetailPanelBase : public engine::MonoBehaviour {
@@ -125,30 +160,69 @@ protected:
     void Fill(const std::shared_ptr<framework::ItemData>& record) override;
 };
 
-// Equipment compared with the worn item of the same slot: header with icon,
-// name, four lines and ten star slots, a scrolling content area (score,
-// base attributes) and a price line.
-class EquipCompareDetailPanel : public DetailPanelBase {
+// Equipment: header with icon, name, four lines and ten star slots, a
+// scrolling content area (score, base attributes, extra attributes, gems,
+// linked items, the set) and a price line. The tip window's panel; the
+// detail window shows its twin, EquipCompareDetailPanel.
+class EquipDetailPanel : public DetailPanelBase {
 public:
     static constexpr int32_t kHeaderHeight = 168;
     static constexpr int32_t kScrollWindowHeight = 490;
+    EquipDetailPanel() = default;
+
     engine::Handle<uikit::UIAtlasSprite> titleBar, background, headerSeparator, separatorScore, separatorBase,
-        currencySprite;
+        separatorExtra, separatorGems, separatorLinked, setBackground, currencySprite, stamp;
     engine::Handle<uikit::UILabel> titleLabel, line1Label, line2Label, levelLabel, line4Label, scoreLabel, baseLabel,
-        priceLabel;
+        extraLabel, gemLabel, linkedLabel, setLabel, priceLabel;
     engine::Handle<ui::ItemIconCell> iconCell;
     engine::Handle<uikit::UIRenderPanel> scrollPanel;
     engine::Handle<engine::BoxCollider> scrollCollider;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> stars;
     engine::Handle<ui::IconCell> arrowDown, arrowUp;
+    std::shared_ptr<const framework::GeneralItemData> item;
     int32_t contentHeight = 0;
     double score = 0;
 
+    // The tip's arrows do nothing; the twin's scroll.
     void OnArrowClick(engine::GameObject* clicked);
 
+    // The star tier of slot i (0-9) at a star level.
+    static int32_t StarTier(int32_t starLevel, int32_t i);
+    // The filler of a text length 1-10 (empty for other lengths).
+    static const std::string& Padding(int32_t length);
+    // The text and the filler of its length (1-10); other lengths as given.
+    static std::string PadColumn(const std::string& text);
+    // The filler after the first gem of a line, by the value's length.
+    static std::string GapAfter(const std::string& text);
+    // The stat key of the item's configured slot.
+    std::string MainStatKey() const;
+    // The coloured bonus of the item's star level on one stat (the tip: the
+    // first configuration row of the item's part; the twin: every such row).
+    std::string StarBonusText(const framework::GeneralItemData& record, const std::string& statKey) const;
+    static std::string StarBonus(const framework::GeneralItemData& record, const std::string& statKey, bool everyRow);
+    // One entry per part of the item's stat family, active or inactive.
+    std::string PartsText(int32_t colourIndex) const;
+    // The set's lower and upper tier lines; empty without tiers.
+    std::string SetBonusText(const framework::JsonValue* tiers) const;
+
 protected:
+    explicit EquipDetailPanel(bool compare) : compare_(compare) {}
     void Build() override;
     void Fill(const std::shared_ptr<framework::ItemData>& record) override;
+
+private:
+    const bool compare_ = false;
+    std::string ScoreLine(int32_t slot);
+    void FillContent(int32_t& y);
+    void FillSet(int32_t& y);
+};
+
+// The detail window's equipment panel: the tip's panel with the score
+// compared with the worn item of the same slot, levels above 1000 in two
+// numbers, working scroll arrows and its own gem, set and star rules.
+class EquipCompareDetailPanel : public EquipDetailPanel {
+public:
+    EquipCompareDetailPanel() : EquipDetailPanel(true) {}
 };
 
 // Packs: name, level, description with the state, price.

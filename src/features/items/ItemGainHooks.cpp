@@ -12,6 +12,7 @@
 #include "features/items/DetailPanels.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemValues.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
@@ -76,7 +77,8 @@ bool GuideSession::IsBetterEquipment(const std::string& id) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!item || !own) return false;
     auto it = own->ItemsA.find(item->part);
-    const bool better = it == own->ItemsA.end() || ScoreItem(it->second.get()) < ScoreItem(item.get());
+    const bool better =
+        it == own->ItemsA.end() || !it->second || ItemValues::Score(*it->second) < ItemValues::Score(*item);
     IGuideItemPanels* panels = Panels();
     if (item->partExtra != own->Kind || !panels || !panels->IsUsable(id)) return false;
     return better;

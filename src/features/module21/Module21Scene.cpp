@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "engine/scene/Scene.h"
-#include "features/items/ItemTipWindow.h"
+#include "features/items/Module88TipView.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21Names.h"
@@ -56,9 +56,9 @@ void BuildModule21ItemTipScene() {
         framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 4, "statA": 120, "statC": 35,
                                                      "statE": 18},
                                          "1000020": {"name": "青玉佩", "quality": 3, "statB": 40}})"));
-    features::ItemTipWindow::RegisterType();
-    auto* tip = dynamic_cast<features::ItemTipWindow*>(
-        ui::ComponentRegistry::Instance().Get(features::ItemTipWindow::kRegistryName, true));
+    features::Module88TipView::RegisterType();
+    auto* tip = dynamic_cast<features::Module88TipView*>(
+        ui::ComponentRegistry::Instance().Get(features::Module88TipView::kRegistryName, true));
     if (!tip) return;
     tip->Open(0);
     auto item = std::make_shared<framework::GeneralItemData>();

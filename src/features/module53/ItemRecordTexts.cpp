@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "features/items/DetailPanels.h"
 #include "features/items/ItemValues.h"
 #include "features/items/StatKeys.h"
 #include "features/module53/Module53Names.h"
@@ -82,62 +83,14 @@ void ItemRecordTexts::FillRecordLists(framework::GeneralItemData& item, const ne
 }
 
 std::string ItemRecordTexts::BonusText(const framework::GeneralItemData& item, const std::string& statKey) {
-    std::string result;
-    const framework::JsonValue* table = Module62Data::GetTable();
-    if (!table) return result;
-    const auto& partKeys = StatKeys::PartKeyLists();
-    const framework::JsonValue* root = ui::ConfigPath::GetNode(table, n::kDetailBonusRoot);
-    const framework::JsonValue* rows = root ? ui::ConfigPath::GetNode(root, n::kDetailBonusRows) : nullptr;
-    if (!rows || !rows->IsArray()) return result;
-    const int32_t count = int32_t(rows->AsArray().size());
-    // A part outside the per-part key lists has no bonus keys.
-    if (item.part < 1 || item.part > int32_t(partKeys.size())) return result;
-    const std::vector<std::string>& keys = partKeys[std::size_t(item.part - 1)];
-    const int32_t level = item.general3;
-    for (int32_t i = 0; i < count; ++i) {
-        const std::string rowPath = n::kDetailBonusRowPrefix + std::to_string(i);
-        if (IntOr0(root, rowPath + n::kDetailBonusPartSuffix) != item.part) continue;
-        const framework::JsonValue* row = ui::ConfigPath::GetNode(root, rowPath);
-        if (keys.empty()) continue;
-        for (const std::string& key : keys) {
-            int32_t a = 0, b = 0;
-            if (level != 0) {
-                const std::string path = key + n::kDetailBonusLevelSeparator + std::to_string(level - 1);
-                a = IntOr0(row, path + n::kDetailBonusFirstSuffix);
-                b = IntOr0(row, path + n::kDetailBonusSecondSuffix);
-            }
-            if (key != statKey) continue;
-            const int32_t d = a > b ? a - b : b - a;
-            if (d != 0)
-                result += ui::ItemUtil::Colored(n::kDetailBonusPrefix + std::to_string(d), n::kDetailBonusColour);
-            break;
-        }
-    }
-    return result;
+    return EquipDetailPanel::StarBonus(item, statKey, true);
 }
 
-const std::string& ItemRecordTexts::Padding(int32_t length) {
-    // Spaces that line the values up in the panel's font: a value of one
-    // character gets the most.
-    static const std::array<std::string, 11> kPadding = {
-        "", "          ", "         ", "        ", "       ", "      ", "     ", "    ", "   ", "  ", " "};
-    static const std::string kNone;
-    return length >= 1 && length <= 10 ? kPadding[std::size_t(length)] : kNone;
-}
+const std::string& ItemRecordTexts::Padding(int32_t length) { return EquipDetailPanel::Padding(length); }
 
-std::string ItemRecordTexts::PadValue(const std::string& text) {
-    const int32_t length = int32_t(text.size());
-    if (length < 1 || length > 10) return text;
-    return text + Padding(length);
-}
+std::string ItemRecordTexts::PadValue(const std::string& text) { return EquipDetailPanel::PadColumn(text); }
 
-std::string ItemRecordTexts::ColumnGap(const std::string& text) {
-    static const std::array<std::string, 5> kGaps = {"", "            ", "           ", "          ", "         "};
-    const int32_t length = int32_t(text.size());
-    if (length >= 1 && length <= 4) return kGaps[std::size_t(length)];
-    if (length == 5) return Padding(8);
-    return Padding(6);
-}
+std::string ItemRecordTexts::ColumnGap(const std::string& text) { return EquipDetailPanel::GapAfter(text); }
 
 std::string ItemRecordTexts::StatLinesText(const framework::ItemData* item) {
     const auto* general = dynamic_cast<const framework::GeneralItemData*>(item);

@@ -644,21 +644,12 @@ inline constexpr const char* kDetailRangeSeparator = "-";
 inline constexpr const char* kDetailRangeOpen = " (";
 inline constexpr const char* kDetailRangeClose = ")";
 inline constexpr const char* kDetailSetNameSuffix = " ";
-inline constexpr const char* kDetailBonusPrefix = " +";
-inline constexpr const char* kDetailBonusColour = "00ff00";
 inline constexpr const char* kDetailStatLinePrefix = "[ffe27a]";
 inline constexpr const char* kDetailStatValuePrefix = ": [-]";
 inline constexpr const char* kDetailStatLineSuffix = "\n";
-// Module62's table paths the detail texts read: the range of an extra stat,
-// and the enhancement bonus rows (their part, the values of a key per level).
+// Module62's table path of an extra stat's range (the enhancement bonus rows
+// are read by the item panels' EquipDetailPanel::StarBonus).
 inline constexpr const char* kDetailRangePrefix = "statRanges.";
-inline constexpr const char* kDetailBonusRoot = "enhance";
-inline constexpr const char* kDetailBonusRows = "rows";
-inline constexpr const char* kDetailBonusRowPrefix = "rows.";
-inline constexpr const char* kDetailBonusPartSuffix = ".part";
-inline constexpr const char* kDetailBonusLevelSeparator = ".";
-inline constexpr const char* kDetailBonusFirstSuffix = ".a";
-inline constexpr const char* kDetailBonusSecondSuffix = ".b";
 // The answer panel: config table 4's keys of a record (the table id and a
 // suffix), the group names, its text keys, sprites, item and tip.
 inline constexpr const char* kAnswerGroupSuffix = ".group";

@@ -109,13 +109,12 @@ void Module70Proxy::OnRegister() {
     OnReply(this, &Module70Proxy::OnMsg0940);
     OnReply(this, &Module70Proxy::OnMsg0884);
     OnReply(this, &Module70Proxy::OnMsg0952);
-    // The pushed records too act only on code 0: a failed one is no result,
-    // no match state and no link.
-    OnReply(this, &Module70Proxy::OnMsg0933);
-    OnReply(this, &Module70Proxy::OnMsg0932);
-    OnReply(this, &Module70Proxy::OnMsg0939);
-    OnReply(this, &Module70Proxy::OnMsg0934);
-    OnReply(this, &Module70Proxy::OnMsg0930);
+    // The pushed records are read whatever their result code.
+    OnReply(this, &Module70Proxy::OnMsg0933, framework::ReplyCodes::Any);
+    OnReply(this, &Module70Proxy::OnMsg0932, framework::ReplyCodes::Any);
+    OnReply(this, &Module70Proxy::OnMsg0939, framework::ReplyCodes::Any);
+    OnReply(this, &Module70Proxy::OnMsg0934, framework::ReplyCodes::Any);
+    OnReply(this, &Module70Proxy::OnMsg0930, framework::ReplyCodes::Any);
 }
 
 void Module70Proxy::SendCommand(int32_t id) { SendOnMainConnection(connection_, framework::CommandRequest(id)); }

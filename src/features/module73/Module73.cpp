@@ -297,7 +297,8 @@ void Module73Proxy::OnRegister() {
     OnReply(this, &Module73Proxy::OnMsg0146);
     OnReply(this, &Module73Proxy::OnMsg0148);
     OnReply(this, &Module73Proxy::OnMsg0149);
-    OnReply(this, &Module73Proxy::OnMsg0209);
+    // The data list is reset whatever the result code; only a list of code 0 fills it.
+    framework::OnPacketReply(this, net::Msg0209::kMessageId, &Module73Proxy::OnMsg0209Packet, ReplyCodes::Any);
     OnReply(this, &Module73Proxy::OnMsg0211);
     OnReply(this, &Module73Proxy::OnMsg0212, ReplyCodes::Any);
     OnReply(this, &Module73Proxy::OnMsg0221);
@@ -495,6 +496,27 @@ void Module73Proxy::OnMsg0381(const net::Msg0381& m) {
     Notify(Module73Note::RefreshModel, 101011);
 }
 
+void Module73Proxy::OnMsg0209Packet(const framework::NetPacket& packet) {
+    if (packet.ResultCode() != 0) {
+        ResetDataTable();
+        return;
+    }
+    if (auto m = framework::MessageHub::Deserialize<net::Msg0209>(packet.Payload())) OnMsg0209(*m);
+}
+
+void Module73Proxy::ResetDataTable() {
+    auto& table = Module73Controller::dataTable;
+    table.Clear();
+    if (framework::LocalPlayerData* own = Module73Controller::Own()) {
+        auto& items = Module73ItemsOf(*own).Items;
+        if (auto it = items.find(Module73Controller::DataSlot()); it != items.end()) {
+            it->second.Current = 1;
+            table.Put(Dec(it->second.Id), std::make_shared<Module73Data>(it->second));
+        }
+    }
+    Module73Controller::GetDataConfig();
+}
+
 void Module73Proxy::OnMsg0209(const net::Msg0209& m) {
     auto& table = Module73Controller::dataTable;
     const int32_t slot = Module73Controller::DataSlot();
@@ -505,11 +527,7 @@ void Module73Proxy::OnMsg0209(const net::Msg0209& m) {
         auto it = owned->Items.find(slot);
         return it == owned->Items.end() ? nullptr : &it->second;
     };
-    table.Clear();
-    if (Module73Data* c = ownCurrent()) {
-        c->Current = 1;
-        table.Put(Dec(c->Id), std::make_shared<Module73Data>(*c));
-    }
+    ResetDataTable();
     auto create = [&](int32_t id) {
         Module73DataPtr d = Module73Controller::CreateData(id);
         if (!d) engine::Debug::LogError(std::string(n::kModule73NoDataRowLog) + Dec(id));

@@ -243,7 +243,11 @@ public:
     void OnMsg0146(const net::Msg0146& m);
     void OnMsg0148(const net::Msg0148& m);
     void OnMsg0149(const net::Msg0149& m);
+    // The data list: the table is reset to the own current record whatever
+    // the result code (ResetDataTable); a list of code 0 then fills it.
+    void OnMsg0209Packet(const framework::NetPacket& packet);
     void OnMsg0209(const net::Msg0209& m);
+    void ResetDataTable();
     void OnMsg0211(const net::Msg0211& m);
     void OnMsg0212(const net::Msg0212& m, const framework::NetPacket& packet);
     void OnMsg0221(const net::Msg0221& m);

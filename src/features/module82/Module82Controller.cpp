@@ -11,8 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "features/module33/Module33State.h"
 #include "features/module68/Module68Data.h"
+#include "features/module82/HeartbeatMonitor.h"
 #include "features/module82/Module82.h"
-#include "features/module82/Module82LatencyView.h"
 #include "features/module82/Module82Names.h"
 #include "features/module94/Module94Data.h"
 #include "features/names/FeatureNames.h"
@@ -191,7 +191,7 @@ void Module82Controller::BuildParts() {
     // The readout keeps the anchor's untruncated position.
     const Vector3 exactTopLeft = TopLeftAnchor ? TopLeftAnchor->transform()->localPosition() : Vector3{};
     auto latency =
-        UIFactory::AddChildComponent<Module82LatencyView>(r, exactTopLeft.x + 10.0f, exactTopLeft.y - 133.0f, 0);
+        UIFactory::AddChildComponent<HeartbeatMonitor>(r, exactTopLeft.x + 10.0f, exactTopLeft.y - 133.0f, 0);
     latencyView = engine::Handle<engine::MonoBehaviour>(latency.get());
 
     sidePanel = Part<Module82Panel>(r, n::kModule82SidePanelName, 0, 0, 0);
@@ -292,7 +292,7 @@ void Module82Controller::RefreshCompactBarFull() {
 }
 
 void Module82Controller::SetLatencyShown(bool shown) {
-    if (auto* view = dynamic_cast<Module82LatencyView*>(latencyView.get())) view->SetShown(shown);
+    if (auto* view = dynamic_cast<HeartbeatMonitor*>(latencyView.get())) view->SetShown(shown);
 }
 
 void Module82Controller::SetExpanded(int32_t mode) {

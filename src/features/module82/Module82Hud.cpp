@@ -1367,7 +1367,7 @@ void Module82AltTargetFrame::ShowPopup(const net::Msg0373* record) {
         engine::Debug::Log("main screen: no hub countdown for the guide signal");
         return;
     }
-    widget->Start(kSignalKind, scene::SceneState::IsMap28700to28740() ? record->signal : 0);
+    widget->Start(kSignalKind, scene::SceneState::IsMap28100to28740() ? record->signal : 0);
 }
 
 void Module82AltTargetFrame::OnDestroy() {

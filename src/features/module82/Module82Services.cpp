@@ -22,10 +22,10 @@
 #include "features/module01/Module01Data.h"
 #include "features/module03/Module03.h"
 #include "features/module78/Module78Data.h"
+#include "features/module82/HeartbeatMonitor.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
-#include "features/module82/Module82LatencyView.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Tracker.h"
@@ -301,7 +301,7 @@ void OpenTextEntryWindow(const std::string& kind, int32_t id, const std::string&
 }
 
 void InstallModule82Services() {
-    InstallModule82LatencyServices();
+    InstallHeartbeatMonitorServices();
     static HudSceneHost host;
     static HudMapHooks mapHooks;
     static HudLayout layout;

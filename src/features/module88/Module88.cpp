@@ -12,10 +12,10 @@
 #include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemGridWindow.h"
 #include "features/items/ItemNames.h"
-#include "features/items/ItemTipWindow.h"
 #include "features/items/ItemUseWindow.h"
 #include "features/items/JumpListWindow.h"
 #include "features/items/LinkLabel.h"
+#include "features/items/Module88TipView.h"
 #include "features/items/StatTipPopup.h"
 #include "features/messages/MainConnection.h"
 #include "features/module88/Module88Window.h"
@@ -729,10 +729,10 @@ void RegisterModule88() {
     SceneTreeViewer::RegisterType();
     ItemUseWindow::RegisterType();
     JumpListWindow::RegisterType();
-    ItemTipWindow::RegisterType();
+    Module88TipView::RegisterType();
     ItemGridWindow::RegisterType();
     framework::WindowNames::Provide(ItemGridWindow::kRegistryName, "Module88");
-    framework::WindowNames::Provide(ItemTipWindow::kRegistryName, "Module88");
+    framework::WindowNames::Provide(Module88TipView::kRegistryName, "Module88");
     DraggableItemCell::RegisterType();
     framework::WindowNames::Provide(JumpListWindow::kRegistryName, "Module88");
     RegisterSlotDraw();

@@ -96,17 +96,18 @@ void Module96Proxy::OnRegister() {
     OnReply(this, &Module96Proxy::OnInvite, ReplyCodes::Any);
     OnPacketReply(this, n::kModule96NoticeReplyId, &Module96Proxy::OnNotice, ReplyCodes::Any);
     OnPacketReply(this, n::kModule96InviteClosedReplyId, &Module96Proxy::OnInviteClosed, ReplyCodes::Any);
-    OnReply(this, &Module96Proxy::OnInviteResult);
-    OnReply(this, &Module96Proxy::OnSceneStart);
-    OnPacketReply(this, n::kModule96SceneEndReplyId, &Module96Proxy::OnSceneEnd);
-    OnReply(this, &Module96Proxy::OnEntityHidden);
-    OnReply(this, &Module96Proxy::OnEntityMoved);
-    OnReply(this, &Module96Proxy::OnEntityShown);
-    OnPacketReply(this, net::Msg0708::kMessageId, &Module96Proxy::OnPairList);
-    OnReply(this, &Module96Proxy::OnEffect);
-    OnReply(this, &Module96Proxy::OnActiveFlag);
-    OnReply(this, &Module96Proxy::OnItemUsed);
-    OnReply(this, &Module96Proxy::OnRecord);
+    // The others are read whatever the result code.
+    OnReply(this, &Module96Proxy::OnInviteResult, ReplyCodes::Any);
+    OnReply(this, &Module96Proxy::OnSceneStart, ReplyCodes::Any);
+    OnPacketReply(this, n::kModule96SceneEndReplyId, &Module96Proxy::OnSceneEnd, ReplyCodes::Any);
+    OnReply(this, &Module96Proxy::OnEntityHidden, ReplyCodes::Any);
+    OnReply(this, &Module96Proxy::OnEntityMoved, ReplyCodes::Any);
+    OnReply(this, &Module96Proxy::OnEntityShown, ReplyCodes::Any);
+    OnPacketReply(this, net::Msg0708::kMessageId, &Module96Proxy::OnPairList, ReplyCodes::Any);
+    OnReply(this, &Module96Proxy::OnEffect, ReplyCodes::Any);
+    OnReply(this, &Module96Proxy::OnActiveFlag, ReplyCodes::Any);
+    OnReply(this, &Module96Proxy::OnItemUsed, ReplyCodes::Any);
+    OnReply(this, &Module96Proxy::OnRecord, ReplyCodes::Any);
 }
 
 void Module96Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }

@@ -128,7 +128,7 @@ void HubActionBar::SetMode(int32_t m) {
     Show(modeOneButton, m == 1);
     Show(modeTwoButton, m == 2);
     const int32_t map = CurrentMapOrZero();
-    if (Module01IdList::Contains(map) || SceneState::IsMap28700to28740(map) || map == 40007 ||
+    if (Module01IdList::Contains(map) || SceneState::IsMap28100to28740(map) || map == 40007 ||
         SceneState::IsMap22000to22099(map))
         Show(modeTwoButton, false);
     if (SceneState::SeventyBandFlag) {

@@ -10,6 +10,7 @@
 #include "features/messages/MessageCopy.h"
 #include "features/module01/Module01Data.h"
 #include "features/module01/Module01StageHud.h"
+#include "features/module19/Module19Command.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
@@ -361,8 +362,14 @@ void RequestHubProxy::OnMsg0280(const net::Msg0280& m) {
     int32_t map = 0;
     if (!CurrentMap(map) || map < 20000) return;
     if (ui::ComponentRegistry::Instance().Get(n::kHubControllerWindowName, false)) return;
-    // The arena maps have no result panel in this client.
-    if (SceneState::IsMap28700to28740(map) && m.cleared == 1) return;
+    if (SceneState::IsMap28100to28740(map) && !SceneState::IsMap28700to28740(map) && m.cleared == 1) {
+        // A stage of the arena series before its last maps: Module19's
+        // countdown shows the result and then moves on to the next stage.
+        Module19CountdownView* countdown = Module19CountdownView::Instance();
+        countdown->SetValues(m.seconds, m.counterC, 3);
+        countdown->Show();
+        return;
+    }
     HubViewState::ControllerOpen = m.cardsClosed == 0;
     if (SceneState::IsMap22000to22099(map)) HubViewState::ReenterOnAck = false;
     if (m.cleared == 1) {

@@ -195,7 +195,7 @@ public:
     virtual bool CoverShown() const = 0;
 };
 
-// The main screen's heartbeat readout (Module82LatencyView), told after a
+// The main screen's heartbeat readout (HeartbeatMonitor), told after a
 // clock reply or a heartbeat reply has stored the server time. Fallback:
 // nobody is told (no log line: the readout exists only on the main screen).
 class IHeartbeatMonitor {

@@ -291,7 +291,8 @@ public:
 void DropItemEntity::ListenForReplies() {
     static DropReplies replies;
     framework::OnReply(&replies, &DropReplies::OnMsg0247, framework::ReplyCodes::Any);
-    framework::OnReply(&replies, &DropReplies::OnMsg0250);
+    // A drop item arrives whatever the result code.
+    framework::OnReply(&replies, &DropReplies::OnMsg0250, framework::ReplyCodes::Any);
 }
 
 }  // namespace scene

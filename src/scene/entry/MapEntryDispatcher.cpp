@@ -198,7 +198,7 @@ void LateRows(Entry& e) {
         e.InfoA();
         Panel(false);
         SetHidden(false);
-    } else if (SceneState::IsMap28700to28740(m)) {
+    } else if (SceneState::IsMap28100to28740(m)) {
         CloseWindow(names::kEntryWindowE, 0);
         Layout();
         Mode(false);

@@ -83,6 +83,7 @@ bool SceneState::IsMap21201() { return CurrentMapId() == 21201; }
 bool SceneState::IsMap22000to22099(int32_t mapId) { return In(GivenOrCurrent(mapId), 22000, 22099); }
 bool SceneState::IsMap23000to23041(int32_t mapId) { return In(GivenOrCurrent(mapId), 23000, 23041); }
 bool SceneState::IsMap24000to24041(int32_t mapId) { return In(GivenOrCurrent(mapId), 24000, 24041); }
+bool SceneState::IsMap28100to28740(int32_t mapId) { return In(GivenOrCurrent(mapId), 28100, 28740); }
 bool SceneState::IsMap28700to28740(int32_t mapId) { return In(GivenOrCurrent(mapId), 28700, 28740); }
 bool SceneState::IsMap30001() { return CurrentMapId() == 30001; }
 bool SceneState::IsMap30001Checked() { return SafeIs(30001, 30001); }

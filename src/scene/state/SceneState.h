@@ -102,7 +102,9 @@ public:
     static bool IsMap22000to22099(int32_t mapId = 0);
     static bool IsMap23000to23041(int32_t mapId = 0);
     static bool IsMap24000to24041(int32_t mapId = 0);
-    // Callers that speak of 28100-28740 use this one.
+    // The arena series (28100-28740, not the whole band 287) and its last
+    // maps (28700-28740), which have no next stage.
+    static bool IsMap28100to28740(int32_t mapId = 0);
     static bool IsMap28700to28740(int32_t mapId = 0);
     static bool IsMap30001();
     static bool IsMap30001Checked();  // safe

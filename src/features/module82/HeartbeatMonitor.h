@@ -22,9 +22,9 @@ class UILabel;
 
 namespace features {
 
-class Module82LatencyView : public engine::MonoBehaviour {
+class HeartbeatMonitor : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kObjectName = "LatencyView";
+    static constexpr const char* kObjectName = "HeartbeatMonitor";
     static constexpr const char* kRefreshMethod = "RefreshLabel";
     static constexpr const char* kSendMethod = "SendHeartbeat";
     static constexpr float kRefreshSeconds = 1.0f;
@@ -40,7 +40,7 @@ public:
     static constexpr int32_t kKnownServerTime = 10001;
 
     // The monitor that ran Start last; none before.
-    static Module82LatencyView* Instance();
+    static HeartbeatMonitor* Instance();
 
     void RefreshLabel();
     void SendHeartbeat();
@@ -67,8 +67,8 @@ protected:
 };
 
 // The readout's class by name, with its two timed methods.
-void RegisterModule82LatencyViewType();
+void RegisterHeartbeatMonitorType();
 // The clock reply's path to the readout on screen (framework::IHeartbeatMonitor).
-void InstallModule82LatencyServices();
+void InstallHeartbeatMonitorServices();
 
 }  // namespace features

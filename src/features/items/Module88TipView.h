@@ -22,7 +22,7 @@ class UIEventRelay;
 
 namespace features {
 
-class ItemTipWindow : public DetailPanelHost, public ui::IItemPairWindow {
+class Module88TipView : public DetailPanelHost, public ui::IItemPairWindow {
 public:
     static constexpr const char* kRegistryName = WindowOpenHelper::kTipWindowName;
     static constexpr const char* kModelName = "TipModel";
@@ -37,7 +37,7 @@ public:
     static constexpr int32_t kSecondBuilderList = 7;
     static void RegisterType();
     // The last window built.
-    static inline engine::Handle<ItemTipWindow> instance;
+    static inline engine::Handle<Module88TipView> instance;
 
     engine::Handle<engine::GameObject> parentRelayObject;
     int32_t height = 100;

@@ -1,4 +1,4 @@
-#include "features/module82/Module82LatencyView.h"
+#include "features/module82/HeartbeatMonitor.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,7 +21,7 @@ using ui::UIFactory;
 
 namespace {
 
-Module82LatencyView* g_instance = nullptr;
+HeartbeatMonitor* g_instance = nullptr;
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     if (auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
@@ -30,19 +30,19 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 }  // namespace
 
-Module82LatencyView* Module82LatencyView::Instance() { return g_instance; }
+HeartbeatMonitor* HeartbeatMonitor::Instance() { return g_instance; }
 
-int64_t Module82LatencyView::NowTicks() {
+int64_t HeartbeatMonitor::NowTicks() {
     using namespace std::chrono;
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
 }
 
-int32_t Module82LatencyView::MillisecondsBetween(int64_t a, int64_t b) {
+int32_t HeartbeatMonitor::MillisecondsBetween(int64_t a, int64_t b) {
     const int64_t d = a > b ? a - b : b - a;
     return int32_t(d / 10000);
 }
 
-void Module82LatencyView::Start() {
+void HeartbeatMonitor::Start() {
     g_instance = this;
     gameObject()->SetName(kObjectName);
     const engine::Vector3 home = transform()->localPosition();
@@ -55,11 +55,11 @@ void Module82LatencyView::Start() {
     InvokeRepeating(kSendMethod, kRefreshSeconds, kSendSeconds);
 }
 
-void Module82LatencyView::OnDestroy() {
+void HeartbeatMonitor::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-void Module82LatencyView::SendHeartbeat() {
+void HeartbeatMonitor::SendHeartbeat() {
     if (auto* box = engine::Service<IMessageBoxState>::Find(); box && box->MessageBoxShown()) return;
     sentTicks = NowTicks();
     auto session = framework::ConnectionRegistry::Factory();
@@ -69,7 +69,7 @@ void Module82LatencyView::SendHeartbeat() {
     framework::StartupClock::SendClockRequest(*session);
 }
 
-void Module82LatencyView::OnHeartbeatReply() {
+void HeartbeatMonitor::OnHeartbeatReply() {
     // A clock message before the first heartbeat (the one after log-in)
     // measures nothing.
     if (sentTicks == 0) return;
@@ -77,7 +77,7 @@ void Module82LatencyView::OnHeartbeatReply() {
     delayMs = std::max(d - 70, 20);
 }
 
-void Module82LatencyView::RefreshLabel() {
+void HeartbeatMonitor::RefreshLabel() {
     const int64_t nowSeconds = NowTicks() / 10000000;
     if (clockOffset == 0 && framework::SceneContext::ServerTime >= kKnownServerTime)
         clockOffset = nowSeconds - framework::SceneContext::ServerTime;
@@ -92,12 +92,12 @@ void Module82LatencyView::RefreshLabel() {
     if (label) label->SetText(text);
 }
 
-void Module82LatencyView::SetVisible(bool visible) {
+void HeartbeatMonitor::SetVisible(bool visible) {
     const float away = visible ? 0.0f : 300.0f;
     transform()->SetLocalPosition(engine::Vector3(homeX + away, homeY + away, homeZ + away));
 }
 
-void Module82LatencyView::SetShown(bool shown) {
+void HeartbeatMonitor::SetShown(bool shown) {
     const engine::Vector3 home(homeX, homeY, homeZ);
     if (home.x * home.x + home.y * home.y + home.z * home.z < 1e-10f) return;
     transform()->SetLocalPosition(shown ? home : home - engine::Vector3(300, 300, 300));
@@ -109,19 +109,19 @@ namespace {
 class Heartbeat final : public framework::IHeartbeatMonitor {
 public:
     void OnHeartbeatReply() override {
-        if (Module82LatencyView* view = Module82LatencyView::Instance()) view->OnHeartbeatReply();
+        if (HeartbeatMonitor* view = HeartbeatMonitor::Instance()) view->OnHeartbeatReply();
     }
 };
 
 }  // namespace
 
-void RegisterModule82LatencyViewType() {
-    engine::Class<Module82LatencyView>("Module82LatencyView")
-        .Method(Module82LatencyView::kRefreshMethod, &Module82LatencyView::RefreshLabel)
-        .Method(Module82LatencyView::kSendMethod, &Module82LatencyView::SendHeartbeat);
+void RegisterHeartbeatMonitorType() {
+    engine::Class<HeartbeatMonitor>("HeartbeatMonitor")
+        .Method(HeartbeatMonitor::kRefreshMethod, &HeartbeatMonitor::RefreshLabel)
+        .Method(HeartbeatMonitor::kSendMethod, &HeartbeatMonitor::SendHeartbeat);
 }
 
-void InstallModule82LatencyServices() {
+void InstallHeartbeatMonitorServices() {
     static Heartbeat heartbeat;
     engine::Service<framework::IHeartbeatMonitor>::Install(&heartbeat);
 }

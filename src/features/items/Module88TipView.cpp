@@ -1,4 +1,4 @@
-#include "features/items/ItemTipWindow.h"
+#include "features/items/Module88TipView.h"
 
 #include <exception>
 #include <string>
@@ -14,11 +14,13 @@
 
 namespace features {
 
-void ItemTipWindow::RegisterType() {
-    engine::Class<ItemTipWindow>(kRegistryName).Base<ui::WindowBase>().Method(kRefreshMethod, &ItemTipWindow::Refresh);
+void Module88TipView::RegisterType() {
+    engine::Class<Module88TipView>(kRegistryName)
+        .Base<ui::WindowBase>()
+        .Method(kRefreshMethod, &Module88TipView::Refresh);
 }
 
-void ItemTipWindow::OnBuilt() {
+void Module88TipView::OnBuilt() {
     instance = this;
     zOffset = -600;
     gameObject()->SetName(kRegistryName);
@@ -37,38 +39,38 @@ void ItemTipWindow::OnBuilt() {
     if (engine::Transform* parent = transform()->parent()) {
         parentRelayObject = parent->gameObject();
         uikit::UIEventRelay::Get(parent->gameObject())->onClick =
-            uikit::UIObjectEventHandler::Callback(this, &ItemTipWindow::OnTapOutside);
+            uikit::UIObjectEventHandler::Callback(this, &Module88TipView::OnTapOutside);
     }
     ApplyPanelDepth(kPanelDepth);
 }
 
-void ItemTipWindow::LayoutTip() {
+void Module88TipView::LayoutTip() {
     gameObject()->SetActive(false);
     Init(kWidth, height);
     SetBackgroundSprite(kBackgroundSprite);
     gameObject()->SetName(kRegistryName);
 }
 
-void ItemTipWindow::Show(const std::shared_ptr<framework::ItemData>& value,
-                         const std::shared_ptr<PendingItemOpen>& record) {
+void Module88TipView::Show(const std::shared_ptr<framework::ItemData>& value,
+                           const std::shared_ptr<PendingItemOpen>& record) {
     if (!value || !record) return;
     item = value;
     pending = record;
     Invoke(kRefreshMethod, 0.1f);
 }
 
-void ItemTipWindow::ShowPairItem(const engine::Value& value, const ui::OpenPairContext& context) {
+void Module88TipView::ShowPairItem(const engine::Value& value, const ui::OpenPairContext& context) {
     const auto* held = value.TryAs<std::shared_ptr<framework::ItemData>>();
     const auto* record = context.payload.TryAs<std::shared_ptr<PendingItemOpen>>();
     Show(held ? *held : nullptr, record ? *record : nullptr);
 }
 
-void ItemTipWindow::Refresh() {
+void Module88TipView::Refresh() {
     ShowModel();
     gameObject()->SetActive(true);
 }
 
-void ItemTipWindow::ShowModel() {
+void Module88TipView::ShowModel() {
     ClearModel();
     if (!item) return;
     auto place = [this](auto tag) {
@@ -108,10 +110,10 @@ void ItemTipWindow::ShowModel() {
         return;  // an id that is no number builds no model
     }
     if (id >= kNoModelFirst && id < kNoModelEnd) return;
-    generalModel = place(std::type_identity<EquipCompareDetailPanel>{});
+    generalModel = place(std::type_identity<EquipDetailPanel>{});
 }
 
-void ItemTipWindow::ClearModel() {
+void Module88TipView::ClearModel() {
     if (bodyPanel) engine::Object::Destroy(bodyPanel->gameObject());
     bodyPanel = nullptr;
     if (!generalModel) return;
@@ -120,18 +122,18 @@ void ItemTipWindow::ClearModel() {
     generalModel = nullptr;
 }
 
-void ItemTipWindow::SetContentHeight(int32_t contentHeight) {
+void Module88TipView::SetContentHeight(int32_t contentHeight) {
     height = contentHeight + 10;
     Init(kWidth, height);
     SetPosition(transform()->localPosition().x, float(height / 2), -10);
 }
 
-void ItemTipWindow::OnTapOutside(engine::GameObject*) {
+void Module88TipView::OnTapOutside(engine::GameObject*) {
     if (parentRelayObject) uikit::UIEventRelay::Get(parentRelayObject.get())->onClick = {};
     if (isOpen) Close();
 }
 
-void ItemTipWindow::CloseAndReopenDetail(engine::GameObject*) {
+void Module88TipView::CloseAndReopenDetail(engine::GameObject*) {
     ui::WindowBase::Close();
     SendWindowRequest(WindowOpenHelper::kDetailWindowName, -1, 2);
 }
