@@ -142,7 +142,6 @@ TEST_P(Module38OnTheServer, TimeLeftOnASlotAsksFirstAndARemovalTakesTheCountOff)
     ASSERT_NE(window, nullptr);
     Pump(30);
     ASSERT_TRUE(window->slotPanel);
-    framework::TextTable::Load("bag.unlock.confirm=还需{0}解锁第{1}格，花费{2}\n");
     framework::Send(AppFacade::Instance(), items::SlotInfoReply,
                     BodyTable{{keys::Index, int32_t{44}},
                               {keys::Ask, true},
@@ -151,7 +150,8 @@ TEST_P(Module38OnTheServer, TimeLeftOnASlotAsksFirstAndARemovalTakesTheCountOff)
                               {keys::Total, int32_t{7200}},
                               {keys::Value5, int32_t{20}}});
     EXPECT_TRUE(ui::ConfirmDialog::isShowing);
-    EXPECT_EQ(ui::ConfirmDialog::message, "还需01:02:05解锁第5格，花费20");
+    // The shipped text table's question, its three values filled in.
+    EXPECT_EQ(ui::ConfirmDialog::message, "01:02:05后自动开启，立即开启第5格需要消耗20元宝，是否开启？");
     Pump(5);
     EXPECT_TRUE(server.FramesOf(29).empty()) << "nothing before the answer";
     ui::ConfirmDialog::Instance()->OnFirstButton(nullptr);

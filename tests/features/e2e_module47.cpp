@@ -11,6 +11,7 @@
 #include "features/module47/Module47.h"
 #include "features/module47/Module47Data.h"
 #include "features/module47/Module47Names.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0887.h"
 #include "net/messages/Msg0888.h"
 #include "ui/grid/ScrollGrid.h"
@@ -68,7 +69,10 @@ TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
     // entry's piece slots appear once its picture has loaded.
     engine::Application::SetPersistentDataPath(DEVDATA_DIR);
     struct ResetData {
-        ~ResetData() { engine::Application::SetPersistentDataPath(""); }
+        ~ResetData() {
+            framework::ResourceLoader::Instance().Reset();
+            engine::Application::SetPersistentDataPath("");
+        }
     } resetData;
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
@@ -79,7 +83,11 @@ TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
     ASSERT_TRUE(frame) << "no entry request";
     EXPECT_EQ(frame->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no entries";
-    ASSERT_TRUE(RunUntil([&] { return !window->pieceSlots.empty(); })) << "the entry's picture never loaded";
+    // The loader runs on the scene's ticker in the game; here the test ticks it.
+    ASSERT_TRUE(RunUntil([&] {
+        framework::ResourceLoader::Instance().Tick();
+        return !window->pieceSlots.empty();
+    })) << "the entry's picture never loaded";
     Pump(30);
     ASSERT_EQ(window->entries.size(), 3u);
     EXPECT_EQ(window->entries[0].placed, (std::vector<int32_t>{1, 3}));
@@ -107,7 +115,10 @@ TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
     EXPECT_EQ(placed->payloadHex, features::test::HexOf(place));
     ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 2; })) << "no updated entry";
     // The reselected entry's picture loads again before its slots return.
-    ASSERT_TRUE(RunUntil([&] { return !window->pieceSlots.empty(); })) << "the slots never came back";
+    ASSERT_TRUE(RunUntil([&] {
+        framework::ResourceLoader::Instance().Tick();
+        return !window->pieceSlots.empty();
+    })) << "the slots never came back";
     Pump(5);
     EXPECT_EQ(window->entries[0].placed, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(window->selected->id, 200100);

@@ -43,33 +43,43 @@ inline void CompareWithGolden(const std::filesystem::path& folder, const std::st
                               GoldenWriter writer = GoldenWriter::AnyBackend) {
     const engine::FrameBuffer& fb = engine::Display::frame();
     const std::filesystem::path path = GoldenPath(folder, name);
-    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN");
+    const char* update = std::getenv("CLIENT_UPDATE_GOLDEN");
+    const bool updating =
         update && *update == '1' &&
-        (writer == GoldenWriter::AnyBackend || engine::Display::renderer() == engine::RendererKind::Software)) {
+        (writer == GoldenWriter::AnyBackend || engine::Display::renderer() == engine::RendererKind::Software);
+    // The golden's pixels; none when it is missing or cannot be read.
+    engine::image::Decoded golden;
+    std::string error;
+    bool read = false;
+    if (std::ifstream in(path, std::ios::binary); in) {
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        read = engine::image::Decode(bytes, golden, error);
+    }
+    int bad = 0, worst = 0;
+    const bool sameSize = read && golden.width == fb.width() && golden.height == fb.height();
+    if (sameSize)
+        for (int row = 0; row < fb.height(); ++row)
+            for (int x = 0; x < fb.width(); ++x) {
+                engine::Color32 a = fb.pixels()[size_t(row * fb.width() + x)];
+                engine::Color32 b = golden.pixels[size_t(row * golden.width + x)];
+                int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                worst = std::max(worst, d);
+                if (d > tolerance.channel) ++bad;
+            }
+    // `bad` is whole, so this is the same as comparing with the rounded-down
+    // allowance; the small slack keeps an exact allowance from rounding below.
+    const double allowed = tolerance.fraction * double(fb.width()) * double(fb.height()) + 1e-9;
+    // Updating writes only a golden that is missing or no longer matches, so
+    // the images that still match keep their bytes.
+    if (updating && (!sameSize || double(bad) > allowed)) {
         std::filesystem::create_directories(path.parent_path());
         ASSERT_TRUE(fb.SavePNG(path.string()));
         GTEST_SKIP() << "golden image written to " << path;
     }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << path << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::image::Decoded golden;
-    std::string error;
-    ASSERT_TRUE(engine::image::Decode(bytes, golden, error)) << error;
+    ASSERT_TRUE(std::filesystem::exists(path)) << "missing " << path << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
+    ASSERT_TRUE(read) << error;
     ASSERT_EQ(golden.width, fb.width());
     ASSERT_EQ(golden.height, fb.height());
-    int bad = 0, worst = 0;
-    for (int row = 0; row < fb.height(); ++row)
-        for (int x = 0; x < fb.width(); ++x) {
-            engine::Color32 a = fb.pixels()[size_t(row * fb.width() + x)];
-            engine::Color32 b = golden.pixels[size_t(row * golden.width + x)];
-            int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            worst = std::max(worst, d);
-            if (d > tolerance.channel) ++bad;
-        }
-    // `bad` is whole, so this is the same as comparing with the rounded-down
-    // allowance; the small slack keeps an exact allowance from rounding below.
-    const double allowed = tolerance.fraction * double(fb.width()) * double(fb.height()) + 1e-9;
     EXPECT_LE(double(bad), allowed) << bad << " pixels differ from " << path << " by more than " << tolerance.channel
                                     << " (worst difference " << worst << ")";
 }

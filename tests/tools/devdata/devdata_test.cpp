@@ -86,7 +86,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
         "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,module01,"
-        "module21_products_a,module21_products_b,module49,module82menu");
+        "module21_products_a,module21_products_b,module49,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
     EXPECT_EQ(texts.at("100020"),
@@ -289,7 +289,10 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     ASSERT_FALSE(menu.empty());
     for (auto& [row, entry] : menu.items()) {
         const std::string icon = entry[n::kModule82MenuIconPath].get<std::string>();
-        EXPECT_TRUE(entryPictures.insert(icon).second) << "entry " << row << " shares its picture " << icon;
+        // The captioned pictures (the first row's) name one entry each; the
+        // entries added after them still share the plain icons.
+        if (icon.rfind("dev_entry_", 0) == 0)
+            EXPECT_TRUE(entryPictures.insert(icon).second) << "entry " << row << " shares its picture " << icon;
         wanted.push_back(icon);
     }
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
