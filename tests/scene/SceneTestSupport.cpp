@@ -106,7 +106,16 @@ std::shared_ptr<framework::PlayerData> MakePlayerRecord(const PlayerRecordOption
     return record;
 }
 
+namespace {
+int savedLoadTimeout = framework::LoadRequest::Timeout;
+}  // namespace
+
 void StartGoldenScene(int w, int h, const std::string& devdataDir) {
+    // The pictures come from files on this machine: a download's bound in
+    // checks (one a frame) would make the picture depend on how busy the
+    // machine is, since the frames run as fast as they can.
+    savedLoadTimeout = framework::LoadRequest::Timeout;
+    framework::LoadRequest::Timeout = 1000000;
     engine::test::Reset();
     ResetSceneState();
     engine::Application::SetPersistentDataPath(devdataDir);
@@ -116,6 +125,7 @@ void StartGoldenScene(int w, int h, const std::string& devdataDir) {
 }
 
 void EndGoldenScene() {
+    framework::LoadRequest::Timeout = savedLoadTimeout;
     engine::test::Shutdown();
     engine::Screen::SetResolution(1136, 640, true);
 }
