@@ -340,7 +340,8 @@ TEST_F(DevData, WindowPicturesAreLoosePictures) {
     namespace n = features::names;
     std::vector<std::string> names = {n::kModule71PictureName, n::kModule47BackgroundPicture};
     // Module47: each entry's picture, and its look while not completed.
-    for (auto& [id, entry] : Table(n::kModule47ConfigTable).items()) {
+    const nlohmann::json entries = Table(n::kModule47ConfigTable);  // kept: items() refers into it
+    for (auto& [id, entry] : entries.items()) {
         const std::string picture = n::kModule47PicturePrefix + entry["name"].get<std::string>();
         names.push_back(picture + n::kModule47PictureSuffix);
         names.push_back(picture + n::kModule47NotCompletedSuffix + n::kModule47PictureSuffix);
