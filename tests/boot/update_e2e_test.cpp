@@ -430,13 +430,15 @@ TEST_F(Update, PausingCancelsTheTransferAndAStartNeverRunsAFileTwice) {
     Serve(tree.root());
     UpdateFlow& flow = Flow("/__fault/slow");
     auto driver = StartUpdate();
-    int downloadingFrames = 0;
     bool paused = false, resumed = false;
     ASSERT_TRUE(RunFrames(driver, 20, [&] {
         if (!flow.Downloading()) return;
         flow.StartDownloads();  // running: nothing
         flow.TryAdvance(true);
-        if (!paused && ++downloadingFrames == 5) {
+        // Paused in the first frame after the server has the request: the
+        // slow file takes 0.6 s from there, which a fixed count of frames
+        // on a busy machine may already exceed.
+        if (!paused && Count(Requests(), "s/slow.bin") == 1) {
             paused = true;
             flow.ResetNotified();
             EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Paused);
