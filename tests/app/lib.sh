@@ -26,12 +26,14 @@ line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo
 # Starts the main job's three development servers (resources on DATA, the
 # game server with the main job's world folder or GAME_SCRIPT (a file or
 # a folder), the account server
-# with SETTINGS) and sets $res_port, $lists and $acc_port.
+# with SETTINGS) and sets $res_port, $lists and $acc_port. The game server's
+# lifetime only ends a run that hangs (the test's own limit is 1200 s): a
+# sanitizer build on a busy machine may take minutes to reach the main scene.
 start_main_job_servers() {  # DATA SETTINGS [GAME_SCRIPT]
   start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
         resources --port 0 --root "$1"
   res_port=$port
-  start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 240 \
+  start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 1150 \
     --script "${3:-$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/world}"
   lists=""
   for _ in $(seq 1 100); do

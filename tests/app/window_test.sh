@@ -47,17 +47,22 @@ fail() {
 env -u DISPLAY "$client" --scene Demo --frames 2 --fixed-dt 0.0333 --data "$dir/data" --screenshot "$dir/headless.png" \
   >"$dir/headless.log" 2>&1 || fail "the headless run failed"
 
-# The window at the real clock's 30 frames a second, about 15 s: time enough, on a
-# loaded machine, for the capture and the resize before the run ends.
-DISPLAY=$display "$client" --scene Demo --window --frames 450 --data "$dir/data" --screenshot "$dir/window-last.png" \
+# The window at the real clock's 30 frames a second, until the test stops it
+# (its frame count only ends a run that hangs): a loaded machine may take
+# long to start it, capture it and resize it.
+DISPLAY=$display "$client" --scene Demo --window --frames 9000 --data "$dir/data" --screenshot "$dir/window-last.png" \
   >"$dir/client.log" 2>&1 &
 client_pid=$!
 DISPLAY=$display "$frametool" grab client "$dir/window.png" 20 1.5 2>"$dir/grab.log" || fail "no window to capture"
 "$frametool" compare "$dir/headless.png" "$dir/window.png" 8 0.005 2>"$dir/compare.log" ||
   fail "the window does not show the headless frame: $(cat "$dir/compare.log")"
 
-# A smaller window: the next frames, and the last one, are of its size.
+# A smaller window: the next frames, and the last one, are of its size. A
+# stop request ends the run after a few frames at the new size; the last
+# frame is its screenshot.
 DISPLAY=$display "$frametool" resize client 800 500 || fail "cannot resize the window"
+sleep 3
+kill -TERM "$client_pid"
 wait "$client_pid" || fail "the window run failed"
 client_pid=""
 grep -q "frames drawn by the gl renderer in a window" "$dir/client.log" || fail "the window was not drawn by OpenGL"
