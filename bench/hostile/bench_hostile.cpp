@@ -7,8 +7,10 @@
 // repeated field of its top level holding --entries elements (empty
 // sub-messages, zero numbers, empty texts), and the frames after it run at
 // the fixed 30 a second. Each frame's busy time (the delivery, then the
-// engine's frame) is measured; the entities the packet brought are removed
-// before the next id, so that one id's crowd does not weigh on the next.
+// engine's frame) is measured. Each id is replayed in a child process forked
+// from the scene as it was set up, so that no id's leftovers weigh on the
+// next; "then quiet" is a frame with nothing delivered once the id's frames
+// have run (work the handler left to every frame shows there).
 //
 // Prints the ten ids with the worst frames (id, worst frame, frames over
 // the budget, frames measured) and ends with
@@ -29,6 +31,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/MainSceneView.h"
 #include "app/Startup.h"
@@ -193,7 +198,31 @@ struct Result {
     int frames = 0;
     bool capped = false;
     double afterMs = 0;  // a quiet frame once the id's frames have run
+    bool crashed = false;
 };
+
+// Delivers the payload at the start of the first of `frames` frames and
+// measures each frame; then one quiet frame with the entities it brought gone.
+void Replay(Result& r, const std::vector<uint8_t>& payload, long frames) {
+    double spent = 0;
+    for (long f = 0; f < frames; ++f) {
+        const auto start = std::chrono::steady_clock::now();
+        if (f == 0) Deliver(r.id, payload);
+        engine::Engine::Step();
+        const double ms = Ms(std::chrono::steady_clock::now() - start);
+        r.worstMs = std::max(r.worstMs, ms);
+        r.over += ms > kBudgetMs ? 1 : 0;
+        ++r.frames;
+        spent += ms;
+        if (spent > kIdCapMs) {
+            r.capped = true;
+            break;
+        }
+    }
+    ui::EntityRegistry::RemoveAllExceptKept();
+    engine::Engine::Step(2);
+    r.afterMs = QuietFrameMs();
+}
 
 }  // namespace
 
@@ -244,27 +273,43 @@ int main(int argc, char** argv) {
         r.name = type->name;
         const std::vector<uint8_t> payload = HostilePayload(*type, options.entries, r.lists);
         r.bytes = payload.size();
-        double spent = 0;
-        for (long f = 0; f < options.frames; ++f) {
-            const auto start = std::chrono::steady_clock::now();
-            if (f == 0) Deliver(r.id, payload);
-            engine::Engine::Step();
-            const double ms = Ms(std::chrono::steady_clock::now() - start);
-            r.worstMs = std::max(r.worstMs, ms);
-            r.over += ms > kBudgetMs ? 1 : 0;
-            ++r.frames;
-            spent += ms;
-            if (spent > kIdCapMs) {
-                r.capped = true;
-                break;
-            }
+        // Each id is replayed in a process of its own, forked from the scene
+        // as it stands now, so that what one id leaves behind (a window full
+        // of cells, a crowd) does not weigh on the next one's frames.
+        int channel[2];
+        if (pipe(channel) != 0) {
+            std::perror("bench_hostile: pipe");
+            return 1;
         }
-        ui::EntityRegistry::RemoveAllExceptKept();
-        engine::Engine::Step(2);
-        r.afterMs = QuietFrameMs();
-        std::printf("  %5d %s lists %d bytes %zu worst %.1f ms over %d of %d, then a quiet frame %.2f ms%s\n", r.id,
-                    r.name, r.lists, r.bytes, r.worstMs, r.over, r.frames, r.afterMs,
-                    r.capped ? " (stopped: 20 s)" : "");
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child < 0) {
+            std::perror("bench_hostile: fork");
+            return 1;
+        }
+        if (child == 0) {
+            close(channel[0]);
+            Replay(r, payload, options.frames);
+            const ssize_t written = write(channel[1], &r, sizeof r);
+            std::_Exit(written == ssize_t(sizeof r) ? 0 : 1);
+        }
+        close(channel[1]);
+        Result back;
+        const bool got = read(channel[0], &back, sizeof back) == ssize_t(sizeof back);
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (got)
+            r = back;
+        else
+            r.crashed = true;
+        if (r.crashed)
+            std::printf("  %5d %s lists %d bytes %zu: the replay ended without a result (status %d)\n", r.id, r.name,
+                        r.lists, r.bytes, status);
+        else
+            std::printf("  %5d %s lists %d bytes %zu worst %.1f ms over %d of %d, then a quiet frame %.2f ms%s\n", r.id,
+                        r.name, r.lists, r.bytes, r.worstMs, r.over, r.frames, r.afterMs,
+                        r.capped ? " (stopped: 20 s)" : "");
         std::fflush(stdout);
         results.push_back(r);
     }
@@ -276,7 +321,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < results.size() && i < 10; ++i) {
         const Result& r = results[i];
         std::printf("  %5d %-8s %6d %12.1f %6d %6d %12.2f%s\n", r.id, r.name, r.lists, r.worstMs, r.over, r.frames,
-                    r.afterMs, r.capped ? " (stopped)" : "");
+                    r.afterMs, r.crashed ? " (no result)" : (r.capped ? " (stopped)" : ""));
     }
     const double worst = results.empty() ? 0.0 : results.front().worstMs;
     std::printf("ratio hostile_lists_worst_frame_vs_budget %.3f\n", worst / kBudgetMs);
