@@ -1,5 +1,6 @@
 // Trigger contacts (enter, stay, exit in the fixed step) and the sphere and
 // capsule colliders: their overlaps and ray casts.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
+#include "engine/scene/TriggerChecks.h"
 
 using namespace engine;
 using engine::test::Events;
@@ -212,6 +214,71 @@ TEST_F(Triggers, HandlersMayDestroyWhatTheyTouch) {
     EXPECT_EQ(StepEvents(), Strings{"zone:Enter mover"});
     EXPECT_EQ(StepEvents(), Strings{"zone:Exit null"});
     EXPECT_EQ(StepEvents(), Strings{});
+}
+
+// Trigger boxes of size 2, each on a kinematic body of its own, one every
+// 1.5 units: each touches its neighbours (diagonal ones too), no other.
+class TriggerCrowd : public Triggers {
+protected:
+    Handle<BoxCollider> Cell(const std::string& name, Vector3 at) {
+        auto go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<TriggerLog>();
+        go->AddComponent<Rigidbody>()->SetKinematic(true);
+        auto box = go->AddComponent<BoxCollider>();
+        box->SetSize(Vector3(2, 2, 2));
+        box->SetTrigger(true);
+        return box;
+    }
+};
+
+TEST_F(TriggerCrowd, ALongGridOfCellsIsTestedPairByNeighbourNotPairByPair) {
+    struct Case {
+        const char* what;
+        int columns, rows;
+    } cases[] = {
+        {"a row", 600, 1},
+        {"a column", 1, 600},
+        {"a grid four wide", 4, 150},
+        {"a grid twenty wide", 20, 30},
+    };
+    for (const Case& c : cases) {
+        engine::test::Reset(Delta());
+        for (int y = 0; y < c.rows; ++y)
+            for (int x = 0; x < c.columns; ++x) Cell("cell", {1.5f * float(x), 1.5f * float(y), 0});
+        Events().clear();
+        engine::test::Step();
+        const int n = c.columns * c.rows;
+        const int touching = (c.columns - 1) * c.rows + c.columns * (c.rows - 1) + 2 * (c.columns - 1) * (c.rows - 1);
+        EXPECT_EQ(int(Events().size()), 2 * touching) << c.what;
+        // A box is tested against the boxes of its own line and the next
+        // one across the grid's narrow side, not against all 599 others
+        // (every pair would be 179,700 tests).
+        const int across = std::min(c.columns, c.rows);
+        EXPECT_LE(LastTriggerPairChecks(), size_t(n * (2 * across + 2))) << c.what;
+        EXPECT_GE(LastTriggerPairChecks(), size_t(touching)) << c.what;
+        Events().clear();
+        engine::test::Step();
+        EXPECT_EQ(int(Events().size()), 2 * touching) << c.what << ": the contacts stay";
+    }
+}
+
+TEST_F(TriggerCrowd, MessagesComeInCreationOrderWhereverTheCellsStand) {
+    // Created right to left and out of order: the pairs go by creation.
+    Cell("c", {4.5f, 0, 0});
+    Cell("a", {0, 0, 0});
+    Cell("d", {3.0f, 0, 0});
+    Cell("b", {1.5f, 0, 0});
+    EXPECT_EQ(StepEvents(), (Strings{"c:Enter d", "d:Enter c", "a:Enter b", "b:Enter a", "d:Enter b", "b:Enter d"}));
+    EXPECT_EQ(StepEvents(), (Strings{"c:Stay d", "d:Stay c", "a:Stay b", "b:Stay a", "d:Stay b", "b:Stay d"}));
+}
+
+TEST_F(TriggerCrowd, ACellAtANonFinitePlaceIsStillTestedAgainstTheOthers) {
+    Cell("a", {0, 0, 0});
+    Cell("far", {Mathf::Infinity, 0, 0});
+    Cell("b", {1.5f, 0, 0});
+    EXPECT_EQ(StepEvents(), (Strings{"a:Enter b", "b:Enter a"}));
+    EXPECT_EQ(LastTriggerPairChecks(), 3u);
 }
 
 // --- shapes ----------------------------------------------------------------------

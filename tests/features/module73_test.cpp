@@ -248,6 +248,25 @@ TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagButNeverByTwoEmptyTags) {
     EXPECT_EQ(Module73Controller::summary->progress, 40);
 }
 
+TEST_F(Module73Test, EachRecordOfTheItemListReplacesWhatTheRecordsBeforeItLeftInItsSlots) {
+    support::NotificationRecorder lists({Module73Note::ItemListReceived.Name()});
+    net::Msg0144 m;
+    m.group = 2;
+    m.stateThreeIds = {1300101, 1300103};
+    m.stateSixIds = {1300102, 1300103};
+    m.entries.push_back(Record(4, 1300102));  // both "coat" slots
+    m.entries.push_back(Record(5, 1300101));  // the same two again, now holding 1300102
+    m.entries.push_back(Record(6, 1300103));  // untagged: both of its own id
+    m.entries.push_back(Record(7, 1300104));  // untagged, listed nowhere
+    proxy_->OnMsg0144(m);
+    auto body = lists.Last<Module73Note::List>(Module73Note::ItemListReceived.Name());
+    ASSERT_TRUE(body && *body);
+    EXPECT_EQ(ListedIds(**body), (std::vector<std::string>{"1300101", "1300103", "1300101", "1300103"}));
+    std::vector<int32_t> indexes;
+    for (const auto& item : (*body)->items) indexes.push_back((*item.TryAs<std::shared_ptr<ItemGroupEntry>>())->index);
+    EXPECT_EQ(indexes, (std::vector<int32_t>{5, 6, 5, 6}));
+}
+
 TEST_F(Module73Test, AnExpiredLookLeavesItsSlotAndIsRequestedAgain) {
     support::NotificationRecorder sent({Module73Note::SendMsg0143.Name(), Module73Note::ItemChanged.Name()});
     auto entry = Entry("1300101", 2, 30, 2);

@@ -327,6 +327,7 @@ TEST_F(Module82Hud, PendingEntriesShareACellByNameExceptTheRepeatedOne) {
     Notify(hudnote::kAddPendingEntry, engine::Value(b));
     ASSERT_EQ(hud_->entryRow->cells.size(), 3u);
     EXPECT_FALSE(hud_->entryRow->cells[0].entry.removeOnTap);
+    engine::test::Step();  // the row is laid out at the end of the frame
     EXPECT_EQ(hud_->entryRow->cells[0].cell->transform()->localPosition().x, -92);
     Notify(hudnote::kRemovePendingEntry, engine::Value(std::string("Module82EntryC")));
     Notify(hudnote::kRemovePendingEntry, engine::Value(std::string("nothing")));
@@ -334,6 +335,29 @@ TEST_F(Module82Hud, PendingEntriesShareACellByNameExceptTheRepeatedOne) {
     // Without a row nothing happens.
     engine::Object::DestroyImmediate(hud_->entryRow->gameObject());
     Notify(hudnote::kAddPendingEntry, engine::Value(c));
+}
+
+TEST_F(Module82Hud, ALongListOfRepeatedEntriesIsLaidOutOnceInItsFrame) {
+    Module82EntryRow& row = *hud_->entryRow;
+    Module82Entry b;
+    b.name = Module82EntryRow::kRepeatedEntry;
+    constexpr int32_t kEntries = 2000;
+    const int32_t before = row.layouts;
+    for (int32_t i = 0; i < kEntries; ++i) Notify(hudnote::kAddPendingEntry, engine::Value(b));
+    engine::test::Step();
+    EXPECT_EQ(row.layouts - before, 1);
+    ASSERT_EQ(row.cells.size(), size_t(kEntries));
+    for (int32_t i : {0, 1, kEntries / 2, kEntries - 1})
+        EXPECT_EQ(row.cells[size_t(i)].cell->transform()->localPosition().x, Module82EntryRow::CellX(i, kEntries))
+            << "cell " << i;
+    // One removed: the others close up in the next frame's layout.
+    Notify(hudnote::kRemovePendingEntry, engine::Value(std::string(Module82EntryRow::kRepeatedEntry)));
+    engine::test::Step();
+    EXPECT_EQ(row.layouts - before, 2);
+    ASSERT_EQ(row.cells.size(), size_t(kEntries - 1));
+    EXPECT_EQ(row.cells[0].cell->transform()->localPosition().x, Module82EntryRow::CellX(0, kEntries - 1));
+    engine::test::Step();
+    EXPECT_EQ(row.layouts - before, 2) << "nothing changed";
 }
 
 TEST_F(Module82Hud, TheMenuRefreshFollowsTheMapFlagTextAndLaysOutTenTicksLater) {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TriggerChecks.h"
 
 namespace engine {
 
@@ -397,8 +401,8 @@ std::vector<Contact>& Contacts() {
     return all;
 }
 
-// What the pair test needs of a collider, looked up once per step; its
-// world shape and the box around it are made when a pair first needs them.
+// What the pair test needs of a collider, looked up once per step with its
+// world shape and the box around it.
 struct Candidate {
     Collider* collider = nullptr;
     Rigidbody* body = nullptr;
@@ -434,6 +438,63 @@ bool TriggerPair(const Candidate& a, const Candidate& b) {
     return a.body == nullptr || a.body != b.body;
 }
 
+struct PairHash {
+    size_t operator()(const std::pair<Collider*, Collider*>& p) const {
+        return std::hash<Collider*>()(p.first) * 31 ^ std::hash<Collider*>()(p.second);
+    }
+};
+
+std::size_t& TriggerPairChecks() {
+    static std::size_t n = 0;
+    return n;
+}
+
+// The pairs (i < j, in that order) that may raise trigger messages and
+// touch. Only pairs whose boxes are near along one axis are tested: a sweep
+// along the axis where the boxes' centres spread widest, so that a crowd of
+// colliders side by side (a long grid of item cells, each on its own panel)
+// costs about as many pair tests as boxes that touch, not one per pair. A
+// box with a value that is not finite is tested against every other one.
+std::vector<std::pair<size_t, size_t>> TouchingPairs(std::vector<Candidate>& live) {
+    std::vector<size_t> swept, odd;
+    Vector3 low(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
+    Vector3 high(-Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity);
+    for (size_t i = 0; i < live.size(); ++i) {
+        Candidate& c = live[i];
+        c.EnsureShape();
+        const bool finite = std::isfinite(c.center.x) && std::isfinite(c.center.y) && std::isfinite(c.center.z) &&
+                            std::isfinite(c.half.x) && std::isfinite(c.half.y) && std::isfinite(c.half.z);
+        (finite ? swept : odd).push_back(i);
+        if (!finite) continue;
+        low = Vector3::Min(low, c.center);
+        high = Vector3::Max(high, c.center);
+    }
+    const Vector3 spread = high - low;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+    auto along = [axis](const Vector3& v) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
+    auto from = [&](size_t i) { return along(live[i].center) - along(live[i].half); };
+    auto to = [&](size_t i) { return along(live[i].center) + along(live[i].half); };
+    std::sort(swept.begin(), swept.end(), [&](size_t a, size_t b) { return from(a) < from(b); });
+    std::vector<std::pair<size_t, size_t>> pairs;
+    auto test = [&](size_t i, size_t j) {
+        if (i > j) std::swap(i, j);
+        ++TriggerPairChecks();
+        if (TriggerPair(live[i], live[j]) && CandidatesOverlap(live[i], live[j])) pairs.emplace_back(i, j);
+    };
+    for (size_t k = 0; k < swept.size(); ++k) {
+        const size_t a = swept[k];
+        // Wider than the pair test's own slack: this only rules pairs out.
+        const float end = to(a) + 1e-3f + 1e-5f * std::fabs(to(a));
+        for (size_t m = k + 1; m < swept.size() && from(swept[m]) <= end; ++m) test(a, swept[m]);
+    }
+    for (size_t k = 0; k < odd.size(); ++k)
+        for (size_t i = 0; i < live.size(); ++i)
+            // Two odd boxes are tested once, by the first of them.
+            if (i != odd[k] && !std::count(odd.begin(), odd.begin() + long(k), i)) test(odd[k], i);
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
 void Tell(const Handle<Collider>& to, const char* message, const Handle<Collider>& other) {
     Collider* c = to.get();
     if (c == nullptr || c->gameObject() == nullptr) return;
@@ -463,26 +524,29 @@ void Physics::UpdateTriggers() {
         live.push_back(candidate);
     }
     std::vector<std::pair<Collider*, Collider*>> touching;
-    for (size_t i = 0; anyKinematic && i < live.size(); ++i) {
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            if (TriggerPair(live[i], live[j]) && CandidatesOverlap(live[i], live[j])) {
-                touching.emplace_back(live[i].collider, live[j].collider);
-            }
-        }
+    TriggerPairChecks() = 0;
+    if (anyKinematic) {
+        for (const auto& [i, j] : TouchingPairs(live)) touching.emplace_back(live[i].collider, live[j].collider);
     }
     auto& contacts = Contacts();
-    for (auto& k : contacts) k.seen = false;
+    // The contacts by their pair (the first of a pair, as a search in order finds it).
+    std::unordered_map<std::pair<Collider*, Collider*>, size_t, PairHash> known;
+    known.reserve(contacts.size());
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        Contact& k = contacts[i];
+        k.seen = false;
+        known.emplace(std::make_pair(k.a.get(), k.b.get()), i);
+    }
     // Enters and stays together, in pair order.
     std::vector<std::pair<Contact, const char*>> touches;
     std::vector<Contact> entered;
     for (const auto& pr : touching) {
         Collider* a = pr.first;
         Collider* b = pr.second;
-        auto it = std::find_if(contacts.begin(), contacts.end(),
-                               [&](const Contact& k) { return k.a.get() == a && k.b.get() == b; });
-        if (it != contacts.end()) {
-            it->seen = true;
-            touches.emplace_back(*it, "OnTriggerStay");
+        if (auto it = known.find(pr); it != known.end()) {
+            Contact& k = contacts[it->second];
+            k.seen = true;
+            touches.emplace_back(k, "OnTriggerStay");
         } else {
             entered.push_back(Contact{Handle<Collider>(a), Handle<Collider>(b), true});
             touches.emplace_back(entered.back(), "OnTriggerEnter");
@@ -501,6 +565,8 @@ void Physics::UpdateTriggers() {
 }
 
 void Physics::ClearTriggers() { Contacts().clear(); }
+
+std::size_t LastTriggerPairChecks() { return TriggerPairChecks(); }
 
 // --- 2D ------------------------------------------------------------------------
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -397,6 +400,18 @@ void Module73Proxy::OnMsg0144(const net::Msg0144& m) {
     for (size_t i = 0; i < m.stateThreeIds.size(); ++i) addListed(m.stateThreeIds[i], 3);
     for (size_t i = 0; i < m.stateSixIds.size(); ++i) addListed(m.stateSixIds[i], 6);
 
+    // A record replaces every listed entry of its id or of its tag; an item
+    // without a tag matches only by id. A listed slot keeps its tag when a
+    // record replaces it (the record has its id or its tag), and one without
+    // a tag keeps its id, so each slot ends holding the last record of its
+    // first id or of its tag: those are looked up once a slot, not once a
+    // slot and record.
+    struct Last {
+        size_t order = 0;  // 1 for the first record
+        std::shared_ptr<ItemGroupEntry> entry;
+    };
+    std::unordered_map<std::string, Last> lastById, lastByTag;
+
     auto body = std::make_shared<Module73ListBody>();
     body->group = group;
     body->fieldA = m.fieldA;
@@ -421,14 +436,18 @@ void Module73Proxy::OnMsg0144(const net::Msg0144& m) {
             entry->details->first = d->starLevel;
             entry->details->extraRecord = item;
         }
-        // A record replaces every listed entry of its id or of its tag; an
-        // item without a tag matches only by id.
-        const std::string tag = ui::ItemUtil::ConfigText(entry->id);
-        for (auto& listed : list) {
-            if (listed->id == entry->id || (!tag.empty() && ui::ItemUtil::ConfigText(listed->id) == tag))
-                listed = entry;
-        }
+        const size_t order = i + 1;
+        lastById[entry->id] = {order, entry};
+        if (std::string tag = ui::ItemUtil::ConfigText(entry->id); !tag.empty()) lastByTag[tag] = {order, entry};
         Module73Controller::entryTable[entry->id] = entry;
+    }
+    for (auto& listed : list) {
+        const Last* last = nullptr;
+        if (auto it = lastById.find(listed->id); it != lastById.end()) last = &it->second;
+        if (std::string tag = lastByTag.empty() ? std::string() : ui::ItemUtil::ConfigText(listed->id); !tag.empty())
+            if (auto it = lastByTag.find(tag); it != lastByTag.end() && (!last || it->second.order > last->order))
+                last = &it->second;
+        if (last) listed = last->entry;
     }
     for (const auto& entry : list) body->items.emplace_back(entry);
     Notify(Module73Note::ItemListReceived, Module73Note::List(body));

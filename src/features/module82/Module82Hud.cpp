@@ -1095,7 +1095,11 @@ void Module82EntryRow::AddEntry(const Module82Entry& entry) {
     if (!cell) return;
     cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82EntryRow::OnCellTap);
     cells.push_back({cell, entry});
-    Layout();
+    // Its place in the row as it stands now; the others move up at the
+    // frame's layout.
+    const int32_t count = int32_t(cells.size());
+    cell->SetPosition(float(CellX(count - 1, count)), float(kRowCellY), 0);
+    layoutDue = true;
 }
 
 void Module82EntryRow::RemoveEntry(const std::string& name) {
@@ -1103,12 +1107,18 @@ void Module82EntryRow::RemoveEntry(const std::string& name) {
         if (it->cell && it->cell->gameObject()->name() == name) {
             engine::Object::Destroy(it->cell->gameObject());
             cells.erase(it);
-            Layout();
+            layoutDue = true;
             return;
         }
 }
 
+void Module82EntryRow::LateUpdate() {
+    if (layoutDue) Layout();
+}
+
 void Module82EntryRow::Layout() {
+    layoutDue = false;
+    ++layouts;
     const int32_t count = int32_t(cells.size());
     for (int32_t i = 0; i < count; ++i)
         if (cells[i].cell) cells[i].cell->SetPosition(float(CellX(i, count)), float(kRowCellY), 0);

@@ -297,6 +297,9 @@ public:
     void SetPosition(int32_t x, int32_t y, int32_t z);
     void SetVisible(bool visible);
     void Slide(bool up);
+    // Every cell at its place in the row; adding and removing entries lay the
+    // row out once at the end of the frame (a list of many entries arrives
+    // as many adds in one frame).
     void Layout();
     void OnCellTap(engine::GameObject* clicked);
     // The x of cell i of n: 65 i - (55 n + 10 (n - 1)) / 2.
@@ -307,6 +310,12 @@ public:
         Module82Entry entry;
     };
     std::vector<Cell> cells;
+    bool layoutDue = false;
+    // The layouts done, for the tests.
+    int32_t layouts = 0;
+
+protected:
+    void LateUpdate() override;
 };
 
 // The side panel at the bottom right: the attack button and four skill
