@@ -161,19 +161,31 @@ Scene& S() {
     return s;
 }
 
+// The same random walks every run.
+struct Lcg {
+    uint32_t seed;
+    float Next(float range) {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24) * range;
+    }
+};
+
+// Bundles still loading or waiting to.
+bool Loading() {
+    auto& l = framework::ResourceLoader::Instance();
+    return !l.loading().empty() || !l.queued().empty();
+}
+
 // 300 players on a 1200 x 700 stretch of map, walking between random points.
 constexpr int kPlayers = 300;
 
 struct Players {
     std::vector<std::shared_ptr<scene::PlayerEntity>> players;
-    uint32_t seed = 12345;
+    Lcg random{12345};
     bool built = false;
     int ready = 0;
 
-    float Random(float range) {
-        seed = seed * 1664525u + 1013904223u;
-        return float(seed >> 8) / float(1 << 24) * range;
-    }
+    float Random(float range) { return random.Next(range); }
     static void Tick() {
         Engine::Step();
         framework::ResourceLoader::Instance().Tick();
@@ -208,10 +220,6 @@ struct Players {
         cam->SetDepth(5);
         for (int i = 0; i < 3000 && Loading(); ++i) Tick();
         for (auto& p : players) ready += p->mountModel ? 1 : 0;
-    }
-    static bool Loading() {
-        auto& l = framework::ResourceLoader::Instance();
-        return !l.loading().empty() || !l.queued().empty();
     }
     // Every player walks to a new point when it has arrived.
     void Walk() {
@@ -297,20 +305,12 @@ struct MainView {
     bool built = false;
     bool bagOpen = false;
     int ready = 0;
-    uint32_t seed = 4242;
+    Lcg random{4242};
     Vector2 centre;
     Vector2 reach;  // half the stretch's size, in map units
 
-    float Random(float range) {
-        seed = seed * 1664525u + 1013904223u;
-        return float(seed >> 8) / float(1 << 24) * range;
-    }
     Vector2 RandomPoint() {
-        return Vector2(centre.x - reach.x + Random(2 * reach.x), centre.y - reach.y + Random(2 * reach.y));
-    }
-    static bool Loading() {
-        auto& l = framework::ResourceLoader::Instance();
-        return !l.loading().empty() || !l.queued().empty();
+        return Vector2(centre.x - reach.x + random.Next(2 * reach.x), centre.y - reach.y + random.Next(2 * reach.y));
     }
     bool Build(std::string& error) {
         built = true;
