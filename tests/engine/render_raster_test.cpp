@@ -635,21 +635,28 @@ TEST(RasterSimd, Avx2GivesTheSse2FrameBitForBit) {
     EXPECT_GT(wide, 100000u) << "the eight-pixel spans should have drawn most of it";
 }
 
-TEST(RasterSimd, OpaqueDepthTestedTrianglesMatchThePerPixelPath) {
-    // Overlapping opaque triangles at random depths: the spans keep the
-    // per-pixel path's depth bit for bit and its colours within one level,
-    // with AVX2 the very bits of SSE2.
+TEST(RasterSimd, DepthTestedTrianglesMatchThePerPixelPath) {
+    // Overlapping triangles at random depths, opaque or alpha-blended: the
+    // spans keep the per-pixel path's depth bit for bit and its colours
+    // within one level, with AVX2 the very bits of SSE2.
     SimdGuard restore;
     const std::shared_ptr<Texture2D> textures[] = {NoiseTexture(16, 8), NoiseTexture(64, 64), NoiseTexture(2, 2)};
     struct Case {
         const char* name;
         int tex;
+        BlendMode blend;
         bool test, write;
         int clipLevels;
     } const cases[] = {
-        {"bilinear, tested and written", 2, true, true, 0}, {"point, tested and written", 1, true, true, 0},
-        {"flat, tested and written", 0, true, true, 0},     {"bilinear, tested only", 2, true, false, 0},
-        {"bilinear, written only", 2, false, true, 0},      {"bilinear with a clip", 2, true, true, 1},
+        {"bilinear, tested and written", 2, BlendMode::Opaque, true, true, 0},
+        {"point, tested and written", 1, BlendMode::Opaque, true, true, 0},
+        {"flat, tested and written", 0, BlendMode::Opaque, true, true, 0},
+        {"bilinear, tested only", 2, BlendMode::Opaque, true, false, 0},
+        {"bilinear, written only", 2, BlendMode::Opaque, false, true, 0},
+        {"bilinear with a clip", 2, BlendMode::Opaque, true, true, 1},
+        {"bilinear alpha, tested only", 2, BlendMode::Alpha, true, false, 0},
+        {"flat alpha, tested only, a clip", 0, BlendMode::Alpha, true, false, 1},
+        {"bilinear alpha, tested and written (per pixel)", 2, BlendMode::Alpha, true, true, 0},
     };
     const raster::Simd levels[] = {raster::Simd::Scalar, raster::Simd::Sse2, raster::Simd::Avx2};
     for (const Case& k : cases)
@@ -664,7 +671,11 @@ TEST(RasterSimd, OpaqueDepthTestedTrianglesMatchThePerPixelPath) {
                 Canvas c(128, 96);
                 PaintBackground(c);
                 c.st.texture = k.tex ? tex.get() : nullptr;
+                // A depth to test against first, then the case's triangles.
                 c.st.blend = BlendMode::Opaque;
+                c.st.depthTest = c.st.depthWrite = true;
+                DrawRandomTriangles(c, 5u, 40, true);
+                c.st.blend = k.blend;
                 c.st.depthTest = k.test;
                 c.st.depthWrite = k.write;
                 c.st.clipCount = k.clipLevels;

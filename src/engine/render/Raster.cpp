@@ -403,10 +403,11 @@ std::atomic<uint64_t> gWidePixels{0};  // moved into stats() after each draw
 // weights are the same 1/256 steps as the reference path, the soft clip
 // positions step linearly along the span (two levels per register), and
 // the colour maths is the reference formula without the byte conversions.
-// Opaque triangles without perspective that test or write depth (the
-// scene's models under the map's camera) take it too: the depth of each
-// pixel is stepped and tested as the reference path does it, first for the
-// whole span, and the colour goes only where the test passed.
+// Triangles without perspective that test or write depth take it too when
+// they are opaque (the scene's models under the map's camera) or
+// alpha-blended without writing depth (the labels over them): the depth of
+// each pixel is stepped and tested as the reference path does it, first
+// for the whole span, and the colour goes only where the test passed.
 
 constexpr double kFix = 4294967296.0;  // 32.32 texel coordinates
 
@@ -666,8 +667,14 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
                                            : _mm256_add_ps(c[k], _mm256_mul_ps(d, ia));
                 r[k] = _mm256_blendv_ps(blended, c[k], opaque);
             }
-            if constexpr (Blend == BlendMode::Alpha)
+            if constexpr (Blend == BlendMode::Alpha) {
                 keep = _mm256_castps_si256(_mm256_cmp_ps(a, _mm256_setzero_ps(), _CMP_NGT_UQ));  // !(a > 0)
+                if (in.pass != nullptr) {  // and those that failed the depth test
+                    const __m256i passed =
+                        _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in.pass + j)));
+                    keep = _mm256_or_si256(keep, _mm256_cmpeq_epi32(passed, _mm256_setzero_si256()));
+                }
+            }
         }
         __m256i px = _mm256_or_si256(
             _mm256_or_si256(ToBytes(r[0]), _mm256_slli_epi32(ToBytes(r[1]), 8)),
@@ -686,7 +693,8 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
 // Depth: opaque triangles that test or write depth (see above).
 template <int Tex, BlendMode Blend, bool Clip, bool Vary, bool Depth = false>
 uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int rowEnd) {
-    static_assert(!Depth || Blend == BlendMode::Opaque, "the depth-tested spans are opaque");
+    static_assert(!Depth || Blend == BlendMode::Opaque || Blend == BlendMode::Alpha,
+                  "the depth-tested spans are opaque or alpha-blended");
     FrameBuffer& fb = *ctx.frame;
     const RasterState& st = *ctx.state;
     const TexInfo& t = ctx.tex;
@@ -904,6 +912,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                 } else if constexpr (Blend == BlendMode::Alpha) {
                     const float alpha = _mm_cvtss_f32(a);
                     if (!(alpha > 0.0f)) continue;
+                    if (Depth && pass != nullptr && pass[i] == 0) continue;
                     if (alpha == 1.0f) {  // c * 1 + d * 0: the frame need not be read
                         StorePixel(line + i, c);
                         continue;
@@ -987,18 +996,24 @@ FillFn PickFastFill(int tex, BlendMode b, bool clip, bool vary) {
     return PickFastBlend<0>(b, clip, vary);
 }
 
-template <int Tex>
+template <int Tex, BlendMode B>
 FillFn PickFastDepth(bool clip, bool vary) {
-    constexpr BlendMode O = BlendMode::Opaque;
-    if (clip) return vary ? &FastTriangle<Tex, O, true, true, true> : &FastTriangle<Tex, O, true, false, true>;
-    return vary ? &FastTriangle<Tex, O, false, true, true> : &FastTriangle<Tex, O, false, false, true>;
+    if (clip) return vary ? &FastTriangle<Tex, B, true, true, true> : &FastTriangle<Tex, B, true, false, true>;
+    return vary ? &FastTriangle<Tex, B, false, true, true> : &FastTriangle<Tex, B, false, false, true>;
 }
 
-// Opaque triangles that test or write depth.
-FillFn PickFastDepthFill(int tex, bool clip, bool vary) {
-    if (tex == 1) return PickFastDepth<1>(clip, vary);
-    if (tex == 2) return PickFastDepth<2>(clip, vary);
-    return PickFastDepth<0>(clip, vary);
+template <int Tex>
+FillFn PickFastDepthBlend(BlendMode b, bool clip, bool vary) {
+    return b == BlendMode::Opaque ? PickFastDepth<Tex, BlendMode::Opaque>(clip, vary)
+                                  : PickFastDepth<Tex, BlendMode::Alpha>(clip, vary);
+}
+
+// Triangles that test or write depth: opaque, or alpha-blended without
+// writing depth.
+FillFn PickFastDepthFill(int tex, BlendMode b, bool clip, bool vary) {
+    if (tex == 1) return PickFastDepthBlend<1>(b, clip, vary);
+    if (tex == 2) return PickFastDepthBlend<2>(b, clip, vary);
+    return PickFastDepthBlend<0>(b, clip, vary);
 }
 #endif  // ENGINE_RASTER_SSE2
 
@@ -1147,7 +1162,9 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
     FillFn fill = PickFill(texMode, st.blend, st.clipCount > 0, general);
 #if ENGINE_RASTER_SSE2
     const bool depth = st.depthTest || st.depthWrite;
-    if (!s.persp && (!depth || st.blend == BlendMode::Opaque) && fb.width() <= 32768 && fb.height() <= 32768) {
+    const bool spansTakeDepth =
+        st.blend == BlendMode::Opaque || (st.blend == BlendMode::Alpha && !st.depthWrite);  // see FastTriangle
+    if (!s.persp && (!depth || spansTakeDepth) && fb.width() <= 32768 && fb.height() <= 32768) {
         // 32.32 texture coordinates: keep them and their steps well inside
         // 64 bits; far-out coordinates take the reference path.
         bool inRange = true;
@@ -1163,7 +1180,7 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
         }
         // Additive blending only has the per-pixel loop.
         if (inRange && SimdInUse() != Simd::Scalar && st.blend != BlendMode::Additive)
-            fill = depth ? PickFastDepthFill(texMode, st.clipCount > 0, s.varyColor)
+            fill = depth ? PickFastDepthFill(texMode, st.blend, st.clipCount > 0, s.varyColor)
                          : PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
     }
 #endif
