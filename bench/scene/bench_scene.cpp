@@ -20,16 +20,32 @@
 //                      about, the crowd above hidden: the entities' ticks,
 //                      the loader, update, animation and drawing;
 //                      reference: the 33 ms frame budget.
-// Ends with "ratio frame_vs_budget X", "ratio anim_vs_matmul X" and
-// "ratio players_vs_budget X".
+//   main_scene/N/R     one frame of the main scene as the client builds it
+//   main_scene/N/R/bag (the development map streamed in, the own character,
+//                      the main screen, the chat strip) with N players in
+//                      all (the own character and N - 1 others from the
+//                      development bundles, made by the entity registry,
+//                      walking about the view), drawn by renderer R (gl:
+//                      OpenGL through EGL, llvmpipe here; software: the
+//                      rasteriser), the bag window open or not: the
+//                      entities' ticks, the loader, update, animation, the
+//                      UI and drawing, the frame read back;
+//                      reference: the 33 ms frame budget.
+// Ends with "ratio frame_vs_budget X", "ratio anim_vs_matmul X",
+// "ratio players_vs_budget X" and one
+// "ratio main_scene_Nplayers_R[_bag]_vs_budget X" a main scene case.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "../common/Recorder.h"
+#include "MainSceneView.h"
+#include "Startup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,13 +59,24 @@
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Raster.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/scene/Transform.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemRecords.h"
+#include "features/module88/Module88Window.h"
+#include "features/scenes/DevData.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/SceneNames.h"
+#include "scene/main/MainScene.h"
 #include "scene/player/DevPlayerRecord.h"
 #include "scene/player/PlayerEntity.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
 
 using namespace engine;
 
@@ -134,19 +161,31 @@ Scene& S() {
     return s;
 }
 
+// The same random walks every run.
+struct Lcg {
+    uint32_t seed;
+    float Next(float range) {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24) * range;
+    }
+};
+
+// Bundles still loading or waiting to.
+bool Loading() {
+    auto& l = framework::ResourceLoader::Instance();
+    return !l.loading().empty() || !l.queued().empty();
+}
+
 // 300 players on a 1200 x 700 stretch of map, walking between random points.
 constexpr int kPlayers = 300;
 
 struct Players {
     std::vector<std::shared_ptr<scene::PlayerEntity>> players;
-    uint32_t seed = 12345;
+    Lcg random{12345};
     bool built = false;
     int ready = 0;
 
-    float Random(float range) {
-        seed = seed * 1664525u + 1013904223u;
-        return float(seed >> 8) / float(1 << 24) * range;
-    }
+    float Random(float range) { return random.Next(range); }
     static void Tick() {
         Engine::Step();
         framework::ResourceLoader::Instance().Tick();
@@ -182,10 +221,6 @@ struct Players {
         for (int i = 0; i < 3000 && Loading(); ++i) Tick();
         for (auto& p : players) ready += p->mountModel ? 1 : 0;
     }
-    static bool Loading() {
-        auto& l = framework::ResourceLoader::Instance();
-        return !l.loading().empty() || !l.queued().empty();
-    }
     // Every player walks to a new point when it has arrived.
     void Walk() {
         for (auto& p : players)
@@ -201,6 +236,163 @@ Players& P() {
     return p;
 }
 
+// The cases above and the main scene share the engine's one scene: each
+// case shows its own objects and hides the others' (made inactive, and
+// active again as they were). The objects are the top ones, except that the
+// entities' common parent, which both have, stands for its children.
+struct Stage {
+    std::unordered_set<int> older;  // the objects made before the main scene
+    std::vector<Handle<GameObject>> hiddenOlder, hiddenMain;
+    bool mainShown = false;
+
+    static bool IsItem(GameObject* go) {
+        const Transform* parent = go->transform()->parent();
+        if (!parent) return go->name() != scene::names::kEntityParent;
+        return !parent->parent() && parent->gameObject()->name() == scene::names::kEntityParent;
+    }
+    // The items shown (active themselves), of the older cases' or not.
+    std::vector<GameObject*> Shown(bool ofOlder) const {
+        std::vector<GameObject*> out;
+        for (GameObject* go : detail::AllGameObjects(true))
+            if (go->activeSelf() && IsItem(go) && older.count(go->GetInstanceID()) == size_t(ofOlder))
+                out.push_back(go);
+        return out;
+    }
+    static void Hide(const std::vector<GameObject*>& items, std::vector<Handle<GameObject>>& into) {
+        for (GameObject* go : items) {
+            into.emplace_back(go);
+            go->SetActive(false);
+        }
+    }
+    static void Restore(std::vector<Handle<GameObject>>& hidden) {
+        for (auto& go : hidden)
+            if (go) go->SetActive(true);
+        hidden.clear();
+    }
+    // Before the main scene is built: what is there now is the older cases'.
+    void StartMain() {
+        for (GameObject* go : detail::AllGameObjects(true))
+            if (IsItem(go)) older.insert(go->GetInstanceID());
+        Hide(Shown(true), hiddenOlder);
+        mainShown = true;
+    }
+    void ShowMain() {
+        if (mainShown) return;
+        Hide(Shown(true), hiddenOlder);
+        Restore(hiddenMain);
+        mainShown = true;
+    }
+    void ShowOlder() {
+        if (!mainShown) return;
+        Hide(Shown(false), hiddenMain);
+        Restore(hiddenOlder);
+        mainShown = false;
+    }
+};
+
+Stage& Staging() {
+    static Stage s;
+    return s;
+}
+
+// The main scene with its players: the own character and others walking
+// between random points of a stretch a little larger than the view around
+// it (some walk out of sight and back).
+constexpr int kBagItems = 24;
+
+struct MainView {
+    std::vector<std::shared_ptr<scene::PlayerEntity>> others;
+    bool built = false;
+    bool bagOpen = false;
+    int ready = 0;
+    Lcg random{4242};
+    Vector2 centre;
+    Vector2 reach;  // half the stretch's size, in map units
+
+    Vector2 RandomPoint() {
+        return Vector2(centre.x - reach.x + random.Next(2 * reach.x), centre.y - reach.y + random.Next(2 * reach.y));
+    }
+    bool Build(std::string& error) {
+        built = true;
+        Staging().StartMain();
+        app::RegisterAreas();
+        app::BuildMainSceneView();
+        scene::MainScene* main = scene::MainScene::Current();
+        for (int i = 0; i < 3000 && !(main && main->IsReady() && !Loading()); ++i) Engine::Step();
+        if (!main || !main->IsReady()) {
+            error = "the main scene did not get ready";
+            return false;
+        }
+        // The stretch: the view's size and a quarter more, around the own character.
+        const auto own = framework::DataManager::Instance().LocalPlayer;
+        centre = Vector2(float(own->MapX), float(own->MapY));
+        reach = Vector2(float(main->metrics.viewWidth) * 0.625f, float(main->metrics.viewHeight) * 0.625f);
+        // The bag holds a few items, as after the server's bag list.
+        const std::string items = features::scenes::DevConfigFile("item.json.gz");
+        if (!items.empty())
+            framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(items));
+        features::ItemGroupList bag;
+        for (int32_t i = 0; i < kBagItems; ++i)
+            bag.push_back(std::make_shared<features::ItemGroupEntry>(features::ItemCatalog::kBagContainer, i,
+                                                                     std::to_string(100301 + i % 4), 1 + i % 3, 0));
+        features::ItemCatalog::Instance().Init(40, bag);
+        features::ItemCatalog::Instance().ProcessQueue();
+        return true;
+    }
+    // N players in all: others made by the entity registry (as the map's
+    // entity messages make them) or taken out of it until N - 1 are left;
+    // false when the registry made none.
+    bool Show(int players, std::string& error) {
+        const size_t wanted = size_t(players - 1);
+        while (others.size() > wanted) {
+            ui::EntityRegistry::Remove(others.back()->GetData()->EntityId);
+            others.pop_back();
+        }
+        while (others.size() < wanted) {
+            const int i = int(others.size()) + 1;
+            const Vector2 at = RandomPoint();
+            auto record =
+                scene::MakeDevPlayerRecord({20000 + i, 1 + i % 4, int32_t(at.x), int32_t(at.y),
+                                            "玩家" + std::to_string(i), i % 2 ? "cloth_red" : "cloth_body", 1 + i % 5,
+                                            "队伍" + std::to_string(i % 5), /*mounted=*/i % 3 == 0});
+            auto p = std::dynamic_pointer_cast<scene::PlayerEntity>(ui::EntityRegistry::CreatePlayer(record));
+            if (!p) {
+                error = "the entity registry made no player";
+                return false;
+            }
+            p->Load();
+            others.push_back(p);
+        }
+        for (int i = 0; i < 3000 && Loading(); ++i) Engine::Step();
+        ready = 0;  // the players whose model came
+        for (auto& p : others) ready += p->modelReady ? 1 : 0;
+        return true;
+    }
+    void SetBag(bool open) {
+        if (open == bagOpen) return;
+        ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(features::Module88Window::kRegistryName, true);
+        if (!view) return;
+        if (open)
+            view->Open(0);
+        else
+            view->Close();
+        bagOpen = open;
+        for (int i = 0; i < 30; ++i) Engine::Step();  // the window's opening or closing settles
+    }
+    void Walk() {
+        for (auto& p : others)
+            if (!p->IsMoving()) {
+                p->FollowPath({p->GetPosition(), RandomPoint()});
+                p->PlayRunState();
+            }
+    }
+};
+
+MainView& M() {
+    static MainView m;
+    return m;
+}
+
 // Draws with the GL backend; false (and the benchmark skipped) when it is not there.
 bool UseGL(benchmark::State& state) {
     Display::SetRenderer(RendererKind::GL);
@@ -214,6 +406,7 @@ bool UseGL(benchmark::State& state) {
 
 void FrameGL(benchmark::State& state) {
     Scene& s = S();
+    Staging().ShowOlder();
     if (!UseGL(state)) return;
     for (auto _ : state) {
         s.Stir();
@@ -225,6 +418,7 @@ void FrameGL(benchmark::State& state) {
 
 void PlayersFrameGL(benchmark::State& state) {
     Players& p = P();
+    Staging().ShowOlder();
     if (!p.built) p.Build();
     if (!UseGL(state)) return;
     for (auto _ : state) {
@@ -237,6 +431,7 @@ void PlayersFrameGL(benchmark::State& state) {
 
 void AnimationUpdate(benchmark::State& state) {
     Scene& s = S();
+    Staging().ShowOlder();
     for (auto _ : state) {
         s.Stir();
         Animator::UpdateAll(kDelta);
@@ -257,6 +452,67 @@ void MatmulReference(benchmark::State& state) {
     }
 }
 
+void MainSceneFrame(benchmark::State& state, int players, RendererKind kind, bool bag) {
+    MainView& m = M();
+    if (!m.built) {
+        std::string error;
+        if (!m.Build(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    Staging().ShowMain();
+    Display::SetRenderer(kind);
+    Display::SetRasterEnabled(true);
+    if (Display::renderer() != kind) {
+        state.SkipWithError("the renderer is not available");
+        return;
+    }
+    std::string error;
+    if (!m.Show(players, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    m.SetBag(bag);
+    state.counters["loaded"] = double(m.ready + 1);
+    for (int i = 0; i < 5; ++i) Engine::Step();  // the renderer's first frames
+    const BackendStats before = Display::backendStats();
+    for (auto _ : state) {
+        m.Walk();
+        Engine::Step();
+        benchmark::DoNotOptimize(Display::frame().pixels().data());
+    }
+    const BackendStats& after = Display::backendStats();
+    const double frames = double(std::max<uint64_t>(1, after.frames - before.frames));
+    state.counters["draws"] = double(after.draws - before.draws) / frames;
+    state.counters["uploads"] = double(after.meshUploads - before.meshUploads) / frames;
+    Display::SetRasterEnabled(false);
+}
+
+struct MainCase {
+    int players;
+    RendererKind kind;
+    bool bag;
+    std::string Name() const {
+        return "main_scene/" + std::to_string(players) + (kind == RendererKind::GL ? "/gl" : "/software") +
+               (bag ? "/bag" : "");
+    }
+    std::string RatioName() const {
+        return "main_scene_" + std::to_string(players) + "players_" + (kind == RendererKind::GL ? "gl" : "software") +
+               (bag ? "_bag" : "") + "_vs_budget";
+    }
+};
+
+std::vector<MainCase> MainCases() {
+    std::vector<MainCase> out;
+    // Up on one renderer and down on the other: fewer players to make anew.
+    for (int players : {2, 100, 500})
+        for (bool bag : {false, true}) out.push_back({players, RendererKind::GL, bag});
+    for (int players : {500, 100, 2})
+        for (bool bag : {false, true}) out.push_back({players, RendererKind::Software, bag});
+    return out;
+}
+
 using benchsupport::Recorder;
 
 }  // namespace
@@ -274,6 +530,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("anim_update/ours", AnimationUpdate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("anim_update/matmul", MatmulReference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("players_frame/gl", PlayersFrameGL)->Unit(benchmark::kMillisecond);
+    for (const MainCase& c : MainCases())
+        benchmark::RegisterBenchmark(c.Name().c_str(), [c](benchmark::State& state) {
+            MainSceneFrame(state, c.players, c.kind, c.bag);
+        })->Unit(benchmark::kMillisecond);
     Recorder recorder;
     benchsupport::RunRounds(recorder, rounds);
     auto time = [&](const std::string& name) { return recorder.Time(name); };
@@ -294,6 +554,13 @@ int main(int argc, char** argv) {
         std::printf("players_frame/gl: %d players (%d seated), %.2f ms of the 33.3 ms frame budget\n", kPlayers,
                     P().ready, players / 1e6);
         std::printf("ratio players_vs_budget %.3f\n", players / kBudgetNs);
+    }
+    if (M().built) {
+        std::printf("main_scene: other players walk on a stretch of %.0f x %.0f map units around the own character\n",
+                    2 * M().reach.x, 2 * M().reach.y);
+        for (const MainCase& c : MainCases())
+            if (const double t = time(c.Name()); t > 0)
+                std::printf("ratio %s %.3f\n", c.RatioName().c_str(), t / kBudgetNs);
     }
     for (auto& p : P().players) p->Destroy();
     P().players.clear();

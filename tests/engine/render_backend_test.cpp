@@ -19,6 +19,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
 #include "engine/render/Raster.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -197,6 +198,44 @@ TEST_P(Backends, DepthKeepsTheNearerSurfaceAndBackFacesAreCulled) {
     }
 }
 
+TEST_P(Backends, WhatLiesWhollyOutsideTheViewIsNotDrawn) {
+    MakeCamera(Color::black);  // x -32..32, y -24..24, looking along +z from z = -10
+    auto m = Material::Create(Shader::Find(Shader::kDefaultUI));
+    const Color32 red(255, 0, 0, 255);
+    struct Case {
+        const char* name;
+        Vector3 at;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"inside", {0, 0, 0}, true},
+        {"across the left edge", {-32, 0, 0}, true},
+        {"across a corner", {32, 24, 0}, true},
+        {"wholly left", {-40, 0, 0}, false},
+        {"wholly above", {0, 30, 0}, false},
+        {"behind the camera", {0, 0, -20}, false},
+        {"beyond the far plane", {0, 0, 2000}, false},
+    };
+    std::vector<Handle<MeshRenderer>> quads;
+    int expected = 0;
+    for (const Case& c : cases) {
+        quads.push_back(AddMesh(QuadMesh(-4, -4, 4, 4, red), m, c.at));
+        expected += c.drawn ? 1 : 0;
+    }
+    test::Step();
+    uint64_t before = Display::backendStats().draws;
+    test::Step();
+    EXPECT_EQ(Display::backendStats().draws - before, uint64_t(expected));
+    EXPECT_EQ(Pixel(0, 24), red) << "the part inside the view of the quad across the edge";
+    EXPECT_EQ(Pixel(63, 47), red) << "and of the one across the corner";
+    // Moved into the view, the one on the left is drawn in the next frame.
+    quads[3]->transform()->SetPosition(Vector3(-20, 0, 0));
+    before = Display::backendStats().draws;
+    test::Step();
+    EXPECT_EQ(Display::backendStats().draws - before, uint64_t(expected + 1));
+    EXPECT_EQ(Pixel(12, 24), red);
+}
+
 TEST_P(Backends, TheFrameFollowsTheScreenSize) {
     MakeCamera(Color::black);
     auto mat = Material::Create(Shader::Find(Shader::kDefaultUI));
@@ -320,6 +359,48 @@ TEST_F(GLBackend, MeshBuffersAreRefilledOnlyWhenTheMeshChanges) {
     test::Step();
     EXPECT_EQ(Pixel(32 - 5, 24 + 5), Color32(0, 0, 255, 255));
     EXPECT_EQ(Pixel(32 + 5, 24 - 5), Color32(0, 0, 0, 255));
+}
+
+TEST_F(GLBackend, SkinnedVerticesShowTheirPoseOfEachFrame) {
+    MakeCamera(Color::black);
+    // A quad skinned to one bone: moving the bone moves the quad.
+    auto bone = GameObject::Create("bone");
+    auto go = GameObject::Create("skinned");
+    auto skin = go->AddComponent<SkinnedMeshRenderer>();
+    auto mesh = QuadMesh(-4, -4, 4, 4, Color32(0, 255, 0, 255));
+    skin->SetSharedMesh(mesh);
+    skin->SetBones({Handle<Transform>(bone->transform())});
+    skin->SetBindPoses({Matrix4x4::identity});
+    auto weigh = [&](size_t n) {
+        skin->SetWeights(std::vector<std::array<uint16_t, 4>>(n, {0, 0, 0, 0}),
+                         std::vector<Vector4>(n, Vector4(1, 0, 0, 0)));
+    };
+    weigh(4);
+    skin->SetSharedMaterial(Material::Create(Shader::Find(Shader::kDefaultUI)));
+    const Color32 green(0, 255, 0, 255), black(0, 0, 0, 255);
+    for (int x : {-20, 0, 20}) {
+        bone->transform()->SetPosition(Vector3(float(x), 0, 0));
+        test::Step();
+        EXPECT_EQ(Pixel(32 + x, 24), green) << "the quad where its bone is now, x " << x;
+        if (x != -20) EXPECT_EQ(Pixel(32 + x - 20, 24), black) << "and no longer where it was";
+    }
+    // A mesh of more vertices and triangles: the kept buffers grow.
+    auto wide = Mesh::Create("two quads");
+    std::vector<Vector3> v = {{-12, -4, 0}, {-12, 4, 0}, {-4, 4, 0}, {-4, -4, 0},
+                              {4, -4, 0},   {4, 4, 0},   {12, 4, 0}, {12, -4, 0}};
+    std::vector<int> idx = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    wide->SetVertices(v);
+    wide->SetColors32(std::vector<Color32>(8, Color32(0, 0, 255, 255)));
+    wide->SetTriangles(idx);
+    skin->SetSharedMesh(wide);
+    weigh(8);
+    bone->transform()->SetPosition(Vector3(0, 0, 0));
+    test::Step();
+    const FrameBuffer gl = Display::frame();
+    EXPECT_EQ(gl.GetPixel(32 - 8, 24), Color32(0, 0, 255, 255));
+    EXPECT_EQ(gl.GetPixel(32 + 8, 24), Color32(0, 0, 255, 255));
+    EXPECT_EQ(gl.GetPixel(32, 24), black);
+    EXPECT_EQ(DifferingPixels(gl, SoftwareFrame(), 2), 0);
 }
 
 TEST_F(GLBackend, WithoutOpenGLTheFramesFallBackToSoftwareWithOneLogLine) {

@@ -486,6 +486,11 @@ void PaintBackground(Canvas& c) {
         for (int x = 0; x < c.w; ++x) c.fb.SetPixel(x, y, Background(x, y));
 }
 
+struct SimdGuard {
+    raster::Simd saved = raster::simd();
+    ~SimdGuard() { raster::SetSimd(saved); }
+};
+
 struct ThreadCountGuard {
     ~ThreadCountGuard() { raster::SetThreadCount(0); }
 };
@@ -493,8 +498,8 @@ struct ThreadCountGuard {
 }  // namespace
 
 TEST(RasterFastPath, MatchesThePerPixelPathWithinOneLevel) {
-    // A depth test (that always passes) sends the same triangles through the
-    // per-pixel path; without it they take the span fast path.
+    // Without SIMD the same triangles go through the per-pixel path.
+    SimdGuard restore;
     auto tex = NoiseTexture(16, 8);
     for (const DrawCase& k : kDrawCases) {
         for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
@@ -504,8 +509,9 @@ TEST(RasterFastPath, MatchesThePerPixelPathWithinOneLevel) {
             Canvas fast(128, 96), reference(128, 96);
             PaintBackground(fast);
             PaintBackground(reference);
-            reference.st.depthTest = true;
+            raster::SetSimd(raster::bestSimd());
             DrawCaseScene(fast, k, tex.get());
+            raster::SetSimd(raster::Simd::Scalar);
             DrawCaseScene(reference, k, tex.get());
             int worst = 0, changed = 0;
             for (int y = 0; y < 96; ++y)
@@ -573,15 +579,10 @@ TEST(SoftClip, InfiniteSharpnessOnTheEdgeIsOutside) {
 
 namespace {
 
-struct SimdGuard {
-    raster::Simd saved = raster::simd();
-    ~SimdGuard() { raster::SetSimd(saved); }
-};
-
 // Random triangles over a painted frame: positions, texture coordinates
 // (steps of any sign and size, rotated, past the unit square), colours and
 // tints at random; the same sequence for every call with the same seed.
-void DrawRandomTriangles(Canvas& c, uint32_t seed, int count) {
+void DrawRandomTriangles(Canvas& c, uint32_t seed, int count, bool depths = false) {
     auto rnd = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return float(seed >> 8) / float(1 << 24);
@@ -595,7 +596,8 @@ void DrawRandomTriangles(Canvas& c, uint32_t seed, int count) {
             const float px = cx + (rnd() - 0.5f) * size, py = cy + (rnd() - 0.5f) * size;
             const Color32 col(uint8_t(rnd() * 255), uint8_t(rnd() * 255), uint8_t(rnd() * 255), uint8_t(rnd() * 255));
             v.push_back(c.V(px, py, t % 2 ? col : Color32(200, 180, 255, 170),
-                            Vector2(u0 + us * (px - cx) / size, v0 + vs * (py - cy) / size)));
+                            Vector2(u0 + us * (px - cx) / size, v0 + vs * (py - cy) / size),
+                            depths ? rnd() * 1.8f - 0.9f : 0.0f));
             idx.push_back(uint16_t(v.size() - 1));
         }
     }
@@ -631,6 +633,72 @@ TEST(RasterSimd, Avx2GivesTheSse2FrameBitForBit) {
         }
     }
     EXPECT_GT(wide, 100000u) << "the eight-pixel spans should have drawn most of it";
+}
+
+TEST(RasterSimd, DepthTestedTrianglesMatchThePerPixelPath) {
+    // Overlapping triangles at random depths, opaque or alpha-blended: the
+    // spans keep the per-pixel path's depth bit for bit and its colours
+    // within one level, with AVX2 the very bits of SSE2.
+    SimdGuard restore;
+    const std::shared_ptr<Texture2D> textures[] = {NoiseTexture(16, 8), NoiseTexture(64, 64), NoiseTexture(2, 2)};
+    struct Case {
+        const char* name;
+        int tex;
+        BlendMode blend;
+        bool test, write;
+        int clipLevels;
+    } const cases[] = {
+        {"bilinear, tested and written", 2, BlendMode::Opaque, true, true, 0},
+        {"point, tested and written", 1, BlendMode::Opaque, true, true, 0},
+        {"flat, tested and written", 0, BlendMode::Opaque, true, true, 0},
+        {"bilinear, tested only", 2, BlendMode::Opaque, true, false, 0},
+        {"bilinear, written only", 2, BlendMode::Opaque, false, true, 0},
+        {"bilinear with a clip", 2, BlendMode::Opaque, true, true, 1},
+        {"bilinear alpha, tested only", 2, BlendMode::Alpha, true, false, 0},
+        {"flat alpha, tested only, a clip", 0, BlendMode::Alpha, true, false, 1},
+        {"bilinear alpha, tested and written (per pixel)", 2, BlendMode::Alpha, true, true, 0},
+    };
+    const raster::Simd levels[] = {raster::Simd::Scalar, raster::Simd::Sse2, raster::Simd::Avx2};
+    for (const Case& k : cases)
+        for (const auto& tex : textures) {
+            tex->SetFilterMode(k.tex == 1 ? FilterMode::Point : FilterMode::Bilinear);
+            std::vector<Color32> frames[3];
+            std::vector<float> depths[3];
+            int drawn = 0;
+            for (int i = 0; i < 3; ++i) {
+                raster::SetSimd(levels[i]);
+                if (raster::simd() != levels[i]) continue;
+                Canvas c(128, 96);
+                PaintBackground(c);
+                c.st.texture = k.tex ? tex.get() : nullptr;
+                // A depth to test against first, then the case's triangles.
+                c.st.blend = BlendMode::Opaque;
+                c.st.depthTest = c.st.depthWrite = true;
+                DrawRandomTriangles(c, 5u, 40, true);
+                c.st.blend = k.blend;
+                c.st.depthTest = k.test;
+                c.st.depthWrite = k.write;
+                c.st.clipCount = k.clipLevels;
+                c.st.clip[0] = ClipLevel({60, 50}, {50, 40}, {12, 8});
+                c.st.tint = Color(0.9f, 1.0f, 0.8f, 1.0f);
+                DrawRandomTriangles(c, 11u + uint32_t(tex->width()), 200, true);
+                frames[i] = c.fb.pixels();
+                depths[i] = c.fb.depth();
+                ++drawn;
+                if (i == 0) continue;
+                EXPECT_TRUE(depths[i] == depths[0]) << k.name << ", " << raster::SimdName(levels[i]);
+                int worst = 0;
+                for (size_t p = 0; p < frames[0].size(); ++p) {
+                    const Color32 a = frames[i][p], b = frames[0][p];
+                    worst = std::max(
+                        {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+                }
+                EXPECT_LE(worst, 1) << k.name << ", " << raster::SimdName(levels[i]) << " on a " << tex->width()
+                                    << " x " << tex->height() << " texture";
+            }
+            if (!frames[2].empty()) EXPECT_TRUE(frames[2] == frames[1]) << k.name << ": AVX2 against SSE2";
+            EXPECT_GE(drawn, 2) << "this processor has SSE2";
+        }
 }
 
 TEST(RasterSimd, LevelsAreCappedAtWhatTheProcessorHas) {

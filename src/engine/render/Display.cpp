@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Raster.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -92,6 +94,9 @@ RenderBackend* Backend() {
     if (!s.backend) s.backend = MakeSoftwareBackend();
     return s.backend.get();
 }
+
+// The last render queue of opaque geometry (the original's "geometry" range).
+constexpr int kLastOpaqueQueue = 2500;
 
 struct DrawItem {
     Handle<Renderer> renderer;
@@ -199,6 +204,8 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     out.colors = g.colors;
     out.indices = g.indices;
     out.mesh = g.mesh;
+    out.dynamicOwner = g.dynamicOwner;
+    out.dynamicVersion = g.dynamicVersion;
     out.localToClip = viewProj * g.localToWorld;
     if (d.greyscale) {
         st.texture = GreyTextureOf(st.texture);
@@ -209,13 +216,80 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
             for (Color32& c : colours) c = Luminance(c);
             out.colors = colours;
             out.mesh = nullptr;  // the kept buffers hold the mesh's own colours
+            out.dynamicOwner = nullptr;
         }
     }
     return true;
 }
 
+// Whether the command's geometry lies wholly beyond one side of the view:
+// the eight corners of its box all outside the same clip plane. Meshes
+// keep their box; geometry made for the frame (skinned poses, sprite
+// quads) is measured here.
+bool OutsideView(const DrawCommand& d) {
+    Vector3 mn, mx;
+    if (d.mesh != nullptr) {
+        mn = d.mesh->bounds().min();
+        mx = d.mesh->bounds().max();
+    } else {
+        if (d.vertices.empty()) return false;
+        mn = mx = d.vertices[0];
+        for (const Vector3& v : d.vertices) {
+            mn = Vector3(std::min(mn.x, v.x), std::min(mn.y, v.y), std::min(mn.z, v.z));
+            mx = Vector3(std::max(mx.x, v.x), std::max(mx.y, v.y), std::max(mx.z, v.z));
+        }
+    }
+    // Bits of the planes x < -w, x > w, y < -w, y > w, z < -w, z > w each
+    // corner is beyond; culled when one bit is set for all eight.
+    int all = 0x3f;
+    for (int i = 0; i < 8 && all != 0; ++i) {
+        const Vector4 p = d.localToClip * Vector4(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z, 1.0f);
+        const int out = (p.x < -p.w ? 1 : 0) | (p.x > p.w ? 2 : 0) | (p.y < -p.w ? 4 : 0) | (p.y > p.w ? 8 : 0) |
+                        (p.z < -p.w ? 16 : 0) | (p.z > p.w ? 32 : 0);
+        all &= out;
+    }
+    return all != 0;
+}
+
+// Opaque geometry that writes and tests depth: its order only decides
+// pixels of exactly equal depth, so it can go nearest first (the depth test
+// then turns away what lies behind before it is shaded).
+bool FrontToBack(const DrawCommand& d, int queue) {
+    return queue <= kLastOpaqueQueue && d.state.blend == BlendMode::Opaque && d.state.depthTest && d.state.depthWrite;
+}
+
+// The depth of the command's origin in the view (NDC z), for the order above.
+float ViewDepth(const DrawCommand& d) {
+    const Vector4 p = d.localToClip * Vector4(0, 0, 0, 1);
+    return p.w > 1e-6f ? p.z / p.w : std::numeric_limits<float>::max();
+}
+
+// Each run of draws that FrontToBack takes, of one queue and sorting
+// order, nearest first (equal depths in their order).
+void SortFrontToBack(std::vector<DrawCommand>& draws, const std::vector<const DrawItem*>& from) {
+    std::vector<std::pair<float, size_t>> keys;
+    std::vector<DrawCommand> run;
+    for (size_t i = 0; i < draws.size();) {
+        size_t end = i;
+        while (end < draws.size() && FrontToBack(draws[end], from[end]->queue) && from[end]->queue == from[i]->queue &&
+               from[end]->sortingOrder == from[i]->sortingOrder)
+            ++end;
+        if (end - i > 1) {
+            keys.clear();
+            for (size_t k = i; k < end; ++k) keys.emplace_back(ViewDepth(draws[k]), k);
+            std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            run.clear();
+            for (const auto& key : keys) run.push_back(draws[key.second]);
+            std::move(run.begin(), run.end(), draws.begin() + std::ptrdiff_t(i));
+        }
+        i = std::max(end, i + 1);
+    }
+}
+
 // The camera's listeners hear OnWillRenderObject, then its draw list goes
-// to the backend (none: nothing is drawn).
+// to the backend (none: nothing is drawn). What lies wholly outside the
+// view is left out, and each run of opaque draws of one queue and sorting
+// order goes nearest first.
 void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
     std::deque<std::vector<Color32>> greyColours;  // kept until the pass is drawn
     CameraPass pass;
@@ -254,12 +328,19 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
     if (backend && !pass.scissor.empty()) {
         Matrix4x4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
         pass.draws.reserve(items.size());
+        std::vector<const DrawItem*> from;  // the item of each draw
+        from.reserve(items.size());
         for (const DrawItem& it : items) {
             Renderer* r = it.renderer.get();
             Material* m = it.material.get();
-            if (r && m && BuildCommand(viewProj, *r, *m, pass.draws.emplace_back(), greyColours) == false)
+            if (!r || !m) continue;
+            if (!BuildCommand(viewProj, *r, *m, pass.draws.emplace_back(), greyColours) ||
+                OutsideView(pass.draws.back()))
                 pass.draws.pop_back();
+            else
+                from.push_back(&it);
         }
+        SortFrontToBack(pass.draws, from);
     }
     Camera::SetCurrent(nullptr);
     if (RenderTexture* target = cam.targetTexture().get(); target && target->depth() == 0) {

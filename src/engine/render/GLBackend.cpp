@@ -22,10 +22,14 @@
 //
 // Kept between frames: a texture per Texture2D (uploaded once, and again
 // only after its version changes, i.e. after Apply or LoadImage; filter and
-// wrap changes only set parameters) and vertex and index buffers per Mesh
-// (refilled only when Mesh::version changes). Entries whose object is gone
-// are freed at the end of the frame. Geometry without a mesh (sprite quads)
-// streams through one buffer.
+// wrap changes only set parameters), vertex and index buffers per Mesh
+// (refilled only when Mesh::version changes) and per object that makes its
+// vertices anew every frame (skinned renderers: the vertices rewritten each
+// frame, the triangles only when their version changes). A refill that fits
+// goes into the buffer in place; a buffer is taken anew only to grow, so a
+// frame does not free and take large buffers. Entries whose object is gone
+// are freed at the end of the frame. Other geometry without a mesh (sprite
+// quads) streams through one buffer.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -194,6 +198,7 @@ public:
         if (!context_ || !context_->MakeCurrent()) return;
         for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
         for (auto& [id, m] : meshes_) DeleteMesh(m);
+        for (auto& [id, m] : dynamics_) DeleteMesh(m);
         for (Program& p : programs_)
             if (p.id) glDeleteProgram(p.id);
         if (overlay_.id) glDeleteProgram(overlay_.id);
@@ -389,6 +394,8 @@ private:
         GLuint vao = 0, vbo = 0, ibo = 0;
         uint32_t version = 0;
         GLsizei indexCount = 0;
+        size_t vertexCount = 0;
+        GLsizeiptr vboBytes = 0, iboBytes = 0;  // the buffers' sizes
         std::weak_ptr<const Object> owner;
     };
     struct OverlayBatch {
@@ -544,8 +551,22 @@ private:
         return e.id;
     }
 
-    // Vertices and the triangles that name existing ones.
-    GLsizei Fill(const DrawCommand& d) {
+    // The bound buffer `target` holds `data` afterwards: written in place
+    // when it fits, else the buffer is taken anew with room to grow by a
+    // quarter.
+    static void Refill(GLenum target, GLsizeiptr& capacity, const void* data, GLsizeiptr bytes) {
+        if (bytes <= capacity && bytes > 0) {
+            glBufferSubData(target, 0, bytes, data);
+            return;
+        }
+        if (bytes <= capacity) return;
+        capacity = bytes + bytes / 4;
+        glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
+        glBufferSubData(target, 0, bytes, data);
+    }
+
+    // The draw's vertices in GL's layout, into vertexScratch_.
+    void Interleave(const DrawCommand& d) {
         const size_t n = d.vertices.size();
         const bool hasUV = d.uv.size() == n, hasColor = d.colors.size() == n;
         vertexScratch_.resize(n);
@@ -564,6 +585,11 @@ private:
             v.rgba[2] = c.b;
             v.rgba[3] = c.a;
         }
+    }
+
+    // The triangles that name existing vertices, into indexScratch_.
+    void ValidIndices(const DrawCommand& d) {
+        const size_t n = d.vertices.size();
         indexScratch_.clear();
         indexScratch_.reserve(d.indices.size());
         for (size_t t = 0; t + 2 < d.indices.size(); t += 3) {
@@ -571,35 +597,74 @@ private:
             if (a >= n || b >= n || c >= n) continue;
             indexScratch_.insert(indexScratch_.end(), {a, b, c});
         }
+    }
+
+    // A kept entry's buffers (bound) hold the draw's vertices, and its
+    // triangles too when `indices`.
+    void FillKept(const DrawCommand& d, MeshEntry& e, bool indices) {
+        Interleave(d);
+        Refill(GL_ARRAY_BUFFER, e.vboBytes, vertexScratch_.data(), GLsizeiptr(d.vertices.size() * sizeof(GlVertex)));
+        if (indices) {
+            ValidIndices(d);
+            Refill(GL_ELEMENT_ARRAY_BUFFER, e.iboBytes, indexScratch_.data(),
+                   GLsizeiptr(indexScratch_.size() * sizeof(uint16_t)));
+            e.indexCount = GLsizei(indexScratch_.size());
+        }
+        e.vertexCount = d.vertices.size();
+    }
+
+    // Vertices and the triangles that name existing ones, streamed.
+    GLsizei Fill(const DrawCommand& d) {
+        const size_t n = d.vertices.size();
+        Interleave(d);
+        ValidIndices(d);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(GlVertex)), vertexScratch_.data(), GL_DYNAMIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch_.size() * sizeof(uint16_t)), indexScratch_.data(),
                      GL_DYNAMIC_DRAW);
         return GLsizei(indexScratch_.size());
     }
 
+    // The kept entry of `owner` in `entries`, its vertex array bound and,
+    // when `fresh` comes back true, just made (buffers bound, layout set).
+    MeshEntry* Kept(std::unordered_map<int, MeshEntry>& entries, const Object& owner, bool& fresh) {
+        std::weak_ptr<const Object> weak = owner.weak_from_this();
+        if (weak.expired()) return nullptr;
+        MeshEntry& e = entries[owner.GetInstanceID()];
+        fresh = e.vao == 0;
+        if (fresh) {
+            glGenVertexArrays(1, &e.vao);
+            glGenBuffers(1, &e.vbo);
+            glGenBuffers(1, &e.ibo);
+            e.owner = std::move(weak);
+        }
+        glBindVertexArray(e.vao);
+        if (fresh) {
+            glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+            SetUpVertexArray();
+        }
+        return &e;
+    }
+
     // Binds the geometry's vertex array; returns the index count.
     GLsizei Bind(const DrawCommand& d) {
+        bool fresh = false;
         if (d.mesh != nullptr) {
-            std::weak_ptr<const Object> owner = d.mesh->weak_from_this();
-            if (!owner.expired()) {
-                MeshEntry& e = meshes_[d.mesh->GetInstanceID()];
-                const bool fresh = e.vao == 0;
-                if (fresh) {
-                    glGenVertexArrays(1, &e.vao);
-                    glGenBuffers(1, &e.vbo);
-                    glGenBuffers(1, &e.ibo);
-                    e.owner = std::move(owner);
-                }
-                glBindVertexArray(e.vao);
-                if (fresh || e.version != d.mesh->version()) {
-                    glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
-                    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-                    if (fresh) SetUpVertexArray();
-                    e.indexCount = Fill(d);
-                    e.version = d.mesh->version();
+            if (MeshEntry* e = Kept(meshes_, *d.mesh, fresh)) {
+                if (fresh || e->version != d.mesh->version()) {
+                    glBindBuffer(GL_ARRAY_BUFFER, e->vbo);  // the vertex array keeps the index buffer
+                    FillKept(d, *e, true);
+                    e->version = d.mesh->version();
                     ++stats_.meshUploads;
                 }
-                return e.indexCount;
+                return e->indexCount;
+            }
+        } else if (d.dynamicOwner != nullptr) {
+            if (MeshEntry* e = Kept(dynamics_, *d.dynamicOwner, fresh)) {
+                glBindBuffer(GL_ARRAY_BUFFER, e->vbo);
+                FillKept(d, *e, fresh || e->version != d.dynamicVersion || e->vertexCount != d.vertices.size());
+                e->version = d.dynamicVersion;
+                return e->indexCount;
             }
         }
         glBindVertexArray(streamVao_);
@@ -682,14 +747,15 @@ private:
                 ++it;
             }
         }
-        for (auto it = meshes_.begin(); it != meshes_.end();) {
-            if (it->second.owner.expired()) {
-                DeleteMesh(it->second);
-                it = meshes_.erase(it);
-            } else {
-                ++it;
+        for (auto* entries : {&meshes_, &dynamics_})
+            for (auto it = entries->begin(); it != entries->end();) {
+                if (it->second.owner.expired()) {
+                    DeleteMesh(it->second);
+                    it = entries->erase(it);
+                } else {
+                    ++it;
+                }
             }
-        }
     }
 
     void Present() {
@@ -727,6 +793,7 @@ private:
     bool dirty_ = false;
     std::unordered_map<int, TextureEntry> textures_;
     std::unordered_map<int, MeshEntry> meshes_;
+    std::unordered_map<int, MeshEntry> dynamics_;  // by the object that makes the vertices
     std::vector<GlVertex> vertexScratch_;
     std::vector<uint16_t> indexScratch_;
     std::vector<OverlayBatch> overlayBatches_;

@@ -193,6 +193,8 @@ bool SkinnedMeshRenderer::GetGeometry(RenderGeometry& out) {
     out.localToWorld = transform()->localToWorldMatrix();
     out.texture = nullptr;
     out.mesh = nullptr;  // new vertices every frame
+    out.dynamicOwner = this;
+    out.dynamicVersion = mesh_->version();
     return true;
 }
 

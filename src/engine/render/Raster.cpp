@@ -403,6 +403,11 @@ std::atomic<uint64_t> gWidePixels{0};  // moved into stats() after each draw
 // weights are the same 1/256 steps as the reference path, the soft clip
 // positions step linearly along the span (two levels per register), and
 // the colour maths is the reference formula without the byte conversions.
+// Triangles without perspective that test or write depth take it too when
+// they are opaque (the scene's models under the map's camera) or
+// alpha-blended without writing depth (the labels over them): the depth of
+// each pixel is stepped and tested as the reference path does it, first
+// for the whole span, and the colour goes only where the test passed.
 
 constexpr double kFix = 4294967296.0;  // 32.32 texel coordinates
 
@@ -468,6 +473,7 @@ struct SpanInput {
     float col[4], dcol[4];               // colour factor at pixel 0 and its step (dcol: varying colour only)
     float cu[4][2], cd[4][2], ck[4][2];  // clip positions, steps and sharpness per level (x, y)
     int levels;
+    const uint8_t* pass = nullptr;  // by pixel from 0: 1 where the depth test passed (none: everywhere)
 };
 
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
@@ -643,6 +649,12 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
         __m256i dst = _mm256_setzero_si256();
         if constexpr (Blend == BlendMode::Opaque) {
             for (int k = 0; k < 4; ++k) r[k] = c[k];
+            if (in.pass != nullptr) {  // the pixels that failed the depth test stay
+                dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+                const __m256i passed =
+                    _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in.pass + j)));
+                keep = _mm256_cmpeq_epi32(passed, _mm256_setzero_si256());
+            }
         } else {
             const __m256 a = _mm256_mul_ps(c[3], inv255);
             dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
@@ -655,13 +667,22 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
                                            : _mm256_add_ps(c[k], _mm256_mul_ps(d, ia));
                 r[k] = _mm256_blendv_ps(blended, c[k], opaque);
             }
-            if constexpr (Blend == BlendMode::Alpha)
+            if constexpr (Blend == BlendMode::Alpha) {
                 keep = _mm256_castps_si256(_mm256_cmp_ps(a, _mm256_setzero_ps(), _CMP_NGT_UQ));  // !(a > 0)
+                if (in.pass != nullptr) {  // and those that failed the depth test
+                    const __m256i passed =
+                        _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in.pass + j)));
+                    keep = _mm256_or_si256(keep, _mm256_cmpeq_epi32(passed, _mm256_setzero_si256()));
+                }
+            }
         }
         __m256i px = _mm256_or_si256(
             _mm256_or_si256(ToBytes(r[0]), _mm256_slli_epi32(ToBytes(r[1]), 8)),
             _mm256_or_si256(_mm256_slli_epi32(ToBytes(r[2]), 16), _mm256_slli_epi32(ToBytes(r[3]), 24)));
         if constexpr (Blend == BlendMode::Alpha) px = _mm256_blendv_epi8(px, dst, keep);
+        if constexpr (Blend == BlendMode::Opaque) {
+            if (in.pass != nullptr) px = _mm256_blendv_epi8(px, dst, keep);
+        }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), px);
     }
     return full;
@@ -669,13 +690,19 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
 
 #endif  // AVX2
 
-template <int Tex, BlendMode Blend, bool Clip, bool Vary>
+// Depth: opaque triangles that test or write depth (see above).
+template <int Tex, BlendMode Blend, bool Clip, bool Vary, bool Depth = false>
 uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int rowEnd) {
+    static_assert(!Depth || Blend == BlendMode::Opaque || Blend == BlendMode::Alpha,
+                  "the depth-tested spans are opaque or alpha-blended");
     FrameBuffer& fb = *ctx.frame;
     const RasterState& st = *ctx.state;
     const TexInfo& t = ctx.tex;
     const int W = fb.width();
     Color32* pixels = fb.pixels().data();
+    float* depth = fb.depth().data();
+    thread_local std::vector<uint8_t> passScratch;
+    const uint8_t* pass = nullptr;  // the span's depth test results (none: all passed)
     const int cmin = s.cols.x, cmax = s.cols.x + s.cols.width - 1;
     const int r0 = std::max(s.cols.y, rowBegin), r1 = std::min(s.cols.y + s.cols.height, rowEnd);
     const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
@@ -731,8 +758,30 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
         const float fx = float(xs) + 0.5f - s.x0, fy = float(row) + 0.5f - s.y0;
         auto plane = [&](int k) { return s.base[k] + s.ddx[k] * fx + s.ddy[k] * fy; };
         const int n = xe - xs + 1;
-        shaded += uint64_t(n);
         Color32* line = pixels + size_t(row) * W + xs;
+        if constexpr (Depth) {
+            // The reference path's depth: the plane at the span's start, one
+            // step a pixel; written where the test passes.
+            float z = s.base[kPZ] + s.ddx[kPZ] * fx + s.ddy[kPZ] * fy;
+            float* dline = depth + size_t(row) * W + xs;
+            if (passScratch.size() < size_t(n) + 8) passScratch.resize(size_t(n) + 8);
+            uint8_t* flags = passScratch.data();
+            int passed = 0;
+            for (int i = 0; i < n; ++i, z += s.ddx[kPZ]) {
+                const float z01 = z * 0.5f + 0.5f;
+                const bool ok = !(st.depthTest && z01 > dline[i]);
+                flags[i] = uint8_t(ok);
+                if (ok) {
+                    if (st.depthWrite) dline[i] = z01;
+                    ++passed;
+                }
+            }
+            if (passed == 0) continue;
+            shaded += uint64_t(passed);
+            pass = passed == n ? nullptr : flags;
+        } else {
+            shaded += uint64_t(n);
+        }
 
         if constexpr (Vary) {
             col = _mm_mul_ps(_mm_setr_ps(plane(kPAttr + kR) * ctx.tint[0], plane(kPAttr + kG) * ctx.tint[1],
@@ -767,7 +816,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
             wrap = xa < 0 || ya < 0 || xb > lastX || yb > lastY;
         }
 
-        if constexpr (Tex == 0 && !Vary && !Clip && Blend == BlendMode::Opaque) {
+        if constexpr (Tex == 0 && !Vary && !Clip && !Depth && Blend == BlendMode::Opaque) {
             Color32 c;
             StorePixel(&c, col);
             std::fill_n(line, n, c);
@@ -858,10 +907,12 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                 }
                 const __m128 a = _mm_mul_ps(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)), inv255);
                 if constexpr (Blend == BlendMode::Opaque) {
+                    if (Depth && pass != nullptr && pass[i] == 0) continue;
                     StorePixel(line + i, c);
                 } else if constexpr (Blend == BlendMode::Alpha) {
                     const float alpha = _mm_cvtss_f32(a);
                     if (!(alpha > 0.0f)) continue;
+                    if (Depth && pass != nullptr && pass[i] == 0) continue;
                     if (alpha == 1.0f) {  // c * 1 + d * 0: the frame need not be read
                         StorePixel(line + i, c);
                         continue;
@@ -908,6 +959,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                 std::memcpy(in.cd, cd, sizeof(cd));
                 std::memcpy(in.ck, ck, sizeof(ck));
                 in.levels = levels;
+                in.pass = pass;
                 wideFrom = lo;
                 wideTo = lo + Span8<Tex, Blend, Clip, Vary>(in);
                 gWidePixels.fetch_add(uint64_t(wideTo - wideFrom), std::memory_order_relaxed);
@@ -942,6 +994,26 @@ FillFn PickFastFill(int tex, BlendMode b, bool clip, bool vary) {
     if (tex == 1) return PickFastBlend<1>(b, clip, vary);
     if (tex == 2) return PickFastBlend<2>(b, clip, vary);
     return PickFastBlend<0>(b, clip, vary);
+}
+
+template <int Tex, BlendMode B>
+FillFn PickFastDepth(bool clip, bool vary) {
+    if (clip) return vary ? &FastTriangle<Tex, B, true, true, true> : &FastTriangle<Tex, B, true, false, true>;
+    return vary ? &FastTriangle<Tex, B, false, true, true> : &FastTriangle<Tex, B, false, false, true>;
+}
+
+template <int Tex>
+FillFn PickFastDepthBlend(BlendMode b, bool clip, bool vary) {
+    return b == BlendMode::Opaque ? PickFastDepth<Tex, BlendMode::Opaque>(clip, vary)
+                                  : PickFastDepth<Tex, BlendMode::Alpha>(clip, vary);
+}
+
+// Triangles that test or write depth: opaque, or alpha-blended without
+// writing depth.
+FillFn PickFastDepthFill(int tex, BlendMode b, bool clip, bool vary) {
+    if (tex == 1) return PickFastDepthBlend<1>(b, clip, vary);
+    if (tex == 2) return PickFastDepthBlend<2>(b, clip, vary);
+    return PickFastDepthBlend<0>(b, clip, vary);
 }
 #endif  // ENGINE_RASTER_SSE2
 
@@ -1089,7 +1161,10 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
     bool general = s.persp || s.varyColor || st.depthTest || st.depthWrite;
     FillFn fill = PickFill(texMode, st.blend, st.clipCount > 0, general);
 #if ENGINE_RASTER_SSE2
-    if (!s.persp && !st.depthTest && !st.depthWrite && fb.width() <= 32768 && fb.height() <= 32768) {
+    const bool depth = st.depthTest || st.depthWrite;
+    const bool spansTakeDepth =
+        st.blend == BlendMode::Opaque || (st.blend == BlendMode::Alpha && !st.depthWrite);  // see FastTriangle
+    if (!s.persp && (!depth || spansTakeDepth) && fb.width() <= 32768 && fb.height() <= 32768) {
         // 32.32 texture coordinates: keep them and their steps well inside
         // 64 bits; far-out coordinates take the reference path.
         bool inRange = true;
@@ -1105,7 +1180,8 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
         }
         // Additive blending only has the per-pixel loop.
         if (inRange && SimdInUse() != Simd::Scalar && st.blend != BlendMode::Additive)
-            fill = PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
+            fill = depth ? PickFastDepthFill(texMode, st.blend, st.clipCount > 0, s.varyColor)
+                         : PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
     }
 #endif
     ++stats().triangles;

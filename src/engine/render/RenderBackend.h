@@ -36,6 +36,7 @@
 namespace engine {
 
 class Mesh;
+class Object;
 
 // One material of one renderer, as both backends draw it.
 struct DrawCommand {
@@ -48,6 +49,12 @@ struct DrawCommand {
     // from frame to frame (Mesh::version tells when they are stale); none
     // for geometry made for this frame only (sprite quads).
     const Mesh* mesh = nullptr;
+    // Without a mesh: the object that makes these vertices anew every frame
+    // over triangles that change only with dynamicVersion (skinned
+    // renderers), so that a backend can keep its buffers and refill them in
+    // place instead of taking new ones every frame.
+    const Object* dynamicOwner = nullptr;
+    uint32_t dynamicVersion = 0;
     Matrix4x4 localToClip = Matrix4x4::identity;  // projection * view * localToWorld
     // Texture, tint, blend, culling, depth and soft clip; viewport and
     // scissor are the camera's.

@@ -46,6 +46,11 @@ struct RenderGeometry {
     Matrix4x4 localToWorld = Matrix4x4::identity;
     const Texture2D* texture = nullptr;  // replaces the material's main texture when set
     const Mesh* mesh = nullptr;          // the mesh the spans come from (none: made for this frame)
+    // Vertices made anew every frame by this object (a skinned renderer's
+    // pose) over triangles that change only with `dynamicVersion`: a
+    // backend may keep the object's buffers and rewrite them in place.
+    const Object* dynamicOwner = nullptr;
+    uint32_t dynamicVersion = 0;
 };
 
 class Renderer : public Behaviour {
