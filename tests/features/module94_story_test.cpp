@@ -6,6 +6,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -79,7 +80,50 @@ protected:
     engine::Handle<QuestTracker> tracker_;
 };
 
+// The Module94 view's child that takes the popup's confirm: whether the popup
+// was still alive when it arrived.
+class PopupReceiver : public engine::MonoBehaviour {
+public:
+    static inline int calls = 0;
+    static inline bool popupAlive = false;
+    void OnConfirmed(engine::GameObject* popup) {
+        ++calls;
+        popupAlive = popup && popup->GetComponent<Module94Popup>() && Module94Popup::instance;
+    }
+};
+
 }  // namespace
+
+TEST_F(Module94StoryTest, ThePopupHandsItselfToTheViewBeforeItClosesAndEitherButtonEndsIt) {
+    engine::Class<PopupReceiver>("PopupReceiver")
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kModule94PopupMessage, &PopupReceiver::OnConfirmed);
+    PopupReceiver::calls = 0;
+    for (bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirm" : "close");
+        Module94Popup* popup = Module94Popup::Instance();
+        ASSERT_EQ(Module94Popup::Instance(), popup) << "one popup at a time";
+        engine::test::Step();
+        if (confirm) {
+            popup->OnConfirm(nullptr);
+            EXPECT_EQ(Module94Popup::instance.get(), popup) << "no Module94 view: the popup stays";
+            auto view = ui::UIFactory::AddChildComponent<ui::RegisteredView>(Root(), 0, 0, 0);
+            auto target = ui::UIFactory::AddChildAt(view->gameObject(), 0, 0, 0);
+            target->SetName(n::kModule94PopupTargetName);
+            ui::UIFactory::AddChildAt(target.get(), 0, 0, 0);
+            ui::UIFactory::AddChildAt(target.get(), 0, 0, 0)->AddComponent<PopupReceiver>();
+            Module94View::instance = view;
+            popup->OnConfirm(nullptr);
+            EXPECT_EQ(PopupReceiver::calls, 1);
+            EXPECT_TRUE(PopupReceiver::popupAlive);
+        } else {
+            popup->OnClose(nullptr);
+        }
+        EXPECT_FALSE(Module94Popup::instance);
+        engine::test::Step();
+    }
+    Module94View::instance = nullptr;
+}
 
 TEST_F(Module94StoryTest, TheIntroQuestGetsTheIntroViewAndADoneQuestACompletedPanel) {
     ASSERT_NE(Root(), nullptr);

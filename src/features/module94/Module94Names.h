@@ -291,6 +291,17 @@ inline constexpr const char* kModule94FollowUpMethod = "ShowChoices";
 inline constexpr const char* kModule94ReelStepMethod = "Step";
 inline constexpr const char* kModule94ReelHideMethod = "HideOuterPanel";
 inline constexpr const char* kModule94ClosingMethod = "OpenClosingDialogue";
+// The popup: its sprites, its picture (bundle, name, folder), the child of
+// the Module94 view that its confirm reaches and the message it sends.
+inline constexpr const char* kModule94PopupName = "Module94Popup";
+inline constexpr const char* kModule94PopupBackgroundSprite = "dev_panel";
+inline constexpr const char* kModule94PopupFrameSprite = "dev_dialog_frame";
+inline constexpr const char* kModule94PopupCloseSprite = "dev_close";
+inline constexpr const char* kModule94PopupPictureBundle = "module94scene";
+inline constexpr const char* kModule94PopupPictureName = "m94s_choice_a";
+inline constexpr const char* kModule94PopupPictureFolder = "ui";
+inline constexpr const char* kModule94PopupTargetName = "GroupA";
+inline constexpr const char* kModule94PopupMessage = "OnPopupConfirmed";
 // The quest views: the list rows, the tracker, the talk window, the hub.
 inline constexpr const char* kQuestRowSprite = "dev_list_row";
 inline constexpr const char* kQuestRowHighlightSprite = "dev_button_selected";

@@ -1000,7 +1000,74 @@ void Module94ReelDriver::OnGuideDone() {
     if (auto panel = restore->gameObject()->GetComponent<uikit::UIRenderPanel>()) panel->SetAlpha(1);
 }
 
+// ---------------------------------------------------------------- popup
+
+Module94Popup* Module94Popup::Instance() {
+    if (!instance) {
+        auto go = engine::GameObject::Create(n::kModule94PopupName);
+        instance = go->AddComponent<Module94Popup>();
+    }
+    return instance.get();
+}
+
+void Module94Popup::Start() {
+    RegisteredView::Start();
+    Build();
+}
+
+void Module94Popup::Build() {
+    engine::GameObject* self = gameObject();
+    transform()->SetLocalPosition(Vector3(0, 0, -300));
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    auto background = ui::UIFactory::CreateButton(self, n::kModule94PopupBackgroundSprite, 0, 15);
+    background->SetDimensions(528, 251);
+    background->SetDepth(-1);
+    auto picture = ui::UIFactory::CreateSprite(
+        self,
+        framework::AssetPaths::BundlePathMapped(n::kModule94PopupPictureBundle, n::kModule94PopupPictureName,
+                                                n::kModule94PopupPictureFolder),
+        -138, 47, 0, 1, 1);
+    picture->SetDepth(1);
+    auto frame = ui::UIFactory::CreateButton(self, n::kModule94PopupFrameSprite, 0, 15);
+    frame->SetDimensions(499, 210);
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const std::string name = own && own->ExtraText ? *own->ExtraText : std::string();
+    ui::UIFactory::CreateLabelB(self, TextTable::Format({TextTable::GetTextById(110410), name}), -91, 101, 200, 30, 20);
+    ui::UIFactory::CreateLabelB(self, TextTable::GetTextById(110411), -67, 70, 310, 200, 20);
+    auto confirm = ui::UIFactory::CreateWidget(self, TextTable::GetTextById(110412), 81, -51, 123, 59, 24);
+    confirm->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94Popup::OnConfirm);
+    auto close = ui::UIFactory::CreateWidget(self, "", 258, 135, 73, 73, 24);
+    close->spriteName = n::kModule94PopupCloseSprite;
+    close->SetSingleSprite(true);
+    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94Popup::OnClose);
+}
+
+void Module94Popup::OnConfirm(engine::GameObject*) {
+    ui::RegisteredView* view = Module94View::instance.get();
+    engine::Transform* target = view ? view->transform()->Find(n::kModule94PopupTargetName) : nullptr;
+    if (!target || target->childCount() < 2) {
+        // The confirm has nowhere to go: the popup stays for another try.
+        engine::Debug::LogError("Module94Popup: no Module94 view with its confirm target is open");
+        return;
+    }
+    target->GetChild(1)->gameObject()->SendMessage(n::kModule94PopupMessage, engine::Value(gameObject()),
+                                                   engine::SendMessageOptions::DontRequireReceiver);
+    Close();
+}
+
+void Module94Popup::OnClose(engine::GameObject*) { Close(); }
+
+void Module94Popup::Close() {
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule94PopupPictureBundle, n::kModule94PopupPictureFolder));
+    RegisteredView::Close();
+    instance = nullptr;
+}
+
+void Module94Popup::RegisterType() { engine::Class<Module94Popup>(n::kModule94PopupName).Base<ui::RegisteredView>(); }
+
 void RegisterModule94StoryViews() {
+    Module94Popup::RegisterType();
     Module94QuestPanel::RegisterType();
     Module94RewardScene::RegisterType();
     Module94IntroView::RegisterType();

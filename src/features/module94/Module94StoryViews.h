@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "features/module94/Module94Data.h"
+#include "ui/window/RegisteredView.h"
 
 namespace engine {
 class AssetBundle;
@@ -258,6 +259,32 @@ public:
     void ShowPrize();
     void OpenClosingDialogue();
     void OnGuideDone();
+};
+
+// The Module94 registered view the popup's confirm hands its object to:
+// the module's main window while it is open.
+struct Module94View {
+    static inline engine::Handle<ui::RegisteredView> instance;
+};
+
+// A small code-built popup: a picture, a line naming the own character, a
+// body text, confirm and close. Confirming sends the popup's object to the
+// second child of the Module94 view's confirm target before it closes.
+class Module94Popup : public ui::RegisteredView {
+public:
+    static inline engine::Handle<Module94Popup> instance;
+
+    // The popup, made on a new scene object on first use.
+    static Module94Popup* Instance();
+    void Build();
+    void OnConfirm(engine::GameObject* clicked);
+    void OnClose(engine::GameObject* clicked);
+    void Close() override;
+
+    static void RegisterType();
+
+protected:
+    void Start() override;
 };
 
 void RegisterModule94StoryViews();
