@@ -330,3 +330,19 @@ TEST_F(Module94StoryTest, TheReelSpinsOnceAndFollowsItsStrip) {
     EXPECT_EQ(*notes.entries[0].body.TryAs<int32_t>(), 3);
     EXPECT_FALSE(reel->backButton->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
 }
+
+TEST_F(Module94StoryTest, ACountOf0ReportsTheStepAndClosesTheRewardScene) {
+    Track(100300009, 2);
+    support::NotificationRecorder notes({Module94Note::kComplete, Module94Note::TalkVisibility.Name()});
+    auto holder = ui::UIFactory::AddChildAt(Root(), 0, 0, 0);
+    auto scene = ui::UIFactory::AddChildComponent<Module94RewardScene>(holder.get(), 0, 0, 0);
+    scene->SetEnabled(false);
+    Module94RewardScene::instance = scene;
+    scene->Play(0);
+    ASSERT_EQ(notes.entries.size(), 2u);
+    EXPECT_EQ(*notes.entries[0].body.TryAs<int32_t>(), 100300009);
+    EXPECT_EQ(*notes.entries[1].body.TryAs<int32_t>(), 1) << "the full-screen scene has ended";
+    EXPECT_FALSE(Module94RewardScene::instance);
+    engine::test::Step();
+    EXPECT_FALSE(holder) << "the scene goes with the object it was added under";
+}

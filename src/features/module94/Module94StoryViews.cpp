@@ -68,6 +68,8 @@ using framework::TextTable;
 constexpr int32_t kBlockerMargin = 200;
 constexpr int32_t kLevelOffset = 30;
 constexpr int32_t kFullScreenBegins = 2, kFullScreenEnded = 1;
+// Seconds between two bursts of reward items.
+constexpr float kBurstSeconds = 0.7f;
 const engine::Color kRewardBlue(29 / 255.0f, 92 / 255.0f, 136 / 255.0f, 1);
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
@@ -504,11 +506,11 @@ void Module94RewardScene::SpawnBurst() {
         CancelInvoke(n::kModule94SecondTimedMethod);
         if (holder) engine::Object::Destroy(holder.get());
     } else {
-        // Bursts follow each other until all items are out; the countdown
-        // runs while they are on screen.
-        Invoke(n::kModule94FirstTimedMethod, 0.7f);
-        if (!IsInvoking(n::kModule94SecondTimedMethod)) InvokeRepeating(n::kModule94SecondTimedMethod, 1.0f, 1.0f);
+        // Bursts follow each other until all items are out.
+        Invoke(n::kModule94SecondTimedMethod, kBurstSeconds);
     }
+    // The countdown runs while items are on screen.
+    if (!IsInvoking(n::kModule94CountdownMethod)) InvokeRepeating(n::kModule94CountdownMethod, 1.0f, 1.0f);
     if (totalItems >= thrownItems + float(burstSize)) ShowExtra();
 }
 
@@ -634,7 +636,7 @@ void Module94RewardScene::RegisterType() {
     engine::Class<Module94RewardScene>("Module94RewardScene")
         .Base<engine::MonoBehaviour>()
         .Method(n::kModule94FirstTimedMethod, &Module94RewardScene::SpawnBurst)
-        .Method(n::kModule94SecondTimedMethod, &Module94RewardScene::CountdownTick)
+        .Method(n::kModule94CountdownMethod, &Module94RewardScene::CountdownTick)
         .Method(n::kModule94ThirdTimedMethod, &Module94RewardScene::ShowResult);
 }
 
