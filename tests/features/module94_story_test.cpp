@@ -273,7 +273,7 @@ TEST_F(Module94StoryTest, AmountsShiftLeftByHalfADigitForEachDigitPastTheFirst) 
 
 TEST_F(Module94StoryTest, ViewOnlyChoicesSendNothingButTheReelStillOpens) {
     Track(100300009, 2);
-    support::NotificationRecorder notes({Module94Note::kChoice, n::kModule94StepDoneNote});
+    support::NotificationRecorder notes({Module94Note::kChoice, n::kModule94StepDoneNote, Module94Note::kComplete});
     for (bool viewOnly : {true, false}) {
         SCOPED_TRACE(viewOnly ? "view only" : "choosing");
         auto view = ui::UIFactory::AddChildAt(Root(), 0, 0, 0);
@@ -286,8 +286,12 @@ TEST_F(Module94StoryTest, ViewOnlyChoicesSendNothingButTheReelStillOpens) {
         if (viewOnly) {
             EXPECT_TRUE(notes.entries.empty());
         } else {
-            EXPECT_EQ(notes.Names(), (std::vector<std::string>{n::kModule94StepDoneNote, Module94Note::kChoice}));
+            EXPECT_EQ(notes.Names(), (std::vector<std::string>{n::kModule94StepDoneNote, Module94Note::kChoice,
+                                                               Module94Note::kComplete}));
             EXPECT_EQ(*notes.entries[1].body.TryAs<int32_t>(), 2);
+            EXPECT_EQ(*notes.entries[2].body.TryAs<std::vector<int32_t>>(),
+                      (std::vector<int32_t>{Module94Flow::introQuestId, 2}))
+                << "the intro quest's completion with the choice asks for the answer";
         }
         panel->OnClick(panel->reelButton->gameObject());
         engine::test::Step();

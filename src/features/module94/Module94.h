@@ -60,7 +60,8 @@ struct Module94Note {
     static constexpr const char* kRequest346 = "Module94Note.Request346";    // 13
     static constexpr const char* kRequest349 = "Module94Note.Request349";    // 14
     // The intro scene's choice (1, 2, or 3 for the prize reel's spin); the
-    // scene asks the server for its answer itself (SendChoice).
+    // scene asks for the answer with the completion of the intro quest and
+    // the choice (kComplete with the list of the two).
     static constexpr const char* kChoice = "Module94Note.Choice";
     static constexpr framework::NotificationDef<Module96Node> Changed{"Module94Note.Changed"};  // 0
     // The full list arrived (the records, in the server's order).

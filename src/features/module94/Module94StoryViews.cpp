@@ -24,7 +24,6 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
-#include "framework/mvc/Retrieve.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
@@ -174,10 +173,12 @@ void LoadBundle(const char* asset, framework::LoadCallback callback) {
 }
 
 // The choice notification, and the intro quest's hand-in with the choice
-// whose answer is the choice result (kind 3 after a spin).
+// (the command's completion request), whose answer is the choice result
+// (kind 3 after a spin).
 void SendChoice(int32_t choice) {
     SendInt(Module94Note::kChoice, choice);
-    if (auto proxy = framework::RetrieveProxy<Module94Proxy>()) proxy->SendMsg0044(Module94Flow::introQuestId, choice);
+    AppFacade::Instance().SendNotification(Module94Note::kComplete,
+                                           engine::Value(std::vector<int32_t>{Module94Flow::introQuestId, choice}));
 }
 
 GuideWindowArgs* GuideArgs() { return GuideWindowArgs::Instance.get(); }
