@@ -10,6 +10,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -453,6 +454,13 @@ void Module94RewardScene::Start() {
 
 void Module94RewardScene::OnDestroy() {
     if (instance.raw() == this) instance = nullptr;
+    // The item and effect bundles stay loaded while the scene throws and
+    // collects their copies; they go with the scene.
+    engine::Handle<engine::AssetBundle>* kept[] = {&itemA, &itemB, &burstA, &burstB, &extraEffect};
+    const char* names[] = {n::kModule94RewardItemA, n::kModule94RewardItemB, n::kModule94RewardBurstA,
+                           n::kModule94RewardBurstB, n::kModule94RewardExtra};
+    for (int i = 0; i < 5; ++i)
+        if (*kept[i]) framework::ResourceLoader::Instance().Release(ScenePath(names[i]));
 }
 
 void Module94RewardScene::OnBundleLoaded(framework::LoadParam& loaded) {
