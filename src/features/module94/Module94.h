@@ -45,20 +45,24 @@ namespace features {
 
 struct Module94Note {
     // The command's fifteen names, by index (0 is the quest-changed note).
-    static constexpr const char* kListRequest = "Module94Note.ListRequest";                     // 1
-    static constexpr const char* kNpcQuests = "Module94Note.NpcQuests";                         // 2
-    static constexpr const char* kAccept = "Module94Note.Accept";                               // 3
-    static constexpr const char* kRequest43 = "Module94Note.Request43";                         // 4
-    static constexpr const char* kComplete = "Module94Note.Complete";                           // 5
-    static constexpr const char* kRequest46 = "Module94Note.Request46";                         // 6
-    static constexpr const char* kTalkDone = "Module94Note.TalkDone";                           // 7
-    static constexpr const char* kRequest341 = "Module94Note.Request341";                       // 8
-    static constexpr const char* kRequest344 = "Module94Note.Request344";                       // 9
-    static constexpr const char* kRequest347 = "Module94Note.Request347";                       // 10
-    static constexpr const char* kRequest343 = "Module94Note.Request343";                       // 11
-    static constexpr const char* kRequest698 = "Module94Note.Request698";                       // 12
-    static constexpr const char* kRequest346 = "Module94Note.Request346";                       // 13
-    static constexpr const char* kRequest349 = "Module94Note.Request349";                       // 14
+    static constexpr const char* kListRequest = "Module94Note.ListRequest";  // 1
+    static constexpr const char* kNpcQuests = "Module94Note.NpcQuests";      // 2
+    static constexpr const char* kAccept = "Module94Note.Accept";            // 3
+    static constexpr const char* kRequest43 = "Module94Note.Request43";      // 4
+    static constexpr const char* kComplete = "Module94Note.Complete";        // 5
+    static constexpr const char* kRequest46 = "Module94Note.Request46";      // 6
+    static constexpr const char* kTalkDone = "Module94Note.TalkDone";        // 7
+    static constexpr const char* kRequest341 = "Module94Note.Request341";    // 8
+    static constexpr const char* kRequest344 = "Module94Note.Request344";    // 9
+    static constexpr const char* kRequest347 = "Module94Note.Request347";    // 10
+    static constexpr const char* kRequest343 = "Module94Note.Request343";    // 11
+    static constexpr const char* kRequest698 = "Module94Note.Request698";    // 12
+    static constexpr const char* kRequest346 = "Module94Note.Request346";    // 13
+    static constexpr const char* kRequest349 = "Module94Note.Request349";    // 14
+    // The intro scene's choice (1, 2, or 3 for the prize reel's spin); the
+    // scene asks for the answer with the completion of the intro quest and
+    // the choice (kComplete with the list of the two).
+    static constexpr const char* kChoice = "Module94Note.Choice";
     static constexpr framework::NotificationDef<Module96Node> Changed{"Module94Note.Changed"};  // 0
     // The full list arrived (the records, in the server's order).
     static constexpr framework::NotificationDef<std::vector<QuestRecordPtr>> QuestList{"Module94Note.QuestList"};

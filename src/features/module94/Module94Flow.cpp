@@ -8,13 +8,16 @@
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/Module94Names.h"
+#include "features/module94/Module94StoryViews.h"
 #include "features/module94/QuestViews.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 
 namespace features {
 
@@ -37,6 +40,19 @@ Module94Flow& Module94Flow::Instance() {
 bool Module94Flow::IsChapterQuest(int32_t questId) {
     if (questId < 100001) return false;
     return std::to_string(questId).compare(0, 4, n::kModule94ChapterPrefix) == 0;
+}
+
+void Module94Flow::ShowForCurrentQuest() {
+    QuestRecordPtr entry = CurrentEntry();
+    if (entry && IsChapterQuest(entry->Id)) ShowScene(*entry);
+}
+
+engine::Handle<engine::MonoBehaviour> Module94Flow::ShowScene(const QuestRecord& entry) {
+    engine::GameObject* root = ui::GameObjectUtil::FindCached1();
+    if (entry.Id == introQuestId) return ui::UIFactory::AddChildComponent<Module94IntroView>(root, 0, 0, 0);
+    auto panel = ui::UIFactory::AddChildComponent<Module94QuestPanel>(root, 0, 0, 0);
+    if (entry.State == 4) panel->completedMode = true;
+    return panel;
 }
 
 void Module94Flow::NotifyIfChapterQuest() {

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Component.h"
+#include "features/module94/Module94Data.h"
+
 namespace features {
 
 class Module94Flow {
@@ -23,6 +26,11 @@ public:
     static Module94Flow& Instance();
     // Ids from 100001 on whose first four digits are the chapter's prefix.
     static bool IsChapterQuest(int32_t questId);
+    // The scene of the tracker's quest, when it is a chapter quest.
+    void ShowForCurrentQuest();
+    // The quest's scene under the UI root: the intro view for the intro
+    // quest, else the quest panel (in completed mode for a quest in state 4).
+    engine::Handle<engine::MonoBehaviour> ShowScene(const QuestRecord& entry);
     // The story notification when the tracker shows a chapter quest.
     void NotifyIfChapterQuest();
     // Kinds 1 and 9: the quest's travel target from the place of the value,

@@ -2,7 +2,10 @@
 // three quests (client --scene Quests), and the same with the talk window
 // typing an NPC's line over them (client --scene QuestTalk); the task window
 // with three tasks (Module94Tasks), the main window with a taken quest
-// (Module94Main) and the guide prompt (Module94GuidePrompt).
+// (Module94Main) and the guide prompt (Module94GuidePrompt); the chapter
+// quest's story panel (Module94StoryPanel, Module94StoryDone), the intro
+// scene's choices (Module94StoryChoices) and the prize reel (Module94StoryReel).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,8 +14,10 @@
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Data.h"
+#include "features/module94/Module94Flow.h"
 #include "features/module94/Module94GuidePrompt.h"
 #include "features/module94/Module94Names.h"
+#include "features/module94/Module94StoryViews.h"
 #include "features/module94/Module94Windows.h"
 #include "features/module94/QuestViews.h"
 #include "features/names/FeatureNames.h"
@@ -164,9 +169,72 @@ void BuildGuidePromptScene() {
     ui::UIFactory::AddChildComponent<Module94GuidePrompt>(ui::UIRoots::UIRoot(), 0, 0, 0);
 }
 
+// The chapter quest's rows of the story scenes: its description and its two
+// rewards at the own level 40 (keys of level 10).
+constexpr const char* kStoryTasks = R"({
+  "100300009_desc": "掌门在试炼台等候多时，前往试炼台击败{target}，证明你的实力。",
+  "100300009_reward": {"a10": 1200, "b10": 3500},
+  "100300013_reward": {"a10": 800, "b10": 12345}
+})";
+
+// The scenes' tables and a tracker; once it is up (the first tick) it shows
+// quest 100300009 (state 2, or 4 when done) and the scene's view is built.
+// The guide window stays shut.
+void PrepareStory(int32_t state, std::function<void()> build) {
+    PrepareWindows();
+    framework::ConfigTables::Instance().SetTableForTests(n::kModule94TaskTable,
+                                                         framework::Json::Deserialize(kStoryTasks));
+    auto tracker = ui::UIFactory::AddChildComponent<QuestTracker>(ui::UIRoots::UIRoot(), -2000, 0, 0);
+    features::scenes::FeatureSceneTicker::reply = [tracker, state, build = std::move(build)] {
+        if (!tracker) return;
+        auto quest = std::make_shared<QuestRecord>(100300009, state);
+        quest->TargetId1 = 3001;
+        quest->Conditions = framework::Json::Deserialize(R"([{"kind": "kill"}])");
+        tracker->SetData(engine::Value(quest));
+        build();
+    };
+}
+
+// A quest panel built at once, as when the guide window has handed back.
+void BuildStoryPanel(bool completed) {
+    PrepareStory(completed ? 4 : 2, [completed] {
+        auto panel = ui::UIFactory::AddChildComponent<Module94QuestPanel>(ui::UIRoots::UIRoot(), 0, 0, 0);
+        panel->completedMode = completed;
+        panel->SetEnabled(false);
+        panel->gameObject()->SetName(n::kModule94QuestPanelName);
+        panel->Build();
+    });
+}
+
+// The intro view of the quest panel's intro line, its choices shown.
+void BuildStoryChoicesScene() {
+    PrepareStory(2, [] {
+        auto view = ui::UIFactory::AddChildComponent<Module94IntroView>(ui::UIRoots::UIRoot(), 0, 0, 0);
+        view->returnMode = true;
+        view->Invoke(n::kModule94FollowUpMethod, 0.1f);
+    });
+}
+
+void BuildStoryReelScene() {
+    PrepareStory(2, [] {
+        auto view = ui::UIFactory::AddChildAt(ui::UIRoots::UIRoot(), 0, 0, 0);
+        ui::UIFactory::AddChildComponent<Module94PrizeReel>(view.get(), 0, 0, 0);
+    });
+}
+
 }  // namespace
 
 void RegisterModule94Scenes() {
+    engine::SceneManager::RegisterScene(
+        "Module94StoryPanel", [] { BuildStoryPanel(false); },
+        "the chapter quest's story panel: description, rewards, quick finish, accept");
+    engine::SceneManager::RegisterScene(
+        "Module94StoryDone", [] { BuildStoryPanel(true); },
+        "the chapter quest's story panel of a completed quest with its start button");
+    engine::SceneManager::RegisterScene("Module94StoryChoices", BuildStoryChoicesScene,
+                                        "the intro scene's two choices with their amounts and the reel button");
+    engine::SceneManager::RegisterScene("Module94StoryReel", BuildStoryReelScene,
+                                        "the intro scene's prize reel scrolling its strip of prizes");
     engine::SceneManager::RegisterScene("Module94Tasks", BuildTaskScene,
                                         "the quest task window with a task to take, one under way and one done");
     engine::SceneManager::RegisterScene("Module94Main", BuildMainScene,

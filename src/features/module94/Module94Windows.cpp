@@ -13,6 +13,7 @@
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/Module94Names.h"
+#include "features/module94/Module94StoryViews.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -341,6 +342,7 @@ void Module94MainMediator::HandleNotification(framework::INotification& notifica
 }
 
 void Module94MainWindow::Start() {
+    Module94View::instance = engine::Handle<ui::RegisteredView>(this);
     mediator = std::make_shared<Module94MainMediator>(this);
     AppFacade::Instance().RegisterMediator(mediator);
     WindowBase::Start();
@@ -546,6 +548,7 @@ void Module94MainWindow::OnPlateLink(engine::GameObject* clicked) {
 void Module94MainWindow::OnPlateConfirmed() { AppFacade::Instance().SendNotification(Module94Note::kRequest346); }
 
 void Module94MainWindow::Close() {
+    if (Module94View::instance.raw() == this) Module94View::instance = nullptr;
     WindowBase::Close();
     AppFacade::Instance().RemoveMediator(n::kModule94MainMediatorName);
     mediator.reset();

@@ -18,6 +18,7 @@
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Names.h"
+#include "features/module94/Module94StoryViews.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
@@ -896,12 +897,15 @@ class QuestViewsService : public IQuestViews {
 public:
     void StartCountdown(int32_t count) override {
         if (CountdownEffectView* view = CountdownEffectView::instance.get()) view->StartCount(count);
+        if (Module94RewardScene* scene = Module94RewardScene::instance.get()) scene->Play(count);
     }
     void PlayItem(const net::Msg1014& item) override {
         if (ItemSlotBar* bar = ItemSlotBar::instance.get()) bar->Play(item);
+        if (Module94PrizeReel* reel = Module94PrizeReel::instance.get()) reel->OnResult(item);
     }
     void CloseChoice(bool choice) override {
         if (GuideChoiceView* view = GuideChoiceView::instance.get()) view->Close(choice);
+        if (Module94ChoicePanel* panel = Module94ChoicePanel::instance.get()) panel->OnResult(choice);
     }
     void FlyRewards(bool fly) override { GuideTalkWindow::FlyRewards(fly); }
 };
@@ -961,6 +965,7 @@ void RegisterModule94Views() {
     engine::Class<KindCountCell>("KindCountCell").Base<engine::MonoBehaviour>();
     engine::Class<TitledTextView>("TitledTextView").Base<engine::MonoBehaviour>();
     RegisterGuideTalkWindow();
+    RegisterModule94StoryViews();
     InstallModule94Services();
 }
 
