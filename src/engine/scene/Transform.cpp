@@ -41,6 +41,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ++changes_;
     if (parent != nullptr) {
         parent->children_.push_back(this);
         EngineAccess::dontDestroyOnLoad(go) = false;
@@ -60,6 +61,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localRotation_ = worldRot;
             localScale_ = worldScale;
         }
+        ++changes_;
     }
     detail::RefreshActive(go);
 }
@@ -132,12 +134,16 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    ++changes_;
+}
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    ++changes_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -150,11 +156,21 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (worldStamp_ != changes_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        worldStamp_ = changes_;
+    }
+    return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (inverseStamp_ != changes_) {
+        worldInverse_ = localToWorldMatrix().inverse();
+        inverseStamp_ = changes_;
+    }
+    return worldInverse_;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -175,14 +191,14 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulers);
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
     else
         SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
