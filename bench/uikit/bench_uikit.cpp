@@ -27,9 +27,16 @@
 //   scroll_list/drag         a soft-clipped scroll list of 500 cells (an
 //                            icon and two labels each) dragged a step every
 //                            frame: the scroll area's drag and the kit's
-//                            update and mesh rebuild, the rasteriser off
-//                            (built after the frames above, which it does
-//                            not join);
+//                            update and mesh rebuild, the rasteriser off;
+//   bag_window/open          the bag window (40 items in 120 slots, on the
+//                            development skin and tables) made, opened and
+//                            its page filled, with its first three frames;
+//   bag_window/frame         a frame with the bag window open, the
+//                            rasteriser off; bag_window_raster/frame drawn
+//                            by the software backend, bag_window_gl/frame
+//                            by the OpenGL backend and read back;
+// Each case shows only its own screen (the 30 panels, the list or the
+// bag), in every round.
 //   raster_fill/ours         one full-screen alpha-blended textured quad;
 //   raster_fill/reference    a memset of the same frame buffer.
 // The frames are compared with the 33 ms budget of a 30 frames-a-second
@@ -61,6 +68,15 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemRecords.h"
+#include "features/module88/Module88.h"
+#include "features/module88/Module88Window.h"
+#include "features/scenes/SceneFixtures.h"
+#include "framework/data/DataManager.h"
+#include "ui/RegisterTypes.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/RegisterTypes.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIDrawCall.h"
@@ -183,8 +199,14 @@ UiScene& Ui() {
     return s;
 }
 
+// Shows the one screen a case measures (the UI scene, the scroll list or
+// the bag window) and hides the others, with a frame to settle; each
+// round runs every case again.
+void ShowOnly(GameObject* shown);
+
 void Frame(benchmark::State& state, bool raster, bool change, RendererKind kind = RendererKind::Software) {
     UiScene& ui = Ui();
+    ShowOnly(ui.panels.front()->transform()->root()->gameObject());
     Display::SetRenderer(kind);
     Display::SetRasterEnabled(raster);
     if (raster && Display::renderer() != kind) {
@@ -363,9 +385,8 @@ struct ScrollList {
     int labels = 0;
     int frame = 0;
 
-    void Build(GameObject* uiToHide) {
+    void Build() {
         if (area) return;
-        uiToHide->SetActive(false);
         uikit::InstallTextServices();
         uikit::InstallInteractionServices();
         auto tex = Texture2D::Create(4, 4);
@@ -453,11 +474,115 @@ ScrollList& List() {
 
 void ScrollListDrag(benchmark::State& state) {
     ScrollList& list = List();
-    list.Build(Ui().panels.front()->transform()->root()->gameObject());
+    list.Build();
+    ShowOnly(list.rootGo.get());
     for (auto _ : state) {
         list.Drag();
         Engine::Step();
     }
+}
+
+// The bag window with 40 of its 120 slots filled, on the development skin
+// and tables.
+struct BagWindow {
+    static constexpr int kCapacity = 120, kItems = 40;
+    Handle<features::Module88Window> window;
+    Handle<GameObject> ticker;  // the fixture's frame ticker
+    bool opened = false;
+    bool ready = false;
+
+    void Build() {
+        if (ready) return;
+        ready = true;
+        ui::RegisterTypes();
+        ui::GameGlobals::StaticInit();
+        features::RegisterModule88();
+        features::scenes::Prepare({"item"});
+        ticker = GameObject::Find("FeatureScene");
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+        features::ItemCatalog::ResetForTests();
+        features::ItemGroupList entries;
+        const char* ids[] = {"100301", "100302", "100303", "100304", "22001"};
+        for (int32_t i = 0; i < kItems; ++i)
+            entries.push_back(std::make_shared<features::ItemGroupEntry>(
+                features::ItemCatalog::kBagContainer, i * 3 % kCapacity, ids[i % 5], 1 + i % 4, 0));
+        features::ItemCatalog::Instance().Init(kCapacity, entries);
+        features::ItemCatalog::Instance().ProcessQueue();
+        Open();
+        Close();
+    }
+
+    // Opens the window and fills its grid's page.
+    void Open() {
+        ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(features::Module88Window::kRegistryName, true);
+        window = Handle<features::Module88Window>(dynamic_cast<features::Module88Window*>(view));
+        if (!window) return;
+        opened = true;
+        window->Open(0);
+        window->OnListDone();
+        Engine::Step(3);
+    }
+
+    // Closes it, runs the frames of its closing and lets it go, so that
+    // the next opening builds it anew.
+    void Close() {
+        if (!window) return;
+        window->Close();
+        Engine::Step(15);
+        if (window) Object::DestroyImmediate(window->gameObject());
+        Engine::Step();
+    }
+};
+
+BagWindow& Bag() {
+    static BagWindow b;
+    return b;
+}
+
+void BagOpen(benchmark::State& state) {
+    BagWindow& bag = Bag();
+    bag.Build();
+    ShowOnly(bag.ticker.get());
+    Display::SetRasterEnabled(false);
+    for (auto _ : state) {
+        bag.Open();
+        state.PauseTiming();
+        bag.Close();
+        state.ResumeTiming();
+    }
+    if (!bag.opened) state.SkipWithError("the bag window does not open");
+}
+
+void BagFrame(benchmark::State& state, bool raster, RendererKind kind) {
+    BagWindow& bag = Bag();
+    bag.Build();
+    ShowOnly(bag.ticker.get());
+    Display::SetRenderer(kind);
+    Display::SetRasterEnabled(raster);
+    bag.Open();
+    Engine::Step(3);
+    const double cpu = ProcessCpuSeconds();
+    for (auto _ : state) {
+        Engine::Step();
+        if (raster) benchmark::DoNotOptimize(Display::frame().pixels().data());
+    }
+    CountProcessCpu(state, cpu);
+    bag.Close();
+    Display::SetRasterEnabled(false);
+    if (!bag.opened) state.SkipWithError("the bag window does not open");
+}
+void BagFrameUpdate(benchmark::State& s) { BagFrame(s, false, RendererKind::Software); }
+void BagFrameRaster(benchmark::State& s) { BagFrame(s, true, RendererKind::Software); }
+void BagFrameGL(benchmark::State& s) { BagFrame(s, true, RendererKind::GL); }
+
+void ShowOnly(GameObject* shown) {
+    // The bag's fixture ticks the channels and the loader every frame: it
+    // runs with the bag only.
+    GameObject* screens[] = {Ui().panels.front()->transform()->root()->gameObject(), List().rootGo.get(),
+                             Bag().ticker.get()};
+    for (GameObject* go : screens)
+        if (go) go->SetActive(go == shown);
+    Engine::Step();
 }
 
 struct Fill {
@@ -528,6 +653,10 @@ int main(int argc, char** argv) {
     if (!Plain().Build(Ui())) std::fprintf(stderr, "bench_uikit: no plain GL reference (%s)\n", Plain().error.c_str());
     benchmark::RegisterBenchmark("plain_gl/frame", PlainFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("scroll_list/drag", ScrollListDrag)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bag_window/open", BagOpen)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bag_window/frame", BagFrameUpdate)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bag_window_raster/frame", BagFrameRaster)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bag_window_gl/frame", BagFrameGL)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("raster_fill/ours", FillOurs);
     benchmark::RegisterBenchmark("raster_fill/reference", FillReference);
     Recorder recorder;
@@ -536,7 +665,8 @@ int main(int argc, char** argv) {
     std::printf("scene: %zu sprites in %zu panels, %d draw calls, %d vertices\n", Ui().sprites.size(),
                 Ui().panels.size(), Ui().drawCalls, Ui().vertices);
     for (const char* what : {"ui_frame/steady", "ui_frame/changed", "ui_frame_raster/steady", "ui_frame_raster/changed",
-                             "ui_frame_gl/steady", "ui_frame_gl/changed", "plain_gl/frame"})
+                             "ui_frame_gl/steady", "ui_frame_gl/changed", "plain_gl/frame", "bag_window/open",
+                             "bag_window/frame", "bag_window_raster/frame", "bag_window_gl/frame"})
         if (double ns = time(what); ns > 0) std::printf("%s: %.2f ms of the 33.3 ms frame budget\n", what, ns / 1e6);
     if (double ns = time("scroll_list/drag"); ns > 0)
         std::printf(
@@ -557,7 +687,11 @@ int main(int argc, char** argv) {
                   {"ui_frame_gl_steady_vs_budget", "ui_frame_gl/steady"},
                   {"ui_frame_gl_changed_vs_budget", "ui_frame_gl/changed"},
 
-                  {"scroll_list_drag_vs_budget", "scroll_list/drag"}};
+                  {"scroll_list_drag_vs_budget", "scroll_list/drag"},
+                  {"bag_window_open_vs_budget", "bag_window/open"},
+                  {"bag_window_frame_vs_budget", "bag_window/frame"},
+                  {"bag_window_raster_frame_vs_budget", "bag_window_raster/frame"},
+                  {"bag_window_gl_frame_vs_budget", "bag_window_gl/frame"}};
     for (const auto& f : frames)
         if (double ns = time(f.run); ns > 0) std::printf("ratio %s %.3f\n", f.ratio, ns / kBudgetNs);
     for (const char* kind : {"steady", "changed"}) {
