@@ -50,8 +50,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include "../common/Recorder.h"
 #include "engine/core/Engine.h"
@@ -504,8 +504,8 @@ struct BagWindow {
         features::ItemGroupList entries;
         const char* ids[] = {"100301", "100302", "100303", "100304", "22001"};
         for (int32_t i = 0; i < kItems; ++i)
-            entries.push_back(std::make_shared<features::ItemGroupEntry>(
-                features::ItemCatalog::kBagContainer, i * 3 % kCapacity, ids[i % 5], 1 + i % 4, 0));
+            entries.push_back(std::make_shared<features::ItemGroupEntry>(features::ItemCatalog::kBagContainer,
+                                                                         i * 3 % kCapacity, ids[i % 5], 1 + i % 4, 0));
         features::ItemCatalog::Instance().Init(kCapacity, entries);
         features::ItemCatalog::Instance().ProcessQueue();
         Open();

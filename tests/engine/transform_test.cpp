@@ -91,14 +91,14 @@ TEST_F(Transforms, KeptWorldValuesFollowEveryChangeInTheChain) {
          [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
         {"mid scaled", [](Transform*, Transform* m, Transform*, Transform*) { m->SetLocalScale(Vector3(2, 1, 3)); }},
         {"mid rotated in place", [](Transform*, Transform* m, Transform*, Transform*) { m->Rotate(10, 20, 30); }},
-        {"top set in world", [](Transform* t, Transform*, Transform*, Transform*) { t->SetPosition(Vector3(0, 7, 0)); }},
+        {"top set in world",
+         [](Transform* t, Transform*, Transform*, Transform*) { t->SetPosition(Vector3(0, 7, 0)); }},
         {"mid under other, pose kept",
          [](Transform*, Transform* m, Transform*, Transform* o) { m->SetParent(o, true); }},
         {"mid under top, local kept",
          [](Transform* t, Transform* m, Transform*, Transform*) { m->SetParent(t, false); }},
-        {"the same value again", [](Transform* t, Transform*, Transform*, Transform*) {
-             t->SetLocalPosition(t->localPosition());
-         }}};
+        {"the same value again",
+         [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalPosition(t->localPosition()); }}};
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         (void)leaf->localToWorldMatrix();  // kept from here

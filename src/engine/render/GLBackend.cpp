@@ -660,8 +660,10 @@ private:
             if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return false;
             // A pixel of margin on each side for rounding.
             const float lo = -1.0f, hi = float(std::max(width_, height_)) + 1.0f;
-            const int px0 = int(std::floor(std::clamp(x0, lo, hi))) - 1, px1 = int(std::ceil(std::clamp(x1, lo, hi))) + 1;
-            const int py0 = int(std::floor(std::clamp(y0, lo, hi))) - 1, py1 = int(std::ceil(std::clamp(y1, lo, hi))) + 1;
+            const int px0 = int(std::floor(std::clamp(x0, lo, hi))) - 1,
+                      px1 = int(std::ceil(std::clamp(x1, lo, hi))) + 1;
+            const int py0 = int(std::floor(std::clamp(y0, lo, hi))) - 1,
+                      py1 = int(std::ceil(std::clamp(y1, lo, hi))) + 1;
             box = box.Intersect(PixelRect{px0, py0, px1 - px0, py1 - py0});
         }
         return true;
