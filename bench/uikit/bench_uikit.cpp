@@ -16,37 +16,67 @@
 //                            (headless EGL; Mesa's llvmpipe where there is no
 //                            GPU), read back into memory as a screenshot is;
 //   ui_frame_gl/changed      the changed frame drawn by it and read back;
+//   plain_gl/frame           reference for the GL frames: the same quads
+//                            (the 30 panels' vertices, placed on the CPU
+//                            once) drawn by a plain OpenGL program on its
+//                            own headless context of the same set-up: a
+//                            clear, the vertices streamed into one buffer,
+//                            one alpha-blended draw with a plain textured
+//                            shader for the one atlas texture, the frame
+//                            read back with glReadPixels;
 //   scroll_list/drag         a soft-clipped scroll list of 500 cells (an
 //                            icon and two labels each) dragged a step every
 //                            frame: the scroll area's drag and the kit's
-//                            update and mesh rebuild, the rasteriser off
-//                            (built after the frames above, which it does
-//                            not join);
+//                            update and mesh rebuild, the rasteriser off;
+//   bag_window/open          the bag window (40 items in 120 slots, on the
+//                            development skin and tables) made, opened and
+//                            its page filled, with its first three frames;
+//   bag_window/frame         a frame with the bag window open, the
+//                            rasteriser off; bag_window_raster/frame drawn
+//                            by the software backend, bag_window_gl/frame
+//                            by the OpenGL backend and read back;
+// Each case shows only its own screen (the 30 panels, the list or the
+// bag), in every round.
 //   raster_fill/ours         one full-screen alpha-blended textured quad;
 //   raster_fill/reference    a memset of the same frame buffer.
 // The frames are compared with the 33 ms budget of a 30 frames-a-second
-// game (the GL frames also with the software backend's), the fill with the
-// memset; the last lines are "ratio WHAT VALUE".
+// game (the GL frames also with the software backend's and with the plain
+// GL draw's), the fill with the memset; the last lines are "ratio WHAT VALUE".
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include "../common/Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemRecords.h"
+#include "features/module88/Module88.h"
+#include "features/module88/Module88Window.h"
+#include "features/scenes/SceneFixtures.h"
+#include "framework/data/DataManager.h"
+#include "ui/RegisterTypes.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/RegisterTypes.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIDrawCall.h"
@@ -149,24 +179,47 @@ struct UiScene {
     }
 };
 
+// The CPU time of every thread of the process (the GL driver's workers
+// too), in seconds.
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// "all_cpu": the CPU time of all the process's threads a frame, in
+// milliseconds; unlike the real time it hardly moves with the machine's load.
+void CountProcessCpu(benchmark::State& state, double since) {
+    if (state.iterations() > 0)
+        state.counters["all_cpu_ms"] = (ProcessCpuSeconds() - since) * 1e3 / double(state.iterations());
+}
+
 UiScene& Ui() {
     static UiScene s;
     return s;
 }
 
+// Shows the one screen a case measures (the UI scene, the scroll list or
+// the bag window) and hides the others, with a frame to settle; each
+// round runs every case again.
+void ShowOnly(GameObject* shown);
+
 void Frame(benchmark::State& state, bool raster, bool change, RendererKind kind = RendererKind::Software) {
     UiScene& ui = Ui();
+    ShowOnly(ui.panels.front()->transform()->root()->gameObject());
     Display::SetRenderer(kind);
     Display::SetRasterEnabled(raster);
     if (raster && Display::renderer() != kind) {
         state.SkipWithError("the backend is not available");
         return;
     }
+    const double cpu = ProcessCpuSeconds();
     for (auto _ : state) {
         if (change) ui.ChangeAll();
         Engine::Step();
         if (raster) benchmark::DoNotOptimize(Display::frame().pixels().data());  // a GL frame is read back here
     }
+    CountProcessCpu(state, cpu);
     Display::SetRasterEnabled(false);
 }
 
@@ -176,6 +229,150 @@ void RasterSteady(benchmark::State& s) { Frame(s, true, false); }
 void RasterChanged(benchmark::State& s) { Frame(s, true, true); }
 void GLSteady(benchmark::State& s) { Frame(s, true, false, RendererKind::GL); }
 void GLChanged(benchmark::State& s) { Frame(s, true, true, RendererKind::GL); }
+
+// The plain GL reference: the UI scene's quads as one batch for its one
+// texture, on a context of its own (made current for each frame, as the
+// backend makes its own current).
+struct PlainGL {
+    struct Vertex {
+        float x, y, u, v;
+        uint8_t rgba[4];
+    };
+    std::unique_ptr<GlContext> context;
+    std::string error;
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<Color32> pixels;
+    GLuint program = 0, texture = 0, vao = 0, vbo = 0, ibo = 0, fbo = 0, color = 0, depth = 0;
+
+    static GLuint Shader(GLenum type, const char* source) {
+        GLuint s = glCreateShader(type);
+        glShaderSource(s, 1, &source, nullptr);
+        glCompileShader(s);
+        return s;
+    }
+
+    bool Build(const UiScene& ui) {
+        Camera* cam = ui.panels.front()->transform()->root()->gameObject()->GetComponentInChildren<Camera>().get();
+        const Texture2D* tex = nullptr;
+        const Matrix4x4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+        for (const auto& p : ui.panels)
+            for (const auto& dc : p->drawCalls) {
+                const Mesh* mesh = dc->GetMesh();
+                if (!tex) tex = dynamic_cast<const Texture2D*>(dc->GetMainTexture());
+                const Matrix4x4 toClip = viewProj * dc->transform()->localToWorldMatrix();
+                const auto base = uint16_t(vertices.size());
+                for (size_t i = 0; i < mesh->vertices().size(); ++i) {
+                    const Vector4 c = toClip * Vector4(mesh->vertices()[i].x, mesh->vertices()[i].y, 0, 1);
+                    const Color32 k = mesh->colors32()[i];
+                    vertices.push_back(
+                        Vertex{c.x / c.w, c.y / c.w, mesh->uv()[i].x, mesh->uv()[i].y, {k.r, k.g, k.b, k.a}});
+                }
+                for (uint16_t i : mesh->indices16()) indices.push_back(uint16_t(base + i));
+            }
+        if (!tex) return false;
+        context = CreateHeadlessGlContext(&error);
+        if (!context) return false;
+        const char* vs = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+void main() { gl_Position = vec4(a_position, 0.0, 1.0); v_uv = a_uv; v_color = a_color; }
+)";
+        const char* fs = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = texture(u_texture, v_uv) * v_color; }
+)";
+        program = glCreateProgram();
+        glAttachShader(program, Shader(GL_VERTEX_SHADER, vs));
+        glAttachShader(program, Shader(GL_FRAGMENT_SHADER, fs));
+        glLinkProgram(program);
+        GLint ok = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (ok != GL_TRUE) {
+            error = "the plain shader does not link";
+            return false;
+        }
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     tex->appliedPixels());
+        const GLint filter = tex->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenVertexArrays(1, &vao);
+        glBindVertexArray(vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(8));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(16));
+        // The backend's frame: RGBA8 colour and 32-bit float depth.
+        glGenFramebuffers(1, &fbo);
+        glGenRenderbuffers(1, &color);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kW, kH);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, kW, kH);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glViewport(0, 0, kW, kH);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        pixels.resize(size_t(kW) * kH);
+        if (glGetError() != GL_NO_ERROR) {
+            error = "OpenGL error while setting up";
+            return false;
+        }
+        return true;
+    }
+
+    void Frame() {
+        context->MakeCurrent();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+        glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+};
+
+PlainGL& Plain() {
+    static PlainGL p;
+    return p;
+}
+
+void PlainFrame(benchmark::State& state) {
+    PlainGL& p = Plain();
+    if (!p.context) {
+        state.SkipWithError(("no plain OpenGL context: " + p.error).c_str());
+        return;
+    }
+    const double cpu = ProcessCpuSeconds();
+    for (auto _ : state) {
+        p.Frame();
+        benchmark::DoNotOptimize(p.pixels.data());
+    }
+    CountProcessCpu(state, cpu);
+}
 
 // A vertical list of 500 cells in a 300 x 560 soft-clipped window, dragged
 // up and down by a pointer that moves 6 pixels a frame.
@@ -188,9 +385,8 @@ struct ScrollList {
     int labels = 0;
     int frame = 0;
 
-    void Build(GameObject* uiToHide) {
+    void Build() {
         if (area) return;
-        uiToHide->SetActive(false);
         uikit::InstallTextServices();
         uikit::InstallInteractionServices();
         auto tex = Texture2D::Create(4, 4);
@@ -278,11 +474,115 @@ ScrollList& List() {
 
 void ScrollListDrag(benchmark::State& state) {
     ScrollList& list = List();
-    list.Build(Ui().panels.front()->transform()->root()->gameObject());
+    list.Build();
+    ShowOnly(list.rootGo.get());
     for (auto _ : state) {
         list.Drag();
         Engine::Step();
     }
+}
+
+// The bag window with 40 of its 120 slots filled, on the development skin
+// and tables.
+struct BagWindow {
+    static constexpr int kCapacity = 120, kItems = 40;
+    Handle<features::Module88Window> window;
+    Handle<GameObject> ticker;  // the fixture's frame ticker
+    bool opened = false;
+    bool ready = false;
+
+    void Build() {
+        if (ready) return;
+        ready = true;
+        ui::RegisterTypes();
+        ui::GameGlobals::StaticInit();
+        features::RegisterModule88();
+        features::scenes::Prepare({"item"});
+        ticker = GameObject::Find("FeatureScene");
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+        features::ItemCatalog::ResetForTests();
+        features::ItemGroupList entries;
+        const char* ids[] = {"100301", "100302", "100303", "100304", "22001"};
+        for (int32_t i = 0; i < kItems; ++i)
+            entries.push_back(std::make_shared<features::ItemGroupEntry>(features::ItemCatalog::kBagContainer,
+                                                                         i * 3 % kCapacity, ids[i % 5], 1 + i % 4, 0));
+        features::ItemCatalog::Instance().Init(kCapacity, entries);
+        features::ItemCatalog::Instance().ProcessQueue();
+        Open();
+        Close();
+    }
+
+    // Opens the window and fills its grid's page.
+    void Open() {
+        ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(features::Module88Window::kRegistryName, true);
+        window = Handle<features::Module88Window>(dynamic_cast<features::Module88Window*>(view));
+        if (!window) return;
+        opened = true;
+        window->Open(0);
+        window->OnListDone();
+        Engine::Step(3);
+    }
+
+    // Closes it, runs the frames of its closing and lets it go, so that
+    // the next opening builds it anew.
+    void Close() {
+        if (!window) return;
+        window->Close();
+        Engine::Step(15);
+        if (window) Object::DestroyImmediate(window->gameObject());
+        Engine::Step();
+    }
+};
+
+BagWindow& Bag() {
+    static BagWindow b;
+    return b;
+}
+
+void BagOpen(benchmark::State& state) {
+    BagWindow& bag = Bag();
+    bag.Build();
+    ShowOnly(bag.ticker.get());
+    Display::SetRasterEnabled(false);
+    for (auto _ : state) {
+        bag.Open();
+        state.PauseTiming();
+        bag.Close();
+        state.ResumeTiming();
+    }
+    if (!bag.opened) state.SkipWithError("the bag window does not open");
+}
+
+void BagFrame(benchmark::State& state, bool raster, RendererKind kind) {
+    BagWindow& bag = Bag();
+    bag.Build();
+    ShowOnly(bag.ticker.get());
+    Display::SetRenderer(kind);
+    Display::SetRasterEnabled(raster);
+    bag.Open();
+    Engine::Step(3);
+    const double cpu = ProcessCpuSeconds();
+    for (auto _ : state) {
+        Engine::Step();
+        if (raster) benchmark::DoNotOptimize(Display::frame().pixels().data());
+    }
+    CountProcessCpu(state, cpu);
+    bag.Close();
+    Display::SetRasterEnabled(false);
+    if (!bag.opened) state.SkipWithError("the bag window does not open");
+}
+void BagFrameUpdate(benchmark::State& s) { BagFrame(s, false, RendererKind::Software); }
+void BagFrameRaster(benchmark::State& s) { BagFrame(s, true, RendererKind::Software); }
+void BagFrameGL(benchmark::State& s) { BagFrame(s, true, RendererKind::GL); }
+
+void ShowOnly(GameObject* shown) {
+    // The bag's fixture ticks the channels and the loader every frame: it
+    // runs with the bag only.
+    GameObject* screens[] = {Ui().panels.front()->transform()->root()->gameObject(), List().rootGo.get(),
+                             Bag().ticker.get()};
+    for (GameObject* go : screens)
+        if (go) go->SetActive(go == shown);
+    Engine::Step();
 }
 
 struct Fill {
@@ -350,7 +650,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ui_frame_raster/changed", RasterChanged)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame_gl/steady", GLSteady)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame_gl/changed", GLChanged)->Unit(benchmark::kMillisecond);
+    if (!Plain().Build(Ui())) std::fprintf(stderr, "bench_uikit: no plain GL reference (%s)\n", Plain().error.c_str());
+    benchmark::RegisterBenchmark("plain_gl/frame", PlainFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("scroll_list/drag", ScrollListDrag)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bag_window/open", BagOpen)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bag_window/frame", BagFrameUpdate)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bag_window_raster/frame", BagFrameRaster)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bag_window_gl/frame", BagFrameGL)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("raster_fill/ours", FillOurs);
     benchmark::RegisterBenchmark("raster_fill/reference", FillReference);
     Recorder recorder;
@@ -359,7 +665,8 @@ int main(int argc, char** argv) {
     std::printf("scene: %zu sprites in %zu panels, %d draw calls, %d vertices\n", Ui().sprites.size(),
                 Ui().panels.size(), Ui().drawCalls, Ui().vertices);
     for (const char* what : {"ui_frame/steady", "ui_frame/changed", "ui_frame_raster/steady", "ui_frame_raster/changed",
-                             "ui_frame_gl/steady", "ui_frame_gl/changed"})
+                             "ui_frame_gl/steady", "ui_frame_gl/changed", "plain_gl/frame", "bag_window/open",
+                             "bag_window/frame", "bag_window_raster/frame", "bag_window_gl/frame"})
         if (double ns = time(what); ns > 0) std::printf("%s: %.2f ms of the 33.3 ms frame budget\n", what, ns / 1e6);
     if (double ns = time("scroll_list/drag"); ns > 0)
         std::printf(
@@ -380,13 +687,21 @@ int main(int argc, char** argv) {
                   {"ui_frame_gl_steady_vs_budget", "ui_frame_gl/steady"},
                   {"ui_frame_gl_changed_vs_budget", "ui_frame_gl/changed"},
 
-                  {"scroll_list_drag_vs_budget", "scroll_list/drag"}};
+                  {"scroll_list_drag_vs_budget", "scroll_list/drag"},
+                  {"bag_window_open_vs_budget", "bag_window/open"},
+                  {"bag_window_frame_vs_budget", "bag_window/frame"},
+                  {"bag_window_raster_frame_vs_budget", "bag_window_raster/frame"},
+                  {"bag_window_gl_frame_vs_budget", "bag_window_gl/frame"}};
     for (const auto& f : frames)
         if (double ns = time(f.run); ns > 0) std::printf("ratio %s %.3f\n", f.ratio, ns / kBudgetNs);
     for (const char* kind : {"steady", "changed"}) {
         const double r = recorder.Ratio(std::string("ui_frame_gl/") + kind, std::string("ui_frame_raster/") + kind);
         if (r > 0) std::printf("ratio ui_frame_gl_%s_vs_software %.3f\n", kind, r);
     }
+    if (double r = recorder.Ratio("ui_frame_gl/steady", "plain_gl/frame"); r > 0)
+        std::printf("ratio ui_frame_gl_vs_plain_gl %.3f\n", r);
+    if (double r = recorder.Ratio("ui_frame_gl/changed", "plain_gl/frame"); r > 0)
+        std::printf("ratio ui_frame_gl_changed_vs_plain_gl %.3f\n", r);
     if (double r = recorder.Ratio("raster_fill/ours", "raster_fill/reference"); r > 0)
         std::printf("ratio raster_fill %.3f\n", r);
     Engine::Reset();

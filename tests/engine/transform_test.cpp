@@ -64,6 +64,66 @@ TEST_F(Transforms, WorldValuesComposeThroughTheParents) {
     ExpectNear(child->localEulerAngles(), Vector3(0, 270, 0), "local from world rotation");
 }
 
+// The world matrices are kept between changes: after each kind of change
+// above a transform (or to it) its world values are those worked out afresh
+// from the local values of the chain.
+TEST_F(Transforms, KeptWorldValuesFollowEveryChangeInTheChain) {
+    Transform* top = Make("top");
+    Transform* mid = Make("mid", top);
+    Transform* leaf = Make("leaf", mid);
+    Transform* other = Make("other");
+    other->SetLocalPosition(Vector3(-5, 1, 0));
+    other->SetLocalRotation(Quaternion::Euler(30, 0, 10));
+    leaf->SetLocalPosition(Vector3(1, 2, 0));
+    auto fresh = [](const Transform* t) {
+        Matrix4x4 m = Matrix4x4::identity;
+        for (; t != nullptr; t = t->parent())
+            m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * m;
+        return m;
+    };
+    struct Change {
+        const char* what;
+        void (*apply)(Transform* top, Transform* mid, Transform* leaf, Transform* other);
+    };
+    const Change changes[] = {
+        {"top moved", [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalPosition(Vector3(3, 0, 1)); }},
+        {"top turned",
+         [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
+        {"mid scaled", [](Transform*, Transform* m, Transform*, Transform*) { m->SetLocalScale(Vector3(2, 1, 3)); }},
+        {"mid rotated in place", [](Transform*, Transform* m, Transform*, Transform*) { m->Rotate(10, 20, 30); }},
+        {"top set in world",
+         [](Transform* t, Transform*, Transform*, Transform*) { t->SetPosition(Vector3(0, 7, 0)); }},
+        {"mid under other, pose kept",
+         [](Transform*, Transform* m, Transform*, Transform* o) { m->SetParent(o, true); }},
+        {"mid under top, local kept",
+         [](Transform* t, Transform* m, Transform*, Transform*) { m->SetParent(t, false); }},
+        {"the same value again",
+         [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalPosition(t->localPosition()); }}};
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        (void)leaf->localToWorldMatrix();  // kept from here
+        (void)leaf->worldToLocalMatrix();
+        c.apply(top, mid, leaf, other);
+        const Matrix4x4 expected = fresh(leaf);
+        ExpectNear(leaf->position(), expected.MultiplyPoint3x4(Vector3::zero), "position");
+        ExpectNear(leaf->TransformPoint(Vector3(1, 1, 1)), expected.MultiplyPoint3x4(Vector3(1, 1, 1)), "point");
+        ExpectNear(leaf->InverseTransformPoint(expected.MultiplyPoint3x4(Vector3(4, 5, 6))), Vector3(4, 5, 6),
+                   "inverse");
+    }
+    // A copy of the chain stands where the chain stands.
+    Handle<GameObject> copy = Object::Instantiate(Handle<GameObject>(top->gameObject()));
+    Transform* copyLeaf = copy->transform()->Find("mid/leaf");
+    ASSERT_NE(copyLeaf, nullptr);
+    ExpectNear(copyLeaf->position(), leaf->position(), "copy");
+    // A transform made where a destroyed one was is worked out afresh.
+    leaf->gameObject()->transform()->SetLocalPosition(Vector3(9, 9, 9));
+    (void)leaf->position();
+    Object::DestroyImmediate(leaf->gameObject());
+    Transform* next = Make("next", mid);
+    next->SetLocalPosition(Vector3(9, 9, 9));
+    ExpectNear(next->position(), fresh(next).MultiplyPoint3x4(Vector3::zero), "a new transform");
+}
+
 TEST_F(Transforms, SetParentKeepsTheWorldPoseOrTheLocalValues) {
     Transform* parent = Make("parent");
     parent->SetPosition(Vector3(10, 0, 0));

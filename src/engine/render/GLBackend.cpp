@@ -18,7 +18,12 @@
 // ("UI/Premultiplied Colored" and its variants), and in a form that drops
 // fully transparent pixels for alpha-blended shaders that write depth (the
 // software backend neither blends nor writes depth there). The clip formula
-// is raster::SoftClipFactor's, line for line.
+// is raster::SoftClipFactor's, its affine first half per vertex.
+//
+// A soft-clipped draw that cannot change a pixel where its clip factor is 0
+// (blended, writing no depth or dropping clear pixels) is scissored to the
+// clip window's box on the screen, so that the fragments outside it are not
+// shaded at all.
 //
 // Kept between frames: a texture per Texture2D (uploaded once, and again
 // only after its version changes, i.e. after Apply or LoadImage; filter and
@@ -48,49 +53,59 @@ namespace engine {
 
 namespace {
 
+// CLIP_LEVELS (0..4), CLIP_COLOR (premultiplied) and DROP_CLEAR are defined
+// before both stages.
+//
+// Per clip level: rotate into the level's panel, then -1..1 across its
+// window. That is affine in the vertex's position, so it is worked out per
+// vertex and interpolated (the fragments only take the distance to the
+// nearer edge over the softness, 0..1; nested levels multiply), as the
+// tint, which multiplies the vertex colour.
 const char* const kVertexSource = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform mat4 u_localToClip;
 uniform vec4 u_textureST;
+uniform vec4 u_tint;
 out vec2 v_uv;
 out vec4 v_color;
-out vec2 v_local;
-void main() {
-    gl_Position = u_localToClip * vec4(a_position, 1.0);
-    v_uv = a_uv * u_textureST.xy + u_textureST.zw;
-    v_color = a_color;
-    v_local = a_position.xy;
-}
-)";
-
-// CLIP_LEVELS (0..4), CLIP_COLOR (premultiplied) and DROP_CLEAR are defined
-// before this.
-const char* const kFragmentSource = R"(
-in vec2 v_uv;
-in vec4 v_color;
-in vec2 v_local;
-uniform sampler2D u_texture;
-uniform vec4 u_tint;
 #if CLIP_LEVELS > 0
 uniform vec4 u_clipRange[CLIP_LEVELS];
 uniform vec4 u_clipArgs[CLIP_LEVELS];
+out vec2 v_clip[CLIP_LEVELS];
 #endif
-out vec4 o_color;
 void main() {
-    vec4 c = texture(u_texture, v_uv) * (v_color * u_tint);
+    gl_Position = u_localToClip * vec4(a_position, 1.0);
+    v_uv = a_uv * u_textureST.xy + u_textureST.zw;
+    v_color = a_color * u_tint;
 #if CLIP_LEVELS > 0
-    // Per level: rotate into the level's panel, -1..1 across its window,
-    // then the distance to the nearer edge over the softness, 0..1; nested
-    // levels multiply.
-    float factor = 1.0;
+    vec2 p = a_position.xy;
     for (int i = 0; i < CLIP_LEVELS; ++i) {
         vec4 r = u_clipRange[i];
         vec4 a = u_clipArgs[i];
-        vec2 q = vec2(a.w * v_local.x - a.z * v_local.y, a.z * v_local.x + a.w * v_local.y);
-        vec2 u = q * r.zw + r.xy;
-        vec2 g = (1.0 - abs(u)) * a.xy;
+        vec2 q = vec2(a.w * p.x - a.z * p.y, a.z * p.x + a.w * p.y);
+        v_clip[i] = q * r.zw + r.xy;
+    }
+#endif
+}
+)";
+
+const char* const kFragmentSource = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+#if CLIP_LEVELS > 0
+uniform vec4 u_clipArgs[CLIP_LEVELS];
+in vec2 v_clip[CLIP_LEVELS];
+#endif
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_texture, v_uv) * v_color;
+#if CLIP_LEVELS > 0
+    float factor = 1.0;
+    for (int i = 0; i < CLIP_LEVELS; ++i) {
+        vec2 g = (1.0 - abs(v_clip[i])) * u_clipArgs[i].xy;
         float f = g.x < g.y ? g.x : g.y;
         factor *= f > 0.0 ? min(f, 1.0) : 0.0;  // NaN falls to 0
     }
@@ -295,8 +310,10 @@ public:
         glEnable(GL_SCISSOR_TEST);
         // Mirrored (see kMirrorNote): GL's column c holds the screen's
         // column c from the right.
-        glScissor(width_ - (pass.scissor.x + pass.scissor.width), pass.scissor.y, std::max(0, pass.scissor.width),
-                  std::max(0, pass.scissor.height));
+        passScissor_ = PixelRect{width_ - (pass.scissor.x + pass.scissor.width), pass.scissor.y,
+                                 std::max(0, pass.scissor.width), std::max(0, pass.scissor.height)};
+        scissor_ = PixelRect{-1, -1, -1, -1};
+        SetScissor(passScissor_);
         if (pass.clearColor || pass.clearDepth) ClearTo(pass.background, pass.clearColor, pass.clearDepth);
         if (pass.scissor.empty()) return;
         // As in the software backend: while the camera's depth is still the
@@ -672,12 +689,64 @@ private:
         return Fill(d);
     }
 
+    void SetScissor(const PixelRect& r) {
+        if (r == scissor_) return;
+        scissor_ = r;
+        glScissor(r.x, r.y, std::max(0, r.width), std::max(0, r.height));
+    }
+
+    // The pixels (GL's, mirrored) whose centres can have a clip factor
+    // above 0, cut to `box`; false when that cannot be told cheaply (a
+    // transform that tilts or divides, a window without a size, sharpness
+    // that is not positive).
+    bool ClipWindowBox(const RasterState& st, int levels, const Matrix4x4& m, PixelRect& box) const {
+        if (m.m02 != 0 || m.m12 != 0 || m.m32 != 0 || m.m30 != 0 || m.m31 != 0 || !(m.m33 > 0)) return false;
+        for (int i = 0; i < levels; ++i) {
+            const Vector4& r = st.clip[i].range;
+            const Vector4& a = st.clip[i].args;
+            const float det = a.w * a.w + a.z * a.z;
+            if (!(a.x > 0 && a.y > 0 && det > 0 && std::isfinite(det) && std::isfinite(r.x) && std::isfinite(r.y) &&
+                  std::isfinite(r.z) && std::isfinite(r.w) && r.z != 0 && r.w != 0))
+                return false;
+            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            for (float ux : {-1.0f, 1.0f})
+                for (float uy : {-1.0f, 1.0f}) {
+                    // The window's corner back in the geometry's space, then
+                    // on the frame.
+                    const float qx = (ux - r.x) / r.z, qy = (uy - r.y) / r.w;
+                    const float px = (a.w * qx + a.z * qy) / det, py = (a.w * qy - a.z * qx) / det;
+                    const float x = ((m.m00 * px + m.m01 * py + m.m03) / m.m33 + 1.0f) * 0.5f * float(width_);
+                    const float y = ((m.m10 * px + m.m11 * py + m.m13) / m.m33 + 1.0f) * 0.5f * float(height_);
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+            if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return false;
+            // A pixel of margin on each side for rounding.
+            const float lo = -1.0f, hi = float(std::max(width_, height_)) + 1.0f;
+            const int px0 = int(std::floor(std::clamp(x0, lo, hi))) - 1,
+                      px1 = int(std::ceil(std::clamp(x1, lo, hi))) + 1;
+            const int py0 = int(std::floor(std::clamp(y0, lo, hi))) - 1,
+                      py1 = int(std::ceil(std::clamp(y1, lo, hi))) + 1;
+            box = box.Intersect(PixelRect{px0, py0, px1 - px0, py1 - py0});
+        }
+        return true;
+    }
+
     void Draw(const DrawCommand& d, const Matrix4x4& localToClip, bool depthTest) {
         const RasterState& st = d.state;
         const int levels = std::clamp(st.clipCount, 0, 4);
         if (st.clipCount != levels || d.vertices.empty() || d.indices.empty()) return;
         const bool clipColor = levels > 0 && st.blend == BlendMode::Premultiplied;
         const bool drop = st.blend == BlendMode::Alpha && st.depthWrite;
+        // Where the factor is 0 the pixel keeps its colour (alpha 0, and the
+        // colour too when premultiplied) and its depth.
+        PixelRect box = passScissor_;
+        if (levels > 0 && st.blend != BlendMode::Opaque && (!st.depthWrite || drop) &&
+            ClipWindowBox(st, levels, localToClip, box) && box.empty())
+            return;
+        SetScissor(box);
         const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop))];
         if (p.id != currentProgram_) {
             glUseProgram(p.id);
@@ -686,8 +755,7 @@ private:
         SetBlend(st.blend);
         SetCull(st.cull);
         SetDepth(depthTest, st.depthWrite);
-        glActiveTexture(GL_TEXTURE0);
-        TextureFor(st.texture);  // leaves it bound
+        TextureFor(st.texture);  // leaves it bound (unit 0 is the only one used)
         glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &localToClip.m00);
         glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
         glUniform4f(p.tint, st.tint.r, st.tint.g, st.tint.b, st.tint.a);
@@ -788,6 +856,7 @@ private:
     Program overlay_;
     GLint overlayPixelToNdc_ = -1;
     GLuint currentProgram_ = 0;
+    PixelRect passScissor_, scissor_;
     int blend_ = -1, cull_ = -1, depthMode_ = -1, depthMask_ = -1;
     bool black_ = false;
     bool dirty_ = false;

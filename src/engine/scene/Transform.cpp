@@ -1,7 +1,10 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/EngineInternal.h"
 #include "engine/core/GameObject.h"
@@ -9,8 +12,59 @@
 
 namespace engine {
 
+namespace {
+
+// World matrices kept from call to call: a transform's entry holds the local
+// values and the parent it was worked out from, with the parent's stamp at
+// the time, and is good while all of them are the same (bit for bit). Every
+// working out takes a new stamp, so a change anywhere up the chain shows.
+struct KeptWorld {
+    Vector3 position, scale;
+    Quaternion rotation;
+    const Transform* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;  // 0: not worked out yet
+    Matrix4x4 world;
+    uint64_t inverseStamp = 0;  // the stamp `inverse` was made for
+    Matrix4x4 inverse;
+};
+
+std::unordered_map<const Transform*, KeptWorld>& Kept() {
+    static auto* kept = new std::unordered_map<const Transform*, KeptWorld>;  // transforms outlive statics
+    return *kept;
+}
+
+uint64_t g_stamps = 0;
+
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
+
+KeptWorld& WorldOf(const Transform* t) {
+    KeptWorld& k = Kept()[t];  // entries stay where they are when the table grows
+    const Transform* parent = t->parent();
+    const KeptWorld* up = parent ? &WorldOf(parent) : nullptr;
+    const uint64_t parentStamp = up ? up->stamp : 0;
+    if (k.stamp != 0 && k.parent == parent && k.parentStamp == parentStamp && Same(k.position, t->localPosition()) &&
+        Same(k.rotation, t->localRotation()) && Same(k.scale, t->localScale()))
+        return k;
+    k.position = t->localPosition();
+    k.rotation = t->localRotation();
+    k.scale = t->localScale();
+    k.parent = parent;
+    k.parentStamp = parentStamp;
+    const Matrix4x4 local = Matrix4x4::TRS(k.position, k.rotation, k.scale);
+    k.world = up ? up->world * local : local;
+    k.stamp = ++g_stamps;
+    return k;
+}
+
+}  // namespace
+
 Transform::Transform() = default;
-Transform::~Transform() = default;
+Transform::~Transform() { Kept().erase(this); }
 
 // --- hierarchy ---------------------------------------------------------------------
 
@@ -149,12 +203,16 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
+Matrix4x4 Transform::localToWorldMatrix() const { return WorldOf(this).world; }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    KeptWorld& k = WorldOf(this);
+    if (k.inverseStamp != k.stamp) {
+        k.inverse = k.world.inverse();
+        k.inverseStamp = k.stamp;
+    }
+    return k.inverse;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
