@@ -33,10 +33,7 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         // module's part went to its own interface: the parts no module
         // provides yet.
         "features::IFeatureJumpTargets",  // the jump targets not split off (Module47's, Module10's and 82's are)
-        "ui::IPlayerActions",             // the preset name, the shared target and the two switches
         // Interfaces of the areas below whose provider is a feature module.
-        "scene::IDeveloperCommandTargets",  // Module94, the device overlay and the developer component
-        "ui::IAutoPlayFeatures",            // the action book, Module69's walk, Module44's flags, the instance view
     };
     return list;
 }
