@@ -33,7 +33,6 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         // module's part went to its own interface: the parts no module
         // provides yet.
         "features::IFeatureJumpTargets",  // the jump targets not split off (Module47's, Module10's and 82's are)
-        // Interfaces of the areas below whose provider is a feature module.
     };
     return list;
 }
