@@ -80,7 +80,7 @@ public:
     virtual bool ReturnsOnce(const std::string&) const = 0;
     // SceneContext's local player entity (the owner of server-placed effects).
     virtual std::shared_ptr<SceneEntity> LocalPlayerEntity() const = 0;
-    // Module82Panel.UpdateSlots(0, 0) on the current panel.
+    // The shared cooldown of the current skill panel ended.
     virtual void UpdateSlotPanel() = 0;
     // TextRules' two marker characters (a hit whose code has one third applies nothing).
     virtual bool IsMarkedCode(const std::string&) const { return false; }
@@ -118,15 +118,14 @@ public:
 // first ask logs it).
 bool DisplaySetting(bool (ISceneDisplaySettings::*option)() const);
 
-// The main screen's panel as the scene refreshes it (Module82Panel.Current):
-// its slot views with a value and an argument, and the whole panel. The
-// main screen's module installs it.
+// The main screen's skill panel (Module82Panel.Current) as the scene
+// refreshes it: every slot with a skill (id 1 or more) other than skipId
+// takes the shared cooldown on or off. The main screen's module installs it.
 class IMainScreenPanel {
 public:
     static constexpr const char* kServiceName = "scene::IMainScreenPanel";
     virtual ~IMainScreenPanel() = default;
-    virtual void UpdateSlots(int32_t value, int32_t argument) = 0;
-    virtual void Refresh() = 0;
+    virtual void SetSharedCooldown(int32_t skipId, bool on) = 0;
 };
 
 class PlayerEntity;

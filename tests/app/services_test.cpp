@@ -28,25 +28,12 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
     static const std::set<std::string> list = {
         // The modules' own interfaces.
         "features::IGuideHost", "features::IItemDetailTargets", "features::IItemGridHost", "features::IModule01Hooks",
-        "features::IModule103Views", "features::IModule19Scene", "features::IModule22Scene",
-        "features::IPlayerEffectScene",
+        "features::IModule103Views", "features::IModule22Scene", "features::IPlayerEffectScene",
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.
         "features::IFeatureJumpTargets",  // the jump targets not split off (Module47's, Module10's and 82's are)
-        "ui::IPlayerActions",             // the preset name, the shared target and the two switches
-        // Interfaces of the areas below whose provider is a feature module.
-        "scene::IDeveloperCommandTargets",  // Module94, the device overlay and the developer component
-        "scene::IMainScreenPanel",          // the main screen's panel (Module82Panel)
-        "ui::IAutoPlayFeatures",            // the action book, Module69's walk, Module44's flags, the instance view
     };
-    return list;
-}
-
-// For the time being: interfaces whose provider no Part describes beyond
-// its name (the map banner: its table and view), kept until one does.
-const std::set<std::string>& DescribedByNoPart() {
-    static const std::set<std::string> list = {"scene::IMapBanner"};
     return list;
 }
 
@@ -69,8 +56,7 @@ protected:
 TEST_F(ClientServices, EveryInterfaceTheCodeCallsIsInstalledAtStartUp) {
     std::vector<std::string> missing;
     for (const std::string& name : engine::UninstalledServices())
-        if (!OwnProbe(name) && !NotOnThisMachine().count(name) && !AwaitedFromTheFeatureModules().count(name) &&
-            !DescribedByNoPart().count(name))
+        if (!OwnProbe(name) && !NotOnThisMachine().count(name) && !AwaitedFromTheFeatureModules().count(name))
             missing.push_back(name);
     EXPECT_TRUE(missing.empty()) << "called through their slot, installed by no area's InstallServices():"
                                  << Joined(missing);
@@ -89,9 +75,8 @@ TEST_F(ClientServices, TheExemptionsNameOnlyInterfacesThatAreStillMissing) {
     std::vector<std::string> stale;
     for (const auto& [name, reason] : NotOnThisMachine())
         if (!uninstalled.count(name)) stale.push_back(name + (declared.count(name) ? " (installed)" : " (not called)"));
-    for (const auto* list : {&AwaitedFromTheFeatureModules(), &DescribedByNoPart()})
-        for (const auto& name : *list)
-            if (declared.count(name) && !uninstalled.count(name)) stale.push_back(name + " (installed)");
+    for (const auto& name : AwaitedFromTheFeatureModules())
+        if (declared.count(name) && !uninstalled.count(name)) stale.push_back(name + " (installed)");
     EXPECT_TRUE(stale.empty()) << "listed as missing, but:" << Joined(stale);
 }
 

@@ -553,8 +553,9 @@ TEST(ChatLineQueue, TenLinesInOneFrameAppearOneByOneOverTwoSeconds) {
 
 namespace {
 struct DevTargets : scene::IDeveloperCommandTargets {
-    void EnableUpdateLog() override { ++updateLogs; }
-    int updateLogs = 0;
+    void ShowDeviceInfo() override { ++shown; }
+    void AddDeveloperComponent() override {}
+    int shown = 0;
 };
 }  // namespace
 
@@ -568,13 +569,13 @@ TEST(ChatInputSend, CommandsRunOnlyBehindTheDeveloperSettingAndLinesGoOutPrepare
     ChatState::ResetForTests();
 
     scene::DeveloperSettings::Enabled = false;
-    EXPECT_EQ(ChatInput::SendText("//updatelog", 1, false), ChatInput::Result::Sent);
-    EXPECT_EQ(targets.updateLogs, 0);
+    EXPECT_EQ(ChatInput::SendText("//deviceinfo", 1, false), ChatInput::Result::Sent);
+    EXPECT_EQ(targets.shown, 0);
     ASSERT_EQ(notes.entries.size(), 1u);
-    EXPECT_EQ(notes.entries[0].body.As<ChatSendRequest>().text, "//updatelog");
+    EXPECT_EQ(notes.entries[0].body.As<ChatSendRequest>().text, "//deviceinfo");
     scene::DeveloperSettings::Enabled = true;
-    EXPECT_EQ(ChatInput::SendText("//updatelog", 1, false), ChatInput::Result::Command);
-    EXPECT_EQ(targets.updateLogs, 1);
+    EXPECT_EQ(ChatInput::SendText("//deviceinfo", 1, false), ChatInput::Result::Command);
+    EXPECT_EQ(targets.shown, 1);
     EXPECT_EQ(notes.entries.size(), 1u) << "a command sends nothing";
     scene::DeveloperSettings::Enabled = false;
 

@@ -7,6 +7,7 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Physics.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module19/Module19Command.h"
 #include "features/module19/Module19Config.h"
@@ -17,6 +18,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0836.h"
+#include "scene/main/MainScene.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -29,15 +31,6 @@ constexpr const char* kSeries = R"({"28100": {"stages": ["28100", "28200", "2830
     "stage0": {"value": 3, "level": 60, "rewards": [{"id": 200001}]},
     "stage1": {"value": 5, "level": 2050}}})";
 
-struct FakeScene : IModule19Scene {
-    std::vector<std::string> calls;
-    void SetSceneTouch(bool on) override { calls.push_back(on ? "touch on" : "touch off"); }
-    void SetEntryWindow(int32_t stage, const framework::JsonValue* node, int32_t value) override {
-        calls.push_back("entry " + std::to_string(stage) + " " + (node ? "node" : "none") + " " +
-                        std::to_string(value));
-    }
-};
-
 class Module19OnTheServer : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
@@ -46,16 +39,25 @@ protected:
         Module19Config::Reset();
         RegisterModule19Command();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+        SharedEntryWindowValues::stage = -1;
+        SharedEntryWindowValues::configNode.reset();
+        SharedEntryWindowValues::value = -1;
+        // The main scene's tap area, as the countdown view switches it.
+        tapArea_ = engine::GameObject::Create("TapArea");
+        tapArea_->AddComponent<engine::BoxCollider>();
+        scene::MainScene::Create()->tapArea = tapArea_;
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module19Proxy>()); }
     void Unregister() override {
         AppFacade::Instance().RemoveProxy(Module19Proxy::NAME);
         Module19Config::Reset();
         framework::DataManager::Instance().LocalPlayer.reset();
+        scene::MainScene::Destroy();
+        tapArea_ = {};
     }
+    bool TapAreaEnabled() { return tapArea_->GetComponent<engine::BoxCollider>()->enabled(); }
     framework::LocalPlayerData& Own() { return *framework::DataManager::Instance().LocalPlayer; }
-    FakeScene scene_;
-    engine::ScopedService<IModule19Scene> sceneSlot_{&scene_};
+    engine::Handle<engine::GameObject> tapArea_;
 };
 
 }  // namespace
@@ -82,14 +84,17 @@ TEST_P(Module19OnTheServer, StagesEntriesAndTheEntityRequest) {
     Own().Level = 59;
     framework::Send(facade, Module19Notes::Open);
     EXPECT_EQ(recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name()), nullptr);
-    EXPECT_TRUE(scene_.calls.empty());
+    EXPECT_EQ(SharedEntryWindowValues::stage, -1);
     Own().Level = 60;
     framework::Send(facade, Module19Notes::Open);
     const auto* open = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
     ASSERT_TRUE(open);
     EXPECT_EQ(open->windowName, n::kSharedEntryWindowName);
     EXPECT_EQ(open->mode, 0);
-    EXPECT_EQ(scene_.calls, (std::vector<std::string>{"entry 0 node 28100"}));
+    EXPECT_EQ(SharedEntryWindowValues::stage, 0);
+    ASSERT_TRUE(SharedEntryWindowValues::configNode);
+    EXPECT_TRUE(SharedEntryWindowValues::configNode->IsObject());
+    EXPECT_EQ(SharedEntryWindowValues::value, 28100);
 
     facade.SendNotification(Module19Notes::Request, engine::Value(int64_t(8800000000123)));
     auto frame = server.WaitForFrame(836, [&] { Pump(); });
@@ -125,9 +130,9 @@ TEST_P(Module19OnTheServer, TheCountdownMovesOnToTheNextMap) {
     const auto* request = recorder.Last<std::vector<int32_t>>(Module19Notes::MapEnter.Name());
     ASSERT_TRUE(request);
     EXPECT_EQ(*request, (std::vector<int32_t>{28400, 0, 0}));
-    EXPECT_EQ(scene_.calls, (std::vector<std::string>{"touch off"}));
+    EXPECT_FALSE(TapAreaEnabled());
     ASSERT_TRUE(RunUntil([&] { return !Module19CountdownView::instance; }));
-    EXPECT_EQ(scene_.calls, (std::vector<std::string>{"touch off", "touch on"}));
+    EXPECT_TRUE(TapAreaEnabled());
 }
 
 TEST_P(Module19OnTheServer, AStageEntryReachesTheOpenWindow) {

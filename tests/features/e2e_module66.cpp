@@ -17,6 +17,7 @@
 #include "features/module67/Module67.h"
 #include "features/module67/Module67Names.h"
 #include "net/messages/Msg0573.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "uikit/text/UILabel.h"
@@ -143,6 +144,7 @@ TEST_P(Module66OnTheServer, TheLocatedPlayerIsWalkedToOnlyForThePendingName) {
     EXPECT_EQ((*player)->EntityId, 77);
     EXPECT_EQ((*player)->ExtraText, "云天行");
     EXPECT_EQ(Module66Target::TargetId, 77);
+    EXPECT_EQ(ui::GameGlobals::ProtectedEntityB, 77) << "the target is never taken for an opponent";
 
     struct Case {
         const char* name;

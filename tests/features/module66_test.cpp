@@ -15,9 +15,11 @@
 #include "features/names/FeatureNames.h"
 #include "features/world/MapOverlay.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -71,6 +73,23 @@ TEST(Module66Data, StepPageStaysWithinTheRange) {
         EXPECT_EQ(Module66Data::Page, c.expected);
     }
     Module66Data::ResetForTests();
+}
+
+// The target the server names through Module66 is the hostility rule's
+// second protected entity: while it is set, that entity is no opponent.
+TEST(Module66Data, TheTargetIsNeverTakenForAnOpponent) {
+    ui::GameGlobals::StaticInit();
+    framework::LocalPlayerData own;
+    own.MapId = 40500;
+    framework::EntityData target;
+    target.EntityId = 77;
+    target.Kind = ui::GameGlobals::kProtectedKind;
+    Module66Target::TargetId = 77;
+    EXPECT_EQ(ui::GameGlobals::ProtectedEntityB, 77);
+    EXPECT_FALSE(ui::GameGlobals::IsHostile(target, own));
+    Module66Data::ResetForTests();
+    EXPECT_EQ(ui::GameGlobals::ProtectedEntityB, 0);
+    EXPECT_TRUE(ui::GameGlobals::IsHostile(target, own));
 }
 
 TEST(Module66Data, UnknownKindsHaveNoCardTexts) {

@@ -65,6 +65,7 @@
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0373.h"
+#include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneNames.h"
@@ -961,6 +962,27 @@ TEST_F(Module82Hud, ASkillsCooldownCountsDownOnItsButtonAndTheOthersShareIt) {
     panel->OnSkillClick(panel->slots[1]->gameObject());
     Module93Data::ResetForTests();
     Module93Table::ResetForTests();
+}
+
+// The scene ends the shared cooldown (an action's end, the timed ground
+// effect) through what the main screen installs: every skill's slot but
+// the skipped one; empty slots keep theirs.
+TEST_F(Module82Hud, TheScenesEndOfTheSharedCooldownReachesTheCurrentPanel) {
+    InstallModule82Services();
+    auto* screen = engine::Service<scene::IMainScreenPanel>::Get();
+    ASSERT_NE(screen, nullptr);
+    Module82Panel* panel = hud_->sidePanel.get();
+    panel->FillSlots({0, 501, 502, 0, 503});
+    panel->sharedCooldown = {true, true, true, true, true};
+    screen->SetSharedCooldown(0, false);
+    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{true, false, false, true, false}));
+    screen->SetSharedCooldown(502, true);
+    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{true, true, false, true, true}));
+    // Without a panel nothing is reached.
+    Module82Panel::current = nullptr;
+    screen->SetSharedCooldown(0, false);
+    EXPECT_TRUE(panel->sharedCooldown[1]);
+    Module82Panel::current = panel;
 }
 
 TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {

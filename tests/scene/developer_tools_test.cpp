@@ -20,11 +20,10 @@ using scene::TransformTuner;
 
 namespace {
 
-class Targets : public scene::IDeveloperCommandTargets {
+class Targets : public scene::IDeveloperCommandTargets, public scene::IQuestStateDump {
 public:
-    void DumpModule94() override { calls.push_back(0); }
+    void DumpQuests() override { calls.push_back(0); }
     void ShowDeviceInfo() override { calls.push_back(1); }
-    void EnableUpdateLog() override { calls.push_back(2); }
     void AddDeveloperComponent() override { calls.push_back(3); }
     std::vector<int> calls;
 };
@@ -50,6 +49,7 @@ protected:
     }
     Targets targets;
     engine::ScopedService<scene::IDeveloperCommandTargets> slot{&targets};
+    engine::ScopedService<scene::IQuestStateDump> questSlot{&targets};
 };
 
 TEST_F(DeveloperToolsTest, CommandsRunOnlyWithTheSettingAndTheExactWord) {
@@ -61,7 +61,7 @@ TEST_F(DeveloperToolsTest, CommandsRunOnlyWithTheSettingAndTheExactWord) {
     DeveloperCommands::Run("DumpState");
     DeveloperCommands::Run("dumpstate ");
     DeveloperCommands::Run("");
-    EXPECT_EQ(targets.calls, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(targets.calls, (std::vector<int>{0, 1, 3})) << "the update log's word changes nothing";
 }
 
 TEST_F(DeveloperToolsTest, TunerIsInertWithTheSettingOff) {

@@ -4,8 +4,10 @@
 #include "UiTestSupport.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/ObjectPairPopup.h"
 #include "ui/popup/PlayerActionMenu.h"
+#include "ui/popup/PopupServices.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/popup/RequestReplyPopup.h"
 #include "ui/widgets/SpriteButton.h"
@@ -19,22 +21,17 @@ using ui::PlayerRef;
 
 namespace {
 
-struct FakeActions : ui::IPlayerActions, ui::IPartyRequests, ui::IPlayerLists {
+struct FakeActions : ui::IPlayerNamePreset, ui::IPlayerMenuScene, ui::IPartyRequests, ui::IPlayerLists {
     std::vector<std::string> calls;
-    bool switchA = false, switchB = false;
     void SendForId(int64_t id) override { calls.push_back("send " + std::to_string(id)); }
     void PostList(int64_t id, int32_t i) override {
         calls.push_back("list " + std::to_string(id) + " " + std::to_string(i));
     }
     void SetPresetName(const std::string& n) override { calls.push_back("name " + n); }
-    void SetSharedTarget(int64_t id, int32_t kind) override {
-        calls.push_back("target " + std::to_string(id) + " " + std::to_string(kind));
-    }
-    bool MenuSwitchA() const override { return switchA; }
-    bool MenuSwitchB() const override { return switchB; }
     bool sceneFlag = false;
     bool SceneStateFlag() const override { return sceneFlag; }
-    engine::ScopedService<ui::IPlayerActions> slot_{this};
+    engine::ScopedService<ui::IPlayerNamePreset> slot_{this};
+    engine::ScopedService<ui::IPlayerMenuScene> sceneSlot_{this};
     engine::ScopedService<ui::IPartyRequests> partySlot_{this};
     engine::ScopedService<ui::IPlayerLists> listsSlot_{this};
 };
@@ -201,13 +198,14 @@ TEST_F(Menus, OptionsActOnThePlayerAndCloseTheMenu) {
     // The name option drops the markers.
     ui::ConfirmDialog::Instance()->Close();
     Frame();
-    actions.switchA = true;
+    ui::GameGlobals::MenuSwitchA = true;
     engine::Handle<ObjectPairPopup> r(ObjectPairPopup::Instance());
     EXPECT_EQ(ObjectPairPopup::OptionsA().back(), ObjectPairPopup::OptionText(5)) << "the switch adds option 5";
     r->Show(&ObjectPairPopup::OptionsA(), Player(5));
     Frame(2);
     Click(Button(r.get(), 4)->gameObject());
     EXPECT_EQ(actions.calls, (std::vector<std::string>{"name 阿九"}));
+    ui::GameGlobals::MenuSwitchA = false;
     framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
 }
 
@@ -271,7 +269,8 @@ TEST_F(Menus, TheActionMenuLaysOutItsButtonsByTheFlagsAndStatuses) {
     Frame();
     EXPECT_FLOAT_EQ(menu->background->transform()->localScale().y, -1) << "a negative direction flips it";
     menu->OnButtonClick(menu->transform()->Find(menu->texts[0])->gameObject());
-    EXPECT_EQ(actions.calls, (std::vector<std::string>{"target 900001 2"}));
+    EXPECT_EQ(ui::SharedPlayerTarget::id, 900001);
+    EXPECT_EQ(ui::SharedPlayerTarget::kind, 2);
     Frame();
     EXPECT_FALSE(menu) << "closed after one action";
 }

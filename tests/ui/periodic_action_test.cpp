@@ -22,7 +22,11 @@ using ui::PeriodicActionSettings;
 
 namespace {
 
-struct SceneFake : ui::IAutoPlayScene, ui::IAutoPlayFeatures {
+struct SceneFake : ui::IAutoPlayScene,
+                   ui::IAutoPlayActionBook,
+                   ui::IModule69Walk,
+                   ui::IModule44Flags,
+                   ui::IInstanceProgress {
     // what the scene holds
     bool hasPlayer = true, flagB = false;
     int32_t modelState = 0, actionKind = 0;
@@ -177,7 +181,10 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own;
     SceneFake scene;
     engine::ScopedService<ui::IAutoPlayScene> sceneSlot{&scene};
-    engine::ScopedService<ui::IAutoPlayFeatures> featuresSlot{&scene};
+    engine::ScopedService<ui::IAutoPlayActionBook> bookSlot{&scene};
+    engine::ScopedService<ui::IModule69Walk> walkSlot{&scene};
+    engine::ScopedService<ui::IModule44Flags> flagsSlot{&scene};
+    engine::ScopedService<ui::IInstanceProgress> progressSlot{&scene};
     ui::test::NoticeLog notices;
 };
 

@@ -8,12 +8,16 @@
 #include "engine/io/Resources.h"
 #include "features/debug/DebugNames.h"
 #include "features/debug/DebugWindow.h"
+#include "features/debug/DeviceInfoOverlay.h"
+#include "features/debug/SceneTreeViewer.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "scene/dev/DeveloperTools.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/MainScene.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 
 namespace features {
 
@@ -48,9 +52,20 @@ public:
     void ShowIndicator(float x, float y) override { scene::ActionIndicator::Instance().ShowAt(true, x, y); }
 };
 
+// The developer commands' overlay of the device's values and the scene
+// tree viewer.
+class DeveloperCommandTargets final : public scene::IDeveloperCommandTargets {
+public:
+    void ShowDeviceInfo() override { DeviceInfoOverlay::Instance()->Show(); }
+    void AddDeveloperComponent() override { SceneTreeViewer::Add(ui::GameObjectUtil::FindCached3()); }
+};
+
 }  // namespace
 
 void InstallDebugServices() {
+    static DeveloperCommandTargets developerTargets;
+    if (!engine::Service<scene::IDeveloperCommandTargets>::Installed())
+        engine::Service<scene::IDeveloperCommandTargets>::Install(&developerTargets);
     static DebugTargets targets;
     if (!engine::Service<IDebugCommandTargets>::Installed()) engine::Service<IDebugCommandTargets>::Install(&targets);
 }

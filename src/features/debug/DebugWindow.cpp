@@ -8,6 +8,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/DebugNames.h"
+#include "features/debug/DeviceInfoOverlay.h"
 #include "features/debug/PacketLogConsole.h"
 #include "features/messages/MainConnection.h"
 #include "framework/mvc/WindowCommands.h"
@@ -184,6 +185,7 @@ void DebugWindow::OnBuilt() {
 void RegisterDebugWindow() {
     framework::WindowNames::Provide(n::kDebugWindowName, "Debug");
     engine::Class<DebugWindow>(n::kDebugWindowName).Base<ui::WindowBase>();
+    DeviceInfoOverlay::RegisterType();
 }
 
 }  // namespace features

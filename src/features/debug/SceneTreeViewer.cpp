@@ -25,11 +25,15 @@ bool SceneTreeViewer::HandleCommand(const std::string& text, engine::GameObject*
         engine::Debug::LogWarning(kRefusedLog);
         return true;
     }
-    if (uiRoot == nullptr) return true;
+    Add(uiRoot);
+    return true;
+}
+
+void SceneTreeViewer::Add(engine::GameObject* uiRoot) {
+    if (uiRoot == nullptr) return;
     auto go = ui::UIFactory::AddChildAt(uiRoot, 0, 0, 0);
     go->SetName(kExcludedName);
     go->AddComponent<SceneTreeViewer>();
-    return true;
 }
 
 void SceneTreeViewer::Start() {

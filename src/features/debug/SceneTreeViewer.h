@@ -29,6 +29,8 @@ public:
     // the command and the developer setting is on. True when the text was
     // the command (whether or not the viewer was added).
     static bool HandleCommand(const std::string& text, engine::GameObject* uiRoot);
+    // The viewer on a new child of the UI root at (0, 0, 0); none without a root.
+    static void Add(engine::GameObject* uiRoot);
 
     static inline std::vector<engine::Handle<engine::GameObject>> allObjects;
     static inline bool dirty = false;

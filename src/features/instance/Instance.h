@@ -9,5 +9,7 @@ void RegisterInstance();
 // Registers its test scenes (client --scene list names them).
 void RegisterInstanceScenes();
 void InstallInstanceServices();
+// The automatic play's view of the progress panel (part of InstallInstanceServices).
+void InstallInstanceProgress();
 
 }  // namespace features

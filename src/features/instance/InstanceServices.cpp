@@ -24,6 +24,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/main/MainScene.h"
+#include "ui/autoplay/AutoPlayScene.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/SpriteButton.h"
 
@@ -126,7 +127,26 @@ struct EntryHost final : IInstanceEntryHost {
 
 }  // namespace
 
+namespace {
+// The automatic play leaves the special actors alone while the progress
+// view shows the instance unfinished.
+struct Progress final : ui::IInstanceProgress {
+    bool InstanceViewExists() const override { return InstanceProgressView::Instance() != nullptr; }
+    bool InstanceViewComplete() const override {
+        const InstanceProgressView* view = InstanceProgressView::Instance();
+        return view && view->countReached && view->stageDone;
+    }
+};
+}  // namespace
+
+void InstallInstanceProgress() {
+    static Progress progress;
+    if (!engine::Service<ui::IInstanceProgress>::Installed())
+        engine::Service<ui::IInstanceProgress>::Install(&progress);
+}
+
 void InstallInstanceViewServices() {
+    InstallInstanceProgress();
     static InstanceHubViews instanceViews;
     if (!engine::Service<IHubInstanceViews>::Installed()) engine::Service<IHubInstanceViews>::Install(&instanceViews);
     static InfoRowTargets infoRows;

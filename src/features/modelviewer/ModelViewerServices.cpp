@@ -34,12 +34,6 @@ void SetModelViewerModelsVisible(bool visible) {
         if (model) model->SetActive(visible);
 }
 
-void SetTapAreaEnabled(bool enabled) {
-    scene::MainScene* main = scene::MainScene::Current();
-    if (!main || !main->tapArea) return;
-    if (auto box = main->tapArea->GetComponent<engine::BoxCollider>()) box->SetEnabled(enabled);
-}
-
 bool WindowShown(const std::string& name) {
     for (const auto& window : ui::WindowManager::ShownWindows())
         if (window && window->name() == name) return true;
@@ -66,11 +60,11 @@ public:
                 if (name && !name->empty() && WindowShown(*name)) OpenWindow(*name, 2);
             }
         }
-        SetTapAreaEnabled(false);
+        scene::MainScene::SetTapAreaEnabled(false);
     }
     void WindowClosing() override {
         SetModelViewerModelsVisible(true);
-        SetTapAreaEnabled(true);
+        scene::MainScene::SetTapAreaEnabled(true);
     }
     int64_t ExchangeAmount() override {
         const auto& own = framework::DataManager::Instance().LocalPlayer;

@@ -17,6 +17,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0836.h"
+#include "scene/main/MainScene.h"
 #include "ui/UIFactory.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
@@ -29,9 +30,7 @@ namespace n = names;
 using framework::TextTable;
 using ui::UIFactory;
 
-void SceneTouch(bool enabled) {
-    if (auto* scene = engine::Service<IModule19Scene>::Find()) scene->SetSceneTouch(enabled);
-}
+void SceneTouch(bool enabled) { scene::MainScene::SetTapAreaEnabled(enabled); }
 }  // namespace
 
 // ---------------------------------------------------------------- proxy

@@ -64,10 +64,9 @@ bool Module19Config::CanEnter() {
     const std::optional<std::string> text =
         ui::ConfigPath::GetString(table.get(), Path(n::kModule19StageListPath, 0) + "." + std::to_string(currentStage));
     const int32_t value = text ? std::stoi(*text) : 0;
-    if (auto* scene = engine::Service<IModule19Scene>::Find())
-        scene->SetEntryWindow(currentStage, node, value);
-    else
-        engine::Debug::Log("Module19: the entry window would open on stage " + std::to_string(currentStage));
+    SharedEntryWindowValues::stage = currentStage;
+    SharedEntryWindowValues::configNode = node ? std::optional<framework::JsonValue>(*node) : std::nullopt;
+    SharedEntryWindowValues::value = value;
     return true;
 }
 

@@ -36,16 +36,13 @@ struct Module19Notes {
     static constexpr framework::NotificationDef<std::vector<int32_t>> MapEnter{names::kMapEnterRequestNote};
 };
 
-// What Module19 needs of the scene and of the shared entry window. Fallback
-// (none installed): the touch switch and the statics are logged only.
-class IModule19Scene {
-public:
-    static constexpr const char* kServiceName = "features::IModule19Scene";
-    virtual ~IModule19Scene() = default;
-    // The scene's touch collider on or off.
-    virtual void SetSceneTouch(bool enabled) = 0;
-    // The shared entry window's statics: the stage, the series' config node, the stage's value.
-    virtual void SetEntryWindow(int32_t stage, const framework::JsonValue* node, int32_t value) = 0;
+// The shared entry window's class-wide values, set by its openers before
+// they open it: the stage (or kind), the series' config node (none when the
+// series has no object node) and the stage's value.
+struct SharedEntryWindowValues {
+    static inline int32_t stage = 0;
+    static inline std::optional<framework::JsonValue> configNode;
+    static inline int32_t value = 0;
 };
 
 // The view the mediator hands entries to (Module19Window).

@@ -75,5 +75,7 @@ void RegisterModule44();
 void RegisterModule44Scenes();
 // The image popup queue Module65's proxy adds to.
 void InstallModule44Services();
+// The automatic play's stop on the module's map (part of InstallModule44Services).
+void InstallModule44Flags();
 
 }  // namespace features

@@ -6,10 +6,16 @@
 #include "features/module44/Module44.h"
 #include "features/module44/Module44Data.h"
 #include "features/module65/Module65Records.h"
+#include "ui/autoplay/AutoPlayScene.h"
 
 namespace features {
 
 namespace {
+
+// The automatic play's stop on the module's map ends its walk.
+struct Flags final : ui::IModule44Flags {
+    void ClearModule44Flags() override { Module44Data::walking = Module44Data::approaching = false; }
+};
 
 struct Popups final : IModule44Popups {
     void AddModule44Popup(const std::string& text) override { Module44Data::ShowImagePopup(text); }
@@ -17,7 +23,13 @@ struct Popups final : IModule44Popups {
 
 }  // namespace
 
+void InstallModule44Flags() {
+    static Flags flags;
+    if (!engine::Service<ui::IModule44Flags>::Installed()) engine::Service<ui::IModule44Flags>::Install(&flags);
+}
+
 void InstallModule44Services() {
+    InstallModule44Flags();
     static Popups popups;
     if (!engine::Service<IModule44Popups>::Installed()) engine::Service<IModule44Popups>::Install(&popups);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/instance/InfoPanel.h"
+#include "ui/globals/GameGlobals.h"
 
 namespace features {
 
@@ -33,9 +34,12 @@ public:
     static void ResetForTests();
 };
 
+// The target player the server names through Module66 (0: none). It is
+// the game globals' second protected entity: the hostility rule never
+// takes it for an opponent.
 class Module66Target {
 public:
-    static inline int64_t TargetId = 0;  // 0: none
+    static inline int64_t& TargetId = ui::GameGlobals::ProtectedEntityB;
 };
 
 }  // namespace features

@@ -87,6 +87,8 @@ void RegisterModule69();
 void RegisterModule69Scenes();
 // The main scene as the map uses it.
 void InstallModule69Services();
+// The automatic play's marker walk (part of InstallModule69Services).
+void InstallModule69Walk();
 
 // What Module65's window and pages call (installed for IModule69PageViews by
 // InstallModule69Services).

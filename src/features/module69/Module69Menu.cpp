@@ -202,8 +202,7 @@ void Module69ActionMenu::OnButton(engine::GameObject* sender) {
                     Post(Module65Notes::EntryActionA, id);
                     break;
                 case 2:
-                    if (ui::IPlayerActions* player = ui::popup::PlayerActions())
-                        player->SetSharedTarget(id, kCharacterSource);
+                    ui::SharedPlayerTarget::Set(id, kCharacterSource);
                     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
                                     framework::WindowOpenRequest{n::kModule69CharacterWindowName, 0, 0, {}});
                     break;

@@ -19,6 +19,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/map/MapData.h"
+#include "ui/autoplay/AutoPlayScene.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -132,7 +133,22 @@ struct MapCounter final : IModule69MapCounter {
 
 }  // namespace
 
+namespace {
+// The automatic play walks to the nearest marker while the map's walk data
+// is loaded.
+struct MarkerWalk final : ui::IModule69Walk {
+    bool Module69Walking() const override { return Module69Data::VariantLoaded; }
+    void RunModule69Walk() override { Module69Data::WalkToNearestMarker(); }
+};
+}  // namespace
+
+void InstallModule69Walk() {
+    static MarkerWalk walk;
+    if (!engine::Service<ui::IModule69Walk>::Installed()) engine::Service<ui::IModule69Walk>::Install(&walk);
+}
+
 void InstallModule69Services() {
+    InstallModule69Walk();
     static Module69Scene scene;
     if (!engine::Service<IModule69Scene>::Installed()) engine::Service<IModule69Scene>::Install(&scene);
     static PageViews pages;

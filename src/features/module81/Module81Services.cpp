@@ -16,12 +16,19 @@
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/popup/PopupServices.h"
 
 namespace features {
 
 namespace {
 
 namespace n = names;
+
+// The player menus' mail option starts the compose window with the player's
+// name.
+struct NamePreset final : ui::IPlayerNamePreset {
+    void SetPresetName(const std::string& name) override { Module81ComposeWindow::presetRecipient = name; }
+};
 
 struct Compose final : IModule81Compose {
     void PresetModule81Name(const std::string& name) override { Module81ComposeWindow::presetRecipient = name; }
@@ -48,6 +55,9 @@ void RegisterModule81PickRelay() {
 }
 
 void InstallModule81Services() {
+    static NamePreset namePreset;
+    if (!engine::Service<ui::IPlayerNamePreset>::Installed())
+        engine::Service<ui::IPlayerNamePreset>::Install(&namePreset);
     static Compose compose;
     if (!engine::Service<IModule81Compose>::Installed()) engine::Service<IModule81Compose>::Install(&compose);
 }

@@ -44,6 +44,7 @@
 #include "features/world/EffectToggleFlags.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "scene/SceneServices.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
@@ -231,6 +232,13 @@ struct PanelEffectSlots final : IEffectSlotViews {
     }
 };
 
+// The scene ends the shared cooldown on the current skill panel.
+struct ScreenPanel final : scene::IMainScreenPanel {
+    void SetSharedCooldown(int32_t skipId, bool on) override {
+        if (Module82Panel* panel = Module82Panel::current) panel->SetSharedCooldown(skipId, on);
+    }
+};
+
 struct ArrivalSkillSlots final : IArrivalSkillSlots {
     void MakeSlotsReady() override {
         if (Module82Panel* panel = Module82Panel::current) panel->SetReadyAll(true);
@@ -333,6 +341,9 @@ void InstallModule82Services() {
     engine::Service<IEffectSlotViews>::Install(&effectSlots);
     static HubMapPanels hubMapPanels;
     if (!engine::Service<IHubMapPanels>::Installed()) engine::Service<IHubMapPanels>::Install(&hubMapPanels);
+    static ScreenPanel screenPanel;
+    if (!engine::Service<scene::IMainScreenPanel>::Installed())
+        engine::Service<scene::IMainScreenPanel>::Install(&screenPanel);
     static ArrivalSkillSlots skillSlots;
     if (!engine::Service<IArrivalSkillSlots>::Installed()) engine::Service<IArrivalSkillSlots>::Install(&skillSlots);
     static HudRoot hudRoot;

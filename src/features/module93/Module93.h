@@ -86,5 +86,7 @@ void RegisterModule93();
 void RegisterModule93Scenes();
 // The target button's view of the scene.
 void InstallModule93Services();
+// The automatic play's action book (part of InstallModule93Services).
+void InstallModule93ActionBook();
 
 }  // namespace features

@@ -9,6 +9,7 @@
 
 #include "engine/core/Service.h"
 #include "features/module93/Module93.h"
+#include "features/module93/Module93Data.h"
 #include "features/module93/TargetCycleButton.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -17,6 +18,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/main/MainSceneHost.h"
+#include "ui/autoplay/AutoPlayScene.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -99,9 +101,29 @@ public:
     }
 };
 
+// The automatic play's action book: the skills on the own character's bar
+// in their order, and whether one is usable now.
+struct AutoPlayActionBook final : ui::IAutoPlayActionBook {
+    std::vector<int32_t> ConfiguredActionIds() const override {
+        std::vector<int32_t> ids;
+        if (Module93Data::Slots)
+            for (int32_t id : *Module93Data::Slots)
+                if (id >= 1) ids.push_back(id);
+        return ids;
+    }
+    bool IsActionReady(int32_t id) const override { return Module93Data::IsUsable(id); }
+};
+
 }  // namespace
 
+void InstallModule93ActionBook() {
+    static AutoPlayActionBook actionBook;
+    if (!engine::Service<ui::IAutoPlayActionBook>::Installed())
+        engine::Service<ui::IAutoPlayActionBook>::Install(&actionBook);
+}
+
 void InstallModule93Services() {
+    InstallModule93ActionBook();
     static TargetCycleScene targetCycle;
     if (!engine::Service<ITargetCycleScene>::Installed()) engine::Service<ITargetCycleScene>::Install(&targetCycle);
 }

@@ -29,6 +29,7 @@
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
+#include "scene/dev/DeveloperTools.h"
 #include "scene/entity/LocalPlayer.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
@@ -941,6 +942,17 @@ void InstallModule94Services() {
     };
     static RegistryReset registryReset;
     engine::Service<framework::IQuestRegistryReset>::Install(&registryReset);
+    InstallQuestStateDump();
+}
+
+void InstallQuestStateDump() {
+    // The developer command's dump of the quest registry.
+    struct QuestDump final : scene::IQuestStateDump {
+        void DumpQuests() override { Module94Registry::Instance().Dump(); }
+    };
+    static QuestDump questDump;
+    if (!engine::Service<scene::IQuestStateDump>::Installed())
+        engine::Service<scene::IQuestStateDump>::Install(&questDump);
 }
 
 void RegisterModule94Views() {

@@ -300,5 +300,7 @@ protected:
 };
 
 void RegisterModule94Views();
+// The developer command's dump of the quest registry (installed with the views).
+void InstallQuestStateDump();
 
 }  // namespace features

@@ -39,20 +39,19 @@ void DeveloperCommands::Run(const std::string& text) {
     }
     const auto it = Commands->find(text);
     if (it == Commands->end()) return;
-    auto* targets = engine::Service<IDeveloperCommandTargets>::Get();
-    if (targets == nullptr) return;
     switch (it->second) {
         case 0:
-            targets->DumpModule94();
+            if (auto* quests = engine::Service<IQuestStateDump>::Get()) quests->DumpQuests();
             break;
         case 1:
-            targets->ShowDeviceInfo();
+            if (auto* targets = engine::Service<IDeveloperCommandTargets>::Get()) targets->ShowDeviceInfo();
             break;
         case 2:
-            targets->EnableUpdateLog();
+            // The update's log: every line of the update already goes to
+            // the log, so the switch changes nothing here.
             break;
         default:
-            targets->AddDeveloperComponent();
+            if (auto* targets = engine::Service<IDeveloperCommandTargets>::Get()) targets->AddDeveloperComponent();
             break;
     }
 }

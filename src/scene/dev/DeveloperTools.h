@@ -24,19 +24,24 @@ public:
     static inline bool Enabled = false;
 };
 
-// What the commands reach. Fallback: nothing happens.
+// What the commands reach in the debug tools: the device information
+// overlay shown (its panel at depth 200), and the scene tree viewer added
+// under the third cached object at (0, 0, 0). The debug tools install it.
 class IDeveloperCommandTargets {
 public:
     static constexpr const char* kServiceName = "scene::IDeveloperCommandTargets";
     virtual ~IDeveloperCommandTargets() = default;
-    // Module94View.DumpState on the active view, Module94Registry.DumpEntries.
-    virtual void DumpModule94() {}
-    // DeviceInfoOverlay shown with its panel at depth 200.
-    virtual void ShowDeviceInfo() {}
-    // UpdateLog.Enabled set.
-    virtual void EnableUpdateLog() {}
-    // The developer component added under the third cached object at (0, 0, 0).
-    virtual void AddDeveloperComponent() {}
+    virtual void ShowDeviceInfo() = 0;
+    virtual void AddDeveloperComponent() = 0;
+};
+
+// The quest registry's entries written to the log, a line an entry. The
+// quest module installs it.
+class IQuestStateDump {
+public:
+    static constexpr const char* kServiceName = "scene::IQuestStateDump";
+    virtual ~IQuestStateDump() = default;
+    virtual void DumpQuests() = 0;
 };
 
 class DeveloperCommands {

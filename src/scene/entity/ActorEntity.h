@@ -131,7 +131,7 @@ public:
     // The own character's leap: the camera step towards the point, which
     // calls done at its end (without one the leap ends by its ticks).
     virtual void StartLeapCamera(engine::Vector2, engine::Callback<void()>) {}
-    // Module82Panel.Current's refresh.
+    // The skill panel's shared cooldown ended (the main screen's panel).
     virtual void RefreshMainPanel() {}
     // The display filter's hidden mode (EntityDisplayFilter) and the
     // setting that hides the actors' labels.

@@ -13,6 +13,7 @@
 #include "scene/SceneNames.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/entry/MapEntryNotes.h"
+#include "scene/services/InfoPopup.h"
 #include "scene/state/SceneState.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/util/EntityRegistry.h"
@@ -455,9 +456,11 @@ void SceneState::AnnounceArenaMap(bool flag) {
     Kind(flag ? 0 : 4);
 }
 
+// The map's banner is the information popup of the map's id, for a map
+// that has an entry in the popup's table.
 void SceneState::ShowMapBanner() {
     const int32_t mapId = CurrentMapId();
-    if (auto* banner = Hook<IMapBanner>(); banner && banner->HasEntry(mapId)) banner->Show(mapId);
+    if (InfoPopup::GetEntry(mapId)) InfoPopup::Open(mapId);
 }
 
 }  // namespace scene

@@ -112,13 +112,4 @@ public:
     virtual void Module68UpdateForMap() = 0;
 };
 
-// The map banner table and view.
-class IMapBanner {
-public:
-    static constexpr const char* kServiceName = "scene::IMapBanner";
-    virtual ~IMapBanner() = default;
-    virtual bool HasEntry(int32_t) const { return false; }
-    virtual void Show(int32_t) {}
-};
-
 }  // namespace scene

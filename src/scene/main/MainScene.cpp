@@ -235,6 +235,12 @@ void MainScene::CreateTapArea() {
         uikit::UIObjectEventHandler::Callback(this, &MainScene::OnGroundTap);
 }
 
+void MainScene::SetTapAreaEnabled(bool enabled) {
+    MainScene* main = Current();
+    if (!main || !main->tapArea) return;
+    if (auto box = main->tapArea->GetComponent<engine::BoxCollider>()) box->SetEnabled(enabled);
+}
+
 // ---------------------------------------------------------------- map change
 
 void MainScene::LoadMap(int32_t mapId) {

@@ -113,6 +113,9 @@ public:
     void SetupCamera();
     void PlaceScreenAnchors();
     void CreateTapArea();
+    // The tap area's collider on or off (a view up over the scene takes no
+    // taps); nothing without a main scene.
+    static void SetTapAreaEnabled(bool enabled);
     void LoadMap(int32_t mapId);
     void OnMapFileLoaded(framework::LoadParam& asset);
     void OnMapReady();

@@ -263,7 +263,7 @@ int64_t SceneActorRules::OwnCompanionId() const {
 }
 
 void SceneActorRules::RefreshMainPanel() {
-    if (auto* panel = engine::Service<IMainScreenPanel>::Get()) panel->Refresh();
+    if (auto* panel = engine::Service<IMainScreenPanel>::Get()) panel->SetSharedCooldown(0, false);
 }
 
 bool SceneActorRules::ActorLabelsHidden() const { return DisplaySetting(&ISceneDisplaySettings::ActorLabelsHidden); }

@@ -102,7 +102,7 @@ public:
     }
     std::shared_ptr<SceneEntity> LocalPlayerEntity() const override { return LocalPlayer::Shared(); }
     void UpdateSlotPanel() override {
-        if (auto* panel = engine::Service<IMainScreenPanel>::Get()) panel->UpdateSlots(0, 0);
+        if (auto* panel = engine::Service<IMainScreenPanel>::Get()) panel->SetSharedCooldown(0, false);
     }
     int64_t OwnCharacterId() const override {
         const auto& own = framework::DataManager::Instance().LocalPlayer;

@@ -15,6 +15,8 @@
 #include "scene/services/ActionProgressBar.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/services/ErrorCodeTable.h"
+#include "scene/state/SceneState.h"
+#include "ui/popup/PopupServices.h"
 
 namespace scene {
 
@@ -41,6 +43,12 @@ public:
     }
 };
 
+// On the arena maps the player action menu keeps its chat button only.
+class PlayerMenuScene final : public ui::IPlayerMenuScene {
+public:
+    bool SceneStateFlag() const override { return SceneState::Map30101Flag; }
+};
+
 // The basic attack of each character class.
 class ClassSkills final : public framework::IRouteLookup {
 public:
@@ -49,11 +57,18 @@ public:
 
 }  // namespace
 
+void InstallPlayerMenuScene() {
+    static PlayerMenuScene playerMenu;
+    if (!engine::Service<ui::IPlayerMenuScene>::Installed())
+        engine::Service<ui::IPlayerMenuScene>::Install(&playerMenu);
+}
+
 void InstallSceneServices() {
     // These live as long as the program: the slots may be read until the end.
     static ErrorCodes errorCodes;
     static ActionBarHost actionBarHost;
     static ClassSkills classSkills;
+    InstallPlayerMenuScene();
     engine::Service<framework::IErrorCodeTable>::Install(&errorCodes);
     engine::Service<ISkillSender>::Install(&ConnectionSkillSender());
     RegisterSceneTypes();

@@ -7,5 +7,7 @@
 namespace scene {
 
 void InstallSceneServices();
+// The player action menu's scene flag (part of InstallSceneServices).
+void InstallPlayerMenuScene();
 
 }  // namespace scene

@@ -3,7 +3,7 @@
 // snapshots of the actors, players and drops), the action indicator and the
 // scene flags its map rules read. The scene installs it; without it the
 // service's steps do nothing (the first call logs once). What it needs of
-// the feature modules is IAutoPlayFeatures.
+// the feature modules is in the four small interfaces below it.
 #pragma once
 
 #include <cstdint>
@@ -118,22 +118,45 @@ public:
     virtual bool BagHasRoomFor(const std::string& itemKey) const = 0;  // ItemCatalog.CheckFree
 };
 
-// What the service needs of the feature modules: the skill module's action
-// book (its configured action ids in order, and whether one is ready to
-// use), Module69's nearest-target walk, Module44's two flags and the
-// scene-instance progress view. The features install it; without it there
-// are no configured actions (the default action is used), no walk, nothing
-// to clear and no progress view.
-class IAutoPlayFeatures {
+// What the service needs of the feature modules, each part installed by
+// the module that has it.
+//
+// The skill module's action book: the skills on the own character's bar in
+// order, and whether one is ready to use (known, not blocked or held, and
+// affordable). Without it there are no configured actions (the default
+// action is used).
+class IAutoPlayActionBook {
 public:
-    static constexpr const char* kServiceName = "ui::IAutoPlayFeatures";
-    virtual ~IAutoPlayFeatures() = default;
-    virtual std::vector<int32_t> ConfiguredActionIds() const = 0;  // ActionBook's list
-    virtual bool IsActionReady(int32_t id) const = 0;              // ActionBook.IsReady
+    static constexpr const char* kServiceName = "ui::IAutoPlayActionBook";
+    virtual ~IAutoPlayActionBook() = default;
+    virtual std::vector<int32_t> ConfiguredActionIds() const = 0;
+    virtual bool IsActionReady(int32_t id) const = 0;
+};
+
+// Module69's walk to its nearest marker, taken instead of the target step
+// while its map's walk data is loaded.
+class IModule69Walk {
+public:
+    static constexpr const char* kServiceName = "ui::IModule69Walk";
+    virtual ~IModule69Walk() = default;
     virtual bool Module69Walking() const = 0;
     virtual void RunModule69Walk() = 0;
+};
+
+// Module44's two walk flags, cleared when the service stops on its map.
+class IModule44Flags {
+public:
+    static constexpr const char* kServiceName = "ui::IModule44Flags";
+    virtual ~IModule44Flags() = default;
     virtual void ClearModule44Flags() = 0;
-    // InstanceProgressView: exists, and both completion flags are set.
+};
+
+// The scene instance's progress view: whether it exists, and whether both
+// its completion flags are set.
+class IInstanceProgress {
+public:
+    static constexpr const char* kServiceName = "ui::IInstanceProgress";
+    virtual ~IInstanceProgress() = default;
     virtual bool InstanceViewExists() const = 0;
     virtual bool InstanceViewComplete() const = 0;
 };

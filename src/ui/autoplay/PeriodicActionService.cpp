@@ -96,7 +96,7 @@ void PeriodicActionService::ResetForTests() {
 }
 
 IAutoPlayScene* PeriodicActionService::Scene() { return engine::Service<IAutoPlayScene>::Get(); }
-IAutoPlayFeatures* PeriodicActionService::Features() { return engine::Service<IAutoPlayFeatures>::Get(); }
+IAutoPlayActionBook* PeriodicActionService::ActionBook() { return engine::Service<IAutoPlayActionBook>::Get(); }
 
 int32_t PeriodicActionService::MapId() const {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
@@ -116,8 +116,8 @@ bool PeriodicActionService::IsSpecialActor(const AutoPlayActor& actor) {
     }
 }
 
-bool PeriodicActionService::IsExcludedSpecialActor(const AutoPlayActor& actor, const IAutoPlayFeatures* features) {
-    return IsSpecialActor(actor) && features && features->InstanceViewExists() && !features->InstanceViewComplete();
+bool PeriodicActionService::IsExcludedSpecialActor(const AutoPlayActor& actor, const IInstanceProgress* progress) {
+    return IsSpecialActor(actor) && progress && progress->InstanceViewExists() && !progress->InstanceViewComplete();
 }
 
 // ---------------------------------------------------------------- on and off
@@ -132,8 +132,8 @@ void PeriodicActionService::Start() {
     if (scene) scene->SetIndicator(0, false);
     groupActions.clear();
     singleActions.clear();
-    if (IAutoPlayFeatures* features = Features(); scene && features) {
-        for (int32_t id : features->ConfiguredActionIds()) {
+    if (IAutoPlayActionBook* book = ActionBook(); scene && book) {
+        for (int32_t id : book->ConfiguredActionIds()) {
             if (InRange(id % 100000, 10000, 19999))
                 groupActions.push_back(id);
             else if (!scene->RouteKnows(id))
@@ -163,7 +163,8 @@ void PeriodicActionService::Stop() {
         MainChannel()->RemoveListener(framework::ChannelListener(this, &PeriodicActionService::Tick));
         framework::Send(kPeriodicActionRunningNote, false);
         framework::Send(kPeriodicActionStoppedNote);
-        if (IAutoPlayFeatures* features = Features(); MapId() == 40001 && features) features->ClearModule44Flags();
+        if (auto* flags = engine::Service<IModule44Flags>::Get(); MapId() == 40001 && flags)
+            flags->ClearModule44Flags();
     }
     if (gatherListenerOn) {
         gatherListenerOn = false;
@@ -245,8 +246,8 @@ void PeriodicActionService::Tick() {
         else
             ActOnTarget();
     } else if (m == 30201 || m == 60400) {
-        if (IAutoPlayFeatures* features = Features(); features && features->Module69Walking()) {
-            features->RunModule69Walk();
+        if (auto* walk = engine::Service<IModule69Walk>::Get(); walk && walk->Module69Walking()) {
+            walk->RunModule69Walk();
             return;
         }
         if (TargetNearestOpponent())
@@ -372,7 +373,7 @@ std::optional<AutoPlayActor> PeriodicActionService::FindNearestActor(float x, fl
     const std::vector<AutoPlayActor> actors = scene->Actors();
     for (const AutoPlayActor& a : actors) {
         if (a.kind != kTargetKind || !a.actionable || !a.reachable) continue;
-        if (InRange(m, 23000, 23041) && IsExcludedSpecialActor(a, Features())) continue;
+        if (InRange(m, 23000, 23041) && IsExcludedSpecialActor(a, engine::Service<IInstanceProgress>::Get())) continue;
         if (HasGatherPrefix(a.key) && !gatherAllowed) continue;
         candidates.push_back({a.id, Truncated(Distance(a.position, from))});
     }
@@ -384,17 +385,17 @@ std::optional<AutoPlayActor> PeriodicActionService::FindNearestActor(float x, fl
 }
 
 int32_t PeriodicActionService::NextReadyAction(const std::vector<int32_t>& list, int32_t& index,
-                                               const IAutoPlayFeatures* features) {
-    if (!features) return 0;
+                                               const IAutoPlayActionBook* book) {
+    if (!book) return 0;
     const int32_t n = int32_t(list.size());
     const int32_t from = std::clamp(index, 0, n);
     for (int32_t i = from; i < n; ++i)
-        if (features->IsActionReady(list[size_t(i)])) {
+        if (book->IsActionReady(list[size_t(i)])) {
             index = i;
             return list[size_t(i)];
         }
     for (int32_t i = 0; i < from; ++i)
-        if (features->IsActionReady(list[size_t(i)])) {
+        if (book->IsActionReady(list[size_t(i)])) {
             index = i;
             return list[size_t(i)];
         }
@@ -409,11 +410,11 @@ void PeriodicActionService::ActOnTarget() {
     int32_t id = 0;
     if (groupActions.size() >= 2 && scene->SelectorCandidateCount() >= 2 &&
         scene->SelectorSecondKind() == kTargetKind) {
-        id = NextReadyAction(groupActions, groupIndex, Features());
-        if (id == 0) id = NextReadyAction(singleActions, singleIndex, Features());
+        id = NextReadyAction(groupActions, groupIndex, ActionBook());
+        if (id == 0) id = NextReadyAction(singleActions, singleIndex, ActionBook());
     } else {
-        id = NextReadyAction(singleActions, singleIndex, Features());
-        if (id == 0) id = NextReadyAction(groupActions, groupIndex, Features());
+        id = NextReadyAction(singleActions, singleIndex, ActionBook());
+        if (id == 0) id = NextReadyAction(groupActions, groupIndex, ActionBook());
     }
     int32_t range = 0;
     if (id != 0) {

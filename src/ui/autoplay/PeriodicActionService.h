@@ -8,7 +8,7 @@
 //
 // The scene's parts it drives (local player, path navigator, target
 // selector, registry) are reached through IAutoPlayScene, the feature
-// modules' (the action book, ...) through IAutoPlayFeatures
+// modules' (the action book, ...) through their small interfaces
 // (AutoPlayScene.h); without a scene the steps do nothing. Whether it is on is
 // framework::SceneContext::PeriodicActionRunning. Main thread only.
 #pragma once
@@ -76,9 +76,9 @@ public:
     std::optional<AutoPlayPlayer> TargetNearestOpponent();
     std::optional<AutoPlayActor> TargetNearestActor(float x, float y);
     // The first ready id at or after index, else before it; 0 when none.
-    static int32_t NextReadyAction(const std::vector<int32_t>& list, int32_t& index, const IAutoPlayFeatures* features);
+    static int32_t NextReadyAction(const std::vector<int32_t>& list, int32_t& index, const IAutoPlayActionBook* book);
     static bool IsSpecialActor(const AutoPlayActor& actor);
-    static bool IsExcludedSpecialActor(const AutoPlayActor& actor, const IAutoPlayFeatures* features);
+    static bool IsExcludedSpecialActor(const AutoPlayActor& actor, const IInstanceProgress* progress);
     static bool HasGatherPrefix(const std::string& key);
 
     // ---- drop pickup
@@ -111,7 +111,7 @@ public:
 private:
     PeriodicActionService();
     static IAutoPlayScene* Scene();
-    static IAutoPlayFeatures* Features();
+    static IAutoPlayActionBook* ActionBook();
     int32_t MapId() const;
     void ActOn(const AutoPlayActor& actor);
     void SelectTarget(int64_t id);

@@ -203,6 +203,10 @@ public:
     static bool Switch29;
     static bool Switch21;
     static bool Switch34;
+    // The player option popup's two extra options: A adds option 5 to three
+    // of its lists, B option 11 to one (read when a popup is made).
+    static inline bool MenuSwitchA = false;
+    static inline bool MenuSwitchB = false;
     // The switch that field `field` of the switch message sets; none for
     // field 1 (the Module48 feature) and the unused fields 7, 13-16.
     static bool* SwitchOfField(int field);

@@ -9,6 +9,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/popup/PopupServices.h"
@@ -100,11 +101,9 @@ ObjectPairPopup* ObjectPairPopup::Instance() {
 
 ObjectPairPopup::ObjectPairPopup() {
     ClassState& s = State();
-    if (IPlayerActions* actions = engine::Service<IPlayerActions>::Find()) {
-        if (actions->MenuSwitchB()) AddOnce(s.lists[0], s.texts[11]);
-        if (actions->MenuSwitchA())
-            for (int l : {0, 1, 4}) AddOnce(s.lists[static_cast<size_t>(l)], s.texts[5]);
-    }
+    if (GameGlobals::MenuSwitchB) AddOnce(s.lists[0], s.texts[11]);
+    if (GameGlobals::MenuSwitchA)
+        for (int l : {0, 1, 4}) AddOnce(s.lists[static_cast<size_t>(l)], s.texts[5]);
 }
 
 void ObjectPairPopup::Show(const Options* list, const std::shared_ptr<PlayerRef>& who) {
@@ -231,12 +230,11 @@ void ObjectPairPopup::OnOptionClick(engine::GameObject* clicked) {
         if (name == OptionText(4) && bothAbove)
             if (IPlayerLists* lists = popup::PlayerLists()) lists->PostList(who.id, 0);
         if (name == OptionText(5)) {
-            if (IPlayerActions* actions = popup::PlayerActions()) actions->SetPresetName(WithoutMarkers(who.name));
+            if (IPlayerNamePreset* preset = popup::NamePreset()) preset->SetPresetName(WithoutMarkers(who.name));
             if (who.level >= 2) WindowRequest(popup::kNamingWindow, 0);
         }
         if (name == OptionText(1)) {
-            if (IPlayerActions* actions = popup::PlayerActions())
-                actions->SetSharedTarget(who.id, who.modeFlag == 1 ? 3 : 2);
+            SharedPlayerTarget::Set(who.id, who.modeFlag == 1 ? 3 : 2);
             if (bothAbove) WindowRequest(popup::kPlayerInfoWindow, 0);
         }
         if (name == OptionText(6))

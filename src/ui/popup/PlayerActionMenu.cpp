@@ -10,6 +10,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/popup/PopupSupport.h"
@@ -27,8 +28,8 @@ void WindowRequest(const char* window, int32_t mode) {
     framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{window, 0, mode, {}});
 }
 bool SceneStateFlag() {
-    IPlayerActions* a = engine::Service<IPlayerActions>::Find();
-    return a != nullptr && a->SceneStateFlag();
+    IPlayerMenuScene* scene = engine::Service<IPlayerMenuScene>::Get();
+    return scene != nullptr && scene->SceneStateFlag();
 }
 }  // namespace
 
@@ -51,9 +52,7 @@ void PlayerActionMenu::SetPosition(float x, float y, float z) { transform()->Set
 
 void PlayerActionMenu::OnInit() {
     buttonNames = {texts[0], texts[1], texts[2], texts[3], texts[5]};
-    IPlayerActions* actions = engine::Service<IPlayerActions>::Find();
-    if (actions != nullptr && actions->MenuSwitchA() &&
-        std::find(buttonNames.begin(), buttonNames.end(), texts[4]) == buttonNames.end())
+    if (GameGlobals::MenuSwitchA && std::find(buttonNames.begin(), buttonNames.end(), texts[4]) == buttonNames.end())
         buttonNames.push_back(texts[4]);
     buttonSprites = {popup::kActionSprites[0]};
     if (!SceneStateFlag())
@@ -113,11 +112,10 @@ void PlayerActionMenu::OnButtonClick(engine::GameObject* clicked) {
         } else if (name == texts[3]) {
             if (IPlayerLists* lists = bothAbove ? popup::PlayerLists() : nullptr) lists->PostList(who.id, 0);
         } else if (name == texts[4]) {
-            if (IPlayerActions* actions = popup::PlayerActions()) actions->SetPresetName(who.name);
+            if (IPlayerNamePreset* preset = popup::NamePreset()) preset->SetPresetName(who.name);
             if (who.status >= 2) WindowRequest(popup::kNamingWindow, 0);
         } else if (name == texts[0]) {
-            if (IPlayerActions* actions = popup::PlayerActions())
-                actions->SetSharedTarget(who.id, SceneStateFlag() ? 3 : 2);
+            SharedPlayerTarget::Set(who.id, SceneStateFlag() ? 3 : 2);
             if (bothAbove) WindowRequest(popup::kPlayerInfoWindow, 0);
         } else if (name == texts[5]) {
             if (IPlayerLists* lists = popup::PlayerLists()) lists->PostList(who.id, 1);

@@ -89,7 +89,8 @@ inline constexpr const char* kConfirm8Notification = "PlayerOption8Confirmed";
 inline constexpr std::array<const char*, 3> kChatClosedWindows = {"FriendWindow", "RankWindow", "TeamWindow"};
 inline constexpr std::array<const char*, 4> kMenuChatClosedWindows = {"FriendWindow", "RankWindow", "TeamWindow",
                                                                       "GuildWindow"};
-inline constexpr const char* kNamingWindow = "PlayerNameWindow";
+// Module81's mail compose window, opened for a player with the player's name.
+inline constexpr const char* kNamingWindow = "Module81Window";
 inline constexpr const char* kPlayerInfoWindow = "PlayerInfoWindow";
 inline constexpr const char* kNameMarkerA = "<VIP>";
 inline constexpr const char* kNameMarkerB = "<GM>";

@@ -87,20 +87,35 @@ public:
     virtual void PostList(int64_t id, int32_t valueIndex) = 0;
 };
 
-// The menus' other feature values and actions on another player.
-class IPlayerActions {
+// The name a player's mail starts with: the menus put the player's name
+// into the mail compose window before they open it. Module81 installs it.
+class IPlayerNamePreset {
 public:
-    static constexpr const char* kServiceName = "ui::IPlayerActions";
-    virtual ~IPlayerActions() = default;
-    // The preset name of the naming window (Module81Window.PresetName).
+    static constexpr const char* kServiceName = "ui::IPlayerNamePreset";
+    virtual ~IPlayerNamePreset() = default;
     virtual void SetPresetName(const std::string& name) = 0;
-    // The shared player target of a feature (SharedPlayerTarget).
-    virtual void SetSharedTarget(int64_t id, int32_t kind) = 0;
-    // GameGlobals.MenuSwitchA / MenuSwitchB.
-    virtual bool MenuSwitchA() const = 0;
-    virtual bool MenuSwitchB() const = 0;
-    // The scene-state flag that trims the player action menu.
+};
+
+// The scene-state flag that trims the player action menu to its chat
+// button and makes its first action take kind 3 (the arena maps). The
+// scene installs it.
+class IPlayerMenuScene {
+public:
+    static constexpr const char* kServiceName = "ui::IPlayerMenuScene";
+    virtual ~IPlayerMenuScene() = default;
     virtual bool SceneStateFlag() const = 0;
+};
+
+// A feature's shared player target: the menus write it before they open
+// that feature's window for the player (kind 2, or 3 for a player picked
+// in the special context).
+struct SharedPlayerTarget {
+    static inline int64_t id = 0;
+    static inline int32_t kind = 0;
+    static void Set(int64_t playerId, int32_t playerKind) {
+        id = playerId;
+        kind = playerKind;
+    }
 };
 
 namespace popup {
@@ -112,7 +127,7 @@ std::optional<std::array<int32_t, 4>> ItemRow(const std::string& itemKey);  // n
 IReviveState* ReviveState();                                                // none
 IPartyRequests* PartyRequests();                                            // none
 IPlayerLists* PlayerLists();                                                // none
-IPlayerActions* PlayerActions();                                            // none
+IPlayerNamePreset* NamePreset();                                            // none
 IEntityNavigation* EntityNavigation();                                      // none
 }  // namespace popup
 

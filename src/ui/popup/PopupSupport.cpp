@@ -64,7 +64,7 @@ std::optional<std::array<int32_t, 4>> ItemRow(const std::string& itemKey) {
 IReviveState* ReviveState() { return engine::Service<IReviveState>::Get(); }
 IPartyRequests* PartyRequests() { return engine::Service<IPartyRequests>::Get(); }
 IPlayerLists* PlayerLists() { return engine::Service<IPlayerLists>::Get(); }
-IPlayerActions* PlayerActions() { return engine::Service<IPlayerActions>::Get(); }
+IPlayerNamePreset* NamePreset() { return engine::Service<IPlayerNamePreset>::Get(); }
 IEntityNavigation* EntityNavigation() { return engine::Service<IEntityNavigation>::Get(); }
 
 }  // namespace popup

@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/input/InputEvents.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
@@ -21,6 +23,7 @@
 #include "scene/dev/DeveloperTools.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/services/InfoPopup.h"
+#include "scene/state/SceneState.h"
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/TextureView.h"
 
@@ -169,6 +172,26 @@ TEST_F(InfoPopups, AnIdWithoutEntryClosesAtOnce) {
     InfoPopup::Open(8);
     engine::test::Step();
     EXPECT_EQ(InfoPopup::Current(), nullptr);
+}
+
+// The map entry's banner: the popup of the current map's id, only for a map
+// the popup's table lists.
+TEST_F(InfoPopups, TheMapBannerIsThePopupOfAListedMap) {
+    support::NotificationRecorder state({InfoPopup::kStateNotification});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    framework::DataManager::Instance().LocalPlayer = own;
+    own->MapId = 8;
+    scene::SceneState::ShowMapBanner();
+    engine::test::Step();
+    EXPECT_EQ(InfoPopup::Current(), nullptr);
+    EXPECT_TRUE(state.entries.empty());
+    own->MapId = 40003;
+    scene::SceneState::ShowMapBanner();
+    engine::test::Step();
+    ASSERT_NE(InfoPopup::Current(), nullptr);
+    EXPECT_EQ(InfoPopup::Current()->id, 40003);
+    EXPECT_EQ(state.entries.size(), 1u);
+    framework::DataManager::Instance().LocalPlayer.reset();
 }
 
 }  // namespace
