@@ -56,6 +56,7 @@ void TabBar::AddTab(const PageType& type) {
     tab->skinName = skinName;
     tab->SetDepth(depth + 2);
     tab->SetText(page->GetTitle());
+    tab->gameObject()->SetName(page->GetName() + kTabNameSuffix);
     tabs.push_back(tab);
     layoutDirty = true;
 }
