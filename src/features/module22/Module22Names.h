@@ -131,6 +131,8 @@ inline constexpr const char* kModule22OpenEButton = "Module22OpenE";
 inline constexpr const char* kModule22OpenFButton = "Module22OpenF";
 inline constexpr const char* kModule22OpenGButton = "Module22OpenG";
 inline constexpr const char* kModule22WinnerName = "Module22Winner";
+// The free slot's add mark (the captain's own team).
+inline constexpr const char* kModule22SlotAddName = "Module22SlotAdd";
 // The team list row's button.
 inline constexpr const char* kModule22RowOpenButton = "Module22RowOpen";
 inline constexpr const char* kModule22SlotNamePrefix = "BracketSlot";

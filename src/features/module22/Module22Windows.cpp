@@ -193,6 +193,7 @@ void Module22SlotView::Build() {
     addSprite = MakeSprite(go, n::kModule22SlotAddSprite, 0, 230, 0, 0, 2);
     countLabel = MakeLabel(countBadge->gameObject(), D(count), -7, 10, 100, 30, 25, 3);
     addSprite->gameObject()->SetActive(false);
+    addSprite->gameObject()->SetName(n::kModule22SlotAddName);
     nameLabel = MakeLabel(go, "", -37, 384, 150, 30, 20, 3);
     levelLabel = MakeLabel(go, "", -37, 360, 150, 30, 20, 3);
     uikit::UIEventRelay::Get(addSprite->gameObject())->onClick +=
