@@ -4,7 +4,8 @@
   tour.py input WINDOWS MAIN_INPUT OUT_DIR PART
       writes OUT_DIR/tour.input: the main job's input script (MAIN_INPUT) with a
       screenshot at each of its steps, then, for every window of the table
-      WINDOWS in the part (K/N: every Nth from the Kth), the taps of its path
+      WINDOWS in the part (K/N: every Nth from the Kth; or NAME,NAME...: the
+      windows of those names, in the table's order), the taps of its path
       by object name, a wait for the window, its rows and its screenshot;
       prints the frames the run may take.
   tour.py report WINDOWS REGISTERED LOG OUT_DIR PART
@@ -120,8 +121,19 @@ def read_table(path, background=None):
 
 
 def in_part(windows, part):
-    k, n = (int(x) for x in part.split("/"))
-    return [w for i, w in enumerate(windows) if i % n == k - 1]
+    if re.fullmatch(r"[0-9]+/[0-9]+", part):
+        k, n = (int(x) for x in part.split("/"))
+        return [w for i, w in enumerate(windows) if i % n == k - 1]
+    names = part.split(",")
+    unknown = [name for name in names if not any(w["name"] == name for w in windows)]
+    if unknown:
+        raise TableError("not windows of the tour's table: %s" % ", ".join(unknown))
+    return [w for w in windows if w["name"] in names]
+
+
+def is_first_part(part):
+    """Part 1 of K/N carries the main job's steps and the table's check."""
+    return re.fullmatch(r"1/[0-9]+", part) is not None
 
 
 def shot(out_dir, name):
@@ -225,7 +237,7 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
     with open(log_path, encoding="utf-8", errors="replace") as f:
         log_lines = f.read().splitlines()
     failures = []
-    first_part = part.split("/")[0] == "1"
+    first_part = is_first_part(part)
     if first_part:
         for name in registered:
             if name not in left_out and not any(w["name"] == name for w in windows):
@@ -303,7 +315,7 @@ def main(argv):
         if len(argv) == 5 and argv[0] == "input":
             windows, _ = read_table(argv[1])
             part = argv[4]
-            frames = write_input(in_part(windows, part), argv[2], argv[3], part.split("/")[0] == "1")
+            frames = write_input(in_part(windows, part), argv[2], argv[3], is_first_part(part))
             print(frames)
             return 0
         if len(argv) == 6 and argv[0] == "report":

@@ -184,7 +184,7 @@ TEST_P(Module22OnTheServer, TheThirdTabDrawsTheBracket) {
     for (auto& b : c->matchButtons)
         if (b->gameObject()->activeSelf()) ++open;
     EXPECT_EQ(open, 8);
-    EXPECT_EQ(c->matchButtons[0]->gameObject()->name(), "100,101");
+    EXPECT_EQ(c->matchButtons[0]->gameObject()->name(), "100_101");
     EXPECT_EQ(c->statusLabel->GetText(), "报名中");
     EXPECT_EQ(c->slots[3]->nameLabel->GetText(), "[ffe070]队3[-]");
     support::CompareWithGolden(GoldenDir(), "module22_bracket", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

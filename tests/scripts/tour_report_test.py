@@ -139,6 +139,26 @@ class Report(unittest.TestCase):
                 self.assertEqual(len(r.stderr.strip().splitlines()), 1, r.stderr)
                 self.assertIn(error, r.stderr)
 
+    def test_a_list_of_names_tours_those_windows_in_the_table_order(self):
+        with tempfile.TemporaryDirectory() as d:
+            table, main = os.path.join(d, "windows.txt"), os.path.join(d, "main.input")
+            with open(table, "w") as f:
+                f.write(TABLE)
+            with open(main, "w") as f:
+                f.write("10 tap 1 1\n")
+            r = run("input", table, main, d, "Deep,Good")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(d, "tour.input")) as f:
+                taps = [l.split()[2] for l in f if l.split()[1:2] == ["tap-on"]]
+            # The bag's close, then Good's path and close, then Deep's path and
+            # its closes (Deep's own, Middle's, Outer's by its named button).
+            self.assertEqual(taps, ["CloseButton", "EntryA", "CloseButton", "EntryE", "Inner", "Last",
+                                    "CloseButton", "CloseButton", "Shut"])
+            self.assertNotIn("screenshot " + os.path.join(d, "sign-in.png"), open(os.path.join(d, "tour.input")).read())
+            r = run("input", table, main, d, "Good,Nowhere")
+            self.assertEqual(r.returncode, 2)
+            self.assertIn("not windows of the tour's table: Nowhere", r.stderr)
+
 
 if __name__ == "__main__":
     TOUR = sys.argv.pop(1)

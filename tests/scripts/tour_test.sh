@@ -12,7 +12,10 @@ repo=$1 bin=$2 data=$3 out=$4 part=$5
 # Windows the tour opens by their paths today, with the requests they send
 # and the rows of the world's answers.
 answered=(PagedWindow52 Module78Window Module84Window Module85Window Module03Window Module05Window Module06Window
-          Module16Window Module20Window Module27Window Module41Window Module42Window Module53Window Module75Window)
+          Module16Window Module20Window Module27Window Module41Window Module42Window Module53Window Module75Window
+          Module22SixthWindow Module22SeventhWindow Module22EighthWindow Module22NinthWindow Module22TenthWindow
+          Module22TwelfthWindow Module53FourthWindow Module53FifthWindow Module53SeventhWindow Module52Window
+          Module22EleventhWindow Module22ThirdWindow Module46Window ExternalLinkWindow Module21Window)
 
 cd "$repo" || exit 1
 scripts/tour.sh --no-build --bin "$bin" --data "$data" --out "$out" --part "$part" > "$out.stdout" 2>&1

@@ -29,6 +29,8 @@ inline constexpr const char* kModule05GridName = "TaskGrid";
 // Texts: the claim button, the claimed button, the progress formats A
 // (the description) and B (description, colour code, count, target, unit);
 // the two colour codes.
+// A task row's go link: the prefix and the task's id.
+inline constexpr const char* kModule05GoLinkPrefix = "Module05Go";
 inline constexpr const char* kModule05TextClaim = "module05.claim";
 inline constexpr const char* kModule05TextClaimed = "module05.claimed";
 inline constexpr const char* kModule05TextProgressA = "module05.progress_a";

@@ -182,6 +182,7 @@ void Module05TaskCell::SetData(const engine::Value& item) {
     // A state the configuration lacks shows its id and no reward.
     const std::string description = task ? task->description : "";
     nameLabel->SetText(task ? task->name : std::to_string(state->id));
+    if (jumpLink) jumpLink->gameObject()->SetName(n::kModule05GoLinkPrefix + std::to_string(state->id));
     Module05Config::SetTaskIcon(icon.get(), state->id);
     if (state->id == 1 || state->id == 2) {
         progressLabel->SetText(TextTable::Format({Text(n::kModule05TextProgressA), description}));

@@ -119,6 +119,22 @@ inline constexpr const char* kModule22SlotLineSprite = "dev_bar_bg";
 inline constexpr const char* kModule22SlotLineA = "dev_bar_fill";
 inline constexpr const char* kModule22SlotLineB = "dev_bar_bg";
 inline constexpr const char* kModule22MatchButtonPrefix = "MatchButton";
+// The main window's tabs (the prefix and 1 to 3), the first tab's buttons,
+// the bracket tab's buttons and its winner's name.
+inline constexpr const char* kModule22TabNamePrefix = "Module22Tab";
+inline constexpr const char* kModule22OpenAButton = "Module22OpenA";
+inline constexpr const char* kModule22OpenBButton = "Module22OpenB";
+inline constexpr const char* kModule22MainButtonName = "Module22MainButton";
+inline constexpr const char* kModule22SecondButtonName = "Module22SecondButton";
+inline constexpr const char* kModule22ThirdButtonName = "Module22ThirdButton";
+inline constexpr const char* kModule22OpenEButton = "Module22OpenE";
+inline constexpr const char* kModule22OpenFButton = "Module22OpenF";
+inline constexpr const char* kModule22OpenGButton = "Module22OpenG";
+inline constexpr const char* kModule22WinnerName = "Module22Winner";
+// The free slot's add mark (the captain's own team).
+inline constexpr const char* kModule22SlotAddName = "Module22SlotAdd";
+// The team list row's button.
+inline constexpr const char* kModule22RowOpenButton = "Module22RowOpen";
 inline constexpr const char* kModule22SlotNamePrefix = "BracketSlot";
 inline constexpr const char* kModule22SlotLabelName = "SlotName";
 inline constexpr const char* kModule22SidesBundle = "module22_sides";
@@ -128,7 +144,7 @@ inline constexpr const char* kModule22SlotBarA = "dev_bar_fill";
 inline constexpr const char* kModule22SlotBarB = "dev_bar_fill";
 inline constexpr const char* kModule22DigitPrefix = "dev_prompt_";
 // Separators and colour codes.
-inline constexpr const char* kModule22IdSeparator = ",";
+inline constexpr const char* kModule22IdSeparator = "_";
 inline constexpr const char* kModule22SlotNameSeparator = " ";
 inline constexpr const char* kModule22NameColorStart = "[ffe070]";
 inline constexpr const char* kModule22ColorEnd = "[-]";

@@ -193,6 +193,7 @@ void Module22SlotView::Build() {
     addSprite = MakeSprite(go, n::kModule22SlotAddSprite, 0, 230, 0, 0, 2);
     countLabel = MakeLabel(countBadge->gameObject(), D(count), -7, 10, 100, 30, 25, 3);
     addSprite->gameObject()->SetActive(false);
+    addSprite->gameObject()->SetName(n::kModule22SlotAddName);
     nameLabel = MakeLabel(go, "", -37, 384, 150, 30, 20, 3);
     levelLabel = MakeLabel(go, "", -37, 360, 150, 30, 20, 3);
     uikit::UIEventRelay::Get(addSprite->gameObject())->onClick +=
@@ -355,8 +356,10 @@ void Module22TabPanelA::Build() {
     MakeSprite(emptyPanel.get(), n::kModule22PanelBackSprite, 0, 85, 500, 200);
     auto openA = UIFactory::CreateWidget(emptyPanel.get(), T(n::kModule22OpenAText), -92, 0, 125, 60, 24);
     openA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowA);
+    openA->gameObject()->SetName(n::kModule22OpenAButton);
     auto openB = UIFactory::CreateWidget(emptyPanel.get(), T(n::kModule22OpenBText), 92, 0, 125, 60, 24);
     openB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowB);
+    openB->gameObject()->SetName(n::kModule22OpenBButton);
     MakeButton(go, n::kModule22HelpSprite, -465, -195, 84, 91,
                uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::ShowHelp));
     GameObject* rp = recordPanel.get();
@@ -378,10 +381,13 @@ void Module22TabPanelA::Build() {
     mainButton = UIFactory::CreateWidget(rp, T(n::kModule22MainButtonText), 0, -211, 125, 58, 24);
     mainButton->spriteName = n::kModule22MainButtonSprite;
     mainButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnMainButton);
+    mainButton->gameObject()->SetName(n::kModule22MainButtonName);
     secondButton = UIFactory::CreateWidget(rp, T(n::kModule22SecondButtonText), 281, -211, 125, 58, 24);
     secondButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnSecondButton);
+    secondButton->gameObject()->SetName(n::kModule22SecondButtonName);
     thirdButton = UIFactory::CreateWidget(rp, T(n::kModule22ThirdButtonText), 431, -211, 125, 58, 24);
     thirdButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnThirdButton);
+    thirdButton->gameObject()->SetName(n::kModule22ThirdButtonName);
     periodLabel = MakeLabel(go, "", -511, 226, 300, 100, 20, 3);
     periodLabel->SetSpacingY(10);
     if (pending) Show(pending);
@@ -554,6 +560,7 @@ void Module22RowCell::Build() {
     fifthLabel = label(276, 150);
     Sprite open = MakeButton(go, n::kModule22SharedSmallButton, 440, 0, 84, 34,
                              uikit::UIObjectEventHandler::Callback(this, &Module22RowCell::OnOpenClick), 1);
+    open->gameObject()->SetName(n::kModule22RowOpenButton);
     MakeLabel(open->gameObject(), T(n::kModule22RowButtonText), -21, 8, 100, 30, 20, 2);
 }
 
@@ -700,6 +707,7 @@ void Module22TabPanelC::Build() {
     Place(winnerName.get(), 0, -63);
     auto winnerBox = winnerName->gameObject()->AddComponent<engine::BoxCollider>();
     winnerBox->SetSize(Vector3(150, 30, 0));
+    winnerName->gameObject()->SetName(n::kModule22WinnerName);
     uikit::UIEventRelay::Get(winnerName->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OnWinnerClick);
     statusLabel = MakeLabel(go, "", 0, -143, 300, 30, 20, 3);
@@ -753,10 +761,13 @@ void Module22TabPanelC::Build() {
     }
     buttonE = UIFactory::CreateWidget(go, T(n::kModule22CountButtonText), -138, -202, 125, 58, 24);
     buttonE->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowE);
+    buttonE->gameObject()->SetName(n::kModule22OpenEButton);
     buttonF = UIFactory::CreateWidget(go, T(n::kModule22BracketButtonF), 0, -202, 125, 58, 24);
     buttonF->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowF);
+    buttonF->gameObject()->SetName(n::kModule22OpenFButton);
     buttonG = UIFactory::CreateWidget(go, T(n::kModule22BracketButtonG), 138, -202, 125, 58, 24);
     buttonG->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OpenWindowG);
+    buttonG->gameObject()->SetName(n::kModule22OpenGButton);
     if (record) Show(record);
 }
 
@@ -1036,6 +1047,7 @@ void Module22MainWindow::OnBackgroundLoaded() {
         Sprite tab = MakeButton(content, n::kModule22TabSprite, float(xs[i]), -30, 147, 48,
                                 uikit::UIObjectEventHandler::Callback(this, &Module22MainWindow::OnTabClick), 2);
         MakeLabel(tab->gameObject(), T(texts[i]), -45, 2, 150, 30, 23, 3);
+        tab->gameObject()->SetName(std::string(n::kModule22TabNamePrefix) + D(i + 1));
         *tabs[i] = tab;
     }
     panelA = UIFactory::AddChildComponent<Module22TabPanelA>(content, 550, -301, 0);

@@ -34,6 +34,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextSlot.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
@@ -321,7 +322,8 @@ void Module27RankWindow::Build() {
     }
     extraButton = UIFactory::CreateIconCell(
         root, n::kModule27ExtraButtonName, n::kModule27ButtonSprite, n::kModule27ButtonSprite, "", 910, -20,
-        uikit::UIObjectEventHandler::Callback(this, &Module27RankWindow::OnButtonClick), "", false);
+        uikit::UIObjectEventHandler::Callback(this, &Module27RankWindow::OnButtonClick), ui::widgets::kSharedAtlasKey,
+        false);
     extraButton->SetText(Text(kExtraText), true);
     extraButton->SetPartColor(1, 1, 1, 1);
     extraButton->SetPartPosition(0, 0, 0);

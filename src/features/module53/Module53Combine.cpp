@@ -350,6 +350,7 @@ void Module53CombineWindow::OnBuilt() {
     targetCell = ItemCell(w, 334, -170, 12);
     targetCell->tapEnabled = false;
     targetCell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53CombineWindow::OpenTargetWindow);
+    targetCell->gameObject()->SetName(n::kModule53CombineTargetCell);
     confirmButton = UIFactory::CreateWidget(w, Text(n::kModule53TextConfirmCombine), 331, -289, 125, 60, 24);
     confirmButton->SetDepth(5);
     confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53CombineWindow::OnConfirmClick);

@@ -221,10 +221,13 @@ void Module53EquipPage::Build() {
     strip->SetDepth(ui::WindowManager::NextDepth());
     buttonA = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowA), 449, -394, 125, 52, 24);
     buttonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowA);
+    buttonA->gameObject()->SetName(n::kModule53ChoiceButton);
     buttonB = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowB), 599, -394, 125, 52, 24);
     buttonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowB);
+    buttonB->gameObject()->SetName(n::kModule53CombineButton);
     buttonC = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowC), 91, -394, 125, 52, 24);
     buttonC->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowC);
+    buttonC->gameObject()->SetName(n::kModule53CatalogButton);
     SizedSprite(page, n::kModule53PanelSprite, 341, -333, 683, 180, 0);
     SizedSprite(page, n::kModule53InnerSprite, 340, -322, 640, 87, 1);
     SizedSprite(page, n::kModule53PanelSprite, 342, -125, 685, 231, 0);

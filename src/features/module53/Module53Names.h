@@ -117,6 +117,11 @@ inline constexpr const char* kModule53CardName1 = "Module53CardLeft";
 inline constexpr const char* kModule53CardName2 = "Module53CardRight";
 inline constexpr const char* kModule53CardNameLabel = "Module53CardName";
 inline constexpr const char* kModule53CardOfferButton = "Module53CardOffer";
+// The equip page's three window buttons and the combine window's target cell.
+inline constexpr const char* kModule53ChoiceButton = "Module53ChoiceButton";
+inline constexpr const char* kModule53CombineButton = "Module53CombineButton";
+inline constexpr const char* kModule53CatalogButton = "Module53CatalogButton";
+inline constexpr const char* kModule53CombineTargetCell = "Module53CombineTarget";
 inline constexpr const char* kModule53CardOfferRow = "Module53CardOfferRow";
 inline constexpr const char* kModule53CardScoreLabel = "Module53CardScore";
 inline constexpr const char* kModule53CardStatA = "Module53CardStatA";

@@ -56,6 +56,10 @@ void TabBar::AddTab(const PageType& type) {
     tab->skinName = skinName;
     tab->SetDepth(depth + 2);
     tab->SetText(page->GetTitle());
+    // An unnamed page's tab is named by its place in the bar.
+    const std::string pageName = page->GetName();
+    tab->gameObject()->SetName(pageName.empty() ? kInitialTabText + std::to_string(tabs.size())
+                                                : pageName + kTabNameSuffix);
     tabs.push_back(tab);
     layoutDirty = true;
 }

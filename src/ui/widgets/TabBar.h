@@ -52,6 +52,8 @@ public:
     static constexpr const char* kSkinName = "tab";
     static constexpr const char* kUnderlinePart = "normal";
     static constexpr const char* kInitialTabText = "Tab";
+    // A tab's object name: its page's name and this.
+    static constexpr const char* kTabNameSuffix = "Tab";
 
     // A registered page type: its name (the C++ class name), how to add it
     // to an object and how to find it there.
