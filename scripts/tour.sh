@@ -8,10 +8,11 @@
 # OUT/NAME.png for each step and window, OUT/index.md (window, how it was
 # opened, requests sent, replies received, rows shown) and OUT/contact.png
 # (thumbnails of all of them).
-#   scripts/tour.sh [--no-build] [--bin DIR] [--data DIR] [--out DIR] [--part K/N]
+#   scripts/tour.sh [--no-build] [--bin DIR] [--data DIR] [--out DIR] [--part K/N | --only W1,W2...]
 # --bin: the programs (build/bin), --data: the development resource sample
 # (build/data/dev); both need --no-build. OUT is tour/ by default. --part K/N tours every Nth window from the Kth
-# (the main job's steps and the table's check come with part 1).
+# (the main job's steps and the table's check come with part 1); --only tours
+# the named windows of the table, in its order, without either.
 # Exit status 1 when a window did not open, sent none of its requests, or
 # shows no row where it fills rows, when a registered window is neither in
 # the table nor left out, or when the client's input script failed; 2 for
@@ -28,7 +29,11 @@ while [ $# -gt 0 ]; do
     --part) [ $# -ge 2 ] && [[ $2 =~ ^[1-9][0-9]*/[1-9][0-9]*$ ]] && [ "${2%/*}" -le "${2#*/}" ] ||
               { echo "tour: --part needs K/N with 1 <= K <= N" >&2; exit 2; }
             part=$2; shift ;;
-    *) echo "tour: unknown option $1 (--no-build, --bin DIR, --data DIR, --out DIR, --part K/N)" >&2; exit 2 ;;
+    --only) [ $# -ge 2 ] && [[ $2 =~ ^[A-Za-z0-9_]+(,[A-Za-z0-9_]+)*$ ]] ||
+              { echo "tour: --only needs window names, comma-separated" >&2; exit 2; }
+            part=$2; shift ;;
+    *) echo "tour: unknown option $1 (--no-build, --bin DIR, --data DIR, --out DIR, --part K/N, --only W1,W2...)" >&2
+       exit 2 ;;
   esac
   shift
 done

@@ -4,7 +4,8 @@
   tour.py input WINDOWS MAIN_INPUT OUT_DIR PART
       writes OUT_DIR/tour.input: the main job's input script (MAIN_INPUT) with a
       screenshot at each of its steps, then, for every window of the table
-      WINDOWS in the part (K/N: every Nth from the Kth), the taps of its path
+      WINDOWS in the part (K/N: every Nth from the Kth; or a list of window
+      names, comma-separated, in the table's order), the taps of its path
       by object name, a wait for the window, its rows and its screenshot;
       prints the frames the run may take.
   tour.py report WINDOWS REGISTERED LOG OUT_DIR PART
@@ -36,6 +37,9 @@ The table, one window a line ('#' starts a comment):
                         open over the main screen)
   background ID...   packets every window's section has (heartbeat, clock),
                      left out of its requests and replies
+  last WINDOW...     windows toured after all the others, in this order,
+                     wherever their lines stand (one after which the main
+                     screen takes no tap)
 Bad lines: one line naming the file and line, exit status 2.
 """
 import os
@@ -65,7 +69,7 @@ class TableError(Exception):
 
 
 def read_table(path, background=None):
-    windows, left_out, closers = [], {}, {}
+    windows, left_out, closers, last = [], {}, {}, []
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
@@ -78,6 +82,11 @@ def read_table(path, background=None):
                     raise TableError(where + "background needs message ids")
                 if background is not None:
                     background.update(words[1:])
+                continue
+            if words[0] == "last":
+                if len(words) < 2:
+                    raise TableError(where + "last needs windows")
+                last += words[1:]
                 continue
             if words[0] == "close":
                 if len(words) < 3:
@@ -112,6 +121,11 @@ def read_table(path, background=None):
             windows.append({"name": name, "steps": steps, "taps": [t for t, _ in steps],
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
+    for name in last:
+        if not any(w["name"] == name for w in windows):
+            raise TableError("%s: last: %s has no window line" % (path, name))
+    windows = [w for w in windows if w["name"] not in last] + [
+        w for name in last for w in windows if w["name"] == name]
     for i, w in enumerate(windows):
         w["closes"] = [closers.get(o, "CloseButton") for o in w["opens"] + [w["name"]]]
         if "-" in w["closes"] and i + 1 < len(windows):
@@ -120,8 +134,18 @@ def read_table(path, background=None):
 
 
 def in_part(windows, part):
+    if "/" not in part:
+        names = part.split(",")
+        unknown = [n for n in names if not any(w["name"] == n for w in windows)]
+        if unknown:
+            raise TableError("not in the tour's table: %s" % ", ".join(unknown))
+        return [w for w in windows if w["name"] in names]
     k, n = (int(x) for x in part.split("/"))
     return [w for i, w in enumerate(windows) if i % n == k - 1]
+
+
+def is_first_part(part):
+    return part.split("/")[0] == "1" and "/" in part
 
 
 def shot(out_dir, name):
@@ -225,7 +249,7 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
     with open(log_path, encoding="utf-8", errors="replace") as f:
         log_lines = f.read().splitlines()
     failures = []
-    first_part = part.split("/")[0] == "1"
+    first_part = is_first_part(part)
     if first_part:
         for name in registered:
             if name not in left_out and not any(w["name"] == name for w in windows):
@@ -303,7 +327,7 @@ def main(argv):
         if len(argv) == 5 and argv[0] == "input":
             windows, _ = read_table(argv[1])
             part = argv[4]
-            frames = write_input(in_part(windows, part), argv[2], argv[3], part.split("/")[0] == "1")
+            frames = write_input(in_part(windows, part), argv[2], argv[3], is_first_part(part))
             print(frames)
             return 0
         if len(argv) == 6 and argv[0] == "report":
@@ -318,7 +342,8 @@ def main(argv):
     except (OSError, ValueError) as e:
         print("tour: %s" % e, file=sys.stderr)
         return 2
-    print("usage: tour.py input WINDOWS MAIN_INPUT OUT_DIR K/N | report WINDOWS REGISTERED LOG OUT_DIR K/N",
+    print("usage: tour.py input WINDOWS MAIN_INPUT OUT_DIR PART | report WINDOWS REGISTERED LOG OUT_DIR PART"
+          " (PART: K/N or WINDOW,WINDOW...)",
           file=sys.stderr)
     return 2
 
