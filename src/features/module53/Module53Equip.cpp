@@ -222,6 +222,7 @@ void Module53EquipPage::Build() {
     buttonA = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowA), 449, -394, 125, 52, 24);
     buttonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowA);
     buttonB = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowB), 599, -394, 125, 52, 24);
+    buttonB->gameObject()->SetName(n::kModule53CombineButtonName);
     buttonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowB);
     buttonC = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowC), 91, -394, 125, 52, 24);
     buttonC->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowC);

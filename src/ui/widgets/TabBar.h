@@ -52,6 +52,8 @@ public:
     static constexpr const char* kSkinName = "tab";
     static constexpr const char* kUnderlinePart = "normal";
     static constexpr const char* kInitialTabText = "Tab";
+    // A tab is named after its page: the page's name and this suffix.
+    static constexpr const char* kTabNameSuffix = "Tab";
 
     // A registered page type: its name (the C++ class name), how to add it
     // to an object and how to find it there.
