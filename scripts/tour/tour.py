@@ -37,6 +37,9 @@ The table, one window a line ('#' starts a comment):
                         open over the main screen)
   background ID...   packets every window's section has (heartbeat, clock),
                      left out of its requests and replies
+  last WINDOW...     windows toured after all the others, in this order,
+                     wherever their lines stand (one after which the main
+                     screen takes no tap)
 Bad lines: one line naming the file and line, exit status 2.
 """
 import os
@@ -66,7 +69,7 @@ class TableError(Exception):
 
 
 def read_table(path, background=None):
-    windows, left_out, closers = [], {}, {}
+    windows, left_out, closers, last = [], {}, {}, []
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
@@ -79,6 +82,11 @@ def read_table(path, background=None):
                     raise TableError(where + "background needs message ids")
                 if background is not None:
                     background.update(words[1:])
+                continue
+            if words[0] == "last":
+                if len(words) < 2:
+                    raise TableError(where + "last needs windows")
+                last += words[1:]
                 continue
             if words[0] == "close":
                 if len(words) < 3:
@@ -113,6 +121,11 @@ def read_table(path, background=None):
             windows.append({"name": name, "steps": steps, "taps": [t for t, _ in steps],
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
+    for name in last:
+        if not any(w["name"] == name for w in windows):
+            raise TableError("%s: last: %s has no window line" % (path, name))
+    windows = [w for w in windows if w["name"] not in last] + [
+        w for name in last for w in windows if w["name"] == name]
     for i, w in enumerate(windows):
         w["closes"] = [closers.get(o, "CloseButton") for o in w["opens"] + [w["name"]]]
         if "-" in w["closes"] and i + 1 < len(windows):
@@ -330,7 +343,8 @@ def main(argv):
     except (OSError, ValueError) as e:
         print("tour: %s" % e, file=sys.stderr)
         return 2
-    print("usage: tour.py input WINDOWS MAIN_INPUT OUT_DIR K/N | report WINDOWS REGISTERED LOG OUT_DIR K/N",
+    print("usage: tour.py input WINDOWS MAIN_INPUT OUT_DIR PART | report WINDOWS REGISTERED LOG OUT_DIR PART"
+          " (PART: K/N or WINDOW,WINDOW...)",
           file=sys.stderr)
     return 2
 

@@ -128,6 +128,8 @@ class Report(unittest.TestCase):
             ("Good A>W,B - -\nDeep A>,B - -\n", "windows.txt:2: a tap is NAME or NAME>WINDOW, not 'A>'"),
             ("Good >W,B - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not '>W'"),
             ("Good A,B>W - -\n", "windows.txt:1: the last tap opens the window itself: no '>W'"),
+            ("last\n", "windows.txt:1: last needs windows"),
+            ("Good A - -\nlast Gone\n", "windows.txt: last: Gone has no window line"),
         ]
         for text, error in cases:
             with self.subTest(text=text), tempfile.TemporaryDirectory() as d:
@@ -158,6 +160,35 @@ class Report(unittest.TestCase):
             r = run("input", table, main, d, "Good,Nowhere")
             self.assertEqual(r.returncode, 2)
             self.assertIn("not windows of the tour's table: Nowhere", r.stderr)
+
+    def test_last_windows_come_at_the_end_and_a_part_may_name_windows(self):
+        table = "Stuck A - -\nlast Stuck\nOne B - -\nTwo C - -\nThree D - -\n"
+        cases = [
+            ("1/1", ["B", "C", "D", "A"]),
+            ("2/2", ["C", "A"]),
+            ("Stuck,Two", ["C", "A"]),
+            ("Three", ["D"]),
+        ]
+        for part, taps in cases:
+            with self.subTest(part=part), tempfile.TemporaryDirectory() as d:
+                with open(os.path.join(d, "windows.txt"), "w") as f:
+                    f.write(table)
+                with open(os.path.join(d, "main.input"), "w") as f:
+                    f.write("20 tap 1 1\n")
+                r = run("input", os.path.join(d, "windows.txt"), os.path.join(d, "main.input"), d, part)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(os.path.join(d, "tour.input")) as f:
+                    tapped = [l.split()[2] for l in f if l.split()[1:2] == ["tap-on"] and l.split()[2] in "ABCD"]
+                self.assertEqual(tapped, taps)
+                # Only part 1 of N has the main job's steps.
+                with open(os.path.join(d, "tour.input")) as f:
+                    self.assertEqual("screenshot %s" % os.path.join(d, "sign-in.png") in f.read(), part == "1/1")
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "windows.txt"), "w") as f:
+                f.write(table)
+            r = run("input", os.path.join(d, "windows.txt"), os.devnull, d, "One,Nope")
+            self.assertEqual(r.returncode, 2, r.stdout + r.stderr)
+            self.assertIn("not windows of the tour's table: Nope", r.stderr)
 
 
 if __name__ == "__main__":

@@ -228,6 +228,7 @@ TEST_F(ListAndTabs, TabBarPlacesTabsPagesAndUnderline) {
         EXPECT_EQ(tab.GetHeight(), selected ? 53 : 44);
         EXPECT_EQ(tab.sprite->GetHeight(), selected ? 53 : 44);
         EXPECT_EQ(tab.IsOn(), selected);
+        EXPECT_EQ(tab.gameObject()->name(), "Page" + std::to_string(i) + "Tab");  // tapped by name
         EXPECT_EQ(bar->GetPage(int32_t(i))->activeSelf(), selected);
         if (tab.label) EXPECT_EQ(tab.label->transform()->localPosition().y, selected ? -7.0f : -9.0f);
     }

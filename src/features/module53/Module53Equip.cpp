@@ -223,6 +223,7 @@ void Module53EquipPage::Build() {
     buttonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowA);
     buttonA->gameObject()->SetName(n::kModule53ChoiceButton);
     buttonB = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowB), 599, -394, 125, 52, 24);
+    buttonB->gameObject()->SetName(n::kModule53CombineButtonName);
     buttonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowB);
     buttonB->gameObject()->SetName(n::kModule53CombineButton);
     buttonC = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowC), 91, -394, 125, 52, 24);

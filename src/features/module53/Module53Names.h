@@ -384,6 +384,8 @@ inline constexpr const char* kModule53TextChosen = "module53.chosen";
 inline constexpr const char* kModule53ChoiceCellPrefix = "Module53Choice";
 inline constexpr const char* kModule53ChoiceEffect = "choice_glow";
 inline constexpr const char* kModule53CombineWindow = "Module53SixthWindow";
+// The equip page's button that opens the combine window.
+inline constexpr const char* kModule53CombineButtonName = "Module53CombineButton";
 inline constexpr const char* kModule53CombineTargetWindow = "Module53SeventhWindow";
 inline constexpr const char* kModule53CombineResultWindow = "Module53CombineResultWindow";
 inline constexpr const char* kModule53CombineGroupsPath = "combine.groups";

@@ -52,6 +52,8 @@ inline constexpr const char* kModule81PoolRootName = "Module81CellPool";
 // Button object names the mailbox dispatches on.
 inline constexpr const char* kModule81CommandButton = "MailCommandButton";
 inline constexpr const char* kModule81ComposeButton = "MailComposeButton";
+// The compose window's button that opens the recipient picker.
+inline constexpr const char* kModule81PickButton = "MailPickButton";
 inline constexpr const char* kModule81DeleteReadButton = "MailDeleteReadButton";
 inline constexpr const char* kModule81DeleteAllButton = "MailDeleteAllButton";
 inline constexpr const char* kModule81AllTabName = "Module81AllTab";

@@ -768,6 +768,7 @@ void Module81ComposeWindow::Build() {
     Label(root, TextTable::GetText(n::kModule81TextRecipient), 30, -30, 3);
     Label(root, TextTable::GetText(n::kModule81TextTitle), 30, -70, 3);
     pickButton = SizedSprite(root, n::kModule81PickSprite, 0, 0, 60, 60, 2);
+    pickButton->gameObject()->SetName(n::kModule81PickButton);
     pickButton->transform()->SetLocalPosition(Vector3(390, -45, 0));
     auto pickCollider = pickButton->gameObject()->AddComponent<engine::BoxCollider>();
     pickCollider->SetSize(Vector3(60, 60, 1));

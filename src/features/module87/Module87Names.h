@@ -69,6 +69,10 @@ inline constexpr const char* kModule87PawnModel = "sword";
 inline constexpr const char* kModule87BoardClip = "idle";
 inline constexpr const char* kModule87HighlightName = "Module87Highlight";
 inline constexpr const char* kModule87PawnName = "Module87Pawn";
+// The rules button, which opens the info window.
+inline constexpr const char* kModule87RulesButtonName = "Module87RulesButton";
+// The info window's close button.
+inline constexpr const char* kModule87InfoCloseName = "Module87InfoClose";
 inline constexpr const char* kModule87RecordsName = "Module87Records";
 inline constexpr const char* kModule87KindKey = "kind";
 inline constexpr const char* kModule87PageKey = "page";

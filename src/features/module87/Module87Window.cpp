@@ -152,6 +152,7 @@ void Module87Window::BuildLayout() {
     label(kHint, T(n::kModule87TextHint), 186, -150, 100, 30, 19, true);
     labels[kHint]->gameObject()->SetActive(false);
     auto rules = UIFactory::CreateWidget(contentRoot.get(), "", 80, -430, 100, 71, 24);
+    rules->gameObject()->SetName(n::kModule87RulesButtonName);
     rules->SetDepth(1);
     rules->SetLabelEffect(2, 96 / 255.0f, 36 / 255.0f, 0, 1);
     rules->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnRulesClick);

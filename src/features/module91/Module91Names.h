@@ -76,6 +76,10 @@ inline constexpr const char* kModule91SecondButtonImage = "m91_button";
 inline constexpr const char* kModule91LeftImage = "m91_left";
 inline constexpr const char* kModule91RightImage = "m91_right";
 inline constexpr const char* kModule91RulesImage = "m91_rules";
+// The rules button's object, which opens the rules popup.
+inline constexpr const char* kModule91RulesButtonName = "Module91RulesButton";
+// The rules popup's button, which closes it.
+inline constexpr const char* kModule91RulesCloseName = "Module91RulesClose";
 inline constexpr const char* kModule91ButtonSprite = "button";
 inline constexpr const char* kModule91CaptionOpen = "[b]";
 inline constexpr const char* kModule91CaptionClose = "[/b]";

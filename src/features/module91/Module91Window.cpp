@@ -269,6 +269,7 @@ void Module91OfferPanel::Build() {
     pageLabel = CentredLabel(back, TextFormat(Text(kPageText), {Module91State::PageText(0)}), 0, -130);
     rulesButton =
         UIFactory::CreateSprite(go, Module91PageSelector::ImagePath(n::kModule91RulesImage), 85, -75, 0, 84, 24);
+    rulesButton->gameObject()->SetName(n::kModule91RulesButtonName);
     rulesButton->SetDepth(uikit::UITools::NextWidgetDepth(go));
     rulesButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 24, 0));
     uikit::UIEventRelay::Get(rulesButton->gameObject())->onClick +=
@@ -427,6 +428,7 @@ void Module91RulesPopup::BuildContents() {
         button->SetPosition(GetWidth() / 2, -280, -10);
         button->SetSize(125, 60);
         button->clickSound = true;
+        button->gameObject()->SetName(n::kModule91RulesCloseName);
         button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module91RulesPopup::OnButton);
     }
     titleLabel->SetText(title);

@@ -50,6 +50,7 @@ void TabBar::AddTab(const PageType& type) {
     go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
 
     engine::Handle<SwitchView> tab = UIFactory::CreateSwitchView(tabRoot.get(), kInitialTabText, 0, 0, 104, 50);
+    tab->gameObject()->SetName(page->GetName() + kTabNameSuffix);
     tab->SetSize(selectedTabWidth, selectedTabHeight);
     tab->pressHandler = uikit::UIObjectEventHandler::Callback(this, &TabBar::OnTabPressed);
     tab->clickSound = false;
