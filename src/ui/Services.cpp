@@ -38,6 +38,9 @@ public:
 class ViewRegistry final : public framework::IViewRegistry {
 public:
     framework::IRegisteredView* Get(const std::string& name, bool create) override {
+        // Without creating, a name no view is registered under has no open
+        // view; a close-only request for it has nothing to close.
+        if (!create && !ComponentRegistry::Instance().Contains(name)) return nullptr;
         return ComponentRegistry::Instance().Get(name, create);
     }
 };

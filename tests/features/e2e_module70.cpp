@@ -121,6 +121,10 @@ TEST_P(Module70OnTheServer, TheBracketShowsTheSecondStage) {
     Module70Window* window = OpenBracket();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->built);
+    // The frame stays hidden but for its close button, which the bracket shows.
+    ASSERT_TRUE(window->closeButton);
+    EXPECT_TRUE(window->closeButton->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(window->titleBar && window->titleBar->gameObject()->activeInHierarchy());
     ASSERT_TRUE(server.WaitForFrame(n::kModule70StateCommand, [&] { Pump(); }));
     ASSERT_TRUE(RunUntil([&] { return window->state != nullptr; })) << "no state";
     Pump(5);

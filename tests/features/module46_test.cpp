@@ -294,6 +294,7 @@ TEST_P(Module46Views, CellTapsMoveTheFrameAndTheActionFollowsTheCounts) {
     EXPECT_FALSE(Active(cell->actionButton));
     EXPECT_EQ(cell->nameLabel->GetText(), "");
     EXPECT_FALSE(cell->valueLabel->GetText().empty());
+    EXPECT_FALSE(cell->portrait->gameObject()->activeSelf()) << "a filler shows no blank portrait";
     cell->OnClicked(nullptr);
     ASSERT_TRUE(Module46Data::selectionFrame) << "a tap on a filler only moves the frame";
     EXPECT_EQ(Module46Data::selectionFrame->transform()->parent(), cell->transform());
@@ -307,6 +308,7 @@ TEST_P(Module46Views, CellTapsMoveTheFrameAndTheActionFollowsTheCounts) {
     own.name = "[ff0000]云天行";
     cell->SetData(engine::Value(own));
     EXPECT_FALSE(Active(cell->actionButton)) << "no action on the own cell";
+    EXPECT_TRUE(cell->portrait->gameObject()->activeSelf()) << "a player's portrait shows again";
     EXPECT_NE(cell->nameLabel->GetText(), "[ff0000]云天行") << "colour codes from the server are escaped";
     EXPECT_EQ(own.player->ExtraText, "") << "the record is a preview's now";
     EXPECT_FALSE(own.player->InScene);

@@ -233,7 +233,8 @@ TEST_F(Module53Upgrade, GridCellsBuildThemselvesAndDrawInTheirClippedPanel) {
     ASSERT_TRUE(member && member->background && member->nameLabel) << "the member cell was not built";
     EXPECT_EQ(member->background->panel.get(), list->grid->ClipPanel());
     EXPECT_TRUE(member->background->IsVisible());
-    EXPECT_NE(member->nameLabel->GetText().find("白露"), std::string::npos);
+    // The list's names keep the server's colour codes for the label to render.
+    EXPECT_NE(member->nameLabel->GetText().find("白露[ff0000]"), std::string::npos) << member->nameLabel->GetText();
     list->OnClose();
 }
 

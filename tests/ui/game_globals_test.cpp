@@ -279,6 +279,21 @@ TEST_F(Globals, CoveringWindowsDriveTheHud) {
     EXPECT_TRUE(GameGlobals::OpenNameListTwo.empty());
 }
 
+// A window that renames its object once shown still leaves the lists it
+// entered under its registry name when it closes, and the HUD comes back.
+TEST_F(Globals, ARenamedWindowLeavesTheListsItWasShownUnder) {
+    ui::test::NotificationRecorder log({names::kHudExpanded});
+    GameGlobals::FeatureWindows = {"WindowA"};
+    ui::RegisteredView* a = Open("WindowA");
+    a->SetObjectName("ModuleA");
+    EXPECT_EQ(GameGlobals::OpenNameListTwo, (std::vector<std::string>{"WindowA"}));
+    EXPECT_TRUE(GameGlobals::AnyExclusiveWindowOpen());
+    a->Close();
+    EXPECT_TRUE(GameGlobals::OpenNameListTwo.empty());
+    ASSERT_FALSE(log.entries.empty());
+    EXPECT_EQ(log.entries.back().body.As<int32_t>(), 1) << "the HUD is shown again";
+}
+
 TEST_F(Globals, FeatureWindowsReplaceEachOtherAndRestoreTheScene) {
     ui::test::NotificationRecorder log({names::kSceneRestore, names::kSceneFocus});
     GameGlobals::FeatureWindows = {"F1", "F2"};

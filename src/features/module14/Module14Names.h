@@ -30,7 +30,7 @@ inline constexpr const char* kModule14ItemMediatorBName = "Module14ItemMediatorB
 // (also their object names), the help text's two ends.
 inline constexpr const char* kModule14UiFolder = "ui";
 inline constexpr const char* kModule14RemovedPathPart = "/ui/ui";
-inline constexpr const char* kModule14BackgroundPicture = "module14/background.png";
+inline constexpr const char* kModule14BackgroundPicture = "module14_background";
 inline constexpr const char* kModule14BackgroundName = "Module14Background";
 inline constexpr const char* kModule14HelpSprite = "module14_help";
 inline constexpr const char* kModule14RewardSprite = "module14_reward";

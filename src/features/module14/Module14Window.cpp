@@ -93,11 +93,15 @@ std::string Module14Window::BundleLoadPath() {
 }
 
 void Module14Window::OnBuilt() {
+    WindowBase::OnBuilt();
     Init(kWidth, kHeight);
     Build();
 }
 
-void Module14Window::Build() { LoadBackground(); }
+void Module14Window::Build() {
+    WindowBase::Build();
+    LoadBackground();
+}
 
 void Module14Window::LoadBackground() {
     framework::ResourceLoader::Instance().LoadAtlas(

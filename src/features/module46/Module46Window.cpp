@@ -131,6 +131,9 @@ void Module46Cell::SetData(const engine::Value& data) {
     player = entry->player;
     filler = entry->filler;
     valueLabel->SetText(FormatIndexedSafe(TextTable::GetTextById(110225), {std::to_string(value)}));
+    // A filler has no picture: its portrait, which would draw as a blank
+    // quad without a texture, stays hidden until the cell shows a player.
+    if (portrait) portrait->gameObject()->SetActive(!filler && player);
     if (filler || !player) {
         actionButton->gameObject()->SetActive(false);
         nameLabel->SetText("");

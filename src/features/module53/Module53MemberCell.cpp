@@ -20,7 +20,6 @@
 #include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
-#include "uikit/text/UITextLayout.h"
 
 namespace features {
 
@@ -165,8 +164,9 @@ void Module53MemberCell::ShowMember() {
     } else {
         ShowPart(frame, false);
     }
-    // The name is the player's: its colour codes show as typed.
-    const std::string name = uikit::UITextLayout::EscapeSymbols(row->name);
+    // The list's names come from the server and may carry their own colour
+    // codes, which the label renders inside the tier's colour.
+    const std::string& name = row->name;
     const int32_t tier = Module53GradeOf(row->value7);
     nameLabel->SetText(tier >= 0 ? Module53GradePrefix(tier) + name + n::kModule53ColourEnd : name);
 }

@@ -197,6 +197,10 @@ void Module70Window::OnBuilt() {
 
 void Module70Window::Layout() {
     WindowBase::Layout();
+    PlaceCloseButton();
+}
+
+void Module70Window::PlaceCloseButton() {
     if (closeButton) closeButton->SetPosition(1115, -35, -10);
 }
 
@@ -216,7 +220,15 @@ void Module70Window::BuildLayout() {
         ->RemoveListener(framework::ChannelListener(this, &Module70Window::OnDeferredBuild));
     if (built) return;
     built = true;
+    // The close button stands in the window base's frame, which stays hidden
+    // but for it: the frame comes back with only the close button shown.
+    if (frameObject) frameObject->SetActive(true);
+    SetActive(titleBar.get(), false);
+    SetActive(titleLabel.get(), false);
     SetActive(closeButton.get(), true);
+    // The frame's own layout ran on the first frame and put the close button
+    // back in its corner, outside the screen for this full-width window.
+    PlaceCloseButton();
     engine::GameObject* self = gameObject();
     engine::GameObject* content = contentRoot ? contentRoot.get() : self;
     background = Image(self, n::kModule70BracketImage, 570, -262, 1, 1, 2);

@@ -97,6 +97,7 @@ public:
 
     void OnDeferredBuild();
     void BuildLayout();
+    void PlaceCloseButton();
     void OnBottomAreaClick(engine::GameObject* go);
     void OnChampionClick(engine::GameObject* go);
     void OnMatchButtonClick(engine::GameObject* go);

@@ -146,7 +146,7 @@ void FramedWindowView::Layout() {
 }
 
 void FramedWindowView::Close() {
-    GameGlobals::OnExclusiveWindowClosed(WindowName());
+    GameGlobals::OnExclusiveWindowClosed(ShownName());
     RegisteredView::Close();
 }
 

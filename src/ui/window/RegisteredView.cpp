@@ -116,6 +116,7 @@ void RegisteredView::Layout() {
 void RegisteredView::Show() {
     if (isOpen) return;
     isOpen = true;
+    shownName_ = WindowName();
     framework::Facade::InstanceBase().SendNotification(kViewShownNotification, engine::Value(false));
     WindowManager::Open(gameObject());
     framework::EventChannels::Get(framework::kMainChannelName)
@@ -189,7 +190,7 @@ void RegisteredView::OnCloseTweenFinished() {
 }
 
 void RegisteredView::FinishClose() {
-    GameGlobals::OnCoveringWindowClosed(WindowName());
+    GameGlobals::OnCoveringWindowClosed(ShownName());
     framework::EventChannels::Get(framework::kMainChannelName)
         ->RemoveListener(framework::ChannelListener(this, &RegisteredView::ApplyZOffset));
     WindowManager::OnClosed(gameObject(), destroyOnClose);

@@ -46,6 +46,10 @@ public:
     void SetObjectName(const std::string& name) override;
 
     const std::string& WindowName() const;
+    // The name the view was shown under: the game-wide lists of open windows
+    // hold it, and its close takes it out of them even when the window has
+    // renamed its object since.
+    const std::string& ShownName() const { return shownName_.empty() ? WindowName() : shownName_; }
     int32_t GetWidth() const { return width; }
     int32_t GetHeight() const { return height; }
     void SetWidth(int32_t value);
@@ -91,6 +95,7 @@ public:
 
 protected:
     std::string previousWindow_;
+    std::string shownName_;
 
     RegisteredView(const RegisteredView&) = default;
     void OnDestroy() override;

@@ -250,7 +250,7 @@ void WindowBase::OnCloseClicked(engine::GameObject*) {
 }
 
 void WindowBase::Close() {
-    GameGlobals::OnExclusiveWindowClosed(WindowName());
+    GameGlobals::OnExclusiveWindowClosed(ShownName());
     RegisteredView::Close();
     if (titleBar) titleBar->gameObject()->SetActive(false);
     if (closeButton) closeButton->gameObject()->SetActive(false);

@@ -289,10 +289,9 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     ASSERT_FALSE(menu.empty());
     for (auto& [row, entry] : menu.items()) {
         const std::string icon = entry[n::kModule82MenuIconPath].get<std::string>();
-        // The captioned pictures (the first row's) name one entry each; the
-        // entries added after them still share the plain icons.
-        if (icon.rfind("dev_entry_", 0) == 0)
-            EXPECT_TRUE(entryPictures.insert(icon).second) << "entry " << row << " shares its picture " << icon;
+        // Every entry has a captioned picture of its own.
+        EXPECT_EQ(icon.rfind("dev_entry_", 0), 0u) << "entry " << row << " has the plain icon " << icon;
+        EXPECT_TRUE(entryPictures.insert(icon).second) << "entry " << row << " shares its picture " << icon;
         wanted.push_back(icon);
     }
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
