@@ -152,7 +152,10 @@ struct EngineAccess {
     static bool& activeInHierarchy(GameObject* go) { return go->activeInHierarchy_; }
     static bool& dontDestroyOnLoad(GameObject* go) { return go->dontDestroyOnLoad_; }
     static size_t& registryIndex(GameObject* go) { return go->registryIndex_; }
-    static Transform*& parent(Transform* t) { return t->parent_; }
+    static Transform*& parent(Transform* t) {
+        ++Transform::changes_;  // the caller sets it
+        return t->parent_;
+    }
     static std::vector<Transform*>& children(Transform* t) { return t->children_; }
     static const std::vector<Transform*>& children(const Transform* t) { return t->children_; }
     static std::shared_ptr<GameObject> NewGameObject(std::string name);

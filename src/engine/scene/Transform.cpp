@@ -1,10 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/core/EngineInternal.h"
 #include "engine/core/GameObject.h"
@@ -12,59 +9,8 @@
 
 namespace engine {
 
-namespace {
-
-// World matrices kept from call to call: a transform's entry holds the local
-// values and the parent it was worked out from, with the parent's stamp at
-// the time, and is good while all of them are the same (bit for bit). Every
-// working out takes a new stamp, so a change anywhere up the chain shows.
-struct KeptWorld {
-    Vector3 position, scale;
-    Quaternion rotation;
-    const Transform* parent = nullptr;
-    uint64_t parentStamp = 0;
-    uint64_t stamp = 0;  // 0: not worked out yet
-    Matrix4x4 world;
-    uint64_t inverseStamp = 0;  // the stamp `inverse` was made for
-    Matrix4x4 inverse;
-};
-
-std::unordered_map<const Transform*, KeptWorld>& Kept() {
-    static auto* kept = new std::unordered_map<const Transform*, KeptWorld>;  // transforms outlive statics
-    return *kept;
-}
-
-uint64_t g_stamps = 0;
-
-bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
-bool Same(const Quaternion& a, const Quaternion& b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
-}
-
-KeptWorld& WorldOf(const Transform* t) {
-    KeptWorld& k = Kept()[t];  // entries stay where they are when the table grows
-    const Transform* parent = t->parent();
-    const KeptWorld* up = parent ? &WorldOf(parent) : nullptr;
-    const uint64_t parentStamp = up ? up->stamp : 0;
-    if (k.stamp != 0 && k.parent == parent && k.parentStamp == parentStamp && Same(k.position, t->localPosition()) &&
-        Same(k.rotation, t->localRotation()) && Same(k.scale, t->localScale()))
-        return k;
-    k.position = t->localPosition();
-    k.rotation = t->localRotation();
-    k.scale = t->localScale();
-    k.parent = parent;
-    k.parentStamp = parentStamp;
-    const Matrix4x4 local = Matrix4x4::TRS(k.position, k.rotation, k.scale);
-    k.world = up ? up->world * local : local;
-    k.stamp = ++g_stamps;
-    return k;
-}
-
-}  // namespace
-
 Transform::Transform() = default;
-Transform::~Transform() { Kept().erase(this); }
+Transform::~Transform() = default;
 
 // --- hierarchy ---------------------------------------------------------------------
 
@@ -95,6 +41,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ++changes_;
     if (parent != nullptr) {
         parent->children_.push_back(this);
         EngineAccess::dontDestroyOnLoad(go) = false;
@@ -114,6 +61,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localRotation_ = worldRot;
             localScale_ = worldScale;
         }
+        ++changes_;
     }
     detail::RefreshActive(go);
 }
@@ -186,12 +134,16 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    ++changes_;
+}
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    ++changes_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -203,15 +155,21 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const { return WorldOf(this).world; }
+Matrix4x4 Transform::localToWorldMatrix() const {
+    if (worldStamp_ != changes_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        worldStamp_ = changes_;
+    }
+    return world_;
+}
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    KeptWorld& k = WorldOf(this);
-    if (k.inverseStamp != k.stamp) {
-        k.inverse = k.world.inverse();
-        k.inverseStamp = k.stamp;
+    if (inverseStamp_ != changes_) {
+        worldInverse_ = localToWorldMatrix().inverse();
+        inverseStamp_ = changes_;
     }
-    return k.inverse;
+    return worldInverse_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
@@ -233,14 +191,14 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulers);
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
     else
         SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }

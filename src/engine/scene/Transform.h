@@ -1,8 +1,14 @@
 // Position, rotation and scale of a game object, and its place in the
 // hierarchy. Local values are stored; world values are derived from the
 // parents (left-handed, y up, z forward, as Math.h).
+//
+// The world matrix and its inverse are kept once worked out, until any
+// transform's local values or place in the hierarchy change (one count for
+// them all: a frame that moves nothing works each out once).
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -42,13 +48,26 @@ public:
 
     // --- local values ---
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        if (Same(p, localPosition_)) return;
+        localPosition_ = p;
+        ++changes_;
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        const Quaternion& r = localRotation_;
+        if (Same(q.x, r.x) && Same(q.y, r.y) && Same(q.z, r.z) && Same(q.w, r.w)) return;
+        localRotation_ = q;
+        ++changes_;
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        if (Same(s, localScale_)) return;
+        localScale_ = s;
+        ++changes_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
+    void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
 
     // --- world values ---
     Vector3 position() const;
@@ -99,6 +118,14 @@ private:
     Vector3 localPosition_ = Vector3(0, 0, 0);
     Quaternion localRotation_ = Quaternion(0, 0, 0, 1);
     Vector3 localScale_ = Vector3(1, 1, 1);
+    // Changes of any transform so far; the kept matrices are good while
+    // their stamp equals it.
+    static inline uint64_t changes_ = 1;
+    // The very same bits (Vector3's == allows a little, and -0 is not 0 here).
+    static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    static bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+    mutable uint64_t worldStamp_ = 0, inverseStamp_ = 0;
+    mutable Matrix4x4 world_, worldInverse_;
 };
 
 }  // namespace engine
