@@ -3,6 +3,7 @@
 #include "engine/core/RegisterTypes.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/Download.h"
 
 namespace engine::test {
 
@@ -10,12 +11,14 @@ FixedStepDriver& Reset(double delta, uint32_t seed) {
     RegisterTypes();
     Engine::Reset();
     Input::Reset();
+    Downloads::LocalFilesWithinFrame = true;
     return Engine::UseDeterministic(delta, seed);
 }
 
 void Shutdown() {
     Engine::Reset();
     Input::Reset();
+    Downloads::LocalFilesWithinFrame = false;
     Engine::UseRealClock();
 }
 

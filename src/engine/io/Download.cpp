@@ -836,6 +836,10 @@ Handle<Texture2D> Download::texture() {
 void Downloads::Pump() {
     Registry& reg = Reg();
     if (!reg.worker) return;
+    if (LocalFilesWithinFrame && !reg.active.empty() &&
+        std::all_of(reg.active.begin(), reg.active.end(),
+                    [](const Download* d) { return d->url_.rfind("file://", 0) == 0; }))
+        reg.worker->WaitIdle(std::chrono::steady_clock::now() + std::chrono::seconds(60));
     for (auto& t : reg.worker->TakeCompleted()) {
         Download* d = t->owner;
         if (d == nullptr || d->done_) continue;  // given up on

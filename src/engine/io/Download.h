@@ -205,6 +205,11 @@ public:
     // Aborts everything and stops the transfer thread (it restarts on the
     // next request). Runs at exit by itself.
     static void Shutdown();
+    // Set by the tests' frames (engine::test::Reset): while only file://
+    // requests run, a pump first waits for them, so a local file arrives in
+    // the frame after its request however busy the machine is (the frames
+    // run as fast as they can and would otherwise count out a file read).
+    static inline bool LocalFilesWithinFrame = false;
 };
 
 }  // namespace engine
