@@ -129,6 +129,20 @@ TEST(TypedNotifications, BodyOfGivesNullAndOneLineForAnythingButTheDeclaredBody)
     EXPECT_EQ(logged.lines[0], "notification typed.count: the body is Int32, not Int64");
 }
 
+TEST(TypedNotifications, TryBodyOfPassesOverAnotherNameSilentlyAndStillLogsAWrongBody) {
+    // A command telling its notifications apart tries each declaration in turn.
+    LogCapture logged;
+    EXPECT_EQ(TryBodyOf(kScore, Notification("typed.other", Score{3, "bo"})), nullptr);
+    EXPECT_TRUE(logged.lines.empty());
+    const Notification right("typed.score", Score{4, "x"});
+    ASSERT_NE(TryBodyOf(kScore, right), nullptr);
+    EXPECT_EQ(*TryBodyOf(kScore, right), (Score{4, "x"}));
+    EXPECT_TRUE(logged.lines.empty());
+    EXPECT_EQ(TryBodyOf(kScore, Notification("typed.score", int32_t(3))), nullptr);
+    ASSERT_EQ(logged.lines.size(), 1u);
+    EXPECT_EQ(logged.lines[0], "notification typed.score: the body is Int32, not Score");
+}
+
 TEST(TypedNotifications, TheFrameworkDeclarationsKeepTheNamesInUse) {
     EXPECT_STREQ(kStartup.Name(), "Startup");
     EXPECT_STREQ(kWindowOpen.Name(), "OpenWindow");

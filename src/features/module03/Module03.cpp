@@ -198,17 +198,17 @@ void Module03Proxy::OnEntryList(const net::Msg0521& m) {
 void Module03Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module03Proxy>();
     if (!proxy) return;
-    if (const int32_t* id = framework::BodyOf(Module03Note::PickEntry, notification))
+    if (const int32_t* id = framework::TryBodyOf(Module03Note::PickEntry, notification))
         proxy->ForwardSelection(*id);
     else if (Module03Note::RequestEntries.Matches(notification))
         proxy->RequestEntries();
     else if (Module03Note::LoadFixedEntries.Matches(notification))
         proxy->LoadFixedEntries();
-    else if (const Module03Enter* enter = framework::BodyOf(Module03Note::Enter, notification))
+    else if (const Module03Enter* enter = framework::TryBodyOf(Module03Note::Enter, notification))
         proxy->SendAction(*enter);
-    else if (const bool* on = framework::BodyOf(Module03Note::OverlayMode, notification))
+    else if (const bool* on = framework::TryBodyOf(Module03Note::OverlayMode, notification))
         proxy->SetOverlayMode(*on);
-    else if (const bool* show = framework::BodyOf(Module03Note::Tracker, notification))
+    else if (const bool* show = framework::TryBodyOf(Module03Note::Tracker, notification))
         proxy->ShowTracker(*show);
 }
 
@@ -757,11 +757,11 @@ std::vector<std::string> Module03Mediator::ListNotificationInterests() {
 void Module03Mediator::HandleNotification(framework::INotification& notification) {
     Module03Window* window = Window();
     if (!window) return;
-    if (const int32_t* id = framework::BodyOf(Module03Note::Selection, notification))
+    if (const int32_t* id = framework::TryBodyOf(Module03Note::Selection, notification))
         window->OnSelection(*id);
-    else if (const int32_t* kind = framework::BodyOf(Module03Note::EntriesChanged, notification))
+    else if (const int32_t* kind = framework::TryBodyOf(Module03Note::EntriesChanged, notification))
         window->OnEntries(*kind);
-    else if (const int32_t* tab = framework::BodyOf(Module03Note::ShowPanel, notification))
+    else if (const int32_t* tab = framework::TryBodyOf(Module03Note::ShowPanel, notification))
         window->OnEntries(*tab);
     else if (Module03Note::ShowModel.Matches(notification))
         window->OnShowModel();

@@ -152,9 +152,9 @@ Module04Command::Module04Command() : proxy(framework::RetrieveProxy<Module04Prox
 void Module04Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module04Proxy>();
     if (!proxy) return;
-    if (const int32_t* kind = framework::BodyOf(Module04Note::RequestList, notification))
+    if (const int32_t* kind = framework::TryBodyOf(Module04Note::RequestList, notification))
         proxy->RequestList(*kind);
-    else if (const Module04Exchange* request = framework::BodyOf(Module04Note::Exchange, notification))
+    else if (const Module04Exchange* request = framework::TryBodyOf(Module04Note::Exchange, notification))
         proxy->RequestExchange(*request);
 }
 
@@ -167,9 +167,9 @@ std::vector<std::string> Module04Mediator::ListNotificationInterests() {
 void Module04Mediator::HandleNotification(framework::INotification& notification) {
     Module04Window* window = Window();
     if (!window) return;
-    if (const Module04List* list = framework::BodyOf(Module04Note::ListReady, notification))
+    if (const Module04List* list = framework::TryBodyOf(Module04Note::ListReady, notification))
         window->OnList(*list);
-    else if (const Module04Exchange* result = framework::BodyOf(Module04Note::Exchanged, notification))
+    else if (const Module04Exchange* result = framework::TryBodyOf(Module04Note::Exchanged, notification))
         window->OnExchanged(*result);
     else if (Module04Note::EntrySelected.Matches(notification))
         window->ShowEntry(framework::BodyOf(Module04Note::EntrySelected, notification));

@@ -116,9 +116,9 @@ void Module06Command::Execute(framework::INotification& notification) {
     if (!proxy) return;
     if (Module06Note::RequestState.Matches(notification)) {
         proxy->RequestState();
-    } else if (const int32_t* day = framework::BodyOf(Module06Note::ClaimDay, notification)) {
+    } else if (const int32_t* day = framework::TryBodyOf(Module06Note::ClaimDay, notification)) {
         proxy->RequestClaimDay(*day);
-    } else if (const int32_t* value = framework::BodyOf(Module06Note::ClaimById, notification)) {
+    } else if (const int32_t* value = framework::TryBodyOf(Module06Note::ClaimById, notification)) {
         proxy->RequestClaimById(*value);
     }
 }
@@ -149,7 +149,7 @@ void Module06Mediator::HandleNotification(framework::INotification& notification
             if (shown >= 0 && size_t(shown) < d.statuses.size())
                 window->rewardBar->SetButtonState(d.statuses[size_t(shown)]);
         }
-    } else if (const int32_t* index = framework::BodyOf(Module06Note::SelectDay, notification)) {
+    } else if (const int32_t* index = framework::TryBodyOf(Module06Note::SelectDay, notification)) {
         if (window->dayStrip) window->dayStrip->SelectSlot(*index);
         // A day outside the configured ones shows no rewards.
         if (window->rewardBar && *index >= 0 && size_t(*index) < d.rewards.size())

@@ -110,10 +110,10 @@ void Module13Command::Execute(framework::INotification& notification) {
     if (Module13Note::RequestInfo.Matches(notification)) {
         proxy->RequestInfo();
     } else if (Module13Note::RequestNode.Matches(notification)) {
-        if (const int32_t* id = framework::BodyOf(Module13Note::RequestNode, notification)) proxy->RequestNode(*id);
+        if (const int32_t* id = framework::TryBodyOf(Module13Note::RequestNode, notification)) proxy->RequestNode(*id);
     } else if (Module13Note::Upgrade.Matches(notification)) {
-        if (const bool* flag = framework::BodyOf(Module13Note::Upgrade, notification)) proxy->Upgrade(*flag);
-    } else if (const int32_t* reward = framework::BodyOf(Module13Note::Claim, notification)) {
+        if (const bool* flag = framework::TryBodyOf(Module13Note::Upgrade, notification)) proxy->Upgrade(*flag);
+    } else if (const int32_t* reward = framework::TryBodyOf(Module13Note::Claim, notification)) {
         proxy->Claim(*reward);
     }
 }

@@ -170,7 +170,7 @@ void Module14Command::Execute(framework::INotification& notification) {
     } else if (Module14Note::SendMsg0911.Matches(notification)) {
         const auto* body = framework::BodyOf(Module14Note::SendMsg0911, notification);
         if (body && *body) proxy->SendMsg0911(**body);
-    } else if (const auto* body = framework::BodyOf(Module14Note::RequestPage, notification)) {
+    } else if (const auto* body = framework::TryBodyOf(Module14Note::RequestPage, notification)) {
         if (*body) proxy->RequestPage(**body);
     }
 }

@@ -118,8 +118,8 @@ void Module23Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module23Proxy>();
     if (!proxy) throw std::logic_error("Module23: no proxy is registered");
     if (Module23Note::Submit.Matches(notification)) {
-        if (const auto* m = framework::BodyOf(Module23Note::Submit, notification); m && *m) proxy->SendOn(**m);
-    } else if (const int64_t* id = framework::BodyOf(Module23Note::Select, notification)) {
+        if (const auto* m = framework::TryBodyOf(Module23Note::Submit, notification); m && *m) proxy->SendOn(**m);
+    } else if (const int64_t* id = framework::TryBodyOf(Module23Note::Select, notification)) {
         net::Msg1006 m;
         m.optionId = *id;
         proxy->SendOn(m);

@@ -93,14 +93,14 @@ void Module61Proxy::OnUpgradeReply(const engine::Value& packet) {
 void Module60Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module60Proxy>();
     if (!proxy) return;
-    if (const UpgradeRequestBody* body = framework::BodyOf(Module60Note::Upgrade, notification))
+    if (const UpgradeRequestBody* body = framework::TryBodyOf(Module60Note::Upgrade, notification))
         proxy->RequestUpgrade(*body);
 }
 
 void Module61Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module61Proxy>();
     if (!proxy) return;
-    if (const UpgradeRequestBody* body = framework::BodyOf(Module61Note::Upgrade, notification))
+    if (const UpgradeRequestBody* body = framework::TryBodyOf(Module61Note::Upgrade, notification))
         proxy->RequestUpgrade(*body);
 }
 
@@ -115,7 +115,7 @@ void HandleWindowNote(Window* window, framework::INotification& notification,
     if (ItemListNote::ItemChosen.Matches(notification)) {
         const ui::ItemRef* item = framework::BodyOf(ItemListNote::ItemChosen, notification);
         window->OnItemChosen(item ? *item : nullptr);
-    } else if (const int32_t* id = framework::BodyOf(done, notification)) {
+    } else if (const int32_t* id = framework::TryBodyOf(done, notification)) {
         window->OnUpgradeDone(*id);
     }
 }

@@ -88,11 +88,11 @@ std::vector<std::string> SlotDrawMediator::ListNotificationInterests() {
 void SlotDrawMediator::HandleNotification(framework::INotification& notification) {
     SlotDrawWindow* window = Window();
     if (!window) return;
-    if (const auto* list = framework::BodyOf(item_names::Msg0429Reply, notification)) {
+    if (const auto* list = framework::TryBodyOf(item_names::Msg0429Reply, notification)) {
         window->OnDrawList(*list);
-    } else if (const auto* result = framework::BodyOf(item_names::Msg0430Reply, notification)) {
+    } else if (const auto* result = framework::TryBodyOf(item_names::Msg0430Reply, notification)) {
         window->OnDrawResult(*result);
-    } else if (const int32_t* code = framework::BodyOf(item_names::SlotDrawRefused, notification)) {
+    } else if (const int32_t* code = framework::TryBodyOf(item_names::SlotDrawRefused, notification)) {
         window->OnClaimRefused(*code);
     }
 }

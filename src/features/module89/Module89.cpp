@@ -145,9 +145,9 @@ std::vector<std::string> Module89Mediator::ListNotificationInterests() {
 void Module89Mediator::HandleNotification(framework::INotification& notification) {
     Module89Window* window = Window();
     if (!window) return;
-    if (const Module89Body* body = framework::BodyOf(Module89Note::ListReady, notification)) {
+    if (const Module89Body* body = framework::TryBodyOf(Module89Note::ListReady, notification)) {
         window->OnListData(*body);
-    } else if (const auto* details = framework::BodyOf(Module89Note::DetailsReady, notification)) {
+    } else if (const auto* details = framework::TryBodyOf(Module89Note::DetailsReady, notification)) {
         if (*details) window->OnDetails(**details);
     }
 }

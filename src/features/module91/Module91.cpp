@@ -164,7 +164,7 @@ void Module91Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module91Proxy>();
     if (!proxy) return;
     if (Module91Note::PageIndex.Matches(notification)) {
-        if (const int32_t* page = framework::BodyOf(Module91Note::PageIndex, notification)) proxy->RequestOffer(*page);
+        if (const int32_t* page = framework::TryBodyOf(Module91Note::PageIndex, notification)) proxy->RequestOffer(*page);
     } else if (Module91Note::Purchase.Matches(notification)) {
         proxy->RequestPurchase(framework::BodyOf(Module91Note::Purchase, notification));
     }
@@ -185,7 +185,7 @@ void Module91Mediator::HandleNotification(framework::INotification& notification
         window->RefreshPanel();
     } else if (Module91Note::PurchaseDone.Matches(notification)) {
         window->RequestCurrentOffer();
-    } else if (const std::string* name = framework::BodyOf(Module91Note::PageSwitch, notification)) {
+    } else if (const std::string* name = framework::TryBodyOf(Module91Note::PageSwitch, notification)) {
         window->ShowPage(*name);
     }
 }

@@ -286,21 +286,21 @@ void Module92Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module92Proxy>();
     if (!proxy) return;
     using R = Module92Requests;
-    if (const int32_t* v = framework::BodyOf(R::List, notification)) {
+    if (const int32_t* v = framework::TryBodyOf(R::List, notification)) {
         proxy->RequestList(*v);
-    } else if (const Module92Table* t = framework::BodyOf(R::Table, notification)) {
+    } else if (const Module92Table* t = framework::TryBodyOf(R::Table, notification)) {
         proxy->RequestMsg0091(*t);
-    } else if (const int32_t* goods = framework::BodyOf(R::Detail, notification)) {
+    } else if (const int32_t* goods = framework::TryBodyOf(R::Detail, notification)) {
         proxy->RequestDetail(*goods);
     } else if (R::MainShop.Matches(notification)) {
         proxy->RequestMainShop();
-    } else if (const int32_t* shop = framework::BodyOf(R::Shop, notification)) {
+    } else if (const int32_t* shop = framework::TryBodyOf(R::Shop, notification)) {
         proxy->RequestShop(*shop);
-    } else if (const Module92Table* buy = framework::BodyOf(R::Buy, notification)) {
+    } else if (const Module92Table* buy = framework::TryBodyOf(R::Buy, notification)) {
         proxy->RequestBuy(*buy);
-    } else if (const std::string* text = framework::BodyOf(R::Text, notification)) {
+    } else if (const std::string* text = framework::TryBodyOf(R::Text, notification)) {
         proxy->RequestMsg0423(*text);
-    } else if (const Module92Table* exchange = framework::BodyOf(R::Exchange, notification)) {
+    } else if (const Module92Table* exchange = framework::TryBodyOf(R::Exchange, notification)) {
         proxy->RequestExchange(*exchange);
     }
 }

@@ -236,7 +236,7 @@ void Module92Mediator::HandleNotification(framework::INotification& notification
         w->FillJumpListIfOpen();
     } else if (jn::ItemList.Matches(notification)) {
         if (w->jumpPanel) w->jumpPanel->FillForItem(framework::BodyOf(jn::ItemList, notification));
-    } else if (const int32_t* v = framework::BodyOf(jn::SelectEntry, notification)) {
+    } else if (const int32_t* v = framework::TryBodyOf(jn::SelectEntry, notification)) {
         w->SetJumpEntry(*v);
     } else if (jn::Open.Matches(notification)) {
         w->OpenJumpList();

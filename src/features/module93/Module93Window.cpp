@@ -415,11 +415,11 @@ void Module93Mediator::HandleNotification(framework::INotification& notification
         window->RefreshAll();
     } else if (N::SlotsUpdated.Matches(notification)) {
         window->ShowBar(nullptr);
-    } else if (const int32_t* changed = framework::BodyOf(N::SkillChanged, notification)) {
+    } else if (const int32_t* changed = framework::TryBodyOf(N::SkillChanged, notification)) {
         window->OnSkillChanged(*changed);
-    } else if (const int32_t* selected = framework::BodyOf(N::SkillSelected, notification)) {
+    } else if (const int32_t* selected = framework::TryBodyOf(N::SkillSelected, notification)) {
         window->SelectSkill(*selected, false);
-    } else if (const int32_t* level = framework::BodyOf(N::SkillLevelChanged, notification)) {
+    } else if (const int32_t* level = framework::TryBodyOf(N::SkillLevelChanged, notification)) {
         window->OnSkillLevel(*level);
     }
 }

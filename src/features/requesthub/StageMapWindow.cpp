@@ -423,11 +423,11 @@ std::vector<std::string> StageMapMediator::ListNotificationInterests() {
 void StageMapMediator::HandleNotification(framework::INotification& notification) {
     StageMapWindow* window = GetWindow();
     if (!window) return;
-    if (const auto* m = framework::BodyOf(HubReplyNote::StageMapMsg0396, notification)) {
+    if (const auto* m = framework::TryBodyOf(HubReplyNote::StageMapMsg0396, notification)) {
         window->ShowPage(m->get());
-    } else if (const int32_t* p = framework::BodyOf(HubReplyNote::StageMapMsg0401, notification)) {
+    } else if (const int32_t* p = framework::TryBodyOf(HubReplyNote::StageMapMsg0401, notification)) {
         window->RequestPage(*p);
-    } else if (const auto* r = framework::BodyOf(HubReplyNote::StageMapMsg0551, notification)) {
+    } else if (const auto* r = framework::TryBodyOf(HubReplyNote::StageMapMsg0551, notification)) {
         window->ShowRewards(r->get());
     } else if (SharedNote::CloseWindows.Matches(notification)) {
         window->Close();

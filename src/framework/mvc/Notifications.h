@@ -98,6 +98,15 @@ requires(!std::is_void_v<Body>) const Body* BodyOf(const NotificationDef<Body>& 
     return nullptr;
 }
 
+// The same for a command or handler that tells several notifications apart
+// by trying each declaration in turn: another name gives null without a
+// line (only a body of the wrong type under this name is logged).
+template <class Body>
+requires(!std::is_void_v<Body>) const Body* TryBodyOf(const NotificationDef<Body>& declared,
+                                                      const INotification& notification) {
+    return declared.Matches(notification) ? BodyOf(declared, notification) : nullptr;
+}
+
 // ---------------------------------------------------------------- the framework's own notifications
 
 struct WindowOpenRequest;
