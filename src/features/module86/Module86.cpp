@@ -94,7 +94,8 @@ void Module86Mediator::HandleNotification(framework::INotification& notification
     Module86Window* window = GetWindow();
     if (!window) return;
     if (Module86Note::State.Matches(notification)) {
-        if (const Module86State* state = framework::TryBodyOf(Module86Note::State, notification)) window->OnState(*state);
+        if (const Module86State* state = framework::TryBodyOf(Module86Note::State, notification))
+            window->OnState(*state);
     } else if (const Module86Time* time = framework::TryBodyOf(Module86Note::Time, notification)) {
         window->OnTime(*time);
     }

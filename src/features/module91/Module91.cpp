@@ -164,7 +164,8 @@ void Module91Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module91Proxy>();
     if (!proxy) return;
     if (Module91Note::PageIndex.Matches(notification)) {
-        if (const int32_t* page = framework::TryBodyOf(Module91Note::PageIndex, notification)) proxy->RequestOffer(*page);
+        if (const int32_t* page = framework::TryBodyOf(Module91Note::PageIndex, notification))
+            proxy->RequestOffer(*page);
     } else if (Module91Note::Purchase.Matches(notification)) {
         proxy->RequestPurchase(framework::BodyOf(Module91Note::Purchase, notification));
     }
