@@ -95,7 +95,7 @@ RenderBackend* Backend() {
     return s.backend.get();
 }
 
-// The last render queue of opaque geometry (the original's "geometry" range).
+// The last render queue of opaque geometry (the "geometry" range of the queues).
 constexpr int kLastOpaqueQueue = 2500;
 
 struct DrawItem {
@@ -279,7 +279,7 @@ void SortFrontToBack(std::vector<DrawCommand>& draws, const std::vector<const Dr
             for (size_t k = i; k < end; ++k) keys.emplace_back(ViewDepth(draws[k]), k);
             std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             run.clear();
-            for (const auto& key : keys) run.push_back(draws[key.second]);
+            for (const auto& key : keys) run.push_back(std::move(draws[key.second]));
             std::move(run.begin(), run.end(), draws.begin() + std::ptrdiff_t(i));
         }
         i = std::max(end, i + 1);
