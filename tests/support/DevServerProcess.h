@@ -154,13 +154,15 @@ private:
     DevServerProcess process_;
 };
 
-// Calls step() every 2 ms until done() holds; false when 15 seconds pass
-// first (a loaded machine running the sanitizer build needs the margin).
+// Calls step() every 2 ms until done() holds; false when both 15 seconds
+// and 300 steps pass first (a loaded machine running the sanitizer build
+// needs the margin, and its slow frames still let the client's own
+// frame-counted timers run out).
 template <class Done, class Step>
 bool RunUntil(Done done, Step step) {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
+    for (int steps = 0; !done(); ++steps) {
+        if (std::chrono::steady_clock::now() > end && steps >= 300) return false;
         step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -42,6 +42,9 @@ struct RecordedFrame {
 
 class ModuleServer {
 public:
+    // The fewest client frames a wait for a frame runs before it gives up.
+    static constexpr int kMinPumps = 300;
+
     ModuleServer(const std::string& devserverPath, const std::string& script)
         : base_(::testing::TempDir() + "module_" + std::to_string(::getpid()) + "_" + std::to_string(Next())),
           scriptPath_(base_ + ".script"),
@@ -101,12 +104,16 @@ public:
     std::optional<RecordedFrame> WaitForFrame(int32_t id, Pump pump, size_t count = 1,
                                               std::chrono::milliseconds timeout = std::chrono::seconds(5)) const {
         const auto end = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
+        // The client sends many frames after a number of its own frames (a
+        // tab's delay, a poll's interval): the wait gives up only after
+        // both the time and kMinPumps of them, so a loaded machine, whose
+        // frames are slow, still lets the client's own timers run out.
+        for (int pumps = 0;; ++pumps) {
             auto frames = FramesOf(id);
             // A scripted frame counts once the server has run its actions
             // (its expect lines are written then).
             if (frames.size() >= count && (!scripted_.count(id) || HandledCount(id) >= count)) return frames[count - 1];
-            if (std::chrono::steady_clock::now() > end) return std::nullopt;
+            if (std::chrono::steady_clock::now() > end && pumps >= kMinPumps) return std::nullopt;
             pump();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
