@@ -32,7 +32,6 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.
-        "features::IFeatureJumpTargets",  // the jump targets not split off (Module47's, Module10's and 82's are)
     };
     return list;
 }

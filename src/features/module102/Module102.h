@@ -149,5 +149,7 @@ private:
 
 // The proxy in its start-up slot.
 void RegisterModule102();
+// Installs the item use's table request.
+void InstallModule102Services();
 
 }  // namespace features

@@ -57,6 +57,8 @@ public:
 };
 
 void RegisterModule12();
+// Installs jump 1010's target.
+void InstallModule12Services();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule12Scenes();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module65/Module65.h"
 #include "features/module65/Module65EventPanel.h"
@@ -20,6 +21,7 @@
 #include "features/module83/Module83.h"
 #include "features/windows/TextPopup.h"
 #include "features/world/MapOverlay.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0615.h"
 #include "scene/entity/SceneEntity.h"
@@ -65,6 +67,14 @@ struct ArrivalOverlay final : IModule65ArrivalOverlay {
     }
 };
 
+// Jump 8400 asks the flag of the own character's state.
+struct JumpTarget final : IModule65JumpTarget {
+    bool OwnFlag() override {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        return own && Module65StateOf(*own).GetFlag();
+    }
+};
+
 }  // namespace
 
 namespace {
@@ -95,6 +105,8 @@ void InstallModule65Services() {
     if (!engine::Service<IModule65ArrivalOverlay>::Installed())
         engine::Service<IModule65ArrivalOverlay>::Install(&arrivalOverlay);
     engine::Service<IModule65Hud>::Install(&Module65HudService());
+    static JumpTarget jumpTarget;
+    if (!engine::Service<IModule65JumpTarget>::Installed()) engine::Service<IModule65JumpTarget>::Install(&jumpTarget);
     static CountdownList countdowns;
     engine::Service<scene::ICountdownEntities>::Install(&countdowns);
     // The popup list takes the ranking lists while the own flag is set.
