@@ -1,5 +1,6 @@
 #include "features/Services.h"
 
+#include "features/ItemDetailTargets.h"
 #include "features/chat/ChatProxy.h"
 #include "features/debug/DebugWindow.h"
 #include "features/externallink/ExternalLink.h"
@@ -72,6 +73,7 @@ void InstallServices() {
     // session's, Module82's own is installed only where none is.
     InstallGuidanceServices();
     InstallItemServices();
+    InstallItemDetailTargets();
     InstallItemPanelServices();
     InstallModelServices();
     InstallWorldServices();
