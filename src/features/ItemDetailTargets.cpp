@@ -1,6 +1,6 @@
 // The item detail window's routes to the feature modules: the posting
 // window of Module48, the count window of Module20, Module09's quantity
-// window, Module58's socket window, Module42's start entry, the chat's
+// window, Module58's socket window, Module42's start entry, Module98's level, the chat's
 // channel and Module12's item groups. This file sees both the item windows
 // and the modules; the area's InstallServices() installs it.
 #include "features/ItemDetailTargets.h"
@@ -14,6 +14,7 @@
 #include "features/module42/Module42Window.h"
 #include "features/module48/Module48Windows.h"
 #include "features/module58/Module58.h"
+#include "features/module98/Module98Data.h"
 
 namespace features {
 
@@ -41,6 +42,7 @@ public:
         return value;
     }
     void SetModule42StartId(int32_t id) override { Module42Window::SelectedId = id; }
+    void SetModule98Level(int32_t levelId) override { Module98State::presetLevel = levelId; }
     int32_t ChatChannel() override { return ChatState::CurrentTab; }
     int32_t Module12GroupOf(int32_t itemNumber) override { return Module12Config::GroupIndexOf(itemNumber); }
 };

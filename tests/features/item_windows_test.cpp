@@ -38,6 +38,7 @@
 #include "features/module58/Module58.h"
 #include "features/module78/Module78.h"
 #include "features/module78/Module78Data.h"
+#include "features/module98/Module98Data.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/ChatLinkRequest.h"
 #include "features/notes/SharedNotes.h"
@@ -895,6 +896,36 @@ TEST_F(ItemWindows, TheDetailButtonsHandTheRecordToTheModulesWindows) {
     EXPECT_EQ(link->itemId, 21039);
     ChatState::CurrentTab = 0;
     framework::DataManager::Instance().LocalPlayer.reset();
+
+    // Module98's window opens for the record's level, 103 without one.
+    auto leveled = Equipment("21039", 1, 1);
+    press(18, ItemDetailWindow::WindowB, leveled);
+    EXPECT_EQ(Module98State::presetLevel, 103);
+    leveled->number4 = 207;
+    press(18, ItemDetailWindow::WindowB, leveled);
+    EXPECT_EQ(Module98State::presetLevel, 207);
+    Module98State::presetLevel = -1;
+}
+
+TEST_F(ItemWindows, TheStoreItemThePlayerActsOnIsNoGainForTheGuide) {
+    ItemDetailWindow* w = Window();
+    auto press = [&](int32_t kind, const std::string& id) {
+        w->record = Equipment(id, 1, 1);
+        w->kind = kind;
+        w->BuildButtons();
+        ASSERT_TRUE(w->slots[ItemDetailWindow::QuantityB]);
+        w->OnButton(w->slots[ItemDetailWindow::QuantityB]->gameObject());
+    };
+    press(22, "21039");
+    EXPECT_EQ(Module36Shared::SelectedId, "21039");
+    GuideSession::currentMapId = GuideSession::kAutoUseMapId;
+    GuideSession::OnItemGained("21039");
+    EXPECT_TRUE(GuideSession::newItemIds.empty()) << "the item taken from the store";
+    GuideSession::OnItemGained("21088");
+    EXPECT_EQ(GuideSession::newItemIds, std::vector<std::string>{"21088"});
+    press(26, "21039");
+    EXPECT_EQ(Module36Shared::SelectedId, "") << "every other store action forgets it";
+    GuideSession::ResetForTests();
 }
 
 TEST_F(ItemWindows, TheSecondButtonOfAKindTwoSocketItemOpensModule04OnItsSecondList) {

@@ -503,6 +503,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case WindowB:
+            DetailTargets().SetModule98Level(r->number4 == 0 ? 103 : r->number4);
             OpenWindow("Module98View", 0, 0);
             OpenWindow("Module73Window", -1, 2);
             Close();
@@ -563,6 +564,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case QuantityB:
+            Module36Shared::SelectedId.clear();
             if (kind == 30) {
                 if (auto* exchange = engine::Service<IExchangeState>::Get(); exchange && exchange->OfferLocked()) {
                     Notice(110109);
@@ -579,6 +581,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
                 Post(dn::A12, body);
                 Post(dn::A13, body);
             } else if (kind == 22) {
+                Module36Shared::SelectedId = r->IdText;
                 Post(dn::A14, r->Index);
             }
             Close();

@@ -63,6 +63,8 @@ public:
     virtual int32_t TakeModule58Value() = 0;
     // The entry Module42's window starts on.
     virtual void SetModule42StartId(int32_t id) = 0;
+    // The level Module98's window is opened for.
+    virtual void SetModule98Level(int32_t levelId) = 0;
     // The chat's current channel (0 before one is chosen).
     virtual int32_t ChatChannel() = 0;
     // Module12's group of the item number (0: none).
