@@ -49,9 +49,14 @@ public:
 
 }  // namespace
 
-void InstallItemDetailTargets() {
+IItemDetailTargets& ItemDetailTargets() {
     static ModuleDetailTargets targets;
-    if (!engine::Service<IItemDetailTargets>::Installed()) engine::Service<IItemDetailTargets>::Install(&targets);
+    return targets;
+}
+
+void InstallItemDetailTargets() {
+    if (!engine::Service<IItemDetailTargets>::Installed())
+        engine::Service<IItemDetailTargets>::Install(&ItemDetailTargets());
 }
 
 }  // namespace features

@@ -4,6 +4,8 @@
 
 namespace features {
 
+class IItemDetailTargets;
+IItemDetailTargets& ItemDetailTargets();
 void InstallItemDetailTargets();
 
 }  // namespace features

@@ -6,16 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
-#include "features/Services.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemNames.h"
 #include "features/items/ItemUseWindow.h"
 #include "features/module102/Module102.h"
+#include "features/module12/Module12.h"
 #include "features/module12/Module12Data.h"
 #include "features/module12/Module12Window.h"
+#include "features/module34/Module34.h"
 #include "features/module34/Module34Data.h"
+#include "features/module65/Module65.h"
 #include "features/module65/Module65Data.h"
+#include "features/module82/Module82.h"
+#include "features/module92/Module92.h"
 #include "features/module92/Module92Shared.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
@@ -26,6 +30,7 @@
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/services/CooldownTracker.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ItemUtil.h"
 
 using namespace features;
@@ -59,8 +64,6 @@ struct TableRequests : IModule102Requests {
 
 class Jumps : public ::testing::Test {
 protected:
-    // The modules' jump targets as the client installs them.
-    static void SetUpTestSuite() { InstallServices(); }
     void SetUp() override {
         // What is asked to open is the subject here, not the windows: the
         // window command that a facade made by an earlier test left on the
@@ -114,6 +117,13 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own;
     Targets targets;
     engine::ScopedService<IModule47JumpTarget> module47Slot{&targets};
+    // The modules' own targets, as the client installs them.
+    engine::ScopedService<IModule12JumpTarget> module12{&Module12JumpTarget()};
+    engine::ScopedService<IExchangeState> exchange{&Module34ExchangeState()};
+    engine::ScopedService<IModule65JumpTarget> module65{&Module65JumpTarget()};
+    engine::ScopedService<IModule92JumpTarget> module92{&Module92JumpTarget()};
+    engine::ScopedService<IItemTableRequest> tableRequest{&Module102TableRequest()};
+    engine::ScopedService<IOwnGauges> gauges{&Module82OwnGauges()};
     bool hadWindowCommand = false;
     TableRequests tableRequests;
     test::NoticeLog notices;
@@ -302,7 +312,8 @@ TEST_F(Jumps, Jump7300OffersTheConfiguredItemTenTicksLater) {
     EXPECT_EQ(FeatureJumpDispatcher::configuredItemId, 0) << "not before the tenth tick";
     framework::EventChannels::TickAll();
     EXPECT_EQ(FeatureJumpDispatcher::configuredItemId, 100302);
-    framework::EventChannels::TickAll();
+    EXPECT_TRUE(ui::ConfirmDialog::isShowing) << "the offer asks first";
+    ui::ConfirmDialog::isShowing = false;
 }
 
 TEST_F(Jumps, AGeneralItemOfAPartTheOwnCharacterWearsBecomesTheGuideItem) {

@@ -818,7 +818,7 @@ TEST_F(ItemWindows, TheStatTipTakesItsShortFormWhileTheEquipmentSetBonusHolds) {
 // The detail window's buttons that hand the record on, through the routes
 // the client installs: each module's window gets the record.
 TEST_F(ItemWindows, TheDetailButtonsHandTheRecordToTheModulesWindows) {
-    InstallItemDetailTargets();
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
     ItemDetailWindow* w = Window();
     namespace dn = detail_names;
     auto press = [&](int32_t kind, int32_t slot, const ui::ItemRef& record) {
@@ -929,7 +929,7 @@ TEST_F(ItemWindows, TheStoreItemThePlayerActsOnIsNoGainForTheGuide) {
 }
 
 TEST_F(ItemWindows, TheSecondButtonOfAKindTwoSocketItemOpensModule04OnItsSecondList) {
-    InstallItemDetailTargets();
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
     ItemDetailWindow* w = Window();
     ui::GameGlobals::SetFeatureOpen("Module04Window", true);
     auto item = Equipment("21039", 1, 1);

@@ -149,7 +149,9 @@ private:
 
 // The proxy in its start-up slot.
 void RegisterModule102();
-// Installs the item use's table request.
+// The item use's table request, and its installation.
+class IItemTableRequest;
+IItemTableRequest& Module102TableRequest();
 void InstallModule102Services();
 
 }  // namespace features

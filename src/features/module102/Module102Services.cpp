@@ -24,9 +24,14 @@ struct TableRequest final : IItemTableRequest {
 
 }  // namespace
 
-void InstallModule102Services() {
+IItemTableRequest& Module102TableRequest() {
     static TableRequest tableRequest;
-    if (!engine::Service<IItemTableRequest>::Installed()) engine::Service<IItemTableRequest>::Install(&tableRequest);
+    return tableRequest;
+}
+
+void InstallModule102Services() {
+    if (!engine::Service<IItemTableRequest>::Installed())
+        engine::Service<IItemTableRequest>::Install(&Module102TableRequest());
 }
 
 }  // namespace features

@@ -36,9 +36,14 @@ struct JumpTarget final : IModule12JumpTarget {
 
 }  // namespace
 
-void InstallModule12Services() {
+IModule12JumpTarget& Module12JumpTarget() {
     static JumpTarget jumpTarget;
-    if (!engine::Service<IModule12JumpTarget>::Installed()) engine::Service<IModule12JumpTarget>::Install(&jumpTarget);
+    return jumpTarget;
+}
+
+void InstallModule12Services() {
+    if (!engine::Service<IModule12JumpTarget>::Installed())
+        engine::Service<IModule12JumpTarget>::Install(&Module12JumpTarget());
 }
 
 }  // namespace features

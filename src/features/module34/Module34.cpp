@@ -621,10 +621,15 @@ struct ExchangeState final : IExchangeState {
     bool OfferLocked() override { return Module34Data::Locked; }
 };
 
+IExchangeState& Module34ExchangeState() {
+    static ExchangeState exchange;
+    return exchange;
+}
+
 void InstallModule34Services() {
     engine::Service<IEntryBarInvitations>::Install(&Invitations());
-    static ExchangeState exchange;
-    if (!engine::Service<IExchangeState>::Installed()) engine::Service<IExchangeState>::Install(&exchange);
+    if (!engine::Service<IExchangeState>::Installed())
+        engine::Service<IExchangeState>::Install(&Module34ExchangeState());
 }
 
 }  // namespace features

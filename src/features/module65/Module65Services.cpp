@@ -67,14 +67,6 @@ struct ArrivalOverlay final : IModule65ArrivalOverlay {
     }
 };
 
-// Jump 8400 asks the flag of the own character's state.
-struct JumpTarget final : IModule65JumpTarget {
-    bool OwnFlag() override {
-        const auto& own = framework::DataManager::Instance().LocalPlayer;
-        return own && Module65StateOf(*own).GetFlag();
-    }
-};
-
 }  // namespace
 
 namespace {
@@ -86,6 +78,19 @@ struct CountdownList final : scene::ICountdownEntities {
     void Add(const std::shared_ptr<scene::SceneEntity>& entity) override { Module65Data::AddCountdownEntity(entity); }
 };
 }  // namespace
+
+// Jump 8400 asks the flag of the own character's state.
+struct Module65JumpTargetImpl final : IModule65JumpTarget {
+    bool OwnFlag() override {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        return own && Module65StateOf(*own).GetFlag();
+    }
+};
+
+IModule65JumpTarget& Module65JumpTarget() {
+    static Module65JumpTargetImpl jumpTarget;
+    return jumpTarget;
+}
 
 IModule65Hud& Module65HudService() {
     static HudPage hud;
@@ -105,8 +110,8 @@ void InstallModule65Services() {
     if (!engine::Service<IModule65ArrivalOverlay>::Installed())
         engine::Service<IModule65ArrivalOverlay>::Install(&arrivalOverlay);
     engine::Service<IModule65Hud>::Install(&Module65HudService());
-    static JumpTarget jumpTarget;
-    if (!engine::Service<IModule65JumpTarget>::Installed()) engine::Service<IModule65JumpTarget>::Install(&jumpTarget);
+    if (!engine::Service<IModule65JumpTarget>::Installed())
+        engine::Service<IModule65JumpTarget>::Install(&Module65JumpTarget());
     static CountdownList countdowns;
     engine::Service<scene::ICountdownEntities>::Install(&countdowns);
     // The popup list takes the ranking lists while the own flag is set.

@@ -320,6 +320,11 @@ void OpenTextEntryWindow(const std::string& kind, int32_t id, const std::string&
     window->Show();
 }
 
+IOwnGauges& Module82OwnGauges() {
+    static OwnGauges gauges;
+    return gauges;
+}
+
 void InstallModule82Services() {
     InstallHeartbeatMonitorServices();
     static HudSceneHost host;
@@ -344,8 +349,7 @@ void InstallModule82Services() {
         engine::Service<IFeatureIntroTargets>::Install(&introTargets);
     static HubMapViews mapViews;
     if (!engine::Service<IModule82HubViews>::Installed()) engine::Service<IModule82HubViews>::Install(&mapViews);
-    static OwnGauges gauges;
-    if (!engine::Service<IOwnGauges>::Installed()) engine::Service<IOwnGauges>::Install(&gauges);
+    if (!engine::Service<IOwnGauges>::Installed()) engine::Service<IOwnGauges>::Install(&Module82OwnGauges());
     static TextEntryJumpTarget textEntry;
     if (!engine::Service<ITextEntryJumpTarget>::Installed()) engine::Service<ITextEntryJumpTarget>::Install(&textEntry);
     static MapPanelHooks mapPanelHooks;

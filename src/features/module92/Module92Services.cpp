@@ -41,11 +41,16 @@ struct JumpTarget final : IModule92JumpTarget {
 
 }  // namespace
 
+IModule92JumpTarget& Module92JumpTarget() {
+    static JumpTarget jumpTarget;
+    return jumpTarget;
+}
+
 void InstallModule92Services() {
     static Module92EventHost eventHost;
     if (!engine::Service<IModule92EventHost>::Installed()) engine::Service<IModule92EventHost>::Install(&eventHost);
-    static JumpTarget jumpTarget;
-    if (!engine::Service<IModule92JumpTarget>::Installed()) engine::Service<IModule92JumpTarget>::Install(&jumpTarget);
+    if (!engine::Service<IModule92JumpTarget>::Installed())
+        engine::Service<IModule92JumpTarget>::Install(&Module92JumpTarget());
 }
 
 }  // namespace features
