@@ -1,5 +1,6 @@
 #include "features/Services.h"
 
+#include "features/ItemDetailTargets.h"
 #include "features/chat/ChatProxy.h"
 #include "features/debug/DebugWindow.h"
 #include "features/externallink/ExternalLink.h"
@@ -13,7 +14,9 @@
 #include "features/module03/Module03.h"
 #include "features/module09/Module09.h"
 #include "features/module10/Module10.h"
+#include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
+#include "features/module12/Module12.h"
 #include "features/module19/Module19Command.h"
 #include "features/module20/Module20.h"
 #include "features/module21/Module21.h"
@@ -70,6 +73,7 @@ void InstallServices() {
     // session's, Module82's own is installed only where none is.
     InstallGuidanceServices();
     InstallItemServices();
+    InstallItemDetailTargets();
     InstallItemPanelServices();
     InstallModelServices();
     InstallWorldServices();
@@ -97,6 +101,8 @@ void InstallServices() {
     InstallModule03Services();
     InstallModule09Services();
     InstallModule10Services();
+    InstallModule12Services();
+    InstallModule102Services();
     InstallExternalLinkServices();
     InstallModule21Services();
     InstallModule19Services();

@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/ItemDetailTargets.h"
+#include "features/chat/ChatState.h"
 #include "features/debug/SceneTreeViewer.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/DetailPanels.h"
@@ -29,9 +31,17 @@
 #include "features/items/Module88TipView.h"
 #include "features/items/StatTipPopup.h"
 #include "features/items/WindowOpenHelper.h"
+#include "features/module09/Module09QuantityDialog.h"
+#include "features/module20/Module20Windows.h"
+#include "features/module42/Module42Window.h"
+#include "features/module48/Module48Windows.h"
+#include "features/module58/Module58.h"
 #include "features/module78/Module78.h"
 #include "features/module78/Module78Data.h"
+#include "features/module98/Module98Data.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/ChatLinkRequest.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -804,3 +814,132 @@ TEST_F(ItemWindows, TheStatTipTakesItsShortFormWhileTheEquipmentSetBonusHolds) {
 }
 
 }  // namespace
+
+// The detail window's buttons that hand the record on, through the routes
+// the client installs: each module's window gets the record.
+TEST_F(ItemWindows, TheDetailButtonsHandTheRecordToTheModulesWindows) {
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    ItemDetailWindow* w = Window();
+    namespace dn = detail_names;
+    auto press = [&](int32_t kind, int32_t slot, const ui::ItemRef& record) {
+        w->record = record;
+        w->kind = kind;
+        w->BuildButtons();
+        ASSERT_TRUE(w->slots[std::size_t(slot)]) << "kind " << kind << " has no button " << slot;
+        w->OnButton(w->slots[std::size_t(slot)]->gameObject());
+    };
+    test::NotificationRecorder heard({dn::Q1, dn::A9.Name(), dn::A16.Name()});
+
+    // Module88's button: the item use window asks how many.
+    auto stack = Equipment("21039", 4, 1);
+    press(34, ItemDetailWindow::Module88, stack);
+    ASSERT_TRUE(ItemUseWindow::instance);
+    EXPECT_EQ(ItemUseWindow::instance->item, stack);
+    EXPECT_TRUE(stack->handedOver);
+
+    // The quantity window: a single piece goes at once, more open the window.
+    press(29, ItemDetailWindow::QuantityA, Equipment("21039", 1, 1));
+    EXPECT_EQ(heard.Names(), std::vector<std::string>{dn::Q1});
+    auto several = Equipment("21039", 3, 1);
+    press(29, ItemDetailWindow::QuantityA, several);
+    Module09QuantityDialog* dialog = Module09QuantityDialog::Instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->item, several);
+    EXPECT_EQ(dialog->noteName, dn::Q1);
+    EXPECT_EQ(dialog->mode, 1);
+    EXPECT_TRUE(dialog->useMaxButton);
+
+    // Module42's button opens its window on the fixed entry.
+    press(21, ItemDetailWindow::Module42, Equipment("21039", 1, 1));
+    EXPECT_EQ(Module42Window::SelectedId, 100000030);
+    Module42Window::SelectedId = Module42Window::kNoSelection;
+
+    // Module48's posting window and Module20's count window take the record.
+    auto posted = Equipment("21039", 2, 1);
+    posted->number2 = 1;
+    press(1, ItemDetailWindow::Module48Second, posted);
+    ASSERT_NE(Module48SecondWindow::Instance(), nullptr);
+    EXPECT_EQ(Module48SecondWindow::Instance()->item, posted);
+    auto counted = Equipment("21039", 2, 1);
+    counted->ref2 = std::make_shared<IntRecord>(IntRecord{1});
+    press(9, ItemDetailWindow::Module20, counted);
+    ASSERT_NE(Module20Runner::Instance(), nullptr);
+    EXPECT_EQ(Module20Runner::Instance()->item, counted);
+
+    // Module58's socket window: the hand-over carries its socket value once.
+    auto socketed = std::make_shared<framework::GeneralItemData>();
+    socketed->IdText = "300";
+    socketed->Container = 2;
+    socketed->Index = 5;
+    Module58Window::currentItem = socketed;
+    Module58Window::specialSocket = 1;
+    auto gem = Equipment("21039", 1, 1);
+    gem->Container = 2;
+    press(24, ItemDetailWindow::Module58, gem);
+    const BodyTable* handed = heard.Last<BodyTable>(dn::A9.Name());
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(BodyInt(*handed, dn::KeyExtra), 1);
+    EXPECT_EQ(BodyInt(*handed, dn::KeyId), 300);
+    EXPECT_EQ(BodyInt(*handed, dn::KeySlotB), 21039);
+    EXPECT_EQ(Module58Window::specialSocket, 0);
+    Module58Window::currentItem.reset();
+
+    // The chat link goes out on the chat's channel (2 and 3 swap).
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = 10;
+    framework::DataManager::Instance().LocalPlayer = own;
+    ChatState::CurrentTab = 2;
+    press(13, ItemDetailWindow::ChatLink, Equipment("21039", 1, 1));
+    const ChatLinkRequest* link = heard.Last<ChatLinkRequest>(dn::A16.Name());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->channel, 3);
+    EXPECT_EQ(link->itemId, 21039);
+    ChatState::CurrentTab = 0;
+    framework::DataManager::Instance().LocalPlayer.reset();
+
+    // Module98's window opens for the record's level, 103 without one.
+    auto leveled = Equipment("21039", 1, 1);
+    press(18, ItemDetailWindow::WindowB, leveled);
+    EXPECT_EQ(Module98State::presetLevel, 103);
+    leveled->number4 = 207;
+    press(18, ItemDetailWindow::WindowB, leveled);
+    EXPECT_EQ(Module98State::presetLevel, 207);
+    Module98State::presetLevel = -1;
+}
+
+TEST_F(ItemWindows, TheStoreItemThePlayerActsOnIsNoGainForTheGuide) {
+    ItemDetailWindow* w = Window();
+    auto press = [&](int32_t kind, const std::string& id) {
+        w->record = Equipment(id, 1, 1);
+        w->kind = kind;
+        w->BuildButtons();
+        ASSERT_TRUE(w->slots[ItemDetailWindow::QuantityB]);
+        w->OnButton(w->slots[ItemDetailWindow::QuantityB]->gameObject());
+    };
+    press(22, "21039");
+    EXPECT_EQ(Module36Shared::SelectedId, "21039");
+    GuideSession::currentMapId = GuideSession::kAutoUseMapId;
+    GuideSession::OnItemGained("21039");
+    EXPECT_TRUE(GuideSession::newItemIds.empty()) << "the item taken from the store";
+    GuideSession::OnItemGained("21088");
+    EXPECT_EQ(GuideSession::newItemIds, std::vector<std::string>{"21088"});
+    press(26, "21039");
+    EXPECT_EQ(Module36Shared::SelectedId, "") << "every other store action forgets it";
+    GuideSession::ResetForTests();
+}
+
+TEST_F(ItemWindows, TheSecondButtonOfAKindTwoSocketItemOpensModule04OnItsSecondList) {
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    ItemDetailWindow* w = Window();
+    ui::GameGlobals::SetFeatureOpen("Module04Window", true);
+    auto item = Equipment("21039", 1, 1);
+    item->Container = 2;
+    w->record = item;
+    w->kind = 24;
+    w->BuildButtons();
+    ASSERT_TRUE(w->slots[ItemDetailWindow::FeatureB]);
+    w->OnButton(w->slots[ItemDetailWindow::FeatureB]->gameObject());
+    EXPECT_EQ(Module04Start::InitialTabIndex, 1) << "Module04's window opens on its second list";
+    Module04Start::InitialTabIndex = 0;
+    ui::GameGlobals::ResetOpenFeatures();
+}

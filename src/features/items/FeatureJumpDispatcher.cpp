@@ -4,8 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/guidance/GuideSession.h"
+#include "features/items/BagGrid.h"
 #include "features/items/ItemNames.h"
+#include "features/items/ItemUseWindow.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
@@ -15,9 +20,11 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1015.h"
 #include "net/messages/Msg1090.h"
+#include "scene/services/CooldownTracker.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/window/DelayedWindowOpener.h"
 
 namespace features {
 
@@ -26,10 +33,16 @@ namespace {
 using ui::GameGlobals;
 namespace jn = jump_names;
 
-IFeatureJumpTargets& Targets() {
-    static IFeatureJumpTargets fallback;
-    IFeatureJumpTargets* installed = engine::Service<IFeatureJumpTargets>::Find();
-    return installed ? *installed : fallback;
+// The amount choice of an item held more than once.
+void AskAmount(FeatureJumpDispatcher& dispatcher, const ItemPtr& item) {
+    dispatcher.amountEntry = item;
+    if (ItemUseWindow* window = ItemUseWindow::Instance()) window->Show(item);
+}
+
+// The progress keys of the registered bag panel (none without one).
+std::vector<std::string> BagProgressKeys(const FeatureJumpDispatcher& dispatcher) {
+    const auto* bag = dynamic_cast<const BagGridPanel*>(dispatcher.registeredPanel.get());
+    return bag ? bag->GetProgressKeys() : std::vector<std::string>{};
 }
 
 void Notice(int32_t textId) { framework::services::ShowNotice(framework::TextTable::GetTextById(textId)); }
@@ -116,6 +129,13 @@ const framework::JsonValue* FeatureJumpDispatcher::UseConfig() {
     return useConfig.get();
 }
 
+void FeatureJumpDispatcher::RememberGuideItem(const std::string& id) {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return;
+    auto held = own->ItemsA.find(ui::ItemUtil::ItemConfig(id));
+    if (held != own->ItemsA.end() && held->second) GuideSession::jumpItem = held->second->IdText;
+}
+
 bool FeatureJumpDispatcher::IsDirectUse(const ItemPtr& item) { return item && item->kindNumber == 2002; }
 
 void FeatureJumpDispatcher::SendUseRequest(const ItemPtr& item, int32_t count) {
@@ -135,17 +155,16 @@ void FeatureJumpDispatcher::Jump(const ItemPtr& item) {
     if (dynamic_cast<framework::GeneralItemData*>(item.get())) {
         if (!ui::ItemUtil::HasMarker(item->IdText)) {
             BodyTable body{{keys::Kind, item->Container}, {keys::Index, item->Index}, {keys::A, item->IdText}};
-            Targets().RememberGuideItem(item->IdText);
+            RememberGuideItem(item->IdText);
             framework::Send(item_names::GeneralItemUseNote, std::move(body));
         } else {
             framework::Send(item_names::MarkedItemUseNote, item->Index);
         }
         return;
     }
-    if (item->IdText == kSpecialId) {
-        Targets().OpenSpecialView(item);
-        return;
-    }
+    // The special identifier's item belongs to a view this game does not
+    // have: its activation ends here.
+    if (item->IdText == kSpecialId) return;
     if (IsDirectUse(item)) {
         framework::Send(item_names::DirectUseNote, item->Index);
         return;
@@ -160,8 +179,7 @@ void FeatureJumpDispatcher::Jump(const ItemPtr& item) {
     }
     if (!matched) {
         if (item->askAmount && item->count >= 2) {
-            amountEntry = item;
-            Targets().ShowAmountPopup(item);
+            AskAmount(*this, item);
         } else {
             SendUseRequest(item, 1);
         }
@@ -172,8 +190,7 @@ void FeatureJumpDispatcher::Jump(const ItemPtr& item) {
 
 void FeatureJumpDispatcher::UseGroupItem(const ItemPtr& item, const std::string& group,
                                          const std::vector<std::string>& ids) {
-    IFeatureJumpTargets& targets = Targets();
-    for (const std::string& key : targets.ProgressKeys()) {
+    for (const std::string& key : BagProgressKeys(*this)) {
         if (std::find(ids.begin(), ids.end(), key) != ids.end()) {
             Notice(110347);
             return;
@@ -187,25 +204,31 @@ void FeatureJumpDispatcher::UseGroupItem(const ItemPtr& item, const std::string&
     const int32_t gaugeNumber = group == UseGroupA ? 1 : group == UseGroupB ? 2 : 0;
     std::pair<int64_t, int64_t> gauge{0, 0};
     if (gaugeNumber != 0) {
-        gauge = targets.Gauge(gaugeNumber);
+        auto* gauges = engine::Service<IOwnGauges>::Get();
+        if (!gauges) return;
+        gauge = gauges->Gauge(gaugeNumber);
         if (gauge.first == gauge.second) {
             Notice(gaugeNumber == 1 ? 110349 : 110350);
             return;
         }
     }
-    for (const std::string& id : ids) targets.StartCooldown(id, 5, 5);
+    scene::SceneStartupListA* tracker = scene::SceneStartupListA::Current();
+    if (!tracker) {
+        engine::Debug::LogWarning("use group item " + item->IdText + " without the scene's cooldown tracker");
+        return;
+    }
+    for (const std::string& id : ids) tracker->Set(id, 5, 0, 5);
     if (gaugeNumber != 0) {
         int64_t gain = ui::ConfigPath::GetInt(UseConfig(), item->IdText + kUseGainSuffix);
         if (gauge.first + gain > gauge.second) gain = gauge.second - gauge.first;
         framework::services::ShowNotice(framework::TextTable::GetTextById(gaugeNumber == 1 ? 110351 : 110352) +
                                         std::to_string(gain));
     }
-    targets.SendTableRequest(3, item->Index);
+    if (auto* request = engine::Service<IItemTableRequest>::Get()) request->Send(3, item->Index);
 }
 
 bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
-    IFeatureJumpTargets& targets = Targets();
-    if (targets.Module34Flag()) Notice(110115);
+    if (auto* exchange = engine::Service<IExchangeState>::Get(); exchange && exchange->WindowOpen()) Notice(110115);
     if (!framework::DataManager::Instance().LocalPlayer) {
         engine::Debug::LogWarning("feature jump before the own character exists");
         return false;
@@ -216,8 +239,7 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
         if (item->count < 2) {
             SendUseRequest(item, 1);
         } else {
-            amountEntry = item;
-            targets.ShowAmountPopup(item);
+            AskAmount(*this, item);
         }
     };
     auto module53 = [&](int32_t page) {
@@ -228,7 +250,7 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
 
     switch (item->jumpId) {
         case 998:
-            targets.ShowModule52Popup(item);
+            // Module52's item popup is not part of this game.
             return true;
         case 1001:
             if (SwitchOn(FeatureSwitchA()) && TipTest(jn::JumpWindow1001)) Open(jn::JumpWindow1001, 0);
@@ -277,12 +299,11 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
             if (item->IdText == kJump1010Id) {
                 CloseBag();
                 Open(jn::JumpWindow1010, 1);
-            } else if (!targets.JumpCheck1010(IdNumber(item))) {
-                framework::services::ShowNotice(kJump1010Notice);
-            } else {
-                targets.SetJump1010ItemNumber(IdNumber(item));
-                framework::Send(item_names::JumpNote1010,
-                                BodyTable{{keys::A, item->IdText}, {keys::Index, item->Index}});
+            } else if (auto* module12 = engine::Service<IModule12JumpTarget>::Get()) {
+                if (!module12->IsUnlocked(IdNumber(item)))
+                    framework::services::ShowNotice(kJump1010Notice);
+                else
+                    module12->UseItem(IdNumber(item), item);
             }
             return true;
         case 1100:
@@ -326,7 +347,7 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
             return true;
         case 2802:
             if (TipTest(jn::Module04Window)) {
-                targets.SetModule04OpenMode(2);
+                Module04Start::InitialTabIndex = 2;
                 Open(jn::Module04Window, 0);
             }
             return true;
@@ -352,10 +373,7 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
             if (QuietTest(jn::JumpFeature3105, 102135)) module53(5);
             return true;
         case 3106:
-            if (QuietTest(jn::JumpFeature3105, 0)) {
-                targets.SetModule53PageState(0);
-                module53(3);
-            }
+            if (QuietTest(jn::JumpFeature3105, 0)) module53(3);
             return true;
         case 3200:
             if (QuietTest(jn::Module85Window, 102111)) Open(jn::Module85Window, 0);
@@ -388,17 +406,21 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
                                                                   {keys::Index2, int32_t{1}},
                                                                   {keys::A, item->IdText}});
             CloseBag();
-            targets.ScheduleFollowUp();
+            framework::EventChannels::Get(framework::kMainChannelName)
+                ->AddListener(10, 1, framework::ChannelListener(&FeatureJumpDispatcher::PromptConfiguredItem), nullptr,
+                              -1);
             return true;
         case 7400:
-            targets.ShowJumpView7400(item);
+            // The view of this jump is not part of this game.
             return true;
         case 8100:
         case 8200:
             if (LevelAtLeast(20, 102116)) {
                 openedByJump = true;
-                openedRecord = targets.Module92Record(item->jumpId == 8100 ? 0 : 1);
-                targets.OpenLater(jn::Module92Window, jn::JumpWindow8100, 5);
+                auto* module92 = engine::Service<IModule92JumpTarget>::Get();
+                openedRecord = module92 ? module92->ShopRecord(item->jumpId == 8100 ? 0 : 1) : nullptr;
+                ui::DelayedWindowOpener::Instance()->OpenLater(jn::Module92Window, jn::JumpWindow8100,
+                                                               engine::Value(int32_t{5}), nullptr);
                 CloseBag();
             }
             return true;
@@ -409,7 +431,7 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
             }
             return true;
         case 8400:
-            if (targets.Module65Flag()) {
+            if (auto* module65 = engine::Service<IModule65JumpTarget>::Get(); module65 && module65->OwnFlag()) {
                 Open(jn::Module71Window, 1);
                 CloseBag();
             }

@@ -28,34 +28,59 @@ class Msg1015;
 
 namespace features {
 
-// What the dispatcher needs of the modules and windows above the shared
-// feature data. The default (none installed) does nothing, answers false,
-// no record, no progress key and empty gauges.
-class IFeatureJumpTargets {
+// Jump 1010: Module12 tells whether the own character's current step
+// allows the item number, and takes the item's use (the number becomes its
+// window's preselected entry, the use request goes out with the item's bag
+// position).
+class IModule12JumpTarget {
 public:
-    static constexpr const char* kServiceName = "features::IFeatureJumpTargets";
-    virtual ~IFeatureJumpTargets() = default;
-    virtual void ShowAmountPopup(const ItemPtr&) {}
-    virtual void ShowModule52Popup(const ItemPtr&) {}                           // jump 998
-    virtual bool JumpCheck1010(int32_t) { return false; }                       // jump 1010
-    virtual void SetJump1010ItemNumber(int32_t) {}                              // jump 1010
-    virtual void SetModule04OpenMode(int32_t) {}                                // jump 2802
-    virtual void SetModule53PageState(int32_t) {}                               // jump 3106
-    virtual std::shared_ptr<void> Module92Record(int32_t) { return nullptr; }   // jumps 8100, 8200 (0, 1)
-    virtual void OpenLater(const std::string&, const std::string&, int32_t) {}  // DelayedWindowOpener
-    virtual void ShowJumpView7400(const ItemPtr&) {}
-    virtual void ScheduleFollowUp() {}             // jump 7300's follow-up offer
-    virtual bool Module65Flag() { return false; }  // jump 8400
-    virtual bool Module34Flag() { return false; }
-    virtual void OpenSpecialView(const ItemPtr&) {}
-    virtual void RememberGuideItem(const std::string&) {}
-    // The use groups: the progress keys of the open bag panel, the own
-    // character's gauge (1 or 2) as (value, maximum), a cooldown start on
-    // the scene's tracker and the table request of an item use.
-    virtual std::vector<std::string> ProgressKeys() { return {}; }
-    virtual std::pair<int64_t, int64_t> Gauge(int32_t) { return {0, 0}; }
-    virtual void StartCooldown(const std::string&, int32_t, int32_t) {}
-    virtual void SendTableRequest(int32_t, int32_t) {}
+    static constexpr const char* kServiceName = "features::IModule12JumpTarget";
+    virtual ~IModule12JumpTarget() = default;
+    virtual bool IsUnlocked(int32_t itemNumber) = 0;
+    virtual void UseItem(int32_t itemNumber, const ItemPtr& item) = 0;
+};
+
+// The exchange window's state: open (every jump is preceded by a notice
+// then), and the own offer locked.
+class IExchangeState {
+public:
+    static constexpr const char* kServiceName = "features::IExchangeState";
+    virtual ~IExchangeState() = default;
+    virtual bool WindowOpen() = 0;
+    virtual bool OfferLocked() = 0;
+};
+
+// Jump 8400: the flag of the own character's Module65 state.
+class IModule65JumpTarget {
+public:
+    static constexpr const char* kServiceName = "features::IModule65JumpTarget";
+    virtual ~IModule65JumpTarget() = default;
+    virtual bool OwnFlag() = 0;
+};
+
+// Jumps 8100 and 8200: the shop record (0 or 1) handed to Module92's window.
+class IModule92JumpTarget {
+public:
+    static constexpr const char* kServiceName = "features::IModule92JumpTarget";
+    virtual ~IModule92JumpTarget() = default;
+    virtual std::shared_ptr<void> ShopRecord(int32_t which) = 0;
+};
+
+// The table request of a use-group item (kind 3, the item's bag position).
+class IItemTableRequest {
+public:
+    static constexpr const char* kServiceName = "features::IItemTableRequest";
+    virtual ~IItemTableRequest() = default;
+    virtual void Send(int32_t kind, int32_t value) = 0;
+};
+
+// The own character's two gauges as the main screen shows them, each as
+// (value, maximum): 1 the first, 2 the second.
+class IOwnGauges {
+public:
+    static constexpr const char* kServiceName = "features::IOwnGauges";
+    virtual ~IOwnGauges() = default;
+    virtual std::pair<int64_t, int64_t> Gauge(int32_t which) = 0;
 };
 
 // Jump 1004: Module47's window selects the piece's entry (its entry id);
@@ -112,6 +137,9 @@ public:
     // A general item from a server record of a general item, in the container.
     ItemPtr BuildItem(const net::Msg1014& record, int32_t container);
     static bool IsDirectUse(const ItemPtr& item);
+    // The own character's item in the identifier's part becomes the guide
+    // session's jump item (nothing without one).
+    static void RememberGuideItem(const std::string& id);
     bool ContainsEntryId(const std::string& text) const { return entry && entry->IdText == text; }
     // The use configuration, kept after its first load (empty when not an object).
     static const framework::JsonValue* UseConfig();

@@ -1,6 +1,7 @@
 #include "features/items/ItemDetailWindow.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -14,7 +15,9 @@
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemDetailBodies.h"
 #include "features/items/ItemNames.h"
+#include "features/items/ItemUseWindow.h"
 #include "features/items/WindowOpenHelper.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/MemberDialog.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/channels/EventChannel.h"
@@ -51,8 +54,6 @@ constexpr const char* kSlotNames[ItemDetailWindow::SlotCount] = {
 constexpr const char* kModule58NameA = "Module58ButtonA";
 constexpr const char* kModule58NameB = "Module58ButtonB";
 
-class NoDetailTargets final : public IItemDetailTargets {};
-
 std::string Caption(const char* key) { return TextTable::GetText(key); }
 std::string KeyOf(int32_t slot) { return std::string("item.button.") + ItemDetailWindow::SlotName(slot); }
 
@@ -81,9 +82,9 @@ void Post(const framework::NotificationDef<T>& def, const T& body) {
 }  // namespace
 
 IItemDetailTargets& DetailTargets() {
-    if (auto* t = engine::Service<IItemDetailTargets>::Find()) return *t;
-    static NoDetailTargets none;
-    return none;
+    IItemDetailTargets* installed = engine::Service<IItemDetailTargets>::Get();
+    if (!installed) throw std::logic_error("the item detail window's targets are not installed");
+    return *installed;
 }
 
 ItemDetailMediator::ItemDetailMediator(ItemDetailWindow* window)
@@ -178,12 +179,11 @@ void ItemDetailWindow::AddButton(int32_t slot, const std::string& caption, int32
 void ItemDetailWindow::AddKinds0And14() {
     const framework::ItemData& r = *record;
     const bool general = dynamic_cast<const framework::GeneralItemData*>(&r) != nullptr;
-    IItemDetailTargets& t = DetailTargets();
-    const bool hasEntry = t.HasConfigEntry(r.IdText);
+    const bool hasEntry = ui::ItemUtil::HasConfigFlag(r.IdText);
     if (!general) {
         int32_t group = 0;
         try {
-            group = t.Module12GroupOf(IdParsed(r));
+            group = DetailTargets().Module12GroupOf(IdParsed(r));
         } catch (const std::exception&) {
             return;
         }
@@ -215,7 +215,6 @@ void ItemDetailWindow::BuildButtons() {
     slots = {};
     if (!record) return;
     const framework::ItemData& r = *record;
-    IItemDetailTargets& t = DetailTargets();
     auto add = [this](int32_t slot) { AddButton(slot, Caption(KeyOf(slot).c_str())); };
     switch (kind) {
         case 0:
@@ -252,7 +251,6 @@ void ItemDetailWindow::BuildButtons() {
         case 9: {
             const auto* ref2 = static_cast<const IntRecord*>(r.ref2.get());
             if (ref2 && ref2->value >= 1) add(Module20);
-            if (t.SharedValue(dn::FeatureSwitchS) != 0) add(Module20Window);
             break;
         }
         case 10:
@@ -321,8 +319,7 @@ void ItemDetailWindow::BuildButtons() {
             add(Module91Flag);
             break;
         case 27:
-            AddButton(QuantityC, t.SharedValue(dn::Module08Mode) != 0 ? TextTable::GetTextById(108034)
-                                                                      : Caption(KeyOf(QuantityC).c_str()));
+            AddButton(QuantityC, Caption(KeyOf(QuantityC).c_str()));
             break;
         case 31:
             add(Module53);
@@ -363,7 +360,6 @@ void ItemDetailWindow::OnButton(engine::GameObject* sender) {
 
 void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
     const ItemRefD r = record;
-    IItemDetailTargets& t = DetailTargets();
     FeatureJumpDispatcher& dispatcher = FeatureJumpDispatcher::Instance();
     auto table = [&](std::initializer_list<std::pair<const char*, engine::Value>> entries) {
         BodyTable body;
@@ -372,24 +368,14 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
     };
     switch (slot) {
         case GuardedJump: {
+            // The guard's two identifiers would ask the own character's state
+            // list, which this game does not keep: the item jumps.
             if (!guardIds) guardIds = std::map<std::string, int32_t>{{dn::GuardIdA, 0}, {dn::GuardIdB, 1}};
-            auto it = guardIds->find(r->IdText);
-            if (it != guardIds->end() && it->second == 1 && t.HasStateEntry(100900)) {
-                ui::ConfirmDialog::Instance()->Show(TextTable::GetTextById(101734),
-                                                    Dialog(this, &ItemDetailWindow::OnGuardedJumpConfirmed), "", {}, 0,
-                                                    false, 24, 400, 250);
-                return;
-            }
-            if (it != guardIds->end() && it->second == 0 && t.HasStateEntry(100901)) {
-                Notice(101733);
-                return;
-            }
             dispatcher.Jump(r);
             Close();
             return;
         }
         case FeatureA:
-            t.SetSharedValue(dn::Module61Key, r->Index);
             OpenWindow("Module62Window", 0, 0);
             Close();
             return;
@@ -397,7 +383,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             if (featureBVariant == 2) {
                 if (!ui::GameGlobals::IsFeatureOpen("Module04Window", true)) return;
                 Close();
-                t.SetSharedValue(dn::Module04OpenMode, 1);
+                Module04Start::InitialTabIndex = 1;
                 OpenWindow("Module04Window", 0, 0);
                 return;
             }
@@ -405,12 +391,8 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
                 Close();
                 return;
             }
-            if (t.SharedValue(dn::FeatureSwitchT) == 0) {
-                Notice(110963);
-            } else {
-                OpenWindow("Module88Window", 0, 2);
-                OpenWindow("Module20Window", 0, 1);
-            }
+            OpenWindow("Module88Window", 0, 2);
+            OpenWindow("Module20Window", 0, 1);
             Close();
             return;
         case Jump:
@@ -455,12 +437,8 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case Module91:
-            t.ShowItemIn("Module91Window", r);
-            Close();
-            return;
         case Module91Flag:
-            t.ShowItemIn("Module91Window", r);
-            if (kind != 35) t.SetViewFlag("Module91Window", false);
+            // Module91's window takes no item in this game.
             Close();
             return;
         case NotifyD: {
@@ -475,12 +453,12 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             if (g && g->subRecord)
                 ui::NoticeManager::Instance().Show(TextTable::GetText("item.parts.notice"));
             else
-                t.ShowItemIn("Module48SecondWindow", r);
+                DetailTargets().OpenPosting(r);
             Close();
             return;
         }
         case Module48Third:
-            t.ShowItemIn("Module48ThirdWindow", r);
+            // Module48 has no third window in this game.
             Close();
             return;
         case NotifyE: {
@@ -491,19 +469,15 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             return;
         }
         case Module48Item:
-            t.ShowItemIn("Module48ItemView", r);
+            // Module48 has no item view in this game.
             Close();
             return;
         case Module20:
-            t.ShowItemIn("Module20View", r);
-            Close();
-            return;
-        case Module20Window:
-            t.ShowItemIn("Module20ItemView", r);
+            DetailTargets().ShowInCountWindow(r);
             Close();
             return;
         case UseById:
-            t.UseById(r->IdText);
+            // The use by identifier belongs to a helper this game does not have.
             Close();
             return;
         case WindowA:
@@ -521,7 +495,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
         case Module42:
             Close();
             GuideSession::BeforeOpen();
-            t.SetSharedValue(dn::Module42StartId, 100000030);
+            DetailTargets().SetModule42StartId(100000030);
             OpenWindow("Module42Window", 0, 0);
             return;
         case NotifyA:
@@ -529,17 +503,17 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case WindowB:
-            t.SetSharedValue(dn::Module98Value, r->number4 == 0 ? 103 : r->number4);
+            DetailTargets().SetModule98Level(r->number4 == 0 ? 103 : r->number4);
             OpenWindow("Module98View", 0, 0);
             OpenWindow("Module73Window", -1, 2);
             Close();
             return;
         case Module58: {
             Close();
-            ItemRefD current = t.Module58CurrentItem();
+            ItemRefD current = DetailTargets().Module58CurrentItem();
             if (!current) return;
             const std::string name = sender ? sender->name() : std::string();
-            const int32_t extra = t.SharedValue(dn::Module58Value);
+            const int32_t extra = DetailTargets().TakeModule58Value();
             if (name == kModule58NameB) {
                 Post(dn::A9, table({{dn::KeyMode, int32_t{1}},
                                     {dn::KeySlotA, int32_t{0}},
@@ -559,30 +533,29 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
                                      {dn::KeyKey, current->Index},
                                      {dn::KeyExtra, extra}}));
             }
-            t.SetSharedValue(dn::Module58Value, 0);
             return;
         }
         case QuantityA:
             if (kind == 29) {
-                if (t.SendIfSingle(r, dn::Q1)) {
+                if (DetailTargets().SendIfSingle(r, dn::Q1)) {
                     Close();
                     return;
                 }
                 if (r->State == 2)
                     Notice(110448);
                 else
-                    t.OpenQuantity(r, dn::Q1, 1, true);
+                    DetailTargets().OpenQuantity(r, dn::Q1, 1, true);
                 Close();
                 return;
             }
             if (kind == 28) {
                 if (r->State == 2 || r->State == 4 || !ui::ItemUtil::ConfigFlag(r->IdText)) {
                     Notice(110057);
-                } else if (t.SendIfSingle(r, dn::Q2)) {
+                } else if (DetailTargets().SendIfSingle(r, dn::Q2)) {
                     Close();
                     return;
                 } else {
-                    t.OpenQuantity(r, dn::Q2, 1, false);
+                    DetailTargets().OpenQuantity(r, dn::Q2, 1, false);
                 }
                 Close();
                 return;
@@ -591,41 +564,39 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case QuantityB:
-            t.SetSharedText(dn::Module36SelectedId, "");
+            Module36Shared::SelectedId.clear();
             if (kind == 30) {
-                if (t.SharedValue(dn::Module34Busy) != 0) {
+                if (auto* exchange = engine::Service<IExchangeState>::Get(); exchange && exchange->OfferLocked()) {
                     Notice(110109);
-                } else if (t.SendIfSingle(r, dn::Q3)) {
+                } else if (DetailTargets().SendIfSingle(r, dn::Q3)) {
                     Close();
                     return;
                 } else if (r->State == 2) {
                     Notice(110448);
                 } else {
-                    t.OpenQuantity(r, dn::Q3, 2, true);
+                    DetailTargets().OpenQuantity(r, dn::Q3, 2, true);
                 }
             } else if (kind == 26) {
                 BodyTable body = table({{dn::KeySlot, int32_t{0}}, {dn::KeySlotKey, r->Index}});
                 Post(dn::A12, body);
                 Post(dn::A13, body);
             } else if (kind == 22) {
-                t.SetSharedText(dn::Module36SelectedId, r->IdText);
+                Module36Shared::SelectedId = r->IdText;
                 Post(dn::A14, r->Index);
             }
             Close();
             return;
         case QuantityC:
-            if (!t.SendIfSingle(r, dn::Q4))
-                t.OpenQuantity(r, dn::Q4, t.SharedValue(dn::Module08Mode) != 0 ? 2 : 0, false);
+            if (!DetailTargets().SendIfSingle(r, dn::Q4)) DetailTargets().OpenQuantity(r, dn::Q4, 0, false);
             Close();
             return;
         case Module53:
-            t.SetSharedText(dn::Module53Selection, r->IdText);
             OpenWindow(dn::Module53Picker, -1, 2);
             Close();
             return;
         case Module88:
             r->handedOver = true;
-            t.ShowItemIn("AmountPopup", r);
+            if (ItemUseWindow* window = ItemUseWindow::Instance()) window->Show(r);
             return;
         case CostConfirm: {
             std::string text = TextTable::GetText("item.cost.confirm");

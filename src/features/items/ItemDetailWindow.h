@@ -44,31 +44,31 @@ class DetailPanelBase;
 
 using ItemRefD = std::shared_ptr<framework::ItemData>;
 
-// What the detail window's buttons hand to the feature modules that are not
-// part of the shared feature data. The default (none installed) does
-// nothing, answers false, 0 and empty.
+// What the detail window's buttons hand to the feature modules beyond the
+// shared feature data.
 class IItemDetailTargets {
 public:
     static constexpr const char* kServiceName = "features::IItemDetailTargets";
     virtual ~IItemDetailTargets() = default;
-    // The record goes to the named view's ShowItem (Module91Window,
-    // Module48SecondWindow, Module48ThirdWindow, Module48ItemView,
-    // Module20View, Module20ItemView, AmountPopup).
-    virtual void ShowItemIn(const std::string&, const ItemRefD&) {}
-    virtual void SetViewFlag(const std::string&, bool) {}
-    // The quantity window (Module09Window): sent at once for a single piece.
-    virtual bool SendIfSingle(const ItemRefD&, const std::string&) { return false; }
-    virtual void OpenQuantity(const ItemRefD&, const std::string&, int32_t, bool) {}
-    // Shared values of other modules, by name.
-    virtual int32_t SharedValue(const std::string&) { return 0; }
-    virtual void SetSharedValue(const std::string&, int32_t) {}
-    virtual void SetSharedText(const std::string&, const std::string&) {}
-    virtual std::shared_ptr<framework::ItemData> Module58CurrentItem() { return nullptr; }
-    virtual bool HasStateEntry(int32_t) { return false; }
-    virtual int32_t ChatChannel() { return 0; }
-    virtual int32_t Module12GroupOf(int32_t) { return 0; }
-    virtual bool HasConfigEntry(const std::string&) { return false; }
-    virtual void UseById(const std::string&) {}
+    // Module48's posting window opens on the record.
+    virtual void OpenPosting(const ItemRefD& record) = 0;
+    // Module20's count window takes the record and shows it a moment later.
+    virtual void ShowInCountWindow(const ItemRefD& record) = 0;
+    // The quantity window (Module09): sent at once for a single piece.
+    virtual bool SendIfSingle(const ItemRefD& record, const std::string& noteName) = 0;
+    virtual void OpenQuantity(const ItemRefD& record, const std::string& noteName, int32_t mode, bool maxButton) = 0;
+    // Module58's window: the item whose sockets it shows (none while it has
+    // none) and its socket value, which a hand-over uses once.
+    virtual ItemRefD Module58CurrentItem() = 0;
+    virtual int32_t TakeModule58Value() = 0;
+    // The entry Module42's window starts on.
+    virtual void SetModule42StartId(int32_t id) = 0;
+    // The level Module98's window is opened for.
+    virtual void SetModule98Level(int32_t levelId) = 0;
+    // The chat's current channel (0 before one is chosen).
+    virtual int32_t ChatChannel() = 0;
+    // Module12's group of the item number (0: none).
+    virtual int32_t Module12GroupOf(int32_t itemNumber) = 0;
 };
 IItemDetailTargets& DetailTargets();
 
@@ -110,19 +110,8 @@ inline constexpr const char* KeyExtra = "extra";
 inline constexpr const char* KeySlot = "slot";
 inline constexpr const char* KeySlotKey = "slotKey";
 inline constexpr const char* KeyItemId = "itemId";
-// Shared values of the other modules.
-inline constexpr const char* Module61Key = "Module61.key";
-inline constexpr const char* Module42StartId = "Module42.startId";
-inline constexpr const char* Module98Value = "Module98.value";
-inline constexpr const char* Module58Value = "Module58.value";
-inline constexpr const char* Module04OpenMode = "Module04.openMode";
-inline constexpr const char* Module08Mode = "Module08.mode";
-inline constexpr const char* Module34Busy = "Module34.busy";
-inline constexpr const char* Module36SelectedId = "Module36.selectedId";
-inline constexpr const char* Module53Selection = "Module53.selection";
+// The picker view of Module53's panel set.
 inline constexpr const char* Module53Picker = "Module53PickerView";
-inline constexpr const char* FeatureSwitchS = "switchS";
-inline constexpr const char* FeatureSwitchT = "switchT";
 // The guarded jump's two id texts.
 inline constexpr const char* GuardIdA = "210001";
 inline constexpr const char* GuardIdB = "210002";

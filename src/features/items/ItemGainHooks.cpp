@@ -13,6 +13,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemValues.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
@@ -41,6 +42,7 @@ bool MapBand100(const std::string& mapId) {
 
 void GuideSession::OnItemGained(const std::string& id) {
     if (id == jumpItem) return;
+    if (id == Module36Shared::SelectedId) return;
     if (currentMapId == kAutoUseMapId) {
         if (std::find(newItemIds.begin(), newItemIds.end(), id) != newItemIds.end()) return;
         newItemIds.push_back(id);

@@ -69,7 +69,6 @@ inline constexpr NotificationDef<> NoticeSharedNote{"Item.NoticeShared"};
 inline constexpr NotificationDef<BodyTable> GeneralItemUseNote{"Item.GeneralItemUse"};
 inline constexpr NotificationDef<int32_t> MarkedItemUseNote{"Item.MarkedItemUse"};
 inline constexpr NotificationDef<int32_t> DirectUseNote{"Item.DirectUse"};
-inline constexpr NotificationDef<BodyTable> JumpNote1010{"Item.Jump1010"};
 
 inline constexpr const char* ProxyName = "Module88Proxy";
 inline constexpr const char* MediatorName = "Module88Mediator";

@@ -6,7 +6,6 @@
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
-#include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemRecords.h"
 #include "features/module01/Module01.h"
 #include "features/module01/Module01Data.h"
@@ -24,6 +23,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/WidgetNames.h"
+#include "ui/window/DelayedWindowOpener.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -398,8 +398,8 @@ void Module01Window::OnStageInfo(engine::GameObject*) {
 }
 
 void Module01Window::OnLink(engine::GameObject*) {
-    if (auto* targets = engine::Service<IFeatureJumpTargets>::Find())
-        targets->OpenLater(kItemJumpHostWindowName, kItemJumpWindowName, kLinkArgument);
+    ui::DelayedWindowOpener::Instance()->OpenLater(kItemJumpHostWindowName, kItemJumpWindowName,
+                                                   engine::Value(kLinkArgument), nullptr);
 }
 
 void Module01Window::ResetPage() {

@@ -149,5 +149,9 @@ private:
 
 // The proxy in its start-up slot.
 void RegisterModule102();
+// The item use's table request, and its installation.
+class IItemTableRequest;
+IItemTableRequest& Module102TableRequest();
+void InstallModule102Services();
 
 }  // namespace features

@@ -57,6 +57,10 @@ public:
 };
 
 void RegisterModule12();
+// Jump 1010's target, and its installation.
+class IModule12JumpTarget;
+IModule12JumpTarget& Module12JumpTarget();
+void InstallModule12Services();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule12Scenes();
 

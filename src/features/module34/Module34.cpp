@@ -614,6 +614,22 @@ void RegisterModule34() {
     Module34InviteDialog::RegisterType();
 }
 
-void InstallModule34Services() { engine::Service<IEntryBarInvitations>::Install(&Invitations()); }
+// The exchange's state as the feature dispatcher and the item detail
+// window ask it.
+struct ExchangeState final : IExchangeState {
+    bool WindowOpen() override { return Module34Data::WindowOpen; }
+    bool OfferLocked() override { return Module34Data::Locked; }
+};
+
+IExchangeState& Module34ExchangeState() {
+    static ExchangeState exchange;
+    return exchange;
+}
+
+void InstallModule34Services() {
+    engine::Service<IEntryBarInvitations>::Install(&Invitations());
+    if (!engine::Service<IExchangeState>::Installed())
+        engine::Service<IExchangeState>::Install(&Module34ExchangeState());
+}
 
 }  // namespace features

@@ -216,6 +216,9 @@ public:
 void RegisterModule34();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule34Scenes();
+// The exchange's state as other features ask it.
+class IExchangeState;
+IExchangeState& Module34ExchangeState();
 void InstallModule34Services();
 
 }  // namespace features

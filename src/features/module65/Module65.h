@@ -36,6 +36,9 @@ void RegisterModule65();
 void RegisterModule65Scenes();
 // The server-time sync's part, the single windows for the proxy and the
 // list window's ranking views.
+// Jump 8400's target.
+class IModule65JumpTarget;
+IModule65JumpTarget& Module65JumpTarget();
 void InstallModule65Services();
 // The heads-up page as the covering windows and popups hide and show it.
 IModule65Hud& Module65HudService();

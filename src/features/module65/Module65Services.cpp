@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module65/Module65.h"
 #include "features/module65/Module65EventPanel.h"
@@ -20,6 +21,7 @@
 #include "features/module83/Module83.h"
 #include "features/windows/TextPopup.h"
 #include "features/world/MapOverlay.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0615.h"
 #include "scene/entity/SceneEntity.h"
@@ -77,6 +79,19 @@ struct CountdownList final : scene::ICountdownEntities {
 };
 }  // namespace
 
+// Jump 8400 asks the flag of the own character's state.
+struct Module65JumpTargetImpl final : IModule65JumpTarget {
+    bool OwnFlag() override {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        return own && Module65StateOf(*own).GetFlag();
+    }
+};
+
+IModule65JumpTarget& Module65JumpTarget() {
+    static Module65JumpTargetImpl jumpTarget;
+    return jumpTarget;
+}
+
 IModule65Hud& Module65HudService() {
     static HudPage hud;
     return hud;
@@ -95,6 +110,8 @@ void InstallModule65Services() {
     if (!engine::Service<IModule65ArrivalOverlay>::Installed())
         engine::Service<IModule65ArrivalOverlay>::Install(&arrivalOverlay);
     engine::Service<IModule65Hud>::Install(&Module65HudService());
+    if (!engine::Service<IModule65JumpTarget>::Installed())
+        engine::Service<IModule65JumpTarget>::Install(&Module65JumpTarget());
     static CountdownList countdowns;
     engine::Service<scene::ICountdownEntities>::Install(&countdowns);
     // The popup list takes the ranking lists while the own flag is set.

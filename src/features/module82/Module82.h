@@ -126,6 +126,9 @@ void RegisterModule82Scenes();
 // scene's start, the map entry's hide and layout calls, the main-screen
 // layout flag, the parent of the next-feature hint and the shown flag; and
 // what the features around it ask of the main screen (Module82Services.cpp).
+// The own character's gauges as the player frame shows them.
+class IOwnGauges;
+IOwnGauges& Module82OwnGauges();
 void InstallModule82Services();
 // The guide's world in the running game (one instance for the run).
 IGuideWorld& GameGuideWorld();

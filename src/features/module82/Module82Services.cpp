@@ -177,6 +177,18 @@ struct TextEntryJumpTarget final : ITextEntryJumpTarget {
     }
 };
 
+// The own character's gauges as the player frame shows them: the first
+// from the scene actor, the second with the value the frame was last given.
+struct OwnGauges final : IOwnGauges {
+    std::pair<int64_t, int64_t> Gauge(int32_t which) override {
+        const OwnFrameValues values = ReadOwnFrameValues();
+        if (which == 1) return {values.valueOne, values.maximumOne};
+        Module82Controller* controller = Module82Controller::Current();
+        const Module82PlayerFrame* frame = controller ? controller->playerFrame.get() : nullptr;
+        return {frame ? frame->barTwoValue : 0, values.maximumTwo};
+    }
+};
+
 // Where the request hub's action bar sits on the screen's UI root: the lower
 // right, clear of the map panels on the left.
 constexpr float kBarX = 480, kBarY = -240;
@@ -308,6 +320,11 @@ void OpenTextEntryWindow(const std::string& kind, int32_t id, const std::string&
     window->Show();
 }
 
+IOwnGauges& Module82OwnGauges() {
+    static OwnGauges gauges;
+    return gauges;
+}
+
 void InstallModule82Services() {
     InstallHeartbeatMonitorServices();
     static HudSceneHost host;
@@ -332,6 +349,7 @@ void InstallModule82Services() {
         engine::Service<IFeatureIntroTargets>::Install(&introTargets);
     static HubMapViews mapViews;
     if (!engine::Service<IModule82HubViews>::Installed()) engine::Service<IModule82HubViews>::Install(&mapViews);
+    if (!engine::Service<IOwnGauges>::Installed()) engine::Service<IOwnGauges>::Install(&Module82OwnGauges());
     static TextEntryJumpTarget textEntry;
     if (!engine::Service<ITextEntryJumpTarget>::Installed()) engine::Service<ITextEntryJumpTarget>::Install(&textEntry);
     static MapPanelHooks mapPanelHooks;

@@ -117,6 +117,9 @@ void RegisterModule92();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule92Scenes();
 // The event record's host on Module20's count window.
+// The shop records of jumps 8100 and 8200.
+class IModule92JumpTarget;
+IModule92JumpTarget& Module92JumpTarget();
 void InstallModule92Services();
 
 }  // namespace features

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module20/Module20Data.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module92/Module92.h"
@@ -30,11 +31,26 @@ public:
     }
 };
 
+// Jumps 8100 and 8200 hand the shop window the key of the shop each opens.
+struct JumpTarget final : IModule92JumpTarget {
+    std::shared_ptr<void> ShopRecord(int32_t which) override {
+        if (which != 0 && which != 1) return nullptr;
+        return std::make_shared<std::string>(which == 0 ? Module92Data::ShopKey2 : Module92Data::ShopKey3);
+    }
+};
+
 }  // namespace
+
+IModule92JumpTarget& Module92JumpTarget() {
+    static JumpTarget jumpTarget;
+    return jumpTarget;
+}
 
 void InstallModule92Services() {
     static Module92EventHost eventHost;
     if (!engine::Service<IModule92EventHost>::Installed()) engine::Service<IModule92EventHost>::Install(&eventHost);
+    if (!engine::Service<IModule92JumpTarget>::Installed())
+        engine::Service<IModule92JumpTarget>::Install(&Module92JumpTarget());
 }
 
 }  // namespace features

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
@@ -70,6 +71,12 @@ struct Module04Start {
     static constexpr const char* kWindowName = "Module04Window";
     static inline int32_t InitialTabIndex = 0;
     static inline bool Kind117Shown = true;
+};
+
+// Module36's item the item detail window's store action picked (empty:
+// none); the guide's item gain hook passes over a gain of that item.
+struct Module36Shared {
+    static inline std::string SelectedId;
 };
 
 // Module21's window, opened from Module06's info panel while the main
