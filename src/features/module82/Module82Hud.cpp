@@ -1340,8 +1340,14 @@ void Module82Panel::StartGuide() {
     const int32_t index = FindSlot(skillId);
     if (index < 0 || !slots[index]) return;
     CreateHint(index);
+    // The marker's tap may come after the panel went.
+    engine::Handle<Module82Panel> self(this);
     GuideSession::Start(
-        slots[index]->gameObject(), [this] { EndGuideHint(); }, 0, 0.01f);
+        slots[index]->gameObject(),
+        [self] {
+            if (self) self->EndGuideHint();
+        },
+        0, 0.01f);
 }
 
 void Module82Panel::WaitForHome() {

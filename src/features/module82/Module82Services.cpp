@@ -2,7 +2,8 @@
 // scene's start (the scene's own host keeps every other answer), the map
 // entry's calls on the tab panel, the main-screen layout flag, the parent
 // of the next-feature hint and the shown flag of the game events; and for
-// the features around it: the guide's world, the name input's random name,
+// the features around it: the guide's world, the scripted guides' marks on
+// the main screen, the name input's random name,
 // the introduction overlay's target buttons, the request hub's views and
 // stats panel beside the map panels, the feature jump's name entry window,
 // the map panels' steps on Module01's list and Module03's panel, the skill
