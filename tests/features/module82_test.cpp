@@ -584,6 +584,18 @@ TEST_F(Module82Hud, TheGuidesMarksStandOnTheHudAndThePanelsStepComesTwentyTicksL
     host->UpdatePanelGuide();
     EXPECT_FALSE(panel->hint);
 
+    // While the panel is away from its place the step waits for it.
+    GuideSession::ResetForTests();
+    GuideSession::targetItem = "11";
+    const engine::Vector3 home = panel->transform()->localPosition();
+    panel->transform()->SetLocalPosition(home + engine::Vector3(30, 0, 0));
+    panel->StartGuide();
+    for (int i = 0; i < 40; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(GuideSession::lastTarget) << "still away";
+    panel->transform()->SetLocalPosition(home);
+    for (int i = 0; i < 16; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(GuideSession::lastTarget.get(), panel->slots[1]->gameObject()) << "back at its place";
+
     // A skill on no slot marks nothing.
     GuideSession::ResetForTests();
     GuideSession::targetItem = "99";
