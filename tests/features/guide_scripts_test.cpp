@@ -1,6 +1,8 @@
 // The scripted guide sequences and the guide configuration's quest hooks.
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,46 +10,67 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "features/guidance/FeatureIntroOverlay.h"
+#include "features/guidance/GuidePromptPopups.h"
 #include "features/guidance/GuideSession.h"
+#include "features/guide/GuideActionPopup.h"
 #include "features/guide/GuideNames.h"
 #include "features/items/ItemCatalog.h"
+#include "features/module94/Module94Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/services/FeatureEntryList.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/travel/AutoTravel.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 using namespace features;
 
 namespace {
 
+// The main screen's part of the guide: its marks and calls are recorded.
 struct Host final : IGuideHost {
     engine::GameObject* MainEntryPart() override { return main.get(); }
     engine::GameObject* FindEntry(const std::string& id) override {
         found.push_back(id);
         return entry.get();
     }
-    void ShowGuideTip() override { ++tips; }
-    void ShowNoticeTip() override { ++noticeTips; }
-    void ShowBlocker(int32_t mode) override { blockers.push_back(mode); }
-    void ShowQuestHint(const QuestHint& h) override { hints.push_back(h); }
-    void TravelToQuestTarget(int32_t quest) override { travels.push_back(quest); }
     void SchedulePanelStep() override { ++panelSteps; }
-    int32_t StageValue() override { return stage; }
-    bool LocalPlayerExists() override { return true; }
+    void UpdatePanelGuide() override { ++panelUpdates; }
     void RefreshEntryBar() override { ++refreshes; }
     engine::Handle<engine::GameObject> main, entry;
     std::vector<std::string> found;
-    std::vector<int32_t> blockers, travels;
-    std::vector<QuestHint> hints;
-    int tips = 0, noticeTips = 0, panelSteps = 0, refreshes = 0;
-    int32_t stage = 0;
+    int panelSteps = 0, panelUpdates = 0, refreshes = 0;
 };
+
+// Whether the guide's tip (the introduction overlay) came up since the last call.
+bool TipShown() { return std::exchange(FeatureIntroOverlay::shown, false); }
+
+// The kind of the guide's blocking popup, 0 for none; the popup goes.
+int32_t TakeBlocker() {
+    if (!GuideActionPopup::Instance) return 0;
+    const int32_t kind = GuideActionPopup::Instance->kind;
+    engine::Object::DestroyImmediate(GuideActionPopup::Instance->gameObject());
+    GuideActionPopup::Instance = {};
+    return kind;
+}
 
 class GuideScripts : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::test::Reset();
+        ui::GameObjectUtil::ResetCache();
+        root_ = uikit::UITools::CreateUI(false);
+        ui::UIRoots::SetUIRoot(root_->gameObject());
+        FeatureIntroOverlay::ResetForTests();
+        ResetGuidePromptPopupsForTests();
+        Module94Registry::ResetForTests();
+        ui::AutoTravel::Reset();
         host.main = engine::GameObject::Create("MainPart");
         host.entry = engine::GameObject::Create("EntryButton");
         GuideSession::ResetForTests();
@@ -65,12 +88,22 @@ protected:
         GuideSession::LoadConfig();
     }
     void TearDown() override {
+        TakeBlocker();
+        ui::GameGlobals::TipTable = nullptr;
+        FeatureIntroOverlay::ResetForTests();
+        ResetGuidePromptPopupsForTests();
+        Module94Registry::ResetForTests();
+        ui::AutoTravel::Reset();
+        scene::LocalPlayer::ResetInstance();
+        ui::GameObjectUtil::ResetCache();
+        ui::UIRoots::Reset();
         GuideSession::ResetForTests();
         ui::GameGlobals::ResetOpenFeatures();
         framework::DataManager::Instance().LocalPlayer.reset();
         engine::test::Shutdown();
     }
     std::shared_ptr<framework::LocalPlayerData> own;
+    engine::Handle<uikit::UIRenderPanel> root_;
     Host host;
     engine::ScopedService<IGuideHost> slot{&host};
 };
@@ -96,10 +129,11 @@ TEST_F(GuideScripts, TheModule53ScriptMarksTheMainPartThenTheEntryThenShowsTheTi
     EXPECT_EQ(GuideSession::lastTarget.get(), host.entry.get());
     EXPECT_EQ(host.found, (std::vector<std::string>{names::kGuideEntryModule53}));
     EXPECT_EQ(GuideSession::targetItem, std::optional<std::string>("22001"));
+    EXPECT_FALSE(TipShown());
     GuideSession::RunModule53Guide();
-    EXPECT_EQ(host.tips, 1);
+    EXPECT_TRUE(TipShown());
     GuideSession::RunModule53Guide();
-    EXPECT_EQ(host.tips, 1) << "past the last step nothing happens";
+    EXPECT_FALSE(TipShown()) << "past the last step nothing happens";
     EXPECT_EQ(GuideSession::step, 4);
 
     GuideSession::End();
@@ -111,48 +145,87 @@ TEST_F(GuideScripts, TheModule53ScriptMarksTheMainPartThenTheEntryThenShowsTheTi
 
 TEST_F(GuideScripts, TheItemGuideWithoutAHeldItemLogsAndShowsTheTipTwice) {
     GuideSession::RunItemGuide();
-    EXPECT_EQ(host.tips, 1);
+    EXPECT_TRUE(TipShown());
     GuideSession::RunItemGuide();
-    EXPECT_EQ(host.tips, 2);
+    EXPECT_TRUE(TipShown());
 }
 
 TEST_F(GuideScripts, TheNoticeGuideWaitsForAMapOfTheFirstBand) {
+    ui::GameGlobals::TipTable = std::make_shared<const framework::JsonValue>(
+        framework::Json::Deserialize(R"({"NoticeGuide": {"tip": "公告"}})"));
+    auto noticeShown = [] { return WindowHintPopup::Current() && WindowHintPopup::Current()->isOpen; };
     GuideSession::OnQuestEvent4(301);
-    EXPECT_EQ(host.noticeTips, 0) << "configured as notice and travel quest: only the notice guide, deferred";
+    EXPECT_FALSE(noticeShown()) << "configured as notice and travel quest: only the notice guide, deferred";
+    EXPECT_EQ(host.panelUpdates, 0);
     EXPECT_TRUE(GuideSession::deferredAction);
     GuideSession::RunDeferred();
-    EXPECT_EQ(host.noticeTips, 0) << "still on map 20001";
+    EXPECT_FALSE(noticeShown()) << "still on map 20001";
     own->MapId = 10001;
     GuideSession::RunDeferred();
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(WindowHintPopup::Current()->text, "公告") << "the notice guide's tip";
+    EXPECT_FALSE(WindowHintPopup::Current()->highlight);
+    WindowHintPopup::Current()->Close();
     GuideSession::RunDeferred();
-    EXPECT_EQ(host.noticeTips, 1);
+    EXPECT_FALSE(noticeShown()) << "the action ran once";
     EXPECT_EQ(GuideSession::guideName, std::optional<std::string>(names::kNoticeGuideName));
 }
 
 TEST_F(GuideScripts, QuestEventsShowTheBlockerTravelAndOneHintPerQuest) {
     ui::GameGlobals::SetFeatureOpen(names::kGuideModelViewerWindow, true);
-    for (auto [stage, expected] : {std::pair{1001, 1u}, {5, 1u}, {0, 2u}}) {
-        host.stage = stage;
+    for (auto [stage, expected] : {std::pair{1001, 1}, {5, 0}, {0, 1}}) {
+        own->Modules.Get<OwnGuideStage>().value = stage;
         GuideSession::OnQuestEvent2(303);
-        EXPECT_EQ(host.blockers.size(), expected) << stage;
+        EXPECT_EQ(TakeBlocker(), expected) << stage;
     }
-    host.stage = 0;
+    own->Modules.Get<OwnGuideStage>().value = 7;
     GuideSession::OnQuestEvent4(302);
-    EXPECT_EQ(host.blockers.back(), 1001);
+    EXPECT_EQ(TakeBlocker(), 0) << "only at stage 0";
+    own->Modules.Get<OwnGuideStage>().value = 0;
+    GuideSession::OnQuestEvent4(302);
+    EXPECT_EQ(TakeBlocker(), 1001);
     EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(names::kGuideBlockerFeature, false));
 
+    // The travel quests: without the own character nothing; with it a walk
+    // to the quest's current target and the skill panel's step.
+    auto quest = std::make_shared<QuestRecord>(300, 2);
+    quest->Stages[0].Target.First = 10010;
+    quest->Stages[0].Target.X = 120;
+    quest->Stages[0].Target.Y = 80;
+    Module94Registry::Instance().AddRecord(quest);
     GuideSession::OnQuestEvent3(300);
-    EXPECT_EQ(host.travels, (std::vector<int32_t>{300}));
+    EXPECT_EQ(host.panelSteps, 0);
+    EXPECT_FALSE(ui::AutoTravel::pendingRequest);
+    scene::LocalPlayer::Create();
+    GuideSession::OnQuestEvent3(300);
+    ASSERT_TRUE(ui::AutoTravel::pendingRequest) << "the journey to another map";
+    ASSERT_TRUE(ui::AutoTravel::currentTarget);
+    EXPECT_EQ(std::make_tuple(ui::AutoTravel::currentTarget->x, ui::AutoTravel::currentTarget->y,
+                              ui::AutoTravel::currentTarget->mapId),
+              std::make_tuple(120, 80, 10010));
     EXPECT_EQ(GuideSession::targetItem, std::optional<std::string>("7002"));
     EXPECT_EQ(GuideSession::guideName, GuideSession::targetItem);
     EXPECT_EQ(host.panelSteps, 1);
+    // The other travel quest aims at the class's basic attack (class 3).
+    GuideSession::OnQuestEvent3(301);
+    EXPECT_EQ(GuideSession::targetItem, std::optional<std::string>("300000001"));
+    GuideSession::OnQuestEvent4(300);
+    EXPECT_EQ(host.panelUpdates, 1);
+    EXPECT_FALSE(GuideSession::targetItem) << "the guide ended";
 
+    framework::ConfigTables::Instance().SetTableForTests(ui::AutoTravel::kMapTable,
+                                                         framework::Json::Deserialize(R"({"3": {"name": "主城"}})"));
+    ui::AutoTravel::Reset();  // takes the map table in
     GuideSession::ShowQuestHint(400, 2);
-    EXPECT_TRUE(host.hints.empty()) << "another event type";
+    EXPECT_FALSE(TravelPromptPopup::instance) << "another event type";
     GuideSession::ShowQuestHint(400, 3);
+    ASSERT_TRUE(TravelPromptPopup::instance);
+    ASSERT_TRUE(TravelPromptPopup::instance->destination);
+    const TravelDestination& where = *TravelPromptPopup::instance->destination;
+    EXPECT_EQ(std::make_tuple(where.x, where.y, where.mapId, where.mapName), std::make_tuple(1, 2, 3, "主城"));
+    TravelPromptPopup::instance->Close();
     GuideSession::ShowQuestHint(400, 3);
-    ASSERT_EQ(host.hints.size(), 1u);
-    EXPECT_EQ(host.hints[0].c, 3);
+    EXPECT_FALSE(TravelPromptPopup::instance->isOpen) << "once per quest";
 
     std::vector<std::string> none;
     GuideSession::OpenFeatures(&none);

@@ -20,7 +20,9 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Cores.h"
+#include "scene/services/CooldownTracker.h"
 #include "ui/RegisterTypes.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
@@ -29,15 +31,6 @@
 using namespace features;
 
 namespace {
-
-struct Host final : IItemGridHost {
-    void SelectInSidePanel(int32_t v) override { selected.push_back(v); }
-    bool ProgressHolds(int32_t key, int32_t value) override { return progress && key == 1009 && value == 1; }
-    void ClearModule63Flag() override { ++cleared; }
-    std::vector<int32_t> selected;
-    bool progress = true;
-    int cleared = 0;
-};
 
 class ItemGrid : public ::testing::Test {
 protected:
@@ -50,8 +43,11 @@ protected:
         BagGridPanel::RegisterType();
         ItemGridWindow::RegisterType();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+        // Feature 1009's badge is on: the opening sizes the jump rows by the bag.
+        ui::FeatureBadgeState::States = std::map<int32_t, int32_t>{{ItemGridWindow::kProgressKey, 1}};
     }
     void TearDown() override {
+        ui::FeatureBadgeState::States.reset();
         framework::DataManager::Instance().LocalPlayer.reset();
         GuideSession::ResetForTests();
         framework::EventChannels::ClearAll();
@@ -72,8 +68,6 @@ protected:
         engine::test::StepFor(0.2);
         return w;
     }
-    Host host;
-    engine::ScopedService<IItemGridHost> slot{&host};
 };
 
 TEST_F(ItemGrid, OpeningSetsTheRowCountFromTheBagBuildsThePanelAndAsksForTheGroups) {
@@ -100,11 +94,35 @@ TEST_F(ItemGrid, OpeningSetsTheRowCountFromTheBagBuildsThePanelAndAsksForTheGrou
         engine::test::Step(2);
         ui::ComponentRegistry::Instance().Release(ItemGridWindow::kRegistryName);
     }
-    // Without the progress entry the row count stays.
-    host.progress = false;
-    FeatureJumpDispatcher::Instance().rowCount = 99;
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(FeatureJumpDispatcher::Instance().rowCount, 99);
+    // Without the badge (or with another state) the row count stays.
+    for (int32_t state : {0, 2}) {
+        ui::FeatureBadgeState::States = std::map<int32_t, int32_t>{{ItemGridWindow::kProgressKey, state}};
+        FeatureJumpDispatcher::Instance().rowCount = 99;
+        ItemGridWindow* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(FeatureJumpDispatcher::Instance().rowCount, 99) << state;
+        w->Close();
+        engine::test::Step(2);
+        ui::ComponentRegistry::Instance().Release(ItemGridWindow::kRegistryName);
+    }
+}
+
+TEST_F(ItemGrid, TheOpenWindowShowsTheSceneCooldownsOnItsCellsUntilItCloses) {
+    scene::SceneStartupListA cooldowns;
+    cooldowns.MakeCurrent();
+    ItemGridWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->panel);
+    w->StartSampleCooldown();
+    ASSERT_NE(cooldowns.Find("100012001"), nullptr) << "the tracker keeps the sample";
+    ASSERT_TRUE(w->panel->lastRecord) << "the panel heard the change";
+    EXPECT_EQ(w->panel->lastRecord->id, "100012001");
+    EXPECT_EQ(w->panel->lastRecord->total, 250);
+
+    // A window that goes listens no more: the next change reaches nobody.
+    engine::Object::DestroyImmediate(w->gameObject());
+    cooldowns.Set("100012002", 5, 0, 10);
+    EXPECT_NE(cooldowns.Find("100012002"), nullptr);
 }
 
 TEST_F(ItemGrid, TheMarkerCheckTheCloseNotificationsAndTheSampleCatalog) {
@@ -113,11 +131,8 @@ TEST_F(ItemGrid, TheMarkerCheckTheCloseNotificationsAndTheSampleCatalog) {
     w->selectionValue = 4;
     auto marker = engine::GameObject::Create(ItemGridWindow::kMarkerName);
     w->CheckMarker();
-    EXPECT_EQ(host.cleared, 0) << "the marker is up: nothing happens";
     engine::Object::DestroyImmediate(marker.get());
     w->CheckMarker();
-    EXPECT_EQ(host.cleared, 1);
-    EXPECT_TRUE(host.selected.empty()) << "no side panel was made";
 
     w->FillCatalogSample();
     const ItemCatalog& catalog = ItemCatalog::Instance();

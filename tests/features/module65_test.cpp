@@ -8,6 +8,8 @@
 
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Service.h"
+#include "features/module01/Module01Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Names.h"
 #include "features/module65/Module65Pages.h"
@@ -94,6 +96,20 @@ TEST_P(Module65Parts, TheHudPlacesItsEntriesAndLoadsTheEffectOnce) {
     Pump(1);
     EXPECT_FALSE(Module65Hud::Current);
     Module65Hud::SetCurrentVisible(false);
+}
+
+// Module01's window announces a stage entry first while the own
+// character's state flag is set.
+TEST_P(Module65Parts, Module01sStageEntryIsAnnouncedOnlyWhileTheOwnStateFlagIsSet) {
+    IModule01Hooks* hooks = engine::Service<IModule01Hooks>::Get();
+    ASSERT_NE(hooks, nullptr);
+    for (bool flag : {false, true, false}) {
+        Own().SetFlag(flag);
+        EXPECT_EQ(hooks->StageEntryNoticeWanted(), flag);
+    }
+    Own().SetFlag(true);
+    framework::DataManager::Instance().LocalPlayer.reset();
+    EXPECT_FALSE(hooks->StageEntryNoticeWanted()) << "no own character";
 }
 
 TEST_P(Module65Parts, TheHudWithoutItsTableBuildsNoEntries) {

@@ -80,6 +80,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UITools.h"
@@ -547,6 +548,60 @@ TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHidde
     EXPECT_EQ(targets->LocateButton("Nothing"), nullptr);
     Module82Controller::Destroy();
     EXPECT_EQ(targets->LocateButton("Module88Window"), nullptr) << "no main screen";
+}
+
+// The scripted guides' marks on the main screen: the player frame's
+// portrait first, then the entry bar's button; the skill panel's step after
+// a travel quest comes 20 ticks later on the named skill's slot.
+TEST_F(Module82Hud, TheGuidesMarksStandOnTheHudAndThePanelsStepComesTwentyTicksLater) {
+    InstallModule82Services();
+    IGuideHost* host = engine::Service<IGuideHost>::Get();
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->MainEntryPart(), nullptr);
+    EXPECT_EQ(host->MainEntryPart(), hud_->GetPlayerFrameWidget());
+    EntryButtonBar::Instance()->Init();
+    engine::GameObject* entry = host->FindEntry("Module53");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->name(), std::string(EntryButtonBar::kEntryPrefix) + "Module53");
+    EXPECT_EQ(host->FindEntry("Nothing"), nullptr);
+
+    Module82Panel* panel = hud_->sidePanel.get();
+    ASSERT_NE(panel, nullptr);
+    panel->FillSlots({0, 11, 12});
+    GuideSession::targetItem = "12";
+    host->SchedulePanelStep();
+    // The channel's first tick takes the step in; it runs 20 ticks after.
+    for (int i = 0; i < 20; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(GuideSession::lastTarget) << "not before 20 ticks";
+    framework::EventChannels::TickAll();
+    ASSERT_TRUE(panel->slots[2]);
+    EXPECT_EQ(GuideSession::lastTarget.get(), panel->slots[2]->gameObject());
+    for (int i = 0; i < 40; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(GuideSession::lastTarget.get(), panel->slots[2]->gameObject()) << "once";
+
+    // The quest done: without a named skill the hint goes.
+    GuideSession::targetItem.reset();
+    host->UpdatePanelGuide();
+    EXPECT_FALSE(panel->hint);
+
+    // While the panel is away from its place the step waits for it.
+    GuideSession::ResetForTests();
+    GuideSession::targetItem = "11";
+    const engine::Vector3 home = panel->transform()->localPosition();
+    panel->transform()->SetLocalPosition(home + engine::Vector3(30, 0, 0));
+    panel->StartGuide();
+    for (int i = 0; i < 40; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(GuideSession::lastTarget) << "still away";
+    panel->transform()->SetLocalPosition(home);
+    for (int i = 0; i < 16; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(GuideSession::lastTarget.get(), panel->slots[1]->gameObject()) << "back at its place";
+
+    // A skill on no slot marks nothing.
+    GuideSession::ResetForTests();
+    GuideSession::targetItem = "99";
+    panel->StartGuide();
+    EXPECT_FALSE(GuideSession::lastTarget);
+    GuideSession::ResetForTests();
 }
 
 TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpty) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/guidance/FeatureIntroOverlay.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Replies.h"
@@ -106,6 +107,7 @@ void GuideSession::StartGuide(const std::optional<std::string>& name) {
             return;
         }
         if (showTipView) showTipView(key);
+        FeatureIntroOverlay::Instance()->Show();
         return;
     }
     RunNextQueued(queue);

@@ -56,43 +56,39 @@ public:
     virtual void Place(const std::shared_ptr<TouchRegion>& region, engine::GameObject* target, float delay) = 0;
 };
 
-// A one-time quest hint (the quest hint panel shows it).
+// The own character's guide stage, kept on its data record: 0 at first;
+// the guide's blocking popups show only at 0 (and one of them at 1001).
+struct OwnGuideStage {
+    int32_t value = 0;
+};
+
+// A one-time quest hint: the travel prompt proposes a walk to point (a, b)
+// on map c, named by placeText.
 struct QuestHint {
     int32_t first = 0;
     int32_t a = 0, b = 0, c = 0;
     std::string placeText;
 };
 
-// What the scripted guides and the quest hooks ask of the main screen,
-// the entry bar, the guide views and the automatic travel (their modules
-// install it). Fallback (none installed): no parts, nothing shown but the
-// action popup, stage 0.
+// What the scripted guides and the quest hooks ask of the main screen's
+// HUD: the part a script marks first, the entry bar's buttons and the skill
+// panel's guide hint (Module82 installs it). Without one (no main screen)
+// a script's markers find no target and GuideSession::Start logs it.
 class IGuideHost {
 public:
     static constexpr const char* kServiceName = "features::IGuideHost";
     virtual ~IGuideHost() = default;
     // The main interface's part that a script marks first.
-    virtual engine::GameObject* MainEntryPart() { return nullptr; }
+    virtual engine::GameObject* MainEntryPart() = 0;
     // The entry bar's button of the id (made current and shown), none when unknown.
-    virtual engine::GameObject* FindEntry(const std::string&) { return nullptr; }
+    virtual engine::GameObject* FindEntry(const std::string& id) = 0;
     // The entry bar's open states and the main interface's refresh.
-    virtual void RefreshEntryBar() {}
-    virtual void ShowGuideTip() {}
-    virtual void ShowNoticeTip() {}
-    // The main panel's guide arrow, and its wait step 20 ticks later.
-    virtual void UpdatePanelGuide() {}
-    virtual void SchedulePanelStep() {}
-    // The guide's action popup of the kind (GuideActionPopup::Show, also
-    // without a host).
-    virtual void ShowBlocker(int32_t kind);
-    virtual void CloseTouchMask() {}
-    virtual void ShowQuestHint(const QuestHint&) {}
-    // Walks the own character to the quest's current target.
-    virtual void TravelToQuestTarget(int32_t) {}
-    virtual std::string PlaceText(int32_t) { return ""; }
-    virtual int32_t TypeTableTargetId() { return 0; }
-    virtual int32_t StageValue() { return 0; }
-    virtual bool LocalPlayerExists() { return false; }
+    virtual void RefreshEntryBar() = 0;
+    // The skill panel's guide hint after targetItem changed: hidden while a
+    // guided skill is named, else removed.
+    virtual void UpdatePanelGuide() = 0;
+    // The skill panel's guide step on the slot of targetItem, 20 ticks later.
+    virtual void SchedulePanelStep() = 0;
 };
 
 class GuideSession {
@@ -172,7 +168,7 @@ public:
     // Marks the saved target again (the saved target is the last one marked).
     static void RemarkSaved();
     // The guide started by a name that is neither the Module53 nor the item
-    // guide (the guide tip view shows it); the hook records it for tests.
+    // guide (the introduction overlay shows it); the hook records it for tests.
     static inline std::function<void(const std::string&)> showTipView;
 
     // ---- item gain hooks (the item module calls them per gained id, then
@@ -228,6 +224,9 @@ public:
     static void OnQuestEvent3(int32_t quest);
     static void OnQuestEvent4(int32_t quest);
     static void ShowQuestHint(int32_t quest, int32_t type);
+    // Walks the own character to the current target of the quest's record
+    // (none known: nothing).
+    static void TravelToQuestTarget(int32_t quest);
     // The server's list of open features (none: nothing): each is opened,
     // the entry bar refreshed, and the next-feature hint follows the
     // openings from now on; it is told the blocker feature while the own

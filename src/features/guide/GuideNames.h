@@ -29,11 +29,10 @@ inline constexpr const char* kGuideEventTypeKey = "event";
 inline constexpr const char* kGuideHintAKey = "a";
 inline constexpr const char* kGuideHintBKey = "b";
 inline constexpr const char* kGuideHintCKey = "c";
-// The action text the action indicator watches for, the blocker's feature
-// name, the main interface's mode notification (int body).
+// The action text the action indicator watches for and the blocker's
+// feature name.
 inline constexpr const char* kGuideActionText = "GuideAction";
 inline constexpr const char* kGuideBlockerFeature = "GuideBlocker";
-inline constexpr const char* kMainScreenModeNotification = "MainScreenMode";
 // The entry bar's ids the scripts mark, and the guides they lead to.
 inline constexpr const char* kGuideEntryModule53 = "Module53";
 inline constexpr const char* kGuideEntryModule63 = "Module63";

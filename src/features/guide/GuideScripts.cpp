@@ -4,49 +4,57 @@
 #include <string>
 
 #include "engine/core/Service.h"
+#include "features/guidance/FeatureIntroOverlay.h"
+#include "features/guidance/GuidePromptPopups.h"
 #include "features/guidance/GuideSession.h"
 #include "features/guide/GuideActionPopup.h"
 #include "features/guide/GuideNames.h"
 #include "features/items/ItemCatalog.h"
+#include "features/module94/Module94.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
+#include "scene/combat/CombatNames.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
+#include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 
 namespace features {
 
-void IGuideHost::ShowBlocker(int32_t kind) { GuideActionPopup::Show(kind); }
-
 namespace {
 
-IGuideHost& Host() {
-    static IGuideHost fallback;
-    IGuideHost* installed = engine::Service<IGuideHost>::Find();
-    return installed ? *installed : fallback;
-}
+// The main screen's HUD; none outside the main scene.
+IGuideHost* Host() { return engine::Service<IGuideHost>::Get(); }
 
 // The step the script runs now; the next call runs the one after.
 int32_t TakeStep() { return GuideSession::step++; }
 
-// Before a script's first marker: the darker mask and the main interface's mode 1.
+// Before a script's first marker: the darker mask and the main interface's
+// mode 1 (the HUD slid in).
 void PrepareMarker() {
     TouchMask::MaskColor.a = GuideSession::kMaskAlpha;
-    framework::AppFacade::Instance().SendNotification(names::kMainScreenModeNotification, engine::Value(int32_t{1}));
+    framework::AppFacade::Instance().SendNotification(ui::globals_names::kHudExpanded, engine::Value(int32_t{1}));
 }
 
 void MarkMainPart(GuideSession::Callback next) {
-    GuideSession::Start(Host().MainEntryPart(), std::move(next), 0, GuideSession::markerDelay);
+    IGuideHost* host = Host();
+    GuideSession::Start(host ? host->MainEntryPart() : nullptr, std::move(next), 0, GuideSession::markerDelay);
 }
 
 void MarkEntry(const std::string& id, GuideSession::Callback next) {
-    GuideSession::Start(Host().FindEntry(id), std::move(next), 0, GuideSession::markerDelay);
+    IGuideHost* host = Host();
+    GuideSession::Start(host ? host->FindEntry(id) : nullptr, std::move(next), 0, GuideSession::markerDelay);
 }
+
+// The guide's picture and tip over the screen.
+void ShowGuideTip() { FeatureIntroOverlay::Instance()->Show(); }
 
 bool InMapBand100() {
     int32_t map = 0;
@@ -60,6 +68,21 @@ std::shared_ptr<const framework::JsonValue> ConfigTable() {
 int32_t ClassIndex() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->Kind - 1 : -1;
+}
+
+// The own character's stage value (0 without one).
+int32_t StageValue() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const OwnGuideStage* stage = own ? own->Modules.Find<OwnGuideStage>() : nullptr;
+    return stage ? stage->value : 0;
+}
+
+// The basic attack of the own character's class: the target of the second
+// travel quest's guide (0 for a class outside the table).
+int32_t ClassAttackId() {
+    const int32_t index = ClassIndex();
+    const auto& attacks = scene::combat_names::kBasicAttacks;
+    return index >= 0 && index < int32_t(attacks.size()) ? attacks[size_t(index)] : 0;
 }
 
 int32_t IntOf(const framework::JsonValue* node) {
@@ -93,7 +116,7 @@ void GuideSession::RunModule53Guide() {
             return;
         case 2:
             savedCallback = &GuideSession::End;
-            Host().ShowGuideTip();
+            ShowGuideTip();
             return;
         default:
             return;
@@ -112,11 +135,11 @@ void GuideSession::RunItemGuide() {
                 return;
             }
             framework::services::GameLog(names::kGuideNoRowLog + guideItemId);
-            Host().ShowGuideTip();
+            ShowGuideTip();
             return;
         }
         case 1:
-            Host().ShowGuideTip();
+            ShowGuideTip();
             return;
         default:
             return;
@@ -178,7 +201,7 @@ void GuideSession::RunEntryGuide() {
 
 void GuideSession::RunNoticeGuide() {
     guideName = names::kNoticeGuideName;
-    Host().ShowNoticeTip();
+    WindowHintPopup::Instance()->Show(GetCurrentTip(), false);
 }
 
 void GuideSession::QueueNoticeGuide() {
@@ -238,19 +261,27 @@ void GuideSession::OnQuestEvent(int32_t quest, int32_t type) {
 
 void GuideSession::OnQuestEvent2(int32_t quest) {
     if (quest != introQuest) return;
-    const int32_t stage = Host().StageValue();
+    const int32_t stage = StageValue();
     if (stage != 0 && stage != 1001) return;
-    if (ui::GameGlobals::IsFeatureOpen(names::kGuideModelViewerWindow, false)) Host().ShowBlocker(1);
+    if (ui::GameGlobals::IsFeatureOpen(names::kGuideModelViewerWindow, false)) GuideActionPopup::Show(1);
 }
 
 void GuideSession::OnQuestEvent3(int32_t quest) {
     if (quest != travelQuestB && quest != travelQuestA) return;
-    if (!Host().LocalPlayerExists()) return;
-    Host().TravelToQuestTarget(quest);
-    const int32_t id = quest == travelQuestB ? GetClassTargetId() : Host().TypeTableTargetId();
+    if (!scene::LocalPlayer::Instance()) return;
+    TravelToQuestTarget(quest);
+    const int32_t id = quest == travelQuestB ? GetClassTargetId() : ClassAttackId();
     targetItem = std::to_string(id);
     guideName = targetItem;
-    Host().SchedulePanelStep();
+    if (IGuideHost* host = Host()) host->SchedulePanelStep();
+}
+
+void GuideSession::TravelToQuestTarget(int32_t quest) {
+    const QuestRecordPtr entry = Module94Registry::Instance().FindEntry(quest);
+    const QuestText* stage = entry ? entry->GetStageText() : nullptr;
+    if (!stage) return;
+    // The walk becomes auto travel's current target.
+    ui::AutoTravel::GoTo(stage->Target);
 }
 
 void GuideSession::OnQuestEvent4(int32_t quest) {
@@ -260,12 +291,12 @@ void GuideSession::OnQuestEvent4(int32_t quest) {
     }
     if (quest == travelQuestB || quest == travelQuestA) {
         End();
-        Host().UpdatePanelGuide();
-        if (framework::services::TouchMaskShown()) Host().CloseTouchMask();
+        if (IGuideHost* host = Host()) host->UpdatePanelGuide();
+        if (framework::services::TouchMaskShown()) TouchMask::Close();
         return;
     }
-    if (quest == blockerQuest && Host().StageValue() == 0) {
-        Host().ShowBlocker(1001);
+    if (quest == blockerQuest && StageValue() == 0) {
+        GuideActionPopup::Show(1001);
         ui::GameGlobals::SetFeatureOpen(names::kGuideBlockerFeature, true);
     }
 }
@@ -281,16 +312,16 @@ void GuideSession::ShowQuestHint(int32_t quest, int32_t type) {
     hint.a = IntOf(entry->Find(names::kGuideHintAKey));
     hint.b = IntOf(entry->Find(names::kGuideHintBKey));
     hint.c = IntOf(entry->Find(names::kGuideHintCKey));
-    hint.placeText = Host().PlaceText(hint.c);
-    Host().ShowQuestHint(hint);
+    hint.placeText = ui::AutoTravel::GetMapName(hint.c);
+    TravelPromptPopup::Instance()->Show(TravelDestination{hint.a, hint.b, hint.c, hint.placeText});
 }
 
 void GuideSession::OpenFeatures(const std::vector<std::string>* featureNames) {
     if (!featureNames) return;
     for (const std::string& name : *featureNames) ui::GameGlobals::SetFeatureOpen(name, true);
-    Host().RefreshEntryBar();
+    if (IGuideHost* host = Host()) host->RefreshEntryBar();
     scene::FeatureEntryList::ready = true;
-    scene::FeatureEntryList::Instance().OnFeatureOpened(Host().StageValue() != 0 ? names::kGuideBlockerFeature : "");
+    scene::FeatureEntryList::Instance().OnFeatureOpened(StageValue() != 0 ? names::kGuideBlockerFeature : "");
 }
 
 }  // namespace features

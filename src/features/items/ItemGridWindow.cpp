@@ -16,6 +16,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowShortcutBar.h"
 
@@ -23,10 +24,13 @@ namespace features {
 
 namespace {
 
-IItemGridHost& Host() {
-    static IItemGridHost fallback;
-    IItemGridHost* installed = engine::Service<IItemGridHost>::Find();
-    return installed ? *installed : fallback;
+// The feature whose badge state 1 lets the opening size the jump rows by
+// the bag.
+bool BagRowsBadgeOn() {
+    const auto& states = ui::FeatureBadgeState::States;
+    if (!states) return false;
+    const auto it = states->find(ItemGridWindow::kProgressKey);
+    return it != states->end() && it->second == 1;
 }
 
 void Send(const char* name, BodyTable table) {
@@ -70,7 +74,10 @@ void ItemGridWindow::OnBuilt() {
     subclassFlag = true;
     openingStep = 0;
     StartCoroutine(OpeningSequence());
-    Host().RegisterWindow(this);
+    if (scene::SceneStartupListA* cooldowns = scene::SceneStartupListA::Current()) {
+        cooldowns->AddListener(this);
+        listening_ = true;
+    }
     mediator = std::make_shared<ItemGridMediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
 }
@@ -88,8 +95,7 @@ engine::IEnumerator ItemGridWindow::OpeningSequence() {
     shortcutBar = barObject->AddComponent<ui::WindowShortcutBar>();
     shortcutBar->SetTarget(kShortcutGroup, kRegistryName);
     shortcutBar->onBuilt = ui::WindowShortcutBar::GameDelegate(this, &ItemGridWindow::GuideHook);
-    sidePanel = Host().CreateSidePanel(content, 73, -114, kSideMode);
-    if (!GuideSession::targetItem && Host().ProgressHolds(kProgressKey, 1)) {
+    if (!GuideSession::targetItem && BagRowsBadgeOn()) {
         const std::optional<features::ItemTable> bag = ItemCatalog::Instance().SelectId(0);
         FeatureJumpDispatcher::Instance().rowCount = bag ? int32_t(bag->size()) / 5 + 1 : -1;
     }
@@ -157,7 +163,6 @@ void ItemGridWindow::ApplyGroupReply(const BodyTable& reply, const std::string& 
 
 void ItemGridWindow::OnGroupReply(const ItemChangeSet& record) {
     if (panel) panel->FillForItem(&record);
-    if (sidePanel) Host().ShowGroupInSidePanel(record);
 }
 
 void ItemGridWindow::RequestA() {
@@ -186,12 +191,27 @@ void ItemGridWindow::UpdateEntry(const std::string& id, int32_t a, int32_t b, in
     panel->SetProgress(id, a, b, c);
 }
 
+void ItemGridWindow::OnCooldown(const std::string& key, int32_t percent, int32_t remaining, int32_t total) {
+    UpdateEntry(key, percent, remaining, total);
+}
+
+void ItemGridWindow::StopListening() {
+    if (!listening_) return;
+    listening_ = false;
+    if (scene::SceneStartupListA* cooldowns = scene::SceneStartupListA::Current()) cooldowns->RemoveListener(this);
+}
+
+void ItemGridWindow::OnDestroy() {
+    StopListening();
+    ui::RegisteredView::OnDestroy();
+}
+
 void ItemGridWindow::FocusIndex(int32_t index, bool flag) {
     if (panel) panel->OnPageChanged(index, flag);
 }
 
 void ItemGridWindow::SelectInSidePanel(int32_t value) {
-    if (sidePanel) Host().SelectInSidePanel(value);
+    (void)value;
     if (shortcutBar) shortcutBar->Refresh();
 }
 
@@ -199,7 +219,6 @@ void ItemGridWindow::CheckMarker() {
     if (engine::GameObject::Find(kMarkerName)) return;
     CancelInvoke();
     SelectInSidePanel(selectionValue);
-    Host().ClearModule63Flag();
 }
 
 void ItemGridWindow::FillCatalogSample() {
@@ -221,11 +240,13 @@ void ItemGridWindow::ApplySampleReplyB() {
     ApplyGroupReply(Reply(10000, {std::make_shared<ItemGroupEntry>(10000, 14, "", 1, 0)}), ItemChangeTags::Removed);
 }
 
-void ItemGridWindow::StartSampleCooldown() { Host().SetCooldown(std::to_string(100012001), 250, true, 250); }
+void ItemGridWindow::StartSampleCooldown() {
+    if (scene::SceneStartupListA* cooldowns = scene::SceneStartupListA::Current())
+        cooldowns->Set(std::to_string(100012001), 250, true, 250);
+}
 
 void ItemGridWindow::Close() {
-    if (sidePanel) Host().CloseSidePanel();
-    sidePanel = false;
+    StopListening();
     if (panel) {
         panel->Reset();
         panel = nullptr;

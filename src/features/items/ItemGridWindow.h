@@ -1,9 +1,8 @@
-// The large item window (974 x 535): the shortcut bar at its left edge,
-// the side panel and the group panel that lists the item groups, which it
-// registers with the dispatcher. It opens over two frames (the frame, then
-// the bar and the side panel) and builds the group panel a tenth of a
-// second later, asking the server for the group list when the panel holds
-// nothing yet.
+// The large item window (974 x 535): the shortcut bar at its left edge and
+// the group panel that lists the item groups, which it registers with the
+// dispatcher. It opens over two frames (the frame, then the bar) and builds
+// the group panel a tenth of a second later, asking the server for the
+// group list when the panel holds nothing yet.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "engine/core/Coroutine.h"
 #include "features/items/ItemRecords.h"
 #include "framework/mvc/Mvc.h"
+#include "scene/services/CooldownTracker.h"
 #include "ui/window/WindowBase.h"
 
 namespace ui {
@@ -24,25 +24,6 @@ namespace features {
 class BagGridPanel;
 class ItemGridWindow;
 
-// The window's neighbours: its side panel, the scene's cooldown tracker
-// and keyed window registry, the main screen's progress table and
-// Module63's flag. Fallback (none installed): no side panel, nothing kept.
-class IItemGridHost {
-public:
-    static constexpr const char* kServiceName = "features::IItemGridHost";
-    virtual ~IItemGridHost() = default;
-    virtual bool CreateSidePanel(engine::GameObject* /*content*/, float /*x*/, float /*y*/, int32_t /*mode*/) {
-        return false;
-    }
-    virtual void SelectInSidePanel(int32_t) {}
-    virtual void ShowGroupInSidePanel(const ItemChangeSet&) {}
-    virtual void CloseSidePanel() {}
-    virtual void RegisterWindow(ItemGridWindow*) {}
-    virtual bool ProgressHolds(int32_t /*key*/, int32_t /*value*/) { return false; }
-    virtual void ClearModule63Flag() {}
-    virtual void SetCooldown(const std::string&, int32_t, bool, int32_t) {}
-};
-
 class ItemGridMediator : public framework::Mediator {
 public:
     static constexpr const char* NAME = "ItemGridMediator";
@@ -52,7 +33,9 @@ public:
     void HandleNotification(framework::INotification& notification) override;
 };
 
-class ItemGridWindow : public ui::WindowBase {
+// Listens to the main scene's item cooldowns while it is open: each change
+// goes to the group panel's cells.
+class ItemGridWindow : public ui::WindowBase, public scene::CooldownListener {
 public:
     static constexpr const char* kRegistryName = "ItemGridWindow";
     static constexpr const char* kBuildMethod = "BuildPanel";
@@ -62,14 +45,13 @@ public:
     static constexpr const char* kSecondAsset = "itemgrid_extra";
     static constexpr const char* kBundleFolder = "ui";
     static constexpr int32_t kShortcutGroup = 6;
-    static constexpr int32_t kSideMode = 8;
+    // The feature whose badge state 1 sizes the dispatcher's rows by the bag.
     static constexpr int32_t kProgressKey = 1009;
     static void RegisterType();
 
     std::shared_ptr<ItemGridMediator> mediator;
     engine::Handle<BagGridPanel> panel;
     engine::Handle<ui::WindowShortcutBar> shortcutBar;
-    static inline bool sidePanel = false;
     int32_t requestValue = 0;
     int32_t selectionValue = 0;
     int32_t openingStep = 0;  // 0, 1; -1 when the opening is done
@@ -86,6 +68,7 @@ public:
     void RequestC();
     void RequestD();
     void UpdateEntry(const std::string& id, int32_t a, int32_t b, int32_t c);
+    void OnCooldown(const std::string& key, int32_t percent, int32_t remaining, int32_t total) override;
     void FocusIndex(int32_t index, bool flag);
     void SelectInSidePanel(int32_t value);
     void CheckMarker();
@@ -99,6 +82,11 @@ public:
 
 protected:
     void OnBuilt() override;
+    void OnDestroy() override;
+
+private:
+    void StopListening();
+    bool listening_ = false;
 };
 
 }  // namespace features

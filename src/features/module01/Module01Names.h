@@ -22,11 +22,9 @@ inline constexpr const char* kModule01PedestalPrefab = "Module01Pedestal";
 inline constexpr const char* kModule01HighlightBundle = "ui/module01_highlight";
 inline constexpr const char* kModule01HighlightPrefab = "Module01Highlight";
 inline constexpr const char* kModule01MediatorName = "Module01Mediator";
-// The configuration table (rows keyed by chapter) and its chapter-name path;
-// the stage table (rows keyed by stage map id).
+// The configuration table (rows keyed by chapter) and its chapter-name path.
 inline constexpr const char* kModule01ConfigTable = "module01";
 inline constexpr const char* kModule01ChapterNamePath = "name";
-inline constexpr const char* kModule01StageTable = "module01_stage";
 // Text keys.
 inline constexpr const char* kModule01TextLevel1 = "module01.level1";
 inline constexpr const char* kModule01TextLevel2 = "module01.level2";

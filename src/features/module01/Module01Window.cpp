@@ -71,10 +71,9 @@ const engine::Color kChapterBottom{1.0f, 0.686f, 0.016f, 1};
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
-IModule01Hooks& Hooks() {
-    static IModule01Hooks fallback;
-    IModule01Hooks* installed = engine::Service<IModule01Hooks>::Find();
-    return installed ? *installed : fallback;
+bool StageEntryNoticeWanted() {
+    IModule01Hooks* hooks = engine::Service<IModule01Hooks>::Get();
+    return hooks && hooks->StageEntryNoticeWanted();
 }
 
 // A label that answers a click (a label with a collider and a relay).
@@ -199,8 +198,7 @@ void Module01Window::BuildWidgets() {
                                 kAmountX, kAmountY, kAmountW, kRecordH, kFont);
     AmountLabel->SetDepth(3);
     AmountLabel->gameObject()->SetName(n::kModule01AmountLabelName);
-    ChapterLabel = ClickableLabel(content, ChapterName(), kChapterX, kChapterY,
-                                  uikit::UIObjectEventHandler::Callback(this, &Module01Window::OnStageInfo));
+    ChapterLabel = UIFactory::CreateLabel(content, ChapterName(), kChapterX, kChapterY, 100, 30, kFont);
     ChapterLabel->SetGradient(true);
     ChapterLabel->SetGradientBottom(kChapterBottom);
     ChapterLabel->gameObject()->SetName(n::kModule01ChapterLabelName);
@@ -368,8 +366,7 @@ void Module01Window::OnGo(engine::GameObject*) {
     }
     Module01Data& d = Module01Data::Instance();
     if (FirstPage) {
-        if (Hooks().StageEntryNoticeWanted())
-            framework::Send(framework::AppFacade::Instance(), SharedNote::StageEntryNotice);
+        if (StageEntryNoticeWanted()) framework::Send(framework::AppFacade::Instance(), SharedNote::StageEntryNotice);
         framework::Send(framework::AppFacade::Instance(), Module01Note::RequestEnter, SelectedLevel);
         return;
     }
@@ -390,12 +387,6 @@ void Module01Window::OnModule02(engine::GameObject*) {
 }
 
 void Module01Window::OnHelp(engine::GameObject*) { TextPopup::Show(Text(n::kModule01HelpKey), -1)->Show(); }
-
-void Module01Window::OnStageInfo(engine::GameObject*) {
-    auto table = framework::ConfigTables::Instance().Get(n::kModule01StageTable);
-    const framework::JsonValue* row = table ? table->Find(Module01IdList::BuildStageMapId(SelectedLevel)) : nullptr;
-    Hooks().ShowStageInfo(row && row->IsObject() ? row : nullptr);
-}
 
 void Module01Window::OnLink(engine::GameObject*) {
     ui::DelayedWindowOpener::Instance()->OpenLater(kItemJumpHostWindowName, kItemJumpWindowName,

@@ -29,16 +29,15 @@ namespace features {
 
 class Module01Mediator;
 
-// What the window asks of the modules around it; the default (none
-// installed) shows nothing and answers false.
+// What the window asks of the module that keeps the own character's state
+// record (Module65 installs it).
 class IModule01Hooks {
 public:
     static constexpr const char* kServiceName = "features::IModule01Hooks";
     virtual ~IModule01Hooks() = default;
-    // The own character's state record has its flag set and kind 2.
-    virtual bool StageEntryNoticeWanted() { return false; }
-    // The stage information popup with the stage's configuration row, or null.
-    virtual void ShowStageInfo(const framework::JsonValue*) {}
+    // Whether the stage entry is announced first: the own character's state
+    // record (the flag of kind 2 of the player-flag message) is set.
+    virtual bool StageEntryNoticeWanted() = 0;
 };
 
 // A chapter icon of the ring: an icon cell that keeps its own scale, so the
@@ -97,7 +96,6 @@ public:
     void OnGo(engine::GameObject*);
     void OnModule02(engine::GameObject*);
     void OnHelp(engine::GameObject*);
-    void OnStageInfo(engine::GameObject*);
     void OnLink(engine::GameObject*);
     void ResetPage();
     void Close() override;

@@ -1,5 +1,7 @@
 #include "features/module65/Module65.h"
 
+#include "engine/core/Service.h"
+#include "features/module01/Module01Window.h"
 #include "features/module65/Module65FormWindows.h"
 #include "features/module65/Module65ListWindows.h"
 #include "features/module65/Module65Names.h"
@@ -25,6 +27,19 @@ Module65ServerTime& Module65ServerTimeListener() {
     return listener;
 }
 
+namespace {
+
+// Module01's window announces a stage entry while the own character's
+// state flag is set.
+struct StageEntryHooks final : IModule01Hooks {
+    bool StageEntryNoticeWanted() override {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        return own && Module65StateOf(*own).GetFlag();
+    }
+};
+
+}  // namespace
+
 void RegisterModule65() {
     framework::WindowNames::Provide(kModule65WindowName, "Module65");
     framework::AppFacade::SetCommandEntry<Module65Command>(framework::CommandSlot::Module65Command,
@@ -35,6 +50,8 @@ void RegisterModule65() {
     RegisterModule65SingleWindows();
     RegisterModule65ListWindows();
     RegisterModule65FormWindows();
+    static StageEntryHooks stageEntryHooks;
+    if (!engine::Service<IModule01Hooks>::Installed()) engine::Service<IModule01Hooks>::Install(&stageEntryHooks);
     // The own character's state: its flag set exactly when the record's
     // state id is 1 or more.
     framework::DataManager::AddOwnCharacterReader("Module65", [](const net::Msg0005& m, framework::LocalPlayerData& d) {

@@ -49,6 +49,9 @@ public:
 
     Module82FeatureMenu* GetPrimary() const { return featureMenu.get(); }
     engine::GameObject* GetPlayerFrameWidget() const;
+    // The part the scripted guides mark first: the player frame's portrait,
+    // whose tap opens the character window and with it the entry bar.
+    engine::GameObject* GuidePart() const { return GetPlayerFrameWidget(); }
 
     // ---- visibility and layout
     void HideHud();

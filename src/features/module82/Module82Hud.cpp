@@ -1307,6 +1307,11 @@ void Module82Panel::ShowGuideHint(int32_t index, std::function<void()> done) {
         return;
     }
     guideDone = std::move(done);
+    CreateHint(index);
+    if (hint) hint->transform()->SetLocalPosition(kHintAt);
+}
+
+void Module82Panel::CreateHint(int32_t index) {
     if (!hint) {
         hint = UIFactory::CreateScaledChild(
             slots[index]->gameObject(),
@@ -1314,12 +1319,59 @@ void Module82Panel::ShowGuideHint(int32_t index, std::function<void()> done) {
     } else {
         hint->gameObject()->SetActive(true);
     }
-    if (hint) hint->transform()->SetLocalPosition(kHintAt);
+}
+
+void Module82Panel::StartGuide() {
+    if (transform()->localPosition().x != float(x)) {
+        framework::EventChannels::Get(framework::kMainChannelName)
+            ->AddListener(15, 0, framework::ChannelListener(this, &Module82Panel::WaitForHome));
+        return;
+    }
+    if (!GuideSession::targetItem) {
+        EndGuideHint();
+        return;
+    }
+    int32_t skillId = 0;
+    try {
+        skillId = std::stoi(*GuideSession::targetItem);
+    } catch (const std::exception&) {
+        return;
+    }
+    const int32_t index = FindSlot(skillId);
+    if (index < 0 || !slots[index]) return;
+    CreateHint(index);
+    // The marker's tap may come after the panel went.
+    engine::Handle<Module82Panel> self(this);
+    GuideSession::Start(
+        slots[index]->gameObject(),
+        [self] {
+            if (self) self->EndGuideHint();
+        },
+        0, 0.01f);
+}
+
+void Module82Panel::WaitForHome() {
+    if (transform()->localPosition().x != float(x)) return;
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &Module82Panel::WaitForHome));
+    StartGuide();
+}
+
+void Module82Panel::OnDestroy() {
+    if (current == this) current = nullptr;
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &Module82Panel::WaitForHome));
+    framework::EventChannels::GetTimer(framework::kMainChannelName)
+        ->Remove(framework::ChannelListener(this, &Module82Panel::StartGuide));
 }
 
 void Module82Panel::EndGuideHint() {
     if (GuideSession::targetItem) {
         if (hint) hint->gameObject()->SetActive(false);
+        // The attack button's guide starts again.
+        if (*GuideSession::targetItem == std::to_string(skillIds[0]))
+            framework::EventChannels::GetTimer(framework::kMainChannelName)
+                ->Add(2, 1, framework::ChannelListener(this, &Module82Panel::StartGuide));
         return;
     }
     if (hint) engine::Object::Destroy(hint->gameObject());

@@ -367,8 +367,16 @@ public:
     // at kHintAt. An index without a slot only logs and keeps nothing.
     void ShowGuideHint(int32_t index, std::function<void()> done);
     // While the guide session still names a guided skill the hint only
-    // hides; otherwise it goes and the kept callback runs once.
+    // hides (the attack button's guide starts again two seconds later);
+    // otherwise it goes and the kept callback runs once.
     void EndGuideHint();
+    // Points the guide at the slot of the skill the session names
+    // (targetItem): the hint on it and the guide's marker, whose tap ends
+    // the hint. No named skill ends the hint; a skill on no slot does
+    // nothing. While the panel is slid away it waits until it is back.
+    void StartGuide();
+    // The wait for the panel's return, every 15 ticks of the main channel.
+    void WaitForHome();
     // A tap on a slot ends a shown hint.
     void HideHintIfShown();
     static constexpr engine::Vector3 kHintAt{-260, 0, 0};
@@ -391,9 +399,11 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override {
-        if (current == this) current = nullptr;
-    }
+    void OnDestroy() override;
+
+private:
+    // The hint on the slot: made on first use, shown again after.
+    void CreateHint(int32_t index);
 };
 
 }  // namespace features

@@ -2,7 +2,8 @@
 // scene's start (the scene's own host keeps every other answer), the map
 // entry's calls on the tab panel, the main-screen layout flag, the parent
 // of the next-feature hint and the shown flag of the game events; and for
-// the features around it: the guide's world, the name input's random name,
+// the features around it: the guide's world, the scripted guides' marks on
+// the main screen, the name input's random name,
 // the introduction overlay's target buttons, the request hub's views and
 // stats panel beside the map panels, the feature jump's name entry window,
 // the map panels' steps on Module01's list and Module03's panel, the skill
@@ -42,6 +43,7 @@
 #include "features/settings/FrameRateMonitor.h"
 #include "features/settings/GameSettings.h"
 #include "features/world/EffectToggleFlags.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "scene/SceneServices.h"
@@ -170,6 +172,41 @@ public:
     }
 };
 
+// The main screen's entries and menu after the open features changed.
+void RefreshOpenEntries() {
+    EntryButtonBar::Instance()->RefreshOpenStates();
+    if (Module82Controller* controller = Module82Controller::Current())
+        controller->RefreshMenu(controller->GetPrimary() ? controller->GetPrimary()->UpdateMapFlag() : true);
+}
+
+// The scripted guides' targets on the main screen: the controller's guide
+// part, the entry bar's buttons and the skill panel's guide hint.
+class HudGuideHost final : public IGuideHost {
+public:
+    engine::GameObject* MainEntryPart() override {
+        Module82Controller* controller = Module82Controller::Current();
+        return controller ? controller->GuidePart() : nullptr;
+    }
+    engine::GameObject* FindEntry(const std::string& id) override {
+        ui::IconCell* cell = EntryButtonBar::Instance()->FindEntry(id);
+        return cell ? cell->gameObject() : nullptr;
+    }
+    void RefreshEntryBar() override { RefreshOpenEntries(); }
+    void UpdatePanelGuide() override {
+        if (Module82Panel::current) Module82Panel::current->EndGuideHint();
+    }
+    void SchedulePanelStep() override {
+        framework::EventChannels::Get(framework::kMainChannelName)
+            ->AddListener(20, 1, framework::ChannelListener(&RunPanelStep));
+    }
+
+private:
+    // On the panel current when the step comes (none: nothing).
+    static void RunPanelStep() {
+        if (Module82Panel::current) Module82Panel::current->StartGuide();
+    }
+};
+
 // The name entry jump opens the name entry window.
 struct TextEntryJumpTarget final : ITextEntryJumpTarget {
     void OpenTextEntry(const std::string& kind, int32_t id, const std::string& sourceWindow) override {
@@ -275,13 +312,6 @@ struct IntroSkipAnchor final : IIntroSkipAnchor {
     }
 };
 
-// The main screen's entries and menu after every feature was opened.
-void RefreshOpenEntries() {
-    EntryButtonBar::Instance()->RefreshOpenStates();
-    if (Module82Controller* controller = Module82Controller::Current())
-        controller->RefreshMenu(controller->GetPrimary() ? controller->GetPrimary()->UpdateMapFlag() : true);
-}
-
 // The debug window's button opens every feature and refreshes the main
 // screen's entries and menu.
 struct OpenAllFeatures final : IOpenAllFeatures {
@@ -344,6 +374,8 @@ void InstallModule82Services() {
     if (!engine::Service<IGuideWorld>::Installed()) engine::Service<IGuideWorld>::Install(&GameGuideWorld());
     static NameSink nameSink;
     if (!engine::Service<IModule78NameSink>::Installed()) engine::Service<IModule78NameSink>::Install(&nameSink);
+    static HudGuideHost guideHost;
+    if (!engine::Service<IGuideHost>::Installed()) engine::Service<IGuideHost>::Install(&guideHost);
     static IntroTargets introTargets;
     if (!engine::Service<IFeatureIntroTargets>::Installed())
         engine::Service<IFeatureIntroTargets>::Install(&introTargets);
