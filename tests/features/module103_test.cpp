@@ -14,7 +14,9 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
+#include "engine/scene/Transform.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/module43/Module43Tracker.h"
 #include "features/module78/Module78Window.h"
 #include "features/module98/Module98Data.h"
 #include "features/requesthub/HubSignal.h"
@@ -74,6 +76,9 @@
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/ButtonView.h"
+#include "ui/window/UIRoots.h"
 
 using features::Module103Proxy;
 using ui::EntityRegistry;
@@ -891,6 +896,34 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     ui::ConfigDetailPopup::killer.reset();
     ui::ConfigDetailPopup::droppedItems.reset();
     features::TargetMemory::Reset();
+}
+
+TEST_F(Module103Records, AReportedPlayerFliesIntoTheTrackerPanelWhenOneIsShown) {
+    framework::TextTable::Load("107605={1}出现了\n");
+    support::NoticeLog notices;
+    Module103Proxy proxy;
+    net::Msg0622 reported;
+    reported.entityId = 44;
+    reported.name = "首领";
+    proxy.OnMsg0622(reported, packet);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"首领出现了"}) << "without a panel only the notice";
+
+    ui::GameObjectUtil::ResetCache();
+    engine::Handle<engine::GameObject> uiRoot = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[1]);
+    ui::UIRoots::SetUIRoot(uiRoot.get());
+    engine::Handle<engine::GameObject> panelObject = engine::GameObject::Create("Tracker");
+    engine::Handle<features::Module43TrackerPanel> panel = panelObject->AddComponent<features::Module43TrackerPanel>();
+    panel->Build();
+    features::Module43TrackerPanel::Instance = panel.get();
+    ASSERT_TRUE(panel->listButton);
+    const int before = panel->listButton->transform()->childCount();
+    proxy.OnMsg0622(reported, packet);
+    EXPECT_EQ(panel->listButton->transform()->childCount(), before + 1)
+        << "the player's portrait flies into the list button";
+    EXPECT_EQ(notices.shown.size(), 2u);
+    features::Module43TrackerPanel::Instance = nullptr;
+    ui::UIRoots::Reset();
+    ui::GameObjectUtil::ResetCache();
 }
 
 TEST_F(Module103Records, PairedValuesAndMarks) {
