@@ -28,7 +28,7 @@ const std::set<std::string>& AwaitedFromTheFeatureModules() {
     static const std::set<std::string> list = {
         // The modules' own interfaces.
         "features::IGuideHost", "features::IItemDetailTargets", "features::IItemGridHost", "features::IModule01Hooks",
-        "features::IModule22Scene", "features::IPlayerEffectScene",
+        "features::IPlayerEffectScene",
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.
