@@ -27,7 +27,7 @@ const std::map<std::string, std::string>& NotOnThisMachine() {
 const std::set<std::string>& AwaitedFromTheFeatureModules() {
     static const std::set<std::string> list = {
         // The modules' own interfaces.
-        "features::IModule103Views", "features::IModule22Scene", "features::IPlayerEffectScene",
+        "features::IPlayerEffectScene",
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.

@@ -446,23 +446,8 @@ TEST_F(SceneSyncOnTheServer, EffectsAndRepositionsOfTheAnnouncedPlayers) {
     EXPECT_EQ(waiting[0].stackCount, 2);
 }
 
-// Keeps the timed texts the proxy hands on.
-struct TimedTexts : features::IModule103Views {
-    std::vector<std::string> shown;
-    void ShowTimedText(const std::string& value, const std::string&, int32_t) override { shown.push_back(value); }
-    void ShowEntityOverlay(int64_t) override {}
-    void BeginTextBubble(const std::string&, int32_t, int32_t) override {}
-    void RefreshCharacterPreview() override {}
-    void RefreshCharacterItems() override {}
-    void RefreshPlayerEntry(int64_t) override {}
-    void ResumeRouteAfterActionBar() override {}
-    void StartHubSignal(int32_t, int32_t) override {}
-};
-
 TEST_F(SceneSyncOnTheServer, PopupsAndPlayerValuesFromTheServer) {
     framework::TextTable::Load("107606={1}攻击了你\n");
-    TimedTexts timedTexts;
-    engine::ScopedService<features::IModule103Views> views{&timedTexts};
     framework::SceneMath::MapIdText = features::module103_names::kTimedTextMapKey;
     support::NoticeLog notices;
     ui::NamedPopupEntry::ResetForTests();
@@ -519,7 +504,6 @@ TEST_F(SceneSyncOnTheServer, PopupsAndPlayerValuesFromTheServer) {
     const auto& popups = ui::NamedPopupEntry::Popups();
     EXPECT_TRUE(popups.count("12")) << "the numbered popup";
     EXPECT_TRUE(popups.count(features::module103_names::kFixedPopupName)) << "the body-less popup";
-    EXPECT_EQ(timedTexts.shown, std::vector<std::string>{"5"}) << "the refused timed text shows nothing";
     framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
     ui::ConfigDetailPopup::killer.reset();
     ui::NamedPopupEntry::ResetForTests();

@@ -14,8 +14,12 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
+#include "engine/scene/Transform.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/module43/Module43Tracker.h"
+#include "features/module78/Module78Window.h"
 #include "features/module98/Module98Data.h"
+#include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
@@ -72,6 +76,9 @@
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/ButtonView.h"
+#include "ui/window/UIRoots.h"
 
 using features::Module103Proxy;
 using ui::EntityRegistry;
@@ -824,43 +831,26 @@ struct SlowMotionLog : scene::ISlowMotion {
     }
 };
 
-// What the handlers hand to the windows of other modules.
-struct Views : features::IModule103Views {
-    std::vector<std::string> calls;
-    void ShowTimedText(const std::string& value, const std::string& text, int32_t mode) override {
-        calls.push_back("timed " + value + " " + text + " " + std::to_string(mode));
+// The hub signal widget's starts.
+struct SignalLog : features::IHubSignalWidget {
+    std::vector<std::string>* calls = nullptr;
+    void Start(int32_t kind, int32_t seconds) override {
+        calls->push_back("signal " + std::to_string(kind) + " " + std::to_string(seconds));
     }
-    void ShowEntityOverlay(int64_t id) override { calls.push_back("overlay " + std::to_string(id)); }
-    void BeginTextBubble(const std::string& name, int32_t value, int32_t mode) override {
-        calls.push_back("bubble " + name + " " + std::to_string(value) + " " + std::to_string(mode));
-    }
-    void RefreshCharacterPreview() override { calls.push_back("preview"); }
-    void RefreshCharacterItems() override { calls.push_back("items"); }
-    void RefreshPlayerEntry(int64_t id) override { calls.push_back("entry " + std::to_string(id)); }
-    void ResumeRouteAfterActionBar() override { calls.push_back("resume"); }
-    void StartHubSignal(int32_t kind, int32_t duration) override {
-        calls.push_back("signal " + std::to_string(kind) + " " + std::to_string(duration));
-    }
+    void Close() override {}
+};
+
+// The walks the local player's host is asked for.
+struct WalkLog : scene::ILocalPlayerHost {
+    std::vector<engine::Vector2> walks;
+    void WalkTo(float x, float y) override { walks.emplace_back(x, y); }
 };
 
 TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
-    namespace n = features::module103_names;
-    framework::TextTable::Load("110438=秒后开始\n107605={1}出现了\n107606={1}攻击了你\n");
+    framework::TextTable::Load("107605={1}出现了\n107606={1}攻击了你\n");
     support::NoticeLog notices;
-    Views views;
+    std::vector<std::string> calls;
     Module103Proxy proxy;
-    net::Msg0736 timed;
-    timed.value = 30;
-    framework::SceneMath::MapIdText = "40001";
-    proxy.OnMsg0736(timed);
-    EXPECT_TRUE(views.calls.empty()) << "no views: logged; on another map: nothing";
-    engine::ScopedService<features::IModule103Views> installed{&views};
-    proxy.OnMsg0736(timed);
-    EXPECT_TRUE(views.calls.empty()) << "another map";
-    framework::SceneMath::MapIdText = n::kTimedTextMapKey;
-    proxy.OnMsg0736(timed);
-    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
-
     net::Msg0622 overlay;
     overlay.entityId = 44;
     overlay.name = "首领";
@@ -870,22 +860,20 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     warning.attackerId = 45;
     proxy.OnMsg0649(warning, packet);
     EXPECT_EQ(features::TargetMemory::LastAttackerId, 45);
-    net::Msg0832 bubble;
-    bubble.name = "hub";
-    bubble.value = 3;
-    proxy.OnHubSceneSignal(bubble);
     struct Guide : features::IGuideEntries {
         std::vector<std::string>& calls;
         explicit Guide(std::vector<std::string>& c) : calls(c) {}
         void StartGuideOverlay() override { calls.push_back("overlay"); }
         void CloseGuideOverlay() override {}
-    } guideEntries{views.calls};
+    } guideEntries{calls};
     engine::ScopedService<features::IGuideEntries> guideInstalled{&guideEntries};
+    SignalLog signals;
+    signals.calls = &calls;
+    engine::ScopedService<features::IHubSignalWidget> signalInstalled{&signals};
     net::Msg0373 guide;
     guide.signal = 10;
     proxy.OnGuideSignal(guide, packet);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"timed 30 秒后开始 0", "overlay 44", "bubble hub 3 4", "overlay",
-                                                     "signal 10 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"overlay", "signal 10 0"}));
     EXPECT_EQ(notices.shown, (std::vector<std::string>{"首领出现了", "刺客攻击了你"}));
 
     // The revive popup's records wait while it is closed; an empty list is dropped.
@@ -910,11 +898,43 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     features::TargetMemory::Reset();
 }
 
+TEST_F(Module103Records, AReportedPlayerFliesIntoTheTrackerPanelWhenOneIsShown) {
+    framework::TextTable::Load("107605={1}出现了\n");
+    support::NoticeLog notices;
+    Module103Proxy proxy;
+    net::Msg0622 reported;
+    reported.entityId = 44;
+    reported.name = "首领";
+    proxy.OnMsg0622(reported, packet);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"首领出现了"}) << "without a panel only the notice";
+
+    ui::GameObjectUtil::ResetCache();
+    engine::Handle<engine::GameObject> uiRoot = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[1]);
+    ui::UIRoots::SetUIRoot(uiRoot.get());
+    engine::Handle<engine::GameObject> panelObject = engine::GameObject::Create("Tracker");
+    engine::Handle<features::Module43TrackerPanel> panel = panelObject->AddComponent<features::Module43TrackerPanel>();
+    panel->Build();
+    features::Module43TrackerPanel::Instance = panel.get();
+    ASSERT_TRUE(panel->listButton);
+    const int before = panel->listButton->transform()->childCount();
+    proxy.OnMsg0622(reported, packet);
+    EXPECT_EQ(panel->listButton->transform()->childCount(), before + 1)
+        << "the player's portrait flies into the list button";
+    EXPECT_EQ(notices.shown.size(), 2u);
+    features::Module43TrackerPanel::Instance = nullptr;
+    ui::UIRoots::Reset();
+    ui::GameObjectUtil::ResetCache();
+}
+
 TEST_F(Module103Records, PairedValuesAndMarks) {
     namespace n = features::module103_names;
     support::NotificationRecorder log({n::kPairChanged, scene::entity_names::kTargetChanged});
-    Views views;
-    engine::ScopedService<features::IModule103Views> installed{&views};
+    std::vector<std::string> calls;
+    // The open equipment view of the character window takes the own look.
+    engine::Handle<engine::GameObject> viewObject = engine::GameObject::Create("EquipView");
+    engine::Handle<features::Module78EquipView> equipView = viewObject->AddComponent<features::Module78EquipView>();
+    features::Module78EquipView::current = engine::Handle<engine::Object>(equipView.get());
+    framework::DataManager::Instance().LocalPlayer->Field31 = 6;
     Module103Proxy proxy;
     for (int64_t id : {int64_t(7), int64_t(41), int64_t(42)}) {
         net::Msg0006 appear;
@@ -937,6 +957,7 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F30, 3);
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F31, 4);
     EXPECT_TRUE(log.entries.empty()) << "another player's pair tells nobody";
+    EXPECT_FALSE(equipView->preview) << "nor refreshes the own equipment view";
     pair.entityId = 7;
     pair.firstValue = 5;
     proxy.OnPlayerValuePair(pair);
@@ -944,12 +965,14 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     EXPECT_EQ(features::ValuesOf(own).F30, 5);
     EXPECT_EQ(features::Module100State::FirstValue, 5);
     EXPECT_EQ(log.Names(), std::vector<std::string>{n::kPairChanged});
-    EXPECT_EQ(views.calls, std::vector<std::string>{"preview"});
+    ASSERT_TRUE(equipView->preview) << "the own pair refreshes the open equipment view's model";
+    EXPECT_EQ(equipView->preview->Field31, 6);
+    features::Module78EquipView::current = {};
     features::Module100State::FirstValue = 0;
 
     // The own character's kill slows the scene at the target; another's does not.
     SlowMotionLog slowMotion;
-    slowMotion.calls = &views.calls;
+    slowMotion.calls = &calls;
     engine::ScopedService<scene::ISlowMotion> slowMotionSlot{&slowMotion};
     net::Msg0541 kill;
     kill.entityId = 41;
@@ -957,7 +980,7 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     proxy.OnKillSlowMotion(kill, packet);
     kill.entityId = 7;
     proxy.OnKillSlowMotion(kill, packet);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"preview", "scale " + std::to_string(0.15f), "slow 42"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"scale " + std::to_string(0.15f), "slow 42"}));
 
     // Mode 0 marks 41; mode 1 unmarks 41, renames 42 and selects it.
     auto* second = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(42).get());
@@ -1055,8 +1078,8 @@ TEST_F(Module103Records, TheOwnFinishedActionNotifiesAndListedOnesShowANotice) {
 }
 
 TEST_F(Module103Records, AnActionBarOverAnEntityResumesTheRouteWhenFull) {
-    Views views;
-    engine::ScopedService<features::IModule103Views> installed{&views};
+    WalkLog host;
+    engine::ScopedService<scene::ILocalPlayerHost> hostInstalled{&host};
     Module103Proxy proxy;
     net::Msg0142 actor;
     actor.entityId = 42;
@@ -1076,9 +1099,16 @@ TEST_F(Module103Records, AnActionBarOverAnEntityResumesTheRouteWhenFull) {
     proxy.OnActionProgress(progress);
     ASSERT_TRUE(scene::ActionProgressBar::Instance().IsRunning());
     EXPECT_FLOAT_EQ(scene::ActionProgressBar::Instance().total, 3 * scene::ActionProgressBar::kStepsPerSecond);
-    EXPECT_TRUE(views.calls.empty());
+    scene::LocalPlayer& player = scene::LocalPlayer::Create();
+    player.EnsureRoot();
+    player.target = engine::Vector2(900, 600);
+    player.actionMode = scene::LocalPlayer::kModeGround;
+    host.walks.clear();
     scene::ActionProgressBar::Instance().End(true, false);
-    EXPECT_EQ(views.calls, std::vector<std::string>{"resume"}) << "when full, the route goes on";
+    EXPECT_EQ(host.walks, std::vector<engine::Vector2>{engine::Vector2(900, 600)})
+        << "when full, the planned route goes on to its target";
+    EXPECT_EQ(player.GetActionMode(), scene::LocalPlayer::kModeGround);
+    scene::LocalPlayer::ResetInstance();
     framework::EventChannels::ClearAll();
 }
 

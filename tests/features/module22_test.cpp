@@ -14,6 +14,9 @@
 #include "features/module22/Module22Data.h"
 #include "features/module22/Module22Names.h"
 #include "features/module22/Module22Windows.h"
+#include "features/module82/Module82.h"
+#include "features/module82/Module82Controller.h"
+#include "features/module82/Module82Hud.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/PageDots.h"
 #include "framework/connection/MessageHub.h"
@@ -32,15 +35,21 @@
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1134.h"
 #include "net/messages/Msg1135.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/main/MainScene.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIInputServices.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
@@ -50,21 +59,6 @@ namespace n = features::names;
 using engine::Value;
 
 namespace {
-
-// The scene as the panels see it: a map id, the chat mode sent, the HUD and
-// the strip's root.
-class FakeScene : public IModule22Scene {
-public:
-    int32_t map = 70101;
-    std::vector<int32_t> chatModes;
-    bool hudShown = true;
-    engine::GameObject* root = nullptr;
-    int32_t CurrentMapId() override { return map; }
-    void SetChatMode(int32_t mode) override { chatModes.push_back(mode); }
-    engine::GameObject* IconRoot() override { return root; }
-    engine::GameObject* StripRoot() override { return root; }
-    void SetHudShown(bool shown) override { hudShown = shown; }
-};
 
 class Module22Test : public ::testing::Test {
 protected:
@@ -81,10 +75,19 @@ protected:
         RegisterModule22Windows();
         Module22Data::Reset();
         root_ = uikit::UITools::CreateUI(false);
-        scene_.root = root_->gameObject();
+        // The main screen's anchors the icon buttons and the strip go under.
+        ui::HudScreenAnchors::TopRightAnchor = engine::Handle<engine::GameObject>(root_->gameObject());
+        ui::HudScreenAnchors::TopCentreAnchor = engine::Handle<engine::GameObject>(root_->gameObject());
+        SetMap(70101);
+    }
+    void SetMap(int32_t map) {
+        auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (!own) own = std::make_shared<framework::LocalPlayerData>();
+        own->MapId = map;
     }
     void TearDown() override {
         Module22Data::Reset();
+        ui::HudScreenAnchors::Reset();
         framework::DataManager::Instance().LocalPlayer.reset();
         framework::TextTable::ResetForTests();
         engine::test::Shutdown();
@@ -98,8 +101,6 @@ protected:
     void Seconds(double s) { engine::test::StepFor(s); }
 
     engine::Handle<uikit::UIRenderPanel> root_;
-    FakeScene scene_;
-    engine::ScopedService<IModule22Scene> sceneSlot_{&scene_};
 };
 
 std::unique_ptr<net::Msg1135> Entry(int64_t id) {
@@ -248,6 +249,7 @@ TEST_F(Module22Test, TheCountPanelShowsItsLinesAndLeavesWithTheMap) {
     // Without a panel a record is dropped.
     EXPECT_FALSE(Module22CountPanel::Instance);
     Module22Data::Flag2 = true;
+    support::NotificationRecorder chat({names::kChatSetModeNote});
     auto panel = Add<Module22CountPanel>();
     ASSERT_TRUE(Module22CountPanel::Instance);
     auto r = std::make_shared<net::Msg0868>();
@@ -266,16 +268,17 @@ TEST_F(Module22Test, TheCountPanelShowsItsLinesAndLeavesWithTheMap) {
     EXPECT_TRUE(panel->iconButton->gameObject()->activeSelf());
     Seconds(1);
     EXPECT_EQ(panel->timeLine->GetText(), "剩余：01:04");
-    scene_.map = 70102;
+    SetMap(70102);
     Seconds(1);
     EXPECT_FALSE(panel->iconButton->gameObject()->activeSelf());
-    EXPECT_TRUE(scene_.chatModes.empty());
-    scene_.map = 1001;
+    EXPECT_TRUE(chat.entries.empty());
+    SetMap(1001);
     Seconds(1);
     engine::test::Step();
     EXPECT_FALSE(panel);
     EXPECT_FALSE(Module22CountPanel::Instance);
-    EXPECT_EQ(scene_.chatModes, std::vector<int32_t>{0});
+    ASSERT_EQ(chat.entries.size(), 1u) << "leaving the band sets the chat's mode";
+    EXPECT_EQ(chat.entries[0].body.As<int32_t>(), 0);
 }
 
 TEST_F(Module22Test, WithoutTheFlagTheCountPanelRunsNoTick) {
@@ -285,7 +288,7 @@ TEST_F(Module22Test, WithoutTheFlagTheCountPanelRunsNoTick) {
 }
 
 TEST_F(Module22Test, TheSecondCountPanelCountsInTheStoredRecord) {
-    scene_.map = 70202;
+    SetMap(70202);
     auto r = std::make_shared<net::Msg0869>();
     r->lineA = 0;
     r->lineB = 2;
@@ -308,7 +311,7 @@ TEST_F(Module22Test, TheSecondCountPanelCountsInTheStoredRecord) {
 }
 
 TEST_F(Module22Test, TheStripCountsDownAndLeavesWithTheMap) {
-    scene_.map = 70202;
+    SetMap(70202);
     auto r = std::make_shared<net::Msg0866>();
     for (int i = 0; i < 2; ++i) {
         auto e = std::make_unique<net::Msg1134>();
@@ -319,11 +322,23 @@ TEST_F(Module22Test, TheStripCountsDownAndLeavesWithTheMap) {
         r->firstSide.push_back(std::move(e));
     }
     r->seconds = 12;
+    // The main screen whose tab panel goes and whose target frame moves away.
+    uikit::InstallInputServices();
+    ui::UIRoots::SetUIRoot(root_->gameObject());
+    engine::Handle<engine::GameObject> anchors[6];
+    for (auto& a : anchors) a = engine::GameObject::Create("Anchor");
+    ui::HudScreenAnchors::Place(anchors[0].get(), anchors[1].get(), anchors[2].get(), anchors[3].get(),
+                                anchors[4].get(), anchors[5].get());
+    RegisterModule82();
+    Module82Controller& hud = Module82Controller::Create();
+    ASSERT_TRUE(hud.ui && hud.targetFrame);
+    hud.targetFrame->SetCoordinates(40, -20, 0);
     Module22SidesView::ShowPushed(r);
     auto view = Module22SidesView::Instance;
     ASSERT_TRUE(view);
     engine::test::Step(2);
-    EXPECT_FALSE(scene_.hudShown);
+    EXPECT_FALSE(hud.ui->gameObject()->activeSelf());
+    EXPECT_EQ(hud.targetFrame->transform()->localPosition(), engine::Vector3(-960, 0, 0));
     ASSERT_EQ(view->slots.size(), 6u);
     EXPECT_TRUE(view->slots[1]->gameObject()->activeSelf());
     EXPECT_FALSE(view->slots[2]->gameObject()->activeSelf());
@@ -343,12 +358,62 @@ TEST_F(Module22Test, TheStripCountsDownAndLeavesWithTheMap) {
     EXPECT_FALSE(view->slots[1]->gameObject()->activeSelf());
     Seconds(1);
     EXPECT_FALSE(view->tensDigit->gameObject()->activeSelf());
-    scene_.map = 1001;
+    SetMap(1001);
     Seconds(1);
     engine::test::Step();
     EXPECT_FALSE(view);
     EXPECT_FALSE(Module22SidesView::Instance);
-    EXPECT_TRUE(scene_.hudShown);
+    EXPECT_TRUE(hud.ui->gameObject()->activeSelf());
+    EXPECT_EQ(hud.targetFrame->transform()->localPosition(), engine::Vector3(40, -20, 0));
+    Module82Controller::Destroy();
+    ui::UIRoots::Reset();
+}
+
+// A player the registry holds without loading a model.
+struct QuietPlayer : scene::PlayerEntity {
+    void Load() override {}
+};
+
+TEST_F(Module22Test, ASlotShowsItsPlayersLiveBarsAndARedSlotWalksToThatPlayer) {
+    SetMap(70202);
+    auto data = std::make_shared<framework::PlayerData>();
+    data->EntityId = 60;
+    auto player = std::make_shared<QuietPlayer>();
+    player->Init(data);
+    ui::EntityRegistry::Add(player);
+    player->Values().hp = 90;
+    player->Values().maxHp = 120;
+    auto r = std::make_shared<net::Msg0866>();
+    r->firstSide.push_back(std::make_unique<net::Msg1134>());
+    auto e = std::make_unique<net::Msg1134>();
+    e->entityId = 60;
+    e->valueA = 30;
+    e->maxA = 120;
+    e->valueB = 5;
+    e->maxB = 10;
+    r->secondSide.push_back(std::move(e));
+    r->seconds = -1;
+    Module22SidesView::ShowPushed(r);
+    auto view = Module22SidesView::Instance;
+    ASSERT_TRUE(view);
+    engine::test::Step(2);
+    ASSERT_EQ(view->slots.size(), 6u);
+    auto slot = view->slots[3];
+    EXPECT_EQ(slot->percentLabelA->GetText(), "25%") << "first the record's values";
+    Seconds(1.05);
+    EXPECT_EQ(slot->percentLabelA->GetText(), "75%") << "then the live player's";
+    EXPECT_EQ(slot->percentLabelB->GetText(), "50%");
+
+    scene::LocalPlayer& own = scene::LocalPlayer::Create();
+    own.EnsureRoot();
+    view->slots[0]->OnClick(nullptr);
+    EXPECT_FALSE(own.TargetEntity()) << "a green slot does nothing";
+    slot->OnClick(nullptr);
+    EXPECT_EQ(scene::TargetSelection::selectedId, 60);
+    EXPECT_EQ(own.TargetEntity().get(), player.get()) << "a red slot sends the own character to the player";
+    scene::TargetSelection::Reset();
+    scene::LocalPlayer::ResetInstance();
+    ui::EntityRegistry::ResetForTests();
 }
 
 TEST_F(Module22Test, EachProxyStartsWithCleanSharedValues) {

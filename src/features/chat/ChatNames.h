@@ -92,7 +92,7 @@ inline constexpr std::array<const char*, 8> kLinkKinds{"storeditem", "item", "it
 inline constexpr const char* kVoiceLinkSuffix = "/5";
 inline constexpr const char* kTextLinkNote = "ChatLinkNote.TextLink";
 inline constexpr const char* kIdRequestNote = "ChatLinkNote.IdRequest";
-inline constexpr const char* kStripAction = "ChatNote.StripAction";
+inline constexpr const char* kStripAction = names::kChatSetModeNote;
 
 // ---- the chat window and its views
 // Sent to and by the chat window.

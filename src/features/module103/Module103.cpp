@@ -16,7 +16,9 @@
 #include "features/guidance/GuideEntries.h"
 #include "features/module01/Module01Data.h"
 #include "features/module100/Module100.h"
+#include "features/module78/Module78.h"
 #include "features/module98/Module98Data.h"
+#include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
 #include "features/world/EntityStatusRegistry.h"
 #include "framework/connection/Replies.h"
@@ -777,10 +779,10 @@ void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
             guide->StartGuideOverlay();
         else
             engine::Debug::Log("module103: no guide; the guide overlay not shown");
-        if (auto* views = engine::Service<IModule103Views>::Find())
-            views->StartHubSignal(10, 0);
+        if (auto* widget = engine::Service<IHubSignalWidget>::Find())
+            widget->Start(10, 0);
         else
-            engine::Debug::Log("module103: no views; the hub signal not shown");
+            engine::Debug::Log("module103: no hub signal widget; the hub signal not shown");
         return;
     }
     auto record = std::make_shared<net::Msg0373>();
@@ -885,7 +887,6 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             if (own)
                 for (auto& entry : own->PlayerEntries)
                     if (entry.Id == m.entityId) entry.Value = m.headLabelValue;
-            if (auto* views = engine::Service<IModule103Views>::Find()) views->RefreshPlayerEntry(m.entityId);
             return;
         }
         case 12:
@@ -901,7 +902,7 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             d->Field42 = m.backPartId;
             scene::LookOf(*d).backPartId = m.backPartId;
             if (player->GetGameObject()) player->RebuildModel();
-            if (auto* views = engine::Service<IModule103Views>::Find()) views->RefreshCharacterItems();
+            RefreshOpenEquipViewItems();
             return;
         case 15:
             // The overhead icon: the second badge.

@@ -177,19 +177,16 @@ inline constexpr const char* kAltActorModel = "npc_alt";
 // The type ids of the special actors (kind 100).
 inline constexpr int32_t kSpecialActorFirst = 503040101;
 inline constexpr int32_t kSpecialActorLast = 503040106;
-// The popups: the map on which the timed text shows and its text, the
+// The popups: the map of the timed text (no level-up show there), the
 // notices of the overlay and the attack warning, the prefab the warning
 // queues, the fixed named popup and the height of the named popups.
 inline constexpr const char* kTimedTextMapKey = "40006";
-inline constexpr int32_t kTimedTextId = 110438;
 inline constexpr int32_t kOverlayNoticeText = 107605;
 inline constexpr int32_t kAttackNoticeText = 107606;
 inline constexpr const char* kAttackWarningPrefab = "attack_warning";
 inline constexpr const char* kLevelUpPrefab = "level_up";
 inline constexpr const char* kFixedPopupName = "reward";
 inline constexpr int32_t kNamedPopupHeight = 150;
-// The hub scene's text bubble mode.
-inline constexpr int32_t kTextBubbleMode = 4;
 // The notifications of the paired values and of a finished own action.
 inline constexpr const char* kPairChanged = "module103.pair_changed";
 inline constexpr const char* kOwnActionFinished = "module103.own_action_finished";
@@ -203,32 +200,6 @@ inline constexpr const char* kMarkNameFormat = "[{1}]";
 inline constexpr int32_t kActionBarSeconds = 3;
 inline constexpr int32_t kActionPose = 7;
 }  // namespace module103_names
-
-// The windows, effects and the route planner's step that some handlers
-// reach and that belong to modules of their own. Without one installed, a
-// handler logs what it could not do and goes on.
-class IModule103Views {
-public:
-    static constexpr const char* kServiceName = "features::IModule103Views";
-    virtual ~IModule103Views() = default;
-    // The timed text popup (made on first use): the value text, the text and the mode.
-    virtual void ShowTimedText(const std::string& value, const std::string& text, int32_t mode) = 0;
-    // Module 43's entity overlay, made under the fifth cached scene object, on an entity.
-    virtual void ShowEntityOverlay(int64_t entityId) = 0;
-    // A hub scene's text bubble (name, value, mode), begun.
-    virtual void BeginTextBubble(const std::string& name, int32_t value, int32_t mode) = 0;
-    // The character panel, when it is open: its preview, its items.
-    virtual void RefreshCharacterPreview() = 0;
-    virtual void RefreshCharacterItems() = 0;
-    // The player entry panel, when it is open: one entry.
-    virtual void RefreshPlayerEntry(int64_t id) = 0;
-    // An action bar's end: the local player's planned route goes on unless
-    // the basic attacks know its pending id.
-    virtual void ResumeRouteAfterActionBar() = 0;
-    // The on-screen progress widget started with a kind and a duration (the
-    // guide's overlay comes from the guide's entries).
-    virtual void StartHubSignal(int32_t kind, int32_t duration) = 0;
-};
 
 // A player record's values that only these handlers and the windows above
 // read (the record's own fields hold the rest), in its ModuleStates.
@@ -348,15 +319,17 @@ public:
     void OnMsg0419(const net::Msg0419& m, const framework::NetPacket& packet);
     void OnResultOnly(const framework::NetPacket& packet);
     void OnIgnored(const framework::NetPacket& packet);
-    // The popups: a timed text on one map, the overlay of an entity, an
-    // attack warning, the entity prompt, the revive popup's two records.
+    // The popups: a timed text (read; no popup shows it), a reported player
+    // (notice, and the tracker panel's flying portrait), an attack warning,
+    // the entity prompt, the revive popup's two records.
     void OnMsg0736(const net::Msg0736& m);
     void OnMsg0622(const net::Msg0622& m, const framework::NetPacket& packet);
     void OnMsg0649(const net::Msg0649& m, const framework::NetPacket& packet);
     void OnMsg0855(const net::Msg0855& m, const framework::NetPacket& packet);
     void OnMsg0621(const net::Msg0621& m, const framework::NetPacket& packet);
     void OnMsg0747(const net::Msg0747& m, const framework::NetPacket& packet);
-    // The named popups (fixed and by number) and the hub scene's signal.
+    // The named popups (fixed and by number) and the hub scene's signal
+    // (read; nothing in this client follows it).
     void OnFixedPopup(const framework::NetPacket& packet);
     void OnNumberedPopup(const net::Msg0928& m);
     void OnHubSceneSignal(const net::Msg0832& m);

@@ -1,16 +1,17 @@
 // Module103's popups, the named popups and the hub scene's signal, the
 // target choice when the own side is attacked, the kill's slow motion, and
-// the paired values, action bar and mark of an entity. Windows of modules
-// of their own go through IModule103Views: without it the handler logs and
-// goes on.
+// the paired values, action bar and mark of an entity.
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
 #include "features/module103/Module103.h"
+#include "features/module43/Module43Tracker.h"
+#include "features/module78/Module78.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -33,6 +34,7 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1021.h"
 #include "scene/combat/SkillCaster.h"
+#include "scene/combat/SkillRules.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityNames.h"
@@ -59,12 +61,6 @@ namespace {
 int64_t OwnId() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->EntityId : 0;
-}
-
-IModule103Views* Views(const char* what) {
-    IModule103Views* views = engine::Service<IModule103Views>::Find();
-    if (!views) engine::Debug::Log(std::string("module103: no views; ") + what + " not shown");
-    return views;
 }
 
 std::string TextById(int32_t id) { return framework::TextTable::GetTextById(id); }
@@ -105,15 +101,16 @@ void Module103Proxy::RegisterPopupReplies() {
 
 // ---------------------------------------------------------------- popups
 
-void Module103Proxy::OnMsg0736(const net::Msg0736& m) {
-    if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) return;
-    if (IModule103Views* views = Views("the timed text"))
-        views->ShowTimedText(std::to_string(m.value), TextById(n::kTimedTextId), 0);
+void Module103Proxy::OnMsg0736(const net::Msg0736&) {
+    // The timed text of map 40006 has no popup in this client: the record
+    // is read and nothing is shown.
 }
 
 void Module103Proxy::OnMsg0622(const net::Msg0622& m, const NetPacket&) {
     framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kOverlayNoticeText), m.name}));
-    if (IModule103Views* views = Views("the entity overlay")) views->ShowEntityOverlay(m.entityId);
+    // The tracker panel (shown on map 40004) flies the player's portrait
+    // into its list button; elsewhere there is no panel.
+    if (Module43TrackerPanel* panel = Module43TrackerPanel::Instance) panel->FlyIcon(m.entityId);
 }
 
 void Module103Proxy::OnMsg0649(const net::Msg0649& m, const NetPacket&) {
@@ -155,9 +152,9 @@ void Module103Proxy::OnNumberedPopup(const net::Msg0928& m) {
     ui::NamedPopupEntry::Show(std::to_string(m.popupNumber), n::kNamedPopupHeight);
 }
 
-void Module103Proxy::OnHubSceneSignal(const net::Msg0832& m) {
-    if (IModule103Views* views = Views("the hub scene's text bubble"))
-        views->BeginTextBubble(m.name, m.value, n::kTextBubbleMode);
+void Module103Proxy::OnHubSceneSignal(const net::Msg0832&) {
+    // No scene controller of this client is started by a name and a value:
+    // the record is read and nothing follows.
 }
 
 // ---------------------------------------------------------------- target choice, slow motion
@@ -221,7 +218,7 @@ void Module103Proxy::OnPlayerValuePair(const net::Msg0583& m) {
         if (own) ValuesOf(*own).F31 = m.secondValue;
         Module100State::FirstValue = m.firstValue;
         SendNotification(n::kPairChanged);
-        if (IModule103Views* views = Views("the character preview")) views->RefreshCharacterPreview();
+        RefreshOpenEquipViewModel();
         if (own) ValuesOf(*own).F30 = m.firstValue;
     }
     Refresh(*player);
@@ -246,7 +243,14 @@ void Module103Proxy::OnActionProgress(const net::Msg0864& m) {
 }
 
 void Module103Proxy::OnActionBarDone() {
-    if (IModule103Views* views = Views("the route's resumption")) views->ResumeRouteAfterActionBar();
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (!player || std::holds_alternative<std::monostate>(player->target)) return;
+    // A basic attack that is still pending picks its target again by itself.
+    const scene::SkillCaster* caster = scene::SkillCaster::Current();
+    if (caster && scene::BasicAttackSkills::Contains(caster->LastSkillId())) return;
+    // The planned route goes on to the target it had, with its action.
+    const scene::LocalPlayer::Target target = player->target;
+    player->MoveTo(target, player->GetActionMode());
 }
 
 void Module103Proxy::OnEntityMark(const net::Msg0834& m) {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "boot/start/CameraRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -15,6 +16,9 @@
 #include "features/module22/Module22.h"
 #include "features/module22/Module22Data.h"
 #include "features/module22/Module22Names.h"
+#include "features/module46/Module46.h"
+#include "features/module82/Module82Controller.h"
+#include "features/module82/Module82Hud.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/MemberDialog.h"
 #include "features/windows/PageDots.h"
@@ -53,14 +57,19 @@
 #include "net/messages/Msg1136.h"
 #include "net/messages/Msg1137.h"
 #include "net/messages/Msg1138.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/main/MainScene.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/ObjectPairPopup.h"
 #include "ui/popup/PlayerRef.h"
 #include "ui/skin/LiteralTable.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
@@ -169,19 +178,43 @@ std::string Module22FormatLevel(int32_t v) {
     return Fmt(n::kModule22LevelFormatKey, {D(v / 1000), D(v % 1000)});
 }
 
-// ---------------------------------------------------------------- scene service
+// ---------------------------------------------------------------- the scene and the main screen
 
-int32_t IModule22Scene::CurrentMapId() {
+namespace {
+
+int32_t CurrentMapId() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->MapId : 0;
 }
-void IModule22Scene::SetChatMode(int32_t mode) { engine::Debug::Log("Module22: chat mode " + D(mode)); }
 
-IModule22Scene& IModule22Scene::Get() {
-    static IModule22Scene fallback;
-    IModule22Scene* installed = engine::Service<IModule22Scene>::Find();
-    return installed ? *installed : fallback;
+// The chat's mode; 0 when a count panel's map band is left.
+void SetChatMode(int32_t mode) {
+    framework::AppFacade::Instance().SendNotification(names::kChatSetModeNote, engine::Value(mode));
 }
+
+// The main screen's anchors: the count panels' icon buttons go under the
+// top-right one, the sides strip under the top centre.
+GameObject* IconRoot() { return ui::HudScreenAnchors::TopRightAnchor.get(); }
+GameObject* StripRoot() { return ui::HudScreenAnchors::TopCentreAnchor.get(); }
+
+std::shared_ptr<scene::PlayerEntity> PlayerOf(int64_t id) {
+    return std::dynamic_pointer_cast<scene::PlayerEntity>(ui::EntityRegistry::Get(id));
+}
+
+void FollowWithCamera(engine::GameObject* object) {
+    if (boot::CameraFollow* camera = boot::CameraFollow::Instance()) camera->SetTarget(object->transform());
+}
+
+// The camera follows the own character (whose walk keeps the map view on it).
+void FollowLocalPlayer() {
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (player && player->GetRootObject()) FollowWithCamera(player->GetRootObject().get());
+}
+
+// An actor that is down counts as out.
+bool IsOut(const scene::ActorEntity& actor) { return actor.IsDead(); }
+
+}  // namespace
 
 // ---------------------------------------------------------------- slot view
 
@@ -1729,9 +1762,13 @@ void Module22WindowH::Close() {
 namespace {
 Sprite IconButton(engine::Component* panel, const char* name, const char* sprite, const char* text,
                   uikit::UIObjectEventHandler::Callback onClick) {
-    GameObject* root = IModule22Scene::Get().IconRoot();
-    if (!root) root = panel->transform()->parent() ? panel->transform()->parent()->gameObject() : panel->gameObject();
-    const Vector3 at = panel->transform()->localPosition();
+    // Without the main screen's anchor the button stands beside the panel.
+    GameObject* root = IconRoot();
+    Vector3 at(0, 0, 0);
+    if (!root) {
+        root = panel->transform()->parent() ? panel->transform()->parent()->gameObject() : panel->gameObject();
+        at = panel->transform()->localPosition();
+    }
     Sprite icon = MakeButton(root, sprite, at.x - 228, at.y - 50, 75, 75, onClick, 2);
     icon->gameObject()->SetName(name);
     MakeLabel(icon->gameObject(), T(text), -30, -20, 100, 30, 18, 3);
@@ -1744,7 +1781,7 @@ void PanelFrame(GameObject* go) {
 }
 
 Label MapLabel(GameObject* go) {
-    Label l = UIFactory::CreateLabel(go, MapName(IModule22Scene::Get().CurrentMapId()), 0, 158, 100, 30, 20);
+    Label l = UIFactory::CreateLabel(go, MapName(CurrentMapId()), 0, 158, 100, 30, 20);
     l->SetPivot(4);
     Place(l.get(), 0, 158);
     return l;
@@ -1795,20 +1832,19 @@ void Module22CountPanel::Show(std::shared_ptr<net::Msg0868> r) {
 }
 
 void Module22CountPanel::Tick() {
-    IModule22Scene& scene = IModule22Scene::Get();
     if (stored && stored->seconds >= 0) {
         timeLine->SetText(T(n::kModule22CountPrefixTime) +
                           framework::DateTimeText::Instance().FormatMinSec(stored->seconds));
         timeLine->gameObject()->SetActive(stored->seconds >= 1 && !noticeLine->gameObject()->activeSelf());
         --stored->seconds;
     }
-    const int32_t map = scene.CurrentMapId();
+    const int32_t map = CurrentMapId();
     if (!iconButton) return;
     iconButton->gameObject()->SetActive(map == 70101);
     if (map >= 70100 && map <= 70199) return;
     iconButton->gameObject()->SetActive(false);
     engine::Object::Destroy(gameObject());
-    scene.SetChatMode(0);
+    SetChatMode(0);
 }
 
 void Module22CountPanel::OpenMainWindow(GameObject*) { Module22Open(n::kModule22MainWindowName); }
@@ -1857,19 +1893,18 @@ void Module22CountPanelB::Show(std::shared_ptr<net::Msg0869> r) {
 }
 
 void Module22CountPanelB::Tick() {
-    IModule22Scene& scene = IModule22Scene::Get();
     if (stored) {
         --stored->seconds;
         timeLine->SetText(T(stored->timeKind == 1 ? n::kModule22CountBTimePrefix1 : n::kModule22CountBTimePrefix2) +
                           framework::DateTimeText::Instance().FormatMinSec(std::max(stored->seconds, 0)));
     }
     if (!iconButton) return;
-    const int32_t map = scene.CurrentMapId();
+    const int32_t map = CurrentMapId();
     iconButton->gameObject()->SetActive(map == 70201);
     if (map >= 70200 && map <= 70299) return;
     iconButton->gameObject()->SetActive(false);
     engine::Object::Destroy(gameObject());
-    scene.SetChatMode(0);
+    SetChatMode(0);
 }
 
 void Module22CountPanelB::OpenMainWindow(GameObject*) { Module22Open(n::kModule22MainWindowName); }
@@ -1927,8 +1962,12 @@ void Module22SidesSlot::Build() {
 
 void Module22SidesSlot::Tick() {
     if (!entry) return;
-    int32_t v[4] = {0, 0, 0, 0};
-    if (!IModule22Scene::Get().EntityBars(entry->entityId, v)) return;
+    auto player = PlayerOf(entry->entityId);
+    if (!player) return;
+    // The scene keeps a player's first pair live; the second stays as the
+    // record gave it.
+    const scene::ActorData& values = player->Values();
+    const int32_t v[4] = {values.hp, values.maxHp, entry->valueB, entry->maxB};
     barA->transform()->SetLocalScale(Vector3(BarScale(v[0], v[1], true), 1, 1));
     barB->transform()->SetLocalScale(Vector3(BarScale(v[2], v[3], false), 1, 1));
     percentLabelA->SetText(Percent(v[0], v[1]));
@@ -1937,19 +1976,21 @@ void Module22SidesSlot::Tick() {
 
 void Module22SidesSlot::OnClick(GameObject*) {
     if (!entry) return;
-    IModule22Scene& scene = IModule22Scene::Get();
-    if (scene.IsLocalPlayer(entry->entityId)) return;
+    auto player = PlayerOf(entry->entityId);
+    if (player && player->IsLocalPlayer()) return;
     const float d =
         (color.r - 1) * (color.r - 1) + color.g * color.g + color.b * color.b + (color.a - 1) * (color.a - 1);
-    if (d < 1e-10f) scene.GoFor(entry->entityId);
+    scene::LocalPlayer* own = scene::LocalPlayer::Instance();
+    if (!player || !own || d >= 1e-10f) return;
+    scene::TargetSelection::selectedId = entry->entityId;
+    own->MoveTo(std::weak_ptr<scene::SceneEntity>(player), scene::LocalPlayer::kModeGo);
 }
 
 Module22SidesView::Module22SidesView() = default;
 
 void Module22SidesView::ShowPushed(std::shared_ptr<net::Msg0866> r) {
     if (!Instance) {
-        IModule22Scene& scene = IModule22Scene::Get();
-        GameObject* root = scene.StripRoot();
+        GameObject* root = StripRoot();
         if (!root) {
             engine::Debug::Log("Module22: no main screen for the sides view");
             return;
@@ -1972,8 +2013,15 @@ void Module22SidesView::Start() {
         slots.push_back(slot);
     }
     InvokeRepeating(n::kModule22TickMethod, 1, 1);
-    IModule22Scene::Get().SetHudShown(false);
-    hudMoved = true;
+    // The main screen's tab panel goes and its target frame moves out of the strip's way.
+    if (Module82Controller* hud = Module82Controller::Current()) {
+        if (hud->ui) hud->ui->gameObject()->SetActive(false);
+        if (hud->targetFrame) {
+            savedPosition = hud->targetFrame->transform()->localPosition();
+            hud->targetFrame->SetCoordinates(int32_t(savedPosition.x) - 1000, 0, 0);
+        }
+        hudMoved = true;
+    }
     if (record) Show(record);
 }
 
@@ -1995,8 +2043,7 @@ void Module22SidesView::Show(std::shared_ptr<net::Msg0866> r) {
 }
 
 void Module22SidesView::Tick() {
-    IModule22Scene& scene = IModule22Scene::Get();
-    const int32_t map = scene.CurrentMapId();
+    const int32_t map = CurrentMapId();
     if (map == 70102 || map == 70202) {
         if (!record) return;
         net::Msg0866& m = *record;
@@ -2007,28 +2054,39 @@ void Module22SidesView::Tick() {
             onesDigit->SetSpriteName(std::string(n::kModule22DigitPrefix) + D(m.seconds % 10));
             if (m.seconds == 1 && m.effectFlag == 1) {
                 framework::SoundFacade::Play(n::kModule22SidesSound, false);
-                scene.PlayEffect();
+                ShowModule46StartSplash();
             }
             --m.seconds;
         }
-        if (!scene.LocalPlayerOut())
-            scene.FollowLocalPlayer();
+        scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+        if (player && !IsOut(*player))
+            FollowLocalPlayer();
         else
             FollowTeammate();
         return;
     }
     Instance = {};
     engine::Object::Destroy(gameObject());
-    if (hudMoved) scene.SetHudShown(true);
+    if (Module82Controller* hud = Module82Controller::Current(); hud && hudMoved) {
+        if (hud->ui) hud->ui->gameObject()->SetActive(true);
+        if (hud->targetFrame) hud->targetFrame->SetCoordinates(int32_t(savedPosition.x), int32_t(savedPosition.y), 0);
+    }
     hudMoved = false;
-    scene.FollowLocalPlayer();
+    FollowLocalPlayer();
 }
 
 void Module22SidesView::FollowTeammate() {
     if (!record) return;
-    IModule22Scene& scene = IModule22Scene::Get();
-    for (size_t i = 0; i < record->firstSide.size(); ++i)
-        if (scene.FollowEntity(record->firstSide[i]->entityId)) return;
+    // The first member still in; when all are out, the last one looked at.
+    std::shared_ptr<scene::PlayerEntity> member;
+    for (const auto& entry : record->firstSide) {
+        member = entry ? PlayerOf(entry->entityId) : nullptr;
+        if (member && !IsOut(*member)) break;
+    }
+    if (!member || !member->GetRootObject()) return;
+    // The camera follows the member and the map view keeps its place in view.
+    FollowWithCamera(member->GetRootObject().get());
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->UpdateCamera(member->GetPosition());
 }
 
 // ---------------------------------------------------------------- registration

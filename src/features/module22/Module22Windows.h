@@ -626,36 +626,6 @@ protected:
 
 // ---------------------------------------------------------------- count panels
 
-// What the count panels and the strip ask of the scene and the main screen.
-// The default: the own character's map, nothing to hide or follow.
-class IModule22Scene {
-public:
-    static constexpr const char* kServiceName = "features::IModule22Scene";
-    virtual ~IModule22Scene() = default;
-    virtual int32_t CurrentMapId();
-    // The chat's mode (CHAT_SET_MODE).
-    virtual void SetChatMode(int32_t mode);
-    // Where the icon buttons go (Module82's first root) and the strip
-    // (its second); none: the panel's own parent.
-    virtual engine::GameObject* IconRoot() { return nullptr; }
-    virtual engine::GameObject* StripRoot() { return nullptr; }
-    // The HUD item the strip moves away, and its panel it hides.
-    virtual void SetHudShown(bool) {}
-    // The camera follows the local player, or the first-side member with
-    // that entity id.
-    virtual void FollowLocalPlayer() {}
-    virtual bool LocalPlayerOut() { return false; }
-    virtual bool FollowEntity(int64_t) { return false; }
-    // A live entity's bar values (value A, max A, value B, max B).
-    virtual bool EntityBars(int64_t, int32_t (&)[4]) { return false; }
-    // The local player goes for the entity (a second-side slot's tap).
-    virtual void GoFor(int64_t) {}
-    virtual bool IsLocalPlayer(int64_t) { return false; }
-    virtual void PlayEffect() {}
-
-    static IModule22Scene& Get();
-};
-
 class Module22CountPanel : public engine::MonoBehaviour {
 public:
     static inline engine::Handle<Module22CountPanel> Instance;
@@ -722,6 +692,8 @@ public:
     std::vector<engine::Handle<Module22SidesSlot>> slots;
     std::shared_ptr<net::Msg0866> record;
     bool hudMoved = false;
+    // Where the main screen's HUD item stood before the strip moved it away.
+    engine::Vector3 savedPosition;
 
     Module22SidesView();
     // The pushed record: the view is made first when there is none.

@@ -130,6 +130,8 @@ public:
 };
 
 void RegisterModule46();
+// Shows the start splash (made on first use).
+void ShowModule46StartSplash();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule46Scenes();
 // The outcome views, the loading overlay's map hooks and the map entry's

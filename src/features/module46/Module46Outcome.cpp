@@ -7,6 +7,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module26/Module26Page.h"
+#include "features/module46/Module46.h"
 #include "features/module46/Module46Data.h"
 #include "features/module46/Module46Names.h"
 #include "features/names/FeatureNames.h"
@@ -192,6 +193,8 @@ void Module46ResultSplash::Close() {
 // ---------------------------------------------------------------- start splash
 
 Module46StartSplash* Module46StartSplash::Instance() { return MakeView(instance, n::kModule46StartSplashName); }
+
+void ShowModule46StartSplash() { Module46StartSplash::Instance()->Show(); }
 
 void Module46StartSplash::Show() {
     RegisteredView::Show();

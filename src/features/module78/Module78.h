@@ -101,6 +101,11 @@ public:
 };
 
 void RegisterModule78();
+// The own character's equipment view, when one is open (in the character
+// window or the item catalogue's): its slots rebuilt from the equipment
+// store, or its model preview given the own appearance.
+void RefreshOpenEquipViewItems();
+void RefreshOpenEquipViewModel();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule78Scenes();
 // The character module's hooks into the scene and the feature jumps.

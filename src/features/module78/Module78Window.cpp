@@ -100,6 +100,14 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
 
 Module78EquipView* Module78EquipView::Current() { return dynamic_cast<Module78EquipView*>(current.get()); }
 
+void RefreshOpenEquipViewItems() {
+    if (Module78EquipView* view = Module78EquipView::Current()) view->Refresh();
+}
+
+void RefreshOpenEquipViewModel() {
+    if (Module78EquipView* view = Module78EquipView::Current()) view->UpdateModel();
+}
+
 std::shared_ptr<framework::PlayerData> Module78EquipView::OwnPreview(bool withLooks) {
     auto data = std::make_shared<framework::PlayerData>();
     data->InScene = false;

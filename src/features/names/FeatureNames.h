@@ -531,6 +531,9 @@ inline constexpr const char* kHudAltTargetPopupNote = "HudAltTargetPopup";
 // the HUD hidden for the battle bar and shown again, and the battle bar's
 // bars redrawn or bound again to the current result (names and sides).
 inline constexpr const char* kHudMainToggleNote = "MainHudToggle";
+// The chat window's open mode (an int; 0 leaves the strip); the count
+// panels of Module22 send it when their map band is left.
+inline constexpr const char* kChatSetModeNote = "ChatNote.StripAction";
 inline constexpr const char* kHudHideNote = "HudHide";
 inline constexpr const char* kHudShowNote = "HudShow";
 inline constexpr const char* kHudCompactBarRefreshNote = "HudCompactBarRefresh";

@@ -599,10 +599,12 @@ engine::Vector2 LocalPlayer::ViewOffset(engine::Vector2 p, float mapWidth, float
                            std::fabs(axis(p.y - 100, mapHeight, viewHeight)));
 }
 
-void LocalPlayer::UpdateCamera() {
+void LocalPlayer::UpdateCamera() { UpdateCamera(position); }
+
+void LocalPlayer::UpdateCamera(engine::Vector2 at) {
     const engine::Vector2 o =
-        ViewOffset(position, MapBounds::mapRect.width, MapBounds::mapRect.height,
-                   float(framework::SceneMath::ViewWidth), float(framework::SceneMath::ViewHeight));
+        ViewOffset(at, MapBounds::mapRect.width, MapBounds::mapRect.height, float(framework::SceneMath::ViewWidth),
+                   float(framework::SceneMath::ViewHeight));
     Host().SetViewOffset(o.x, o.y);
 }
 

@@ -233,6 +233,8 @@ public:
     static engine::Vector2 ViewOffset(engine::Vector2 position, float mapWidth, float mapHeight, float viewWidth,
                                       float viewHeight);
     void UpdateCamera();
+    // The same for another map position (a followed teammate's).
+    void UpdateCamera(engine::Vector2 at);
     // Back on the record's mount (after a leap): only with a loaded model,
     // a mount record and not riding already.
     void Remount();
