@@ -204,11 +204,12 @@ def write_input(windows, main_input, out_dir, first_part):
         lines.append("%d rows %s" % (frame, w["name"]))
         lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
         # The window, then those its path opened, the last opened first.
+        # Each close button may still be coming in (a window whose skin
+        # loads late) or coming back (the window under the one closed).
         closes = [c for c in w["closes"][::-1] if c != "-"]
         for i, close in enumerate(closes):
-            if i:
-                lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, close))
-            lines.append("%d tap-on %s" % (frame + (1 if i else 2), close))
+            lines.append("%d wait-for %d %s" % (frame + (0 if i else 2), FRAMES_TO_SHOW, close))
+            lines.append("%d tap-on %s" % (frame + (1 if i else 3), close))
             frame += FRAMES_TO_CLOSE
     path = os.path.join(out_dir, "tour.input")
     with open(path, "w", encoding="utf-8") as f:

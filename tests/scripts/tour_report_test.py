@@ -102,7 +102,7 @@ class Report(unittest.TestCase):
             self.assertEqual([s for s in steps if not s.startswith(("rows", "screenshot"))], [
                 "tap-on EntryE", "wait-window 150 Outer", "wait-for 90 Inner", "tap-on Inner",
                 "wait-window 150 Middle", "wait-for 90 Last", "tap-on Last", "wait-window 150 Deep",
-                "tap-on CloseButton", "wait-for 90 CloseButton", "tap-on CloseButton",
+                "wait-for 90 CloseButton", "tap-on CloseButton", "wait-for 90 CloseButton", "tap-on CloseButton",
                 "wait-for 90 Shut", "tap-on Shut"])
             # The report reads the log as the client wrote it.
             r = run("report", paths["windows.txt"], paths["registered.txt"], paths["client.log"], d, "1/1")
