@@ -4,7 +4,9 @@
 # development world (scripts/run/world/), and runs the client headless once
 # through the main job and then through every feature window of
 # scripts/tour/windows.txt in turn, opened by the player's taps on object
-# names (scripts/tour/tour.py writes the input script). Writes
+# names (scripts/tour/tour.py writes the input script; the client runs with
+# --developer for the developer commands of the windows that a message of
+# the server opens). Writes
 # OUT/NAME.png for each step and window, OUT/index.md (window, how it was
 # opened, requests sent, replies received, rows shown) and OUT/contact.png
 # (thumbnails of all of them).
@@ -58,7 +60,7 @@ start_dev_servers "$data_root" scripts/run/world "$out" > "$out/servers.log"
 
 status=0
 "$bin/client" --frames "$frames" --data "$out/data" --resources "http://127.0.0.1:$resources_port/res" --update \
-  --account "http://127.0.0.1:$account_port" --server "$lists" --log-packets --input "$out/tour.input" \
+  --account "http://127.0.0.1:$account_port" --server "$lists" --log-packets --developer --input "$out/tour.input" \
   > "$out/client.out" 2> "$out/client.log" || status=$?
 [ "$status" = 0 ] || echo "tour: the client ended with status $status (its log: $out/client.log)"
 python3 scripts/tour/tour.py report scripts/tour/windows.txt "$out/registered.txt" "$out/client.log" "$out" "$part" ||

@@ -23,7 +23,11 @@ The table, one window a line ('#' starts a comment):
               opens a window on the way which stays open under the next is
               written NAME>WINDOW (the tour waits for WINDOW before the next
               tap; a window that closes as it opens the next is not named,
-              the wait for the next tap's element covers it). After the window's
+              the wait for the next tap's element covers it). A step
+              /WORD[:ARG...] types the developer command WORD ARG... instead
+              of a tap (the input's "command" step: message 12, which the
+              world answers by its "on command WORD" section), only where
+              the window's path is a message of the server. After the window's
               screenshot the tour closes it and then every window its path
               opened, the last opened first, each by a tap on its close
               button (CloseButton, or the name a 'close' line gives).
@@ -115,6 +119,8 @@ def read_table(path, background=None):
                 tap, _, opens = step.partition(">")
                 if not tap or (">" in step and not opens) or ">" in opens:
                     raise TableError(where + "a tap is NAME or NAME>WINDOW, not '%s'" % step)
+                if tap.startswith("/") and not re.fullmatch(r"/[A-Za-z0-9_]+(:-?[0-9]+){0,3}", tap):
+                    raise TableError(where + "a command is /WORD with up to three :NUMBER arguments, not '%s'" % tap)
                 steps.append((tap, opens))
             if steps[-1][1]:
                 raise TableError(where + "the last tap opens the window itself: no '>%s'" % steps[-1][1])
@@ -153,6 +159,15 @@ def shot(out_dir, name):
     return os.path.join(out_dir, name + ".png")
 
 
+def is_command(tap):
+    return tap.startswith("/")
+
+
+def command_text(tap):
+    """The typed line of a /WORD:ARG... step: WORD ARG..."""
+    return " ".join(tap[1:].split(":"))
+
+
 def write_input(windows, main_input, out_dir, first_part):
     lines = ["# Written by scripts/tour/tour.py: the main job, then the windows."]
     with open(main_input, encoding="utf-8") as f:
@@ -172,11 +187,15 @@ def write_input(windows, main_input, out_dir, first_part):
     frame += FRAMES_TO_CLOSE
     for w in windows:
         for tap, opens in w["steps"]:
-            # The element may still be coming back after the window before
-            # closed, or coming in after the tap before.
-            lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, tap))
-            lines.append("%d tap-on %s" % (frame + 1, tap))
-            frame += 15
+            if is_command(tap):
+                lines.append("%d command %s" % (frame, command_text(tap)))
+                frame += 15
+            else:
+                # The element may still be coming back after the window
+                # before closed, or coming in after the tap before.
+                lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, tap))
+                lines.append("%d tap-on %s" % (frame + 1, tap))
+                frame += 15
             if opens:
                 lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, opens))
                 frame += 30
@@ -185,11 +204,12 @@ def write_input(windows, main_input, out_dir, first_part):
         lines.append("%d rows %s" % (frame, w["name"]))
         lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
         # The window, then those its path opened, the last opened first.
+        # Each close button may still be coming in (a window whose skin
+        # loads late) or coming back (the window under the one closed).
         closes = [c for c in w["closes"][::-1] if c != "-"]
         for i, close in enumerate(closes):
-            if i:
-                lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, close))
-            lines.append("%d tap-on %s" % (frame + (1 if i else 2), close))
+            lines.append("%d wait-for %d %s" % (frame + (0 if i else 2), FRAMES_TO_SHOW, close))
+            lines.append("%d tap-on %s" % (frame + (1 if i else 3), close))
             frame += FRAMES_TO_CLOSE
     path = os.path.join(out_dir, "tour.input")
     with open(path, "w", encoding="utf-8") as f:
@@ -213,6 +233,8 @@ def sections(log_lines, windows):
         if not m:
             continue
         target = m.group(3).split()[-1] if m.group(3).split() else None
+        if m.group(2) == "command":
+            target = "/" + ":".join(m.group(3).split())
         # The tap after the wait for its element belongs to the window the
         # wait began (the next window's path may start with the same tap).
         if m.group(2) == "tap-on" and waited is not None and target == waited:
@@ -220,7 +242,7 @@ def sections(log_lines, windows):
             continue
         waited = None
         # The wait for its first tap's element, or the tap itself.
-        if pending and m.group(2) in ("wait-for", "tap-on") and target == pending[0]["taps"][0]:
+        if pending and m.group(2) in ("wait-for", "tap-on", "command") and target == pending[0]["taps"][0]:
             w = pending.pop(0)
             firsts[w["name"]] = i
             order.append(w["name"])
@@ -303,7 +325,8 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
             shots.append(shot(out_dir, name))
         md.append("| %s | %s | %s | %s | %s | %s |" % (
             "[%s](%s.png)" % (name, name) if have else name,
-            "taps on " + " → ".join(t + (" (opens %s)" % o if o else "") for t, o in w["steps"]),
+            "taps on " + " → ".join(("the developer command '%s'" % command_text(t) if is_command(t) else t) +
+                                    (" (opens %s)" % o if o else "") for t, o in w["steps"]),
             ", ".join(sent) or "none",
             ", ".join(received) or "none",
             "-" if rows is None else str(rows),

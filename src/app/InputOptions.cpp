@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/debug/DebugWindow.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/SocketClient.h"
 #include "ui/window/ComponentRegistry.h"
@@ -129,7 +130,7 @@ int StartInput(const std::string& file) {
         std::fprintf(stderr, "client: --input: %s\n", error.c_str());
         return 2;
     }
-    engine::InputScript::SetHooks({FindElement, IsWindowOpen, CountRows});
+    engine::InputScript::SetHooks({FindElement, IsWindowOpen, CountRows, features::DebugCommandPanel::SendTyped});
     script->Start();
     Script() = std::move(script);
     return 0;

@@ -404,7 +404,8 @@ TEST(InputScriptParse, BadLinesAreNamedAndChangeNothing) {
         {"\n\n5", "s:3: a command is missing after the frame number"},
         {"1 tapp 1 2",
          "s:1: unknown command 'tapp' (tap, press, release, drag, scroll, type, key, tap-on, "
-         "screenshot, wait-log, wait-for, wait-window or rows)"},
+         "screenshot, wait-log, wait-for, wait-window, rows or command)"},
+        {"1 command # only a comment", "s:1: command needs the command's word"},
         {"1 wait-window 5", "s:1: wait-window needs one object name"},
         {"1 tap-on", "s:1: tap-on needs one object name"},
         {"1 tap-on two names", "s:1: tap-on needs one object name"},
@@ -462,7 +463,8 @@ TEST(InputScriptParse, NamedCommandsKeepTheirArgument) {
                 "6 wait-for 30 Module88Window\n"
                 "6 wait-window 60 Module88Window\n"
                 "7 rows Module88Window\n"
-                "8 screenshot tour/bag.png\n",
+                "8 screenshot tour/bag.png\n"
+                "9 command open_window 3 12  # the world's window\n",
                 "s", &error))
         << error;
     using K = InputScript::Kind;
@@ -479,6 +481,7 @@ TEST(InputScriptParse, NamedCommandsKeepTheirArgument) {
         {K::WaitWindow, 6, "Module88Window", 60},
         {K::Rows, 7, "Module88Window", 0},
         {K::Screenshot, 8, "tour/bag.png", 0},
+        {K::Command, 9, "open_window 3 12", 0},
     };
     ASSERT_EQ(s.steps().size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
@@ -512,6 +515,15 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
         return std::nullopt;
     };
     hooks.isWindowOpen = [&](const std::string& name) { return name == "Bag" && frame >= 16; };
+    std::vector<std::string> sent;
+    hooks.sendCommand = [&](const std::string& text, std::string* why) {
+        if (text.starts_with("bad")) {
+            if (why) *why = "no game connection";
+            return false;
+        }
+        sent.push_back(std::to_string(frame) + ":" + text);
+        return true;
+    };
     InputScript::SetHooks(hooks);
     InputScript script;
     std::string error;
@@ -526,13 +538,15 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
                      "8 tap 1 1\n"                // frame 15
                      "9 wait-window 3 Bag\n"      // frame 16: open
                      "9 wait-window 3 Shop\n"     // frame 16: runs out in 19
-                     "10 tap 2 2\n",              // frame 20
+                     "10 tap 2 2\n"               // frame 20
+                     "11 command open 5\n"        // frame 21
+                     "12 command bad 1\n",        // frame 22: fails
                      "s", &error))
         << error;
     script.Start();
     test::LogCapture log;
     std::vector<std::string> seen;
-    for (frame = 1; frame <= 22; ++frame) {
+    for (frame = 1; frame <= 23; ++frame) {
         if (frame == 9) Debug::Log("connection: the reply came");
         test::Step();
         std::string line;
@@ -550,7 +564,10 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
     EXPECT_EQ(log.Count(LogType::Error, "input script line 6: no rows of the window Closed (it is not open)"), 1);
     EXPECT_EQ(log.Count(LogType::Error, "input script line 7: no log line with 'never' within 2 frames"), 1);
     EXPECT_EQ(log.Count(LogType::Error, "input script line 10: the window Shop did not open within 3 frames"), 1);
-    EXPECT_EQ(log.Count(LogType::Error), 4);
+    EXPECT_EQ(sent, (std::vector<std::string>{"21:open 5"}));
+    EXPECT_EQ(log.Count(LogType::Error, "input script line 13: the command 'bad 1' was not sent (no game connection)"),
+              1);
+    EXPECT_EQ(log.Count(LogType::Error), 5);
     // A wait's own line does not end it.
     EXPECT_EQ(log.Count(LogType::Log, "input script: frame 12: wait-log 2 never"), 1);
     script.Stop();

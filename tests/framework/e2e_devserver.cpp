@@ -21,6 +21,7 @@
 #include "framework/connection/NetworkSession.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0005.h"
+#include "net/messages/Msg0012.h"
 #include "net/messages/Msg0440.h"
 #include "net/messages/Msg1010.h"
 
@@ -203,6 +204,28 @@ TEST_F(EndToEndTest, AScriptCanAnswerOneFrameOfAnIdApart) {
     for (int i = 0; i < 3; ++i) c.Send(framework::CommandRequest(950));
     ASSERT_TRUE(RunUntil(c, [&] { return watch->codes.size() >= 3; }));
     EXPECT_EQ(watch->codes, (std::vector<int32_t>{1, 2, 1}));
+}
+
+TEST_F(EndToEndTest, ATypedDeveloperCommandRunsTheSectionOfItsWord) {
+    // A word with its section runs that one in place of the section of
+    // message 12; other words run message 12's.
+    DevServer server({},
+                     "on message 12\n  send 951 9\non command open_a\n  send 951 1\n  send 951 2\n"
+                     "on command open_b\n  send 951 3\n");
+    ASSERT_GT(server.port(), 0);
+    auto session = NetworkSession::Create();
+    Watch("951");
+    session->Connect("127.0.0.1", server.port());
+    auto& c = *session->GetConnection();
+    ASSERT_TRUE(RunUntil(c, [&] { return session->IsLoginAccepted(); }));
+    for (const char* word : {"open_b", "open_a", "other", "open_a"}) {
+        net::Msg0012 command;
+        command.commandWord = word;
+        command.argument1 = 7;
+        c.Send(command);
+    }
+    ASSERT_TRUE(RunUntil(c, [&] { return watch->codes.size() >= 6; }));
+    EXPECT_EQ(watch->codes, (std::vector<int32_t>{3, 1, 2, 9, 1, 2}));
 }
 
 TEST_F(EndToEndTest, AFolderOfScriptsAnswersWithEveryFileInIt) {

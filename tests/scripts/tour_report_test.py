@@ -21,11 +21,12 @@ Deep  EntryE>Outer,Inner>Middle,Last  400  -
 Lost  EntryF>Gone,Last  -  -
 TwinA  Group,InA  500  -
 TwinB  Group,InB  600  -
+Told  /open_told:3:-1  701  rows
 left-out Hidden  opened only by a server message
 close Shut Outer
 background 10999999 440
 """
-REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nHidden\nStray\n"
+REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nTold\nHidden\nStray\n"
 LOG = """input script: frame 1399: wait-for 90 EntryA
 packet: send 10999999
 input script: frame 1400: tap-on EntryA
@@ -58,6 +59,11 @@ input script: frame 2699: wait-for 90 Group
 input script: frame 2700: tap-on Group
 input script: frame 2715: tap-on InB
 packet: send 600
+input script: frame 2900: command open_told 3 -1
+packet: send 12
+packet: recv 700
+packet: send 701
+input script: window Told shows 2 rows
 """
 
 
@@ -84,6 +90,11 @@ class Report(unittest.TestCase):
             self.assertIn("tap-on EntryC\n", script)
             self.assertIn("tap-on Inner\n", script)
             self.assertIn("wait-window 150 Mute\n", script)
+            # A developer command step is typed, not waited for or tapped.
+            steps = [l.split(None, 1)[1] for l in script.splitlines()]
+            at = steps.index("command open_told 3 -1")
+            self.assertEqual(steps[at - 1:at + 2], ["tap-on CloseButton", "command open_told 3 -1",
+                                                    "wait-window 150 Told"])
             # A path through two windows: each is waited for before the next
             # tap, and after the shot the three close, the toured one first.
             steps = [l.split(None, 1)[1] for l in script.splitlines()]
@@ -91,7 +102,7 @@ class Report(unittest.TestCase):
             self.assertEqual([s for s in steps if not s.startswith(("rows", "screenshot"))], [
                 "tap-on EntryE", "wait-window 150 Outer", "wait-for 90 Inner", "tap-on Inner",
                 "wait-window 150 Middle", "wait-for 90 Last", "tap-on Last", "wait-window 150 Deep",
-                "tap-on CloseButton", "wait-for 90 CloseButton", "tap-on CloseButton",
+                "wait-for 90 CloseButton", "tap-on CloseButton", "wait-for 90 CloseButton", "tap-on CloseButton",
                 "wait-for 90 Shut", "tap-on Shut"])
             # The report reads the log as the client wrote it.
             r = run("report", paths["windows.txt"], paths["registered.txt"], paths["client.log"], d, "1/1")
@@ -114,6 +125,7 @@ class Report(unittest.TestCase):
                           index)
             self.assertIn("| TwinA | taps on Group → InA | 500 | none | - | ok |", index)
             self.assertIn("| TwinB | taps on Group → InB | 600 | none | - | ok |", index)
+            self.assertIn("| Told | taps on the developer command 'open_told 3 -1' | 12, 701 | 700 | 2 | ok |", index)
 
     def test_bad_table_lines_are_refused_with_their_line(self):
         cases = [
@@ -129,6 +141,8 @@ class Report(unittest.TestCase):
             ("Good >W,B - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not '>W'"),
             ("Good A,B>W - -\n", "windows.txt:1: the last tap opens the window itself: no '>W'"),
             ("last\n", "windows.txt:1: last needs windows"),
+            ("Good /open:x - -\n", "windows.txt:1: a command is /WORD with up to three :NUMBER arguments, not '/open:x'"),
+            ("Good /a:1:2:3:4 - -\n", "windows.txt:1: a command is /WORD with up to three"),
             ("Good A - -\nlast Gone\n", "windows.txt: last: Gone has no window line"),
         ]
         for text, error in cases:

@@ -9,13 +9,16 @@
 # come are reported by the tour (its status is not checked here).
 set -uo pipefail
 repo=$1 bin=$2 data=$3 out=$4 part=$5
-# Windows the tour opens by their paths today, with the requests they send
-# and the rows of the world's answers.
+# Windows the tour opens by their paths today (taps, or a developer command
+# where a message of the server opens the window), with the requests they
+# send and the rows of the world's answers.
 answered=(PagedWindow52 Module78Window Module84Window Module85Window Module03Window Module05Window Module06Window
           Module16Window Module20Window Module27Window Module41Window Module42Window Module53Window Module75Window
           Module22SixthWindow Module22SeventhWindow Module22EighthWindow Module22NinthWindow Module22TenthWindow
           Module22TwelfthWindow Module53FourthWindow Module53FifthWindow Module53SeventhWindow Module52Window
-          Module22EleventhWindow Module22ThirdWindow Module46Window ExternalLinkWindow Module21Window)
+          Module22EleventhWindow Module22ThirdWindow Module46Window ExternalLinkWindow Module21Window
+          InstanceChoiceWindow Module56Window Module85SecondWindow Module12Window Module22SecondWindow
+          Module29Window Module33Window Module33SecondWindow Module34Window Module73DataPopup Module28Window RequestHubWindow)
 
 cd "$repo" || exit 1
 scripts/tour.sh --no-build --bin "$bin" --data "$data" --out "$out" --part "$part" > "$out.stdout" 2>&1

@@ -35,6 +35,7 @@
 #include "net/messages/Msg0005.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0009.h"
+#include "net/messages/Msg0012.h"
 #include "net/messages/Msg0013.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0015.h"
@@ -224,8 +225,10 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
                 if (w.size() == 4 && (!ParseInt(w[3], nth) || nth < 1))
                     return fail("the frame's number is not a whole number from 1");
                 section = "message " + std::to_string(id) + (nth > 0 ? " #" + std::to_string(nth) : "");
+            } else if (w.size() == 3 && w[1] == "command") {
+                section = "command " + w[2];
             } else {
-                return fail("unknown event (connect, login, clock, message ID [N])");
+                return fail("unknown event (connect, login, clock, message ID [N], command WORD)");
             }
             out.sections[section];
             out.sectionLines.emplace(section, number);
@@ -779,6 +782,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             if (auto* nth = section(key + " #" + std::to_string(it->second))) return nth;
         return section(key);
     };
+    // The section of a typed developer command's word, when the frame is one.
+    auto commandSection = [&](int32_t id, const Bytes& payload) -> const std::vector<GameScriptAction>* {
+        if (id != net::Msg0012::kMessageId) return nullptr;
+        auto command = registry.Deserialize<net::Msg0012>(payload);
+        if (!command) return nullptr;
+        Log(who + ": developer command '" + command->commandWord + "'");
+        return section("command " + command->commandWord);
+    };
     auto bad = [&](const std::string& why) {
         ++badFrames_;
         Log(who + ": bad frame from the client (" + why + "); closing");
@@ -874,6 +885,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     (login && !login->sessionText13.empty() && !login->sessionText20.empty() ? "given" : "missing") +
                     ")");
                 if (auto* actions = messageSection(id)) run(*actions);
+            } else if (auto* command = commandSection(id, payload)) {
+                run(*command);
+                Record("handled " + std::to_string(id));
             } else if (auto* scripted = messageSection(id)) {
                 run(*scripted);
                 // A test that saw the frame waits for this line before it reads what the actions checked.

@@ -52,7 +52,10 @@
 // server's 0, create 4, random name 725 and the role query 10600103), and
 // message ID N: only the connection's Nth frame of that id, which then runs
 // in place of the "message ID" section (a quest offered first and handed in
-// later). Actions:
+// later), and command WORD: a typed developer command (message 12) whose
+// word is WORD, which then runs in place of the "message 12" section (a
+// state or window message the world sends only when the developer asks for
+// it; the server logs every command's word). Actions:
 //   login CODE [FIELD1 [WAIT]]  login reply with that result code (field 1, default 0;
 //                            field 5, the seconds to wait, default 0)
 //   redirect CODE [ADDR [PORT [HOST]]]  the login-server reply (1)
@@ -107,7 +110,7 @@ struct GameScriptAction {
 };
 
 struct GameScript {
-    // Event ("connect", "login", "clock", "message 12") -> actions.
+    // Event ("connect", "login", "clock", "message 12", "command WORD") -> actions.
     std::map<std::string, std::vector<GameScriptAction>> sections;
     // Event -> the line of its first "on" line.
     std::map<std::string, int> sectionLines;

@@ -153,7 +153,7 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
         // Commands whose argument is the rest of the line (a name, a file or
         // a text), after a number of frames for the waits.
         if (cmd == "tap-on" || cmd == "screenshot" || cmd == "wait-log" || cmd == "wait-for" || cmd == "wait-window" ||
-            cmd == "rows") {
+            cmd == "rows" || cmd == "command") {
             const bool wait = cmd == "wait-log" || cmd == "wait-for" || cmd == "wait-window";
             std::string rest = Trim(line.substr(line.find(cmd) + cmd.size()));
             if (cmd != "wait-log")
@@ -169,9 +169,11 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
                                 (cmd == "wait-log" ? "the text" : "the name"));
                 rest = gap == std::string::npos ? std::string() : Trim(rest.substr(gap));
             }
-            if (rest.empty() || (cmd != "wait-log" && rest.find_first_of(" \t") != std::string::npos))
+            const bool wholeLine = cmd == "wait-log" || cmd == "command";
+            if (rest.empty() || (!wholeLine && rest.find_first_of(" \t") != std::string::npos))
                 return fail(std::string(cmd) + (cmd == "screenshot" ? " needs a file name"
                                                 : cmd == "wait-log" ? " needs the text to wait for"
+                                                : cmd == "command"  ? " needs the command's word"
                                                                     : " needs one object name"));
             if (!IsValidUtf8(rest)) return fail(std::string(cmd) + ": the text is not UTF-8");
             s.kind = cmd == "tap-on"        ? Kind::TapOn
@@ -179,6 +181,7 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
                      : cmd == "wait-log"    ? Kind::WaitLog
                      : cmd == "wait-for"    ? Kind::WaitFor
                      : cmd == "wait-window" ? Kind::WaitWindow
+                     : cmd == "command"     ? Kind::Command
                                             : Kind::Rows;
             s.arg = rest;
             s.note = std::string(cmd) + (wait ? " " + std::to_string(s.limit) : "") + " " + rest;
@@ -282,7 +285,7 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
         } else {
             return fail("unknown command '" + std::string(cmd) +
                         "' (tap, press, release, drag, scroll, type, key, tap-on, screenshot, wait-log, wait-for, "
-                        "wait-window or rows)");
+                        "wait-window, rows or command)");
         }
         if (frame == kMaxFrame && (cmd == "tap" || cmd == "key")) return fail("the release falls after the last frame");
     }
@@ -358,6 +361,12 @@ bool InputScript::PlayCommand(const Step& s, int frame) {
                 Debug::Log(std::string(kLogPrefix) + ": window " + s.arg + " shows " + std::to_string(*rows) + " rows");
             return true;
         }
+        case Kind::Command:
+            if (!hooks.sendCommand)
+                Fail(s, "no developer command line to send '" + s.arg + "'");
+            else if (!hooks.sendCommand(s.arg, &why))
+                Fail(s, "the command '" + s.arg + "' was not sent" + (why.empty() ? "" : " (" + why + ")"));
+            return true;
         case Kind::WaitLog:
         case Kind::WaitFor:
         case Kind::WaitWindow: {

@@ -34,6 +34,10 @@
 //   FRAME rows NAME                logs the rows the open window NAME shows
 //                                  ("input script: window NAME shows N rows";
 //                                  Hooks::countRows)
+//   FRAME command TEXT             sends TEXT (the rest of the line: a word, then
+//                                  whole-number arguments) as the developer's
+//                                  command line sends a typed command
+//                                  (Hooks::sendCommand)
 //
 // A wait moves every later command back by the frames it waited. A command
 // that cannot do its part (no such element, a wait that ran out, no such
@@ -59,7 +63,7 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Kind { Event, TapOn, Screenshot, WaitLog, WaitFor, WaitWindow, Rows };
+    enum class Kind { Event, TapOn, Screenshot, WaitLog, WaitFor, WaitWindow, Rows, Command };
     struct Step {
         Kind kind = Kind::Event;
         std::string arg;  // the element, file, text or window the command names
@@ -84,6 +88,9 @@ public:
         std::function<bool(const std::string& name)> isWindowOpen;
         // The filled rows and cells the open window of that name shows.
         std::function<std::optional<int>(const std::string& name, std::string* why)> countRows;
+        // Sends a typed developer command as the developer's command line
+        // does; false, with the reason, when it was not sent.
+        std::function<bool(const std::string& text, std::string* why)> sendCommand;
     };
     static void SetHooks(Hooks hooks);
 

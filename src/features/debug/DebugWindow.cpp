@@ -121,17 +121,25 @@ void DebugCommandPanel::Build() {
 
 std::string DebugCommandPanel::Text() const { return commandInput ? commandInput->GetText() : std::string(); }
 
-void DebugCommandPanel::OnSend(engine::GameObject*) {
-    const std::string text = Text();
+bool DebugCommandPanel::SendTyped(const std::string& text, std::string* why) {
+    auto refuse = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (!scene::DeveloperSettings::Enabled) return refuse("the developer command line needs the developer setting");
     if (text == n::kDebugSpecialCommand) {
         ui::GameGlobals::SetFeatureOpen(n::kDebugSpecialFeature, true);
-        return;
+        return true;
     }
     net::Msg0012 command;
-    if (!FillCommand(text, command)) return;
-    std::shared_ptr<framework::IConnection> connection;
-    SendOnMainConnection(connection, command);
+    if (!FillCommand(text, command)) return refuse("a command is a word and up to three whole numbers");
+    std::shared_ptr<framework::IConnection> connection = MainConnectionIfAny();
+    if (!connection) return refuse("no game connection");
+    connection->Send(command);
+    return true;
 }
+
+void DebugCommandPanel::OnSend(engine::GameObject*) { SendTyped(Text(), nullptr); }
 
 void DebugCommandPanel::OnSpawn(engine::GameObject*) {
     if (auto* targets = Targets()) targets->SpawnTestObject(int64_t(spawnCounter) * 100);

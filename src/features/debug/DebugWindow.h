@@ -76,6 +76,11 @@ public:
     // argument that is no number.
     static std::optional<std::vector<std::string>> SplitCommand(const std::string& text);
     static bool FillCommand(const std::string& text, net::Msg0012& out);
+    // What the send button does with a typed line: the special word opens
+    // its feature here, any other line goes to the game server as a command
+    // message. False, with the reason, when nothing was done (the developer
+    // setting off, a line that is no command, no game connection).
+    static bool SendTyped(const std::string& text, std::string* why);
     // Two comma-separated whole numbers; none otherwise.
     static std::optional<std::pair<int32_t, int32_t>> Coordinates(const std::string& text);
 

@@ -16,6 +16,8 @@ inline constexpr int32_t kModule12OpenReplyId = 11403302;
 inline constexpr const char* kModule12WindowName = "Module12Window";
 inline constexpr const char* kModule12MediatorName = "Module12Mediator";
 inline constexpr const char* kModule12PanelName = "Module12Panel";
+// The button that opens the related exchange window.
+inline constexpr const char* kModule12RelatedButtonName = "Module12RelatedButton";
 inline constexpr const char* kModule12PopupName = "Module12ValuePopup";
 inline constexpr const char* kModule12GridName = "Module12Grid";
 inline constexpr const char* kModule12OptionPrefix = "Module12Option";

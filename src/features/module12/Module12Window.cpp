@@ -446,6 +446,7 @@ void Module12Window::OnBuilt() {
         uikit::UIObjectEventHandler::Callback(this, &Module12Window::HideDetail);
     modelBackdrop = Sprite(prefabChild ? prefabChild.get() : root, n::kModule12BackdropSprite, 499, -325, 943, 471, 0);
     auto related = Sprite(root, n::kModule12ButtonSprite, 105, -485, 100, 40, 1);
+    related->gameObject()->SetName(n::kModule12RelatedButtonName);
     auto relatedCollider = related->gameObject()->AddComponent<engine::BoxCollider>();
     relatedCollider->SetSize(Vector3(100, 40, 0));
     uikit::UIEventRelay::Get(related->gameObject())->onClick +=

@@ -449,6 +449,7 @@ void Module33SummaryCell::BuildParts() {
     joinButton = widget(kTextJoin, 100, -265);
     joinButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnJoinClicked);
     rankingButton = widget(kTextRanking, 100, -335);
+    rankingButton->gameObject()->SetName(n::kModule33RankingButtonName);
     rankingButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnRankingClicked);
     rightPanel = sliced(n::kModule33PanelSprite, 345, -177, 300, 366, 1);
     selectorA = ValueSelector::Create(go, amounts, -215, -385, -400);

@@ -23,6 +23,8 @@ inline constexpr const char* kModule33MediatorName = "Module33Mediator";
 inline constexpr const char* kModule33SecondMediatorName = "Module33SecondMediator";
 inline constexpr const char* kModule33WindowName = "Module33Window";
 inline constexpr const char* kModule33SecondWindowName = "Module33SecondWindow";
+// The summary cell's ranking button, which opens the ranking window.
+inline constexpr const char* kModule33RankingButtonName = "Module33RankingButton";
 inline constexpr const char* kModule33BannerName = "Module33BannerWindow";
 inline constexpr const char* kModule33HudName = "Module33Hud";
 // The window of Module42 that the first reply closes.
