@@ -783,7 +783,17 @@ namespace {
 
 // The dispatcher's rows: a button name, what it does, and for a window row
 // the window, whether it only opens (mode 1) and takes the tap position.
-enum class Tap { Window, QuickButton, GroupOne, GroupTwo, TownWalk, Module16Panel, RequestHubPanel, Module19, Module18 };
+enum class Tap {
+    Window,
+    QuickButton,
+    GroupOne,
+    GroupTwo,
+    TownWalk,
+    Module16Panel,
+    RequestHubPanel,
+    Module19,
+    Module18
+};
 struct TapRow {
     const char* name;
     Tap kind;
