@@ -125,6 +125,12 @@ TEST_P(Module70OnTheServer, TheBracketShowsTheSecondStage) {
     ASSERT_TRUE(window->closeButton);
     EXPECT_TRUE(window->closeButton->gameObject()->activeInHierarchy());
     EXPECT_FALSE(window->titleBar && window->titleBar->gameObject()->activeInHierarchy());
+    // The full-screen window stands in the entry bar's set, offset from the
+    // screen's corner; its close button keeps its centre on the 1136 x 640
+    // screen (the frame moves with the window).
+    const engine::Vector3 at = window->transform()->localPosition() + window->closeButton->transform()->localPosition();
+    EXPECT_EQ(at.x, 1115 - 570);
+    EXPECT_EQ(at.y, 320 - 35);
     ASSERT_TRUE(server.WaitForFrame(n::kModule70StateCommand, [&] { Pump(); }));
     ASSERT_TRUE(RunUntil([&] { return window->state != nullptr; })) << "no state";
     Pump(5);

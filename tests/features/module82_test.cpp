@@ -33,6 +33,7 @@
 #include "features/items/LinkPreparation.h"
 #include "features/module03/Module03Data.h"
 #include "features/module16/Module16.h"
+#include "features/module18/Module18.h"
 #include "features/module33/Module33.h"
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
@@ -673,6 +674,30 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     const auto* walk = recorder.entries[3].body.TryAs<scene::TravelTarget>();
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->mapId, 10400);
+}
+
+TEST_F(Module82Hud, TheMenuDispatcherOpensModule40sSecondWindowAndTheModule18WindowItsFlagsChoose) {
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    auto tap = [&](const std::string& name) {
+        auto object = engine::GameObject::Create(name);
+        hud_->featureMenu->OnEntryClick(object.get());
+    };
+    const std::vector<int32_t> flags = Module18Data::Flags;
+    tap("Module40SecondWindow");
+    Module18Data::Flags = {1, 0};
+    tap(names::kModule82Module18Entry);
+    Module18Data::Flags = {0, 1};
+    tap(names::kModule82Module18Entry);
+    Module18Data::Flags = flags;
+    ASSERT_EQ(recorder.entries.size(), 3u);
+    const char* windows[] = {"Module40SecondWindow", "Module18Window", "Module18SecondWindow"};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto* request = recorder.entries[i].body.TryAs<framework::WindowOpenRequest>();
+        ASSERT_TRUE(request) << i;
+        EXPECT_EQ(request->windowName, windows[i]);
+        EXPECT_EQ(request->mode, 0) << windows[i];
+    }
 }
 
 TEST_F(Module82Hud, TheRequestHubEntryShowsOnlyWithTheMapFlagAndItsSwitch) {

@@ -750,7 +750,8 @@ def item_table(recipe):
             "stats": [{"key": k, "value": ((n + 1) * (i + 3)) % 250} for i, k in enumerate(kind["stats"])],
         }
     # The items the scenes, the tests and the development server name by id
-    # ("items": rows of id, name, kind, quality, level and icon).
+    # ("items": rows of id, name, kind, quality, level and icon, and the
+    # jump of an item whose use opens a feature).
     for row in recipe.get("items", []):
         item_id = int(row["id"])
         if str(item_id) in table:
@@ -772,6 +773,9 @@ def item_table(recipe):
             "desc": recipe["desc"].format(name=row["name"], level=int(row["level"])),
             "stats": [],
         }
+        # An item's jump: the feature its use opens.
+        if "jump" in row:
+            table[str(item_id)]["jump"] = int(row["jump"])
     return table
 
 

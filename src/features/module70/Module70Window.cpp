@@ -201,7 +201,15 @@ void Module70Window::Layout() {
 }
 
 void Module70Window::PlaceCloseButton() {
-    if (closeButton) closeButton->SetPosition(1115, -35, -10);
+    if (!closeButton) return;
+    // The button's place (1115, -35) is the one it has with the full-screen
+    // window at the screen's top-left corner. A window of the entry bar's set
+    // stands 20 to the right and 45 above it (WindowBase::Layout), which would
+    // put the button's centre above the screen, out of a tap's reach: it
+    // moves back by the window's offset and keeps its place on the screen.
+    const Vector3 at = transform()->localPosition();
+    const int32_t dx = int32_t(at.x) + kWidth / 2, dy = int32_t(at.y) - kHeight / 2;
+    closeButton->SetPosition(1115 - dx, -35 - dy, -10);
 }
 
 void Module70Window::Close() {
@@ -246,7 +254,8 @@ void Module70Window::BuildLayout() {
     SetActive(rewardGlow.get(), false);
     for (float x : kBottomAreaX) {
         auto area = ui::UIFactory::CreateLabelB(content, "", 0, 0, 100, 30, 20);
-        area->gameObject()->SetName(n::kModule70BottomAreaName);
+        // Named by their place: the tap tells them apart by the collider's centre.
+        area->gameObject()->SetName(n::kModule70BottomAreaName + std::to_string(int32_t(x)));
         auto collider = area->gameObject()->AddComponent<engine::BoxCollider>();
         collider->SetSize(Vector3(100, 100, 1));
         collider->SetCenter(Vector3(x, kBottomAreaY, 0));

@@ -19,6 +19,7 @@
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
 #include "features/module16/Module16.h"
+#include "features/module18/Module18.h"
 #include "features/module65/Module65Data.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
@@ -782,7 +783,17 @@ namespace {
 
 // The dispatcher's rows: a button name, what it does, and for a window row
 // the window, whether it only opens (mode 1) and takes the tap position.
-enum class Tap { Window, QuickButton, GroupOne, GroupTwo, TownWalk, Module16Panel, RequestHubPanel, Module19 };
+enum class Tap {
+    Window,
+    QuickButton,
+    GroupOne,
+    GroupTwo,
+    TownWalk,
+    Module16Panel,
+    RequestHubPanel,
+    Module19,
+    Module18
+};
 struct TapRow {
     const char* name;
     Tap kind;
@@ -796,7 +807,7 @@ constexpr TapRow kTapRows[] = {
     {Module82IconGroupOne::kAnchorEntry, Tap::GroupOne, "", false},
     {Module82IconGroupTwo::kAnchorEntry, Tap::GroupTwo, "", false},
     {"Module62Window", Tap::Window, "Module62Window", false},
-    {"Module40ItemWindow", Tap::Window, "Module40ItemWindow", false},
+    {"Module40SecondWindow", Tap::Window, "Module40SecondWindow", false},
     {"Module03Window", Tap::Window, "Module03Window", false},
     {"Module06Window", Tap::Window, "Module06Window", true},
     {"Module05Window", Tap::Window, "Module05Window", false},
@@ -821,6 +832,8 @@ constexpr TapRow kTapRows[] = {
     {"Module24ThirdWindow", Tap::Window, "Module24ThirdWindow", false},
     {"Module24FourthWindow", Tap::Window, "Module24FourthWindow", false},
     {"Module70Window", Tap::Window, "Module70Window", false},
+    // Module18's entry opens the one of its two windows that its flags choose.
+    {n::kModule82Module18Entry, Tap::Module18, "", false},
     {"Module14Window", Tap::Window, "Module14Window", false},
     {"Module17Window", Tap::Window, "Module17Window", false},
     {"Module27Window", Tap::Window, "Module27Window", false},
@@ -892,6 +905,9 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
                 break;
             case Tap::Module19:
                 if (GameGlobals::Switch28) OpenWindow(row.window, false, clicked);
+                break;
+            case Tap::Module18:
+                OpenWindow(Module18Data::GetOpenWindowName(), false, clicked);
                 break;
         }
         return;

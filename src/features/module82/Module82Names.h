@@ -84,6 +84,8 @@ inline constexpr const char* kModule82TargetNoticeName = "target_notice";
 // The feature menu's request-hub entry (the button's name) and what its tap
 // sends; the hub's command opens the instance window for it (mode 0, toggle).
 inline constexpr const char* kModule82HubEntry = "RequestHubPanel";
+// The entry of Module18, whose window its flags choose.
+inline constexpr const char* kModule82Module18Entry = "Module18Entry";
 
 // ---------------------------------------------------------------- Module100
 // ---- Module82's battle bar, notice window, name entry window and map panels

@@ -85,7 +85,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
-        "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,module01,"
+        "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,Module65Window,module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
@@ -110,6 +110,10 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
     EXPECT_GT(largest, 100000u);  // the item table gives the benchmark something to chew on
     nlohmann::json items = Table("item");
     EXPECT_EQ(items["200001"]["name"], "青青剑");
+    // The bag items whose use opens a feature keep their jumps; the others have none.
+    for (auto [id, jump] : {std::pair{"209001", 1600}, {"209002", 1401}, {"209003", 1004}, {"209004", 2802}})
+        EXPECT_EQ(items[id].value("jump", 0), jump) << id;
+    EXPECT_FALSE(items["200001"].contains("jump"));
 }
 
 TEST_F(DevData, SoundTableNamesLoadableClips) {
