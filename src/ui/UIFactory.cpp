@@ -292,13 +292,26 @@ engine::Handle<ItemListView> UIFactory::CreateScrollList(engine::GameObject* par
     return list;
 }
 
-engine::Handle<ButtonView> UIFactory::CreateButtonView(engine::GameObject* parent, const std::string& text, int x,
-                                                       int y, int width, int height) {
-    engine::Handle<ButtonView> button = AddChildComponent<ButtonView>(parent, 0, 0, 0);
+namespace {
+
+engine::Handle<ButtonView> PlaceButtonView(engine::Handle<ButtonView> button, const std::string& text, int x, int y,
+                                           int width, int height) {
     button->SetSize(width, height);
     button->SetText(text);
     button->SetPosition(float(x), float(y), 0);
     return button;
+}
+
+}  // namespace
+
+engine::Handle<ButtonView> UIFactory::CreateButtonView(engine::GameObject* parent, const std::string& text, int x,
+                                                       int y, int width, int height) {
+    return PlaceButtonView(AddChildComponent<ButtonView>(parent, 0, 0, 0), text, x, y, width, height);
+}
+
+engine::Handle<ButtonView> UIFactory::CreatePictureButtonView(engine::GameObject* parent, const std::string& path,
+                                                              int x, int y, int width, int height) {
+    return PlaceButtonView(AddChildComponent<PictureButtonView>(parent, 0, 0, 0), path, x, y, width, height);
 }
 
 engine::Handle<SideTabBar> UIFactory::CreateSideTabBar(engine::GameObject* parent) {

@@ -162,6 +162,9 @@ public:
     // A button view at (x, y) with the text, its size applied at the first update.
     static engine::Handle<ButtonView> CreateButtonView(engine::GameObject* parent, const std::string& text, int x,
                                                        int y, int width, int height);
+    // The same with a PictureButtonView: the path is its icon.
+    static engine::Handle<ButtonView> CreatePictureButtonView(engine::GameObject* parent, const std::string& path,
+                                                              int x, int y, int width, int height);
     // A text entry at (x, y), its size applied at the first update.
     static constexpr const char* kInputFieldName = "InputField";
     static engine::Handle<InputField> CreateInputField(engine::GameObject* parent, int x, int y, int width, int height);

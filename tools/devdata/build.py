@@ -20,8 +20,9 @@ files the client loads by name alone (AssetPaths::SimplePath).
 Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 "X.png.json" an image that becomes X.png, "X.skin.json" a UI skin that
 becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
-skin file is the one table of the skin's sprite names; an icon's "label",
-rows of alpha digits 0-f, is a caption drawn on it, a digit's its glyph),
+skin file is the one table of the skin's sprite names; an icon's, a
+frame's or a button's "label", rows of alpha digits 0-f, is a caption
+drawn on it in its "ink" (white by default), a digit's its glyph),
 "X.glb.json" a
 model made in code that becomes X.glb: {"model": "character"} a skinned
 two-bone figure with idle, run and attack clips, the attack's animation
@@ -49,7 +50,7 @@ client and this builder share), for map ids kDevMapId, kBackdropMapId and kStory
     OUT/res/mID/mID_all.png      the whole-map picture
 
 The player sample (names from src/scene/player/PlayerNames.h): bodies of
-the four classes in two outfits (model/role1_body ...), a held sword per
+the four classes bare and in two outfits (model/role1, role1_body ...), a held sword per
 class, an outfit part, a table attachment, a held-item effect and mounts.
 
 The resource update's files (their names come from src/boot/UpdateNames.h,
@@ -147,12 +148,18 @@ def wav(recipe):
 
 
 def png(recipe):
-    """RGBA8 PNG: a fill, a vertical gradient or a checker of two colours."""
+    """RGBA8 PNG: a fill, a vertical gradient or a checker of two colours,
+    with an optional caption ("label": rows of alpha digits 0-f, centred,
+    in the "ink" colour, white by default)."""
     w, h = int(recipe["width"]), int(recipe["height"])
     a = recipe.get("color", [255, 255, 255, 255])
     b = recipe.get("color2", a)
     kind = recipe.get("fill", "solid")
     cell = int(recipe.get("cell", 8))
+    label = recipe.get("label")
+    ink = recipe.get("ink", [255, 255, 255, 255])
+    lx0 = (w - len(label[0])) // 2 if label else 0
+    ly0 = (h - len(label)) // 2 if label else 0
     rows = bytearray()
     for y in range(h):
         rows.append(0)
@@ -164,6 +171,9 @@ def png(recipe):
                 c = a if ((x // cell) + (y // cell)) % 2 == 0 else b
             else:
                 c = a
+            if label and 0 <= y - ly0 < len(label) and 0 <= x - lx0 < len(label[0]):
+                t = int(label[y - ly0][x - lx0], 16) / 15
+                c = [int(round(c[i] + (ink[i] - c[i]) * t)) for i in range(3)] + [max(c[3], ink[3]) if t else c[3]]
             rows += bytes(c)
 
     def chunk(tag, data):
@@ -228,6 +238,8 @@ def skin(recipe):
                         if not inside_round(px - t if px >= w // 2 else px + t, py - t if py >= h // 2 else py + t,
                                             w, h, r) or px < t or py < t or px >= w - t or py >= h - t:
                             c = edge
+                        if label and c != edge:
+                            c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
                 elif kind == "close":
                     d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
                     if d <= w / 2 - 1:
@@ -943,7 +955,10 @@ PLAYER_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".
 # The entity model folder (bodies and held items) comes from the scene's names.
 CLASS_COLOURS = [(0.8, 0.25, 0.2, 1), (0.25, 0.45, 0.85, 1), (0.3, 0.7, 0.35, 1), (0.75, 0.6, 0.2, 1)]
 # The outfits of the sample: the outfit text's model-name part and its colour.
-OUTFITS = {"_body": None, "_red": (0.85, 0.15, 0.15, 1)}
+# An outfit item whose text has no model-name part (an item of the server's
+# appearance records, which carry only the item's id) leaves the body's name
+# at prefix and class alone ("role1"): that body is in the sample too.
+OUTFITS = {"": None, "_body": None, "_red": (0.85, 0.15, 0.15, 1)}
 
 
 def player_names():

@@ -37,6 +37,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -270,8 +271,9 @@ void ExternalLinkWindow::Build() {
     linkButton->SetDepth(4);
     linkButton->gameObject()->SetName(n::kExternalLinkButtonName);
     linkButton->onPress = uikit::UIObjectEventHandler::Callback(this, &ExternalLinkWindow::OpenLink);
-    picture = UIFactory::CreateButton(content, n::kExternalLinkPictureSprite, kPictureX, kPictureY);
-    picture->SetDimensions(kPictureW, kPictureH);
+    picture = UIFactory::AddChildComponent<ui::TextureView>(content, kPictureX, kPictureY, 0);
+    picture->SetSize(kPictureW, kPictureH);
+    picture->SetTextureName(framework::AssetPaths::SimplePath(n::kExternalLinkPicture));
     picture->SetDepth(7);
     framework::Send(framework::AppFacade::Instance(), ExternalLinkNote::RequestData);
 }

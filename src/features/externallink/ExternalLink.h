@@ -35,6 +35,7 @@ class ItemIconCell;
 class ScrollBox;
 class ScrollGrid;
 class SpriteButton;
+class TextureView;
 }  // namespace ui
 
 namespace features {
@@ -103,7 +104,7 @@ public:
     engine::Handle<uikit::UILabel> captionLabel, headerLabel;
     engine::Handle<ui::SpriteButton> linkButton;
     std::string linkAddress;
-    engine::Handle<uikit::UIAtlasSprite> picture;
+    engine::Handle<ui::TextureView> picture;
     std::unique_ptr<ui::ScrollGrid> rewardGrid;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> frameSprites;
 

@@ -28,7 +28,8 @@ inline constexpr const char* kExternalLinkBarSprite = "dev_header_strip";
 inline constexpr const char* kExternalLinkLargePanelSprite = "dev_panel";
 inline constexpr const char* kExternalLinkLeftPanelSprite = "dev_menu_bg";
 inline constexpr const char* kExternalLinkRightPanelSprite = "dev_menu_bg";
-inline constexpr const char* kExternalLinkPictureSprite = "dev_caption_1";
+// The title picture, a loose file of the resources (res/file/NAME).
+inline constexpr const char* kExternalLinkPicture = "externallink_title";
 inline constexpr const char* kExternalLinkTextDecoA = "dev_header_strip";
 inline constexpr const char* kExternalLinkTextDecoB = "dev_badge";
 inline constexpr const char* kExternalLinkTextDecoC = "dev_list_row";

@@ -125,8 +125,11 @@ void Module20CombineWindow::OnBuilt() {
     title->SetDepth(2);
     title->SetPivot(Pivot::Center);
     title->transform()->SetLocalPosition(Vector3(818, -69, 0));
-    auto decoration = UIFactory::CreateButton(root, n::kModule20DecorationSprite, 341, -269);
-    decoration->SetDimensions(560, 420);
+    auto decoration =
+        UIFactory::CreateSprite(root,
+                                framework::AssetPaths::BundlePathMapped(
+                                    n::kModule20Bundle, n::kModule20DecorationSprite, n::kModule20BundleFolder),
+                                341, -269, 0, 1, 1);
     decoration->SetDepth(1);
     slotFrames.push_back(decoration);
     auto confirm = UIFactory::CreateWidget(root, TextTable::GetTextById(kTitleText), 337, -472, 125, 60, 24);

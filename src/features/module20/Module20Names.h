@@ -49,7 +49,10 @@ inline constexpr const char* kModule20TabBackSprite = "dev_tab";
 inline constexpr const char* kModule20PanelSprite = "dev_panel";
 inline constexpr const char* kModule20TitleSprite = "dev_title_bar";
 inline constexpr const char* kModule20SlotSprite = "dev_check_off";
-inline constexpr const char* kModule20DecorationSprite = "dev_backdrop";
+// The decoration behind the slots: a sprite of the atlas bundle ui/module20.
+inline constexpr const char* kModule20Bundle = "module20";
+inline constexpr const char* kModule20BundleFolder = "ui";
+inline constexpr const char* kModule20DecorationSprite = "module20_decoration";
 inline constexpr const char* kModule20Tag1Sprite = "dev_kind_1";
 inline constexpr const char* kModule20Tag2Sprite = "dev_kind_2";
 inline constexpr const char* kModule20Tag3Sprite = "dev_kind_3";

@@ -44,11 +44,7 @@ std::string Module56Picture(const std::string& name) {
 
 engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent, const std::string& path, int x, int y,
                                                      int width, int height) {
-    engine::Handle<ui::ButtonView> button = ui::UIFactory::AddChildComponent<Module56PictureView>(parent, 0, 0, 0);
-    button->SetSize(width, height);
-    button->SetText(path);
-    button->SetPosition(float(x), float(y), 0);
-    return button;
+    return ui::UIFactory::CreatePictureButtonView(parent, path, x, y, width, height);
 }
 
 std::string Module56TokenPicture(int32_t spinResult) {

@@ -396,11 +396,6 @@ std::string Module56Picture(const std::string& name);
 // The token's icon for a spin result (0, 1, anything else).
 std::string Module56TokenPicture(int32_t spinResult);
 
-// A button view that shows its text as an icon of an atlas bundle.
-class Module56PictureView : public ui::ButtonView {
-public:
-    void OnTextChanged(const std::string& path) override { LoadIcon(path); }
-};
 engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent, const std::string& path, int x, int y,
                                                      int width, int height);
 

@@ -527,8 +527,11 @@ inline constexpr const char* kModule65ExchangeIconB = "module65amount_b";
 inline constexpr const char* kModule65SettingsHeaderImage = "module65settings";
 inline constexpr const char* kModule65CheckedImage = "module65checked";
 inline constexpr const char* kModule65UncheckedImage = "module65unchecked";
-inline constexpr const char* kModule65ImageFolder = "ui";
-inline constexpr const char* kModule65ImageExtension = ".png";
+// The family's pictures: the first two texts of their picture paths
+// (AssetPaths::BundlePathMapped(folder, picture, extension)), which make the
+// atlas bundle ui/module65 whose sprites the pictures are.
+inline constexpr const char* kModule65ImageFolder = "module65";
+inline constexpr const char* kModule65ImageExtension = "ui";
 // The settings input: digits only; an empty input reads as this number.
 inline constexpr const char* kModule65DigitPattern = "[0-9]";
 inline constexpr const char* kModule65DefaultNumber = "1000";

@@ -399,7 +399,7 @@ std::string Module69RecordListPanel::LastPageText() const { return TextTable::Ge
 void Module69ShortcutCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module69ShortcutCell::OnClick);
     if (!IconButton) {
-        IconButton = UIFactory::CreateButtonView(gameObject(), "", 0, -10, 120, 120);
+        IconButton = UIFactory::CreatePictureButtonView(gameObject(), "", 0, -10, 120, 120);
         IconButton->SetPosition(50, -37, 0);
         IconButton->SetTouchable(true);
         IconButton->SetDepth(1);
@@ -419,8 +419,8 @@ void Module69ShortcutCell::SetData(const framework::JsonValue& row) {
     const framework::JsonValue* idValue = row.Find(n::kModule69ShortcutIdKey);
     const std::string id = idValue ? ui::ConfigPath::TextOf(*idValue) : std::string();
     if (IconButton)
-        IconButton->SetText(framework::AssetPaths::BundlePathMapped(id, id, n::kModule69ShortcutPictureFolder) +
-                            n::kModule69ShortcutPictureExtension);
+        IconButton->SetText(
+            framework::AssetPaths::BundlePathMapped(n::kModule65ImageFolder, id, n::kModule65ImageExtension));
     if (id == n::kModule69ShortcutExcludedId) return;
     const framework::JsonValue* caption = row.Find(n::kModule69ShortcutCaptionKey);
     SetCaption(caption ? ui::ConfigPath::TextOf(*caption) : std::string());

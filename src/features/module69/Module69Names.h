@@ -99,8 +99,6 @@ inline constexpr const char* kModule69PuzzleGoName = "PuzzleGo";
 // configuration row's keys, the ten entries, the excluded id and pictures.
 inline constexpr const char* kModule69ShortcutIdKey = "id";
 inline constexpr const char* kModule69ShortcutCaptionKey = "caption";
-inline constexpr const char* kModule69ShortcutPictureFolder = "ui";
-inline constexpr const char* kModule69ShortcutPictureExtension = "";
 inline constexpr const char* kModule69ShortcutExcludedId = "Module65Mark";
 inline constexpr const char* kModule69ShortcutMarkSprite = "dev_prompt_mark";
 inline constexpr const char* kModule69ShortcutCaptionName = "ShortcutCaption";

@@ -56,6 +56,8 @@ inline constexpr const char* kModule87BigDigitPrefix = "num_yellow_";
 inline constexpr const char* kModule87FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule87InnerSprite = "dev_panel";
 inline constexpr const char* kModule87LineSprite = "dev_bar_bg";
+// The rules button's picture (its caption is in the picture).
+inline constexpr const char* kModule87RulesSprite = "module87_rules";
 inline constexpr const char* kModule87RulesKeyA = "module87.rules_a";
 inline constexpr const char* kModule87RulesKeyB = "module87.rules_b";
 inline constexpr const char* kModule87ShortfallWindow = "Module21PayWindow";

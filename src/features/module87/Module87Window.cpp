@@ -30,11 +30,13 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -153,6 +155,12 @@ void Module87Window::BuildLayout() {
     labels[kHint]->gameObject()->SetActive(false);
     auto rules = UIFactory::CreateWidget(contentRoot.get(), "", 80, -430, 100, 71, 24);
     rules->gameObject()->SetName(n::kModule87RulesButtonName);
+    // The picture is the button in every state.
+    for (const char* part : {ui::LiteralTable::kNormal, ui::LiteralTable::kPressed, ui::LiteralTable::kHover,
+                             ui::LiteralTable::kSingle, ui::LiteralTable::kDisabled})
+        ui::LiteralTable::Add(n::kModule87RulesSprite, part, n::kModule87RulesSprite);
+    if (uikit::UISpriteAtlas* atlas = UIFactory::SharedAtlasOf(n::kModule87RulesSprite)) rules->atlas = atlas;
+    rules->spriteName = n::kModule87RulesSprite;
     rules->SetDepth(1);
     rules->SetLabelEffect(2, 96 / 255.0f, 36 / 255.0f, 0, 1);
     rules->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnRulesClick);

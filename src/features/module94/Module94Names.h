@@ -380,8 +380,9 @@ inline constexpr int32_t kQuestRewardItemA6 = 200005;
 // The hub window.
 inline constexpr const char* kQuestHubWindowName = "QuestHubWindow";
 inline constexpr const char* kQuestHubFrameSprite = "dev_panel";
-inline constexpr const char* kQuestHubPictureA = "dev_backdrop";
-inline constexpr const char* kQuestHubPictureB = "dev_reveal";
+// The two pictures: sprites of Module94's atlas bundle (kModule94Bundle).
+inline constexpr const char* kQuestHubPictureA = "questhub_picture";
+inline constexpr const char* kQuestHubPictureB = "questhub_banner";
 inline constexpr const char* kQuestHubButtonA = "HubButtonA";
 inline constexpr const char* kQuestHubButtonB = "HubButtonB";
 inline constexpr const char* kQuestHubButtonC = "HubButtonC";

@@ -25,6 +25,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
@@ -38,6 +39,7 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
@@ -697,11 +699,13 @@ void QuestHubWindow::OnBuilt() {
     pictureFrame = ui::UIFactory::CreateButton(root, n::kQuestHubFrameSprite, 137, -75);
     pictureFrame->SetDimensions(210, 200);
     pictureFrame->SetDepth(1);
-    pictureA = ui::UIFactory::CreateButton(root, n::kQuestHubPictureA, 137, -75);
-    pictureA->SetDimensions(200, 190);
+    auto picture = [](const char* name) {
+        return framework::AssetPaths::BundlePathMapped(n::kModule94Bundle, name, n::kModule94BundleFolder);
+    };
+    pictureA = ui::UIFactory::CreateSprite(root, picture(n::kQuestHubPictureA), 137, -75, 0, 200, 190);
     pictureA->SetDepth(2);
-    pictureB = ui::UIFactory::CreateButton(root, n::kQuestHubPictureB, 390, -70);
-    pictureB->SetDimensions(304, 182);
+    pictureB = ui::UIFactory::CreateSprite(root, picture(n::kQuestHubPictureB), 390, -70, 0, 304, 182);
+    pictureB->gameObject()->SetName(n::kQuestHubPictureB);
     pictureB->SetDepth(1);
     caption = ui::UIFactory::CreateLabelC(root, framework::TextTable::GetTextById(100133), 210, -198, 100, 30, 20);
     caption->SetFontSize(20);
@@ -759,6 +763,10 @@ void QuestHubWindow::OnButton(engine::GameObject* clicked) {
 void QuestHubWindow::Close() {
     AppFacade::Instance().RemoveMediator(QuestHubMediator::NAME);
     if (caption) caption->SetText("");
+    for (auto* picture : {&pictureA, &pictureB}) {
+        if (*picture) (*picture)->DestroySprite();
+        *picture = {};
+    }
     WindowBase::Close();
 }
 

@@ -187,8 +187,8 @@ public:
     static constexpr int32_t kWidth = 570, kHeight = 370;
     engine::Handle<uikit::UIAtlasSprite> background;
     engine::Handle<uikit::UIAtlasSprite> pictureFrame;
-    engine::Handle<uikit::UIAtlasSprite> pictureA;
-    engine::Handle<uikit::UIAtlasSprite> pictureB;
+    engine::Handle<ui::GameSprite> pictureA;
+    engine::Handle<ui::GameSprite> pictureB;
     engine::Handle<uikit::UILabel> caption;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> buttons;  // A, B, C, D
 

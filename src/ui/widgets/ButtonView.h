@@ -113,4 +113,11 @@ private:
     void ReplaceShader();
 };
 
+// A button view whose text is the path of its icon ("bundle path" + '/' +
+// sprite): each new text loads that icon.
+class PictureButtonView : public ButtonView {
+public:
+    void OnTextChanged(const std::string& path) override { LoadIcon(path); }
+};
+
 }  // namespace ui
