@@ -320,7 +320,7 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
         engine::Debug::Log("quest list: no quest to run for row " + (row ? row->name() : std::string("?")));
         return;
     }
-    const QuestText* stage = record->GetStageText();
+    const QuestLinkText* stage = record->GetStageText();
     if (stage->Window && record->State == 3) {
         OpenWindowNamed(FirstPart(*stage->Window));
         return;
@@ -338,7 +338,7 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
                 if (!entry.IsArray() || entry.AsArray().size() < 3) continue;
                 const int32_t low = ui::ConfigPath::GetInt(&entry, "0"), high = ui::ConfigPath::GetInt(&entry, "1");
                 if (low <= level && level <= high) {
-                    record->Stages[0] = QuestText(ui::ConfigPath::GetString(&entry, "2").value_or(""));
+                    record->Stages[0] = QuestLinkText(ui::ConfigPath::GetString(&entry, "2").value_or(""));
                     break;
                 }
             }
