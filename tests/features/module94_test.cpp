@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/module94/GuideTalkWindow.h"
@@ -578,4 +579,30 @@ TEST_F(Module94Test, TheRewardRowShowsEachItemAndEachAmountOnce) {
     EXPECT_EQ(cells[0]->GetContextKind(), GuideTalkWindow::kRewardTapMode);
     EXPECT_EQ(cells[1]->GetCount(), 50);
     engine::Object::DestroyImmediate(go.get());
+}
+
+// The counted effect: its total and step by the count, and its clip.
+TEST_F(Module94Test, TheCountedEffectsTotalAndStepAndItsClip) {
+    auto go = engine::GameObject::Create("Effect");
+    auto view = go->AddComponent<CountdownEffectView>();
+    auto animated = engine::GameObject::Create("Animated");
+    auto animation = animated->AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>(n::kQuestCountdownClip);
+    animation->AddClip(engine::Handle<engine::AnimationClip>(clip.get()), n::kQuestCountdownClip);
+    view->animatedObject = animated;
+    struct Case {
+        int32_t count;
+        float total;
+        int32_t step;
+    } cases[] = {{3, 50, 17}, {1, 30, 30}, {10, 120, 12}};
+    for (const Case& c : cases) {
+        animation->Stop();
+        view->StartCount(c.count);
+        EXPECT_EQ(view->total, c.total) << c.count;
+        EXPECT_EQ(view->step, c.step) << c.count;
+        EXPECT_EQ(view->count, c.count);
+        EXPECT_TRUE(animation->IsPlaying(n::kQuestCountdownClip)) << c.count;
+    }
+    engine::Object::DestroyImmediate(go.get());
+    engine::Object::DestroyImmediate(animated.get());
 }

@@ -264,8 +264,8 @@ TEST(Module97Percent, TheWholePercentageOfAProgress) {
 // The new application, a member's new id, info, position and departure
 // arrive whatever the result code; a removed application only on success.
 TEST_F(Module97Rules, TheMembersRepliesApplyWhateverTheResultCode) {
-    support::NotificationRecorder recorder({Module97Note::ApplicationsChanged.Name(), Module97Note::MemberInfo.Name(),
-                                            Module97Note::MemberGone.Name()});
+    support::NotificationRecorder recorder(
+        {Module97Note::ApplicationsChanged.Name(), Module97Note::MemberInfo.Name(), Module97Note::MemberGone.Name()});
     Module97Proxy proxy;
     proxy.OnRegister();
     for (int32_t code : {0, -3, 5}) {

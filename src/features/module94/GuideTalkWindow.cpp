@@ -1,4 +1,3 @@
-#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module94/GuideTalkWindow.h"
 
 #include "engine/core/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Names.h"
 #include "features/names/FeatureNames.h"
@@ -474,7 +474,7 @@ void GuideTalkWindow::CommonEnd() {
 }
 
 engine::Handle<TalkPortrait> GuideTalkWindow::MakePortrait(const std::string& speaker, float x, float y,
-                                                            const char* name) {
+                                                           const char* name) {
     auto go = ui::UIFactory::AddChildAt(gameObject(), x, y, 0);
     go->SetName(name);
     auto portrait = go->AddComponent<TalkPortrait>();
@@ -515,8 +515,8 @@ void GuideTalkWindow::ShowLine() {
     if (speaker == lastSpeaker && speakerPortrait) {
         speakerPortrait->SetDimmed(false);
     } else if (!speakerPortrait) {
-        speakerPortrait = MakePortrait(speaker, -388, speaker == n::kQuestTalkPlayerMarker ? -172 : -200,
-                                       n::kModule94TalkLeftName);
+        speakerPortrait =
+            MakePortrait(speaker, -388, speaker == n::kQuestTalkPlayerMarker ? -172 : -200, n::kModule94TalkLeftName);
     }
     if (ownPortrait) ownPortrait->SetDimmed(true);
     lastSpeaker = speaker;

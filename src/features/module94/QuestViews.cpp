@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -38,6 +39,8 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
@@ -694,17 +697,21 @@ void QuestHubWindow::OnBuilt() {
     background = ui::UIFactory::CreateButton(root, n::kQuestHubFrameSprite, 287, -75);
     background->SetDimensions(525, 213);
     background->SetDepth(0);
+    background->gameObject()->SetName(n::kQuestHubBackgroundName);
     pictureFrame = ui::UIFactory::CreateButton(root, n::kQuestHubFrameSprite, 137, -75);
     pictureFrame->SetDimensions(210, 200);
     pictureFrame->SetDepth(1);
+    pictureFrame->gameObject()->SetName(n::kQuestHubPictureFrameName);
     pictureA = ui::UIFactory::CreateButton(root, n::kQuestHubPictureA, 137, -75);
     pictureA->SetDimensions(200, 190);
     pictureA->SetDepth(2);
     pictureB = ui::UIFactory::CreateButton(root, n::kQuestHubPictureB, 390, -70);
     pictureB->SetDimensions(304, 182);
     pictureB->SetDepth(1);
+    pictureB->gameObject()->SetName(n::kQuestHubPictureName);
     caption = ui::UIFactory::CreateLabelC(root, framework::TextTable::GetTextById(100133), 210, -198, 100, 30, 20);
     caption->SetFontSize(20);
+    caption->gameObject()->SetName(n::kQuestHubCaptionName);
     const struct {
         const char* name;
         const char* sprite;
@@ -713,11 +720,14 @@ void QuestHubWindow::OnBuilt() {
                       {n::kQuestHubButtonB, n::kQuestHubSpriteB, 225},
                       {n::kQuestHubButtonC, n::kQuestHubSpriteC, 355},
                       {n::kQuestHubButtonD, n::kQuestHubSpriteD, 95}};
+    // Each feature button is an icon cell of its own look, empty of text.
     for (const auto& b : buttonsAt) {
-        auto button = ui::UIFactory::CreateButton(
-            root, b.sprite, float(b.x), -255, uikit::UIObjectEventHandler::Callback(this, &QuestHubWindow::OnButton));
-        button->gameObject()->SetName(b.name);
-        button->SetDimensions(100, 82);
+        auto button =
+            ui::UIFactory::CreateIconCell(root, b.name, b.sprite, b.sprite, "", b.x, -255,
+                                          uikit::UIObjectEventHandler::Callback(this, &QuestHubWindow::OnButton),
+                                          ui::widgets::kSharedAtlasKey, false);
+        if (!button) continue;
+        button->SetSize(100, 82);
         button->SetDepth(2);
         buttons.push_back(button);
     }
@@ -758,8 +768,18 @@ void QuestHubWindow::OnButton(engine::GameObject* clicked) {
 
 void QuestHubWindow::Close() {
     AppFacade::Instance().RemoveMediator(QuestHubMediator::NAME);
-    if (caption) caption->SetText("");
     WindowBase::Close();
+    background = {};
+    pictureFrame = {};
+    if (caption) caption->SetText("");
+    caption = {};
+    for (auto* picture : {&pictureA, &pictureB}) {
+        if (*picture) engine::Object::Destroy((*picture)->gameObject());
+        *picture = {};
+    }
+    for (auto& button : buttons)
+        if (button) button->DestroyCell();
+    buttons.clear();
 }
 
 // ---------------------------------------------------------------- effect views
@@ -773,6 +793,8 @@ void CountdownEffectView::StartCount(int32_t value) {
         count = value;
         if (animatedObject) {
             framework::SoundFacade::Play(n::kQuestCountdownSound, false);
+            if (auto animation = animatedObject->GetComponent<engine::Animation>())
+                animation->Play(n::kQuestCountdownClip);
             if (markerObject) {
                 markerObject->transform()->SetLocalPosition(Vector3(10, -45, 0));
                 markerObject->transform()->SetLocalEulerAngles(Vector3(1, 1, 1));

@@ -34,7 +34,7 @@ public:
     // talk bar (it names its object so), slot 1 the kit's UI root (the parent
     // of code-built windows and popups).
     static constexpr std::array<const char*, 18> kFixedNames = {
-        "GuideTalkBar",     "UI Root",      "MainCamera",   "SceneRoot",    "HubViewRoot",  "UI Root Second",
+        "GuideTalkBar",    "UI Root",      "MainCamera",   "SceneRoot",    "HubViewRoot",  "UI Root Second",
         "UI Layer Parent", "UI Anchors",   "EntityRoot",   "EffectRoot",   "ActorRoot",    "GuideAnchorA",
         "GuideAnchorB",    "GuideAnchorC", "GuideAnchorD", "GuideAnchorE", "GuideAnchorF", "DialogRoot"};
     static constexpr int32_t kSlotCount = 20;
