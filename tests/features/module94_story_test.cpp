@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
@@ -357,13 +358,8 @@ TEST_F(Module94StoryTest, ACountOf0ReportsTheStepAndClosesTheRewardScene) {
 TEST_F(Module94StoryTest, StartSlidesTheTalkBarsPortraitsAwayAndHidesTheBar) {
     auto go = ui::UIFactory::AddChildAt(Root(), 0, 0, 0);
     auto window = go->AddComponent<GuideTalkWindow>();
-    auto line = [](const char* speaker) {
-        Module96Data d;
-        d.SpeakerId = std::string(speaker);
-        d.LineText = std::string("……");
-        return d;
-    };
-    window->lines = std::vector<Module96Data>{line("3001"), line(n::kQuestTalkOwnMarker)};
+    using test::TalkLine;
+    window->lines = std::vector<Module96Data>{TalkLine("3001"), TalkLine(n::kQuestTalkOwnMarker)};
     engine::test::Step(5);
     window->index = 0;
     window->ShowLine();

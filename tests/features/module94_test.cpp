@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -322,14 +323,9 @@ TEST_F(Module94Test, TalkPortraitsStayForTheSameSpeakerAndDimTheSilentSide) {
     auto root = uikit::UITools::CreateUI(false);
     auto go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
     auto window = go->AddComponent<GuideTalkWindow>();
-    auto line = [](const char* speaker) {
-        Module96Data d;
-        d.SpeakerId = std::string(speaker);
-        d.LineText = std::string("……");
-        return d;
-    };
-    window->lines =
-        std::vector<Module96Data>{line("3001"), line("3001"), line(n::kQuestTalkOwnMarker), line("3001"), line("3002")};
+    using test::TalkLine;
+    window->lines = std::vector<Module96Data>{TalkLine("3001"), TalkLine("3001"), TalkLine(n::kQuestTalkOwnMarker),
+                                              TalkLine("3001"), TalkLine("3002")};
     window->index = 0;
     window->ShowLine();
     TalkPortrait* first = window->speakerPortrait.get();

@@ -32,6 +32,7 @@
 #include "net/messages/Msg1014.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/services/ActionIndicator.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -357,6 +358,8 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
     // it: arriving there starts the talk.
     if (target.Last == 0 && target.Second > 0 && (record->State == 2 || record->State == 4))
         target.Last = scene::LocalPlayer::kModeTalk;
+    // The indicator shows the walk to the quest's target.
+    scene::ActionIndicator::Instance().SetState(scene::ActionIndicatorState::Walking, false);
     ui::AutoTravel::GoTo(target);
 }
 
