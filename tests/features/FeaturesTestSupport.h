@@ -21,6 +21,7 @@
 #include "engine/core/Testing.h"
 #include "engine/core/Value.h"
 #include "engine/io/Gzip.h"
+#include "features/guidance/GuideRecords.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "framework/channels/EventChannel.h"
@@ -126,5 +127,13 @@ struct MaterialBag : ui::IItemCatalog {
     void OpenForItem(int32_t, std::string_view) override {}
     bool CheckFree(std::string_view) override { return true; }
 };
+
+// A talk window's line of the speaker (an NPC id or a marker).
+inline Module96Data TalkLine(const char* speaker) {
+    Module96Data d;
+    d.SpeakerId = std::string(speaker);
+    d.LineText = std::string("……");
+    return d;
+}
 
 }  // namespace features::test

@@ -10,6 +10,8 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "features/items/BagGrid.h"
+#include "features/items/ItemNames.h"
+#include "features/module34/Module34BagView.h"
 #include "features/module34/Module34Data.h"
 #include "features/module34/Module34Names.h"
 #include "features/names/FeatureNames.h"
@@ -23,8 +25,11 @@
 #include "net/messages/Msg0790.h"
 #include "net/messages/Msg1014.h"
 #include "ui/UIFactory.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -203,4 +208,49 @@ TEST_F(Module34Test, AnOfferRequestWithoutItsEntriesSendsNothing) {
     EXPECT_TRUE(proxy_->SendAddItem(BodyTable{{ItemTableKeys::Id, std::string("100301")},
                                               {ItemTableKeys::Number, int32_t(3)},
                                               {ItemTableKeys::Count, int32_t(1)}}));
+}
+
+// The bag's action button tidies the bag only while the own offer is empty
+// and nothing is marked; otherwise it tells the player why not.
+TEST_F(Module34Test, TheBagsActionButtonTidiesOnlyWithAnEmptyOfferAndNothingMarked) {
+    framework::TextTable::Load("110111=交易中不能整理\nbag.marked=请先取消选择\n");
+    struct Case {
+        bool offerEmpty, marked;
+        bool request;
+        const char* notice;
+    } cases[] = {{true, false, true, ""}, {true, true, false, "请先取消选择"}, {false, false, false, "交易中不能整理"}};
+    for (const Case& c : cases) {
+        ui::NoticeManager::Clear();
+        auto object = engine::GameObject::Create("Bag");
+        object->transform()->SetParent(root_->transform(), false);
+        auto view = object->AddComponent<Module34BagView>();
+        view->ShowButtons(false, false);
+        view->ShowButtons(false, false);
+        engine::test::Step(2);
+        ASSERT_TRUE(view->actionButton);
+        EXPECT_EQ(object->GetComponentsInChildren<ui::SpriteButton>(true).size(), 1u) << "one action button";
+        view->SetActionEnabled(c.offerEmpty);
+        if (c.marked) view->MarkSlot(4, true);
+        test::NotificationRecorder recorder({item_names::RequestMsg0030.Name()});
+        ASSERT_TRUE(view->actionButton->onPress);
+        view->actionButton->onPress(view->actionButton->gameObject());
+        const int32_t* body = recorder.Last<int32_t>(item_names::RequestMsg0030.Name());
+        EXPECT_EQ(body != nullptr, c.request) << c.offerEmpty << c.marked;
+        if (body) EXPECT_EQ(*body, Module34BagView::kTidyRequest);
+        auto& notices = ui::NoticeManager::Instance();
+        std::string shown;
+        if (!notices.queue.empty()) {
+            shown = notices.queue.back();
+        } else if (!notices.active.empty() && notices.active.back()) {
+            auto label = notices.active.back()->gameObject()->GetComponentInChildren<uikit::UILabel>(true);
+            if (label) shown = label->GetText();
+        }
+        // A notice carries its colour in front of the text.
+        if (*c.notice)
+            EXPECT_NE(shown.find(c.notice), std::string::npos) << shown;
+        else
+            EXPECT_EQ(shown, "");
+        engine::Object::Destroy(object.get());
+        engine::test::Step(1);
+    }
 }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Flow.h"
 #include "features/module94/Module94Names.h"
@@ -349,4 +351,31 @@ TEST_F(Module94StoryTest, ACountOf0ReportsTheStepAndClosesTheRewardScene) {
     EXPECT_FALSE(Module94RewardScene::instance);
     engine::test::Step();
     EXPECT_FALSE(holder) << "the scene goes with the object it was added under";
+}
+
+// Start on a completed panel slides the talk bar's portraits out to both
+// sides and hides the bar before the reward scene comes.
+TEST_F(Module94StoryTest, StartSlidesTheTalkBarsPortraitsAwayAndHidesTheBar) {
+    auto go = ui::UIFactory::AddChildAt(Root(), 0, 0, 0);
+    auto window = go->AddComponent<GuideTalkWindow>();
+    using test::TalkLine;
+    window->lines = std::vector<Module96Data>{TalkLine("3001"), TalkLine(n::kQuestTalkOwnMarker)};
+    engine::test::Step(5);
+    window->index = 0;
+    window->ShowLine();
+    window->index = 1;
+    window->ShowLine();
+    ASSERT_TRUE(window->speakerPortrait && window->ownPortrait && window->background);
+    ASSERT_EQ(ui::GameObjectUtil::FindCached0(), go.get()) << "the talk bar is the guide window's object";
+
+    Track(100300009, 4);
+    auto panel = ui::UIFactory::AddChildComponent<Module94QuestPanel>(Root(), 0, 0, 0);
+    panel->SetEnabled(false);
+    panel->completedMode = true;
+    panel->Build();
+    panel->OnStart(nullptr);
+    EXPECT_FALSE(window->background->gameObject()->activeSelf()) << "the bar hides at once";
+    engine::test::StepFor(0.6);
+    EXPECT_EQ(window->speakerPortrait->transform()->localPosition(), engine::Vector3(-700, 0, 0));
+    EXPECT_EQ(window->ownPortrait->transform()->localPosition(), engine::Vector3(300, 0, 0));
 }

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/module94/GuideTalkWindow.h"
@@ -29,6 +31,7 @@
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/interact/UILegacyDragPanel.h"
@@ -153,18 +156,18 @@ TEST_F(Module94Test, AnEmptyFullListKeepsTheQuestsAndRemovalsReturnTheMarkerKey)
 }
 
 TEST_F(Module94Test, LinkMarkupShowsTheNameAndKeepsTheLastTarget) {
-    const QuestText plain("没有链接");
+    const QuestLinkText plain("没有链接");
     EXPECT_EQ(plain.Text, "没有链接");
     EXPECT_EQ(plain.Target.First, -1);
     EXPECT_EQ(plain.Target.Second, -1);
-    const QuestText two("先找{村长|10400|120|85|3001}，再找{铁匠|10500|-50|60|3002}。");
+    const QuestLinkText two("先找{村长|10400|120|85|3001}，再找{铁匠|10500|-50|60|3002}。");
     EXPECT_EQ(two.Text, "先找[00ff00]村长[-]，再找[00ff00]铁匠[-]。");
     EXPECT_EQ(two.Target.First, 10500);
     EXPECT_EQ(two.Target.X, -50.0f);
     EXPECT_EQ(two.Target.Y, 60.0f);
     EXPECT_EQ(two.Target.Second, 3002);
     // Markup with more digits than an int holds stays as it is.
-    EXPECT_EQ(QuestText("{x|99999999999|1|1|1}").Text, "{x|99999999999|1|1|1}");
+    EXPECT_EQ(QuestLinkText("{x|99999999999|1|1|1}").Text, "{x|99999999999|1|1|1}");
 }
 
 TEST_F(Module94Test, TheListOrdersByRewardKeyThenKind) {
@@ -252,7 +255,7 @@ TEST_F(Module94Test, TheTrackerCountsDownWithADigitBetweenOneAndNine) {
     ASSERT_EQ(QuestTracker::Instance(), tracker.get());
     auto q = std::make_shared<QuestRecord>(100100004, 3, std::vector<QuestObjective>{QuestObjective(0, 2, 5)});
     q->Objectives[0].TargetKind = n::kQuestKindCollect;
-    q->Stages[1] = QuestText("击败{野狼|10400|300|200|5001}");
+    q->Stages[1] = QuestLinkText("击败{野狼|10400|300|200|5001}");
     tracker->SetData(engine::Value(q));
     engine::test::Step();
     EXPECT_EQ(tracker->shownCount, 3);
@@ -320,14 +323,9 @@ TEST_F(Module94Test, TalkPortraitsStayForTheSameSpeakerAndDimTheSilentSide) {
     auto root = uikit::UITools::CreateUI(false);
     auto go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
     auto window = go->AddComponent<GuideTalkWindow>();
-    auto line = [](const char* speaker) {
-        Module96Data d;
-        d.SpeakerId = std::string(speaker);
-        d.LineText = std::string("……");
-        return d;
-    };
-    window->lines =
-        std::vector<Module96Data>{line("3001"), line("3001"), line(n::kQuestTalkOwnMarker), line("3001"), line("3002")};
+    using test::TalkLine;
+    window->lines = std::vector<Module96Data>{TalkLine("3001"), TalkLine("3001"), TalkLine(n::kQuestTalkOwnMarker),
+                                              TalkLine("3001"), TalkLine("3002")};
     window->index = 0;
     window->ShowLine();
     TalkPortrait* first = window->speakerPortrait.get();
@@ -551,4 +549,56 @@ TEST_F(Module94Test, QuestEventsOfKinds1And9PlaceTheQuestsTravelLink) {
     EXPECT_EQ(log_.entries, (std::vector<std::string>{std::string(n::kQuestUpdatedEvent) + " 100300009 3",
                                                       std::string(n::kQuestUpdatedEvent) + " 100300009 3"}));
     Module94Flow::Instance().OnQuestEvent(4040, 1, 3001);  // no record: nothing
+}
+
+// The completion talk's rewards: one cell a reward item (its state given,
+// a tap opening the item window) and one a non-zero amount, once.
+TEST_F(Module94Test, TheRewardRowShowsEachItemAndEachAmountOnce) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    auto window = go->AddComponent<GuideTalkWindow>();
+    window->SetEnabled(false);
+    window->quest = std::make_shared<QuestRecord>(100300009, 4);
+    window->quest->Rewards = std::make_shared<QuestRewards>();
+    window->quest->Rewards->Items = {QuestRewardItem{100301, 3, 2}};
+    window->quest->Rewards->Amounts = {0, 0, 50, 0, 0, 0};
+    window->ShowRewards();
+    ASSERT_TRUE(window->rewardRow);
+    engine::GameObject* row = window->rewardRow.get();
+    window->ShowRewards();
+    EXPECT_EQ(window->rewardRow.get(), row) << "built once";
+    auto cells = row->GetComponentsInChildren<ui::ItemIconCell>(true);
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_TRUE(cells[0]->GetData());
+    EXPECT_EQ(cells[0]->GetData()->State, 2);
+    EXPECT_EQ(cells[0]->GetCount(), 3);
+    EXPECT_EQ(cells[0]->GetContextKind(), GuideTalkWindow::kRewardTapMode);
+    EXPECT_EQ(cells[1]->GetCount(), 50);
+    engine::Object::DestroyImmediate(go.get());
+}
+
+// The counted effect: its total and step by the count, and its clip.
+TEST_F(Module94Test, TheCountedEffectsTotalAndStepAndItsClip) {
+    auto go = engine::GameObject::Create("Effect");
+    auto view = go->AddComponent<CountdownEffectView>();
+    auto animated = engine::GameObject::Create("Animated");
+    auto animation = animated->AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>(n::kQuestCountdownClip);
+    animation->AddClip(engine::Handle<engine::AnimationClip>(clip.get()), n::kQuestCountdownClip);
+    view->animatedObject = animated;
+    struct Case {
+        int32_t count;
+        float total;
+        int32_t step;
+    } cases[] = {{3, 50, 17}, {1, 30, 30}, {10, 120, 12}};
+    for (const Case& c : cases) {
+        animation->Stop();
+        view->StartCount(c.count);
+        EXPECT_EQ(view->total, c.total) << c.count;
+        EXPECT_EQ(view->step, c.step) << c.count;
+        EXPECT_EQ(view->count, c.count);
+        EXPECT_TRUE(animation->IsPlaying(n::kQuestCountdownClip)) << c.count;
+    }
+    engine::Object::DestroyImmediate(go.get());
+    engine::Object::DestroyImmediate(animated.get());
 }

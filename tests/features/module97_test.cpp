@@ -2,6 +2,7 @@
 // the party replies leave in the own character's party state.
 #include "features/module97/Module97.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/Testing.h"
 #include "features/module97/Module97Data.h"
 #include "features/module97/Module97Names.h"
@@ -24,6 +26,9 @@
 #include "net/messages/Msg0300.h"
 #include "net/messages/Msg0309.h"
 #include "net/messages/Msg0418.h"
+#include "net/messages/Msg0738.h"
+#include "net/messages/Msg0739.h"
+#include "net/messages/Msg0740.h"
 #include "net/messages/Msg1045.h"
 
 using namespace features;
@@ -254,4 +259,48 @@ TEST(Module97Percent, TheWholePercentageOfAProgress) {
     for (auto [current, maximum, percent] :
          {std::tuple{0, 0, 0}, {5, 0, 100}, {-5, 0, 0}, {1, 3, 33}, {2, 3, 66}, {5, 3, 100}, {-1, 3, 0}, {3, 3, 100}})
         EXPECT_EQ(Module97MemberCell::Percent(current, maximum), percent) << current << "/" << maximum;
+}
+
+// The new application, a member's new id, info, position and departure
+// arrive whatever the result code; a removed application only on success.
+TEST_F(Module97Rules, TheMembersRepliesApplyWhateverTheResultCode) {
+    support::NotificationRecorder recorder(
+        {Module97Note::ApplicationsChanged.Name(), Module97Note::MemberInfo.Name(), Module97Note::MemberGone.Name()});
+    Module97Proxy proxy;
+    proxy.OnRegister();
+    for (int32_t code : {0, -3, 5}) {
+        SCOPED_TRACE(code);
+        recorder.entries.clear();
+        Party().Applications.clear();
+        Party().Members = {Member(30002)};
+        net::Msg0309 added;
+        added.applicant = std::make_unique<net::Msg1045>();
+        added.applicant->entryId = 5;
+        test::Deliver(added, code);
+        EXPECT_EQ(Party().Applications.size(), 1u);
+        net::Msg0418 moved;
+        moved.oldId = 30002;
+        moved.newId = 30009;
+        test::Deliver(moved, code);
+        EXPECT_EQ(Party().Members[0].Id, 30009);
+        net::Msg0738 info;
+        info.memberId = 30009;
+        test::Deliver(info, code);
+        net::Msg0740 position;
+        position.memberId = 30009;
+        position.mapX = 12;
+        test::Deliver(position, code);
+        net::Msg0739 gone;
+        gone.memberId = 30009;
+        test::Deliver(gone, code);
+        EXPECT_EQ(std::count_if(recorder.entries.begin(), recorder.entries.end(),
+                                [](const auto& e) { return e.name == Module97Note::MemberInfo.Name(); }),
+                  2);
+        ASSERT_NE(recorder.Last<int64_t>(Module97Note::MemberGone.Name()), nullptr);
+        EXPECT_EQ(*recorder.Last<int64_t>(Module97Note::MemberGone.Name()), 30009);
+        net::Msg0252 removed;
+        removed.entryId = 5;
+        test::Deliver(removed, code);
+        EXPECT_EQ(Party().Applications.size(), code == 0 ? 0u : 1u) << "a removal needs success";
+    }
 }

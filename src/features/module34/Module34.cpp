@@ -9,6 +9,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemNames.h"
 #include "features/messages/MainConnection.h"
+#include "features/module34/Module34BagView.h"
 #include "features/module34/Module34Data.h"
 #include "features/module34/Module34Names.h"
 #include "features/names/FeatureNames.h"
@@ -433,12 +434,12 @@ void Module34Window::Build() {
     bagObject->SetLayer(root->layer());
     bagObject->transform()->SetParent(root->transform(), false);
     bagObject->transform()->SetLocalPosition(Vector3(552, -103, 0));
-    bagView = bagObject->AddComponent<BagGridPanel>();
+    bagView = bagObject->AddComponent<Module34BagView>();
     bagView->SetDepth(GetPanelDepth() + 2);
-    bagView->Fill(bagMode, 0, 0);
-    bagView->CreateButton(0, false);
-    bagView->SetFrameRect(180, -144, 460, 417);
-    bagView->AddTitle();
+    bagView->Refresh(bagMode, 0, 0);
+    bagView->ShowButtons(false, false);
+    bagView->SetBackgroundRect(180, -144, 460, 417);
+    bagView->Decorate();
 
     auto overlay = [&](float y) {
         auto o = UIFactory::CreateButton(root, n::kModule34OverlaySprite, 265, y);
@@ -479,13 +480,13 @@ void Module34Window::ShowOffer(const Module34Offer& list, bool own) {
     for (int32_t i = 0; i < kSlots && i < int32_t(cells.size()); ++i)
         if (cells[i]) cells[i]->SetOrClearData(i < int32_t(list.size()) ? list[i] : nullptr);
     if (!own) return;
-    if (bagView && bagView->actionButton) bagView->actionButton->SetTintFlag(!list.empty());
+    if (bagView) bagView->SetActionEnabled(list.empty());
     // The bag shows what the offer leaves of each item; the catalog's table
     // and items stay as the server sent them.
     Module34Data::BagTable = ItemCatalog::Instance().SelectId(0);
     if (bagView) {
         bagView->heldBack = HeldBack(list);
-        bagView->Fill(bagMode, bagView->currentPage, 0);
+        bagView->Refresh(bagMode, bagView->currentPage, 0);
     }
     framework::Send(AppFacade::Instance(), item_names::RequestMsg0027, 2);
 }
@@ -504,17 +505,17 @@ void Module34Window::ShowPartnerLocked() {
 }
 
 void Module34Window::OnBagPageBuilt() {
-    if (bagView) bagView->Open();
+    if (bagView) bagView->OnPageBuilt();
 }
 
 void Module34Window::OnBagRefresh() {
     if (!ownCells.empty() && ownCells[0] && !ownCells[0]->GetData())
         Module34Data::BagTable = ItemCatalog::Instance().SelectId(0);
-    if (bagView) bagView->Fill(bagMode, bagView->currentPage, 0);
+    if (bagView) bagView->Refresh(bagMode, bagView->currentPage, 0);
 }
 
 void Module34Window::OnItemChanges(const ItemChangeSet* changes) {
-    if (bagView && changes) bagView->FillForItem(changes);
+    if (bagView && changes) bagView->ApplyChanges(changes);
 }
 
 // ================================================================ invitation dialog
@@ -612,6 +613,7 @@ void RegisterModule34() {
     framework::WindowNames::Provide(n::kModule34WindowName, "Module34");
     engine::Class<Module34Window>(n::kModule34WindowName).Base<ui::WindowBase>();
     Module34InviteDialog::RegisterType();
+    Module34BagView::RegisterType();
 }
 
 // The exchange's state as the feature dispatcher and the item detail

@@ -47,7 +47,7 @@ class SpriteButton;
 
 namespace features {
 
-class BagGridPanel;
+class Module34BagView;
 class Module34Window;
 
 // An offer as the window shows it: one item a slot (null: an entry of no
@@ -156,7 +156,7 @@ public:
     engine::Handle<uikit::UIAtlasSprite> background, partnerTitleBar, ownTitleBar, partnerOverlay, ownOverlay;
     engine::Handle<uikit::UILabel> partnerTitle, ownTitle, hint;
     engine::Handle<ui::SpriteButton> lockButton, confirmButton;
-    engine::Handle<BagGridPanel> bagView;
+    engine::Handle<Module34BagView> bagView;
     std::vector<engine::Handle<ui::ItemIconCell>> partnerCells, ownCells;
     int32_t bagMode = kBagMode;
 

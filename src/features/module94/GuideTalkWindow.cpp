@@ -9,6 +9,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Names.h"
 #include "features/names/FeatureNames.h"
@@ -27,6 +28,7 @@
 #include "scene/SceneNames.h"
 #include "scene/entity/PlayerModelPreview.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/services/QueuedPrefabLoader.h"
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
@@ -203,6 +205,9 @@ std::string GuideTalkWindow::SpeakerOf(const Module96Data& line) {
 }
 
 void GuideTalkWindow::Start() {
+    // The completed quest panel finds the bar by this name to slide its
+    // portraits away.
+    gameObject()->SetName(ui::GameObjectUtil::kFixedNames[0]);
     showing = true;
     buildStep_ = 0;
     if (!mediator) {
@@ -246,6 +251,7 @@ void GuideTalkWindow::BuildStep(int32_t step) {
                                       int32_t(kBarHeight / s));
             background->SetColor(engine::Color(1, 1, 1, 168.0f / 255.0f));
             background->SetDepth(1);
+            background->gameObject()->SetName(n::kModule94TalkBarName);
             break;
         case 1:
             nameLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
@@ -467,9 +473,10 @@ void GuideTalkWindow::CommonEnd() {
     Close();
 }
 
-engine::Handle<TalkPortrait> GuideTalkWindow::MakePortrait(const std::string& speaker, float x, float y) {
+engine::Handle<TalkPortrait> GuideTalkWindow::MakePortrait(const std::string& speaker, float x, float y,
+                                                           const char* name) {
     auto go = ui::UIFactory::AddChildAt(gameObject(), x, y, 0);
-    go->SetName(n::kQuestTalkPortraitName);
+    go->SetName(name);
     auto portrait = go->AddComponent<TalkPortrait>();
     portrait->speaker = speaker;
     // The own character and a named player show a player model (another
@@ -492,7 +499,7 @@ void GuideTalkWindow::ShowLine() {
         const auto* own = Own();
         if (nameLabel) nameLabel->SetText(own ? own->ExtraText.value_or("") : "");
         if (!ownPortrait)
-            ownPortrait = MakePortrait(speaker, 350, -172);
+            ownPortrait = MakePortrait(speaker, 350, -172, n::kModule94TalkRightName);
         else
             ownPortrait->SetDimmed(false);
         if (speakerPortrait) speakerPortrait->SetDimmed(true);
@@ -508,7 +515,8 @@ void GuideTalkWindow::ShowLine() {
     if (speaker == lastSpeaker && speakerPortrait) {
         speakerPortrait->SetDimmed(false);
     } else if (!speakerPortrait) {
-        speakerPortrait = MakePortrait(speaker, -388, speaker == n::kQuestTalkPlayerMarker ? -172 : -200);
+        speakerPortrait =
+            MakePortrait(speaker, -388, speaker == n::kQuestTalkPlayerMarker ? -172 : -200, n::kModule94TalkLeftName);
     }
     if (ownPortrait) ownPortrait->SetDimmed(true);
     lastSpeaker = speaker;
@@ -526,12 +534,19 @@ void GuideTalkWindow::ShowRewards() {
     auto addCell = [&](const std::shared_ptr<framework::ItemData>& item, int32_t value) {
         auto cell = ui::UIFactory::AddChildComponent<ui::ItemIconCell>(rewardRow.get(), 0, 0, 0);
         if (item) cell->SetData(item);
+        cell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
         cell->SetCount(value);
+        cell->SetBuildBackground(true);
+        return cell;
     };
     std::shared_ptr<QuestRewards> rewards = quest ? quest->Rewards : nullptr;
     if (rewards) {
-        for (const QuestRewardItem& item : rewards->Items)
-            addCell(ui::ItemUtil::GetItemData(std::to_string(item.Id)), item.Count);
+        // A reward item opens the item window on a tap, with its state.
+        for (const QuestRewardItem& reward : rewards->Items) {
+            auto item = ui::ItemUtil::GetItemData(std::to_string(reward.Id));
+            if (item) item->State = reward.Third;
+            addCell(item, reward.Count)->SetContextKind(kRewardTapMode);
+        }
         const int32_t order[6] = {2, 3, 4, 5, 0, 1};
         const int32_t itemIds[6] = {n::kQuestRewardItemA1, 0,
                                     n::kQuestRewardItemA3, n::kQuestRewardItemA4,
@@ -576,6 +591,7 @@ void GuideTalkWindow::FlyRewards(bool fly) {
                               if (rowHandle) engine::Object::Destroy(rowHandle.get());
                           }));
         window->rewardRow = {};
+        scene::QueuedPrefabLoader::Enqueue(n::kQuestRewardFlyEffect);
     }
     window->Close();
 }

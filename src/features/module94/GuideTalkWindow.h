@@ -97,6 +97,8 @@ class GuideTalkMediator;
 
 class GuideTalkWindow : public ui::RegisteredView {
 public:
+    // What a tap on a reward item hands the item window.
+    static constexpr int32_t kRewardTapMode = 12;
     static constexpr int32_t kBarHeight = 145;
     static constexpr int32_t kLineTicks = 7;  // timer ticks (about seconds) to the next line
     static constexpr float kCloseGuard = 2.0f;
@@ -148,7 +150,8 @@ protected:
 private:
     void BuildStep(int32_t step);
     void CommonEnd();
-    engine::Handle<TalkPortrait> MakePortrait(const std::string& speaker, float x, float y);
+    // The speaker stands on the left, the own character on the right.
+    engine::Handle<TalkPortrait> MakePortrait(const std::string& speaker, float x, float y, const char* name);
     int32_t buildStep_ = -1;
 };
 

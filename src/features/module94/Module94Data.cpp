@@ -19,7 +19,7 @@ using ui::ConfigPath;
 
 // ---------------------------------------------------------------- texts
 
-QuestText::QuestText(const std::string& raw) {
+QuestLinkText::QuestLinkText(const std::string& raw) {
     static const std::regex pattern(n::kQuestLinkPattern);
     std::string out;
     auto begin = std::sregex_iterator(raw.begin(), raw.end(), pattern);
@@ -27,16 +27,20 @@ QuestText::QuestText(const std::string& raw) {
     for (auto it = begin; it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         out.append(raw, last, size_t(m.position(0)) - last);
-        // The pattern admits at most nine digits: every group fits an int32.
-        Target.First = std::stoi(m[2].str());
-        Target.X = float(std::stoi(m[3].str()));
-        Target.Y = float(std::stoi(m[4].str()));
-        Target.Second = std::stoi(m[5].str());
-        out += std::string(n::kQuestLinkStart) + m[1].str() + n::kQuestLinkEnd;
+        out += ReplaceMatch(m);
         last = size_t(m.position(0) + m.length(0));
     }
     out.append(raw, last, std::string::npos);
     Text = std::move(out);
+}
+
+std::string QuestLinkText::ReplaceMatch(const std::smatch& m) {
+    // The pattern admits at most nine digits: every group fits an int32.
+    Target.First = std::stoi(m[2].str());
+    Target.X = float(std::stoi(m[3].str()));
+    Target.Y = float(std::stoi(m[4].str()));
+    Target.Second = std::stoi(m[5].str());
+    return std::string(n::kQuestLinkStart) + m[1].str() + n::kQuestLinkEnd;
 }
 
 // ---------------------------------------------------------------- rewards
@@ -116,7 +120,7 @@ void QuestRecord::LoadFromConfig(QuestRecord& r) {
     r.SubmitNpc = ConfigPath::GetInt(row, n::kQuestSubmitNpcKey);
     const char* textKeys[3] = {n::kQuestStageTextKeyA, n::kQuestStageTextKeyB, n::kQuestStageTextKeyC};
     const char* windowKeys[3] = {n::kQuestStageWindowKeyA, n::kQuestStageWindowKeyB, n::kQuestStageWindowKeyC};
-    for (size_t i = 0; i < 3; ++i) r.Stages[i] = QuestText(ConfigPath::GetString(row, textKeys[i]).value_or(""));
+    for (size_t i = 0; i < 3; ++i) r.Stages[i] = QuestLinkText(ConfigPath::GetString(row, textKeys[i]).value_or(""));
     for (size_t i = 0; i < 3; ++i) r.Stages[i].Window = ConfigPath::GetString(row, windowKeys[i]);
     const JsonValue* talk = Child(row, n::kQuestDialogueKey);
     if (talk && Child(talk, n::kQuestDialogueByVariantKey)) {
@@ -150,7 +154,7 @@ void QuestRecord::LoadFromConfig(QuestRecord& r) {
     }
 }
 
-const QuestText* QuestRecord::GetStageText() const {
+const QuestLinkText* QuestRecord::GetStageText() const {
     switch (State) {
         case 1:
         case 2:
@@ -164,12 +168,12 @@ const QuestText* QuestRecord::GetStageText() const {
     }
 }
 
-QuestText* QuestRecord::GetStageText() {
-    return const_cast<QuestText*>(static_cast<const QuestRecord*>(this)->GetStageText());
+QuestLinkText* QuestRecord::GetStageText() {
+    return const_cast<QuestLinkText*>(static_cast<const QuestRecord*>(this)->GetStageText());
 }
 
 std::string QuestRecord::GetStageTextString() const {
-    const QuestText* t = GetStageText();
+    const QuestLinkText* t = GetStageText();
     return t ? t->Text : std::string();
 }
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,14 +48,17 @@ struct QuestObjective {
 
 // The text of one quest stage: the raw text with each link {name|map|x|y|id}
 // shown as the coloured name; the numbers of the last link are the target.
-class QuestText {
+class QuestLinkText {
 public:
     std::optional<std::string> Window;  // a window to open, then further comma-separated parts
     std::string Text;
     framework::IndexPair Target;  // First = map id, X/Y = position, Second = target id
 
-    QuestText() = default;
-    explicit QuestText(const std::string& raw);
+    QuestLinkText() = default;
+    // Every link of the markup becomes its name; the target is the last one's.
+    explicit QuestLinkText(const std::string& raw);
+    // The display text of one link; its numbers go to the target.
+    std::string ReplaceMatch(const std::smatch& match);
 };
 
 // The rewards of a quest: six amounts and the items (id, count, third value).
@@ -97,7 +101,7 @@ public:
     std::optional<std::string> Title;
     int32_t AcceptNpc = 0;
     int32_t SubmitNpc = 0;
-    std::array<QuestText, 3> Stages;  // states 1-2, 3, 4
+    std::array<QuestLinkText, 3> Stages;  // states 1-2, 3, 4
     std::optional<std::string> LinkText;
     std::array<framework::JsonValue, 3> Nodes;  // dialogue: states 1-3, a second, state 4
     int32_t RequiredLevel = 1;
@@ -118,7 +122,7 @@ public:
     framework::JsonValue Conditions;
     std::shared_ptr<Module94QuestGoal> GoalRecord;
     // The travel link the story flow places for a quest event.
-    std::optional<QuestText> Link;
+    std::optional<QuestLinkText> Link;
 
     QuestRecord() = default;
     QuestRecord(int32_t id, int32_t state, std::vector<QuestObjective> objectives = {})
@@ -128,8 +132,8 @@ public:
     // leaves every value at the reader's default.
     static void LoadFromConfig(QuestRecord& record);
     // The stage text of the state (4 third, 3 second, 1-2 first); none otherwise.
-    const QuestText* GetStageText() const;
-    QuestText* GetStageText();
+    const QuestLinkText* GetStageText() const;
+    QuestLinkText* GetStageText();
     std::string GetStageTextString() const;
     // The dialogue's link text: the third node for state 4, else the first.
     std::string GetLinkText() const;

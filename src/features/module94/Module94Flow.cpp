@@ -76,7 +76,7 @@ void Module94Flow::OnQuestEvent(int32_t questId, int32_t kind, int32_t value) {
     entry->TargetId1 = value;
     entry->TargetId2 = value;
     auto names = framework::ConfigTables::Instance().Get(n::kQuestNpcTable);
-    QuestText link;
+    QuestLinkText link;
     link.Target = target;
     link.Text = std::string(n::kQuestLinkStart) +
                 ui::ConfigPath::GetString(names.get(), std::to_string(value) + n::kQuestNpcNameKey).value_or("") +

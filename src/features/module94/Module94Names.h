@@ -275,6 +275,7 @@ inline constexpr const char* kModule94ViewOnlyText = "module94.scene.view_only";
 inline constexpr const char* kModule94ReelTitleText = "module94.scene.reel";
 inline constexpr const char* kModule94PrizeText = "module94.scene.prize";
 inline constexpr const char* kModule94CountSeparator = " x";
+// The talk bar's parts: the speaker's portrait, the own portrait, the bar.
 inline constexpr const char* kModule94TalkLeftName = "TalkLeft";
 inline constexpr const char* kModule94TalkRightName = "TalkRight";
 inline constexpr const char* kModule94TalkBarName = "TalkBar";
@@ -366,11 +367,13 @@ inline constexpr const char* kQuestTalkIndicatorSprite = "dev_arrow";
 inline constexpr const char* kQuestTalkIndicatorName = "TalkContinue";
 inline constexpr const char* kQuestTalkTextName = "TalkText";
 inline constexpr const char* kQuestTalkTextStyle = "dialogue";
-inline constexpr const char* kQuestTalkPortraitName = "TalkPortrait";
 inline constexpr const char* kQuestCountdownSound = "countdown";
+inline constexpr const char* kQuestCountdownClip = "countdown_play";
 inline constexpr const char* kQuestRewardTitleText = "quest.talk.rewards";
 inline constexpr const char* kQuestRewardRowName = "QuestRewardRow";
 inline constexpr const char* kQuestRewardFlyingName = "QuestRewardFlight";
+// The effect that plays while the rewards fly to the main screen.
+inline constexpr const char* kQuestRewardFlyEffect = "fx_quest_reward_fly";
 // The items that show the reward amounts 1, 3, 4, 5 and 6 (2 has none).
 inline constexpr int32_t kQuestRewardItemA1 = 200001;
 inline constexpr int32_t kQuestRewardItemA3 = 200002;
@@ -383,6 +386,10 @@ inline constexpr const char* kQuestHubFrameSprite = "dev_panel";
 // The two pictures: sprites of Module94's atlas bundle (kModule94Bundle).
 inline constexpr const char* kQuestHubPictureA = "questhub_picture";
 inline constexpr const char* kQuestHubPictureB = "questhub_banner";
+inline constexpr const char* kQuestHubBackgroundName = "HubBackground";
+inline constexpr const char* kQuestHubPictureFrameName = "HubPictureFrame";
+inline constexpr const char* kQuestHubPictureName = "HubPicture";
+inline constexpr const char* kQuestHubCaptionName = "HubCaption";
 inline constexpr const char* kQuestHubButtonA = "HubButtonA";
 inline constexpr const char* kQuestHubButtonB = "HubButtonB";
 inline constexpr const char* kQuestHubButtonC = "HubButtonC";

@@ -186,7 +186,7 @@ void Module94TaskCell::Refresh(const net::Msg1117& entry) {
         textureView->SetTextureName(texture);
     }
     std::string text = row ? ui::ConfigPath::GetString(row, n::kModule94TaskTextKey).value_or("") : "";
-    text = QuestText(text).Text;
+    text = QuestLinkText(text).Text;
     const std::string placeholder = n::kModule94CountPlaceholder;
     for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
         text.replace(at, placeholder.size(), std::to_string(entry.count));
@@ -463,7 +463,7 @@ void Module94MainWindow::Refresh(const std::shared_ptr<net::Msg0657>& message) {
     acceptButton->SetEnabled(state == 2);
     const framework::JsonValue* row = TaskRow(QuestId());
     questLabel->SetText(
-        QuestText(row ? ui::ConfigPath::GetString(row, n::kModule94TaskTextKey).value_or("") : "").Text);
+        QuestLinkText(row ? ui::ConfigPath::GetString(row, n::kModule94TaskTextKey).value_or("") : "").Text);
     valueLabel->SetText(std::to_string(m.value));
     rowLabel->SetText(std::to_string(m.row ? m.row->amount : 0));
     finishedMark->gameObject()->SetActive(state == 4);

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -32,6 +33,7 @@
 #include "net/messages/Msg1014.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/services/ActionIndicator.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -40,6 +42,8 @@
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
@@ -322,7 +326,7 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
         engine::Debug::Log("quest list: no quest to run for row " + (row ? row->name() : std::string("?")));
         return;
     }
-    const QuestText* stage = record->GetStageText();
+    const QuestLinkText* stage = record->GetStageText();
     if (stage->Window && record->State == 3) {
         OpenWindowNamed(FirstPart(*stage->Window));
         return;
@@ -340,7 +344,7 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
                 if (!entry.IsArray() || entry.AsArray().size() < 3) continue;
                 const int32_t low = ui::ConfigPath::GetInt(&entry, "0"), high = ui::ConfigPath::GetInt(&entry, "1");
                 if (low <= level && level <= high) {
-                    record->Stages[0] = QuestText(ui::ConfigPath::GetString(&entry, "2").value_or(""));
+                    record->Stages[0] = QuestLinkText(ui::ConfigPath::GetString(&entry, "2").value_or(""));
                     break;
                 }
             }
@@ -356,6 +360,8 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
     // it: arriving there starts the talk.
     if (target.Last == 0 && target.Second > 0 && (record->State == 2 || record->State == 4))
         target.Last = scene::LocalPlayer::kModeTalk;
+    // The indicator shows the walk to the quest's target.
+    scene::ActionIndicator::Instance().SetState(scene::ActionIndicatorState::Walking, false);
     ui::AutoTravel::GoTo(target);
 }
 
@@ -696,19 +702,22 @@ void QuestHubWindow::OnBuilt() {
     background = ui::UIFactory::CreateButton(root, n::kQuestHubFrameSprite, 287, -75);
     background->SetDimensions(525, 213);
     background->SetDepth(0);
+    background->gameObject()->SetName(n::kQuestHubBackgroundName);
     pictureFrame = ui::UIFactory::CreateButton(root, n::kQuestHubFrameSprite, 137, -75);
     pictureFrame->SetDimensions(210, 200);
     pictureFrame->SetDepth(1);
+    pictureFrame->gameObject()->SetName(n::kQuestHubPictureFrameName);
     auto picture = [](const char* name) {
         return framework::AssetPaths::BundlePathMapped(n::kModule94Bundle, name, n::kModule94BundleFolder);
     };
     pictureA = ui::UIFactory::CreateSprite(root, picture(n::kQuestHubPictureA), 137, -75, 0, 200, 190);
     pictureA->SetDepth(2);
     pictureB = ui::UIFactory::CreateSprite(root, picture(n::kQuestHubPictureB), 390, -70, 0, 304, 182);
-    pictureB->gameObject()->SetName(n::kQuestHubPictureB);
     pictureB->SetDepth(1);
+    pictureB->gameObject()->SetName(n::kQuestHubPictureName);
     caption = ui::UIFactory::CreateLabelC(root, framework::TextTable::GetTextById(100133), 210, -198, 100, 30, 20);
     caption->SetFontSize(20);
+    caption->gameObject()->SetName(n::kQuestHubCaptionName);
     const struct {
         const char* name;
         const char* sprite;
@@ -717,11 +726,14 @@ void QuestHubWindow::OnBuilt() {
                       {n::kQuestHubButtonB, n::kQuestHubSpriteB, 225},
                       {n::kQuestHubButtonC, n::kQuestHubSpriteC, 355},
                       {n::kQuestHubButtonD, n::kQuestHubSpriteD, 95}};
+    // Each feature button is an icon cell of its own look, empty of text.
     for (const auto& b : buttonsAt) {
-        auto button = ui::UIFactory::CreateButton(
-            root, b.sprite, float(b.x), -255, uikit::UIObjectEventHandler::Callback(this, &QuestHubWindow::OnButton));
-        button->gameObject()->SetName(b.name);
-        button->SetDimensions(100, 82);
+        auto button =
+            ui::UIFactory::CreateIconCell(root, b.name, b.sprite, b.sprite, "", b.x, -255,
+                                          uikit::UIObjectEventHandler::Callback(this, &QuestHubWindow::OnButton),
+                                          ui::widgets::kSharedAtlasKey, false);
+        if (!button) continue;
+        button->SetSize(100, 82);
         button->SetDepth(2);
         buttons.push_back(button);
     }
@@ -762,12 +774,18 @@ void QuestHubWindow::OnButton(engine::GameObject* clicked) {
 
 void QuestHubWindow::Close() {
     AppFacade::Instance().RemoveMediator(QuestHubMediator::NAME);
+    WindowBase::Close();
+    background = {};
+    pictureFrame = {};
     if (caption) caption->SetText("");
+    caption = {};
     for (auto* picture : {&pictureA, &pictureB}) {
         if (*picture) (*picture)->DestroySprite();
         *picture = {};
     }
-    WindowBase::Close();
+    for (auto& button : buttons)
+        if (button) button->DestroyCell();
+    buttons.clear();
 }
 
 // ---------------------------------------------------------------- effect views
@@ -781,6 +799,8 @@ void CountdownEffectView::StartCount(int32_t value) {
         count = value;
         if (animatedObject) {
             framework::SoundFacade::Play(n::kQuestCountdownSound, false);
+            if (auto animation = animatedObject->GetComponent<engine::Animation>())
+                animation->Play(n::kQuestCountdownClip);
             if (markerObject) {
                 markerObject->transform()->SetLocalPosition(Vector3(10, -45, 0));
                 markerObject->transform()->SetLocalEulerAngles(Vector3(1, 1, 1));

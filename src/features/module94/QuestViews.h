@@ -39,7 +39,8 @@ class Msg1014;
 }
 namespace ui {
 class GameSprite;
-}
+class IconCell;
+}  // namespace ui
 
 namespace features {
 
@@ -190,7 +191,7 @@ public:
     engine::Handle<ui::GameSprite> pictureA;
     engine::Handle<ui::GameSprite> pictureB;
     engine::Handle<uikit::UILabel> caption;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> buttons;  // A, B, C, D
+    std::vector<engine::Handle<ui::IconCell>> buttons;  // A, B, C, D
 
     void OnButton(engine::GameObject* clicked);
     void Close() override;

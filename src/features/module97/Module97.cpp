@@ -131,20 +131,21 @@ void Module97Proxy::OnRegister() {
     OnReply(this, &Module97Proxy::OnRemoved);
     OnReply(this, &Module97Proxy::OnRequest);
     OnReply(this, &Module97Proxy::OnRequestAnswer);
-    // Every reply but the failure reset acts on success only: a failed
-    // reply adds no application, renames no member and moves nobody.
-    OnReply(this, &Module97Proxy::OnApplicationAdded);
+    // The new application, the renamed member and the members' info,
+    // position and departure are applied whatever the result code; the
+    // failure reset acts on a failed code only; the others on success only.
+    OnReply(this, &Module97Proxy::OnApplicationAdded, ReplyCodes::Any);
     OnReply(this, &Module97Proxy::OnApplicationRemoved);
-    OnReply(this, &Module97Proxy::OnMemberIdChanged);
+    OnReply(this, &Module97Proxy::OnMemberIdChanged, ReplyCodes::Any);
     OnPacketReply(this, n::kModule97FailureResetReplyId, &Module97Proxy::OnFailureReset, ReplyCodes::Any);
     OnPacketReply(this, n::kModule97FormedReplyId, &Module97Proxy::OnFormed);
     OnPacketReply(this, n::kModule97NoticeAReplyId, &Module97Proxy::OnNoticeA);
     OnPacketReply(this, n::kModule97NoticeBReplyId, &Module97Proxy::OnNoticeB);
     OnPacketReply(this, n::kModule97LeftReplyId, &Module97Proxy::OnLeft);
     OnReply(this, &Module97Proxy::OnMemberProgress);
-    OnReply(this, &Module97Proxy::OnMemberInfo);
-    OnReply(this, &Module97Proxy::OnMemberPosition);
-    OnReply(this, &Module97Proxy::OnMemberGone);
+    OnReply(this, &Module97Proxy::OnMemberInfo, ReplyCodes::Any);
+    OnReply(this, &Module97Proxy::OnMemberPosition, ReplyCodes::Any);
+    OnReply(this, &Module97Proxy::OnMemberGone, ReplyCodes::Any);
     OnPacketReply(this, n::kModule97NoticeCReplyId, &Module97Proxy::OnNoticeC);
     OnReply(this, &Module97Proxy::OnApplicationsRemoved);
 }

@@ -30,10 +30,11 @@ namespace ui {
 
 class GameObjectUtil {
 public:
-    // The fixed object names of the cached slots 0-17. Slot 1 is the kit's UI
-    // root (the parent of code-built windows and popups).
+    // The fixed object names of the cached slots 0-17. Slot 0 is the guide's
+    // talk bar (it names its object so), slot 1 the kit's UI root (the parent
+    // of code-built windows and popups).
     static constexpr std::array<const char*, 18> kFixedNames = {
-        "SceneCanvas",     "UI Root",      "MainCamera",   "SceneRoot",    "HubViewRoot",  "UI Root Second",
+        "GuideTalkBar",    "UI Root",      "MainCamera",   "SceneRoot",    "HubViewRoot",  "UI Root Second",
         "UI Layer Parent", "UI Anchors",   "EntityRoot",   "EffectRoot",   "ActorRoot",    "GuideAnchorA",
         "GuideAnchorB",    "GuideAnchorC", "GuideAnchorD", "GuideAnchorE", "GuideAnchorF", "DialogRoot"};
     static constexpr int32_t kSlotCount = 20;
