@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -62,7 +64,19 @@ Collider::Shape Collider::WorldShape() const {
     return s;
 }
 
-Handle<Rigidbody> Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+namespace {
+
+// Rigidbody is final: its own type is the whole test, without a cast through
+// the bases of every component on the way up (a crowd of UI cells, each with
+// a few components, is searched every step).
+static_assert(std::is_final_v<Rigidbody>);
+bool IsRigidbody(const Object* o) { return typeid(*o) == typeid(Rigidbody); }
+
+}  // namespace
+
+Handle<Rigidbody> Collider::attachedRigidbody() const {
+    return Handle<Rigidbody>(static_cast<Rigidbody*>(detail::FindComponentInParent(gameObject(), &IsRigidbody)));
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     float d;
