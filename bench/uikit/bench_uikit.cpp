@@ -202,11 +202,12 @@ UiScene& Ui() {
 // Shows the one screen a case measures (the UI scene, the scroll list or
 // the bag window) and hides the others, with a frame to settle; each
 // round runs every case again.
-void ShowOnly(GameObject* shown);
+enum class Shown { Panels, List, Bag };
+void ShowOnly(Shown shown);
 
 void Frame(benchmark::State& state, bool raster, bool change, RendererKind kind = RendererKind::Software) {
     UiScene& ui = Ui();
-    ShowOnly(ui.panels.front()->transform()->root()->gameObject());
+    ShowOnly(Shown::Panels);
     Display::SetRenderer(kind);
     Display::SetRasterEnabled(raster);
     if (raster && Display::renderer() != kind) {
@@ -379,7 +380,8 @@ void PlainFrame(benchmark::State& state) {
 struct ScrollList {
     static constexpr int kCells = 500;
     Handle<uikit::UIScrollArea> area;
-    Handle<GameObject> rootGo;
+    Handle<GameObject> rootGo;  // the UI root, shared with the 30 panels
+    Handle<GameObject> listGo;  // the list's own panel: what hides it
     uikit::UIPointerState pointer;
     int cells = 0;
     int labels = 0;
@@ -404,7 +406,7 @@ struct ScrollList {
         Handle<Font> font = Font::GetDefault();
         auto root = uikit::UITools::CreateUI(false);
         rootGo = root->gameObject();
-        auto listGo = uikit::UITools::AddChild(rootGo.get());
+        listGo = uikit::UITools::AddChild(rootGo.get());
         auto panel = listGo->AddComponent<uikit::UIRenderPanel>();
         panel->SetDepth(1);
         panel->SetClipping(uikit::PanelClipping::SoftEdge);
@@ -475,7 +477,7 @@ ScrollList& List() {
 void ScrollListDrag(benchmark::State& state) {
     ScrollList& list = List();
     list.Build();
-    ShowOnly(list.rootGo.get());
+    ShowOnly(Shown::List);
     for (auto _ : state) {
         list.Drag();
         Engine::Step();
@@ -542,7 +544,7 @@ BagWindow& Bag() {
 void BagOpen(benchmark::State& state) {
     BagWindow& bag = Bag();
     bag.Build();
-    ShowOnly(bag.ticker.get());
+    ShowOnly(Shown::Bag);
     Display::SetRasterEnabled(false);
     for (auto _ : state) {
         bag.Open();
@@ -556,7 +558,7 @@ void BagOpen(benchmark::State& state) {
 void BagFrame(benchmark::State& state, bool raster, RendererKind kind) {
     BagWindow& bag = Bag();
     bag.Build();
-    ShowOnly(bag.ticker.get());
+    ShowOnly(Shown::Bag);
     Display::SetRenderer(kind);
     Display::SetRasterEnabled(raster);
     bag.Open();
@@ -575,13 +577,14 @@ void BagFrameUpdate(benchmark::State& s) { BagFrame(s, false, RendererKind::Soft
 void BagFrameRaster(benchmark::State& s) { BagFrame(s, true, RendererKind::Software); }
 void BagFrameGL(benchmark::State& s) { BagFrame(s, true, RendererKind::GL); }
 
-void ShowOnly(GameObject* shown) {
-    // The bag's fixture ticks the channels and the loader every frame: it
-    // runs with the bag only.
-    GameObject* screens[] = {Ui().panels.front()->transform()->root()->gameObject(), List().rootGo.get(),
-                             Bag().ticker.get()};
-    for (GameObject* go : screens)
-        if (go) go->SetActive(go == shown);
+void ShowOnly(Shown shown) {
+    // The scroll list is made under the UI root the 30 panels have (the kit
+    // gives a new UI the first root there is): each screen is hidden by its
+    // own objects, not by the root. The bag's fixture ticks the channels and
+    // the loader every frame: it runs with the bag only.
+    for (const auto& p : Ui().panels) p->gameObject()->SetActive(shown == Shown::Panels);
+    if (GameObject* list = List().listGo.get()) list->SetActive(shown == Shown::List);
+    if (GameObject* bag = Bag().ticker.get()) bag->SetActive(shown == Shown::Bag);
     Engine::Step();
 }
 

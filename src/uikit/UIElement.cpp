@@ -495,6 +495,14 @@ bool UIElement::UpdateGeometry(int frame) {
     if (changed) {
         changed = false;
         if (visibleByAlpha && a > 0.001f && GetShader() != nullptr) {
+            // Clipped away by its panel: nothing of it is drawn, so nothing
+            // is laid out or filled. Coming into view turns its visibility,
+            // which marks it changed again. Only a draw call it is still
+            // in needs redoing without it.
+            if (!visibleByPanel) {
+                moved = false;
+                return drawCall.get() != nullptr;
+            }
             bool hadVertices = geometry.HasVertices();
             if (fillGeometry) {
                 geometry.Clear();
@@ -516,7 +524,7 @@ bool UIElement::UpdateGeometry(int frame) {
         moved = false;
         return false;
     }
-    if (moved && geometry.HasVertices()) {
+    if (moved && geometry.HasVertices() && visibleByPanel) {
         if (matrixFrame != frame) RefreshLocalToPanel(frame);
         geometry.ApplyTransform(localToPanel);
         moved = false;

@@ -402,3 +402,20 @@ TEST_F(Shapes, CapsuleRefusesABadDirectionAndKeepsItsHeightAtLeastItsWidth) {
 }
 
 }  // namespace
+
+// The buttons of a UI: boxes side by side on kinematic bodies, none of them
+// a trigger. No pair of them can raise a message, so none is tested; one
+// trigger among them is tested against its neighbours only.
+TEST_F(TriggerCrowd, BoxesWithoutATriggerAreNeverPaired) {
+    std::vector<Handle<BoxCollider>> row;
+    for (int x = 0; x < 200; ++x) {
+        row.push_back(Cell("cell" + std::to_string(x), {1.5f * float(x), 0, 0}));
+        row.back()->SetTrigger(false);
+    }
+    EXPECT_EQ(StepEvents(), Strings{});
+    EXPECT_EQ(LastTriggerPairChecks(), 0u);
+    row[100]->SetTrigger(true);
+    EXPECT_EQ(StepEvents(), (Strings{"cell99:Enter cell100", "cell100:Enter cell99", "cell100:Enter cell101",
+                                     "cell101:Enter cell100"}));
+    EXPECT_LE(LastTriggerPairChecks(), 400u);
+}

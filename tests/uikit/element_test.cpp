@@ -47,6 +47,17 @@ Handle<T> Element(GameObject* parent, const char* name, int w = 100, int h = 100
 
 class Elements : public KitTest {};
 
+// A quad that counts the times its geometry is filled.
+class CountingQuad : public uikit::UITextureQuad {
+public:
+    int fills = 0;
+    void OnFill(uikit::UIFastList<Vector3>& verts, uikit::UIFastList<Vector2>& uvs,
+                uikit::UIFastList<engine::Color32>& cols) override {
+        ++fills;
+        UITextureQuad::OnFill(verts, uvs, cols);
+    }
+};
+
 }  // namespace
 
 TEST_F(Elements, NewRectDefaults) {
@@ -426,4 +437,45 @@ TEST_F(Elements, PixelPerfectRoundsHalvesToEven) {
     root->transform()->SetLocalScale(Vector3(0.25f, 0.25f, 0.25f));
     UITools::MakePixelPerfect(root->transform());
     EXPECT_EQ(root->transform()->localScale(), Vector3(0.25f, 0.25f, 0.25f)) << "a screen root is not rounded";
+}
+
+// An element its panel clips away builds no geometry, however often it
+// changes, until it comes into the clip region; what it drew before it
+// left is taken out of the draw call.
+TEST_F(Elements, ClippedAwayElementsAreFilledOnlyOnceTheyShow) {
+    Handle<uikit::UIRenderPanel> root = MakeRoot();
+    Handle<GameObject> go = UITools::AddChild(root->gameObject());
+    Handle<uikit::UIRenderPanel> panel = go->AddComponent<uikit::UIRenderPanel>();
+    panel->SetClipping(uikit::PanelClipping::SoftEdge);
+    panel->SetBaseClipRegion(Vector4(0, 0, 100, 100));
+    panel->cullWhileMoving = true;
+    Handle<engine::Material> material = engine::Material::Create(engine::Shader::Find("UI/Colored"));
+    Handle<CountingQuad> q = UITools::CreateWidget<CountingQuad>(go.get());
+    q->SetMaterial(material.get());
+    q->SetDimensions(20, 20);
+    q->transform()->SetLocalPosition(Vector3(300, 0, 0));
+    engine::test::Step(2);
+    EXPECT_FALSE(q->visibleByPanel);
+    EXPECT_EQ(panel->drawCalls.size, 0);
+    // Before its panel's first frame it counts as shown.
+    const int fills = q->fills;
+    EXPECT_LE(fills, 1);
+    for (int i = 0; i < 3; ++i) {
+        q->SetColor(1, 1, 1, i % 2 ? 1.0f : 0.5f);
+        engine::test::Step(1);
+    }
+    EXPECT_EQ(q->fills, fills) << "changes while clipped away";
+    EXPECT_EQ(panel->drawCalls.size, 0);
+
+    panel->SetClipOffset(300, 0);
+    engine::test::Step(1);
+    EXPECT_TRUE(q->visibleByPanel);
+    EXPECT_EQ(q->fills, fills + 1);
+    EXPECT_EQ(panel->drawCalls.size, 1);
+
+    panel->SetClipOffset(0, 0);
+    engine::test::Step(1);
+    EXPECT_FALSE(q->visibleByPanel);
+    EXPECT_EQ(panel->drawCalls.size, 0) << "what it drew is gone";
+    EXPECT_EQ(q->fills, fills + 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Mesh.h"
 #include "uikit/UIRealClock.h"
+#include "uikit/panel/UIPanelRegistry.h"
 #include "uikit/panel/UITextureQuad.h"
 
 using namespace uikit::test;
@@ -302,6 +303,35 @@ TEST_F(Panels, AlphaDepthAndRegistry) {
     root->SetAlpha(0.5f);
     EXPECT_TRUE(root->drawCalls.buffer[0]->isDirty);
     EXPECT_FLOAT_EQ(root->CalculateFinalAlpha(engine::Time::frameCount() + 5), 0.5f);
+}
+
+// Panels that start or change depth take their own place in the registry;
+// the list is sorted whole only when a depth was written into the field.
+TEST_F(Panels, RegistryPlacesEachPanelWithoutSortingTheList) {
+    auto root = MakeRoot();
+    const int sorts = uikit::PanelRegistryFullSorts();
+    std::vector<Handle<UIRenderPanel>> made;
+    for (int d : {5, -2, 5, 9, 0, 5, -2, 7}) made.push_back(SubPanel(root.get(), d));
+    engine::test::Step(1);
+    auto& all = UIRenderPanel::allPanels();
+    auto sorted = [&] {
+        for (int i = 1; i < all.size; ++i)
+            if (UIRenderPanel::CompareByDepth(all.buffer[size_t(i - 1)], all.buffer[size_t(i)]) >= 0) return false;
+        return true;
+    };
+    ASSERT_EQ(all.size, 9);
+    EXPECT_TRUE(sorted());
+    made[3]->SetDepth(-5);
+    EXPECT_EQ(all.buffer[0].get(), made[3].get());
+    made[1]->SetDepth(6);
+    EXPECT_TRUE(sorted());
+    EXPECT_EQ(uikit::PanelRegistryFullSorts(), sorts);
+
+    made[0]->depth = 100;  // past SetDepth
+    engine::test::Step(1);
+    EXPECT_EQ(all.buffer[size_t(all.size - 1)].get(), made[0].get()) << "in order by the next frame";
+    EXPECT_TRUE(sorted());
+    EXPECT_EQ(uikit::PanelRegistryFullSorts(), sorts + 1);
 }
 
 TEST_F(Panels, VisibilityTests) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -62,7 +64,19 @@ Collider::Shape Collider::WorldShape() const {
     return s;
 }
 
-Handle<Rigidbody> Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+namespace {
+
+// Rigidbody is final: its own type is the whole test, without a cast through
+// the bases of every component on the way up (a crowd of UI cells, each with
+// a few components, is searched every step).
+static_assert(std::is_final_v<Rigidbody>);
+bool IsRigidbody(const Object* o) { return typeid(*o) == typeid(Rigidbody); }
+
+}  // namespace
+
+Handle<Rigidbody> Collider::attachedRigidbody() const {
+    return Handle<Rigidbody>(static_cast<Rigidbody*>(detail::FindComponentInParent(gameObject(), &IsRigidbody)));
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     float d;
@@ -401,10 +415,13 @@ std::vector<Contact>& Contacts() {
     return all;
 }
 
-// What the pair test needs of a collider, looked up once per step with its
-// world shape and the box around it.
+// What the pair test needs of a collider, looked up at most once per step
+// with its world shape and the box around it. The body (a search up the
+// hierarchy) is looked up only for a pair with a trigger in it.
 struct Candidate {
     Collider* collider = nullptr;
+    bool trigger = false;
+    bool bodyFound = false;
     Rigidbody* body = nullptr;
     bool kinematic = false;
     bool shaped = false;
@@ -416,6 +433,12 @@ struct Candidate {
         shape = collider->WorldShape();
         Collider::ShapeExtent(shape, center, half);
         shaped = true;
+    }
+    void EnsureBody() {
+        if (bodyFound) return;
+        body = collider->attachedRigidbody().get();
+        kinematic = body != nullptr && body->isKinematic();
+        bodyFound = true;
     }
 };
 
@@ -432,8 +455,10 @@ bool CandidatesOverlap(Candidate& a, Candidate& b) {
 }
 
 // Whether the pair may raise trigger messages at all.
-bool TriggerPair(const Candidate& a, const Candidate& b) {
-    if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
+bool TriggerPair(Candidate& a, Candidate& b) {
+    if (!a.trigger && !b.trigger) return false;
+    a.EnsureBody();
+    b.EnsureBody();
     if (!a.kinematic && !b.kinematic) return false;
     return a.body == nullptr || a.body != b.body;
 }
@@ -511,21 +536,19 @@ void TellBoth(const Contact& k, const char* message) {
 void Physics::UpdateTriggers() {
     // Which pairs touch now, in collider creation order.
     std::vector<Candidate> live;
-    bool anyKinematic = false;
+    bool anyTrigger = false;
     for (Collider* c : Colliders()) {
         if (!Usable(c, AllLayers)) continue;
-        Rigidbody* rb = c->attachedRigidbody().get();
-        bool kinematic = rb != nullptr && rb->isKinematic();
-        anyKinematic |= kinematic;
         Candidate candidate;
         candidate.collider = c;
-        candidate.body = rb;
-        candidate.kinematic = kinematic;
+        candidate.trigger = c->isTrigger();
+        anyTrigger |= candidate.trigger;
         live.push_back(candidate);
     }
     std::vector<std::pair<Collider*, Collider*>> touching;
     TriggerPairChecks() = 0;
-    if (anyKinematic) {
+    // A pair raises messages only with a trigger in it.
+    if (anyTrigger) {
         for (const auto& [i, j] : TouchingPairs(live)) touching.emplace_back(live[i].collider, live[j].collider);
     }
     auto& contacts = Contacts();

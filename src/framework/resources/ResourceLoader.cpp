@@ -138,7 +138,11 @@ LoadRequest::Status LoadRequest::Check() {
 void LoadRequest::ReportProgress() {
     const float progress = download_ ? download_->progress() : 0.0f;
     const int32_t bytes = download_ ? int32_t(std::min<int64_t>(download_->bytesDownloaded(), INT32_MAX)) : 0;
-    // Callbacks may cancel registrations: walk a copy.
+    // Most waiting callers take no progress: the list is copied only when
+    // one does (its callbacks may cancel registrations: walk a copy).
+    if (std::none_of(registrations_.begin(), registrations_.end(),
+                     [](const LoadCallbackEntry& r) { return bool(r.progressCallback); }))
+        return;
     const std::vector<LoadCallbackEntry> regs = registrations_;
     for (const auto& r : regs) {
         if (!r.progressCallback || !r.progressCallback.IsAlive()) continue;

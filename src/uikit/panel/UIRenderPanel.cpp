@@ -14,6 +14,7 @@
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/UITools.h"
+#include "uikit/panel/UIPanelRegistry.h"
 #include "uikit/panel/UIScreenRoot.h"
 
 namespace uikit {
@@ -30,6 +31,7 @@ namespace {
 struct PanelStatics {
     UIFastList<Handle<UIRenderPanel>> all;
     int updateFrame = -1;
+    int fullSorts = 0;
     Vector3 points[4];
     float floats[4] = {0, 0, 0, 0};
 };
@@ -38,9 +40,38 @@ PanelStatics& S() {
     return s;
 }
 
+void InsertByDepth(UIRenderPanel* panel) {
+    auto& all = UIRenderPanel::allPanels();
+    // After the last panel that sorts before it (depth, then instance id).
+    int low = 0, high = all.size;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (UIRenderPanel::CompareByDepth(all.buffer[size_t(mid)].get(), panel) < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    all.Insert(low, Handle<UIRenderPanel>(panel));
+}
+
+void KeepSortedByDepth() {
+    auto& all = UIRenderPanel::allPanels();
+    for (int i = 1; i < all.size; ++i)
+        if (UIRenderPanel::CompareByDepth(all.buffer[size_t(i - 1)], all.buffer[size_t(i)]) > 0) {
+            // A depth written straight into the field: the whole list once.
+            ++S().fullSorts;
+            all.Sort([](const Handle<UIRenderPanel>& a, const Handle<UIRenderPanel>& b) {
+                return UIRenderPanel::CompareByDepth(a, b);
+            });
+            return;
+        }
+}
+
 }  // namespace
 
 UIFastList<Handle<UIRenderPanel>>& UIRenderPanel::allPanels() { return S().all; }
+int PanelRegistryFullSorts() { return S().fullSorts; }
+void PanelRegistryKeepSorted() { KeepSortedByDepth(); }
 int UIRenderPanel::updateFrame() { return S().updateFrame; }
 int& UIRenderPanel::UpdateFrameSlot() { return S().updateFrame; }
 
@@ -75,8 +106,8 @@ UIRenderPanel::~UIRenderPanel() = default;
 void UIRenderPanel::SetDepth(int value) {
     if (depth == value) return;
     depth = value;
-    allPanels().Sort(
-        [](const Handle<UIRenderPanel>& a, const Handle<UIRenderPanel>& b) { return CompareByDepth(a, b); });
+    // Only this panel moved: it takes its place again; the others keep theirs.
+    if (allPanels().Remove(Handle<UIRenderPanel>(this))) InsertByDepth(this);
 }
 
 int UIRenderPanel::CompareByDepth(const UIRenderPanel* a, const UIRenderPanel* b) {
@@ -468,9 +499,7 @@ void UIRenderPanel::OnInit() {
     rebuildAll = true;
     matrixFrame = -1;
     alphaFrame = -1;
-    allPanels().Add(Handle<UIRenderPanel>(this));
-    allPanels().Sort(
-        [](const Handle<UIRenderPanel>& a, const Handle<UIRenderPanel>& b) { return CompareByDepth(a, b); });
+    InsertByDepth(this);
 }
 
 void UIRenderPanel::OnDisable() {

@@ -10,6 +10,7 @@
 #include "uikit/UIElement.h"
 #include "uikit/UIRealClock.h"
 #include "uikit/UITools.h"
+#include "uikit/panel/UIPanelRegistry.h"
 #include "uikit/panel/UIRenderPanel.h"
 
 namespace uikit {
@@ -24,6 +25,7 @@ void UIRenderPanel::UpdateAll() {
     const int frame = engine::Time::frameCount();
     if (UpdateFrameSlot() == frame) return;
     UpdateFrameSlot() = frame;
+    PanelRegistryKeepSorted();
     auto& panels = allPanels();
     for (int i = 0; i < panels.size; ++i)
         if (UIRenderPanel* p = panels.buffer[size_t(i)].get()) p->UpdateSelf();
