@@ -15,6 +15,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/SceneTreeViewer.h"
+#include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/DetailPanels.h"
 #include "features/items/DraggableItemCell.h"
@@ -265,7 +266,9 @@ TEST(GuideQueue, ANameWhoseTipHasNoGuideOpensItsFeatureAndTheNextStartsAtOnce) {
     EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideA"));
     EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideB"));
     EXPECT_EQ(shown, (std::vector<std::string>{"GuideB"}));
+    EXPECT_TRUE(FeatureIntroOverlay::shown) << "the guide's tip is up";
     EXPECT_TRUE(GuideSession::IsCurrent(std::string("GuideB")));
+    FeatureIntroOverlay::ResetForTests();
     GuideSession::End();
     EXPECT_FALSE(GuideSession::IsActive());
     GuideSession::ResetForTests();
