@@ -17,6 +17,7 @@
 #include "features/ItemDetailTargets.h"
 #include "features/chat/ChatState.h"
 #include "features/debug/SceneTreeViewer.h"
+#include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/DetailPanels.h"
 #include "features/items/DraggableItemCell.h"
@@ -275,7 +276,9 @@ TEST(GuideQueue, ANameWhoseTipHasNoGuideOpensItsFeatureAndTheNextStartsAtOnce) {
     EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideA"));
     EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideB"));
     EXPECT_EQ(shown, (std::vector<std::string>{"GuideB"}));
+    EXPECT_TRUE(FeatureIntroOverlay::shown) << "the guide's tip is up";
     EXPECT_TRUE(GuideSession::IsCurrent(std::string("GuideB")));
+    FeatureIntroOverlay::ResetForTests();
     GuideSession::End();
     EXPECT_FALSE(GuideSession::IsActive());
     GuideSession::ResetForTests();
