@@ -18,7 +18,9 @@ start() {
   timeout "${server_seconds:-240}" "${bin:-build/bin}/devserver" "$@" > "$log" 2>&1 &
   pids+=($!)
   port=""
-  for _ in $(seq 1 100); do
+  # Up to a minute: a loaded machine running the sanitizer build starts a
+  # server that loads the whole world slowly.
+  for _ in $(seq 1 1200); do
     # The log may not be there yet while the server starts (set -e would end
     # the script on head's failure).
     line=$(head -n 1 "$log" 2>/dev/null || true)
@@ -45,7 +47,7 @@ start_dev_servers() {
   start "$logs/devserver-game.log" 's/^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' \
     game --port 0 --lists-port 0 --lifetime "${server_seconds:-240}" --script "$world" "$@"
   lists=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 1200); do
     lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$logs/devserver-game.log")
     [ -n "$lists" ] && break
     sleep 0.05

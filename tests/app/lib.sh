@@ -11,7 +11,9 @@ start() {  # NAME PATTERN ARGS...
   "$devserver" "$@" > "$work/$name.log" 2>&1 &
   pids+=($!)
   port=""
-  for _ in $(seq 1 200); do
+  # Up to a minute: a loaded machine running the sanitizer build starts a
+  # server that loads the whole world slowly.
+  for _ in $(seq 1 1200); do
     port=$(head -n 1 "$work/$name.log" | sed -n "s/$pattern/\1/p")
     [ -n "$port" ] && break
     kill -0 "${pids[-1]}" 2>/dev/null || break
@@ -36,7 +38,7 @@ start_main_job_servers() {  # DATA SETTINGS [GAME_SCRIPT]
   start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 1150 \
     --script "${3:-$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/world}"
   lists=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 1200); do
     lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$work/game.log")
     [ -n "$lists" ] && break
     sleep 0.05

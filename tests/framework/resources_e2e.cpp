@@ -110,9 +110,10 @@ protected:
         engine::Debug::SetEcho(true);
         engine::test::Reset();
     }
-    // The frame's part of loading, until done or the time is up; returns
-    // the frames run.
-    static int Frames(const std::function<bool()>& done, double seconds = 20) {
+    // The frame's part of loading, until done or the time is up (a hang
+    // guard: a loaded machine running the sanitizer build streams the
+    // hostile bodies' hundreds of megabytes slowly); returns the frames run.
+    static int Frames(const std::function<bool()>& done, double seconds = 120) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
         int frames = 0;
         while (!done() && std::chrono::steady_clock::now() < until) {
