@@ -42,7 +42,8 @@ struct RecordedFrame {
 
 class ModuleServer {
 public:
-    // The fewest client frames a wait for a frame runs before it gives up.
+    // The fewest client frames a wait for a frame without a time of its own
+    // runs before it gives up.
     static constexpr int kMinPumps = 300;
 
     ModuleServer(const std::string& devserverPath, const std::string& script)
@@ -100,26 +101,38 @@ public:
     }
     // Waits (up to the timeout) for the count-th frame of the id, while
     // pump runs between looks (the client's frame).
+    // Waits for the count-th frame of id. The client sends many frames after
+    // a number of its own frames (a tab's delay, a poll's interval): this
+    // wait gives up only after both five seconds and kMinPumps of them, so
+    // a loaded machine, whose frames are slow, still lets the client's own
+    // timers run out.
     template <class Pump>
-    std::optional<RecordedFrame> WaitForFrame(int32_t id, Pump pump, size_t count = 1,
-                                              std::chrono::milliseconds timeout = std::chrono::seconds(5)) const {
+    std::optional<RecordedFrame> WaitForFrame(int32_t id, Pump pump, size_t count = 1) const {
+        return Wait(id, pump, count, std::chrono::seconds(5), kMinPumps);
+    }
+    // The same within exactly `timeout`, however few frames that is (a check
+    // that nothing more is sent while the game runs on).
+    template <class Pump>
+    std::optional<RecordedFrame> WaitForFrame(int32_t id, Pump pump, size_t count,
+                                              std::chrono::milliseconds timeout) const {
+        return Wait(id, pump, count, timeout, 0);
+    }
+
+private:
+    template <class Pump>
+    std::optional<RecordedFrame> Wait(int32_t id, Pump& pump, size_t count, std::chrono::milliseconds timeout,
+                                      int minPumps) const {
         const auto end = std::chrono::steady_clock::now() + timeout;
-        // The client sends many frames after a number of its own frames (a
-        // tab's delay, a poll's interval): the wait gives up only after
-        // both the time and kMinPumps of them, so a loaded machine, whose
-        // frames are slow, still lets the client's own timers run out.
         for (int pumps = 0;; ++pumps) {
             auto frames = FramesOf(id);
             // A scripted frame counts once the server has run its actions
             // (its expect lines are written then).
             if (frames.size() >= count && (!scripted_.count(id) || HandledCount(id) >= count)) return frames[count - 1];
-            if (std::chrono::steady_clock::now() > end && pumps >= kMinPumps) return std::nullopt;
+            if (std::chrono::steady_clock::now() > end && pumps >= minPumps) return std::nullopt;
             pump();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-
-private:
     size_t HandledCount(int32_t id) const {
         const std::string handled = "handled " + std::to_string(id);
         size_t n = 0;
