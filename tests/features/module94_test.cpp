@@ -31,6 +31,7 @@
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -558,6 +559,8 @@ TEST_F(Module94Test, TheRewardRowShowsEachItemAndEachAmountOnce) {
     auto go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
     auto window = go->AddComponent<GuideTalkWindow>();
     window->SetEnabled(false);
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"100301": {"name": "药草"}})"));
     window->quest = std::make_shared<QuestRecord>(100300009, 4);
     window->quest->Rewards = std::make_shared<QuestRewards>();
     window->quest->Rewards->Items = {QuestRewardItem{100301, 3, 2}};
