@@ -23,6 +23,7 @@
 #include "net/messages/Msg0045.h"
 #include "ui/UIFactory.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"

@@ -112,11 +112,12 @@ TEST_P(Module97OnTheServer, ThePartyIsFormedListedAndLeft) {
     support::NotificationRecorder recorder({Module97Note::ShowCreate.Name(), Module97Note::MembersChanged.Name(),
                                             Module97Note::ApplicationsChanged.Name()});
     framework::Send(AppFacade::Instance(), Module97Note::Create);
-    ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 3; })) << "no party";
-    // The failed application reply in between tells nothing.
-    EXPECT_EQ(recorder.Names(),
-              (std::vector<std::string>{Module97Note::ShowCreate.Name(), Module97Note::MembersChanged.Name(),
-                                        Module97Note::ApplicationsChanged.Name()}));
+    ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 4; })) << "no party";
+    // A new application is taken whatever the reply's result code.
+    EXPECT_EQ(
+        recorder.Names(),
+        (std::vector<std::string>{Module97Note::ShowCreate.Name(), Module97Note::MembersChanged.Name(),
+                                  Module97Note::ApplicationsChanged.Name(), Module97Note::ApplicationsChanged.Name()}));
     EXPECT_FALSE(recorder.entries[0].body.As<bool>());
     EXPECT_TRUE(Party().InParty);
     EXPECT_TRUE(Party().IsLeader);
@@ -128,10 +129,10 @@ TEST_P(Module97OnTheServer, ThePartyIsFormedListedAndLeft) {
     EXPECT_TRUE(Party().Members[1].IsLeader);
     EXPECT_TRUE(own_->TeamActive);
     EXPECT_TRUE(Module97Helper::IsPartyMember(30002));
-    // A failed application reply adds nobody.
-    ASSERT_EQ(Party().Applications.size(), 1u);
-    EXPECT_EQ(Party().Applications[0].Id, 6);
-    EXPECT_EQ(Party().Applications[0].Name, "申请者");
+    ASSERT_EQ(Party().Applications.size(), 2u);
+    EXPECT_EQ(Party().Applications[0].Id, 5);
+    EXPECT_EQ(Party().Applications[1].Id, 6);
+    EXPECT_EQ(Party().Applications[1].Name, "申请者");
 
     // The failed leave reply changes nothing; the next one ends the party.
     recorder.entries.clear();

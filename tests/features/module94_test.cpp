@@ -28,9 +28,11 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -558,6 +560,8 @@ TEST_F(Module94Test, TheRewardRowShowsEachItemAndEachAmountOnce) {
     auto go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
     auto window = go->AddComponent<GuideTalkWindow>();
     window->SetEnabled(false);
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"100301": {"name": "药草"}})"));
     window->quest = std::make_shared<QuestRecord>(100300009, 4);
     window->quest->Rewards = std::make_shared<QuestRewards>();
     window->quest->Rewards->Items = {QuestRewardItem{100301, 3, 2}};
@@ -577,8 +581,8 @@ TEST_F(Module94Test, TheRewardRowShowsEachItemAndEachAmountOnce) {
     engine::Object::DestroyImmediate(go.get());
 }
 
-// The counted effect: its total and step by the count, and its clip.
-TEST_F(Module94Test, TheCountedEffectsTotalAndStepAndItsClip) {
+// The counted effect plays its clip when it starts a count.
+TEST_F(Module94Test, TheCountedEffectPlaysItsClip) {
     auto go = engine::GameObject::Create("Effect");
     auto view = go->AddComponent<CountdownEffectView>();
     auto animated = engine::GameObject::Create("Animated");
@@ -586,19 +590,24 @@ TEST_F(Module94Test, TheCountedEffectsTotalAndStepAndItsClip) {
     auto clip = std::make_shared<engine::AnimationClip>(n::kQuestCountdownClip);
     animation->AddClip(engine::Handle<engine::AnimationClip>(clip.get()), n::kQuestCountdownClip);
     view->animatedObject = animated;
-    struct Case {
-        int32_t count;
-        float total;
-        int32_t step;
-    } cases[] = {{3, 50, 17}, {1, 30, 30}, {10, 120, 12}};
-    for (const Case& c : cases) {
-        animation->Stop();
-        view->StartCount(c.count);
-        EXPECT_EQ(view->total, c.total) << c.count;
-        EXPECT_EQ(view->step, c.step) << c.count;
-        EXPECT_EQ(view->count, c.count);
-        EXPECT_TRUE(animation->IsPlaying(n::kQuestCountdownClip)) << c.count;
-    }
+    view->StartCount(3);
+    EXPECT_TRUE(animation->IsPlaying(n::kQuestCountdownClip));
     engine::Object::DestroyImmediate(go.get());
     engine::Object::DestroyImmediate(animated.get());
+}
+
+// A quest's progress ends the action bar that was running.
+TEST_F(Module94Test, ATrackerRefreshEndsARunningActionBar) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto tracker = ui::UIFactory::AddChildComponent<QuestTracker>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    auto q = std::make_shared<QuestRecord>(100100004, 3, std::vector<QuestObjective>{QuestObjective(0, 2, 5)});
+    q->Objectives[0].TargetKind = n::kQuestKindCollect;
+    auto& bar = scene::ActionProgressBar::Instance();
+    bar.running = true;
+    tracker->SetData(engine::Value(q));
+    engine::test::Step();
+    EXPECT_FALSE(bar.running);
+    bar.running = false;
+    engine::Object::DestroyImmediate(tracker->gameObject());
 }

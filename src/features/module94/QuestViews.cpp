@@ -34,6 +34,7 @@
 #include "scene/dev/DeveloperTools.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/services/ActionIndicator.h"
+#include "scene/services/ActionProgressBar.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -571,6 +572,8 @@ void QuestTracker::Refresh() {
     }
     if (q->State == 4 && !q->Objectives.empty() && CaseOf(q->Objectives[0].TargetKind.value_or("")) == 3)
         ui::PeriodicActionService::Instance().Stop();
+    // A quest's change ends the action the player had started.
+    scene::ActionProgressBar::Instance().End(false, false);
 }
 
 void QuestTracker::ShowTarget(const std::string& kind) {
