@@ -34,7 +34,8 @@ inline constexpr const char* kModule39ImageC = "dev_header_strip";
 inline constexpr const char* kModule39ImageD = "dev_bar_bg";
 inline constexpr const char* kModule39ImageE = "dev_header_strip";
 inline constexpr const char* kModule39ImageF = "dev_option";
-inline constexpr const char* kModule39ImageG = "dev_backdrop";
+// The stage under the featured model.
+inline constexpr const char* kModule39ImageG = "module39_stage";
 inline constexpr const char* kModule39DotOff = "dev_page_dot";
 inline constexpr const char* kModule39DotOn = "dev_page_dot_on";
 

@@ -20,13 +20,22 @@
 #include "engine/io/Gzip.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "features/externallink/ExternalLinkNames.h"
+#include "features/module20/Module20Names.h"
 #include "features/module47/Module47Names.h"
 #include "features/module53/Module53Names.h"
+#include "features/module65/Module65Names.h"
+#include "features/module69/Module69Names.h"
 #include "features/module71/Module71Names.h"
 #include "features/module82/Module82Names.h"
+#include "features/module87/Module87Names.h"
 #include "features/module90/Module90Names.h"
+#include "features/module91/Module91Names.h"
+#include "features/module94/Module94Names.h"
+#include "features/names/FeatureNames.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/AssetPaths.h"
+#include "scene/player/PlayerNames.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/chat/ChatViewUtil.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -85,7 +94,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
-        "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,Module65Window,"
+        "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,Module65Window,stage,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
@@ -288,7 +297,7 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
 
     std::vector<std::string> wanted = {boot::ScreenBlocker::kDimmerSprite, n::kModule90UnitSprite,
-                                       n::kModule90CloseSprite};
+                                       n::kModule90CloseSprite, n::kModule87RulesSprite};
     std::set<std::string> entryPictures;
     const nlohmann::json menu = Table(n::kModule82MenuTable);
     ASSERT_FALSE(menu.empty());
@@ -342,7 +351,7 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
 // pictures of the sample (a missing one leaves the window a blank frame).
 TEST_F(DevData, WindowPicturesAreLoosePictures) {
     namespace n = features::names;
-    std::vector<std::string> names = {n::kModule71PictureName, n::kModule47BackgroundPicture};
+    std::vector<std::string> names = {n::kModule71PictureName, n::kModule47BackgroundPicture, n::kExternalLinkPicture};
     // Module47: each entry's picture, and its look while not completed.
     const nlohmann::json entries = Table(n::kModule47ConfigTable);  // kept: items() refers into it
     for (auto& [id, entry] : entries.items()) {
@@ -380,6 +389,12 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
                        100701,
                        100702,
                        100703,  // guild notices
+                       100650,
+                       100651,
+                       100653,
+                       100677,
+                       100678,
+                       100679,  // the guild's request page
                        102520,
                        102521,
                        102522,
@@ -392,6 +407,73 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
         auto it = texts.find(std::to_string(id));
         ASSERT_NE(it, texts.end()) << id << " is not in the text table";
         EXPECT_FALSE(it->second.empty()) << id;
+    }
+}
+
+// The modules' own atlas bundles hold the pictures their windows ask for by
+// name (a missing one leaves an empty or magenta square): Module65's family
+// (its shortcut entries, the settings and exchange pictures), Module91's
+// panel, plates, icons and slots, QuestHubWindow's two pictures and Module20's
+// decoration.
+TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
+    namespace n = features::names;
+    struct Case {
+        std::string bundle;
+        std::vector<std::string> sprites;
+    };
+    std::vector<Case> cases = {{n::kModule65ImageFolder,
+                                {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
+                                 n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
+                               {n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
+                               {n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
+                               {n::kModule20Bundle, {n::kModule20DecorationSprite}}};
+    // Every shortcut entry of Module65's table names a picture of the family.
+    const nlohmann::json module65 = Table(n::kModule65WindowName);
+    ASSERT_TRUE(module65[n::kModule65HudEntriesKey].is_array());
+    EXPECT_FALSE(module65[n::kModule65HudEntriesKey].empty());
+    for (const auto& entry : module65[n::kModule65HudEntriesKey])
+        cases[0].sprites.push_back(entry[n::kModule69ShortcutIdKey].get<std::string>());
+    for (int page = 0; page < 5; ++page) {
+        const std::string plate = n::kModule91PlatePrefix + std::to_string(page);
+        for (const std::string& s :
+             {plate, plate + n::kModule91IconSuffix, plate + n::kModule91IconSuffix + n::kModule91SelectedSuffix,
+              "m91_slot" + std::to_string(page)})
+            cases[1].sprites.push_back(s);
+    }
+    const std::string folders[] = {n::kModule65ImageExtension, n::kModule91ImageFolder, n::kModule94BundleFolder,
+                                   n::kModule20BundleFolder};
+    std::string error;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        auto bundle = engine::AssetBundle::LoadFromFile(kRes / folders[i] / (c.bundle + kBundleExtension), &error);
+        ASSERT_TRUE(bundle) << c.bundle << ": " << error;
+        auto atlas = bundle->LoadAsset<engine::PrefabAsset>(c.bundle + "_atlas");
+        ASSERT_TRUE(atlas) << c.bundle;
+        std::set<std::string> sprites;
+        const nlohmann::json description = nlohmann::json::parse(atlas->text());
+        for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+        for (const std::string& name : c.sprites) EXPECT_TRUE(sprites.count(name)) << name << " is not in " << c.bundle;
+        bundle->Unload(true);
+    }
+}
+
+// The models windows ask for by name: each class's bare body (the body of an
+// outfit item whose text has no model-name part, as the appearance records'
+// items have) and the models of Module53's catalogue records.
+TEST_F(DevData, BareBodiesAndCatalogueModelsAreModels) {
+    namespace n = features::names;
+    std::vector<std::string> models;
+    for (int bodyClass = 1; bodyClass <= 4; ++bodyClass)
+        models.push_back(scene::player_names::kBodyPrefix + std::to_string(bodyClass));
+    const nlohmann::json panels = Table("module53panels");
+    for (const auto& row : panels["catalog"]["rows"])
+        for (const auto& id : row) models.push_back(std::to_string(id.get<int64_t>()));
+    std::string error;
+    for (const std::string& name : models) {
+        auto bundle = engine::AssetBundle::LoadFromFile(kRes / "model" / (name + kBundleExtension), &error);
+        ASSERT_TRUE(bundle) << name << ": " << error;
+        EXPECT_TRUE(bundle->LoadAsset(name, engine::AssetType::Model).As<engine::ModelAsset>()) << name;
+        bundle->Unload(true);
     }
 }
 
