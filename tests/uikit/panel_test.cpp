@@ -334,6 +334,41 @@ TEST_F(Panels, RegistryPlacesEachPanelWithoutSortingTheList) {
     EXPECT_EQ(uikit::PanelRegistryFullSorts(), sorts + 1);
 }
 
+// A panel at no alpha of its own tests and fills none of its elements,
+// frame after frame, until its alpha comes back; what changed meanwhile
+// shows then.
+TEST_F(Panels, APanelAtNoAlphaLeavesItsElementsAloneUntilItShows) {
+    auto root = MakeRoot();
+    auto panel = SubPanel(root.get(), 1);
+    auto q = Quad(panel.get(), m1.get(), 0);
+    engine::test::Step(2);
+    ASSERT_EQ(panel->drawCalls.size, 1);
+    int moves = 0;
+    q->onChange.Add(engine::Callback<void()>([&moves] { ++moves; }));
+    panel->SetAlpha(0);
+    engine::test::Step(1);
+    EXPECT_EQ(panel->drawCalls.size, 0);
+    for (int i = 1; i <= 3; ++i) {
+        q->transform()->SetLocalPosition(Vector3(10.0f * float(i), 0, 0));
+        q->SetDimensions(10 + 2 * i, 10);
+        engine::test::Step(1);
+    }
+    EXPECT_EQ(moves, 0) << "no element is tested for movement while nothing shows";
+    EXPECT_EQ(panel->drawCalls.size, 0);
+
+    panel->SetAlpha(1);
+    engine::test::Step(1);
+    EXPECT_EQ(moves, 1);
+    ASSERT_EQ(panel->drawCalls.size, 1);
+    float low = 1e9f, high = -1e9f;
+    for (const Vector3& v : q->geometry.panelVerts) {
+        low = std::min(low, v.x);
+        high = std::max(high, v.x);
+    }
+    EXPECT_FLOAT_EQ(low, 22) << "the last place and size";
+    EXPECT_FLOAT_EQ(high, 38);
+}
+
 TEST_F(Panels, VisibilityTests) {
     auto root = engine::GameObject::Create("p")->AddComponent<UIRenderPanel>();
     const Vector3 far = root->transform()->TransformPoint(Vector3(5000, 0, 0));
