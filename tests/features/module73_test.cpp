@@ -487,6 +487,27 @@ TEST_F(Module73Test, TheSecondDataLayoutListsClearsAndAsksLikeTheFirst) {
     Frame();
 }
 
+TEST_F(Module73Test, TheDataPopupsFrameGoesWithThePopup) {
+    // The frame stands in the popup's panel, beside it: shown while the
+    // popup is, gone once it closes (the next window in the panel would
+    // show it over its own).
+    auto panel = engine::GameObject::Create("Panel");
+    auto go = engine::GameObject::Create(n::kModule73DataPopupName);
+    go->transform()->SetParent(panel->transform(), false);
+    auto popup = go->AddComponent<Module73DataPopup>();
+    popup->Init(360, 287);
+    Frame();
+    ASSERT_TRUE(popup->frame);
+    EXPECT_EQ(popup->frame->transform()->parent(), panel->transform());
+    EXPECT_TRUE(popup->frame->gameObject()->activeSelf());
+    popup->Close();
+    EXPECT_FALSE(popup->frame->gameObject()->activeSelf());
+    popup->Show();
+    EXPECT_TRUE(popup->frame->gameObject()->activeSelf());
+    engine::Object::Destroy(panel.get());
+    Frame();
+}
+
 TEST_F(Module73Test, TheNoticeQueueAdvancesAndDisarmsWhenEmpty) {
     for (int32_t id : {1000001, 1000002, 1000003}) Module73DataPopup::AddNotice(Module73Controller::CreateData(id));
     Module73DataPopup::armed = true;

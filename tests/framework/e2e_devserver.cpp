@@ -122,6 +122,16 @@ protected:
         return true;
     }
 
+    // A session logged in to the server on that port, the frames of the id
+    // `watched` watched.
+    decltype(NetworkSession::Create()) LoggedIn(int port, const std::string& watched) {
+        auto session = NetworkSession::Create();
+        Watch(watched);
+        session->Connect("127.0.0.1", port);
+        EXPECT_TRUE(RunUntil(*session->GetConnection(), [&] { return session->IsLoginAccepted(); }));
+        return session;
+    }
+
     framework::test::RecordingServices services;
     std::shared_ptr<struct Watch> watch = std::make_shared<struct Watch>();
 };
@@ -196,11 +206,8 @@ TEST_F(EndToEndTest, AScriptCanAnswerOneFrameOfAnIdApart) {
     // The second frame of id 950 has its own section; the others share theirs.
     DevServer server({}, "on message 950\n  send 951 1\non message 950 2\n  send 951 2\n");
     ASSERT_GT(server.port(), 0);
-    auto session = NetworkSession::Create();
-    Watch("951");
-    session->Connect("127.0.0.1", server.port());
+    auto session = LoggedIn(server.port(), "951");
     auto& c = *session->GetConnection();
-    ASSERT_TRUE(RunUntil(c, [&] { return session->IsLoginAccepted(); }));
     for (int i = 0; i < 3; ++i) c.Send(framework::CommandRequest(950));
     ASSERT_TRUE(RunUntil(c, [&] { return watch->codes.size() >= 3; }));
     EXPECT_EQ(watch->codes, (std::vector<int32_t>{1, 2, 1}));
@@ -213,11 +220,8 @@ TEST_F(EndToEndTest, ATypedDeveloperCommandRunsTheSectionOfItsWord) {
                      "on message 12\n  send 951 9\non command open_a\n  send 951 1\n  send 951 2\n"
                      "on command open_b\n  send 951 3\n");
     ASSERT_GT(server.port(), 0);
-    auto session = NetworkSession::Create();
-    Watch("951");
-    session->Connect("127.0.0.1", server.port());
+    auto session = LoggedIn(server.port(), "951");
     auto& c = *session->GetConnection();
-    ASSERT_TRUE(RunUntil(c, [&] { return session->IsLoginAccepted(); }));
     for (const char* word : {"open_b", "open_a", "other", "open_a"}) {
         net::Msg0012 command;
         command.commandWord = word;

@@ -267,6 +267,28 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     EXPECT_EQ(WindowManager::openCount, 0);
 }
 
+TEST_F(Windows, AWindowShowsTheFrameAWindowBeforeItHidInTheirPanel) {
+    // Two windows built in turn in one panel share its frame: the first
+    // hides it (it draws its own), the next shows it again with its close
+    // button.
+    auto panel = GameObject::Create("Panel");
+    auto make = [&](const char* name) {
+        auto go = GameObject::Create(name);
+        go->transform()->SetParent(panel->transform(), false);
+        auto w = go->AddComponent<ui::WindowBase>();
+        w->Init(600, 300);
+        engine::test::Step(1);  // Start builds the frame
+        return w;
+    };
+    auto first = make("Frameless");
+    ASSERT_TRUE(first->frameObject);
+    first->frameObject->SetActive(false);
+    auto next = make("Framed");
+    EXPECT_EQ(next->frameObject.get(), first->frameObject.get());
+    ASSERT_TRUE(next->closeButton);
+    EXPECT_TRUE(next->closeButton->gameObject()->activeInHierarchy());
+}
+
 TEST_F(Windows, TheCloseButtonClosesOnlyWhileTheGuideAllowsIt) {
     // The window's layout hands its close button to the guide; while a
     // guided step holds the windows, a press sounds and the window stays.

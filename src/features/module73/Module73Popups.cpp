@@ -233,6 +233,7 @@ void Module73DataPopup::OnBuilt() {
         frame->transform()->SetLocalPosition(Vector3(180, -14, 0));
         frame->SetDimensions(336, 196);
     }
+    frame->gameObject()->SetActive(true);
     if (!messageLabel) {
         messageLabel = UIFactory::CreateLabel(content, Text(110289), 0, 0, 100, 30, 20);
         messageLabel->SetPivot(kPivotCentre);
@@ -254,6 +255,7 @@ void Module73DataPopup::OnConfirm(engine::GameObject*) {
         auto it = items->Items.find(slot);
         if (it != items->Items.end() && it->second.Id == 1000034) {
             ShowNotice(Text(101039));
+            HideFrame();
             WindowBase::Close();
             ShowNext();
             return;
@@ -267,6 +269,7 @@ void Module73DataPopup::OnConfirm(engine::GameObject*) {
             if (items) items->Items[slot] = *d;
         }
     }
+    HideFrame();
     WindowBase::Close();
     ShowNext();
 }
@@ -274,8 +277,20 @@ void Module73DataPopup::OnConfirm(engine::GameObject*) {
 void Module73DataPopup::Close() {
     armed = false;
     framework::Send(AppFacade::Instance(), Module73Note::RequestInfo);
+    HideFrame();
     WindowBase::Close();
     ShowNext();
+}
+
+// The frame stands in the window's panel beside the popup, which the next
+// window opened in that panel takes over: it comes and goes with the popup.
+void Module73DataPopup::HideFrame() {
+    if (frame) frame->gameObject()->SetActive(false);
+}
+
+void Module73DataPopup::Show() {
+    WindowBase::Show();
+    if (frame) frame->gameObject()->SetActive(true);
 }
 
 void Module73DataPopup::ResetForTests() {

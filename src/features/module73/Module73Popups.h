@@ -75,6 +75,8 @@ public:
     engine::Handle<uikit::UIAtlasSprite> frame;
     engine::Handle<uikit::UILabel> messageLabel;
     engine::Handle<engine::GameObject> noticeHolder;
+    void HideFrame();
+    void Show() override;
 
     void Awake() override;
     static void AddNotice(const Module73DataPtr& data);

@@ -65,7 +65,11 @@ void WindowBase::BuildFrame() {
     engine::Transform* holder = transform()->parent();
     engine::GameObject* holderObject = holder != nullptr ? holder->gameObject() : nullptr;
     if (engine::Transform* frame = ChildNamed(holder, kFrameName)) {
+        // The frame a window before this one left in the panel, which that
+        // window may have hidden: this window shows it unless it hides it
+        // again itself.
         frameObject = frame->gameObject();
+        frameObject->SetActive(true);
         framePanel = frame->gameObject()->GetComponent<uikit::UIRenderPanel>();
         titleBar = ComponentOfChild<uikit::UIAtlasSprite>(frame, kTitleBarName);
         closeButton = ComponentOfChild<SpriteButton>(frame, kCloseButtonName);
