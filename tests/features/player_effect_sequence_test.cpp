@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
@@ -20,7 +21,6 @@
 #include "features/world/PlayerEffectSequence.h"
 #include "framework/data/DataManager.h"
 #include "scene/entity/LocalPlayer.h"
-#include "support/FacadeRecorders.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/EntityRegistry.h"
 
