@@ -27,7 +27,6 @@ const std::map<std::string, std::string>& NotOnThisMachine() {
 const std::set<std::string>& AwaitedFromTheFeatureModules() {
     static const std::set<std::string> list = {
         // The modules' own interfaces.
-        "features::IPlayerEffectScene",
         // What is left of interfaces several modules answered, once each
         // module's part went to its own interface: the parts no module
         // provides yet.

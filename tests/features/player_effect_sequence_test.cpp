@@ -1,61 +1,35 @@
-// The player effect sequence puts back what it changed (entity filter, guide
-// flag, main panel, the worn item of its part), also when the opening
-// effect's bundle never arrives or the view goes away early; its spawn
-// points follow the player; and the model swap reveal's cross-fade steps.
-#include <map>
+// The player effect sequence holds the entity filter to the local player
+// and the guide back while it runs, tells the game of the mode switch, puts
+// back what it changed (also when the opening effect's bundle never arrives
+// or the view goes away early) and hands its entry to the feature
+// dispatcher at the end; its spawn points follow the player; and the model
+// swap reveal's cross-fade steps.
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
 #include "features/guidance/GuideWindowRequest.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/models/ModelSwapReveal.h"
 #include "features/world/PlayerEffectSequence.h"
+#include "framework/data/DataManager.h"
+#include "scene/entity/LocalPlayer.h"
 #include "ui/RegisterTypes.h"
+#include "ui/util/EntityRegistry.h"
 
 using namespace features;
 using engine::Vector3;
 
 namespace {
 
-struct FakeScene : IPlayerEffectScene {
-    engine::Handle<engine::GameObject> sceneRoot, player;
-    std::optional<std::vector<int64_t>> showOnly = std::vector<int64_t>{5, 6};
-    std::map<int32_t, ItemDataPtr> worn;
-    bool panelOpen = true;
-    std::vector<int32_t> modes;
-    int jumps = 0;
-    ItemDataPtr jumped;
-
-    engine::GameObject* SceneRoot() override { return sceneRoot.get(); }
-    engine::GameObject* PlayerObject() override { return player.get(); }
-    int64_t PlayerEntityId() override { return 42; }
-    std::optional<std::vector<int64_t>> ShowOnly() override { return showOnly; }
-    void SetShowOnly(const std::optional<std::vector<int64_t>>& ids) override { showOnly = ids; }
-    ItemDataPtr WornItem(int32_t part) override {
-        auto it = worn.find(part);
-        return it == worn.end() ? nullptr : it->second;
-    }
-    void SetWornItem(int32_t part, const ItemDataPtr& item) override {
-        if (item)
-            worn[part] = item;
-        else
-            worn.erase(part);
-    }
-    int32_t SwapPart() override { return 9; }
-    void ModeSwitch(int32_t mode) override { modes.push_back(mode); }
-    bool MainPanelOpen() override { return panelOpen; }
-    void SetMainPanelOpen(bool open) override { panelOpen = open; }
-    void Jump(const ItemDataPtr& entry) override {
-        ++jumps;
-        jumped = entry;
-    }
-};
+using Filter = std::optional<std::vector<int64_t>>;
 
 class PlayerEffectSequenceTest : public ::testing::Test {
 protected:
@@ -64,69 +38,91 @@ protected:
         ui::RegisterTypes();
         features::RegisterTypes();
         GuideFlags::ClearInstance();
-        scene_.sceneRoot = engine::GameObject::Create("SceneRoot");
-        scene_.player = engine::GameObject::Create("Player");
-        scene_.player->transform()->SetLocalPosition(Vector3(10, 20, 30));
-        hat_ = std::make_shared<framework::ItemData>();
-        hat_->IdText = "200009";
-        scene_.worn[9] = hat_;
+        ui::EntityRegistry::ResetForTests();
+        ui::EntityRegistry::updateFilter = std::vector<int64_t>{5, 6};
+        FeatureJumpDispatcher::Instance().entry.reset();
+        sceneRoot_ = engine::GameObject::Create("SceneRoot");
+        own_ = std::make_shared<framework::LocalPlayerData>();
+        own_->EntityId = 42;
+        framework::DataManager::Instance().LocalPlayer = own_;
     }
     void TearDown() override {
+        scene::LocalPlayer::ResetInstance();
+        ui::EntityRegistry::ResetForTests();
+        framework::DataManager::Instance().LocalPlayer.reset();
+        FeatureJumpDispatcher::Instance().entry.reset();
         GuideFlags::ClearInstance();
         engine::test::Shutdown();
     }
+    void SpawnPlayer() { scene::LocalPlayer::Spawn(own_); }
     PlayerEffectSequence* StartSequence() {
         auto go = engine::GameObject::Create("Sequence");
         auto* s = go->AddComponent<PlayerEffectSequence>().get();
         engine::test::Step(2);
         return s;
     }
-    void ExpectRestored() {
-        EXPECT_EQ(scene_.showOnly, (std::optional<std::vector<int64_t>>{std::vector<int64_t>{5, 6}}));
-        EXPECT_TRUE(GuideFlags::Instance().GuideReady);
-        EXPECT_TRUE(scene_.panelOpen);
-        EXPECT_EQ(scene_.WornItem(9), hat_) << "the worn item is back on its part";
-        EXPECT_EQ(scene_.modes, (std::vector<int32_t>{2, 1}));
+    std::vector<int32_t> Modes() const {
+        std::vector<int32_t> out;
+        for (const auto& e : notes_.entries)
+            if (const auto* mode = e.body.TryAs<int32_t>()) out.push_back(*mode);
+        return out;
     }
-    FakeScene scene_;
-    engine::ScopedService<IPlayerEffectScene> slot_{&scene_};
-    ItemDataPtr hat_;
+    void ExpectRestored() {
+        EXPECT_EQ(ui::EntityRegistry::updateFilter, (Filter{std::vector<int64_t>{5, 6}}));
+        EXPECT_TRUE(GuideFlags::Instance().GuideReady);
+        EXPECT_EQ(Modes(), (std::vector<int32_t>{2, 1}));
+    }
+    engine::Handle<engine::GameObject> sceneRoot_;
+    std::shared_ptr<framework::LocalPlayerData> own_;
+    support::NotificationRecorder notes_{{PlayerEffectSequence::kModeSwitchNote}};
 };
 
 }  // namespace
 
-TEST_F(PlayerEffectSequenceTest, WhileRunningOnlyThePlayerShowsAndTheEndPutsEverythingBack) {
+TEST_F(PlayerEffectSequenceTest, WhileRunningOnlyThePlayerIsPlacedAndTheEndJumpsAndPutsEverythingBack) {
+    SpawnPlayer();
     PlayerEffectSequence* s = StartSequence();
     ASSERT_TRUE(s->running);
-    EXPECT_EQ(scene_.showOnly, (std::optional<std::vector<int64_t>>{std::vector<int64_t>{42}}));
+    EXPECT_EQ(ui::EntityRegistry::updateFilter, (Filter{std::vector<int64_t>{42}}));
     EXPECT_FALSE(GuideFlags::Instance().GuideReady);
-    EXPECT_FALSE(scene_.panelOpen);
+    EXPECT_EQ(Modes(), (std::vector<int32_t>{2}));
+    ASSERT_TRUE(s->overlay);
+    EXPECT_EQ(s->overlay->transform()->parent(), sceneRoot_->transform()) << "the overlay dims the scene";
     s->jumpEntry = std::make_shared<framework::ItemData>();
-    s->SpawnTick();  // the first tick takes the worn item off
-    EXPECT_EQ(scene_.WornItem(9), nullptr);
+    s->jumpEntry->IdText = "300001";
     s->FinishSequence();
     ExpectRestored();
-    EXPECT_EQ(scene_.jumps, 1);
-    EXPECT_EQ(scene_.jumped, s->jumpEntry);
+    EXPECT_EQ(FeatureJumpDispatcher::Instance().entry, s->jumpEntry) << "the dispatcher received the entry";
     EXPECT_FALSE(s->overlay);
 }
 
 TEST_F(PlayerEffectSequenceTest, AnOpeningEffectThatNeverLoadsEndsTheSequenceAndPutsEverythingBack) {
+    SpawnPlayer();
     PlayerEffectSequence* s = StartSequence();
-    s->SpawnTick();  // even with the item taken off
+    s->jumpEntry = std::make_shared<framework::ItemData>();
     engine::test::StepFor(PlayerEffectSequence::kLoadWaitSeconds + 0.5);
     EXPECT_TRUE(s->finished);
     ExpectRestored();
-    EXPECT_EQ(scene_.jumps, 0) << "no jump for a sequence that did not play";
+    EXPECT_EQ(FeatureJumpDispatcher::Instance().entry, nullptr) << "no jump for a sequence that did not play";
 }
 
 TEST_F(PlayerEffectSequenceTest, AViewDestroyedEarlyPutsEverythingBack) {
+    SpawnPlayer();
     PlayerEffectSequence* s = StartSequence();
-    s->SpawnTick();
+    s->jumpEntry = std::make_shared<framework::ItemData>();
     engine::Object::Destroy(s->gameObject());
     engine::test::Step(2);
     ExpectRestored();
-    EXPECT_EQ(scene_.jumps, 0);
+    EXPECT_EQ(FeatureJumpDispatcher::Instance().entry, nullptr);
+}
+
+TEST_F(PlayerEffectSequenceTest, WithoutALocalPlayerNothingChanges) {
+    PlayerEffectSequence* s = StartSequence();
+    EXPECT_TRUE(s->finished);
+    EXPECT_FALSE(s->running);
+    EXPECT_EQ(ui::EntityRegistry::updateFilter, (Filter{std::vector<int64_t>{5, 6}}));
+    EXPECT_TRUE(GuideFlags::Instance().GuideReady);
+    EXPECT_TRUE(Modes().empty());
 }
 
 TEST(PlayerEffectSpawnPlaces, FollowThePlayerAndRefuseBadTexts) {

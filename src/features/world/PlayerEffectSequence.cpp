@@ -4,16 +4,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Service.h"
+#include "engine/core/Value.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/names/FeatureNames.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -24,10 +29,19 @@ using engine::Vector3;
 
 namespace {
 
-IPlayerEffectScene& SceneOf() {
-    static IPlayerEffectScene none;
-    IPlayerEffectScene* s = engine::Service<IPlayerEffectScene>::Find();
-    return s ? *s : none;
+// The scene root the overlay and the effects go under.
+constexpr int32_t kSceneRootSlot = 3;
+
+engine::GameObject* SceneRoot() { return ui::GameObjectUtil::FindCached(kSceneRootSlot); }
+
+// The local player's object; none without a local player or its model root.
+engine::GameObject* PlayerObject() {
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    return player ? player->GetRootObject().get() : nullptr;
+}
+
+void SendModeSwitch(int32_t mode) {
+    framework::AppFacade::Instance().SendNotification(PlayerEffectSequence::kModeSwitchNote, engine::Value(mode));
 }
 
 std::string PathOf(const char* name) { return framework::AssetPaths::BundlePath(name, n::kPlayerEffectFolder); }
@@ -61,14 +75,13 @@ std::optional<std::pair<Vector3, Vector3>> PlayerEffectSequence::SpawnPlace(cons
 }
 
 Vector3 PlayerEffectSequence::PlayerPosition() const {
-    engine::GameObject* player = SceneOf().PlayerObject();
+    engine::GameObject* player = PlayerObject();
     return player ? player->transform()->localPosition() : Vector3(0, 0, 0);
 }
 
 void PlayerEffectSequence::Start() {
-    IPlayerEffectScene& scene = SceneOf();
-    engine::GameObject* sceneRoot = scene.SceneRoot();
-    if (!sceneRoot || !scene.PlayerObject()) {
+    engine::GameObject* sceneRoot = SceneRoot();
+    if (!sceneRoot || !PlayerObject()) {
         engine::Debug::LogWarning("player effect sequence: no scene or no local player; nothing played");
         finished = true;
         return;
@@ -76,7 +89,8 @@ void PlayerEffectSequence::Start() {
     running = true;
     auto& loader = framework::ResourceLoader::Instance();
     const framework::LoadCallback loaded(this, &PlayerEffectSequence::OnAssetLoaded);
-    prefabCName = scene.PlayerVariant() == 1 ? n::kPlayerEffectOpening1 : n::kPlayerEffectOpening2;
+    // The own data carries no value that picks the first opening effect.
+    prefabCName = n::kPlayerEffectOpening2;
     loader.LoadBundle(PathOf(n::kPlayerEffectClosing), loaded, {}, {}, {}, 2);
     loader.LoadBundle(PathOf(n::kPlayerEffectSpawned), loaded, {}, {}, {}, 2);
     loader.LoadBundle(PathOf(prefabCName.c_str()), loaded, {}, {}, {}, 2);
@@ -91,11 +105,10 @@ void PlayerEffectSequence::Start() {
 
     savedGuideReady_ = GuideFlags::Instance().GuideReady;
     GuideFlags::Instance().GuideReady = false;
-    scene.ModeSwitch(2);
-    panelWasOpen_ = scene.MainPanelOpen();
-    scene.SetMainPanelOpen(false);
-    savedShowOnly_ = scene.ShowOnly();
-    scene.SetShowOnly(std::vector<int64_t>{scene.PlayerEntityId()});
+    SendModeSwitch(2);
+    savedShowOnly_ = ui::EntityRegistry::updateFilter;
+    const framework::EntityData* own = scene::LocalPlayer::Instance()->GetData();
+    ui::EntityRegistry::updateFilter = std::vector<int64_t>{own ? own->EntityId : 0};
     Invoke(n::kPlayerEffectTimeoutMethod, kLoadWaitSeconds);
 }
 
@@ -139,7 +152,6 @@ void PlayerEffectSequence::SpawnTick() {
         if (current) engine::Object::Destroy(current.get());
         current = {};
         if (root) root->transform()->SetLocalPosition(Vector3(0, 0, 500));
-        SwapWornItem();
     }
     if (tickCount > kSpawnCount) {
         CancelInvoke();
@@ -155,32 +167,11 @@ void PlayerEffectSequence::SpawnTick() {
     spawned.push_back(current);
 }
 
-void PlayerEffectSequence::SwapWornItem() {
-    IPlayerEffectScene& scene = SceneOf();
-    const int32_t part = scene.SwapPart();
-    if (!swapped) {
-        if (jumpEntry) {
-            if (ItemDataPtr worn = scene.WornItem(scene.PartOf(jumpEntry->IdText)))
-                scene.SetReplacedItemId(worn->IdText);
-        }
-        if (ItemDataPtr worn = scene.WornItem(part)) {
-            savedWornItem = worn;
-            scene.SetWornItem(part, nullptr);
-            scene.RefreshAppearance();
-        }
-        swapped = true;
-        return;
-    }
-    scene.SetWornItem(part, savedWornItem);
-    savedWornItem.reset();
-    scene.RefreshAppearance();
-}
-
 void PlayerEffectSequence::SpawnFinal() {
     current = Spawn(prefabA, n::kPlayerEffectClosing);
     if (current) {
         current->transform()->SetLocalRotation(engine::Quaternion());
-        if (engine::GameObject* player = SceneOf().PlayerObject())
+        if (engine::GameObject* player = PlayerObject())
             current->transform()->SetLocalRotation(player->transform()->localRotation());
         current->transform()->SetLocalPosition(PlayerPosition());
     }
@@ -200,23 +191,20 @@ void PlayerEffectSequence::End(bool jump) {
     finished = true;
     running = false;
     CancelInvoke();
-    SceneOf().ModeSwitch(1);
+    SendModeSwitch(1);
     Restore();
     if (overlay) engine::Object::Destroy(overlay.get());
     if (root) engine::Object::Destroy(root.get());
     overlay = {};
     root = {};
-    if (jump) SceneOf().Jump(jumpEntry);
+    if (jump) FeatureJumpDispatcher::Instance().Jump(jumpEntry);
 }
 
 void PlayerEffectSequence::Restore() {
     if (restored_) return;
     restored_ = true;
-    IPlayerEffectScene& scene = SceneOf();
     GuideFlags::Instance().GuideReady = savedGuideReady_;
-    scene.SetShowOnly(savedShowOnly_);
-    if (panelWasOpen_) scene.SetMainPanelOpen(true);
-    if (swapped && savedWornItem) SwapWornItem();
+    ui::EntityRegistry::updateFilter = savedShowOnly_;
 }
 
 void PlayerEffectSequence::OnDestroy() {

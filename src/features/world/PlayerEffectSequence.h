@@ -1,25 +1,25 @@
 // A timed effect sequence around the local player: the area around the
 // player is dimmed, an opening effect is shown, a second effect appears at
 // seven points one after another, a closing effect is shown on the player
-// and at the end a stored jump entry goes to the feature dispatcher. While
-// it runs only the local player is shown, the guide waits, the worn item of
-// one part is taken off the player and the main panel is closed.
+// and at the end the stored jump entry goes to the feature dispatcher.
+// While it runs the guide waits (GuideFlags), the game hears kModeSwitchNote
+// with 2 (1 at the end), and the entity registry's filter holds only the
+// local player's id, so only the player keeps being placed.
 //
-// Nothing in the game adds the component yet: it comes with the object it
-// is placed on, whose owner sets its jump entry. Everything it touches of
-// the scene goes through IPlayerEffectScene (none installed: the sequence
-// has no player and ends at once, changing nothing).
+// Nothing in the game adds the component: it comes with the object it is
+// placed on, whose owner sets its jump entry. Without a scene root or a
+// local player it ends at once, changing nothing.
 //
-// Whatever it changed is put back when it ends: the entity filter, the guide
-// flag and the main panel as they were, and the worn item on its part. When
-// the opening effect's bundle has not arrived kLoadWaitSeconds after the
-// start, or the component goes away before the end, the sequence ends the
-// same way (without the jump). Main thread only.
+// Whatever it changed is put back when it ends: the entity filter and the
+// guide flag as they were. When the opening effect's bundle has not arrived
+// kLoadWaitSeconds after the start, or the component goes away before the
+// end, the sequence ends the same way (without the jump). Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,39 +35,13 @@ class LoadParam;
 
 namespace features {
 
-class IPlayerEffectScene {
-public:
-    static constexpr const char* kServiceName = "features::IPlayerEffectScene";
-    virtual ~IPlayerEffectScene() = default;
-    // The parent of the overlay and the effects; none without a scene.
-    virtual engine::GameObject* SceneRoot() { return nullptr; }
-    // The local player's object (none without a player).
-    virtual engine::GameObject* PlayerObject() { return nullptr; }
-    virtual int64_t PlayerEntityId() { return 0; }
-    virtual int32_t PlayerVariant() { return 0; }
-    // The entity filter: while set and not empty only these entities show.
-    virtual std::optional<std::vector<int64_t>> ShowOnly() { return std::nullopt; }
-    virtual void SetShowOnly(const std::optional<std::vector<int64_t>>&) {}
-    // The local player's worn items by part; a null item removes the part's.
-    virtual ItemDataPtr WornItem(int32_t) { return nullptr; }
-    virtual void SetWornItem(int32_t, const ItemDataPtr&) {}
-    virtual void RefreshAppearance() {}
-    // The part whose worn item the sequence takes off.
-    virtual int32_t SwapPart() { return 0; }
-    virtual int32_t PartOf(const std::string&) { return -1; }
-    virtual void SetReplacedItemId(const std::string&) {}
-    // The game's mode switch (2 at the start, 1 at the end).
-    virtual void ModeSwitch(int32_t) {}
-    virtual bool MainPanelOpen() { return false; }
-    virtual void SetMainPanelOpen(bool) {}
-    virtual void Jump(const ItemDataPtr&) {}
-};
-
 class PlayerEffectSequence : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kSpawnCount = 7;
     static constexpr float kFirstTick = 6.0f, kTickInterval = 0.5f, kFinalDelay = 3.0f, kFinishDelay = 1.5f;
     static constexpr float kLoadWaitSeconds = 10.0f;
+    // The notification (int body) sent with 2 at the start and 1 at the end.
+    static constexpr const char* kModeSwitchNote = "ModeSwitch";
     // The spawn points: position x, y, z and rotation x, y, z, relative to a
     // player standing at kSpawnOrigin.
     static const std::vector<std::string>& SpawnTexts();
@@ -81,8 +55,6 @@ public:
     engine::Handle<engine::GameObject> current;
     std::vector<engine::Handle<engine::GameObject>> spawned;
     int32_t tickCount = 0;
-    ItemDataPtr savedWornItem;
-    bool swapped = false;
     bool running = false;
     bool finished = false;
 
@@ -90,7 +62,6 @@ public:
     void SpawnTick();
     void SpawnFinal();
     void FinishSequence();
-    void SwapWornItem();
     // Ends the sequence without the jump when the opening effect never came.
     void LoadTimedOut();
     // Puts back what the sequence changed (once).
@@ -113,7 +84,6 @@ private:
 
     std::optional<std::vector<int64_t>> savedShowOnly_;
     bool savedGuideReady_ = true;
-    bool panelWasOpen_ = false;
     bool restored_ = false;
 };
 
