@@ -21,19 +21,6 @@ const std::map<std::string, std::string>& NotOnThisMachine() {
     return list;
 }
 
-// For the time being: the interfaces the feature modules install, whose
-// implementations are being written beside this change. Each entry goes
-// when its module installs it.
-const std::set<std::string>& AwaitedFromTheFeatureModules() {
-    static const std::set<std::string> list = {
-        // The modules' own interfaces.
-        // What is left of interfaces several modules answered, once each
-        // module's part went to its own interface: the parts no module
-        // provides yet.
-    };
-    return list;
-}
-
 // This test's own probes of the start-up line below.
 bool OwnProbe(const std::string& name) { return name.rfind("test::", 0) == 0; }
 
@@ -53,8 +40,7 @@ protected:
 TEST_F(ClientServices, EveryInterfaceTheCodeCallsIsInstalledAtStartUp) {
     std::vector<std::string> missing;
     for (const std::string& name : engine::UninstalledServices())
-        if (!OwnProbe(name) && !NotOnThisMachine().count(name) && !AwaitedFromTheFeatureModules().count(name))
-            missing.push_back(name);
+        if (!OwnProbe(name) && !NotOnThisMachine().count(name)) missing.push_back(name);
     EXPECT_TRUE(missing.empty()) << "called through their slot, installed by no area's InstallServices():"
                                  << Joined(missing);
 }
@@ -72,8 +58,6 @@ TEST_F(ClientServices, TheExemptionsNameOnlyInterfacesThatAreStillMissing) {
     std::vector<std::string> stale;
     for (const auto& [name, reason] : NotOnThisMachine())
         if (!uninstalled.count(name)) stale.push_back(name + (declared.count(name) ? " (installed)" : " (not called)"));
-    for (const auto& name : AwaitedFromTheFeatureModules())
-        if (declared.count(name) && !uninstalled.count(name)) stale.push_back(name + " (installed)");
     EXPECT_TRUE(stale.empty()) << "listed as missing, but:" << Joined(stale);
 }
 
