@@ -278,7 +278,7 @@ void GuideSession::OnQuestEvent3(int32_t quest) {
 
 void GuideSession::TravelToQuestTarget(int32_t quest) {
     const QuestRecordPtr entry = Module94Registry::Instance().FindEntry(quest);
-    const QuestText* stage = entry ? entry->GetStageText() : nullptr;
+    const QuestLinkText* stage = entry ? entry->GetStageText() : nullptr;
     if (!stage) return;
     // The walk becomes auto travel's current target.
     ui::AutoTravel::GoTo(stage->Target);
