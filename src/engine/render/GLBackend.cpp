@@ -841,18 +841,7 @@ private:
         stats_.draws += run.size();
         if (indexScratch_.empty()) return;
         SetScissor(passScissor_);
-        const Program& p = programs_[size_t(ProgramIndex(0, false, st.blend == BlendMode::Alpha && st.depthWrite))];
-        if (p.id != currentProgram_) {
-            glUseProgram(p.id);
-            currentProgram_ = p.id;
-        }
-        SetBlend(st.blend);
-        SetCull(st.cull);
-        SetDepth(depthTest, st.depthWrite);
-        TextureFor(st.texture);
-        glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &Matrix4x4::identity.m00);
-        glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
-        glUniform4f(p.tint, st.tint.r, st.tint.g, st.tint.b, st.tint.a);
+        Prepare(st, 0, false, st.blend == BlendMode::Alpha && st.depthWrite, depthTest, Matrix4x4::identity);
         glBindVertexArray(streamVao_);
         glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexScratch_.size() * sizeof(GlVertex)), vertexScratch_.data(),
@@ -861,6 +850,25 @@ private:
                      GL_DYNAMIC_DRAW);
         glDrawElements(GL_TRIANGLES, GLsizei(indexScratch_.size()), GL_UNSIGNED_SHORT, nullptr);
         ++stats_.drawCalls;
+    }
+
+    // The program of the clip levels and flags in use, with the state's
+    // blending, culling, depth, texture and uniforms set.
+    const Program& Prepare(const RasterState& st, int levels, bool clipColor, bool drop, bool depthTest,
+                           const Matrix4x4& localToClip) {
+        const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop))];
+        if (p.id != currentProgram_) {
+            glUseProgram(p.id);
+            currentProgram_ = p.id;
+        }
+        SetBlend(st.blend);
+        SetCull(st.cull);
+        SetDepth(depthTest, st.depthWrite);
+        TextureFor(st.texture);  // leaves it bound (unit 0 is the only one used)
+        glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &localToClip.m00);
+        glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
+        glUniform4f(p.tint, st.tint.r, st.tint.g, st.tint.b, st.tint.a);
+        return p;
     }
 
     void Draw(const DrawCommand& d, const Matrix4x4& localToClip, bool depthTest) {
@@ -876,18 +884,7 @@ private:
             ClipWindowBox(st, levels, localToClip, box) && box.empty())
             return;
         SetScissor(box);
-        const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop))];
-        if (p.id != currentProgram_) {
-            glUseProgram(p.id);
-            currentProgram_ = p.id;
-        }
-        SetBlend(st.blend);
-        SetCull(st.cull);
-        SetDepth(depthTest, st.depthWrite);
-        TextureFor(st.texture);  // leaves it bound (unit 0 is the only one used)
-        glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &localToClip.m00);
-        glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
-        glUniform4f(p.tint, st.tint.r, st.tint.g, st.tint.b, st.tint.a);
+        const Program& p = Prepare(st, levels, clipColor, drop, depthTest, localToClip);
         if (levels > 0) {
             float range[16], args[16];
             for (int i = 0; i < levels; ++i) {
