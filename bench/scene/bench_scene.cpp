@@ -485,6 +485,7 @@ void MainSceneFrame(benchmark::State& state, int players, RendererKind kind, boo
     const BackendStats& after = Display::backendStats();
     const double frames = double(std::max<uint64_t>(1, after.frames - before.frames));
     state.counters["draws"] = double(after.draws - before.draws) / frames;
+    state.counters["calls"] = double(after.drawCalls - before.drawCalls) / frames;
     state.counters["uploads"] = double(after.meshUploads - before.meshUploads) / frames;
     Display::SetRasterEnabled(false);
 }

@@ -316,6 +316,44 @@ TEST_F(GLBackend, NestedSoftClipsAndPremultipliedBlendingMatchTheSoftwareBackend
     }
 }
 
+// Under an orthographic camera, draws of one look share a GPU call: the
+// opaque ones of a nearest-first run grouped by look, blended ones when
+// they follow each other. The picture is the software backend's.
+TEST_F(GLBackend, DrawsOfOneLookShareACallAndLookAsApart) {
+    MakeCamera(Color::black);
+    auto solid = Material::Create(Shader::Find("Unlit/Texture"));
+    auto checked = Material::Create(Shader::Find("Unlit/Texture"));
+    checked->SetMainTexture(Gradient(8, 8));
+    auto glass = Material::Create(Shader::Find("Unlit/Transparent"));
+    // Overlapping opaque quads of the two looks, alternating, at depths
+    // out of order; then three half-transparent ones over them.
+    const float depths[6] = {3, -2, 1, 4, -1, 0};
+    for (int i = 0; i < 6; ++i)
+        AddMesh(QuadMesh(-6, -6, 6, 6, Color32(uint8_t(40 * i), 200, uint8_t(250 - 40 * i), 255)),
+                i % 2 ? checked : solid, Vector3(float(i * 6 - 15), float(i % 3 * 5 - 5), depths[i]));
+    std::vector<Handle<MeshRenderer>> panes;
+    for (int i = 0; i < 3; ++i)
+        panes.push_back(
+            AddMesh(QuadMesh(-8, -4, 8, 4, Color32(255, 255, 255, 120)), glass, Vector3(float(i * 10 - 10), 8, -5)));
+    test::Step();
+    const BackendStats before = Display::backendStats();
+    test::Step();
+    const BackendStats& after = Display::backendStats();
+    EXPECT_EQ(after.draws - before.draws, 9u);
+    EXPECT_EQ(after.drawCalls - before.drawCalls, 3u) << "one call a look";
+    const FrameBuffer gl = Display::frame();
+    const FrameBuffer sw = SoftwareFrame();
+    int worst = 0;
+    EXPECT_LE(DifferingPixels(gl, sw, 3, &worst), W * H / 200) << "worst difference " << worst;
+    // A change of look in the middle of the blended ones splits them.
+    auto tinted = Material::Create(Shader::Find("Unlit/Transparent"));
+    tinted->SetColor(Color(1, 0.5f, 0.5f, 1));
+    panes[1]->SetSharedMaterial(tinted);
+    const uint64_t calls = Display::backendStats().drawCalls;
+    test::Step();
+    EXPECT_EQ(Display::backendStats().drawCalls - calls, 5u);
+}
+
 TEST_F(GLBackend, TexturesAreUploadedOnceAndAgainOnlyAfterApply) {
     MakeCamera();
     auto tex = Gradient(8, 8);

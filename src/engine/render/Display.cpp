@@ -269,18 +269,21 @@ float ViewDepth(const DrawCommand& d) {
 void SortFrontToBack(std::vector<DrawCommand>& draws, const std::vector<const DrawItem*>& from) {
     std::vector<std::pair<float, size_t>> keys;
     std::vector<DrawCommand> run;
+    uint32_t runNumber = 0;
     for (size_t i = 0; i < draws.size();) {
         size_t end = i;
         while (end < draws.size() && FrontToBack(draws[end], from[end]->queue) && from[end]->queue == from[i]->queue &&
                from[end]->sortingOrder == from[i]->sortingOrder)
             ++end;
         if (end - i > 1) {
+            ++runNumber;
             keys.clear();
             for (size_t k = i; k < end; ++k) keys.emplace_back(ViewDepth(draws[k]), k);
             std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             run.clear();
             for (const auto& key : keys) run.push_back(std::move(draws[key.second]));
             std::move(run.begin(), run.end(), draws.begin() + std::ptrdiff_t(i));
+            for (size_t k = i; k < end; ++k) draws[k].depthRun = runNumber;
         }
         i = std::max(end, i + 1);
     }

@@ -35,6 +35,13 @@
 // frame does not free and take large buffers. Entries whose object is gone
 // are freed at the end of the frame. Other geometry without a mesh (sprite
 // quads) streams through one buffer.
+//
+// Under an orthographic camera, draws of one look (texture, tint, blending,
+// culling, depth; no soft clip) share one call: their vertices are moved
+// onto the frame here and stream through that buffer together. Blended
+// draws join only when they follow each other; the opaque draws of a
+// nearest-first run (their order only decides pixels of equal depth) are
+// first grouped by look, each group nearest first.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -329,10 +336,28 @@ public:
         toFrame.m11 = vp.height / h;
         toFrame.m03 = -((2.0f * vp.x + vp.width) / w - 1.0f);
         toFrame.m13 = (2.0f * vp.y + vp.height) / h - 1.0f;
-        for (const DrawCommand& d : pass.draws) {
+        Order(pass.draws);
+        for (size_t i = 0; i < order_.size();) {
+            const DrawCommand& d = *order_[i];
             const bool test = d.state.depthTest && !(depthAtFar && !d.state.depthWrite);
             if (d.state.depthWrite) depthAtFar = false;
-            Draw(d, toFrame * d.localToClip, test);
+            // The draws after it of the same look (and so of the same depth
+            // test) go with it in one call.
+            size_t end = i + 1;
+            if (const Matrix4x4 m = toFrame * d.localToClip; Joinable(d, m)) {
+                size_t vertices = d.vertices.size();
+                while (end < order_.size() && SameLook(order_[end]->state, d.state) &&
+                       Joinable(*order_[end], toFrame * order_[end]->localToClip) &&
+                       vertices + order_[end]->vertices.size() <= kMaxJoinedVertices)
+                    vertices += order_[end++]->vertices.size();
+                if (end - i > 1)
+                    DrawJoined(std::span<const DrawCommand* const>(order_.data() + i, end - i), toFrame, test);
+                else
+                    Draw(d, m, test);
+            } else {
+                Draw(d, m, test);
+            }
+            i = end;
         }
         glBindVertexArray(0);
     }
@@ -734,6 +759,118 @@ private:
         return true;
     }
 
+    // A joined call's vertices are named by 16-bit indices.
+    static constexpr size_t kMaxJoinedVertices = 65536;
+
+    // Whether a draw can share a call with others: no soft clip, and a
+    // transform onto the frame that keeps w at 1 (an orthographic camera),
+    // so that its vertices can be moved onto the frame here and drawn
+    // without a matrix, interpolated just as before.
+    static bool Joinable(const DrawCommand& d, const Matrix4x4& m) {
+        return d.state.clipCount == 0 && m.m30 == 0 && m.m31 == 0 && m.m32 == 0 && m.m33 == 1 && !d.vertices.empty() &&
+               !d.indices.empty() && d.vertices.size() <= kMaxJoinedVertices;
+    }
+
+    // The same texture, tint, blending, culling and depth, exactly.
+    static bool SameLook(const RasterState& a, const RasterState& b) {
+        return a.texture == b.texture && a.textureST.x == b.textureST.x && a.textureST.y == b.textureST.y &&
+               a.textureST.z == b.textureST.z && a.textureST.w == b.textureST.w && a.tint.r == b.tint.r &&
+               a.tint.g == b.tint.g && a.tint.b == b.tint.b && a.tint.a == b.tint.a && a.blend == b.blend &&
+               a.cull == b.cull && a.depthTest == b.depthTest && a.depthWrite == b.depthWrite &&
+               a.clipCount == b.clipCount;
+    }
+
+    // The pass's draws in the order they go out, into order_: as they
+    // came, except that each nearest-first run is regrouped by look (the
+    // groups in the order of their first draw, each nearest first), so
+    // that draws of one look can share a call.
+    void Order(const std::vector<DrawCommand>& draws) {
+        order_.clear();
+        for (size_t i = 0; i < draws.size();) {
+            size_t end = i + 1;
+            if (draws[i].depthRun != 0)
+                while (end < draws.size() && draws[end].depthRun == draws[i].depthRun) ++end;
+            const size_t first = order_.size();
+            for (size_t k = i; k < end; ++k) {
+                // After the last draw of its look so far in this run.
+                size_t at = order_.size();
+                for (size_t g = order_.size(); g > first; --g)
+                    if (SameLook(order_[g - 1]->state, draws[k].state)) {
+                        at = g;
+                        break;
+                    }
+                order_.insert(order_.begin() + std::ptrdiff_t(at), &draws[k]);
+            }
+            i = end;
+        }
+    }
+
+    // Draws of one look, joinable, in one call through the stream buffers:
+    // their vertices moved onto the frame, their triangles that name
+    // existing vertices after each other.
+    void DrawJoined(std::span<const DrawCommand* const> run, const Matrix4x4& toFrame, bool depthTest) {
+        const RasterState& st = run.front()->state;
+        vertexScratch_.clear();
+        indexScratch_.clear();
+        for (const DrawCommand* d : run) {
+            const Matrix4x4 m = toFrame * d->localToClip;
+            const size_t n = d->vertices.size(), base = vertexScratch_.size();
+            const bool hasUV = d->uv.size() == n, hasColor = d->colors.size() == n;
+            vertexScratch_.resize(base + n);
+            for (size_t i = 0; i < n; ++i) {
+                GlVertex& v = vertexScratch_[base + i];
+                const Vector3& p = d->vertices[i];
+                v.x = m.m00 * p.x + m.m01 * p.y + m.m02 * p.z + m.m03;
+                v.y = m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13;
+                v.z = m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23;
+                const Vector2 uv = hasUV ? d->uv[i] : Vector2(0, 0);
+                v.u = uv.x;
+                v.v = uv.y;
+                const Color32 c = hasColor ? d->colors[i] : Color32(255, 255, 255, 255);
+                v.rgba[0] = c.r;
+                v.rgba[1] = c.g;
+                v.rgba[2] = c.b;
+                v.rgba[3] = c.a;
+            }
+            for (size_t t = 0; t + 2 < d->indices.size(); t += 3) {
+                const uint16_t a = d->indices[t], b = d->indices[t + 1], c = d->indices[t + 2];
+                if (a >= n || b >= n || c >= n) continue;
+                indexScratch_.insert(indexScratch_.end(), {uint16_t(base + a), uint16_t(base + b), uint16_t(base + c)});
+            }
+        }
+        stats_.draws += run.size();
+        if (indexScratch_.empty()) return;
+        SetScissor(passScissor_);
+        Prepare(st, 0, false, st.blend == BlendMode::Alpha && st.depthWrite, depthTest, Matrix4x4::identity);
+        glBindVertexArray(streamVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexScratch_.size() * sizeof(GlVertex)), vertexScratch_.data(),
+                     GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch_.size() * sizeof(uint16_t)), indexScratch_.data(),
+                     GL_DYNAMIC_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(indexScratch_.size()), GL_UNSIGNED_SHORT, nullptr);
+        ++stats_.drawCalls;
+    }
+
+    // The program of the clip levels and flags in use, with the state's
+    // blending, culling, depth, texture and uniforms set.
+    const Program& Prepare(const RasterState& st, int levels, bool clipColor, bool drop, bool depthTest,
+                           const Matrix4x4& localToClip) {
+        const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop))];
+        if (p.id != currentProgram_) {
+            glUseProgram(p.id);
+            currentProgram_ = p.id;
+        }
+        SetBlend(st.blend);
+        SetCull(st.cull);
+        SetDepth(depthTest, st.depthWrite);
+        TextureFor(st.texture);  // leaves it bound (unit 0 is the only one used)
+        glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &localToClip.m00);
+        glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
+        glUniform4f(p.tint, st.tint.r, st.tint.g, st.tint.b, st.tint.a);
+        return p;
+    }
+
     void Draw(const DrawCommand& d, const Matrix4x4& localToClip, bool depthTest) {
         const RasterState& st = d.state;
         const int levels = std::clamp(st.clipCount, 0, 4);
@@ -747,18 +884,7 @@ private:
             ClipWindowBox(st, levels, localToClip, box) && box.empty())
             return;
         SetScissor(box);
-        const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop))];
-        if (p.id != currentProgram_) {
-            glUseProgram(p.id);
-            currentProgram_ = p.id;
-        }
-        SetBlend(st.blend);
-        SetCull(st.cull);
-        SetDepth(depthTest, st.depthWrite);
-        TextureFor(st.texture);  // leaves it bound (unit 0 is the only one used)
-        glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &localToClip.m00);
-        glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
-        glUniform4f(p.tint, st.tint.r, st.tint.g, st.tint.b, st.tint.a);
+        const Program& p = Prepare(st, levels, clipColor, drop, depthTest, localToClip);
         if (levels > 0) {
             float range[16], args[16];
             for (int i = 0; i < levels; ++i) {
@@ -771,6 +897,7 @@ private:
         const GLsizei count = Bind(d);
         if (count > 0) glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
         ++stats_.draws;
+        ++stats_.drawCalls;
     }
 
     OverlayBatch& Batch(GLenum mode) {
@@ -865,6 +992,7 @@ private:
     std::unordered_map<int, MeshEntry> dynamics_;  // by the object that makes the vertices
     std::vector<GlVertex> vertexScratch_;
     std::vector<uint16_t> indexScratch_;
+    std::vector<const DrawCommand*> order_;  // the pass's draws as they go out
     std::vector<OverlayBatch> overlayBatches_;
     FrameBuffer readback_;
     BackendStats stats_;

@@ -56,6 +56,10 @@ struct DrawCommand {
     const Object* dynamicOwner = nullptr;
     uint32_t dynamicVersion = 0;
     Matrix4x4 localToClip = Matrix4x4::identity;  // projection * view * localToWorld
+    // Draws of one nearest-first run of opaque, depth-tested and -written
+    // geometry share a number above 0: their order among themselves only
+    // decides pixels of exactly equal depth, so a backend may regroup them.
+    uint32_t depthRun = 0;
     // Texture, tint, blend, culling, depth and soft clip; viewport and
     // scissor are the camera's.
     RasterState state;
@@ -73,7 +77,8 @@ struct CameraPass {
 // Counters since the backend was made, for tests and benchmarks.
 struct BackendStats {
     uint64_t frames = 0;
-    uint64_t draws = 0;
+    uint64_t draws = 0;           // draw commands drawn
+    uint64_t drawCalls = 0;       // calls into the rasteriser or the GPU (draws of one look may share one)
     uint64_t textureUploads = 0;  // whole textures copied to the GPU
     uint64_t meshUploads = 0;     // vertex and index buffers (re)filled for a kept mesh
     uint64_t readbacks = 0;       // frames read back from the GPU

@@ -55,6 +55,7 @@ public:
             }
             raster::DrawTriangles(frame_, st, vertices_, d.indices);
             ++stats_.draws;
+            ++stats_.drawCalls;
         }
     }
 
