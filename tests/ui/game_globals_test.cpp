@@ -294,6 +294,24 @@ TEST_F(Globals, ARenamedWindowLeavesTheListsItWasShownUnder) {
     EXPECT_EQ(log.entries.back().body.As<int32_t>(), 1) << "the HUD is shown again";
 }
 
+// A popup its own class opens straight from the registry (no window-open
+// request names it) is shown under its registry name, and its close over a
+// window takes it off the covering list, so the HUD comes back after both.
+TEST_F(Globals, APopupOpenedFromTheRegistryLeavesTheCoveringList) {
+    ui::test::NotificationRecorder log({names::kHudExpanded});
+    ui::RegisteredView* a = Open("WindowA");
+    ui::ComponentRegistry::Instance().AddEntry("PopupB", "CoverView");
+    ui::RegisteredView* popup = ui::ComponentRegistry::Instance().Get("PopupB", true);
+    popup->Open(0);
+    EXPECT_EQ(GameGlobals::OpenNameListTwo, (std::vector<std::string>{"WindowA", "PopupB"}));
+    popup->SetObjectName("PopupB");  // as its build names it
+    popup->Close();
+    a->Close();
+    EXPECT_TRUE(GameGlobals::OpenNameListTwo.empty());
+    ASSERT_FALSE(log.entries.empty());
+    EXPECT_EQ(log.entries.back().body.As<int32_t>(), 1) << "the HUD is shown again";
+}
+
 TEST_F(Globals, FeatureWindowsReplaceEachOtherAndRestoreTheScene) {
     ui::test::NotificationRecorder log({names::kSceneRestore, names::kSceneFocus});
     GameGlobals::FeatureWindows = {"F1", "F2"};

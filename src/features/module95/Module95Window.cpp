@@ -312,6 +312,7 @@ void Module95Panel::Build() {
     if (!middleIcon) {
         middleIcon = UIFactory::CreateButton(go, n::kModule95MiddleSprite, 198, -107, nullptr, atlas);
         middleIcon->SetDepth(2);
+        middleIcon->gameObject()->SetName(n::kModule95MiddleIconName);
         AddCollider(middleIcon.get(), 80, 80);
         OnClick(middleIcon.get(), Cb(this, &Module95Panel::OnMiddleIcon));
     }
@@ -345,6 +346,7 @@ void Module95Panel::Build() {
     };
     action(actionOne, Text(kActionOneText), 84, -393, 48, 20, Cb(this, &Module95Panel::OnActionOne));
     action(actionTwo, Text(kActionTwoText), 310, -393, 48, 20, Cb(this, &Module95Panel::OnOpenOther));
+    actionTwo->gameObject()->SetName(n::kModule95ActionTwoName);
     action(actionThree, Text(kActionThreeText), 527, -406, 48, 20, Cb(this, &Module95Panel::OnActionTwo));
     action(actionFour, Text(kJumpText) + Dec(counter), 799, -406, 50, 18, Cb(this, &Module95Panel::OnJump));
     if (!picture) {

@@ -48,7 +48,10 @@ RegisteredView* ComponentRegistry::Get(const std::string& name, bool create) {
     // A view destroyed behind the registry's back counts as none.
     RegisteredView* view = dynamic_cast<RegisteredView*>(e.view.get());
     if (view == nullptr && create) {
-        engine::Handle<engine::GameObject> go = engine::GameObject::Create("");
+        // Named after its entry from the start: a view its own class opens
+        // (no window-open request names it) is shown, and taken off the
+        // lists of open windows, under that name.
+        engine::Handle<engine::GameObject> go = engine::GameObject::Create(name);
         engine::Handle<engine::Component> c = go->AddComponent(e.className);
         view = dynamic_cast<RegisteredView*>(c.get());
         if (view == nullptr) {
