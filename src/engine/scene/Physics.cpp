@@ -19,13 +19,16 @@ namespace engine {
 
 namespace {
 
+// The lists live until the process ends, never destroyed: a collider on an
+// object a static keeps (a window's instance) leaves its list in the exit
+// handlers, which may run after those of this file.
 std::vector<Collider*>& Colliders() {
-    static std::vector<Collider*> all;
-    return all;
+    static auto* all = new std::vector<Collider*>;
+    return *all;
 }
 std::vector<Collider2D*>& Colliders2D() {
-    static std::vector<Collider2D*> all;
-    return all;
+    static auto* all = new std::vector<Collider2D*>;
+    return *all;
 }
 bool& HitTriggers() {
     static bool v = true;
