@@ -193,7 +193,14 @@ TEST_F(PopupTest, AClickOpensAndATapOnAnItemPicksItAndCloses) {
     EXPECT_EQ(picked, (std::vector<std::string>{"one"}));
     Tap(At(popup->gameObject()));
     ASSERT_TRUE(popup->IsOpen());
+    // The highlight slides in with the items: from the top of the list to
+    // its place behind the first item.
+    Handle<uikit::UIPositionTween> slide = popup->GetHighlight()->gameObject()->GetComponent<uikit::UIPositionTween>();
+    ASSERT_TRUE(slide);
+    EXPECT_FLOAT_EQ(slide->from.y, 0.0f);
+    const Vector3 highlightTarget = slide->to;
     engine::test::StepFor(0.3);  // the opening animation
+    EXPECT_EQ(popup->GetHighlight()->transform()->localPosition(), highlightTarget);
     uikit::UILabel* two = popup->GetLabels()[1].get();
     engine::GameObject* child = popup->GetChild();
     Tap(At(two->gameObject(), Vector2(10, -8)));

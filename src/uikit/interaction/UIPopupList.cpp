@@ -318,6 +318,7 @@ void UIPopupList::Show() {
     if (isAnimated) {
         float bottom = labelHeight + y;
         AnimateColor(highlight_->gameObject());
+        AnimatePosition(highlight_->gameObject(), placeAbove, bottom);
         for (const Handle<UILabel>& label : labelList_) {
             AnimateColor(label->gameObject());
             AnimatePosition(label->gameObject(), placeAbove, bottom);
