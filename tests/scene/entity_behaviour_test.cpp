@@ -118,6 +118,17 @@ TEST_F(EntityTest, AttributeChangesSetSpeedHealthAndDeath) {
     EXPECT_EQ(actor->GetActorData()->secondStat, 44);
 }
 
+// The bar under the name follows every health change, not only a new record.
+TEST_F(EntityTest, AHealthChangeRescalesTheShownBar) {
+    auto actor = Actor(200, 200);
+    auto bar = engine::GameObject::Create("bar");
+    actor->healthBarFill = bar->AddComponent<uikit::UIAtlasSprite>();
+    actor->ApplyAttributeChange(*Change(1, -150, 50));
+    EXPECT_FLOAT_EQ(bar->transform()->localScale().x, 0.25f);
+    actor->ApplyAttributeChange(*Change(1, -50, 0));
+    EXPECT_FLOAT_EQ(bar->transform()->localScale().x, 0.0f);
+}
+
 TEST_F(EntityTest, AMaximumOfZeroGivesAnEmptyBarNotInfinity) {
     auto actor = Actor(30, 0);
     EXPECT_EQ(actor->healthScale, 0.0f);

@@ -25,6 +25,7 @@
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/CompanionActors.h"
+#include "scene/entity/ConfiguredSceneEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/map/MapBounds.h"
@@ -202,6 +203,63 @@ TEST_F(SceneEntityTest, ASelectedEntityAnnouncesItsModelOnItsMaps) {
     const auto* body = log.Last<std::shared_ptr<framework::EntityData>>(scene::entity_names::kEntityModelReady);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->get(), record.get());
+    framework::DataManager::Instance().LocalPlayer = nullptr;
+}
+
+// The model takes the record's scale; on map 50001 every new model faces
+// -175 degrees, elsewhere the record's facing stays.
+TEST_F(SceneEntityTest, TheModelTakesItsScaleAndMap50001TurnsIt) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    for (int32_t map : {50001, 1001}) {
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->MapId = map;
+        framework::DataManager::Instance().LocalPlayer = own;
+        auto e = std::make_shared<Counted>();
+        auto d = std::make_shared<framework::EntityData>();
+        d->EntityId = 70;
+        d->ModelName = "character";
+        d->Direction = 90;
+        d->Scale = engine::Vector3(2, 3, 4);
+        e->SetEntityData(d);
+        e->Show();
+        scene::test::StepSceneUntil([&] { return e->modelReady; });
+        ASSERT_TRUE(e->modelReady) << map;
+        EXPECT_EQ(e->modelObject->transform()->localScale(), engine::Vector3(2, 3, 4)) << map;
+        EXPECT_EQ(e->GetDirection(), map == 50001 ? -175 : 90) << map;
+        e->Destroy();
+    }
+    framework::DataManager::Instance().LocalPlayer = nullptr;
+}
+
+// Leaving the view: a running character stops running and is hidden; on
+// map 40001 a configured scene entity stays on screen.
+TEST_F(SceneEntityTest, LeavingTheViewStopsARunAndKeepsMap40001Scenery) {
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 40001;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto actor = std::make_shared<scene::ActorEntity>();
+    auto configured = std::make_shared<scene::ConfiguredSceneEntity>();
+    auto actorRecord = std::make_shared<scene::ActorData>();
+    actorRecord->MapX = 12;
+    actorRecord->MapY = 7;
+    actorRecord->hp = actorRecord->maxHp = 1;
+    actor->SetEntityData(actorRecord);
+    configured->SetEntityData(record);
+    for (scene::SceneEntity* e :
+         {static_cast<scene::SceneEntity*>(actor.get()), static_cast<scene::SceneEntity*>(configured.get())}) {
+        e->loadPending = true;  // no model load here
+        e->rootObject = engine::GameObject::Create("root");
+        scene::MapBounds::SetView(0, 0);
+        e->UpdateVisibility();
+    }
+    actor->SetAnimState(2, 1, false);
+    scene::MapBounds::SetView(1.0e6f, 1.0e6f);
+    actor->UpdateVisibility();
+    configured->UpdateVisibility();
+    EXPECT_EQ(actor->animState, 0);
+    EXPECT_FALSE(actor->rootObject->activeSelf());
+    EXPECT_TRUE(configured->rootObject->activeSelf());
     framework::DataManager::Instance().LocalPlayer = nullptr;
 }
 

@@ -231,7 +231,6 @@ void ActorEntity::SetAnimState(int32_t state, int32_t, bool) { animState = state
 void ActorEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
     SceneEntity::SetEntityData(std::move(record));
     RefreshHealthBar();
-    SetHealthBar(Values().hp, Values().maxHp);
     SetNameText(BuildDisplayName());
     if (auto* d = GetActorData()) SetMoveSpeed(d->speed);
 }
@@ -378,6 +377,7 @@ void ActorEntity::RefreshHealthBar() {
     // A record without a maximum shows an empty bar rather than a scale of
     // infinity or not-a-number.
     healthScale = v.maxHp > 0 ? float(v.hp) / float(v.maxHp) : 0.0f;
+    SetHealthBar(v.hp, v.maxHp);
 }
 
 std::string ActorEntity::BuildDisplayName() const {

@@ -47,6 +47,9 @@ engine::Handle<engine::GameObject> EntityParent() {
     return parent;
 }
 
+// The facing of every model loaded on map 50001.
+constexpr int32_t kMap50001Facing = -175;
+
 int32_t CellAt(float x, float y) {
     const engine::Vector2 c = ui::WalkGrid::CellOf(x, y);
     try {
@@ -116,9 +119,12 @@ void SceneEntity::UpdateVisibility() {
     if (visible) {
         hiddenOnce = false;
         Show();
-    } else {
-        Hide();
+        return;
     }
+    // A character running out of view stops running.
+    if (auto* actor = dynamic_cast<ActorEntity*>(this); actor && actor->animState == 2) SetAnimState(0, 1, false);
+    // Map 40001 keeps its configured scene entities on screen.
+    if (SceneState::ShowsEntity(this)) Hide();
 }
 
 void SceneEntity::Show() {
@@ -459,6 +465,7 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     modelObject = model;
     engine::Transform* tr = model->transform();
     if (rootObject) tr->SetParent(rootObject->transform(), false);
+    tr->SetLocalScale(data ? data->Scale : engine::Vector3(1, 1, 1));
     tr->SetLocalPosition(engine::Vector3(0, 0, 0));
     tr->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
     if (data) model->SetName(std::to_string(data->EntityId));
@@ -484,6 +491,8 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     modelReady = true;
     SetEntityData(data);
     OnModelReady();
+    // Map 50001 turns every new model the same way.
+    if (int32_t map = 0; SceneState::TryCurrentMapId(map) && map == 50001) SetDirection(kMap50001Facing);
     if (!IsActor() || !AssemblesModel()) NotifyModelReady();
     // The common finish: the statuses play on the new model.
     auto self = shared_from_this();
