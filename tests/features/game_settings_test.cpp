@@ -19,6 +19,7 @@
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1078.h"
 #include "scene/SceneServices.h"
+#include "scene/entity/CompanionActors.h"
 
 using namespace features;
 using Class = DisplayTarget::Class;
@@ -137,6 +138,16 @@ TEST_F(SettingsTest, TheSceneFollowsTheOptionsOfTheSettingsTheServerSent) {
     GameSettings::Instance().Data().Option12 = false;
     EXPECT_FALSE(scene::DisplaySetting(&S::WholeMapPicture)) << "a local change counts at once";
     engine::Service<S>::Uninstall(engine::Service<S>::Find());
+    // Entry 3 filters the companions with their owners.
+    using C = scene::ICompanionDisplayOption;
+    for (int32_t entry : {3, 4}) {
+        std::vector<int32_t> list(17, 0);
+        list[size_t(entry)] = 1;
+        GameSettings::Instance().SetData(GameSettingsData::FromRecord(Record(list)));
+        ASSERT_NE(engine::Service<C>::Find(), nullptr);
+        EXPECT_EQ(engine::Service<C>::Find()->CompanionsFiltered(), entry == 3) << "entry " << entry;
+    }
+    engine::Service<C>::Uninstall(engine::Service<C>::Find());
 }
 
 TEST_F(SettingsTest, TheLowPresetKeepsTheDisplayModeAndSavesOnce) {

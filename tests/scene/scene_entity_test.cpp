@@ -309,6 +309,22 @@ TEST_F(SceneEntityTest, CompanionAttachmentAtItsPoint) {
 }
 
 // A companion's cast icon rises from its label point; a refused name shows none.
+// The filter's hidden mode hides a companion's label with its model; any
+// other mode brings both back.
+TEST_F(SceneEntityTest, TheHiddenDisplayModeHidesACompanionsLabelAndModel) {
+    auto companion = std::make_shared<scene::CompanionActorEntity>();
+    companion->SetEntityData(std::make_shared<scene::LinkedActorData>());
+    companion->modelObject = engine::GameObject::Create("model");
+    companion->labelHolder = engine::GameObject::Create("holder");
+    const int32_t hidden = scene::IActorRules().HiddenDisplayMode();
+    companion->ApplyDisplayMode(hidden);
+    EXPECT_FALSE(companion->modelObject->activeSelf());
+    EXPECT_FALSE(companion->labelHolder->activeSelf());
+    companion->ApplyDisplayMode(hidden + 2);
+    EXPECT_TRUE(companion->modelObject->activeSelf());
+    EXPECT_TRUE(companion->labelHolder->activeSelf());
+}
+
 TEST_F(SceneEntityTest, CompanionTitleIconOrNone) {
     auto companion = std::make_shared<scene::CompanionActorEntity>();
     companion->modelObject = engine::GameObject::Create("model");

@@ -10,6 +10,7 @@
 #include "features/settings/SceneDisplayTargets.h"
 #include "framework/mvc/Services.h"
 #include "scene/SceneServices.h"
+#include "scene/entity/CompanionActors.h"
 #include "scene/player/PlayerHost.h"
 #include "ui/widgets/SettingCycleButton.h"
 
@@ -60,6 +61,12 @@ private:
     static const GameSettingsData& Data() { return GameSettings::Instance().Data(); }
 };
 
+// The companions follow option 3: filtered with their owners.
+class CompanionOption final : public scene::ICompanionDisplayOption {
+public:
+    bool CompanionsFiltered() const override { return GameSettings::Instance().Data().Option3; }
+};
+
 // The debug window's filter buttons set the display filter's mode.
 struct FilterMode final : IEntityFilterMode {
     void SetFilterMode(int32_t mode) override { EntityDisplayFilter::Instance().Mode = mode; }
@@ -79,6 +86,8 @@ void InstallGameSettingsServices() {
     engine::Service<scene::IPlayerHost>::Install(&player);
     static SceneDisplayOptions display;
     engine::Service<scene::ISceneDisplaySettings>::Install(&display);
+    static CompanionOption companions;
+    engine::Service<scene::ICompanionDisplayOption>::Install(&companions);
     engine::Service<IDisplayScene>::Install(&SceneDisplayTargets());
     static FilterMode filterMode;
     if (!engine::Service<IEntityFilterMode>::Installed()) engine::Service<IEntityFilterMode>::Install(&filterMode);

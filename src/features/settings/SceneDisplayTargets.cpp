@@ -42,6 +42,8 @@ public:
         const int32_t mode = state == EntityDisplayFilter::StateHidden ? scene::IPlayerHost::kHiddenDisplayMode : 1;
         if (auto* player = dynamic_cast<scene::PlayerEntity*>(e_.get()))
             player->ApplyDisplayMode(mode);
+        else if (auto* companion = dynamic_cast<scene::CompanionActorEntity*>(e_.get()))
+            companion->ApplyDisplayMode(mode);
         else if (auto* actor = dynamic_cast<scene::ActorEntity*>(e_.get()))
             actor->ApplyDisplayMode(mode);
     }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/core/Value.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
@@ -202,6 +203,7 @@ void CompanionActorEntity::OnModelLoaded(framework::LoadParam& bundle) {
     if (!loadPending) return;
     ReleaseAttachments();
     ActorEntity::OnModelLoaded(bundle);
+    ApplyDisplayMode(displayMode);
     auto table = framework::ConfigTables::Instance().Get(en::kCompanionTable5);
     const std::string model = data && data->ModelName ? *data->ModelName : "";
     const framework::JsonValue* list = ui::ConfigPath::GetNode(table.get(), model + en::kCompanionAttachSuffix);
@@ -271,9 +273,24 @@ void CompanionActorEntity::ReleaseAttachments() {
     attachmentPaths.clear();
 }
 
+void CompanionActorEntity::ApplyDisplayMode(int32_t mode) {
+    const IActorRules* rules = engine::Service<IActorRules>::Find();
+    const int32_t hidden = rules ? rules->HiddenDisplayMode() : IActorRules().HiddenDisplayMode();
+    const auto* option = engine::Service<ICompanionDisplayOption>::Find();
+    if (option && option->CompanionsFiltered() && mode != hidden) return;
+    ActorEntity::ApplyDisplayMode(mode);
+    const bool show = mode != hidden;
+    if (labelHolder) labelHolder->SetActive(show);
+    if (modelObject) modelObject->SetActive(show);
+}
+
 void CompanionActorEntity::Destroy() {
-    ReleaseAttachments();
+    // Only a delivered model holds a reference on its bundle.
+    const std::string folder = GetModelFolder();
+    if (modelObject && !modelName.empty() && !folder.empty())
+        framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(modelName, folder));
     ActorEntity::Destroy();
+    ReleaseAttachments();
 }
 
 // ---------------------------------------------------------------- the own companion

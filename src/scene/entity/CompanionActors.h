@@ -65,6 +65,16 @@ public:
     static int32_t GradeOf(int32_t value);
 };
 
+// The game settings' companion option as the companions read it: on, the
+// entity display filter decides alone when a companion shows. Off while no
+// settings are installed.
+class ICompanionDisplayOption {
+public:
+    static constexpr const char* kServiceName = "scene::ICompanionDisplayOption";
+    virtual ~ICompanionDisplayOption() = default;
+    virtual bool CompanionsFiltered() const = 0;
+};
+
 class CompanionActorEntity : public ActorEntity {
 public:
     engine::Handle<CompanionNameLabel> nameLabelComponent;
@@ -99,6 +109,10 @@ public:
     // name the sprite refuses is logged and shows nothing.
     void ShowTitleIcon(const std::string& icon);
     void ReleaseAttachments();
+    // The display filter's mode: with companions filtered only the hidden
+    // mode reaches a companion; the hidden mode hides its label and model.
+    void ApplyDisplayMode(int32_t mode);
+    // The model's bundle is released with the companion.
     void Destroy() override;
 };
 
