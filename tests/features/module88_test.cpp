@@ -23,7 +23,12 @@
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0040.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1015.h"
 #include "net/messages/Msg1017.h"
+#include "net/messages/Msg1029.h"
+#include "net/messages/Msg1113.h"
+#include "net/messages/Msg1114.h"
+#include "net/messages/Msg1115.h"
 #include "ui/util/ItemUtil.h"
 
 using namespace features;
@@ -262,4 +267,55 @@ TEST_F(Module88OnTheFacade, HostileSlotListsKeepTheTablesInRange) {
     AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
     framework::MessageHub::Clear();
     Module38State::ResetForTests();
+}
+
+namespace {
+
+std::unique_ptr<net::Msg1113> StatRow(int32_t stat, int32_t value, int32_t colour) {
+    auto row = std::make_unique<net::Msg1113>();
+    row->statIndex = stat;
+    row->value = value;
+    row->colourIndex = colour;
+    return row;
+}
+
+}  // namespace
+
+// A bag entry's details carry the item's gems, nested lists and extra
+// attributes; the catalog's item has them, with the two pair lists.
+TEST_F(Module88OnTheFacade, ABagEntrysStatListsReachItsItem) {
+    test::SetItemConfig();
+    net::Msg1015 details;
+    details.starLevel = 2;
+    details.statLists = std::make_unique<net::Msg1115>();
+    details.statLists->listValue = 9;
+    details.statLists->firstList = std::make_unique<net::Msg1114>();
+    details.statLists->firstList->entries.push_back(StatRow(3, 40, 5));
+    details.statLists->nestedLists.push_back(std::make_unique<net::Msg1114>());
+    details.statLists->nestedLists[0]->entries.push_back(StatRow(1, 7, 0));
+    details.attributes = std::make_unique<net::Msg1114>();
+    details.attributes->entries.push_back(StatRow(6, 120, 2));
+    auto pair = std::make_unique<net::Msg1029>();
+    pair->first = 21039;
+    pair->second = 4;
+    details.extraListA.push_back(std::move(pair));
+
+    auto entry = std::make_shared<ItemGroupEntry>(1, 0, "100301", 1, 0);
+    entry->details = Module88Proxy::PairOf(details, true);
+    const auto wrapped = ItemCatalog::Instance().WrapItem(entry);
+    auto* item = dynamic_cast<framework::GeneralItemData*>(wrapped.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->general3, 2);
+    EXPECT_EQ(item->attributeLists.value, 9);
+    ASSERT_EQ(item->attributeLists.first.size(), 1u);
+    EXPECT_EQ(item->attributeLists.first[0].StatIndex, 3);
+    EXPECT_EQ(item->attributeLists.first[0].Value5, 40);
+    EXPECT_EQ(item->attributeLists.first[0].Value4, 5);
+    ASSERT_EQ(item->attributeLists.nested.size(), 1u);
+    ASSERT_EQ(item->attributeLists.nested[0].size(), 1u);
+    EXPECT_EQ(item->attributeLists.nested[0][0].Value5, 7);
+    ASSERT_EQ(item->attributeList.size(), 1u);
+    EXPECT_EQ(item->attributeList[0].StatIndex, 6);
+    EXPECT_EQ(item->attributeList[0].Value5, 120);
+    EXPECT_EQ(item->extraListA, (std::vector<std::pair<int32_t, int32_t>>{{21039, 4}}));
 }

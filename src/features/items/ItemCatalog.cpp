@@ -175,8 +175,15 @@ ItemPtr ItemCatalog::CreateFromRef(const ItemRef& ref) const {
     item->State = entry->state;
     // A general item's details (its lists live with the item windows).
     if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get()); general && entry->details) {
-        general->general3 = entry->details->first;
-        general->general4 = entry->details->fourth;
+        const ItemListPair& details = *entry->details;
+        general->general3 = details.first;
+        general->extraListA.clear();
+        for (const ItemPair& p : details.listA) general->extraListA.emplace_back(p.first, p.second);
+        general->extraListB.clear();
+        for (const ItemPair& p : details.listB) general->extraListB.emplace_back(p.first, p.second);
+        general->general4 = details.fourth;
+        general->attributeLists = details.module64Lists;
+        general->attributeList = details.statEntries;
         item->StatRecord = entry->statRecord;
         if (entry->details->extraRecord) item->Extra = entry->details->extraRecord;
     }

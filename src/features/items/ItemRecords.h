@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "framework/data/EntityData.h"
 #include "ui/popup/PopupSupport.h"
 
 namespace net {
@@ -69,13 +70,16 @@ struct ItemPair {
     bool operator==(const ItemPair&) const = default;
 };
 
-// The details that only general items have.
+// The details that only general items have: with the server's stat lists
+// (the gem and nested lists, and the extra attributes with their bounds).
 struct ItemListPair {
     int32_t first = 0;
     std::shared_ptr<void> extraRecord;
     std::vector<ItemPair> listA;
     std::vector<ItemPair> listB;
     int32_t fourth = 0;
+    std::vector<framework::Module64Entry> statEntries;
+    framework::Module64Lists module64Lists;
 };
 
 // One server entry of an item list.

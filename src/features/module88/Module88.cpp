@@ -233,7 +233,16 @@ std::shared_ptr<ItemListPair> Module88Proxy::PairOf(const net::Msg1015& d, bool 
     pair->listA = PairsOf(d.extraListA);
     pair->listB = PairsOf(d.extraListB);
     if (withFourth) pair->fourth = d.slot11Value;
+    FillStatLists(*pair, d);
     return pair;
+}
+
+void Module88Proxy::FillStatLists(ItemListPair& pair, const net::Msg1015& d) {
+    // The same reading as an item opened from its configuration.
+    framework::GeneralItemData lists;
+    FeatureJumpDispatcher::FillItemExtras(lists, d);
+    pair.module64Lists = std::move(lists.attributeLists);
+    pair.statEntries = std::move(lists.attributeList);
 }
 
 std::shared_ptr<ItemGroupEntry> Module88Proxy::EntryOf(const net::Msg1014& e, int32_t c, bool withStatRecord) {
