@@ -456,6 +456,7 @@ TEST_F(LocalPlayerTest, TheOwnCompanionFollowsTheReportedWalkAndHaltsNearItsOwne
     companion->Init(d);
     companion->SetOwner(std::static_pointer_cast<scene::ActorEntity>(LocalPlayer::Shared()));
     EXPECT_TRUE(player_->HasFollower(companion.get()));
+    player_->SetAttachedObject(companion);
 
     support::NotificationRecorder log({scene::entity_names::kCompanionWalk});
     // The report's points are the own character's last two: nothing to walk.
@@ -483,6 +484,7 @@ TEST_F(LocalPlayerTest, TheOwnCompanionFollowsTheReportedWalkAndHaltsNearItsOwne
     EXPECT_TRUE(companion->moving) << "150 units: walks on";
     companion->Destroy();
     EXPECT_FALSE(player_->HasFollower(companion.get()));
+    EXPECT_FALSE(player_->GetAttachedObject()) << "the owner carries no companion that is gone";
     LocalPlayer::lastPath.clear();
     LocalPlayer::lastReportedPoints.clear();
 }

@@ -354,7 +354,15 @@ void LinkedActorEntity::ApplyHideOption(bool value) {
 }
 
 void LinkedActorEntity::Destroy() {
-    if (auto o = owner.lock()) o->RemoveFollower(this);
+    // The owner may hold the last reference: the companion lives to the end
+    // of its own teardown.
+    const std::shared_ptr<SceneEntity> keep = weak_from_this().lock();
+    if (auto o = owner.lock()) {
+        o->RemoveFollower(this);
+        // The owner no longer carries a companion that is gone.
+        if (auto* player = dynamic_cast<PlayerEntity*>(o.get()); player && player->GetAttachedObject().get() == this)
+            player->SetAttachedObject(nullptr);
+    }
     CompanionActorEntity::Destroy();
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &LinkedActorEntity::CheckCatchUp));
 }
