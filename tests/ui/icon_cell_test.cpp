@@ -10,6 +10,7 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
@@ -118,6 +119,27 @@ TEST_F(Icon, SizeHitSizeAndBadge) {
     EXPECT_EQ(sized->cornerBadge->GetWidth(), 15);
     sized->ShowBadge(false);
     EXPECT_FALSE(sized->badgeShown);
+}
+
+// A cell given no atlas name takes its sprite from the shared atlases and
+// its taps; with a sprite none of them holds it shows nothing and asks the
+// loader for no bundle.
+TEST_F(Icon, NoAtlasNameMeansTheSharedAtlases) {
+    auto& loader = framework::ResourceLoader::Instance();
+    auto cell = ui::UIFactory::AddChildComponent<ui::IconCell>(root->gameObject(), 0, 0, 0);
+    cell->SetIcon(ui::skin::kIconGem, "", "", "");
+    engine::test::Step(1);
+    ASSERT_TRUE(cell->GetIcon());
+    EXPECT_EQ(cell->GetIcon()->GetSpriteName(), ui::skin::kIconGem);
+    ASSERT_TRUE(cell->collider);
+    EXPECT_TRUE(cell->collider->enabled());
+
+    auto unknown = ui::UIFactory::AddChildComponent<ui::IconCell>(root->gameObject(), 0, 0, 0);
+    unknown->SetIcon("no_such_sprite", "", "", "");
+    engine::test::Step(1);
+    EXPECT_FALSE(unknown->GetIcon());
+    EXPECT_TRUE(loader.queued().empty());
+    EXPECT_TRUE(loader.loading().empty());
 }
 
 TEST_F(Icon, LabelColourAndDecoration) {

@@ -66,7 +66,10 @@ void IconCell::SetIcon(const std::string& normal, const std::string& selectedNam
     // The marker follows the selected name also when the icon is set after
     // the start, so that the selected look never shows the marker's name.
     greyMarker = !selectedSprite.empty() && selectedSprite.find(widgets::kGreyMarker) != std::string::npos;
-    if (atlasName == widgets::kSharedAtlasKey) {
+    // An empty atlas name names no bundle: the sprite can only come from the
+    // shared atlases (a load of the empty name would fetch a bundle that
+    // cannot exist, and the cell would build no collider).
+    if (atlasName == widgets::kSharedAtlasKey || atlasName.empty()) {
         for (uikit::UISpriteAtlas* a : {UIAssets::GetAtlasA(), UIAssets::GetAtlasB(), UIAssets::GetAtlasC()}) {
             if (a != nullptr && a->GetSprite(normalSprite)) {
                 atlas = Handle<uikit::UISpriteAtlas>(a);
@@ -82,6 +85,7 @@ void IconCell::LoadAtlas() {
         ApplyIcon(normalSprite, atlas.get());
         return;
     }
+    if (atlasName.empty()) return;
     const std::string key =
         framework::AssetPaths::BundlePathMapped(atlasName, normalSprite, widgets::kAtlasBundleFolder);
     const std::string separator = framework::AssetPaths::AssetSeparator;
