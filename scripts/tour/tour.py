@@ -19,31 +19,39 @@
 
 The table, one window a line ('#' starts a comment):
   WINDOW  TAPS  REQUESTS  ROWS
-    TAPS      the object names to tap in turn, comma-separated; a tap that
-              opens a window on the way which stays open under the next is
-              written NAME>WINDOW (the tour waits for WINDOW before the next
-              tap; a window that closes as it opens the next is not named,
-              the wait for the next tap's element covers it). A step
+    TAPS      the object names to tap in turn, comma-separated ('\\,' is a
+              comma of a name, as in a marker named 'STAGE,GROUP'); a name
+              PARENT/CHILD names a child below an element (the cells of a
+              grid, named only by their index: the client's tap lookup); a
+              tap that opens a window on the way which stays open under the
+              next is written NAME>WINDOW (the tour waits for WINDOW before
+              the next tap; a window that closes as it opens the next is not
+              named, the wait for the next tap's element covers it). A step
+              hold:NAME is a long press on the element instead of a tap
+              (HOLD_FRAMES frames). A step
               /WORD[:ARG...] types the developer command WORD ARG... instead
               of a tap (the input's "command" step: message 12, which the
               world answers by its "on command WORD" section), only where
               the window's path is a message of the server. After the window's
               screenshot the tour closes it and then every window its path
               opened, the last opened first, each by a tap on its close
-              button (CloseButton, or the name a 'close' line gives).
+              button (CloseButton, or the taps a 'close' line gives).
     REQUESTS  message ids of which the window must send one, comma-separated
               ('-': none is named)
     ROWS      'rows' when the window fills rows from its replies, else '-'
   left-out WINDOW REASON...
   close NAME WINDOW...  windows whose close button carries the object name NAME
-                        instead of CloseButton; NAME '-': no tap closes them
-                        (such a window comes last in the table: it stays
+                        instead of CloseButton; NAME may be taps, as TAPS
+                        (comma-separated: a window that closes only when
+                        its entry is tapped again); NAME '-': no tap closes
+                        them (such a window is on a 'last' line: it stays
                         open over the main screen)
   background ID...   packets every window's section has (heartbeat, clock),
                      left out of its requests and replies
   last WINDOW...     windows toured after all the others, in this order,
                      wherever their lines stand (one after which the main
-                     screen takes no tap)
+                     screen takes no tap); each is the last of its part when
+                     the tour has at least as many parts as last windows
 Bad lines: one line naming the file and line, exit status 2.
 """
 import os
@@ -66,10 +74,36 @@ FRAMES_TO_SHOW = 90    # the wait for an element to tap
 FRAMES_TO_OPEN = 150   # a window's wait after its last tap
 FRAMES_FOR_ROWS = 60   # then its replies arrive and its rows fill
 FRAMES_TO_CLOSE = 60
+HOLD_FRAMES = 30       # a long press (one second: a bag cell takes one longer than 5 ticks)
 
 
 class TableError(Exception):
     pass
+
+
+def split_taps(text):
+    """The steps of a comma-separated path; '\\,' is a comma of a name."""
+    steps, step, i = [], "", 0
+    while i < len(text):
+        if text.startswith("\\,", i):
+            step, i = step + ",", i + 2
+        elif text[i] == ",":
+            steps, step, i = steps + [step], "", i + 1
+        else:
+            step, i = step + text[i], i + 1
+    return steps + [step]
+
+
+def read_steps(taps, where):
+    steps = []
+    for step in split_taps(taps):
+        tap, _, opens = step.partition(">")
+        if not tap or (">" in step and not opens) or ">" in opens or tap == "hold:":
+            raise TableError(where + "a tap is NAME or NAME>WINDOW, not '%s'" % step)
+        if tap.startswith("/") and not re.fullmatch(r"/[A-Za-z0-9_]+(:-?[0-9]+){0,3}", tap):
+            raise TableError(where + "a command is /WORD with up to three :NUMBER arguments, not '%s'" % tap)
+        steps.append((tap, opens))
+    return steps
 
 
 def read_table(path, background=None):
@@ -95,7 +129,11 @@ def read_table(path, background=None):
             if words[0] == "close":
                 if len(words) < 3:
                     raise TableError(where + "close needs the button's name and windows")
-                closers.update({w: words[1] for w in words[2:]})
+                steps = [] if words[1] == "-" else read_steps(words[1], where)
+                if any(o or is_command(t) for t, o in steps):
+                    raise TableError(where + "a close is taps on names, not '%s'" % words[1])
+                taps = [t for t, _ in steps] or ["-"]
+                closers.update({w: taps for w in words[2:]})
                 continue
             if words[0] == "left-out":
                 if len(words) < 3:
@@ -114,17 +152,10 @@ def read_table(path, background=None):
                 raise TableError(where + "REQUESTS are message ids, comma-separated, or '-'")
             if any(w["name"] == name for w in windows) or name in left_out:
                 raise TableError(where + "%s is in the table twice" % name)
-            steps = []
-            for step in taps.split(","):
-                tap, _, opens = step.partition(">")
-                if not tap or (">" in step and not opens) or ">" in opens:
-                    raise TableError(where + "a tap is NAME or NAME>WINDOW, not '%s'" % step)
-                if tap.startswith("/") and not re.fullmatch(r"/[A-Za-z0-9_]+(:-?[0-9]+){0,3}", tap):
-                    raise TableError(where + "a command is /WORD with up to three :NUMBER arguments, not '%s'" % tap)
-                steps.append((tap, opens))
+            steps = read_steps(taps, where)
             if steps[-1][1]:
                 raise TableError(where + "the last tap opens the window itself: no '>%s'" % steps[-1][1])
-            windows.append({"name": name, "steps": steps, "taps": [t for t, _ in steps],
+            windows.append({"name": name, "steps": steps, "taps": [element(t) for t, _ in steps],
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
     for name in last:
@@ -132,10 +163,10 @@ def read_table(path, background=None):
             raise TableError("%s: last: %s has no window line" % (path, name))
     windows = [w for w in windows if w["name"] not in last] + [
         w for name in last for w in windows if w["name"] == name]
-    for i, w in enumerate(windows):
-        w["closes"] = [closers.get(o, "CloseButton") for o in w["opens"] + [w["name"]]]
-        if "-" in w["closes"] and i + 1 < len(windows):
-            raise TableError("%s: %s: no tap closes it, so it comes last" % (path, w["name"]))
+    for w in windows:
+        w["closes"] = [closers.get(o, ["CloseButton"]) for o in w["opens"] + [w["name"]]]
+        if ["-"] in w["closes"] and w["name"] not in last:
+            raise TableError("%s: %s: no tap closes it, so it comes last (a 'last' line)" % (path, w["name"]))
     return windows, left_out
 
 
@@ -161,6 +192,27 @@ def shot(out_dir, name):
 
 def is_command(tap):
     return tap.startswith("/")
+
+
+def is_hold(tap):
+    return tap.startswith("hold:")
+
+
+def element(tap):
+    """The element a step taps or holds (a command's own text)."""
+    return tap[len("hold:"):] if is_hold(tap) else tap
+
+
+def tap_lines(frame, tap):
+    """The input lines of a tap or long press on an element, from FRAME:
+    the wait for it (it may still be coming in), then the press."""
+    name = element(tap)
+    lines = ["%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, name)]
+    if is_hold(tap):
+        lines += ["%d press-on %s" % (frame + 1, name), "%d release" % (frame + 1 + HOLD_FRAMES)]
+    else:
+        lines.append("%d tap-on %s" % (frame + 1, name))
+    return lines
 
 
 def command_text(tap):
@@ -193,9 +245,8 @@ def write_input(windows, main_input, out_dir, first_part):
             else:
                 # The element may still be coming back after the window
                 # before closed, or coming in after the tap before.
-                lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, tap))
-                lines.append("%d tap-on %s" % (frame + 1, tap))
-                frame += 15
+                lines += tap_lines(frame, tap)
+                frame += 15 + (HOLD_FRAMES if is_hold(tap) else 0)
             if opens:
                 lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, opens))
                 frame += 30
@@ -206,11 +257,12 @@ def write_input(windows, main_input, out_dir, first_part):
         # The window, then those its path opened, the last opened first.
         # Each close button may still be coming in (a window whose skin
         # loads late) or coming back (the window under the one closed).
-        closes = [c for c in w["closes"][::-1] if c != "-"]
-        for i, close in enumerate(closes):
-            lines.append("%d wait-for %d %s" % (frame + (0 if i else 2), FRAMES_TO_SHOW, close))
-            lines.append("%d tap-on %s" % (frame + (1 if i else 3), close))
-            frame += FRAMES_TO_CLOSE
+        closes = [c for c in w["closes"][::-1] if c != ["-"]]
+        frame += 2
+        for close in closes:
+            for j, tap in enumerate(close):
+                lines += tap_lines(frame, tap)
+                frame += FRAMES_TO_CLOSE if j + 1 == len(close) else 15
     path = os.path.join(out_dir, "tour.input")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
@@ -237,12 +289,13 @@ def sections(log_lines, windows):
             target = "/" + ":".join(m.group(3).split())
         # The tap after the wait for its element belongs to the window the
         # wait began (the next window's path may start with the same tap).
-        if m.group(2) == "tap-on" and waited is not None and target == waited:
+        if m.group(2) in ("tap-on", "press-on") and waited is not None and target == waited:
             waited = None
             continue
         waited = None
         # The wait for its first tap's element, or the tap itself.
-        if pending and m.group(2) in ("wait-for", "tap-on", "command") and target == pending[0]["taps"][0]:
+        if pending and m.group(2) in ("wait-for", "tap-on", "press-on", "command") and \
+                target == pending[0]["taps"][0]:
             w = pending.pop(0)
             firsts[w["name"]] = i
             order.append(w["name"])
@@ -325,7 +378,8 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
             shots.append(shot(out_dir, name))
         md.append("| %s | %s | %s | %s | %s | %s |" % (
             "[%s](%s.png)" % (name, name) if have else name,
-            "taps on " + " → ".join(("the developer command '%s'" % command_text(t) if is_command(t) else t) +
+            "taps on " + " → ".join(("the developer command '%s'" % command_text(t) if is_command(t) else
+                                     "a long press on %s" % element(t) if is_hold(t) else t) +
                                     (" (opens %s)" % o if o else "") for t, o in w["steps"]),
             ", ".join(sent) or "none",
             ", ".join(received) or "none",

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,21 +53,59 @@ std::optional<engine::Vector3> WorldCentre(engine::GameObject* go) {
     return std::nullopt;
 }
 
+// The first active object of that name below `t` (depth first).
+engine::GameObject* ActiveBelow(const engine::Transform* t, const std::string& name) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (!child->activeInHierarchy()) continue;
+        if (child->name() == name) return child;
+        if (engine::GameObject* found = ActiveBelow(child->transform(), name)) return found;
+    }
+    return nullptr;
+}
+
+// The active objects of that name; a name PARENT/CHILD/... that no object
+// carries names, below each active object called PARENT, the first active
+// CHILD at any depth, and so on: the cells of a grid, named only by their
+// index, under the grid's name.
+std::vector<engine::GameObject*> ElementsNamed(const std::string& name) {
+    std::vector<engine::GameObject*> out;
+    const auto all = engine::FindObjectsOfType<engine::GameObject>();
+    for (const auto& go : all)
+        if (go && go->name() == name && go->activeInHierarchy()) out.push_back(go.get());
+    if (!out.empty() || name.find('/') == std::string::npos) return out;
+    std::vector<std::string> steps;
+    for (size_t at = 0;;) {
+        const size_t slash = name.find('/', at);
+        steps.push_back(name.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+        if (slash == std::string::npos) break;
+        at = slash + 1;
+    }
+    for (const std::string& step : steps)
+        if (step.empty()) return out;
+    for (const auto& go : all) {
+        if (!go || go->name() != steps[0] || !go->activeInHierarchy()) continue;
+        engine::GameObject* at = go.get();
+        for (size_t i = 1; at && i < steps.size(); ++i) at = ActiveBelow(at->transform(), steps[i]);
+        if (at) out.push_back(at);
+    }
+    return out;
+}
+
 // The screen centre of the first active element of that name that a press
 // there reaches (not covered by another element).
 std::optional<engine::Vector2> FindElement(const std::string& name, std::string* why) {
     bool seen = false;
-    for (const auto& go : engine::FindObjectsOfType<engine::GameObject>()) {
-        if (!go || go->name() != name || !go->activeInHierarchy()) continue;
+    for (engine::GameObject* go : ElementsNamed(name)) {
         seen = true;
-        std::optional<engine::Vector3> world = WorldCentre(go.get());
+        std::optional<engine::Vector3> world = WorldCentre(go);
         uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(go->layer());
         engine::Camera* camera = events ? events->GetCachedCamera() : nullptr;
         if (!world || !camera) continue;
         const engine::Vector3 screen = camera->WorldToScreenPoint(*world);
         engine::RaycastHit hit;
         if (!uikit::UICamera::Raycast(engine::Vector3(screen.x, screen.y, 0), hit) || !hit.collider) continue;
-        if (IsWithin(hit.collider->gameObject(), go.get())) return engine::Vector2(screen.x, screen.y);
+        if (IsWithin(hit.collider->gameObject(), go)) return engine::Vector2(screen.x, screen.y);
         if (why) *why = "covered by " + hit.collider->gameObject()->name();
     }
     if (why && !seen) *why = "none is active";

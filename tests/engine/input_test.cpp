@@ -403,8 +403,9 @@ TEST(InputScriptParse, BadLinesAreNamedAndChangeNothing) {
         {"-3 tap 1 2", "s:1: '-3' is not a frame number"},
         {"\n\n5", "s:3: a command is missing after the frame number"},
         {"1 tapp 1 2",
-         "s:1: unknown command 'tapp' (tap, press, release, drag, scroll, type, key, tap-on, "
+         "s:1: unknown command 'tapp' (tap, press, release, drag, scroll, type, key, tap-on, press-on, "
          "screenshot, wait-log, wait-for, wait-window, rows or command)"},
+        {"1 press-on", "s:1: press-on needs one object name"},
         {"1 command # only a comment", "s:1: command needs the command's word"},
         {"1 wait-window 5", "s:1: wait-window needs one object name"},
         {"1 tap-on", "s:1: tap-on needs one object name"},
@@ -497,10 +498,10 @@ TEST(InputScriptParse, NamedCommandsKeepTheirArgument) {
     EXPECT_EQ(s.steps()[2].note, "wait-log 90 main screen: opening Module88Window # and all");
 }
 
-// Taps on named elements, waits for an element and for a log line (each
-// moving the later commands back by the frames waited), a count of rows, and
-// the commands that fail: an error line each, the script goes on and ends
-// failed.
+// Taps and a long press on named elements, waits for an element and for a
+// log line (each moving the later commands back by the frames waited), a
+// count of rows, and the commands that fail: an error line each, the script
+// goes on and ends failed.
 TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
     int frame = 0;
     InputScript::Hooks hooks;
@@ -540,13 +541,15 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
                      "9 wait-window 3 Shop\n"     // frame 16: runs out in 19
                      "10 tap 2 2\n"               // frame 20
                      "11 command open 5\n"        // frame 21
-                     "12 command bad 1\n",        // frame 22: fails
+                     "12 command bad 1\n"         // frame 22: fails
+                     "13 press-on OK\n"           // frame 23, held
+                     "16 release\n",              // frame 26, where it was pressed
                      "s", &error))
         << error;
     script.Start();
     test::LogCapture log;
     std::vector<std::string> seen;
-    for (frame = 1; frame <= 23; ++frame) {
+    for (frame = 1; frame <= 27; ++frame) {
         if (frame == 9) Debug::Log("connection: the reply came");
         test::Step();
         std::string line;
@@ -555,7 +558,8 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
                     std::to_string(int(t.position.x));
         if (!line.empty()) seen.push_back(line);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"6:0@40", "7:3@40", "15:0@1", "16:3@1", "20:0@2", "21:3@2"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"6:0@40", "7:3@40", "15:0@1", "16:3@1", "20:0@2", "21:3@2", "23:0@40",
+                                              "24:2@40", "25:2@40", "26:3@40"}));
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(script.failed());
     EXPECT_EQ(log.Count(LogType::Log, "input script: frame 6: tap-on OK"), 1);

@@ -32,6 +32,7 @@
 #include "ui/travel/AutoTravel.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 
 using namespace features;
@@ -235,6 +236,9 @@ TEST_P(Module75Parts, OnePickerAtATimeMarksTheTappedCellAndForgetsItsOwnerWhenCl
     Module75View::Open("mail");
     Module75View* view = Module75View::GetOpenInstance();
     ASSERT_NE(view, nullptr);
+    // The registry's window of its name: a window-open request or a look-up
+    // by that name finds this picker.
+    EXPECT_EQ(ui::ComponentRegistry::Instance().Get(n::kModule75PickerWindowName, false), view);
     Pump(4);
     Module75View::Open("trade");
     EXPECT_EQ(Module75View::GetOpenInstance(), view);

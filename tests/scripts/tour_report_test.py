@@ -137,6 +137,10 @@ class Report(unittest.TestCase):
             ("background\n", "windows.txt:1: background needs message ids"),
             ("close X\n", "windows.txt:1: close needs the button's name and windows"),
             ("close - Open\nOpen A - -\nNext B - -\n", "windows.txt: Open: no tap closes it, so it comes last"),
+            ("close A,>W Open\nOpen A - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not '>W'"),
+            ("close A>W,B Open\nOpen A - -\n", "windows.txt:1: a close is taps on names, not 'A>W,B'"),
+            ("close /shut Open\nOpen A - -\n", "windows.txt:1: a close is taps on names, not '/shut'"),
+            ("Good A,hold: - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not 'hold:'"),
             ("Good A>W,B - -\nDeep A>,B - -\n", "windows.txt:2: a tap is NAME or NAME>WINDOW, not 'A>'"),
             ("Good >W,B - -\n", "windows.txt:1: a tap is NAME or NAME>WINDOW, not '>W'"),
             ("Good A,B>W - -\n", "windows.txt:1: the last tap opens the window itself: no '>W'"),
@@ -174,6 +178,63 @@ class Report(unittest.TestCase):
             r = run("input", table, main, d, "Good,Nowhere")
             self.assertEqual(r.returncode, 2)
             self.assertIn("not windows of the tour's table: Nowhere", r.stderr)
+
+    def test_step_kinds_and_closing_paths(self):
+        # A name holding a comma, a child named by its index below a named
+        # parent, a long press; a window closed by its entry tapped again;
+        # two windows no tap closes, each the last of its part.
+        table = ("Marked Entry>Outer,2\\,1,Grid/0 - -\n"
+                 "Pressed Bag,hold:Slot3 - -\n"
+                 "Toggled Group,Toggled - -\n"
+                 "close Group,Toggled Toggled\n"
+                 "StuckA A - -\nStuckB B - -\nclose - StuckA StuckB\nlast StuckA StuckB\n")
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "windows.txt"), "w") as f:
+                f.write(table)
+            with open(os.path.join(d, "main.input"), "w") as f:
+                f.write("20 tap 1 1\n")
+            r = run("input", os.path.join(d, "windows.txt"), os.path.join(d, "main.input"), d, "1/1")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(d, "tour.input")) as f:
+                lines = f.read().splitlines()
+            steps = [l.split(None, 1)[1] for l in lines]
+            steps = [s for s in steps[steps.index("wait-for 90 Entry"):] if not s.startswith(("rows", "screenshot"))]
+            self.assertEqual(steps[:steps.index("wait-window 150 Marked") + 1], [
+                "wait-for 90 Entry", "tap-on Entry", "wait-window 150 Outer", "wait-for 90 2,1", "tap-on 2,1",
+                "wait-for 90 Grid/0", "tap-on Grid/0", "wait-window 150 Marked"])
+            at = steps.index("press-on Slot3")
+            self.assertEqual(steps[at - 1:at + 3], ["wait-for 90 Slot3", "press-on Slot3", "release",
+                                                    "wait-window 150 Pressed"])
+            frames = {l.split(None, 1)[1]: int(l.split()[0]) for l in lines if not l.startswith("#")}
+            self.assertGreaterEqual(frames["release"] - frames["press-on Slot3"], 10)
+            at = steps.index("wait-window 150 Toggled")
+            self.assertEqual(steps[at + 1:at + 5], ["wait-for 90 Group", "tap-on Group", "wait-for 90 Toggled",
+                                                    "tap-on Toggled"])
+            self.assertEqual(steps[-4:], ["wait-window 150 StuckA", "wait-for 90 B", "tap-on B",
+                                          "wait-window 150 StuckB"])
+            log = ("input script: frame 100: wait-for 90 Bag\ninput script: frame 101: tap-on Bag\n"
+                   "input script: frame 115: wait-for 90 Slot3\ninput script: frame 116: press-on Slot3\n"
+                   "packet: send 77\n")
+            with open(os.path.join(d, "client.log"), "w") as f:
+                f.write(log)
+            r = run("report", os.path.join(d, "windows.txt"), os.devnull, os.path.join(d, "client.log"), d,
+                    "Pressed")
+            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+            with open(os.path.join(d, "index.md")) as f:
+                self.assertIn("| Pressed | taps on Bag → a long press on Slot3 | 77 | none | - | ok |", f.read())
+        # In two parts each stuck window ends its own.
+        for part, last in (("1/2", "B"), ("2/2", "A")):
+            with tempfile.TemporaryDirectory() as d:
+                with open(os.path.join(d, "windows.txt"), "w") as f:
+                    f.write(table)
+                with open(os.path.join(d, "main.input"), "w") as f:
+                    f.write("20 tap 1 1\n")
+                r = run("input", os.path.join(d, "windows.txt"), os.path.join(d, "main.input"), d, part)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(os.path.join(d, "tour.input")) as f:
+                    taps = [l.split()[2] for l in f if l.split()[1:2] == ["tap-on"]]
+                self.assertEqual(taps[-1], last)
+                self.assertNotIn("A" if last == "B" else "B", taps)
 
     def test_last_windows_come_at_the_end_and_a_part_may_name_windows(self):
         table = "Stuck A - -\nlast Stuck\nOne B - -\nTwo C - -\nThree D - -\n"

@@ -10,6 +10,8 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
@@ -118,6 +120,41 @@ TEST_F(Icon, SizeHitSizeAndBadge) {
     EXPECT_EQ(sized->cornerBadge->GetWidth(), 15);
     sized->ShowBadge(false);
     EXPECT_FALSE(sized->badgeShown);
+}
+
+// A cell given no atlas name takes its sprite from the shared atlases when
+// it starts, after its owner has sized it (as a bundle's atlas arrives), so
+// two buttons one above the other each take their own taps; with a sprite
+// none of them holds it shows nothing and asks the loader for no bundle.
+TEST_F(Icon, NoAtlasNameMeansTheSharedAtlases) {
+    auto& loader = framework::ResourceLoader::Instance();
+    auto button = [&](const char* name, int y) {
+        auto b = ui::UIFactory::CreateIconCell(root->gameObject(), name, ui::skin::kIconGem, ui::skin::kIconGem,
+                                               ui::skin::kIconGem, 0, y, nullptr, "", false);
+        b->SetSize(116, 35);
+        return b;
+    };
+    auto upper = button("Upper", -52), lower = button("Lower", -92);
+    engine::test::Step(1);
+    for (ui::IconCell* cell : {upper.get(), lower.get()}) {
+        ASSERT_TRUE(cell->GetIcon());
+        EXPECT_EQ(cell->GetIcon()->GetSpriteName(), ui::skin::kIconGem);
+        ASSERT_TRUE(cell->collider);
+        EXPECT_TRUE(cell->collider->enabled());
+        EXPECT_EQ(cell->collider->size(), Vector3(116, 35, 0));
+    }
+    // Given again once it shows, the icon changes at once.
+    upper->SetIcon(ui::skin::kIconPotion, "", "", "");
+    EXPECT_EQ(upper->GetIcon()->GetSpriteName(), ui::skin::kIconPotion);
+
+    auto unknown = ui::UIFactory::AddChildComponent<ui::IconCell>(root->gameObject(), 0, 0, 0);
+    unknown->SetIcon("no_such_sprite", "", "", "");
+    engine::test::Step(1);
+    EXPECT_FALSE(unknown->GetIcon());
+    const std::string nameless = framework::AssetPaths::BundlePath("", ui::widgets::kAtlasBundleFolder);
+    EXPECT_EQ(loader.queued().count(nameless), 0u);
+    for (const auto& request : loader.loading()) EXPECT_NE(request->path(), nameless);
+    EXPECT_FALSE(loader.Loaded(nameless));
 }
 
 TEST_F(Icon, LabelColourAndDecoration) {

@@ -152,8 +152,8 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
         std::string_view cmd = w[1];
         // Commands whose argument is the rest of the line (a name, a file or
         // a text), after a number of frames for the waits.
-        if (cmd == "tap-on" || cmd == "screenshot" || cmd == "wait-log" || cmd == "wait-for" || cmd == "wait-window" ||
-            cmd == "rows" || cmd == "command") {
+        if (cmd == "tap-on" || cmd == "press-on" || cmd == "screenshot" || cmd == "wait-log" || cmd == "wait-for" ||
+            cmd == "wait-window" || cmd == "rows" || cmd == "command") {
             const bool wait = cmd == "wait-log" || cmd == "wait-for" || cmd == "wait-window";
             std::string rest = Trim(line.substr(line.find(cmd) + cmd.size()));
             if (cmd != "wait-log")
@@ -176,13 +176,13 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
                                                 : cmd == "command"  ? " needs the command's word"
                                                                     : " needs one object name"));
             if (!IsValidUtf8(rest)) return fail(std::string(cmd) + ": the text is not UTF-8");
-            s.kind = cmd == "tap-on"        ? Kind::TapOn
-                     : cmd == "screenshot"  ? Kind::Screenshot
-                     : cmd == "wait-log"    ? Kind::WaitLog
-                     : cmd == "wait-for"    ? Kind::WaitFor
-                     : cmd == "wait-window" ? Kind::WaitWindow
-                     : cmd == "command"     ? Kind::Command
-                                            : Kind::Rows;
+            s.kind = cmd == "tap-on" || cmd == "press-on" ? Kind::TapOn
+                     : cmd == "screenshot"                ? Kind::Screenshot
+                     : cmd == "wait-log"                  ? Kind::WaitLog
+                     : cmd == "wait-for"                  ? Kind::WaitFor
+                     : cmd == "wait-window"               ? Kind::WaitWindow
+                     : cmd == "command"                   ? Kind::Command
+                                                          : Kind::Rows;
             s.arg = rest;
             s.note = std::string(cmd) + (wait ? " " + std::to_string(s.limit) : "") + " " + rest;
             steps.push_back(std::move(s));
@@ -284,8 +284,8 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
             add(frame + 1, Key(InputEvent::Type::KeyUp, code), false, note);
         } else {
             return fail("unknown command '" + std::string(cmd) +
-                        "' (tap, press, release, drag, scroll, type, key, tap-on, screenshot, wait-log, wait-for, "
-                        "wait-window, rows or command)");
+                        "' (tap, press, release, drag, scroll, type, key, tap-on, press-on, screenshot, wait-log, "
+                        "wait-for, wait-window, rows or command)");
         }
         if (frame == kMaxFrame && (cmd == "tap" || cmd == "key")) return fail("the release falls after the last frame");
     }

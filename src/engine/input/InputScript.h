@@ -21,7 +21,12 @@
 //   FRAME key NAME                 presses a key, releases it the next frame
 //   FRAME tap-on NAME              press at the centre of the visible UI element
 //                                  of that object name, release in the next
-//                                  frame (Hooks::findElement)
+//                                  frame (Hooks::findElement; the client also
+//                                  takes PARENT/CHILD: the first CHILD below
+//                                  an element PARENT, for children named only
+//                                  by their index)
+//   FRAME press-on NAME            press there and hold (a long press ends
+//                                  with a release)
 //   FRAME screenshot FILE          writes the last drawn frame as a PNG
 //   FRAME wait-log FRAMES TEXT     later commands wait until a log line that
 //                                  contains TEXT (the rest of the line) is

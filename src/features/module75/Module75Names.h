@@ -78,7 +78,6 @@ inline constexpr const char* kModule75PopupNotAvailableText = "module75.popup.no
 inline constexpr const char* kModule75PickerWindowName = "Module75View";
 inline constexpr const char* kModule75RecordPickedNote = "Module75RecordPicked";
 inline constexpr const char* kModule75PickerDefaultOwner = "none";
-inline constexpr const char* kModule75PickerObjectName = "Module75Picker";
 inline constexpr const char* kModule75PickerFrameSprite = "dev_window_frame";
 inline constexpr const char* kModule75PickerPanelSprite = "dev_panel";
 inline constexpr const char* kModule75PickerPanelName = "PickerPanel";

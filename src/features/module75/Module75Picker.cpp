@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "features/module75/Module75ListCell.h"
 #include "features/module75/Module75Names.h"
@@ -11,6 +12,7 @@
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -133,9 +135,17 @@ Module75View::~Module75View() = default;
 
 void Module75View::Open(const std::string& owner) {
     if (!instance_) {
-        auto go = engine::GameObject::Create(n::kModule75PickerObjectName);
-        instance_ = go->AddComponent<Module75View>();
-        go->transform()->SetLocalPosition(Vector3(0, 0, kOpenZ));
+        // The registry's view of its name, so that the window lists, a
+        // window-open request of that name (the instance window's benefit
+        // view) and whoever asks whether it is open all see this one picker.
+        auto* view =
+            dynamic_cast<Module75View*>(ui::ComponentRegistry::Instance().Get(n::kModule75PickerWindowName, true));
+        if (!view) {
+            engine::Debug::LogError("Module75: the registry has no picker window");
+            return;
+        }
+        instance_ = engine::Handle<Module75View>(view);
+        view->transform()->SetLocalPosition(Vector3(0, 0, kOpenZ));
     }
     Module75View* view = instance_.get();
     view->Show();

@@ -42,6 +42,17 @@ bool Blank(const std::string& s) {
 
 std::shared_ptr<framework::EventChannel> Channel() { return framework::EventChannels::Get(widgets::kChannel); }
 
+// The first shared atlas that holds the sprite becomes the atlas; when none
+// does, the atlas stays as it was.
+void FindSharedAtlas(const std::string& sprite, Handle<uikit::UISpriteAtlas>& atlas) {
+    for (uikit::UISpriteAtlas* a : {UIAssets::GetAtlasA(), UIAssets::GetAtlasB(), UIAssets::GetAtlasC()}) {
+        if (a != nullptr && a->GetSprite(sprite)) {
+            atlas = Handle<uikit::UISpriteAtlas>(a);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 IconCell::IconCell() : requestedLook(widgets::kLookNormal), effectName(widgets::kIconEffectPrefab) {}
@@ -50,6 +61,7 @@ void IconCell::Init() {
     transform()->SetLocalScale(Vector3(1, 1, 1));
     SetPosition(x, y, z);
     if (!selectedSprite.empty() && selectedSprite.find(widgets::kGreyMarker) != std::string::npos) greyMarker = true;
+    if (atlasName.empty() && !atlas) FindSharedAtlas(normalSprite, atlas);
     LoadAtlas();
     if (!text.empty()) {
         EnsureLabel();
@@ -66,14 +78,12 @@ void IconCell::SetIcon(const std::string& normal, const std::string& selectedNam
     // The marker follows the selected name also when the icon is set after
     // the start, so that the selected look never shows the marker's name.
     greyMarker = !selectedSprite.empty() && selectedSprite.find(widgets::kGreyMarker) != std::string::npos;
-    if (atlasName == widgets::kSharedAtlasKey) {
-        for (uikit::UISpriteAtlas* a : {UIAssets::GetAtlasA(), UIAssets::GetAtlasB(), UIAssets::GetAtlasC()}) {
-            if (a != nullptr && a->GetSprite(normalSprite)) {
-                atlas = Handle<uikit::UISpriteAtlas>(a);
-                break;
-            }
-        }
-    }
+    // An empty atlas name names no bundle: the sprite can only come from the
+    // shared atlases (a load of the empty name would fetch a bundle that
+    // cannot exist, and the cell would build no collider). Like a bundle's
+    // atlas it is found when the cell starts, after its owner has laid it
+    // out, or at once for a cell that shows an icon already.
+    if (atlasName == widgets::kSharedAtlasKey || (atlasName.empty() && icon)) FindSharedAtlas(normalSprite, atlas);
     LoadAtlas();
 }
 
@@ -82,6 +92,7 @@ void IconCell::LoadAtlas() {
         ApplyIcon(normalSprite, atlas.get());
         return;
     }
+    if (atlasName.empty()) return;
     const std::string key =
         framework::AssetPaths::BundlePathMapped(atlasName, normalSprite, widgets::kAtlasBundleFolder);
     const std::string separator = framework::AssetPaths::AssetSeparator;

@@ -1,7 +1,8 @@
 // One clickable icon of the code-built windows: an atlas sprite with three
 // looks (normal, selected, disabled), and on demand a text label over it, a
 // corner badge, an animated effect from a bundle and a count-down text. The
-// atlas is one of the shared atlases or an atlas bundle the loader fetches.
+// atlas is one of the shared atlases (the shared key, or no atlas name) or
+// an atlas bundle the loader fetches.
 //
 //   cell = UIFactory::AddChildComponent<IconCell>(parent, 0, 0, 0);
 //   cell->SetIcon("dev_icon_gem", "dev_icon_gem#grey", "", widgets::kSharedAtlasKey);
