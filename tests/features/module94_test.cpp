@@ -13,11 +13,14 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
+#include "features/module75/Module75Data.h"
+#include "features/module78/Module78Data.h"
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/Module94Flow.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/QuestViews.h"
+#include "features/module94/TargetListPanel.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/TouchMask.h"
 #include "framework/data/DataManager.h"
@@ -27,11 +30,15 @@
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/services/ActionProgressBar.h"
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/travel/AutoTravel.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
@@ -610,4 +617,81 @@ TEST_F(Module94Test, ATrackerRefreshEndsARunningActionBar) {
     EXPECT_FALSE(bar.running);
     bar.running = false;
     engine::Object::DestroyImmediate(tracker->gameObject());
+}
+
+// The target list of the own character's entries: grade colours, the drag
+// switch by list length, the single selection and the travel of a tap, and
+// the refresh of one entry's row after its value changed.
+TEST_F(Module94Test, TheTargetListShowsSelectsAndRefreshesTheOwnEntries) {
+    const auto& table = ui::ItemUtil::ColorTable();
+    const struct {
+        int32_t grade;
+        engine::Color colour;
+    } grades[] = {{98, table[0]},
+                  {99, table[1]},
+                  {int32_t(98 + table.size() - 1), table.back()},
+                  {97, engine::Color(1, 1, 1, 1)},
+                  {int32_t(98 + table.size()), engine::Color(1, 1, 1, 1)}};
+    for (const auto& g : grades) EXPECT_EQ(TargetListCell::GradeColour(g.grade), g.colour) << g.grade;
+
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    for (int32_t i = 0; i < 4; ++i) {
+        framework::Module75Data entry;
+        entry.Id = 700 + i;
+        entry.Name = "玩家" + std::to_string(i);
+        entry.Value = 10 * i;
+        entry.SecondValue = 98 + i;
+        entry.MapId = 10400 + i;
+        entry.PosX = 100 + i;
+        entry.PosY = 200 + i;
+        own->PlayerEntries.push_back(entry);
+    }
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<TargetListPanel>(root->gameObject(), 0, 0, 0);
+    ASSERT_EQ(TargetListPanel::Instance(), panel.get());
+    engine::test::StepFor(0.5);
+    ASSERT_TRUE(panel->grid);
+    const auto& cells = panel->grid->GetList()->Cells();
+    ASSERT_EQ(cells.size(), 4u) << "the delayed reload lists the entries";
+    EXPECT_FALSE(panel->grid->DragPanel()->enabled()) << "four entries do not scroll";
+    auto* first = dynamic_cast<TargetListCell*>(cells[0].get());
+    auto* second = dynamic_cast<TargetListCell*>(cells[1].get());
+    ASSERT_TRUE(first && second && first->nameLabel && first->valueLabel);
+    EXPECT_EQ(first->nameLabel->GetText(), "玩家0");
+    EXPECT_EQ(first->nameLabel->GetColor(), table[0]) << "grade 98";
+    EXPECT_EQ(second->valueLabel->GetColor(), table[1]);
+
+    first->OnClick(nullptr);
+    second->OnClick(nullptr);
+    EXPECT_EQ(TargetListPanel::SelectedCell(), second);
+    ASSERT_TRUE(first->selectionButton && second->selectionButton);
+    EXPECT_FALSE(first->selectionButton->gameObject()->activeSelf()) << "the first tap's cell is deselected";
+    EXPECT_TRUE(second->selectionButton->gameObject()->activeSelf());
+    ASSERT_TRUE(ui::AutoTravel::pendingRequest);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->First, 10401);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->X, 101.0f);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->Y, 201.0f);
+    EXPECT_EQ(Module75Helper::targetEntityId, 701);
+    EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 701);
+
+    const std::string before = second->valueLabel->GetText();
+    own->PlayerEntries[1].Value = 4321;
+    panel->RefreshEntry(701);
+    engine::test::Step();
+    EXPECT_NE(second->valueLabel->GetText(), before) << "the row shows the entry's new value";
+    EXPECT_EQ(second->valueLabel->GetText(), Module78Helper::FormatThousands(4321));
+
+    framework::Module75Data fifth;
+    fifth.Id = 799;
+    own->PlayerEntries.push_back(fifth);
+    panel->Reload();
+    engine::test::StepFor(0.2);
+    EXPECT_EQ(panel->grid->GetList()->Cells().size(), 5u);
+    EXPECT_TRUE(panel->grid->DragPanel()->enabled()) << "five entries scroll";
+
+    ui::AutoTravel::pendingRequest.reset();
+    Module75Helper::targetEntityId = 0;
+    scene::SkillTargetState::selectedTargetId = 0;
+    engine::Object::DestroyImmediate(panel->gameObject());
+    EXPECT_EQ(TargetListPanel::Instance(), nullptr);
 }
