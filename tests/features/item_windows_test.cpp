@@ -1,6 +1,7 @@
 // The item windows without a server: the item icon cell's count, frame and
 // depths; the detail window's button choice, column and frame; the model
 // drag; the state names of the detail panels; the guide queue.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "features/debug/SceneTreeViewer.h"
 #include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuideSession.h"
+#include "features/items/BagGrid.h"
 #include "features/items/DetailPanels.h"
 #include "features/items/DraggableItemCell.h"
 #include "features/items/FeatureJumpDispatcher.h"
@@ -946,3 +948,29 @@ TEST_F(ItemWindows, TheSecondButtonOfAKindTwoSocketItemOpensModule04OnItsSecondL
     Module04Start::InitialTabIndex = 0;
     ui::GameGlobals::ResetOpenFeatures();
 }
+
+namespace {
+
+// The bag grid's tidy button, once armed, asks the item module's command to
+// tidy the bag (the request's 2), and forgets the marked items.
+TEST_F(ItemWindows, TheBagGridsArmedActionButtonAsksTheItemCommandToTidyTheBag) {
+    auto go = engine::GameObject::Create("bag");
+    auto panel = go->AddComponent<BagGridPanel>();
+    test::NotificationRecorder tidy({bag_names::ActionNote.Name()});
+    panel->OnActionButton(nullptr);
+    EXPECT_TRUE(tidy.entries.empty()) << "not armed yet";
+    panel->markedKeys.insert(7);
+    panel->ArmActionButton();
+    panel->OnActionButton(nullptr);
+    ASSERT_EQ(tidy.entries.size(), 1u);
+    const auto* body = tidy.entries[0].body.TryAs<int32_t>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(*body, 2);
+    EXPECT_TRUE(panel->markedKeys.empty());
+    const auto names = item_names::CommandNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), bag_names::ActionNote.Name()), names.end())
+        << "the item module's command sends it";
+    engine::Object::DestroyImmediate(go.get());
+}
+
+}  // namespace

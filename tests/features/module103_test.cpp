@@ -18,6 +18,7 @@
 #include "features/guidance/GuideEntries.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module78/Module78Window.h"
+#include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
@@ -73,12 +74,18 @@
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/ActionProgressBar.h"
+#include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/UITools.h"
+#include "uikit/text/UILabel.h"
 
 using features::Module103Proxy;
 using ui::EntityRegistry;
@@ -1167,4 +1174,45 @@ TEST(Module103Revive, ThePopupReadsTheFeaturesAroundTheOwnCharacter) {
     framework::DataManager::Instance().LocalPlayer.reset();
     engine::Service<ui::IReviveState>::Install(before);
     engine::test::Shutdown();
+}
+
+// An open target list follows the server's player-entry list and the value
+// changes of its players.
+TEST_F(Module103Records, ThePlayerEntryListReloadsAndRefreshesTheOpenTargetList) {
+    ui::RegisterTypes();
+    features::TargetListPanel::RegisterType();
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<features::TargetListPanel>(root->gameObject(), 0, 0, 0);
+    engine::test::StepFor(0.5);
+    ASSERT_TRUE(panel->grid);
+    Module103Proxy proxy;
+    net::Msg0792 list;
+    for (int64_t id : {int64_t(30), int64_t(31)}) {
+        auto e = std::make_unique<net::Msg1128>();
+        e->entityId = id;
+        e->name = "p" + std::to_string(id);
+        e->value = 5;
+        list.entries.push_back(std::move(e));
+    }
+    proxy.OnPlayerEntryList(list, packet);
+    engine::test::StepFor(0.2);
+    const auto& cells = panel->grid->GetList()->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    auto* second = dynamic_cast<features::TargetListCell*>(cells[1].get());
+    ASSERT_TRUE(second && second->valueLabel);
+    const std::string before = second->valueLabel->GetText();
+    net::Msg0006 appear;
+    appear.entityId = 31;
+    proxy.OnPlayerAppear(appear, packet);
+    net::Msg0190 change;
+    change.entityId = 31;
+    change.kind = 11;
+    change.headLabelValue = 1234;
+    proxy.OnPlayerAttributeChange(change, packet);
+    engine::test::Step();
+    EXPECT_NE(second->valueLabel->GetText(), before) << "the row of the changed player shows its new value";
+    proxy.OnPlayerEntryList(net::Msg0792(), packet);
+    engine::test::StepFor(0.2);
+    EXPECT_TRUE(panel->grid->GetList()->Cells().empty()) << "an empty list empties the panel";
+    engine::Object::DestroyImmediate(panel->gameObject());
 }

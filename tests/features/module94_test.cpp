@@ -13,25 +13,37 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
+#include "features/module65/Module65Window.h"
+#include "features/module75/Module75Data.h"
+#include "features/module78/Module78Data.h"
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/Module94Flow.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/QuestViews.h"
+#include "features/module94/TargetListPanel.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/TouchMask.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/services/ActionProgressBar.h"
+#include "scene/services/QueuedPrefabLoader.h"
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/GridListView.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/travel/AutoTravel.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
@@ -609,5 +621,191 @@ TEST_F(Module94Test, ATrackerRefreshEndsARunningActionBar) {
     engine::test::Step();
     EXPECT_FALSE(bar.running);
     bar.running = false;
+    engine::Object::DestroyImmediate(tracker->gameObject());
+}
+
+// The target list of the own character's entries: grade colours, the drag
+// switch by list length, the single selection and the travel of a tap, and
+// the refresh of one entry's row after its value changed.
+TEST_F(Module94Test, TheTargetListShowsSelectsAndRefreshesTheOwnEntries) {
+    const auto& table = ui::ItemUtil::ColorTable();
+    const struct {
+        int32_t grade;
+        engine::Color colour;
+    } grades[] = {{98, table[0]},
+                  {99, table[1]},
+                  {int32_t(98 + table.size() - 1), table.back()},
+                  {97, engine::Color(1, 1, 1, 1)},
+                  {int32_t(98 + table.size()), engine::Color(1, 1, 1, 1)}};
+    for (const auto& g : grades) EXPECT_EQ(TargetListCell::GradeColour(g.grade), g.colour) << g.grade;
+
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    for (int32_t i = 0; i < 4; ++i) {
+        framework::Module75Data entry;
+        entry.Id = 700 + i;
+        entry.Name = "玩家" + std::to_string(i);
+        entry.Value = 10 * i;
+        entry.SecondValue = 98 + i;
+        entry.MapId = 10400 + i;
+        entry.PosX = 100 + i;
+        entry.PosY = 200 + i;
+        own->PlayerEntries.push_back(entry);
+    }
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<TargetListPanel>(root->gameObject(), 0, 0, 0);
+    ASSERT_EQ(TargetListPanel::Instance(), panel.get());
+    engine::test::StepFor(0.5);
+    ASSERT_TRUE(panel->grid);
+    const auto& cells = panel->grid->GetList()->Cells();
+    ASSERT_EQ(cells.size(), 4u) << "the delayed reload lists the entries";
+    EXPECT_FALSE(panel->grid->DragPanel()->enabled()) << "four entries do not scroll";
+    auto* first = dynamic_cast<TargetListCell*>(cells[0].get());
+    auto* second = dynamic_cast<TargetListCell*>(cells[1].get());
+    ASSERT_TRUE(first && second && first->nameLabel && first->valueLabel);
+    EXPECT_EQ(first->nameLabel->GetText(), "玩家0");
+    EXPECT_EQ(first->nameLabel->GetColor(), table[0]) << "grade 98";
+    EXPECT_EQ(second->valueLabel->GetColor(), table[1]);
+
+    first->OnClick(nullptr);
+    second->OnClick(nullptr);
+    EXPECT_EQ(TargetListPanel::SelectedCell(), second);
+    ASSERT_TRUE(first->selectionButton && second->selectionButton);
+    EXPECT_FALSE(first->selectionButton->gameObject()->activeSelf()) << "the first tap's cell is deselected";
+    EXPECT_TRUE(second->selectionButton->gameObject()->activeSelf());
+    ASSERT_TRUE(ui::AutoTravel::pendingRequest);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->First, 10401);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->X, 101.0f);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->Y, 201.0f);
+    EXPECT_EQ(Module75Helper::targetEntityId, 701);
+    EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 701);
+
+    const std::string before = second->valueLabel->GetText();
+    own->PlayerEntries[1].Value = 4321;
+    panel->RefreshEntry(701);
+    engine::test::Step();
+    EXPECT_NE(second->valueLabel->GetText(), before) << "the row shows the entry's new value";
+    EXPECT_EQ(second->valueLabel->GetText(), Module78Helper::FormatThousands(4321));
+
+    framework::Module75Data fifth;
+    fifth.Id = 799;
+    own->PlayerEntries.push_back(fifth);
+    panel->Reload();
+    engine::test::StepFor(0.2);
+    EXPECT_EQ(panel->grid->GetList()->Cells().size(), 5u);
+    EXPECT_TRUE(panel->grid->DragPanel()->enabled()) << "five entries scroll";
+
+    ui::AutoTravel::pendingRequest.reset();
+    Module75Helper::targetEntityId = 0;
+    scene::SkillTargetState::selectedTargetId = 0;
+    engine::Object::DestroyImmediate(panel->gameObject());
+    EXPECT_EQ(TargetListPanel::Instance(), nullptr);
+}
+
+namespace {
+// A player the registry holds without loading a model.
+struct QuietTalkPlayer : scene::PlayerEntity {
+    void Load() override {}
+};
+}  // namespace
+
+// The talk window's speakers beyond NPCs: a line of another player shows
+// that player's look when the scene holds the player (else the own one); a
+// line without a speaker id shows its portrait prefab; the portrait table
+// moves and scales a model. Closing the window takes Module65's overlay
+// down, and a talk that accepts its quest plays the acceptance effect.
+TEST_F(Module94Test, TalkSpeakersOtherPlayersPortraitPrefabsAndTheirPlaces) {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->ExtraText = "自己";
+    auto data = std::make_shared<framework::PlayerData>();
+    data->EntityId = 61;
+    data->ExtraText = "路人";
+    auto player = std::make_shared<QuietTalkPlayer>();
+    player->Init(data);
+    ui::EntityRegistry::Add(player);
+    Module96Data named = test::TalkLine(n::kQuestTalkPlayerMarker);
+    named.SpeakerName = "路人";
+    EXPECT_EQ(GuideTalkWindow::PortraitLook(named).get(), data.get()) << "the scene's player of that name";
+    named.SpeakerName = "无人";
+    EXPECT_EQ(GuideTalkWindow::PortraitLook(named).get(), own.get()) << "no such player: the own look";
+
+    auto root = uikit::UITools::CreateUI(false);
+    auto go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    auto window = go->AddComponent<GuideTalkWindow>();
+    Module96Data prefab;
+    prefab.Portrait = std::string("uiprefab/portrait_guide");
+    prefab.LineText = std::string("……");
+    Module96Data bare;
+    bare.Portrait = std::string("portrait_guide");
+    bare.LineText = std::string("……");
+    window->lines = std::vector<Module96Data>{prefab, bare};
+    window->index = 0;
+    window->ShowLine();
+    ASSERT_TRUE(window->speakerPortrait);
+    EXPECT_EQ(window->speakerPortrait->modelPath, framework::AssetPaths::BundlePath("portrait_guide", "uiprefab"));
+    window->index = 1;
+    window->ShowLine();
+    ASSERT_TRUE(window->speakerPortrait);
+    EXPECT_TRUE(window->speakerPortrait->modelPath.empty()) << "a path without the folder shows nothing";
+
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kQuestPortraitTable,
+        framework::Json::Deserialize(R"({"m1": {"x": -300, "y": -150, "z": -90, "scale": 3}, "m2": {"x": 1}})"));
+    const struct {
+        const char* name;
+        engine::Vector3 at;
+        float scale;
+    } places[] = {{"m0", {-388, -200, -100}, 2}, {"m1", {-300, -150, -90}, 3}, {"m2", {1, 0, 0}, 2}};
+    for (const auto& p : places) {
+        EXPECT_EQ(GuideTalkWindow::GetPortraitPosition(p.name), p.at) << p.name;
+        EXPECT_EQ(GuideTalkWindow::GetPortraitScale(p.name), p.scale) << p.name;
+    }
+
+    auto overlayObject = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    Module65Overlay::Instance = overlayObject->AddComponent<Module65Overlay>();
+    scene::QueuedPrefabLoader::ResetForTests();
+    window->quest = Record(100100004, 2);
+    window->lines = std::vector<Module96Data>{test::TalkLine("3001")};
+    window->index = 0;
+    window->EndDialogue();
+    const auto& queued = scene::QueuedPrefabLoader::Queue();
+    EXPECT_NE(std::find(queued.begin(), queued.end(), n::kQuestAcceptEffect), queued.end());
+    EXPECT_FALSE(Module65Overlay::Instance) << "the talk's end closed the window and the overlay with it";
+    scene::QueuedPrefabLoader::ResetForTests();
+    ui::EntityRegistry::RemoveEntity(player);
+    if (go) engine::Object::DestroyImmediate(go.get());
+}
+
+// The tracker's target model: its scale and place under the camera by its
+// name and the portrait table; its camera lent to another view and back.
+TEST_F(Module94Test, TheTrackerPlacesTargetModelsByNameAndTableAndLendsItsCamera) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kQuestPortraitTable,
+        framework::Json::Deserialize(R"({"5003": {"trackerScale": 0, "trackerX": 12, "trackerY": -40},
+                                         "6001": {"trackerScale": 140}})"));
+    const struct {
+        const char* name;
+        float scale, x, y;
+    } cases[] = {{"5001", 80, 0, -75}, {"6000", 100, 0, -75}, {"5003", 80, 12, -40}, {"6001", 140, 0, -75}};
+    for (const auto& c : cases) {
+        const QuestTracker::ModelPlacement p = QuestTracker::PlacementOf(c.name);
+        EXPECT_EQ(p.scale, c.scale) << c.name;
+        EXPECT_EQ(p.x, c.x) << c.name;
+        EXPECT_EQ(p.y, c.y) << c.name;
+    }
+    // Lending the camera to another view and taking it back.
+    auto root = uikit::UITools::CreateUI(false);
+    auto tracker = ui::UIFactory::AddChildComponent<QuestTracker>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    ASSERT_TRUE(tracker->camera);
+    auto other = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    tracker->ShowModelIn(other.get(), "");
+    engine::Transform* rig = tracker->camera->transform();
+    EXPECT_EQ(rig->parent(), other->transform());
+    EXPECT_EQ(rig->localPosition(), engine::Vector3(-300, 120, -100)) << "no table entry: the standard place";
+    EXPECT_EQ(rig->localScale(), engine::Vector3(2, 2, 2));
+    tracker->RestoreModel();
+    EXPECT_EQ(rig->parent(), nullptr);
+    EXPECT_EQ(rig->position(), engine::Vector3(1000, 1000, 1000));
+    EXPECT_EQ(rig->localScale(), engine::Vector3(1, 1, 1));
     engine::Object::DestroyImmediate(tracker->gameObject());
 }

@@ -22,6 +22,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemNames.h"
 #include "features/items/ItemRecords.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
@@ -47,8 +48,9 @@ using framework::NotificationDef;
 inline constexpr NotificationDef<int32_t> ItemSeen{"Bag.ItemSeen"};
 // A lock cell of another owner was tapped (body: its slot).
 inline constexpr NotificationDef<int32_t> LockTapped{"Bag.LockTapped"};
-// The action button (body: 2) and the batch button.
-inline constexpr NotificationDef<int32_t> ActionNote{"Bag.Action"};
+// The action button tidies the bag: the item module's tidy request (body:
+// 2, the bag), which its command sends to the server; and the batch button.
+inline constexpr const NotificationDef<int32_t>& ActionNote = item_names::RequestMsg0030;
 inline constexpr NotificationDef<> BatchNote{"Bag.Batch"};
 inline constexpr const char* kSharedChannel = "Main";
 // Pictures and object names.

@@ -17,6 +17,7 @@
 #include "features/module01/Module01Data.h"
 #include "features/module100/Module100.h"
 #include "features/module78/Module78.h"
+#include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
@@ -766,6 +767,7 @@ void Module103Proxy::OnPlayerEntryList(const net::Msg0792& m, const NetPacket&) 
         d.MapId = own->MapId;
         own->PlayerEntries.push_back(std::move(d));
     }
+    if (TargetListPanel* panel = TargetListPanel::Instance()) panel->Reload();
 }
 
 void Module103Proxy::OnSoundCue(const net::Msg0741& m, const NetPacket&) {
@@ -887,6 +889,7 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             if (own)
                 for (auto& entry : own->PlayerEntries)
                     if (entry.Id == m.entityId) entry.Value = m.headLabelValue;
+            if (TargetListPanel* panel = TargetListPanel::Instance()) panel->RefreshEntry(m.entityId);
             return;
         }
         case 12:

@@ -146,6 +146,9 @@ public:
     static inline engine::Handle<uikit::UIAtlasSprite> marker;
     // The window depth a page's build took last; the record popup takes it.
     static inline int32_t pageDepth = 0;
+    // The entity the player last picked as a travel target from the target
+    // list; Module75 never reads it.
+    static inline int64_t targetEntityId = 0;
     // A trip target that the scene shares through here; Module75 never reads it.
     static inline engine::Value routeTarget;
 

@@ -10,6 +10,8 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/module24/Module24.h"
+#include "features/module65/Module65Window.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Names.h"
 #include "features/names/FeatureNames.h"
@@ -33,6 +35,7 @@
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -40,6 +43,7 @@
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -161,9 +165,21 @@ void TalkPortrait::LoadNpc(const std::string& npcId) {
     const std::optional<std::string> name =
         ui::ConfigPath::GetString(table.get(), npcId + scene::names::kActorModelSuffix);
     if (!name || name->empty()) return;
-    modelPath = framework::AssetPaths::BundlePath(*name, scene::names::kEntityModelFolder);
+    LoadModel(*name, scene::names::kEntityModelFolder);
+}
+
+void TalkPortrait::LoadPrefab(const std::string& path) {
+    const size_t at = path.rfind(n::kQuestTalkPortraitSeparator);
+    if (at == std::string::npos) return;
+    const std::string name = path.substr(at + std::string(n::kQuestTalkPortraitSeparator).size());
+    if (name.empty()) return;
+    LoadModel(name, path.substr(0, at));
+}
+
+void TalkPortrait::LoadModel(const std::string& name, const std::string& folder) {
+    modelPath = framework::AssetPaths::BundlePath(name, folder);
     framework::ResourceLoader::Instance().LoadBundle(
-        modelPath, framework::LoadCallback(this, &TalkPortrait::OnNpcModelLoaded), engine::Value(*name), {}, {}, 2);
+        modelPath, framework::LoadCallback(this, &TalkPortrait::OnNpcModelLoaded), engine::Value(name), {}, {}, 2);
 }
 
 void TalkPortrait::OnNpcModelLoaded(framework::LoadParam& loaded) {
@@ -178,9 +194,14 @@ void TalkPortrait::OnNpcModelLoaded(framework::LoadParam& loaded) {
     if (!model) return;
     engine::Transform* t = model->transform();
     t->SetParent(transform(), false);
-    t->SetLocalPosition(Vector3(0, kPortraitFootY, kPortraitZ));
+    // The portrait table moves and scales a model from the standard place
+    // of the speaker's side.
+    const Vector3 standard(-388, -200, kPortraitZ);
+    const Vector3 at = GuideTalkWindow::GetPortraitPosition(*name) - standard;
+    const float scale = GuideTalkWindow::GetPortraitScale(*name);
+    t->SetLocalPosition(Vector3(at.x, kPortraitFootY + at.y, kPortraitZ + at.z));
     t->SetLocalEulerAngles(Vector3(kNpcTilt, 180, 0));
-    t->SetLocalScale(Vector3(kPortraitScale, kPortraitScale, kPortraitScale));
+    t->SetLocalScale(Vector3(scale, scale, scale));
     SetLayerBelow(model.get(), gameObject()->layer());
     scene::GameObjectUtil::RefreshShaders(t, false);
     TintModel(model.get(), dimmed);
@@ -204,6 +225,33 @@ std::string GuideTalkWindow::SpeakerOf(const Module96Data& line) {
     return line.Portrait.value_or("");
 }
 
+engine::Vector3 GuideTalkWindow::GetPortraitPosition(const std::string& name) {
+    auto table = framework::ConfigTables::Instance().Get(n::kQuestPortraitTable);
+    const framework::JsonValue* entry = ui::ConfigPath::GetChild(table.get(), name);
+    if (!entry) return Vector3(-388, -200, -100);
+    return Vector3(float(ui::ConfigPath::GetInt(entry, n::kQuestPortraitXKey)),
+                   float(ui::ConfigPath::GetInt(entry, n::kQuestPortraitYKey)),
+                   float(ui::ConfigPath::GetInt(entry, n::kQuestPortraitZKey)));
+}
+
+float GuideTalkWindow::GetPortraitScale(const std::string& name) {
+    auto table = framework::ConfigTables::Instance().Get(n::kQuestPortraitTable);
+    const framework::JsonValue* entry = ui::ConfigPath::GetChild(table.get(), name);
+    const float scale = entry ? ui::ConfigPath::GetFloat(entry, n::kQuestPortraitScaleKey) : 0.0f;
+    return scale != 0 ? scale : 2.0f;
+}
+
+std::shared_ptr<const framework::PlayerData> GuideTalkWindow::PortraitLook(const Module96Data& line) {
+    if (line.SpeakerId && *line.SpeakerId == n::kQuestTalkPlayerMarker && line.SpeakerName)
+        for (const auto& [key, entry] : ui::EntityRegistry::All()) {
+            auto* entity = dynamic_cast<scene::SceneEntity*>(entry.get());
+            auto player = entity ? std::dynamic_pointer_cast<framework::PlayerData>(entity->data) : nullptr;
+            if (player && player->ExtraText && *player->ExtraText == *line.SpeakerName) return player;
+        }
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own;
+}
+
 void GuideTalkWindow::Start() {
     // The completed quest panel finds the bar by this name to slide its
     // portraits away.
@@ -215,6 +263,8 @@ void GuideTalkWindow::Start() {
         AppFacade::Instance().RegisterMediator(mediator);
     }
     framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, 2);
+    if (engine::GameObject* cameraObject = ui::GameObjectUtil::FindCached7())
+        sceneCamera = cameraObject->GetComponent<uikit::UICamera>();
     engine::Transform* t = transform();
     t->SetLocalScale(Vector3(1, 1, 1));
     const float sy = t->parent() ? t->parent()->localScale().y : 1.0f;
@@ -454,6 +504,7 @@ void GuideTalkWindow::EndDialogue() {
     } else if (state == 2) {
         AppFacade::Instance().SendNotification(Module94Note::kAccept, engine::Value(quest->Id));
         framework::SoundFacade::PlayFixedPair(false);
+        scene::QueuedPrefabLoader::Enqueue(n::kQuestAcceptEffect);
     }
     CommonEnd();
 }
@@ -473,17 +524,21 @@ void GuideTalkWindow::CommonEnd() {
     Close();
 }
 
-engine::Handle<TalkPortrait> GuideTalkWindow::MakePortrait(const std::string& speaker, float x, float y,
+engine::Handle<TalkPortrait> GuideTalkWindow::MakePortrait(const Module96Data& line, float x, float y,
                                                            const char* name) {
     auto go = ui::UIFactory::AddChildAt(gameObject(), x, y, 0);
     go->SetName(name);
     auto portrait = go->AddComponent<TalkPortrait>();
+    const std::string speaker = SpeakerOf(line);
     portrait->speaker = speaker;
     // The own character and a named player show a player model (another
-    // player's look where the scene knows it, else the own one); any other
-    // speaker is an NPC id of the NPC table.
+    // player's look where the scene knows it, else the own one); a line
+    // without a speaker id shows its portrait prefab; any other speaker is
+    // an NPC id of the NPC table.
     if (speaker == n::kQuestTalkOwnMarker || speaker == n::kQuestTalkPlayerMarker) {
-        if (const auto* own = Own()) portrait->ShowPlayer(*own);
+        if (auto look = PortraitLook(line)) portrait->ShowPlayer(*look);
+    } else if (!line.SpeakerId && line.Portrait) {
+        portrait->LoadPrefab(*line.Portrait);
     } else {
         portrait->LoadNpc(speaker);
     }
@@ -499,7 +554,7 @@ void GuideTalkWindow::ShowLine() {
         const auto* own = Own();
         if (nameLabel) nameLabel->SetText(own ? own->ExtraText.value_or("") : "");
         if (!ownPortrait)
-            ownPortrait = MakePortrait(speaker, 350, -172, n::kModule94TalkRightName);
+            ownPortrait = MakePortrait(line, 350, -172, n::kModule94TalkRightName);
         else
             ownPortrait->SetDimmed(false);
         if (speakerPortrait) speakerPortrait->SetDimmed(true);
@@ -516,7 +571,7 @@ void GuideTalkWindow::ShowLine() {
         speakerPortrait->SetDimmed(false);
     } else if (!speakerPortrait) {
         speakerPortrait =
-            MakePortrait(speaker, -388, speaker == n::kQuestTalkPlayerMarker ? -172 : -200, n::kModule94TalkLeftName);
+            MakePortrait(line, -388, speaker == n::kQuestTalkPlayerMarker ? -172 : -200, n::kModule94TalkLeftName);
     }
     if (ownPortrait) ownPortrait->SetDimmed(true);
     lastSpeaker = speaker;
@@ -597,6 +652,8 @@ void GuideTalkWindow::FlyRewards(bool fly) {
 }
 
 void GuideTalkWindow::Close() {
+    if (Module65Overlay* overlay = Module65Overlay::Instance.get()) overlay->Close();
+    if (Module24Overlay* overlay = Module24Overlay::Current.get()) overlay->Close();
     showing = false;
     if (instance.get() == this) instance = {};
     lines.reset();
@@ -615,6 +672,13 @@ void GuideTalkWindow::Close() {
             engine::Object::Destroy(relay.get());
     if (notifyFlag) framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, 1);
     AppFacade::Instance().RemoveMediator(GuideTalkMediator::NAME);
+    if (sceneCamera) {
+        sceneCamera->SetEnabled(false);
+        engine::Handle<uikit::UICamera> camera = sceneCamera;
+        framework::EventChannels::Get(n::kQuestTalkChannel)->AddListener(kCameraOffTicks, 1, ChannelListener([camera] {
+                                                                             if (camera) camera->SetEnabled(true);
+                                                                         }));
+    }
     ui::RegisteredView::Close();
 }
 

@@ -38,6 +38,7 @@ class PlayerModelPreview;
 }  // namespace scene
 namespace uikit {
 class UIAtlasSprite;
+class UICamera;
 class UILabel;
 }  // namespace uikit
 
@@ -86,6 +87,10 @@ public:
 
     void ShowPlayer(const framework::PlayerData& look);
     void LoadNpc(const std::string& npcId);
+    // A portrait prefab named by its path: the folder, the separator and the
+    // prefab's name. A path without the separator shows nothing.
+    void LoadPrefab(const std::string& path);
+    void LoadModel(const std::string& name, const std::string& folder);
     void OnNpcModelLoaded(framework::LoadParam& loaded);
     void SetDimmed(bool dim);
 
@@ -104,6 +109,11 @@ public:
     static constexpr float kCloseGuard = 2.0f;
     static inline engine::Handle<GuideTalkWindow> instance;
     static inline bool showing = false;
+    // The scene's UI event camera: switched off when the window closes and
+    // on again a little later, so that the closing tap reaches nothing
+    // under the window.
+    static inline engine::Handle<uikit::UICamera> sceneCamera;
+    static constexpr int32_t kCameraOffTicks = 20;
 
     std::shared_ptr<GuideTalkMediator> mediator;
     engine::Handle<uikit::UIAtlasSprite> background;
@@ -142,6 +152,15 @@ public:
     void ShowRewards();
     // The speaker of a line: its speaker id, else its portrait path.
     static std::string SpeakerOf(const Module96Data& line);
+    // The look a player portrait shows for the line: the scene player whose
+    // name is the line's speaker name when the line names another player,
+    // else the own character; none without either.
+    static std::shared_ptr<const framework::PlayerData> PortraitLook(const Module96Data& line);
+    // Where a speaker's model or portrait prefab stands beside the bar and
+    // its scale, by its name: the portrait table's entry, else the standard
+    // place (-388, -200, -100) and scale 2.
+    static engine::Vector3 GetPortraitPosition(const std::string& name);
+    static float GetPortraitScale(const std::string& name);
 
 protected:
     void Start() override;
@@ -151,7 +170,7 @@ private:
     void BuildStep(int32_t step);
     void CommonEnd();
     // The speaker stands on the left, the own character on the right.
-    engine::Handle<TalkPortrait> MakePortrait(const std::string& speaker, float x, float y, const char* name);
+    engine::Handle<TalkPortrait> MakePortrait(const Module96Data& line, float x, float y, const char* name);
     int32_t buildStep_ = -1;
 };
 

@@ -13,6 +13,7 @@
 #include "features/module94/Module94GuidePrompt.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/Module94Windows.h"
+#include "features/module94/TargetListPanel.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
@@ -443,6 +444,7 @@ void RegisterModule94() {
     framework::AppFacade::SetProxyEntry<Module94Proxy>(framework::ProxySlot::Module94Proxy);
     RegisterModule94Views();
     Module94GuidePrompt::RegisterType();
+    TargetListPanel::RegisterType();
     RegisterModule94Windows();
 }
 

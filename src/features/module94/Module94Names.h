@@ -360,6 +360,25 @@ inline constexpr const char* kQuestMapTalkSuffix = ".talk";
 inline constexpr int32_t kQuestDefaultTalkNpc = 801010006;
 inline constexpr const char* kQuestTalkOwnMarker = "self";
 inline constexpr const char* kQuestTalkPlayerMarker = "player";
+// A line's portrait path: the bundle folder, this separator, the prefab.
+inline constexpr const char* kQuestTalkPortraitSeparator = "/";
+// The portrait table, by model name: the tracker's scale and place of a
+// target model, and the place and turn of the camera it lends out.
+inline constexpr const char* kQuestPortraitTable = "questportrait";
+inline constexpr const char* kQuestPortraitXKey = "x";
+inline constexpr const char* kQuestPortraitYKey = "y";
+inline constexpr const char* kQuestPortraitZKey = "z";
+inline constexpr const char* kQuestPortraitScaleKey = "scale";
+inline constexpr const char* kQuestPortraitTrackerScaleKey = "trackerScale";
+inline constexpr const char* kQuestPortraitTrackerXKey = "trackerX";
+inline constexpr const char* kQuestPortraitTrackerYKey = "trackerY";
+inline constexpr const char* kQuestPortraitLendKeyA = "a";
+inline constexpr const char* kQuestPortraitLendKeyB = "b";
+inline constexpr const char* kQuestPortraitLendKeyC = "c";
+inline constexpr const char* kQuestPortraitLendKeyD = "d";
+inline constexpr const char* kQuestTrackerModelName = "TrackerTargetModel";
+inline constexpr const char* kQuestTrackerModelClip = "idle";
+inline constexpr const char* kQuestTrackerTurnedModel = "5002";
 inline constexpr const char* kQuestTalkChannel = "main";
 inline constexpr int32_t kQuestTalkPanelDepth = 60;
 inline constexpr const char* kQuestTalkBarSprite = "dev_dialog_frame";
@@ -374,6 +393,8 @@ inline constexpr const char* kQuestRewardRowName = "QuestRewardRow";
 inline constexpr const char* kQuestRewardFlyingName = "QuestRewardFlight";
 // The effect that plays while the rewards fly to the main screen.
 inline constexpr const char* kQuestRewardFlyEffect = "fx_quest_reward_fly";
+// The effect that plays when the talk accepts a quest.
+inline constexpr const char* kQuestAcceptEffect = "fx_quest_accept";
 // The items that show the reward amounts 1, 3, 4, 5 and 6 (2 has none).
 inline constexpr int32_t kQuestRewardItemA1 = 200001;
 inline constexpr int32_t kQuestRewardItemA3 = 200002;
@@ -404,5 +425,17 @@ inline constexpr const char* kQuestHubFeatureD = "Module97Window";
 inline constexpr const char* kQuestHubTravelWindow = "Module83Window";
 inline constexpr const char* kQuestKindCellDefaultImage = "dev_kind_1";
 inline constexpr const char* kQuestKindCellCountName = "KindCount";
+
+// The target list panel of the other players of the own character's list.
+inline constexpr const char* kTargetListPanelName = "TargetListPanel";
+inline constexpr const char* kTargetListBackSprite = "dev_panel";
+inline constexpr const char* kTargetListTitleName = "TargetListTitle";
+inline constexpr const char* kTargetListTitleText = "module94.targets.title";
+inline constexpr const char* kTargetListGridName = "TargetListGrid";
+inline constexpr const char* kTargetListReloadMethod = "Reload";
+inline constexpr const char* kTargetCellNameLabel = "TargetName";
+inline constexpr const char* kTargetCellValueLabel = "TargetValue";
+inline constexpr const char* kTargetCellSelectionName = "TargetSelection";
+inline constexpr const char* kTargetCellSelectionSprite = "dev_button_selected";
 
 }  // namespace features::names

@@ -28,11 +28,14 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
+#include "scene/SceneNames.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneEntity.h"
 #include "scene/services/ActionIndicator.h"
 #include "scene/services/ActionProgressBar.h"
 #include "tween/TweenEngine.h"
@@ -627,22 +630,136 @@ void QuestTracker::ShowTarget(const std::string& kind) {
             return;
     }
     if (q && !q->Objectives.empty() && q->Objectives[0].Portrait) image = q->Objectives[0].Portrait;
+    (void)model;
+    if (targetModel) engine::Object::Destroy(targetModel.get());
+    targetModel = {};
     if (image) {
+        pendingTarget.reset();
         showsModel = false;
         modelView->SetActive(false);
         targetIcon->gameObject()->SetActive(true);
         targetIcon->SetSpriteName(*image);
         targetImage = *image;
     } else {
-        (void)model;
         showsModel = true;
         targetIcon->gameObject()->SetActive(false);
         modelView->SetActive(true);
         targetImage.clear();
+        LoadTargetModel();
     }
     kindIcon->gameObject()->SetActive(true);
     kindIcon->SetSpriteName(kindIconName);
     SetCountVisible(shownCount == 0);
+}
+
+// ---------------------------------------------------------------- target model
+
+QuestTracker::ModelPlacement QuestTracker::PlacementOf(const std::string& modelName) {
+    ModelPlacement placement;
+    placement.scale = !modelName.empty() && modelName[0] == '5' ? 80.0f : 100.0f;
+    auto table = framework::ConfigTables::Instance().Get(n::kQuestPortraitTable);
+    const framework::JsonValue* entry = ui::ConfigPath::GetChild(table.get(), modelName);
+    if (!entry) return placement;
+    if (const int32_t scale = ui::ConfigPath::GetInt(entry, n::kQuestPortraitTrackerScaleKey); scale != 0)
+        placement.scale = float(scale);
+    placement.x = float(ui::ConfigPath::GetInt(entry, n::kQuestPortraitTrackerXKey));
+    if (const int32_t y = ui::ConfigPath::GetInt(entry, n::kQuestPortraitTrackerYKey); y != 0) placement.y = float(y);
+    return placement;
+}
+
+void QuestTracker::LoadTargetModel(std::optional<std::string> id) {
+    const std::string target = id ? *id : std::to_string(GetTargetId());
+    pendingTarget = target;
+    auto table = framework::ConfigTables::Instance().Get(scene::names::kActorModelTable);
+    pendingModel = ui::ConfigPath::GetString(table.get(), target + scene::names::kActorModelSuffix).value_or("");
+    if (pendingModel.empty()) {
+        engine::Debug::Log("quest tracker: no model for target " + target);
+        return;
+    }
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(pendingModel, scene::names::kEntityModelFolder),
+        framework::LoadCallback(this, &QuestTracker::OnTargetModelLoaded), engine::Value(pendingModel), {}, {}, 2);
+}
+
+void QuestTracker::OnTargetModelLoaded(framework::LoadParam& loaded) {
+    auto& loader = framework::ResourceLoader::Instance();
+    const auto* name = loaded.userData.TryAs<std::string>();
+    // Only the model asked for last is shown.
+    if (!pendingTarget || !name || *name != pendingModel || !camera) {
+        loader.Release(loaded.path);
+        return;
+    }
+    auto model = scene::InstantiateAsset(loaded.bundle, *name);
+    loader.Release(loaded.path);
+    if (!model) return;
+    model->SetName(n::kQuestTrackerModelName);
+    engine::Transform* t = model->transform();
+    t->SetParent(camera->transform(), false);
+    const ModelPlacement placement = PlacementOf(*name);
+    t->SetLocalScale(Vector3(placement.scale, placement.scale, placement.scale));
+    t->SetLocalEulerAngles(Vector3(15, 180, 0));
+    t->SetLocalPosition(Vector3(placement.x, placement.y, 0));
+    if (auto animation = model->GetComponent<engine::Animation>()) animation->Play(n::kQuestTrackerModelClip);
+    ApplyModelTurn(t, *name);
+    if (!targetModel)
+        targetModel = model;
+    else
+        secondModel = model;
+}
+
+void QuestTracker::ApplyModelTurn(engine::Transform* model, const std::string& name) {
+    static const std::vector<std::string> kTurned{n::kQuestTrackerTurnedModel};
+    if (model && std::find(kTurned.begin(), kTurned.end(), name) != kTurned.end())
+        model->SetLocalEulerAngles(Vector3(0, 130, 0));
+}
+
+engine::GameObject* QuestTracker::GetModel() const { return secondModel ? secondModel.get() : targetModel.get(); }
+
+void QuestTracker::ShowModelIn(engine::GameObject* parent, std::string id) {
+    if (id.empty()) id = std::to_string(GetTargetId());
+    if (secondModel) engine::Object::Destroy(secondModel.get());
+    secondModel = {};
+    if (std::to_string(GetTargetId()) != id || !targetModel) {
+        LoadTargetModel(id);
+        if (targetModel && modelView && modelView->activeSelf()) targetModel->SetActive(false);
+    } else {
+        pendingTarget = id;
+        targetModel->SetActive(true);
+        if (auto animation = targetModel->GetComponent<engine::Animation>()) animation->Play(n::kQuestTrackerModelClip);
+    }
+    if (!camera || !parent) return;
+    engine::Transform* rig = camera->transform();
+    rig->SetParent(parent->transform(), false);
+    rig->SetLocalScale(Vector3(2, 2, 2));
+    auto table = framework::ConfigTables::Instance().Get(n::kQuestPortraitTable);
+    const framework::JsonValue* entry = ui::ConfigPath::GetChild(table.get(), pendingModel);
+    const int32_t a = ui::ConfigPath::GetInt(entry, n::kQuestPortraitLendKeyA);
+    const int32_t b = ui::ConfigPath::GetInt(entry, n::kQuestPortraitLendKeyB);
+    const int32_t c = ui::ConfigPath::GetInt(entry, n::kQuestPortraitLendKeyC);
+    const int32_t d = ui::ConfigPath::GetInt(entry, n::kQuestPortraitLendKeyD);
+    rig->SetLocalPosition(Vector3(c != 0 ? float(c) : -300.0f, d != 0 ? float(d) : 120.0f, -100));
+    rig->SetLocalEulerAngles(Vector3(float(b), float(a), 0));
+}
+
+void QuestTracker::RestoreModel() {
+    if (secondModel) engine::Object::Destroy(secondModel.get());
+    secondModel = {};
+    if (modelView && modelView->activeSelf()) {
+        if (targetModel) {
+            targetModel->SetActive(true);
+            if (auto animation = targetModel->GetComponent<engine::Animation>())
+                animation->Play(n::kQuestTrackerModelClip);
+        }
+    } else {
+        if (targetModel) engine::Object::Destroy(targetModel.get());
+        targetModel = {};
+    }
+    if (!camera) return;
+    engine::Transform* rig = camera->transform();
+    rig->SetParent(nullptr);
+    rig->SetPosition(Vector3(1000, 1000, 1000));
+    rig->SetLocalScale(Vector3(1, 1, 1));
+    rig->SetLocalEulerAngles(Vector3(0, 0, 0));
 }
 
 void QuestTracker::SetCountVisible(bool flag) {

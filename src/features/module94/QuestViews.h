@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class RenderTexture;
 }  // namespace engine
 namespace net {
 class Msg1014;
+}
+namespace framework {
+class LoadParam;
 }
 namespace ui {
 class GameSprite;
@@ -155,6 +159,31 @@ public:
     bool OpenFirstWindow();
     void OpenSecondWindow();
     void OpenThirdWindow();
+    // The target's model under the camera, a model loaded while it exists
+    // (shown instead), and the target whose model is loading or shown.
+    engine::Handle<engine::GameObject> targetModel;
+    engine::Handle<engine::GameObject> secondModel;
+    std::optional<std::string> pendingTarget;
+    std::string pendingModel;
+
+    // Loads the target's model (the tracked target without an id).
+    void LoadTargetModel(std::optional<std::string> id = std::nullopt);
+    void OnTargetModelLoaded(framework::LoadParam& loaded);
+    // The one model that faces the camera side-on.
+    static void ApplyModelTurn(engine::Transform* model, const std::string& name);
+    // The second model while it lives, else the target model.
+    engine::GameObject* GetModel() const;
+    // Lends the camera with the target's model to another view's object,
+    // and takes it back.
+    void ShowModelIn(engine::GameObject* parent, std::string id);
+    void RestoreModel();
+    // The scale and place of a target model under the camera by its name.
+    struct ModelPlacement {
+        float scale = 100;
+        float x = 0;
+        float y = -75;
+    };
+    static ModelPlacement PlacementOf(const std::string& modelName);
     // The description shown for a stage text: between its first "]" and last "[".
     static std::string ShownPart(const std::string& text);
     // The target case of a kind name (1-6), 0 for an unknown kind.
