@@ -26,8 +26,9 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class ItemIconCell;
 class SpriteButton;
-}
+}  // namespace ui
 
 namespace features {
 
@@ -88,8 +89,11 @@ public:
     std::vector<engine::Handle<ui::SpriteButton>> mapButtons;
     std::array<engine::Handle<ui::SpriteButton>, 4> tabs;
     std::array<engine::Handle<uikit::UIAtlasSprite>, 4> highlights;
-    std::array<engine::Handle<uikit::UIAtlasSprite>, kRewardSlots> rewardSlots;
-    std::array<engine::Handle<uikit::UILabel>, kRewardSlots> rewardCounts;
+    // The frames of the six reward places and, over them, the cells of the
+    // tier's rewards (made as the rewards need them, kept for later tiers).
+    std::array<engine::Handle<uikit::UIAtlasSprite>, kRewardSlots> rewardFrames;
+    engine::Handle<engine::GameObject> rewardGrid;
+    std::vector<engine::Handle<ui::ItemIconCell>> rewardCells;
     std::array<engine::Handle<TeamMemberCard>, kTeamSize> cards;
     engine::Handle<ui::SpriteButton> inviteButton, startButton, readyButton, leaveButton;
     engine::Handle<uikit::UILabel> titleLabel;
