@@ -466,6 +466,13 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     EXPECT_FALSE(lobby->inviteButton->IsEnabled());
     for (int i = 0; i < 30; ++i) lobby->OnRecruitTick();
     EXPECT_TRUE(lobby->inviteButton->IsEnabled());
+    // The maps 28110-28140 give the tier in their fourth digit, one up.
+    const std::pair<int32_t, int32_t> tiers[] = {{28120, 1}, {28140, 3}, {28100, 2}};
+    for (const auto& [map, tier] : tiers) {
+        SceneInstanceWindow::TargetLevel = 2;
+        lobby->SetTargetMap(map);
+        EXPECT_EQ(SceneInstanceWindow::TargetLevel, tier) << map;
+    }
     lobby->OnLeave(nullptr);
     EXPECT_EQ(hub.Names().back(), "TeamLeave") << "leaving asks the team to let go";
     Pump(2);

@@ -362,10 +362,20 @@ void InstanceEnterWindow::OnTargetMap(const std::string& text) {
     const int32_t id = ParseId(text);
     SceneInstanceWindow::TargetMapId = id;
     if (text.size() >= 4) SceneInstanceWindow::TargetLevel = std::clamp(text[3] - '0', 0, 4);
-    for (auto& tab : tabs)
-        if (auto c = tab->gameObject()->GetComponentInChildren<engine::BoxCollider>(true)) c->SetEnabled(false);
-    requestedMapId = id;
-    SelectMap(id);
+    SetTargetMap(id);
+}
+
+void InstanceEnterWindow::SetTargetMap(int32_t mapId) {
+    // The maps 28110-28140 name their tier in their fourth digit, one up.
+    const std::string digits = std::to_string(mapId);
+    if (mapId >= 28110 && mapId <= 28140 && digits.size() >= 4)
+        SceneInstanceWindow::TargetLevel = std::clamp(digits[3] - '0' - 1, 0, 4);
+    if (InTeam() && !Leads())
+        for (auto& tab : tabs)
+            if (tab)
+                if (auto c = tab->gameObject()->GetComponentInChildren<engine::BoxCollider>(true)) c->SetEnabled(false);
+    requestedMapId = mapId;
+    SelectMap(mapId);
 }
 
 void InstanceEnterWindow::OnInvite(engine::GameObject*) {

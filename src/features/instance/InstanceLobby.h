@@ -110,6 +110,9 @@ public:
     void OnReadyStates(const net::Msg0323* m);
     void OnMemberDetails(const std::vector<std::shared_ptr<const net::Msg1081>>& list);
     void OnTargetMap(const std::string& text);
+    // A member takes the leader's target map: its tier (from the map id on
+    // maps 28110-28140), its entry and title; a member's tabs stop taking taps.
+    void SetTargetMap(int32_t mapId);
     void OnInvite(engine::GameObject*);
     void OnStart(engine::GameObject*);
     void OnReady(engine::GameObject*);
