@@ -1,11 +1,13 @@
 // The score board beside the map of the timed events: a title row of three
 // column titles, a list of rows (InfoRowCell: first number, name, score,
 // each in its entry's colour), the own row's three labels below the list,
-// one coloured line above it (a time left), a background and a corner
-// control. Modules derive their board from it (Module08InfoPanel) and fill
-// it by reply: SetLayout, SetSubLayout (the rows), SetTexts (the titles),
-// SetSecondTexts (the own row), SetColoredText. The board builds itself on
-// its first frame (Build, then CreateGrid when Build made no list).
+// one coloured line above it, a minutes-and-seconds countdown, a background
+// and a fold toggle that slides the board aside. Modules derive their board
+// from it (Module08InfoPanel) and fill it by reply: SetLayout, SetSubLayout
+// (the rows), SetTexts (the titles), SetSecondTexts (the own row),
+// SetColoredText, StartCountdown. What a reply sets before the board's first
+// frame shows once it builds itself (Build, then CreateGrid when Build made
+// no list).
 #pragma once
 
 #include <array>
