@@ -466,6 +466,7 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     EXPECT_FALSE(lobby->inviteButton->IsEnabled());
     for (int i = 0; i < 30; ++i) lobby->OnRecruitTick();
     EXPECT_TRUE(lobby->inviteButton->IsEnabled());
+    EXPECT_NE(lobby->tabs[0]->GetText(), n::kInstanceFloorCaptions[0]) << "only the tower's maps name floors";
     // The maps 28110-28140 give the tier in their fourth digit, one up.
     const std::pair<int32_t, int32_t> tiers[] = {{28120, 1}, {28140, 3}, {28100, 2}};
     for (const auto& [map, tier] : tiers) {
@@ -477,6 +478,11 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     EXPECT_EQ(hub.Names().back(), "TeamLeave") << "leaving asks the team to let go";
     Pump(2);
     EXPECT_EQ(InstanceEnterWindow::Instance(), nullptr);
+    SceneInstanceWindow::TargetMapId = 28120;
+    auto* tower = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
+    ASSERT_NE(tower, nullptr);
+    Pump(3);
+    EXPECT_EQ(tower->tabs[2]->GetText(), n::kInstanceFloorCaptions[2]) << "the tower's tabs name its floors";
 }
 
 TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {

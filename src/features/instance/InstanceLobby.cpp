@@ -204,6 +204,8 @@ void InstanceEnterWindow::OnBuilt() {
         highlights[size_t(k)]->SetDimensions(68, 50);
         highlights[size_t(k)]->gameObject()->SetActive(false);
     }
+    if (SceneInstanceWindow::TargetMapId >= 28110 && SceneInstanceWindow::TargetMapId <= 28140)
+        for (size_t k = 0; k < tabs.size(); ++k) tabs[k]->SetText(n::kInstanceFloorCaptions[k]);
     LoadMaps();
     requestedMapId = SceneInstanceWindow::TargetMapId;
     mediator = std::make_shared<InstanceEnterMediator>(this);

@@ -153,6 +153,8 @@ inline constexpr const char* kInstanceTextEnter = "instance.enter";
 inline constexpr const char* kInstanceTextEnterTeam = "instance.enter.team";
 inline constexpr const char* kInstanceTextSweep = "instance.sweep";
 inline constexpr const char* kInstanceTextTier = "instance.tier.";
+// The tier tabs' captions for the target maps 28110-28140 (the tower's floors).
+inline constexpr const char* kInstanceFloorCaptions[4] = {"一层", "二层", "三层", "四层"};
 inline constexpr const char* kInstanceTextNoAttempts = "instance.notice.attempts";
 inline constexpr const char* kInstanceTextBagSlots = "instance.notice.bag";
 inline constexpr const char* kInstanceTextLocked = "instance.notice.locked";
