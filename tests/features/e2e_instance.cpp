@@ -403,8 +403,8 @@ TEST_P(InstanceWindows, TheWaveReplyWritesTheTimerPanelsProgressLine) {
 }
 
 TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
-    support::NotificationRecorder hub(
-        {HubNote::Msg0293.Name(), HubNote::Msg0302.Name(), HubNote::Msg0303.Name(), HubNote::Command10100402.Name()});
+    support::NotificationRecorder hub({HubNote::Msg0293.Name(), HubNote::Msg0302.Name(), HubNote::Msg0303.Name(),
+                                       HubNote::Command10100402.Name(), "TeamLeave"});
     framework::DataManager::Instance().LocalPlayer->EntityId = 7;
     struct Roster : ITeamRoster {
         std::vector<TeamRosterMember> members{{7, "云天行", 60}};
@@ -413,6 +413,7 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
         int32_t Mode() const override { return 0; }
         std::vector<TeamRosterMember> Members() const override { return members; }
         std::string ChangedNote() const override { return "TeamChanged"; }
+        std::string LeaveNote() const override { return "TeamLeave"; }
     } roster;
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     SceneInstanceWindow::TargetMapId = 20200;
@@ -432,6 +433,15 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     const auto* target = hub.Last<int32_t>(HubNote::Msg0302.Name());
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(*target, 20210);
+    // The tier's four rewards fill three a row; a tier with fewer hides the rest.
+    ASSERT_EQ(lobby->rewardCells.size(), 4u);
+    const engine::Vector3 places[] = {{0, 0, 0}, {85, 0, 0}, {170, 0, 0}, {0, -75, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(lobby->rewardCells[i]->gameObject()->activeSelf());
+        EXPECT_EQ(lobby->rewardCells[i]->transform()->localPosition(), places[i]) << "reward " << i;
+        ASSERT_TRUE(lobby->rewardCells[i]->data);
+    }
+    EXPECT_EQ(lobby->rewardCells[2]->data->count, 5);
     Pump(2);
     support::CompareWithGolden(GoldenDir(), "instance_enter_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     lobby->cards[0]->OnClick(nullptr);
@@ -446,12 +456,33 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     const auto* start = hub.Last<std::vector<int32_t>>(HubNote::Msg0303.Name());
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(*start, (std::vector<int32_t>{20210, 0}));
+    lobby->SelectTier(0);
+    EXPECT_TRUE(lobby->rewardCells[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(lobby->rewardCells[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(lobby->rewardCells[3]->gameObject()->activeSelf());
     framework::SceneContext::ServerTime = 1000;
     lobby->OnRecruit();
     EXPECT_EQ(InstanceEnterWindow::RecruitReadyAt, 1030);
     EXPECT_FALSE(lobby->inviteButton->IsEnabled());
     for (int i = 0; i < 30; ++i) lobby->OnRecruitTick();
     EXPECT_TRUE(lobby->inviteButton->IsEnabled());
+    EXPECT_NE(lobby->tabs[0]->GetText(), n::kInstanceFloorCaptions[0]) << "only the tower's maps name floors";
+    // The maps 28110-28140 give the tier in their fourth digit, one up.
+    const std::pair<int32_t, int32_t> tiers[] = {{28120, 1}, {28140, 3}, {28100, 2}};
+    for (const auto& [map, tier] : tiers) {
+        SceneInstanceWindow::TargetLevel = 2;
+        lobby->SetTargetMap(map);
+        EXPECT_EQ(SceneInstanceWindow::TargetLevel, tier) << map;
+    }
+    lobby->OnLeave(nullptr);
+    EXPECT_EQ(hub.Names().back(), "TeamLeave") << "leaving asks the team to let go";
+    Pump(2);
+    EXPECT_EQ(InstanceEnterWindow::Instance(), nullptr);
+    SceneInstanceWindow::TargetMapId = 28120;
+    auto* tower = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
+    ASSERT_NE(tower, nullptr);
+    Pump(3);
+    EXPECT_EQ(tower->tabs[2]->GetText(), n::kInstanceFloorCaptions[2]) << "the tower's tabs name its floors";
 }
 
 TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {

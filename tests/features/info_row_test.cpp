@@ -1,7 +1,8 @@
 // The score board's row click: it always stops the automatic play; on the
 // two targeting maps the row's entity (when it has one) is targeted, on the
 // hunt map the row's player is located and walked to, elsewhere nothing
-// more. A rebuilt row keeps its labels.
+// more. A rebuilt row keeps its labels. The board itself: early replies,
+// the countdown, the page layouts, the event maps' badge and the dragging.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +19,17 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/SpriteNumber.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 
@@ -118,4 +125,92 @@ TEST_F(InfoRowTest, ARowWithoutEntryOrTargetsOnlyStopsAutoPlayAndRebuildingKeeps
     EXPECT_EQ(cell_->firstLabel, first);
     EXPECT_EQ(cell_->nameLabel, name);
     EXPECT_EQ(cell_->scoreLabel, score);
+}
+
+namespace {
+
+InfoEntry Row(int64_t number, const std::string& name) {
+    InfoEntry e;
+    e.firstNumber = number;
+    e.name = name;
+    return e;
+}
+
+std::vector<InfoEntry> Rows(int64_t count) {
+    std::vector<InfoEntry> rows;
+    for (int64_t i = 1; i <= count; ++i) rows.push_back(Row(i, "行" + std::to_string(i)));
+    return rows;
+}
+
+}  // namespace
+
+// What a reply sets before the board's first frame shows once it is built;
+// the countdown ends on the end text and can run again; the append layout
+// adds a pulled-in page below the rows shown.
+TEST_F(InfoRowTest, TheBoardShowsEarlyRepliesCountsDownAndAppendsPages) {
+    own_->MapId = 10400;
+    auto board = ui::UIFactory::AddChildComponent<InfoPanel>(root_->gameObject(), 0, 0, 0);
+    board->SetColoredText("剩余时间", engine::Color(1, 0, 0, 1));
+    board->SetTexts("排名", "名字", "积分");
+    board->SetSubLayout(Rows(2));
+    engine::test::Step(3);
+    ASSERT_TRUE(board->IsBuilt());
+    EXPECT_EQ(board->colouredLabel->GetText(), "剩余时间");
+    EXPECT_EQ(board->titles[1]->GetText(), "名字");
+    ASSERT_TRUE(board->list && board->list->GetList());
+    EXPECT_EQ(board->list->GetList()->GetData().size(), 2u);
+    EXPECT_FALSE(board->mapBadge) << "no badge off maps 40001 and 40003";
+
+    board->StartCountdown(1);
+    EXPECT_TRUE(board->countdownRunning);
+    board->OnCountdownTick();
+    EXPECT_FALSE(board->countdownRunning);
+    EXPECT_EQ(board->countdownLabel->GetText(), framework::TextTable::GetTextById(names::kInfoCountdownEndText));
+    board->StartCountdown(90);
+    board->OnCountdownTick();
+    EXPECT_TRUE(board->countdownRunning) << "a countdown after an ended one ticks again";
+    EXPECT_EQ(board->countdownLabel->GetText(), framework::DateTimeText::Instance().FormatMinSec(89));
+
+    board->SetLayout(names::kInfoLayoutAppend);
+    EXPECT_TRUE(board->list->loadNextEnabled);
+    board->SetSubLayout(Rows(3));
+    EXPECT_EQ(board->list->GetList()->GetData().size(), 5u) << "the page goes below the rows shown";
+    board->SetLayout(names::kInfoLayoutDefault);
+    EXPECT_TRUE(board->list->loadNextEnabled) << "a later key keeps the pulls";
+    board->SetSubLayout(Rows(4));
+    EXPECT_EQ(board->list->GetList()->GetData().size(), 4u);
+}
+
+TEST_F(InfoRowTest, TheBoardsBadgeAndNumberShowOnTheEventMapsOnly) {
+    const struct {
+        int32_t map;
+        const char* sprite;  // nullptr: no badge
+    } cases[] = {{40003, names::kInfoBadgeSpriteA}, {40001, names::kInfoBadgeSpriteB}, {20100, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("map " + std::to_string(c.map));
+        own_->MapId = c.map;
+        InfoPanel::MapNumberValue = 7;
+        auto board = ui::UIFactory::AddChildComponent<InfoPanel>(root_->gameObject(), 0, 0, 0);
+        engine::test::Step(2);
+        board->SetLayout(names::kInfoLayoutDefault);
+        EXPECT_EQ(bool(board->mapBadge), c.sprite != nullptr);
+        EXPECT_EQ(bool(board->mapNumber), c.sprite != nullptr);
+        if (c.sprite) EXPECT_EQ(board->mapBadge->GetSpriteName() == names::kInfoBadgeSpriteB, c.map == 40001);
+        board->Close();
+        EXPECT_EQ(InfoPanel::MapNumberValue, 0) << "a close resets the number";
+        engine::test::Step(1);
+    }
+}
+
+TEST_F(InfoRowTest, ARowClickLetsTheBoardDragOnlyWithMoreRowsThanFit) {
+    auto board = ui::UIFactory::AddChildComponent<InfoPanel>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(2);
+    for (const int64_t count : {4, 5}) {
+        SCOPED_TRACE(std::to_string(count) + " rows");
+        board->SetSubLayout(Rows(count));
+        board->OnEntryClicked(nullptr);
+        auto drag = board->list->PanelObject()->GetComponent<uikit::UILegacyDragPanel>();
+        ASSERT_TRUE(drag);
+        EXPECT_EQ(drag->enabled(), count > 4);
+    }
 }

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -395,6 +396,30 @@ TEST_F(Module82Hud, FlagListAndDynamicEntriesComeAndGo) {
     // Not a list: nothing changes.
     Notify(hudnote::kDynamicEntries, engine::Value(std::string("3")));
     EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
+}
+
+// The group anchors follow the map flag and their group's feature; an
+// entry message with a value that is no int32 changes nothing.
+TEST_F(Module82Hud, TheGroupAnchorsFollowTheirFeatureAndTheMapFlag) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ui::IconCell* anchor = menu->FindEntry(Module82IconGroupOne::kAnchorEntry);
+    ASSERT_NE(anchor, nullptr);
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        ui::GameGlobals::SetFeatureOpen(Module82IconGroupOne::kFeature, open);
+        Notify(hudnote::kGroupAnchors, engine::Value());
+        EXPECT_EQ(anchor->gameObject()->activeSelf(), open && menu->UpdateMapFlag());
+    }
+    const bool expected = menu->UpdateMapFlag();
+    auto message = [](engine::Value value) {
+        return engine::Value(std::map<std::string, engine::Value>{
+            {names::kModule82EntryNameKey, engine::Value(std::string("x"))}, {names::kModule82EntryValueKey, value}});
+    };
+    menu->mapFlag = !expected;
+    Notify(hudnote::kMenuEntryMessage, message(engine::Value(std::string("1"))));
+    EXPECT_EQ(menu->mapFlag, !expected) << "a value that is no int32 is refused";
+    Notify(hudnote::kMenuEntryMessage, message(engine::Value(int32_t(1))));
+    EXPECT_EQ(menu->mapFlag, expected);
 }
 
 // The development data's feature-tip table gives Module53's feature no

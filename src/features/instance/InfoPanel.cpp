@@ -5,12 +5,22 @@
 #include "engine/scene/Transform.h"
 #include "features/instance/InstanceNames.h"
 #include "features/names/FeatureNames.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
 #include "scene/services/ActionProgressBar.h"
+#include "scene/state/SceneState.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/widgets/FoldToggle.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
@@ -32,7 +42,10 @@ constexpr int32_t kBackgroundW = 260, kBackgroundH = 240;
 constexpr int32_t kTitleY = -69, kTitleX[3] = {45, 120, 190};
 constexpr int32_t kOwnY = -260, kOwnX[3] = {45, 120, 190};
 constexpr int32_t kColouredX = 30, kColouredY = -30;
-constexpr float kCornerX = 270, kCornerY = -62;
+constexpr int32_t kToggleX = 252, kToggleY = -62;
+constexpr int32_t kCountdownX = 152, kCountdownY = -69;
+// More rows than this fit the board without dragging.
+constexpr size_t kRowsWithoutDrag = 4;
 constexpr float kClipX = 90, kClipY = -46, kClipW = 250, kClipH = 130;
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int32_t x, int32_t y, int pivot) {
@@ -41,6 +54,10 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int32_t x, int3
     label->transform()->SetLocalPosition(Vector3(float(x), float(y), -1));
     label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
     return label;
+}
+
+std::shared_ptr<framework::TimerChannel> MainTimer() {
+    return framework::EventChannels::GetTimer(framework::kMainChannelName);
 }
 
 }  // namespace
@@ -55,6 +72,11 @@ void InfoRowCell::Build() {
     if (!scoreLabel) scoreLabel = Label(gameObject(), kCellScoreX, kCellY, uikit::UIElementPivot::Left);
     ListCell::Build();
     SetColliderCenter(-0.1f);
+}
+
+void InfoRowCell::OnClick(engine::GameObject*) {
+    Act();
+    if (auto board = GetComponentInParent<InfoPanel>()) board->OnEntryClicked(gameObject());
 }
 
 void InfoRowCell::Act() {
@@ -94,15 +116,27 @@ void InfoRowCell::SetEntry(const engine::Value& item) {
 
 // ---------------------------------------------------------------- board
 
+InfoPanel::InfoPanel() : layoutKey(n::kInfoLayoutDefault) {}
+
+InfoPanel::~InfoPanel() = default;
+
 void InfoPanel::Start() {
     Build();
     if (!list) CreateGrid();
     built_ = true;
+    ApplyLayout();
+    if (list) list->SetRootActive(gridVisible);
     ReloadRows();
+}
+
+void InfoPanel::OnDestroy() {
+    StopCountdown();
+    list.reset();
 }
 
 void InfoPanel::Build() {
     if (!content) content = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    if (!toggleRoot) toggleRoot = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     engine::GameObject* c = content.get();
     if (!background) {
         background = UIFactory::CreateButton(c, n::kModule08BackgroundSprite, kBackgroundX, kBackgroundY);
@@ -116,9 +150,21 @@ void InfoPanel::Build() {
         ownLabels[i]->SetText(ownTexts[i]);
     }
     if (!colouredLabel) colouredLabel = Label(c, kColouredX, kColouredY, uikit::UIElementPivot::Left);
-    if (!corner) {
-        corner = UIFactory::CreateButton(c, n::kModule08CornerSprite, kCornerX, kCornerY);
-        corner->SetDepth(uikit::UITools::NextWidgetDepth(c));
+    // A line set before the board was built shows now.
+    colouredLabel->SetText(colouredText);
+    colouredLabel->SetColor(colouredColour);
+    if (!countdownLabel) {
+        countdownLabel = Label(c, kCountdownX, kCountdownY, uikit::UIElementPivot::Left);
+        countdownLabel->gameObject()->SetName(n::kInfoCountdownName);
+    }
+    if (!toggle) {
+        toggle = std::make_unique<ui::FoldToggle>(toggleRoot.get(), 1);
+        toggle->SetPosition(kToggleX, kToggleY, -1);
+        toggle->callback = [self = engine::Handle<InfoPanel>(this)](bool folded) {
+            if (self) self->OnToggle(folded);
+        };
+        toggle->SetTargets({});
+        toggle->SetDepth(1);
     }
 }
 
@@ -133,7 +179,48 @@ void InfoPanel::ReloadRows() {
     if (!list || !built_) return;
     std::vector<engine::Value> items;
     for (const InfoEntry& e : rows) items.emplace_back(e);
+    if (layoutKey == n::kInfoLayoutAppend && list->GetList() && !list->GetList()->GetData().empty()) {
+        // A pulled-in page goes below the rows shown.
+        list->AppendPage(items);
+        return;
+    }
     list->Reload(std::move(items));
+}
+
+void InfoPanel::SetLayout(const std::string& key) {
+    layoutKey = key;
+    if (built_) ApplyLayout();
+}
+
+void InfoPanel::ApplyLayout() {
+    if (list) {
+        // A later key never takes back the pulls an earlier one armed.
+        auto& facade = framework::AppFacade::Instance();
+        if (layoutKey == n::kInfoLayoutAppend || layoutKey == n::kInfoLayoutPaged) {
+            list->loadNextEnabled = true;
+            list->onLoadNext = [&facade] { framework::Send(facade, InfoPanelNote::Page, 1); };
+        }
+        if (layoutKey == n::kInfoLayoutPaged) {
+            list->loadPreviousEnabled = true;
+            list->onLoadPrevious = [&facade] { framework::Send(facade, InfoPanelNote::Page, -1); };
+        }
+    }
+    if (!scene::SceneState::IsMap40001() && !scene::SceneState::IsMap40003()) return;
+    if (!mapBadge) {
+        mapBadge = UIFactory::CreateButton(gameObject(), n::kInfoBadgeSpriteA, 915, 15);
+        mapBadge->gameObject()->SetName(n::kInfoBadgeName);
+        mapBadge->SetDimensions(145, 45);
+        mapBadge->SetDepth(4);
+        mapBadge->transform()->SetLocalPosition(Vector3(915, 15, -400));
+    }
+    if (scene::SceneState::IsMap40001()) mapBadge->SetSpriteName(n::kInfoBadgeSpriteB);
+    if (!mapNumber) {
+        mapNumber = UIFactory::AddChildComponent<ui::SpriteNumber>(gameObject(), 0, 0, 0);
+        mapNumber->prefix = n::kInfoNumberPrefix;
+        mapNumber->gameObject()->SetName(n::kInfoNumberName);
+        mapNumber->SetPosition(885, 15, -450);
+    }
+    mapNumber->SetNumber(MapNumberValue, "");
 }
 
 void InfoPanel::SetSubLayout(std::vector<InfoEntry> entries) {
@@ -155,15 +242,66 @@ void InfoPanel::SetSecondTexts(const std::string& a, const std::string& b, const
 }
 
 void InfoPanel::SetColoredText(const std::string& text, const engine::Color& colour) {
+    colouredText = text;
+    colouredColour = colour;
     if (!colouredLabel) return;
     colouredLabel->SetText(text);
     colouredLabel->SetColor(colour);
+}
+
+void InfoPanel::SetGridVisible(bool visible) {
+    gridVisible = visible;
+    if (list) list->SetRootActive(visible);
+}
+
+void InfoPanel::StartCountdown(int32_t seconds) {
+    if (!countdownRunning) {
+        if (auto timer = MainTimer()) timer->Add(1, 0, framework::ChannelListener(this, &InfoPanel::OnCountdownTick));
+        countdownRunning = true;
+    }
+    countdownSeconds = seconds;
+}
+
+void InfoPanel::OnCountdownTick() {
+    countdownSeconds -= 1;
+    if (countdownSeconds > 0) {
+        if (countdownLabel) countdownLabel->SetText(framework::DateTimeText::Instance().FormatMinSec(countdownSeconds));
+        return;
+    }
+    StopCountdown();
+    if (countdownLabel) countdownLabel->SetText(framework::TextTable::GetTextById(n::kInfoCountdownEndText));
+}
+
+void InfoPanel::StopCountdown() {
+    if (countdownRunning)
+        if (auto timer = MainTimer()) timer->Remove(framework::ChannelListener(this, &InfoPanel::OnCountdownTick));
+    countdownRunning = false;
+}
+
+void InfoPanel::OnToggle(bool folded) { Slide(!folded); }
+
+void InfoPanel::Slide(bool moveIn) {
+    const float showTime = ui::GameGlobals::SlideInTime, hideTime = ui::GameGlobals::SlideOutTime;
+    auto move = [](const engine::Handle<engine::GameObject>& target, float x, float seconds) {
+        if (!target) return;
+        tween::TweenEngine::StartMove(target, tween::TweenEngine::BuildArgs({"position", Vector3(x, 0, 0), "duration",
+                                                                             std::max(0.0f, seconds), "local", true}));
+    };
+    move(content, moveIn ? 0.0f : -300.0f, moveIn ? showTime : hideTime);
+    move(toggleRoot, moveIn ? 0.0f : -195.0f, moveIn ? showTime : hideTime - 1.0f);
+}
+
+void InfoPanel::OnEntryClicked(engine::GameObject*) {
+    if (!list || !list->GetList()) return;
+    list->EnableDragArea(list->GetList()->GetData().size() > kRowsWithoutDrag);
 }
 
 void InfoPanel::Close() {
     if (list) list->Destroy();
     list.reset();
     SharedValue = 0;
+    MapNumberValue = 0;
+    StopCountdown();
     engine::Object::Destroy(gameObject());
     framework::ResourceLoader::Instance().UnloadUnused();
 }

@@ -1,11 +1,13 @@
 // The score board beside the map of the timed events: a title row of three
 // column titles, a list of rows (InfoRowCell: first number, name, score,
 // each in its entry's colour), the own row's three labels below the list,
-// one coloured line above it (a time left), a background and a corner
-// control. Modules derive their board from it (Module08InfoPanel) and fill
-// it by reply: SetLayout, SetSubLayout (the rows), SetTexts (the titles),
-// SetSecondTexts (the own row), SetColoredText. The board builds itself on
-// its first frame (Build, then CreateGrid when Build made no list).
+// one coloured line above it, a minutes-and-seconds countdown, a background
+// and a fold toggle that slides the board aside. Modules derive their board
+// from it (Module08InfoPanel) and fill it by reply: SetLayout, SetSubLayout
+// (the rows), SetTexts (the titles), SetSecondTexts (the own row),
+// SetColoredText, StartCountdown. What a reply sets before the board's first
+// frame shows once it builds itself (Build, then CreateGrid when Build made
+// no list).
 #pragma once
 
 #include <array>
@@ -18,6 +20,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "features/instance/InstanceNames.h"
+#include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
 
@@ -25,6 +29,10 @@ namespace uikit {
 class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
+namespace ui {
+class FoldToggle;
+class SpriteNumber;
+}  // namespace ui
 
 namespace features {
 
@@ -81,46 +89,80 @@ public:
     void HookB(const engine::Value& item) override { SetEntry(item); }
     // Shows an InfoEntry; anything else changes nothing.
     virtual void SetEntry(const engine::Value& item);
-    void OnClick(engine::GameObject*) { Act(); }
+    // Acts on the row, then lets the board set its dragging.
+    void OnClick(engine::GameObject*);
     void Act();
+};
+
+struct InfoPanelNote {
+    // The page asked for: +1 the next, -1 the previous.
+    static constexpr framework::NotificationDef<int32_t> Page{names::kInfoPanelPageNote};
 };
 
 class InfoPanel : public engine::MonoBehaviour {
 public:
     // A value the scene-instance views share with the board's owner.
     static inline int32_t SharedValue = 0;
+    // The number the badge shows on maps 40001 and 40003 (replies write it;
+    // a close resets it).
+    static inline int32_t MapNumberValue = 0;
 
-    engine::Handle<engine::GameObject> content;
+    InfoPanel();
+    ~InfoPanel() override;
+
+    engine::Handle<engine::GameObject> content, toggleRoot;
     std::unique_ptr<ui::ScrollGrid> list;
-    engine::Handle<uikit::UIAtlasSprite> background, corner;
+    engine::Handle<uikit::UIAtlasSprite> background, mapBadge;
+    std::unique_ptr<ui::FoldToggle> toggle;
+    engine::Handle<ui::SpriteNumber> mapNumber;
     std::array<engine::Handle<uikit::UILabel>, 3> titles, ownLabels;
-    engine::Handle<uikit::UILabel> colouredLabel;
+    engine::Handle<uikit::UILabel> colouredLabel, countdownLabel;
     std::string layoutKey;
     bool flag = false;
+    bool gridVisible = true;
     std::vector<InfoEntry> rows;
     std::array<std::string, 3> titleTexts, ownTexts;
+    std::string colouredText;
+    engine::Color colouredColour = engine::Color::white;
+    bool countdownRunning = false;
+    int32_t countdownSeconds = 0;
 
-    // The content, background, titles, own-row labels, coloured line and
-    // corner control.
+    // The content, background, titles, own-row labels, coloured line,
+    // countdown and the fold toggle.
     virtual void Build();
     // A new list of InfoRowCells (replacing one there is).
     virtual void CreateGrid();
     // Takes the list down, clears the shared value and destroys the board.
     virtual void Close();
 
-    void SetLayout(const std::string& key) { layoutKey = key; }
-    // Keeps the rows and shows them (making the list when there is none).
+    // Keeps the key and, once the list is there, arms its page pulls; on
+    // maps 40001 and 40003 it also shows the badge with MapNumberValue.
+    void SetLayout(const std::string& key);
+    // Keeps the rows and shows them by the layout (making the list when
+    // there is none).
     void SetSubLayout(std::vector<InfoEntry> list);
     void SetTexts(const std::string& a, const std::string& b, const std::string& c);
     void SetSecondTexts(const std::string& a, const std::string& b, const std::string& c);
     void SetColoredText(const std::string& text, const engine::Color& colour);
+    void SetGridVisible(bool visible);
     void SetFlag(bool value) { flag = value; }
     bool IsBuilt() const { return built_; }
+    // Starts (or, while running, only resets) the minutes-and-seconds
+    // countdown; at its end the label shows the end text.
+    void StartCountdown(int32_t seconds);
+    void OnCountdownTick();
+    // The fold toggle's callback: folded slides the board out to the left.
+    void OnToggle(bool folded);
+    void Slide(bool moveIn);
+    // A row click: dragging is on only when there are more rows than fit.
+    void OnEntryClicked(engine::GameObject* cell);
 
 protected:
     void Start() override;
-    void OnDestroy() override { list.reset(); }
+    void OnDestroy() override;
     void ReloadRows();
+    void ApplyLayout();
+    void StopCountdown();
 
 private:
     bool built_ = false;

@@ -24,6 +24,8 @@
 #include "net/messages/Msg1081.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -178,11 +180,10 @@ void InstanceEnterWindow::OnBuilt() {
         cards[i] = UIFactory::AddChildComponent<TeamMemberCard>(root, cardX[i], -200, 0);
         cards[i]->Build();
     }
+    rewardGrid = UIFactory::AddChildAt(root, 611, -378, 0);
     for (int32_t i = 0; i < kRewardSlots; ++i) {
         const float x = 611.0f + float(i % 3) * 85, y = -378.0f - float(i / 3) * 75;
-        rewardSlots[size_t(i)] = sprite(n::kInstanceSlotSprite, x, y, 68, 68, 2);
-        rewardCounts[size_t(i)] = UIFactory::CreateLabel(root, "", int(x) + 20, int(y) - 22, 40, 30, 18);
-        rewardCounts[size_t(i)]->SetDepth(4);
+        rewardFrames[size_t(i)] = sprite(n::kInstanceSlotSprite, x, y, 68, 68, 2);
     }
     auto button = [&](const char* text, int x, void (InstanceEnterWindow::*handler)(engine::GameObject*)) {
         auto b = UIFactory::CreateWidget(root, Text(text), x, -462, 128, 64, 24);
@@ -203,6 +204,8 @@ void InstanceEnterWindow::OnBuilt() {
         highlights[size_t(k)]->SetDimensions(68, 50);
         highlights[size_t(k)]->gameObject()->SetActive(false);
     }
+    if (SceneInstanceWindow::TargetMapId >= 28110 && SceneInstanceWindow::TargetMapId <= 28140)
+        for (size_t k = 0; k < tabs.size(); ++k) tabs[k]->SetText(n::kInstanceFloorCaptions[k]);
     LoadMaps();
     requestedMapId = SceneInstanceWindow::TargetMapId;
     mediator = std::make_shared<InstanceEnterMediator>(this);
@@ -290,12 +293,24 @@ void InstanceEnterWindow::SelectTier(int32_t tier) {
         remembered ? nullptr : ConfigPath::GetNode(entry, std::string(n::kInstanceKeyRewards) + std::to_string(k));
     const int32_t count = rows && rows->IsArray() ? int32_t(rows->AsArray().size()) : 0;
     shownRewards = std::min(count, kRewardSlots);
-    for (int32_t i = 0; i < kRewardSlots; ++i) {
-        const bool shown = i < shownRewards;
-        rewardSlots[size_t(i)]->gameObject()->SetActive(shown);
-        rewardCounts[size_t(i)]->SetText(
-            shown ? std::to_string(ConfigPath::GetInt(&rows->AsArray()[size_t(i)], n::kInstanceKeyCount)) : "");
+    for (int32_t i = 0; i < shownRewards && rewardGrid; ++i) {
+        const JsonValue& row = rows->AsArray()[size_t(i)];
+        auto item = ui::ItemUtil::GetItemData(ConfigPath::GetString(&row, n::kInstanceKeyItem).value_or(""));
+        if (item) item->count = ConfigPath::GetInt(&row, n::kInstanceKeyCount);
+        if (size_t(i) >= rewardCells.size())
+            rewardCells.push_back(UIFactory::AddChildComponent<ui::ItemIconCell>(rewardGrid.get(), 0, 0, 0));
+        const auto& cell = rewardCells[size_t(i)];
+        cell->gameObject()->SetActive(true);
+        cell->SetSize(65, 65);
+        cell->SetDepth(3);
+        cell->SetOrClearData(item);
+        cell->ShowCountLabel(false);
+        cell->SetItemKey(12);
+        cell->SetPosition(float(i % 3) * 85, -float(i / 3) * 75, 0);
     }
+    // Cells left from a tier with more rewards are hidden.
+    for (size_t i = rewardCells.size(); i > size_t(shownRewards); --i)
+        if (rewardCells[i - 1]) rewardCells[i - 1]->gameObject()->SetActive(false);
     const int32_t target = SceneInstanceWindow::TargetMapId;
     if ((requestedMapId == 0 && k == 0) || target == 0) return;
     int32_t t = TierMapId(target, k);
@@ -349,10 +364,20 @@ void InstanceEnterWindow::OnTargetMap(const std::string& text) {
     const int32_t id = ParseId(text);
     SceneInstanceWindow::TargetMapId = id;
     if (text.size() >= 4) SceneInstanceWindow::TargetLevel = std::clamp(text[3] - '0', 0, 4);
-    for (auto& tab : tabs)
-        if (auto c = tab->gameObject()->GetComponentInChildren<engine::BoxCollider>(true)) c->SetEnabled(false);
-    requestedMapId = id;
-    SelectMap(id);
+    SetTargetMap(id);
+}
+
+void InstanceEnterWindow::SetTargetMap(int32_t mapId) {
+    // The maps 28110-28140 name their tier in their fourth digit, one up.
+    const std::string digits = std::to_string(mapId);
+    if (mapId >= 28110 && mapId <= 28140 && digits.size() >= 4)
+        SceneInstanceWindow::TargetLevel = std::clamp(digits[3] - '0' - 1, 0, 4);
+    if (InTeam() && !Leads())
+        for (auto& tab : tabs)
+            if (tab)
+                if (auto c = tab->gameObject()->GetComponentInChildren<engine::BoxCollider>(true)) c->SetEnabled(false);
+    requestedMapId = mapId;
+    SelectMap(mapId);
 }
 
 void InstanceEnterWindow::OnInvite(engine::GameObject*) {
@@ -372,7 +397,8 @@ void InstanceEnterWindow::OnReady(engine::GameObject*) {
 }
 
 void InstanceEnterWindow::OnLeave(engine::GameObject*) {
-    // Leaving the team is Module97's request; the lobby only closes.
+    // The party module turns the note into the leave request.
+    if (const ITeamRoster* team = Team()) AppFacade::Instance().SendNotification(team->LeaveNote());
     Close();
 }
 

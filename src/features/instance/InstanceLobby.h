@@ -26,8 +26,9 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class ItemIconCell;
 class SpriteButton;
-}
+}  // namespace ui
 
 namespace features {
 
@@ -88,8 +89,11 @@ public:
     std::vector<engine::Handle<ui::SpriteButton>> mapButtons;
     std::array<engine::Handle<ui::SpriteButton>, 4> tabs;
     std::array<engine::Handle<uikit::UIAtlasSprite>, 4> highlights;
-    std::array<engine::Handle<uikit::UIAtlasSprite>, kRewardSlots> rewardSlots;
-    std::array<engine::Handle<uikit::UILabel>, kRewardSlots> rewardCounts;
+    // The frames of the six reward places and, over them, the cells of the
+    // tier's rewards (made as the rewards need them, kept for later tiers).
+    std::array<engine::Handle<uikit::UIAtlasSprite>, kRewardSlots> rewardFrames;
+    engine::Handle<engine::GameObject> rewardGrid;
+    std::vector<engine::Handle<ui::ItemIconCell>> rewardCells;
     std::array<engine::Handle<TeamMemberCard>, kTeamSize> cards;
     engine::Handle<ui::SpriteButton> inviteButton, startButton, readyButton, leaveButton;
     engine::Handle<uikit::UILabel> titleLabel;
@@ -106,6 +110,9 @@ public:
     void OnReadyStates(const net::Msg0323* m);
     void OnMemberDetails(const std::vector<std::shared_ptr<const net::Msg1081>>& list);
     void OnTargetMap(const std::string& text);
+    // A member takes the leader's target map: its tier (from the map id on
+    // maps 28110-28140), its entry and title; a member's tabs stop taking taps.
+    void SetTargetMap(int32_t mapId);
     void OnInvite(engine::GameObject*);
     void OnStart(engine::GameObject*);
     void OnReady(engine::GameObject*);

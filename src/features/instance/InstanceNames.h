@@ -15,6 +15,21 @@ namespace features::names {
 // Sprites of the development skin and the module's picture bundle.
 inline constexpr const char* kModule08BackgroundSprite = "dev_backdrop";
 inline constexpr const char* kModule08CornerSprite = "dev_close";
+// The board's list layouts: a page replaces the list; a pulled-in page is
+// added below the rows shown; pages are turned at either end.
+inline constexpr const char* kInfoLayoutDefault = "info.default";
+inline constexpr const char* kInfoLayoutAppend = "info.append";
+inline constexpr const char* kInfoLayoutPaged = "info.paged";
+// A pull at the list's end asks for the next (+1) or the previous (-1) page.
+inline constexpr const char* kInfoPanelPageNote = "InfoPanel.Page";
+// The board's countdown and its badge with a number on maps 40001 and 40003.
+inline constexpr int32_t kInfoCountdownEndText = 2;
+inline constexpr const char* kInfoCountdownName = "InfoCountdown";
+inline constexpr const char* kInfoBadgeName = "InfoMapBadge";
+inline constexpr const char* kInfoBadgeSpriteA = "dev_badge";
+inline constexpr const char* kInfoBadgeSpriteB = "dev_reveal";
+inline constexpr const char* kInfoNumberName = "InfoMapNumber";
+inline constexpr const char* kInfoNumberPrefix = "num_yellow_";
 
 // ---------------------------------------------------------------- guide helpers: item panel, intro overlay, prompts
 // The instance entry cell of the scene-instance list.
@@ -138,6 +153,8 @@ inline constexpr const char* kInstanceTextEnter = "instance.enter";
 inline constexpr const char* kInstanceTextEnterTeam = "instance.enter.team";
 inline constexpr const char* kInstanceTextSweep = "instance.sweep";
 inline constexpr const char* kInstanceTextTier = "instance.tier.";
+// The tier tabs' captions for the target maps 28110-28140 (the tower's floors).
+inline constexpr const char* kInstanceFloorCaptions[4] = {"一层", "二层", "三层", "四层"};
 inline constexpr const char* kInstanceTextNoAttempts = "instance.notice.attempts";
 inline constexpr const char* kInstanceTextBagSlots = "instance.notice.bag";
 inline constexpr const char* kInstanceTextLocked = "instance.notice.locked";

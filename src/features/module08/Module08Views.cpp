@@ -20,6 +20,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/FillBar.h"
+#include "ui/widgets/FoldToggle.h"
 #include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -167,7 +168,7 @@ void Module08InfoPanel::Build() {
         SetFlag(flag);
         list->SetDepth(2);
     }
-    if (corner) corner->transform()->SetLocalPosition(Vector3(302, -62, -1));
+    if (toggle) toggle->SetPosition(302, -62, -1);
     if (background) {
         background->SetDimensions(300, 260);
         background->transform()->SetLocalPosition(Vector3(180, -172, 0));
@@ -341,9 +342,9 @@ void Module08ScoreHud::ShowAnnouncement(const std::string& key) {
     AnnouncementTimer()->Add(kAnnouncementSeconds, 1,
                              framework::ChannelListener(this, &Module08ScoreHud::HideAnnouncement));
     engine::Handle<engine::GameObject> go(announcement->gameObject());
-    tween::TweenEngine::StartScale(go, tween::TweenEngine::BuildArgs({"scale", Vector3(2, 2, 0), "time", 0.1f}));
+    tween::TweenEngine::StartScale(go, tween::TweenEngine::BuildArgs({"scale", Vector3(2, 2, 0), "duration", 0.1f}));
     tween::TweenEngine::StartScale(
-        go, tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 0), "time", 0.2f, "delay", 0.1f}));
+        go, tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 0), "duration", 0.2f, "delay", 0.1f}));
 }
 
 void Module08ScoreHud::HideAnnouncement() {

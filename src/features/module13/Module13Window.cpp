@@ -390,7 +390,7 @@ void Module13InfoPanel::Fill(Module13State s0, bool changed) {
         const float x = float(point->AsArray()[0].AsInt()), y = float(point->AsArray()[1].AsInt());
         tween::TweenEngine::StartMove(
             effect->gameObject(), tween::TweenEngine::BuildArgs({"position", Vector3(x + kEffectDX, y + kEffectDY, 0),
-                                                                 "time", 0.4f, "islocal", true}));
+                                                                 "duration", 0.4f, "local", true}));
         Invoke("HideEffect", 0.5f);
     }
     previousLevel = s;

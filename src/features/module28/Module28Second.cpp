@@ -294,7 +294,7 @@ void Module28UpgradePanel::Show(const std::shared_ptr<net::Msg0959>& m, bool ani
         effect->gameObject()->SetActive(true);
         tween::TweenEngine::StartMove(
             effect->gameObject(), tween::TweenEngine::BuildArgs({"position", Vector3(kEffectTargetX, kEffectTargetY, 0),
-                                                                 "time", 0.4f, "islocal", true}));
+                                                                 "duration", 0.4f, "local", true}));
         Invoke(n::kModule28HideEffectMethod, 0.5f);
     }
     previousLevel = level;

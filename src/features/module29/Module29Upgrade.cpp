@@ -432,7 +432,7 @@ void Module29UpgradePanel::EnsureArrows(size_t keys) {
 
 void Module29UpgradePanel::Slide(bool show) {
     auto args = [&](float x, bool done) {
-        std::vector<engine::Value> a{"position", Vector3(x, 0, kZ), "time", ui::GameGlobals::SlideInTime, "islocal",
+        std::vector<engine::Value> a{"position", Vector3(x, 0, kZ), "duration", ui::GameGlobals::SlideInTime, "local",
                                      true};
         if (done) {
             a.push_back("onend");
@@ -490,7 +490,7 @@ void Module29UpgradePanel::OnEffectLoaded(framework::LoadParam& result) {
     effect->transform()->SetParent(entryCellObject->transform(), true);
     tween::TweenEngine::StartMove(
         effect.get(), tween::TweenEngine::BuildArgs(
-                          {"position", Vector3(175, 0, 0), "time", ui::GameGlobals::SlideInTime, "islocal", true}));
+                          {"position", Vector3(175, 0, 0), "duration", ui::GameGlobals::SlideInTime, "local", true}));
     Invoke(kDestroyEffectMethod, ui::GameGlobals::SlideInTime + 0.2f);
 }
 

@@ -332,20 +332,19 @@ void Module40Window::Build() {
     closeIcon->SetDepth(13);
     tabList = UIFactory::AddChildComponent<ScrollCellList>(content, 96, -196, 0);
     tabList->Init<Module40TabCell>(150, 408, 70);
-    auto view = [&](const char* name, Module40EntryView::Kind kind) {
+    auto view = [&]<typename View>(const char* name) -> engine::Handle<Module40EntryView> {
         auto go = UIFactory::AddChildAt(content, 448, -180, 0);
         go->SetName(name);
-        auto v = go->AddComponent<Module40EntryView>();
-        v->kind = kind;
+        auto v = go->AddComponent<View>();
         v->depthOffset = 3;
         v->Build();
         go->SetActive(false);
-        return v;
+        return engine::Handle<Module40EntryView>(v.get());
     };
-    rowsView = view("RowsView", Module40EntryView::Kind::Rows);
-    progressView = view("ProgressView", Module40EntryView::Kind::Progress);
-    singleRowView = view("SingleRowView", Module40EntryView::Kind::SingleRow);
-    textView = view("TextView", Module40EntryView::Kind::Text);
+    rowsView = view.operator()<Module40RowsView>("RowsView");
+    progressView = view.operator()<Module40ProgressView>("ProgressView");
+    singleRowView = view.operator()<Module40SingleRowView>("SingleRowView");
+    textView = view.operator()<Module40TextView>("TextView");
 }
 
 void Module40Window::ShowOnly(Module40EntryView* shown) {

@@ -96,6 +96,24 @@ protected:
     void Update() override;
 };
 
+// The four views the window chooses between by the entry's kind.
+class Module40RowsView : public Module40EntryView {
+public:
+    Module40RowsView() { kind = Kind::Rows; }
+};
+class Module40ProgressView : public Module40EntryView {
+public:
+    Module40ProgressView() { kind = Kind::Progress; }
+};
+class Module40SingleRowView : public Module40EntryView {
+public:
+    Module40SingleRowView() { kind = Kind::SingleRow; }
+};
+class Module40TextView : public Module40EntryView {
+public:
+    Module40TextView() { kind = Kind::Text; }
+};
+
 class Module40Window : public ui::WindowBase {
 public:
     std::shared_ptr<Module40Mediator> mediator;

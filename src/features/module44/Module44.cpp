@@ -174,11 +174,7 @@ void Module44Proxy::OnBannerExpired() {
 }
 
 void Module44Proxy::HandleMsg0353(const net::Msg0353& m) {
-    InfoPanel* board = Module44Board::Existing();
-    if (!board) return;
-    board->SetColoredText(TextTable::GetText(n::kModule44TextLine) + " " +
-                              framework::DateTimeText::Instance().FormatMinSec(m.countdownSeconds),
-                          engine::Color(1, 1, 1, 1));
+    if (InfoPanel* board = Module44Board::Existing()) board->StartCountdown(m.countdownSeconds);
 }
 
 void Module44Proxy::HandleMsg0439(const net::Msg0439& m) {

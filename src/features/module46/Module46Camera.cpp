@@ -86,8 +86,8 @@ void Module46Data::BeginCameraPan() {
         const float z = std::max(cameraHome.z - 300, scene::MapBounds::mapRect.y);
         rig->transform()->SetLocalPosition(Vector3(x, cameraHome.y, z));
         tween::TweenEngine::StartMove(
-            cameraRig, tween::TweenEngine::BuildArgs(
-                           {"x", x, "y", cameraHome.y, "z", cameraHome.z, "time", 2.5f, "delay", 1.5f, "local", true}));
+            cameraRig, tween::TweenEngine::BuildArgs({"x", x, "y", cameraHome.y, "z", cameraHome.z, "duration", 2.5f,
+                                                      "delay", 1.5f, "local", true}));
     }
     Main()->AddListener(90, -1, framework::ChannelListener(&Module46Data::OnPanDone));
 }
@@ -115,8 +115,8 @@ void Module46Data::ReturnCamera() {
     if (!cameraRig) cameraRig = engine::Handle<engine::GameObject>(RigObject());
     if (cameraRig)
         tween::TweenEngine::StartMove(
-            cameraRig, tween::TweenEngine::BuildArgs({"x", cameraHome.x, "y", cameraHome.y, "z", cameraHome.z, "time",
-                                                      0.5f, "delay", 0.0f, "local", true}));
+            cameraRig, tween::TweenEngine::BuildArgs({"x", cameraHome.x, "y", cameraHome.y, "z", cameraHome.z,
+                                                      "duration", 0.5f, "delay", 0.0f, "local", true}));
     CloseTouchBlocker();
     Main()->AddListener(30, -1, framework::ChannelListener(&Module46Data::OnReturnDone));
 }

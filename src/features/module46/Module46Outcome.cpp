@@ -88,7 +88,8 @@ void ShrinkFromStart(const engine::Handle<ui::TextureView>& picture, const Vecto
     picture->gameObject()->SetActive(true);
     picture->transform()->SetLocalScale(start);
     tween::TweenEngine::StartScale(
-        ObjectOf(picture), tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 1), "time", seconds, "local", true}));
+        ObjectOf(picture),
+        tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 1), "duration", seconds, "local", true}));
 }
 
 std::string ModulePicture(const char* name) {

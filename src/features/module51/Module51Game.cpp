@@ -314,7 +314,7 @@ engine::Handle<engine::GameObject> Module51Data::FlyIcon(int32_t slot, const Vec
     icon->SetActive(true);
     iconTarget = slot == 1 ? slotPositions[0] : slot == 2 ? slotPositions[1] : slotPositions[2];
     tween::TweenEngine::StartMove(
-        icon, tween::TweenEngine::BuildArgs({"position", iconTarget, "time", kIconFlight, "islocal", true}));
+        icon, tween::TweenEngine::BuildArgs({"position", iconTarget, "duration", kIconFlight, "local", true}));
     if (flyingIcons) flyingIcons->push_back(icon);
     return icon;
 }

@@ -720,9 +720,10 @@ void Module51ScoreBar::ShowBadge(const std::string& key) {
     badge->gameObject()->SetActive(true);
     timer->Add(2, 1, framework::ChannelListener(this, &Module51ScoreBar::HideBadge));
     engine::Handle<engine::GameObject> target(badge->gameObject());
-    tween::TweenEngine::StartScale(target, tween::TweenEngine::BuildArgs({"scale", Vector3(2, 2, 0), "time", 0.1f}));
+    tween::TweenEngine::StartScale(target,
+                                   tween::TweenEngine::BuildArgs({"scale", Vector3(2, 2, 0), "duration", 0.1f}));
     tween::TweenEngine::StartScale(
-        target, tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 0), "time", 0.2f, "delay", 0.1f}));
+        target, tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 0), "duration", 0.2f, "delay", 0.1f}));
     (void)kBadgeSeconds;
 }
 

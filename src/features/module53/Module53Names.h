@@ -316,9 +316,9 @@ inline constexpr const char* kModule53TextVertical = "module53.vertical";
 inline constexpr const char* kModule53TextWindowButton = "module53.window_button";
 inline constexpr const char* kModule53TickChannel = "main";
 inline constexpr const char* kModule53TipWindowName = "PanelSetWindow";
-inline constexpr const char* kModule53TweenLocal = "islocal";
+inline constexpr const char* kModule53TweenLocal = "local";
 inline constexpr const char* kModule53TweenPosition = "position";
-inline constexpr const char* kModule53TweenTime = "time";
+inline constexpr const char* kModule53TweenTime = "duration";
 inline constexpr const char* kModule53UseButton = "Module53Use";
 // Module53's panel set: cells, catalogue, choice, combine and equipment.
 inline constexpr const char* kModule53PanelTable = "module53panels";

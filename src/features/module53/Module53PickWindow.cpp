@@ -370,8 +370,8 @@ void Module53PickWindow::OnModelLoaded(framework::LoadParam& loaded) {
     model->transform()->SetLocalPosition(start);
     const Vector3 target = panel && panel->card ? panel->card->transform()->localPosition() : Vector3();
     tween::TweenEngine::StartMove(
-        model, tween::TweenEngine::BuildArgs({"position", target, "time", kFlightTime, "islocal", true, "oncomplete",
-                                              std::string("OnTweenDone")}));
+        model, tween::TweenEngine::BuildArgs(
+                   {"position", target, "duration", kFlightTime, "local", true, "onend", std::string("OnTweenDone")}));
 }
 
 void Module53PickWindow::RemoveChosen() {

@@ -406,7 +406,7 @@ const std::vector<Route>& Routes() {
         {h::kExpanded, WithInt<int32_t>(&C::SetExpanded, h::kExpanded)},
         {h::kUiActive, WithTextBool(&C::SetUiActive, h::kUiActive)},
         {h::kAutoButton, WithInt<bool>(&C::SetAutoButtonShown, h::kAutoButton)},
-        {h::kMenuEntryMessage, Nothing()},
+        {h::kMenuEntryMessage, Passed(&C::OnMenuEntryMessage)},
         {h::kAutoState, Passed(&C::SetAutoState)},
         {h::kClearEntryMark, [](C& c, const engine::Value& b) { c.ClearEntryMark(b.TryAs<std::string>()); }},
         {h::kFeatureBadgeChanged, WithInt<int32_t>(&C::RefreshNotice, h::kFeatureBadgeChanged)},
@@ -471,7 +471,7 @@ const std::vector<Route>& Routes() {
         {h::kEntryAOff, [](C& c, const engine::Value&) { c.ToggleEntry("ToggledEntryA", false); }},
         {h::kFeatureEEntry, Nothing()},
         {h::kFeatureEBadge, Nothing()},
-        {h::kGroupAnchors, Nothing()},
+        {h::kGroupAnchors, Plain(&C::RefreshGroupAnchors)},
         {h::kEntryB,
          [](C& c, const engine::Value& b) {
              bool v = false;

@@ -490,6 +490,14 @@ void Module82Controller::SetFlagListEntry(const engine::Value& body) {
     if (featureMenu) featureMenu->SetFlagListEntry(*values);
 }
 
+void Module82Controller::OnMenuEntryMessage(const engine::Value& body) {
+    if (featureMenu) featureMenu->OnEntryMessage(body);
+}
+
+void Module82Controller::RefreshGroupAnchors() {
+    if (featureMenu) featureMenu->RefreshGroupAnchors();
+}
+
 void Module82Controller::SetDynamicEntries(const engine::Value& body) {
     const auto* ids = body.TryAs<std::vector<int32_t>>();
     if (!ids) {

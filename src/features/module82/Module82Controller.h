@@ -94,6 +94,8 @@ public:
     void ToggleEntry(const char* name, bool shown);
     void SetFlagListEntry(const engine::Value& body);
     void SetDynamicEntries(const engine::Value& body);
+    void OnMenuEntryMessage(const engine::Value& body);
+    void RefreshGroupAnchors();
     void ApplyPlayerRating(bool flag);
     void ShowPlayerRating(bool visible);
     void UpdatePlayerHealth();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -650,6 +651,29 @@ void Module82FeatureMenu::SetAutoState(bool on) {
 
 void Module82FeatureMenu::SetScaledButtonShown(bool shown) {
     if (scaledButton) scaledButton->gameObject()->SetActive(shown);
+}
+
+void Module82FeatureMenu::OnEntryMessage(const engine::Value& table) {
+    const auto* entries = table.TryAs<std::map<std::string, engine::Value>>();
+    if (!entries || !entries->contains(n::kModule82EntryNameKey)) return;
+    if (auto value = entries->find(n::kModule82EntryValueKey);
+        value != entries->end() && !value->second.TryAs<int32_t>()) {
+        engine::Debug::LogError("Module82FeatureMenu: an entry message's value needs an int32, not " +
+                                value->second.TypeName());
+        return;
+    }
+    UpdateMapFlag();
+}
+
+void Module82FeatureMenu::RefreshGroupAnchors() {
+    auto refresh = [this](const engine::Handle<Module82IconGroup>& group, const char* anchorName, const char* feature) {
+        ui::IconCell* anchor = FindEntry(anchorName);
+        if (!anchor) return;
+        if (group) group->Refresh();
+        anchor->gameObject()->SetActive(UpdateMapFlag() && ui::GameGlobals::IsFeatureOpen(feature, false));
+    };
+    refresh(groupOne, Module82IconGroupOne::kAnchorEntry, Module82IconGroupOne::kFeature);
+    refresh(groupTwo, Module82IconGroupTwo::kAnchorEntry, Module82IconGroupTwo::kFeature);
 }
 
 void Module82FeatureMenu::Slide(bool show) {

@@ -186,6 +186,12 @@ public:
     void SetAutoButtonHidden(bool hidden);
     void SetAutoState(bool on);
     void SetScaledButtonShown(bool shown);
+    // A message about a menu entry (its name and value) makes the menu look
+    // at the map again.
+    void OnEntryMessage(const engine::Value& table);
+    // Both icon groups again, and their anchors by the map and the groups'
+    // features.
+    void RefreshGroupAnchors();
     void Slide(bool show);
     void ClearEntryMark(const std::string& name);
     // The badge of an entry of the menu or of an icon group, and the group's

@@ -117,6 +117,9 @@ inline constexpr const char* kModule82NoticePanelSprite = "dev_panel";
 inline constexpr const char* kModule82NoticeBackground = "dev_window_frame";
 inline constexpr const char* kModule82NoticeGradeKey = "grade";
 inline constexpr const char* kModule82NoticeTimeKey = "time";
+// The keys of a menu entry message: the entry's name and its value.
+inline constexpr const char* kModule82EntryNameKey = "name";
+inline constexpr const char* kModule82EntryValueKey = "value";
 inline constexpr const char* kModule82NoticeModule20Window = "Module20Window";
 inline constexpr const char* kModule82NoticeFeatureWindow = "Module98Window";
 inline constexpr const char* kModule82NoticeModule21Window = "Module21Window";

@@ -638,7 +638,7 @@ void GuideTalkWindow::FlyRewards(bool fly) {
         for (int32_t i = 0; i < row->transform()->childCount(); ++i) {
             engine::Handle<engine::GameObject> child(row->transform()->GetChild(i)->gameObject());
             tween::TweenEngine::StartMove(
-                child, tween::TweenEngine::BuildArgs({"position", target, "time", 1.6f, "islocal", true}));
+                child, tween::TweenEngine::BuildArgs({"position", target, "duration", 1.6f, "local", true}));
         }
         // The rewards and their row go when the flight is over.
         framework::EventChannels::Get(n::kQuestTalkChannel)

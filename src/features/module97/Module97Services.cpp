@@ -42,6 +42,7 @@ public:
         return out;
     }
     std::string ChangedNote() const override { return kModule97MembersChanged.Name(); }
+    std::string LeaveNote() const override { return Module97Note::Leave.Name(); }
 };
 
 // The party panel, built by Module82's main UI under its parent.

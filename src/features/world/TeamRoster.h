@@ -27,6 +27,8 @@ struct ITeamRoster {
     virtual std::vector<TeamRosterMember> Members() const = 0;
     // The name of the notification sent after the members changed.
     virtual std::string ChangedNote() const = 0;
+    // The name of the notification that asks the server to leave the team.
+    virtual std::string LeaveNote() const = 0;
 };
 
 }  // namespace features
