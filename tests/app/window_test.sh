@@ -53,9 +53,19 @@ env -u DISPLAY "$client" --scene Demo --frames 2 --fixed-dt 0.0333 --data "$dir/
 DISPLAY=$display "$client" --scene Demo --window --frames 9000 --data "$dir/data" --screenshot "$dir/window-last.png" \
   >"$dir/client.log" 2>&1 &
 client_pid=$!
+# The window's first frames may come long after it is mapped on a loaded
+# machine: capture again until it shows the headless frame, for up to about
+# two minutes.
 DISPLAY=$display "$frametool" grab client "$dir/window.png" 20 1.5 2>"$dir/grab.log" || fail "no window to capture"
-"$frametool" compare "$dir/headless.png" "$dir/window.png" 8 0.005 2>"$dir/compare.log" ||
-  fail "the window does not show the headless frame: $(cat "$dir/compare.log")"
+shown=0
+for _ in $(seq 60); do
+  if "$frametool" compare "$dir/headless.png" "$dir/window.png" 8 0.005 2>"$dir/compare.log"; then
+    shown=1
+    break
+  fi
+  DISPLAY=$display "$frametool" grab client "$dir/window.png" 5 2 2>"$dir/grab.log" || fail "no window to capture"
+done
+[ "$shown" = 1 ] || fail "the window does not show the headless frame: $(cat "$dir/compare.log")"
 
 # A smaller window: the next frames, and the last one, are of its size. A
 # stop request ends the run after a few frames at the new size; the last
