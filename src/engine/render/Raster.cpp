@@ -290,14 +290,11 @@ public:
     }
     // On to the next row.
     void Step() {
-        for (int i = 0; i < 3; ++i) {
-            q_[i] += dq_[i];
-            if (side_[i] == 0) continue;
+        for (int i = 0; i < 3; ++i) {  // without branches: horizontal edges have r 0, dr 0, d 1
             r_[i] += dr_[i];
-            if (r_[i] >= d_[i]) {
-                r_[i] -= d_[i];
-                ++q_[i];
-            }
+            const int64_t over = r_[i] >= d_[i];
+            q_[i] += dq_[i] + over;
+            r_[i] -= over * d_[i];
         }
     }
 
@@ -888,6 +885,10 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
         auto plane = [&](int k) { return s.base[k] + s.ddx[k] * fx + s.ddy[k] * fy; };
         const int n = xe - xs + 1;
         Color32* line = pixels + size_t(row) * W + xs;
+        if constexpr (Depth) {  // the next row's depth and colour near this span's start
+            _mm_prefetch(reinterpret_cast<const char*>(depth + size_t(row + 1) * W + xs), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(line + W), _MM_HINT_T0);
+        }
         if constexpr (Depth && Tex == 0 && !Vary && !Clip && Blend == BlendMode::Opaque) {
             // One colour: tested, written and filled in one pass.
             Color32 c;
