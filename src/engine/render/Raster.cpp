@@ -12,6 +12,7 @@
 #include <string_view>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -430,6 +431,12 @@ std::atomic<int> gSimd{int(FromEnvironment())};
 inline Simd SimdInUse() { return Simd(gSimd.load(std::memory_order_relaxed)); }
 
 std::atomic<uint64_t> gWidePixels{0};  // moved into stats() after each draw
+// Each thread's count of wide pixels, added to gWidePixels once a band (one
+// shared counter touched by every span would be fought over by the threads).
+thread_local uint64_t tWidePixels = 0;
+void FlushWidePixels() {
+    if (tWidePixels != 0) gWidePixels.fetch_add(std::exchange(tWidePixels, 0), std::memory_order_relaxed);
+}
 
 #if ENGINE_RASTER_SSE2
 // --- the affine fast path -------------------------------------------------------
@@ -1090,7 +1097,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                 in.pass = pass;
                 wideFrom = lo;
                 wideTo = lo + Span8<Tex, Blend, Clip, Vary>(in);
-                gWidePixels.fetch_add(uint64_t(wideTo - wideFrom), std::memory_order_relaxed);
+                tWidePixels += uint64_t(wideTo - wideFrom);
             }
         }
 #endif
@@ -1463,6 +1470,7 @@ void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
         uint64_t shaded = 0;
         for (const Queued& q : queue)
             shaded += q.fill(ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
+        FlushWidePixels();
         stats().pixels += shaded;
         return;
     }
@@ -1474,6 +1482,7 @@ void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
         uint64_t n = 0;
         for (const Queued& q : queue)
             if (q.setup.cols.y < r1 && q.setup.cols.y + q.setup.cols.height > r0) n += q.fill(ctx, q.setup, r0, r1);
+        FlushWidePixels();
         shaded.fetch_add(n, std::memory_order_relaxed);
     };
     pool->Run(bands, band);
