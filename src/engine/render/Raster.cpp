@@ -1277,17 +1277,29 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
     }
     double det = double(xs[1] - xs[0]) * (ys[2] - ys[0]) - double(xs[2] - xs[0]) * (ys[1] - ys[0]);
     if (det == 0.0) return;
-    for (int k = 0; k < kPlanes; ++k) {
-        double d1 = f[1][k] - f[0][k], d2 = f[2][k] - f[0][k];
-        s.base[k] = f[0][k];
-        s.ddx[k] = float((d1 * (ys[2] - ys[0]) - d2 * (ys[1] - ys[0])) / det);
-        s.ddy[k] = float((d2 * (xs[1] - xs[0]) - d1 * (xs[2] - xs[0])) / det);
-    }
     const float* c0v = p[0].v->a;
     s.varyColor = false;
     for (int i = 1; i < 3; ++i)
         for (int k = kR; k <= kA; ++k)
             if (p[i].v->a[k] != c0v[k]) s.varyColor = true;
+    // The planes the pixel loops read: depth and 1/w always, texture
+    // coordinates with a texture, colours when they vary, the mesh-space
+    // position with a soft clip; the others stay flat.
+    bool used[kPlanes];
+    used[kPZ] = used[kPQ] = true;
+    used[kPAttr + kU] = used[kPAttr + kV] = ctx.tex.px != nullptr;
+    for (int k = kR; k <= kA; ++k) used[kPAttr + k] = s.varyColor;
+    used[kPAttr + kLX] = used[kPAttr + kLY] = st.clipCount > 0;
+    for (int k = 0; k < kPlanes; ++k) {
+        s.base[k] = f[0][k];
+        if (!used[k]) {
+            s.ddx[k] = s.ddy[k] = 0.0f;
+            continue;
+        }
+        double d1 = f[1][k] - f[0][k], d2 = f[2][k] - f[0][k];
+        s.ddx[k] = float((d1 * (ys[2] - ys[0]) - d2 * (ys[1] - ys[0])) / det);
+        s.ddy[k] = float((d2 * (xs[1] - xs[0]) - d1 * (xs[2] - xs[0])) / det);
+    }
     for (int k = 0; k < 4; ++k) s.color[k] = c0v[kR + k] * ctx.tint[k];
 
     int texMode = 0;
