@@ -757,17 +757,20 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
 // a pixel: pixel i's depth is (z + i * dz) * 0.5 + 0.5 in [0, 1], as the
 // per-pixel path computes it. flags[i] becomes 1 where the test passes
 // (everywhere without a test), and the depth is written there when asked;
-// returns how many passed.
-int DepthSpan(float z, float dz, float* dline, int n, bool test, bool write, uint8_t* flags) {
+// returns how many passed. `room` is how many pixels the row has from the
+// span's start (at least n): the last group of four reads and writes back
+// the pixels past the span when the row has them, leaving them as they were.
+int DepthSpan(float z, float dz, float* dline, int n, int room, bool test, bool write, uint8_t* flags) {
     const __m128 z4 = _mm_set1_ps(z), dz4 = _mm_set1_ps(dz), half = _mm_set1_ps(0.5f), four = _mm_set1_ps(4.0f);
     const __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
     const __m128i oneByte = _mm_set1_epi8(1);
     __m128 fi = _mm_setr_ps(0, 1, 2, 3);
     int passed = 0, i = 0;
-    for (; i + 4 <= n; i += 4, fi = _mm_add_ps(fi, four)) {
+    const __m128 end = _mm_set1_ps(float(n));
+    for (; i + 4 <= n || (i < n && i + 4 <= room); i += 4, fi = _mm_add_ps(fi, four)) {
         const __m128 z01 = _mm_add_ps(_mm_mul_ps(_mm_add_ps(z4, _mm_mul_ps(fi, dz4)), half), half);
         const __m128 d = _mm_loadu_ps(dline + i);
-        const __m128 ok = test ? _mm_cmpngt_ps(z01, d) : all;  // !(z01 > d)
+        const __m128 ok = _mm_and_ps(test ? _mm_cmpngt_ps(z01, d) : all, _mm_cmplt_ps(fi, end));  // !(z01 > d)
         if (write) _mm_storeu_ps(dline + i, _mm_or_ps(_mm_and_ps(ok, z01), _mm_andnot_ps(ok, d)));
         const __m128i wide = _mm_castps_si128(ok);
         const __m128i bytes = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(wide, wide), wide), oneByte);
@@ -788,7 +791,8 @@ int DepthSpan(float z, float dz, float* dline, int n, bool test, bool write, uin
 }
 
 // DepthSpan for one opaque colour: the colour goes where the test passes.
-int FlatDepthSpan(float z, float dz, float* dline, Color32* line, int n, bool test, bool write, Color32 colour) {
+int FlatDepthSpan(float z, float dz, float* dline, Color32* line, int n, int room, bool test, bool write,
+                  Color32 colour) {
     const __m128 z4 = _mm_set1_ps(z), dz4 = _mm_set1_ps(dz), half = _mm_set1_ps(0.5f), four = _mm_set1_ps(4.0f);
     const __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
     uint32_t bits;
@@ -796,10 +800,11 @@ int FlatDepthSpan(float z, float dz, float* dline, Color32* line, int n, bool te
     const __m128 c4 = _mm_castsi128_ps(_mm_set1_epi32(int(bits)));
     __m128 fi = _mm_setr_ps(0, 1, 2, 3);
     int passed = 0, i = 0;
-    for (; i + 4 <= n; i += 4, fi = _mm_add_ps(fi, four)) {
+    const __m128 end = _mm_set1_ps(float(n));
+    for (; i + 4 <= n || (i < n && i + 4 <= room); i += 4, fi = _mm_add_ps(fi, four)) {
         const __m128 z01 = _mm_add_ps(_mm_mul_ps(_mm_add_ps(z4, _mm_mul_ps(fi, dz4)), half), half);
         const __m128 d = _mm_loadu_ps(dline + i);
-        const __m128 ok = test ? _mm_cmpngt_ps(z01, d) : all;  // !(z01 > d)
+        const __m128 ok = _mm_and_ps(test ? _mm_cmpngt_ps(z01, d) : all, _mm_cmplt_ps(fi, end));  // !(z01 > d)
         const int mask = _mm_movemask_ps(ok);
         if (mask == 0) continue;
         if (write) _mm_storeu_ps(dline + i, _mm_or_ps(_mm_and_ps(ok, z01), _mm_andnot_ps(ok, d)));
@@ -900,8 +905,9 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
             // One colour: tested, written and filled in one pass.
             Color32 c;
             StorePixel(&c, col);
-            shaded += uint64_t(FlatDepthSpan(s.base[kPZ] + s.ddx[kPZ] * fx + s.ddy[kPZ] * fy, s.ddx[kPZ],
-                                             depth + size_t(row) * W + xs, line, n, st.depthTest, st.depthWrite, c));
+            shaded +=
+                uint64_t(FlatDepthSpan(s.base[kPZ] + s.ddx[kPZ] * fx + s.ddy[kPZ] * fy, s.ddx[kPZ],
+                                       depth + size_t(row) * W + xs, line, n, W - xs, st.depthTest, st.depthWrite, c));
             continue;
         } else if constexpr (Depth) {
             // The reference path's depth: the plane at the span's start, one
@@ -910,7 +916,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
             float* dline = depth + size_t(row) * W + xs;
             if (passScratch.size() < size_t(n) + 8) passScratch.resize(size_t(n) + 8);
             uint8_t* flags = passScratch.data();
-            const int passed = DepthSpan(z, s.ddx[kPZ], dline, n, st.depthTest, st.depthWrite, flags);
+            const int passed = DepthSpan(z, s.ddx[kPZ], dline, n, W - xs, st.depthTest, st.depthWrite, flags);
             if (passed == 0) continue;
             shaded += uint64_t(passed);
             pass = passed == n ? nullptr : flags;
