@@ -97,6 +97,51 @@ TEST(RasterCoverage, FanOfSlantedEdgesLeavesNoGapOrOverlap) {
         for (int x = 0; x < 16; ++x) ASSERT_EQ(c.fb.GetPixel(x, y).r, 128) << "pixel " << x << "," << y;
 }
 
+TEST(RasterCoverage, JitteredMeshCoversEachPixelOnce) {
+    // A grid of triangles over the whole frame with its inner vertices moved
+    // off the grid (some onto pixel centres, some onto horizontal and
+    // vertical lines through them), cells cut along either diagonal, half
+    // the triangles wound the other way: every pixel is blended once.
+    uint32_t seed = 99;
+    auto rnd = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24);
+    };
+    for (int round = 0; round < 6; ++round) {
+        constexpr int kCols = 7, kRows = 6;
+        Canvas c(43, 37);
+        std::vector<RasterVertex> v;
+        for (int j = 0; j <= kRows; ++j)
+            for (int i = 0; i <= kCols; ++i) {
+                float x = float(i) * 43.0f / kCols, y = float(j) * 37.0f / kRows;
+                if (i > 0 && i < kCols) x += (rnd() - 0.5f) * 4.0f;
+                if (j > 0 && j < kRows) y += (rnd() - 0.5f) * 4.0f;
+                if (i > 0 && i < kCols && j > 0 && j < kRows && rnd() < 0.4f) {
+                    x = std::floor(x) + 0.5f;  // on a pixel centre
+                    y = std::floor(y) + 0.5f;
+                }
+                v.push_back(c.V(x, y, Color32(255, 255, 255, 128)));
+            }
+        // Some rows of vertices share one height: horizontal edges.
+        for (int i = 1; i < kCols; ++i) v[size_t(3 * (kCols + 1) + i)].position.y = v[3 * (kCols + 1)].position.y;
+        std::vector<uint16_t> idx;
+        auto at = [](int i, int j) { return uint16_t(j * (kCols + 1) + i); };
+        for (int j = 0; j < kRows; ++j)
+            for (int i = 0; i < kCols; ++i) {
+                uint16_t a = at(i, j), b = at(i, j + 1), cc = at(i + 1, j + 1), d = at(i + 1, j);
+                std::vector<uint16_t> tris =
+                    rnd() < 0.5f ? std::vector<uint16_t>{a, b, cc, cc, d, a} : std::vector<uint16_t>{a, b, d, b, cc, d};
+                if (rnd() < 0.5f) std::swap(tris[1], tris[2]);
+                if (rnd() < 0.5f) std::swap(tris[4], tris[5]);
+                idx.insert(idx.end(), tris.begin(), tris.end());
+            }
+        raster::DrawTriangles(c.fb, c.st, v, idx);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                ASSERT_EQ(c.fb.GetPixel(x, y).r, 128) << "round " << round << ", pixel " << x << "," << y;
+    }
+}
+
 TEST(RasterCoverage, ScissorAndFrameEdgesBoundTheDrawing) {
     Canvas c(8, 8);
     c.st.scissor = PixelRect{2, 3, 3, 2};

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -132,6 +133,14 @@ inline uint8_t ToByte(float v) {
     return uint8_t(int(v * 255.0f + 0.5f));
 }
 
+// std::llround (halves away from zero) without the library call, for
+// finite values below 2^62.
+inline int64_t Round64(double v) {
+    const int64_t t = int64_t(v);    // toward zero
+    const double f = v - double(t);  // exact
+    return t + (f >= 0.5) - (f <= -0.5);
+}
+
 inline int FloorInt(float f) {
     if (!(f > -1.0e8f && f < 1.0e8f)) return f > 0.0f ? 100000000 : -100000000;  // NaN and far out
     int i = int(f);
@@ -213,9 +222,8 @@ struct Setup {
     int64_t X[3], Y[3];  // vertex positions in 1/256 pixel
     bool owned[3];       // edge i -> i+1 owns the pixel centres lying exactly on it
     // Edge i as E(px, py) = a * px + b(py), b(py) = b0 + bStep * py, in
-    // 1/256 pixel (see RowSpan); invA = 1 / a for the first guess.
+    // 1/256 pixel (see EdgeWalk).
     int64_t edgeA[3], edgeB0[3], edgeBStep[3];
-    double edgeInvA[3];
     float x0, y0;  // vertex 0 in pixels (snapped)
     float base[kPlanes], ddx[kPlanes], ddy[kPlanes];
     bool persp;
@@ -231,42 +239,70 @@ struct DrawContext {
     float tint[4];
 };
 
-// Span of pixel columns [xs, xe] of row `row` inside the triangle.
-inline bool RowSpan(const Setup& s, int row, int cmin, int cmax, int& xs, int& xe) {
-    const int64_t py = int64_t(row) * 256 + 128;
-    xs = cmin;
-    xe = cmax;
-    for (int i = 0; i < 3; ++i) {
-        const int64_t a = s.edgeA[i];
-        const int64_t b = s.edgeB0[i] + s.edgeBStep[i] * py;
-        bool own = s.owned[i];
-        auto inside = [&](int x) {
-            int64_t e = a * (int64_t(x) * 256 + 128) + b;
-            return e > 0 || (e == 0 && own);
-        };
-        if (a == 0) {
-            if (!(b > 0 || (b == 0 && own))) return false;
-            continue;
+inline int64_t FloorDiv64(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// The pixel columns inside the triangle, row after row. A pixel centre
+// (px, py) lies inside edge i when E = a * px + b(py) > 0, or E == 0 on an
+// owned edge, that is when E >= t with t = 0 owned, 1 not. With
+// N = b(py) + 128 a - t and D = 256 |a| this is, for the column x:
+//   a > 0:  x >= -floor(N / D)   (the span's left end)
+//   a < 0:  x <=  floor(N / D)   (its right end)
+//   a == 0: N >= 0               (the whole row or none of it)
+// N grows by 256 bStep a row, so the quotients step by whole parts and
+// remainders, exactly, with one division per edge for the first row.
+class EdgeWalk {
+public:
+    EdgeWalk(const Setup& s, int row) {
+        const int64_t py = int64_t(row) * 256 + 128;
+        for (int i = 0; i < 3; ++i) {
+            const int64_t a = s.edgeA[i];
+            const int64_t n = s.edgeB0[i] + s.edgeBStep[i] * py + 128 * a - (s.owned[i] ? 0 : 1);
+            const int64_t dn = s.edgeBStep[i] * 256;
+            side_[i] = a > 0 ? 1 : (a < 0 ? -1 : 0);
+            if (a == 0) {
+                q_[i] = n;
+                dq_[i] = dn;
+                continue;
+            }
+            const int64_t d = a > 0 ? 256 * a : -256 * a;
+            d_[i] = d;
+            q_[i] = FloorDiv64(n, d);
+            r_[i] = n - q_[i] * d;
+            dq_[i] = FloorDiv64(dn, d);
+            dr_[i] = dn - dq_[i] * d;
         }
-        // A first guess only: the loops below settle it with the exact test.
-        double bound = (double(-b) * s.edgeInvA[i] - 128.0) * (1.0 / 256.0);
-        if (a > 0) {  // inside to the right of the bound
-            if (bound > double(xe) + 1.0) return false;
-            int x = bound < double(xs) - 1.0 ? xs : int(std::ceil(bound));
-            while (x > xs && inside(x - 1)) --x;
-            while (x <= xe && !inside(x)) ++x;
-            xs = std::max(xs, x);
-        } else {  // inside to the left
-            if (bound < double(xs) - 1.0) return false;
-            int x = bound > double(xe) + 1.0 ? xe : int(std::floor(bound));
-            while (x < xe && inside(x + 1)) ++x;
-            while (x >= xs && !inside(x)) --x;
-            xe = std::min(xe, x);
-        }
-        if (xs > xe) return false;
     }
-    return xs <= xe;
-}
+    // The columns [xs, xe] of the current row within [cmin, cmax]; false
+    // when none.
+    bool Span(int cmin, int cmax, int& xs, int& xe) const {
+        int64_t lo = cmin, hi = cmax;
+        for (int i = 0; i < 3; ++i) {
+            if (side_[i] > 0)
+                lo = std::max(lo, -q_[i]);
+            else if (side_[i] < 0)
+                hi = std::min(hi, q_[i]);
+            else if (q_[i] < 0)
+                return false;
+        }
+        if (lo > hi) return false;
+        xs = int(lo);
+        xe = int(hi);
+        return true;
+    }
+    // On to the next row.
+    void Step() {
+        for (int i = 0; i < 3; ++i) {  // without branches: horizontal edges have r 0, dr 0, d 1
+            r_[i] += dr_[i];
+            const int64_t over = r_[i] >= d_[i];
+            q_[i] += dq_[i] + over;
+            r_[i] -= over * d_[i];
+        }
+    }
+
+private:
+    int side_[3];
+    int64_t q_[3], r_[3] = {0, 0, 0}, dq_[3], dr_[3] = {0, 0, 0}, d_[3] = {1, 1, 1};  // horizontal edges: q_ is N
+};
 
 // The per-pixel reference path: perspective, varying colour, depth, and
 // whatever the fast path below does not take.
@@ -282,18 +318,20 @@ uint64_t FillTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
     float v[kPlanes];
     const int cmin = s.cols.x, cmax = s.cols.x + s.cols.width - 1;
     const int r0 = std::max(s.cols.y, rowBegin), r1 = std::min(s.cols.y + s.cols.height, rowEnd);
-    for (int row = r0; row < r1; ++row) {
+    EdgeWalk edges(s, r0);
+    for (int row = r0; row < r1; ++row, edges.Step()) {
         int xs, xe;
-        if (!RowSpan(s, row, cmin, cmax, xs, xe)) continue;
+        if (!edges.Span(cmin, cmax, xs, xe)) continue;
         float fx = float(xs) + 0.5f - s.x0, fy = float(row) + 0.5f - s.y0;
         for (int k = 0; k < kPlanes; ++k) v[k] = s.base[k] + s.ddx[k] * fx + s.ddy[k] * fy;
         Color32* line = pixels + size_t(row) * W;
         float* dline = depth + size_t(row) * W;
+        const float zRow = v[kPZ];
         for (int x = xs; x <= xe; ++x) {
             float z01 = 0.0f;
             bool drawn = true;
             if constexpr (General) {
-                z01 = v[kPZ] * 0.5f + 0.5f;
+                z01 = (zRow + float(x - xs) * s.ddx[kPZ]) * 0.5f + 0.5f;  // as the spans step it
                 if (depthTest && z01 > dline[x]) drawn = false;
             }
             if (drawn) {
@@ -393,6 +431,12 @@ std::atomic<int> gSimd{int(FromEnvironment())};
 inline Simd SimdInUse() { return Simd(gSimd.load(std::memory_order_relaxed)); }
 
 std::atomic<uint64_t> gWidePixels{0};  // moved into stats() after each draw
+// Each thread's count of wide pixels, added to gWidePixels once a band (one
+// shared counter touched by every span would be fought over by the threads).
+thread_local uint64_t tWidePixels = 0;
+void FlushWidePixels() {
+    if (tWidePixels != 0) gWidePixels.fetch_add(std::exchange(tWidePixels, 0), std::memory_order_relaxed);
+}
 
 #if ENGINE_RASTER_SSE2
 // --- the affine fast path -------------------------------------------------------
@@ -480,6 +524,9 @@ struct SpanInput {
 #define ENGINE_RASTER_AVX2 1
 #define ENGINE_AVX2 __attribute__((target("avx2")))
 
+// Spans of at least this many pixels go eight at a time.
+constexpr int kWideSpan = 4;
+
 inline int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 inline int64_t CeilDiv(int64_t a, int64_t b) { return a / b + ((a % b != 0) && ((a < 0) == (b < 0))); }
 
@@ -522,6 +569,11 @@ ENGINE_AVX2 inline void Coords(int64_t base, int64_t step, int j, __m256i& whole
     whole = HighHalves(lo, hi);
     frac = _mm256_srli_epi32(LowHalves(lo, hi), 24);
 }
+// Eight texels, or those of the lanes `on` alone (the others read as 0).
+ENGINE_AVX2 inline __m256i Gather(bool part, __m256i on, const int* from, __m256i index) {
+    return part ? _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), from, index, on, 4)
+                : _mm256_i32gather_epi32(from, index, 4);
+}
 ENGINE_AVX2 inline __m256 ByteChannel(__m256i px, int shift) {
     return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, shift), _mm256_set1_epi32(255)));
 }
@@ -561,10 +613,12 @@ ENGINE_AVX2 inline __m256 ClipLevel(const SpanInput& in, int level, __m256 fi) {
     return _mm256_min_ps(_mm256_max_ps(m, _mm256_setzero_ps()), one);
 }
 
-// Draws pixels first .. first + n / 8 * 8 of the span; returns how many.
+// Draws pixels first .. first + n - 1 of the span, eight at a time; the
+// last group of fewer than eight reads and writes only its own pixels and
+// texels (masked loads, gathers and stores). Returns n.
 template <int Tex, BlendMode Blend, bool Clip, bool Vary>
 ENGINE_AVX2 int Span8(const SpanInput& in) {
-    const int full = in.n & ~7;
+    const int full = in.n;
     const __m256 one = _mm256_set1_ps(1.0f), inv255 = _mm256_set1_ps(1.0f / 255.0f);
     const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
     // Rows and vertical weights when v does not change along the span.
@@ -580,6 +634,10 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
     }
     for (int j = in.first; j < in.first + full; j += 8) {
         const __m256 fi = _mm256_add_ps(_mm256_set1_ps(float(j)), lanes);
+        // The lanes of this group's pixels: all but in the last group.
+        const int count = std::min(8, in.first + full - j);
+        const bool part = count < 8;
+        const __m256i on = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
         __m256 c[4];
         if constexpr (Tex == 0) {
             c[0] = c[1] = c[2] = c[3] = one;
@@ -593,7 +651,7 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
                 index = _mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(in.texWidth)), x);
                 base = reinterpret_cast<const int*>(in.texels);
             }
-            const __m256i a0 = _mm256_i32gather_epi32(base, index, 4);
+            const __m256i a0 = Gather(part, on, base, index);
             if constexpr (Tex == 1) {
                 c[0] = ByteChannel(a0, 0);
                 c[1] = ByteChannel(a0, 8);
@@ -601,17 +659,17 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
                 c[3] = ByteChannel(a0, 24);
             } else {
                 const __m256i one32 = _mm256_set1_epi32(1);
-                const __m256i a1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(index, one32), 4);
+                const __m256i a1 = Gather(part, on, base, _mm256_add_epi32(index, one32));
                 __m256i b0, b1, wy = wyFixed;
                 if (in.dV != 0) {
                     const __m256i below = _mm256_add_epi32(index, _mm256_set1_epi32(in.texWidth));
-                    b0 = _mm256_i32gather_epi32(base, below, 4);
-                    b1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(below, one32), 4);
+                    b0 = Gather(part, on, base, below);
+                    b1 = Gather(part, on, base, _mm256_add_epi32(below, one32));
                     wy = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(256), fy), _mm256_slli_epi32(fy, 16));
                 } else {
                     const int* lower = reinterpret_cast<const int*>(rb);
-                    b0 = _mm256_i32gather_epi32(lower, index, 4);
-                    b1 = _mm256_i32gather_epi32(lower, _mm256_add_epi32(index, one32), 4);
+                    b0 = Gather(part, on, lower, index);
+                    b1 = Gather(part, on, lower, _mm256_add_epi32(index, one32));
                 }
                 __m256 colA[4], colB[4];
                 ColumnSums(a0, b0, wy, colA);
@@ -650,14 +708,16 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
         if constexpr (Blend == BlendMode::Opaque) {
             for (int k = 0; k < 4; ++k) r[k] = c[k];
             if (in.pass != nullptr) {  // the pixels that failed the depth test stay
-                dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+                dst = part ? _mm256_maskload_epi32(reinterpret_cast<const int*>(out), on)
+                           : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
                 const __m256i passed =
                     _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in.pass + j)));
                 keep = _mm256_cmpeq_epi32(passed, _mm256_setzero_si256());
             }
         } else {
             const __m256 a = _mm256_mul_ps(c[3], inv255);
-            dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+            dst = part ? _mm256_maskload_epi32(reinterpret_cast<const int*>(out), on)
+                       : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
             const __m256 ia = _mm256_sub_ps(one, a);
             const __m256 opaque = _mm256_cmp_ps(a, one, _CMP_EQ_OQ);
             for (int k = 0; k < 4; ++k) {
@@ -683,12 +743,89 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
         if constexpr (Blend == BlendMode::Opaque) {
             if (in.pass != nullptr) px = _mm256_blendv_epi8(px, dst, keep);
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), px);
+        if (part)
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out), on, px);
+        else
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), px);
     }
     return full;
 }
 
 #endif  // AVX2
+
+// The depth test of a span of n pixels from the plane value z, one step dz
+// a pixel: pixel i's depth is (z + i * dz) * 0.5 + 0.5 in [0, 1], as the
+// per-pixel path computes it. flags[i] becomes 1 where the test passes
+// (everywhere without a test), and the depth is written there when asked;
+// returns how many passed. `room` is how many pixels the row has from the
+// span's start (at least n): the last group of four reads and writes back
+// the pixels past the span when the row has them, leaving them as they were.
+int DepthSpan(float z, float dz, float* dline, int n, int room, bool test, bool write, uint8_t* flags) {
+    const __m128 z4 = _mm_set1_ps(z), dz4 = _mm_set1_ps(dz), half = _mm_set1_ps(0.5f), four = _mm_set1_ps(4.0f);
+    const __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    const __m128i oneByte = _mm_set1_epi8(1);
+    __m128 fi = _mm_setr_ps(0, 1, 2, 3);
+    int passed = 0, i = 0;
+    const __m128 end = _mm_set1_ps(float(n));
+    for (; i + 4 <= n || (i < n && i + 4 <= room); i += 4, fi = _mm_add_ps(fi, four)) {
+        const __m128 z01 = _mm_add_ps(_mm_mul_ps(_mm_add_ps(z4, _mm_mul_ps(fi, dz4)), half), half);
+        const __m128 d = _mm_loadu_ps(dline + i);
+        const __m128 ok = _mm_and_ps(test ? _mm_cmpngt_ps(z01, d) : all, _mm_cmplt_ps(fi, end));  // !(z01 > d)
+        if (write) _mm_storeu_ps(dline + i, _mm_or_ps(_mm_and_ps(ok, z01), _mm_andnot_ps(ok, d)));
+        const __m128i wide = _mm_castps_si128(ok);
+        const __m128i bytes = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(wide, wide), wide), oneByte);
+        const int bits = _mm_cvtsi128_si32(bytes);
+        std::memcpy(flags + i, &bits, 4);
+        passed += __builtin_popcount(unsigned(_mm_movemask_ps(ok)));
+    }
+    for (; i < n; ++i) {
+        const float z01 = (z + float(i) * dz) * 0.5f + 0.5f;
+        const bool ok = !(test && z01 > dline[i]);
+        flags[i] = uint8_t(ok);
+        if (ok) {
+            if (write) dline[i] = z01;
+            ++passed;
+        }
+    }
+    return passed;
+}
+
+// DepthSpan for one opaque colour: the colour goes where the test passes.
+int FlatDepthSpan(float z, float dz, float* dline, Color32* line, int n, int room, bool test, bool write,
+                  Color32 colour) {
+    const __m128 z4 = _mm_set1_ps(z), dz4 = _mm_set1_ps(dz), half = _mm_set1_ps(0.5f), four = _mm_set1_ps(4.0f);
+    const __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    uint32_t bits;
+    std::memcpy(&bits, &colour, 4);
+    const __m128 c4 = _mm_castsi128_ps(_mm_set1_epi32(int(bits)));
+    __m128 fi = _mm_setr_ps(0, 1, 2, 3);
+    int passed = 0, i = 0;
+    const __m128 end = _mm_set1_ps(float(n));
+    for (; i + 4 <= n || (i < n && i + 4 <= room); i += 4, fi = _mm_add_ps(fi, four)) {
+        const __m128 z01 = _mm_add_ps(_mm_mul_ps(_mm_add_ps(z4, _mm_mul_ps(fi, dz4)), half), half);
+        const __m128 d = _mm_loadu_ps(dline + i);
+        const __m128 ok = _mm_and_ps(test ? _mm_cmpngt_ps(z01, d) : all, _mm_cmplt_ps(fi, end));  // !(z01 > d)
+        const int mask = _mm_movemask_ps(ok);
+        if (mask == 0) continue;
+        if (write) _mm_storeu_ps(dline + i, _mm_or_ps(_mm_and_ps(ok, z01), _mm_andnot_ps(ok, d)));
+        float* px = reinterpret_cast<float*>(line + i);
+        if (mask == 15) {
+            _mm_storeu_ps(px, c4);
+        } else {
+            const __m128 old = _mm_loadu_ps(px);
+            _mm_storeu_ps(px, _mm_or_ps(_mm_and_ps(ok, c4), _mm_andnot_ps(ok, old)));
+        }
+        passed += __builtin_popcount(unsigned(mask));
+    }
+    for (; i < n; ++i) {
+        const float z01 = (z + float(i) * dz) * 0.5f + 0.5f;
+        if (test && z01 > dline[i]) continue;
+        if (write) dline[i] = z01;
+        line[i] = colour;
+        ++passed;
+    }
+    return passed;
+}
 
 // Depth: opaque triangles that test or write depth (see above).
 template <int Tex, BlendMode Blend, bool Clip, bool Vary, bool Depth = false>
@@ -723,8 +860,8 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
 
     const double tw = double(t.w), th = double(t.h);
     const double bias = Tex == 2 ? 0.5 : 0.0;
-    const int64_t dU = Tex ? int64_t(std::llround(double(s.ddx[kPAttr + kU]) * tw * kFix)) : 0;
-    const int64_t dV = Tex ? int64_t(std::llround(double(s.ddx[kPAttr + kV]) * th * kFix)) : 0;
+    const int64_t dU = Tex ? Round64(double(s.ddx[kPAttr + kU]) * tw * kFix) : 0;
+    const int64_t dV = Tex ? Round64(double(s.ddx[kPAttr + kV]) * th * kFix) : 0;
     const int lastX = t.w - (Tex == 2 ? 2 : 1), lastY = t.h - (Tex == 2 ? 2 : 1);
     const Color32* texels = t.px;
 
@@ -752,30 +889,34 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
     const __m128 inv255 = _mm_set1_ps(1.0f / 255.0f);
 
     uint64_t shaded = 0;
-    for (int row = r0; row < r1; ++row) {
+    EdgeWalk edges(s, r0);
+    for (int row = r0; row < r1; ++row, edges.Step()) {
         int xs, xe;
-        if (!RowSpan(s, row, cmin, cmax, xs, xe)) continue;
+        if (!edges.Span(cmin, cmax, xs, xe)) continue;
         const float fx = float(xs) + 0.5f - s.x0, fy = float(row) + 0.5f - s.y0;
         auto plane = [&](int k) { return s.base[k] + s.ddx[k] * fx + s.ddy[k] * fy; };
         const int n = xe - xs + 1;
         Color32* line = pixels + size_t(row) * W + xs;
-        if constexpr (Depth) {
+        if constexpr (Depth) {  // the next row's depth and colour near this span's start
+            _mm_prefetch(reinterpret_cast<const char*>(depth + size_t(row + 1) * W + xs), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(line + W), _MM_HINT_T0);
+        }
+        if constexpr (Depth && Tex == 0 && !Vary && !Clip && Blend == BlendMode::Opaque) {
+            // One colour: tested, written and filled in one pass.
+            Color32 c;
+            StorePixel(&c, col);
+            shaded +=
+                uint64_t(FlatDepthSpan(s.base[kPZ] + s.ddx[kPZ] * fx + s.ddy[kPZ] * fy, s.ddx[kPZ],
+                                       depth + size_t(row) * W + xs, line, n, W - xs, st.depthTest, st.depthWrite, c));
+            continue;
+        } else if constexpr (Depth) {
             // The reference path's depth: the plane at the span's start, one
             // step a pixel; written where the test passes.
-            float z = s.base[kPZ] + s.ddx[kPZ] * fx + s.ddy[kPZ] * fy;
+            const float z = s.base[kPZ] + s.ddx[kPZ] * fx + s.ddy[kPZ] * fy;
             float* dline = depth + size_t(row) * W + xs;
             if (passScratch.size() < size_t(n) + 8) passScratch.resize(size_t(n) + 8);
             uint8_t* flags = passScratch.data();
-            int passed = 0;
-            for (int i = 0; i < n; ++i, z += s.ddx[kPZ]) {
-                const float z01 = z * 0.5f + 0.5f;
-                const bool ok = !(st.depthTest && z01 > dline[i]);
-                flags[i] = uint8_t(ok);
-                if (ok) {
-                    if (st.depthWrite) dline[i] = z01;
-                    ++passed;
-                }
-            }
+            const int passed = DepthSpan(z, s.ddx[kPZ], dline, n, W - xs, st.depthTest, st.depthWrite, flags);
             if (passed == 0) continue;
             shaded += uint64_t(passed);
             pass = passed == n ? nullptr : flags;
@@ -807,8 +948,8 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                 double(s.base[kPAttr + kU]) + double(s.ddx[kPAttr + kU]) * fx + double(s.ddy[kPAttr + kU]) * fy;
             const double v =
                 double(s.base[kPAttr + kV]) + double(s.ddx[kPAttr + kV]) * fx + double(s.ddy[kPAttr + kV]) * fy;
-            U = int64_t(std::llround((u * tw - bias) * kFix));
-            V = int64_t(std::llround((v * th - bias) * kFix));
+            U = Round64((u * tw - bias) * kFix);
+            V = Round64((v * th - bias) * kFix);
             // The span's texels lie between those of its two ends.
             const int64_t Ue = U + dU * (n - 1), Ve = V + dV * (n - 1);
             const int64_t xa = std::min(U, Ue) >> 32, xb = std::max(U, Ue) >> 32;
@@ -933,7 +1074,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
         // over the part of the span whose texels need no wrapping.
         int wideFrom = 0, wideTo = 0;
 #if ENGINE_RASTER_AVX2
-        if (n >= 8 && SimdInUse() == Simd::Avx2) {
+        if (n >= kWideSpan && SimdInUse() == Simd::Avx2) {
             int lo = 0, hi = n;
             if (wrap) {
                 int vlo = 0, vhi = n;
@@ -942,7 +1083,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                 lo = std::max(lo, vlo);
                 hi = std::min(hi, vhi);
             }
-            if (hi - lo >= 8) {
+            if (hi - lo >= kWideSpan) {
                 SpanInput in;
                 in.line = line;
                 in.first = lo;
@@ -962,7 +1103,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                 in.pass = pass;
                 wideFrom = lo;
                 wideTo = lo + Span8<Tex, Blend, Clip, Vary>(in);
-                gWidePixels.fetch_add(uint64_t(wideTo - wideFrom), std::memory_order_relaxed);
+                tWidePixels += uint64_t(wideTo - wideFrom);
             }
         }
 #endif
@@ -1086,8 +1227,8 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
     }
     Setup s;
     for (int i = 0; i < 3; ++i) {
-        s.X[i] = int64_t(std::llround(double(p[i].sx) * 256.0));
-        s.Y[i] = int64_t(std::llround(double(p[i].sy) * 256.0));
+        s.X[i] = Round64(double(p[i].sx) * 256.0);
+        s.Y[i] = Round64(double(p[i].sy) * 256.0);
     }
     // Twice the signed area in frame rows (y down); on the screen (y up) a
     // clockwise triangle has a positive value here.
@@ -1108,7 +1249,6 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
         s.edgeA[i] = -dy;
         s.edgeBStep[i] = dx;
         s.edgeB0[i] = -dx * s.Y[i] + dy * s.X[i];
-        s.edgeInvA[i] = dy != 0 ? 1.0 / double(-dy) : 0.0;
     }
     // Pixel range: bounding box cut to the scissor and the frame.
     PixelRect sc = st.scissor.Intersect(fb.bounds());
@@ -1143,17 +1283,29 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
     }
     double det = double(xs[1] - xs[0]) * (ys[2] - ys[0]) - double(xs[2] - xs[0]) * (ys[1] - ys[0]);
     if (det == 0.0) return;
-    for (int k = 0; k < kPlanes; ++k) {
-        double d1 = f[1][k] - f[0][k], d2 = f[2][k] - f[0][k];
-        s.base[k] = f[0][k];
-        s.ddx[k] = float((d1 * (ys[2] - ys[0]) - d2 * (ys[1] - ys[0])) / det);
-        s.ddy[k] = float((d2 * (xs[1] - xs[0]) - d1 * (xs[2] - xs[0])) / det);
-    }
     const float* c0v = p[0].v->a;
     s.varyColor = false;
     for (int i = 1; i < 3; ++i)
         for (int k = kR; k <= kA; ++k)
             if (p[i].v->a[k] != c0v[k]) s.varyColor = true;
+    // The planes the pixel loops read: depth and 1/w always, texture
+    // coordinates with a texture, colours when they vary, the mesh-space
+    // position with a soft clip; the others stay flat.
+    bool used[kPlanes];
+    used[kPZ] = used[kPQ] = true;
+    used[kPAttr + kU] = used[kPAttr + kV] = ctx.tex.px != nullptr;
+    for (int k = kR; k <= kA; ++k) used[kPAttr + k] = s.varyColor;
+    used[kPAttr + kLX] = used[kPAttr + kLY] = st.clipCount > 0;
+    for (int k = 0; k < kPlanes; ++k) {
+        s.base[k] = f[0][k];
+        if (!used[k]) {
+            s.ddx[k] = s.ddy[k] = 0.0f;
+            continue;
+        }
+        double d1 = f[1][k] - f[0][k], d2 = f[2][k] - f[0][k];
+        s.ddx[k] = float((d1 * (ys[2] - ys[0]) - d2 * (ys[1] - ys[0])) / det);
+        s.ddy[k] = float((d2 * (xs[1] - xs[0]) - d1 * (xs[2] - xs[0])) / det);
+    }
     for (int k = 0; k < 4; ++k) s.color[k] = c0v[kR + k] * ctx.tint[k];
 
     int texMode = 0;
@@ -1336,6 +1488,7 @@ void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
         uint64_t shaded = 0;
         for (const Queued& q : queue)
             shaded += q.fill(ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
+        FlushWidePixels();
         stats().pixels += shaded;
         return;
     }
@@ -1347,6 +1500,7 @@ void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
         uint64_t n = 0;
         for (const Queued& q : queue)
             if (q.setup.cols.y < r1 && q.setup.cols.y + q.setup.cols.height > r0) n += q.fill(ctx, q.setup, r0, r1);
+        FlushWidePixels();
         shaded.fetch_add(n, std::memory_order_relaxed);
     };
     pool->Run(bands, band);
