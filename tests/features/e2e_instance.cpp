@@ -40,6 +40,8 @@
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0230.h"
 #include "net/messages/Msg0241.h"
+#include "net/messages/Msg0304.h"
+#include "net/messages/Msg0405.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0500.h"
 #include "net/messages/Msg0551.h"
@@ -612,6 +614,47 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     size_t invites = 0;
     for (const auto& e : hub.entries) invites += e.name == HubNote::Msg0404.Name();
     EXPECT_EQ(invites, 1u);
+}
+
+// The server's invite list (Msg0304) and candidate list (Msg0405) come
+// through the request hub's proxy, which passes each reply on whole: the
+// open team windows list their rows, an empty element left out.
+TEST_P(InstanceWindows, TheTeamWindowsListTheServersRepliesThroughTheHub) {
+    auto* invite = OpenWindow<TeamInviteWindow>(n::kInstanceInviteWindow);
+    ASSERT_NE(invite, nullptr);
+    Pump(3);
+    auto players = std::make_shared<net::Msg0304>();
+    for (int64_t id : {101, 102}) {
+        auto m = std::make_unique<net::Msg1045>();
+        m->entryId = id;
+        m->name = "p" + std::to_string(id);
+        m->level = 2500;  // power
+        m->shownValue = 40;
+        players->entries.push_back(std::move(m));
+    }
+    players->entries.push_back(nullptr);
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0304List, std::shared_ptr<const net::Msg0304>(players));
+    ASSERT_EQ(invite->rows.size(), 2u);
+    EXPECT_EQ(invite->rows[1].id, 102);
+    EXPECT_EQ(invite->rows[1].power, 2500);
+    EXPECT_EQ(invite->rows[1].level, 40);
+    invite->Close();
+
+    InstanceEnterWindow::FreeSlots = 1;
+    auto* candidates = OpenWindow<TeamCandidateWindow>(n::kInstanceCandidateWindow);
+    ASSERT_NE(candidates, nullptr);
+    Pump(3);
+    auto list = std::make_shared<net::Msg0405>();
+    for (int64_t id : {201, 202, 203}) {
+        auto m = std::make_unique<net::Msg1079>();
+        m->playerId = id;
+        m->name = "c" + std::to_string(id);
+        list->entries.push_back(std::move(m));
+    }
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>(list));
+    EXPECT_EQ(candidates->ids, (std::vector<int64_t>{201, 202, 203}));
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>());
+    EXPECT_TRUE(candidates->ids.empty()) << "no list: no rows";
 }
 
 TEST_P(InstanceWindows, AShowEndsOnceAtItsLengthOrOnASkip) {

@@ -176,6 +176,7 @@ void InstanceEnterWindow::OnBuilt() {
     const float cardX[kTeamSize] = {112, 290, 462};
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i] = UIFactory::AddChildComponent<TeamMemberCard>(root, cardX[i], -200, 0);
+        cards[i]->gameObject()->SetName(n::kInstanceMemberCardPrefix + std::to_string(i));
         cards[i]->Build();
     }
     for (int32_t i = 0; i < kRewardSlots; ++i) {
@@ -190,6 +191,7 @@ void InstanceEnterWindow::OnBuilt() {
         return b;
     };
     inviteButton = button(n::kInstanceTextInvite, 160, &InstanceEnterWindow::OnInvite);
+    inviteButton->gameObject()->SetName(n::kInstanceInviteButtonName);
     startButton = button(n::kInstanceTextStart, 360, &InstanceEnterWindow::OnStart);
     readyButton = button(n::kInstanceTextReady, 160, &InstanceEnterWindow::OnReady);
     leaveButton = button(n::kInstanceTextLeave, 360, &InstanceEnterWindow::OnLeave);
