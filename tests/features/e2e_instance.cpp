@@ -41,14 +41,18 @@
 #include "net/messages/Msg0230.h"
 #include "net/messages/Msg0241.h"
 #include "net/messages/Msg0304.h"
+#include "net/messages/Msg0323.h"
 #include "net/messages/Msg0405.h"
+#include "net/messages/Msg0413.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0500.h"
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg0984.h"
 #include "net/messages/Msg1045.h"
 #include "net/messages/Msg1050.h"
+#include "net/messages/Msg1063.h"
 #include "net/messages/Msg1079.h"
+#include "net/messages/Msg1081.h"
 #include "net/messages/Msg1086.h"
 #include "scene/state/SceneState.h"
 #include "ui/util/ConfigPath.h"
@@ -454,6 +458,47 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     EXPECT_FALSE(lobby->inviteButton->IsEnabled());
     for (int i = 0; i < 30; ++i) lobby->OnRecruitTick();
     EXPECT_TRUE(lobby->inviteButton->IsEnabled());
+}
+
+// The members' ready states (Msg0323) and details (Msg0413) come through
+// the request hub's proxy: the lobby marks the cards of the members they
+// name, and an unknown member changes no card.
+TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
+    framework::DataManager::Instance().LocalPlayer->EntityId = 7;
+    struct Roster : ITeamRoster {
+        std::vector<TeamRosterMember> members{{7, "云天行", 60}, {8, "巡山客", 50}};
+        bool InTeam() const override { return true; }
+        bool IsLeader() const override { return true; }
+        int32_t Mode() const override { return 0; }
+        std::vector<TeamRosterMember> Members() const override { return members; }
+        std::string ChangedNote() const override { return "TeamChanged"; }
+    } roster;
+    engine::ScopedService<ITeamRoster> rosterSlot(&roster);
+    SceneInstanceWindow::TargetMapId = 20200;
+    auto* lobby = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
+    ASSERT_NE(lobby, nullptr);
+    Pump(3);
+    auto states = std::make_shared<net::Msg0323>();
+    for (auto [id, ready] : {std::pair<int64_t, bool>{8, true}, {99, true}}) {
+        auto e = std::make_unique<net::Msg1063>();
+        e->memberId = id;
+        e->ready = ready;
+        states->entries.push_back(std::move(e));
+    }
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0323Arrived, std::shared_ptr<const net::Msg0323>(states));
+    EXPECT_FALSE(lobby->cards[0]->ready);
+    EXPECT_TRUE(lobby->cards[1]->ready);
+    auto details = std::make_shared<net::Msg0413>();
+    for (auto [id, detail] : {std::pair<int64_t, int32_t>{7, 3}, {99, 5}}) {
+        auto e = std::make_unique<net::Msg1081>();
+        e->memberId = id;
+        e->detail = detail;
+        details->updates.push_back(std::move(e));
+    }
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0413List, std::shared_ptr<const net::Msg0413>(details));
+    EXPECT_EQ(lobby->cards[0]->detail, 3);
+    EXPECT_EQ(lobby->cards[1]->detail, 0);
+    EXPECT_FALSE(lobby->cards[2]->ready);
 }
 
 TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {

@@ -8,9 +8,11 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/instance/InstancePanels.h"
+#include "features/messages/MessageCopy.h"
 #include "features/module01/Module01Data.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -20,6 +22,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0323.h"
+#include "net/messages/Msg0413.h"
 #include "net/messages/Msg1063.h"
 #include "net/messages/Msg1081.h"
 #include "ui/UIFactory.h"
@@ -114,7 +117,8 @@ InstanceEnterMediator::InstanceEnterMediator(InstanceEnterWindow* window) : Wind
 
 std::vector<std::string> InstanceEnterMediator::ListNotificationInterests() {
     std::vector<std::string> names{InstanceLobbyNote::ReadyStates.Name(), InstanceLobbyNote::TargetMap.Name(),
-                                   SharedNote::CloseWindows.Name(), InstanceLobbyNote::MemberDetails.Name()};
+                                   SharedNote::CloseWindows.Name(),       InstanceLobbyNote::MemberDetails.Name(),
+                                   HubReplyNote::Msg0323Arrived.Name(),   HubReplyNote::Msg0413List.Name()};
     if (const ITeamRoster* team = Team()) names.insert(names.begin(), team->ChangedNote());
     return names;
 }
@@ -135,6 +139,18 @@ void InstanceEnterMediator::HandleNotification(framework::INotification& notific
     } else if (InstanceLobbyNote::MemberDetails.Matches(notification)) {
         if (const auto* list = framework::BodyOf(InstanceLobbyNote::MemberDetails, notification))
             window->OnMemberDetails(*list);
+    } else if (HubReplyNote::Msg0323Arrived.Matches(notification)) {
+        // The request hub's proxy passes the server's ready states and
+        // member details on as its replies.
+        const auto* m = framework::BodyOf(HubReplyNote::Msg0323Arrived, notification);
+        window->OnReadyStates(m && *m ? m->get() : nullptr);
+    } else if (HubReplyNote::Msg0413List.Matches(notification)) {
+        const auto* m = framework::BodyOf(HubReplyNote::Msg0413List, notification);
+        std::vector<std::shared_ptr<const net::Msg1081>> list;
+        if (m && *m)
+            for (const auto& e : (*m)->updates)
+                if (e) list.push_back(CopyMessage(*e));
+        window->OnMemberDetails(list);
     }
 }
 
