@@ -40,13 +40,19 @@
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0230.h"
 #include "net/messages/Msg0241.h"
+#include "net/messages/Msg0304.h"
+#include "net/messages/Msg0323.h"
+#include "net/messages/Msg0405.h"
+#include "net/messages/Msg0413.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0500.h"
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg0984.h"
 #include "net/messages/Msg1045.h"
 #include "net/messages/Msg1050.h"
+#include "net/messages/Msg1063.h"
 #include "net/messages/Msg1079.h"
+#include "net/messages/Msg1081.h"
 #include "net/messages/Msg1086.h"
 #include "scene/state/SceneState.h"
 #include "ui/util/ConfigPath.h"
@@ -485,6 +491,47 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     EXPECT_EQ(tower->tabs[2]->GetText(), n::kInstanceFloorCaptions[2]) << "the tower's tabs name its floors";
 }
 
+// The members' ready states (Msg0323) and details (Msg0413) come through
+// the request hub's proxy: the lobby marks the cards of the members they
+// name, and an unknown member changes no card.
+TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
+    framework::DataManager::Instance().LocalPlayer->EntityId = 7;
+    struct Roster : ITeamRoster {
+        std::vector<TeamRosterMember> members{{7, "云天行", 60}, {8, "巡山客", 50}};
+        bool InTeam() const override { return true; }
+        bool IsLeader() const override { return true; }
+        int32_t Mode() const override { return 0; }
+        std::vector<TeamRosterMember> Members() const override { return members; }
+        std::string ChangedNote() const override { return "TeamChanged"; }
+    } roster;
+    engine::ScopedService<ITeamRoster> rosterSlot(&roster);
+    SceneInstanceWindow::TargetMapId = 20200;
+    auto* lobby = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
+    ASSERT_NE(lobby, nullptr);
+    Pump(3);
+    auto states = std::make_shared<net::Msg0323>();
+    for (auto [id, ready] : {std::pair<int64_t, bool>{8, true}, {99, true}}) {
+        auto e = std::make_unique<net::Msg1063>();
+        e->memberId = id;
+        e->ready = ready;
+        states->entries.push_back(std::move(e));
+    }
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0323Arrived, std::shared_ptr<const net::Msg0323>(states));
+    EXPECT_FALSE(lobby->cards[0]->ready);
+    EXPECT_TRUE(lobby->cards[1]->ready);
+    auto details = std::make_shared<net::Msg0413>();
+    for (auto [id, detail] : {std::pair<int64_t, int32_t>{7, 3}, {99, 5}}) {
+        auto e = std::make_unique<net::Msg1081>();
+        e->memberId = id;
+        e->detail = detail;
+        details->updates.push_back(std::move(e));
+    }
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0413List, std::shared_ptr<const net::Msg0413>(details));
+    EXPECT_EQ(lobby->cards[0]->detail, 3);
+    EXPECT_EQ(lobby->cards[1]->detail, 0);
+    EXPECT_FALSE(lobby->cards[2]->ready);
+}
+
 TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     support::NotificationRecorder hub(
         {HubNote::Command10400911.Name(), HubNote::Msg0550.Name(), HubNote::Msg0552.Name()});
@@ -643,6 +690,47 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     size_t invites = 0;
     for (const auto& e : hub.entries) invites += e.name == HubNote::Msg0404.Name();
     EXPECT_EQ(invites, 1u);
+}
+
+// The server's invite list (Msg0304) and candidate list (Msg0405) come
+// through the request hub's proxy, which passes each reply on whole: the
+// open team windows list their rows, an empty element left out.
+TEST_P(InstanceWindows, TheTeamWindowsListTheServersRepliesThroughTheHub) {
+    auto* invite = OpenWindow<TeamInviteWindow>(n::kInstanceInviteWindow);
+    ASSERT_NE(invite, nullptr);
+    Pump(3);
+    auto players = std::make_shared<net::Msg0304>();
+    for (int64_t id : {101, 102}) {
+        auto m = std::make_unique<net::Msg1045>();
+        m->entryId = id;
+        m->name = "p" + std::to_string(id);
+        m->level = 2500;  // power
+        m->shownValue = 40;
+        players->entries.push_back(std::move(m));
+    }
+    players->entries.push_back(nullptr);
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0304List, std::shared_ptr<const net::Msg0304>(players));
+    ASSERT_EQ(invite->rows.size(), 2u);
+    EXPECT_EQ(invite->rows[1].id, 102);
+    EXPECT_EQ(invite->rows[1].power, 2500);
+    EXPECT_EQ(invite->rows[1].level, 40);
+    invite->Close();
+
+    InstanceEnterWindow::FreeSlots = 1;
+    auto* candidates = OpenWindow<TeamCandidateWindow>(n::kInstanceCandidateWindow);
+    ASSERT_NE(candidates, nullptr);
+    Pump(3);
+    auto list = std::make_shared<net::Msg0405>();
+    for (int64_t id : {201, 202, 203}) {
+        auto m = std::make_unique<net::Msg1079>();
+        m->playerId = id;
+        m->name = "c" + std::to_string(id);
+        list->entries.push_back(std::move(m));
+    }
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>(list));
+    EXPECT_EQ(candidates->ids, (std::vector<int64_t>{201, 202, 203}));
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>());
+    EXPECT_TRUE(candidates->ids.empty()) << "no list: no rows";
 }
 
 TEST_P(InstanceWindows, AShowEndsOnceAtItsLengthOrOnASkip) {

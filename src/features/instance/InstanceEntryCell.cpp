@@ -132,6 +132,7 @@ void InstanceEntryCell::BuildObjects() {
     actionButton = UIFactory::CreateButton(go, n::kInstanceEntryActionSprite, 237, 30,
                                            uikit::UIObjectEventHandler::Callback(this, &InstanceEntryCell::OnAction));
     actionButton->SetDepth(kContentDepth);
+    actionButton->gameObject()->SetName(n::kInstanceEntryActionName);
 
     itemStrip = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kInstanceEntryStripName,
                                                  kStripClip.x, kStripClip.y, kStripClip.z, kStripClip.w);

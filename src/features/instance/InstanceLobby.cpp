@@ -8,9 +8,11 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/instance/InstancePanels.h"
+#include "features/messages/MessageCopy.h"
 #include "features/module01/Module01Data.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -20,6 +22,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0323.h"
+#include "net/messages/Msg0413.h"
 #include "net/messages/Msg1063.h"
 #include "net/messages/Msg1081.h"
 #include "ui/UIFactory.h"
@@ -116,7 +119,8 @@ InstanceEnterMediator::InstanceEnterMediator(InstanceEnterWindow* window) : Wind
 
 std::vector<std::string> InstanceEnterMediator::ListNotificationInterests() {
     std::vector<std::string> names{InstanceLobbyNote::ReadyStates.Name(), InstanceLobbyNote::TargetMap.Name(),
-                                   SharedNote::CloseWindows.Name(), InstanceLobbyNote::MemberDetails.Name()};
+                                   SharedNote::CloseWindows.Name(),       InstanceLobbyNote::MemberDetails.Name(),
+                                   HubReplyNote::Msg0323Arrived.Name(),   HubReplyNote::Msg0413List.Name()};
     if (const ITeamRoster* team = Team()) names.insert(names.begin(), team->ChangedNote());
     return names;
 }
@@ -137,6 +141,18 @@ void InstanceEnterMediator::HandleNotification(framework::INotification& notific
     } else if (InstanceLobbyNote::MemberDetails.Matches(notification)) {
         if (const auto* list = framework::BodyOf(InstanceLobbyNote::MemberDetails, notification))
             window->OnMemberDetails(*list);
+    } else if (HubReplyNote::Msg0323Arrived.Matches(notification)) {
+        // The request hub's proxy passes the server's ready states and
+        // member details on as its replies.
+        const auto* m = framework::BodyOf(HubReplyNote::Msg0323Arrived, notification);
+        window->OnReadyStates(m && *m ? m->get() : nullptr);
+    } else if (HubReplyNote::Msg0413List.Matches(notification)) {
+        const auto* m = framework::BodyOf(HubReplyNote::Msg0413List, notification);
+        std::vector<std::shared_ptr<const net::Msg1081>> list;
+        if (m && *m)
+            for (const auto& e : (*m)->updates)
+                if (e) list.push_back(CopyMessage(*e));
+        window->OnMemberDetails(list);
     }
 }
 
@@ -178,6 +194,7 @@ void InstanceEnterWindow::OnBuilt() {
     const float cardX[kTeamSize] = {112, 290, 462};
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i] = UIFactory::AddChildComponent<TeamMemberCard>(root, cardX[i], -200, 0);
+        cards[i]->gameObject()->SetName(n::kInstanceMemberCardPrefix + std::to_string(i));
         cards[i]->Build();
     }
     rewardGrid = UIFactory::AddChildAt(root, 611, -378, 0);
@@ -191,6 +208,7 @@ void InstanceEnterWindow::OnBuilt() {
         return b;
     };
     inviteButton = button(n::kInstanceTextInvite, 160, &InstanceEnterWindow::OnInvite);
+    inviteButton->gameObject()->SetName(n::kInstanceInviteButtonName);
     startButton = button(n::kInstanceTextStart, 360, &InstanceEnterWindow::OnStart);
     readyButton = button(n::kInstanceTextReady, 160, &InstanceEnterWindow::OnReady);
     leaveButton = button(n::kInstanceTextLeave, 360, &InstanceEnterWindow::OnLeave);

@@ -40,6 +40,7 @@ inline constexpr const char* kInstanceEntryFrameSprite = "dev_select_frame";
 inline constexpr const char* kInstanceEntryActionSprite = "dev_action_a";
 inline constexpr const char* kInstanceEntryBadgeSprite = "dev_badge";
 inline constexpr const char* kInstanceEntryBadgeName = "InstanceEntryBadge";
+inline constexpr const char* kInstanceEntryActionName = "InstanceEntryAction";
 inline constexpr const char* kInstanceEntryStripName = "InstanceEntryStrip";
 inline constexpr const char* kInstanceEntryKeyId = "id";
 inline constexpr const char* kInstanceEntryKeyList = "rewards";
@@ -108,6 +109,10 @@ inline constexpr const char* kInstanceTeamMemberDetailsNote = "TeamMemberDetails
 inline constexpr const char* kInstanceTeamTargetMapNote = "TeamTargetMapNote";
 inline constexpr const char* kInstanceEnterMediator = "InstanceEnterMediator";
 inline constexpr const char* kInstanceInviteWindow = "TeamInviteWindow";
+// The object names of the lobby's invite button and of its member cards
+// (the card's slot index follows).
+inline constexpr const char* kInstanceInviteButtonName = "TeamInviteButton";
+inline constexpr const char* kInstanceMemberCardPrefix = "TeamMemberCard";
 inline constexpr const char* kInstanceTextInvite = "instance.team.invite";
 inline constexpr const char* kInstanceTextStart = "instance.team.start";
 inline constexpr const char* kInstanceTextReady = "instance.team.ready";

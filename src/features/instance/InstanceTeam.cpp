@@ -6,11 +6,15 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/instance/InstanceLobby.h"
+#include "features/messages/MessageCopy.h"
 #include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0304.h"
+#include "net/messages/Msg0405.h"
 #include "net/messages/Msg1045.h"
 #include "net/messages/Msg1079.h"
 #include "ui/UIFactory.h"
@@ -42,6 +46,17 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     return l;
 }
 
+// The rows of a list reply of the request hub's proxy (the server's invite
+// and candidate lists), as the windows' list notes carry them.
+template <class Row, class Reply>
+std::vector<std::shared_ptr<const Row>> RowsOf(const std::shared_ptr<const Reply>* reply) {
+    std::vector<std::shared_ptr<const Row>> rows;
+    if (reply && *reply)
+        for (const auto& e : (*reply)->entries)
+            if (e) rows.push_back(CopyMessage(*e));
+    return rows;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- invite window
@@ -49,7 +64,8 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
 Feature52MediatorD::Feature52MediatorD(TeamInviteWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Feature52MediatorD::ListNotificationInterests() {
-    return {InstanceTeamNote::ApplicantsChanged.Name(), InstanceTeamNote::InviteList.Name()};
+    return {InstanceTeamNote::ApplicantsChanged.Name(), InstanceTeamNote::InviteList.Name(),
+            HubReplyNote::Msg0304List.Name()};
 }
 
 void Feature52MediatorD::HandleNotification(framework::INotification& notification) {
@@ -59,6 +75,11 @@ void Feature52MediatorD::HandleNotification(framework::INotification& notificati
         window->ShowApplicants();
     else if (InstanceTeamNote::InviteList.Matches(notification))
         window->ShowInviteList(framework::BodyOf(InstanceTeamNote::InviteList, notification));
+    else if (HubReplyNote::Msg0304List.Matches(notification)) {
+        // The request hub's proxy passes the server's invite list on as its reply.
+        const auto rows = RowsOf<net::Msg1045>(framework::BodyOf(HubReplyNote::Msg0304List, notification));
+        window->ShowInviteList(&rows);
+    }
 }
 
 void TeamInviteWindow::OnBuilt() {
@@ -159,7 +180,7 @@ Feature52MediatorE::Feature52MediatorE(TeamCandidateWindow* window) : WindowMedi
 
 std::vector<std::string> Feature52MediatorE::ListNotificationInterests() {
     return {InstanceTeamNote::CandidateList.Name(), InstanceTeamNote::CandidateConfirm.Name(),
-            InstanceTeamNote::CandidateFirst.Name()};
+            InstanceTeamNote::CandidateFirst.Name(), HubReplyNote::Msg0405List.Name()};
 }
 
 void Feature52MediatorE::HandleNotification(framework::INotification& notification) {
@@ -171,6 +192,11 @@ void Feature52MediatorE::HandleNotification(framework::INotification& notificati
         window->InviteSelected(nullptr);
     else if (InstanceTeamNote::CandidateFirst.Matches(notification))
         window->SelectFirst();
+    else if (HubReplyNote::Msg0405List.Matches(notification)) {
+        // The request hub's proxy passes the server's candidate list on as its reply.
+        const auto rows = RowsOf<net::Msg1079>(framework::BodyOf(HubReplyNote::Msg0405List, notification));
+        window->ShowList(&rows);
+    }
 }
 
 std::string TeamCandidateWindow::KindText(int32_t kind) {

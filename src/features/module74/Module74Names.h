@@ -52,6 +52,9 @@ inline constexpr const char* kModule74TextCount = "module74.count";
 inline constexpr const char* kModule74TextLinkA = "module74.link_a";
 inline constexpr const char* kModule74TextLinkB = "module74.link_b";
 inline constexpr const char* kModule74TextHelp = "module74.help";
+// The object names of the two links: the help text and Module35's window.
+inline constexpr const char* kModule74HelpLinkName = "Module74HelpLink";
+inline constexpr const char* kModule74WindowLinkName = "Module74WindowLink";
 inline constexpr const char* kModule74TextActionNormal = "module74.action";
 inline constexpr const char* kModule74TextActionPending = "module74.action_pending";
 inline constexpr const char* kModule74IncrementFormat = " [00ff00]+{0}[-]";

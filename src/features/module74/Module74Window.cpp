@@ -206,6 +206,8 @@ void Module74Window::BuildWidgets(framework::LoadParam& loaded) {
     costLabel = ui::UIFactory::CreateLabelB(c, "", kCostX, kLineY, kCostW, kLineH, kFontSize);
     linkA = ui::UIFactory::CreateLabelB(c, Text(n::kModule74TextLinkA), kLinkAX, kLinkY, kLinkW, kLinkH, kFontSize);
     linkB = ui::UIFactory::CreateLabelB(c, Text(n::kModule74TextLinkB), kLinkBX, kLinkY, kLinkW, kLinkH, kFontSize);
+    linkA->gameObject()->SetName(n::kModule74HelpLinkName);
+    linkB->gameObject()->SetName(n::kModule74WindowLinkName);
     actionButton = ui::UIFactory::CreateWidget(c, Text(n::kModule74TextActionNormal), kActionX, kActionY, kActionW,
                                                kActionH, kActionFont);
     actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module74Window::OnActionClick);
