@@ -263,6 +263,25 @@ TEST_F(TriggerCrowd, ALongGridOfCellsIsTestedPairByNeighbourNotPairByPair) {
     }
 }
 
+// A grid of cells down the screen with one collider far off to the side
+// (the scene's ground beside a window): the sweep still follows the grid's
+// long side, not the axis the far one stretches.
+TEST_F(TriggerCrowd, OneFarColliderDoesNotTurnTheSweepIntoEveryPair) {
+    const int columns = 5, rows = 200;
+    for (const Vector3 far : {Vector3(1e5f, 0, 0), Vector3(0, 0, -1e5f)}) {
+        engine::test::Reset(Delta());
+        Cell("far", far);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) Cell("cell", {1.5f * float(x), -1.5f * float(y), 0});
+        Events().clear();
+        engine::test::Step();
+        const int n = columns * rows;
+        const int touching = (columns - 1) * rows + columns * (rows - 1) + 2 * (columns - 1) * (rows - 1);
+        EXPECT_EQ(int(Events().size()), 2 * touching);
+        EXPECT_LE(LastTriggerPairChecks(), size_t(n * (2 * columns + 2))) << "far at " << far.x << "," << far.z;
+    }
+}
+
 TEST_F(TriggerCrowd, MessagesComeInCreationOrderWhereverTheCellsStand) {
     // Created right to left and out of order: the pairs go by creation.
     Cell("c", {4.5f, 0, 0});

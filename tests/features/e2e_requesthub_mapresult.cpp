@@ -3,8 +3,8 @@
 // comes back reaches the window through the hub proxy and its mediator,
 // counts the three totals up to their exact values and fades the items in,
 // then asks for the record list (10400918). Without a server: a record with
-// more than ten items goes into the scroll area, a second record starts the
-// count again, maps 22000-22999 ask for nothing, and closing returns to the
+// more than ten items goes into the scroll area, a long one makes its cells
+// as the reveal reaches them, a second record starts the count again, maps 22000-22999 ask for nothing, and closing returns to the
 // stage map after map 20300 and to the scene-instance window otherwise.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
@@ -155,6 +155,39 @@ TEST_P(HubMapResultOnTheServer, ElevenItemsScrollAndASecondRecordCountsAgain) {
     EXPECT_EQ(window->record->firstTotal, 600);
     Pump(70);
     EXPECT_EQ(window->totalLabels[0]->GetText(), "600");
+}
+
+// A record of thousands of items: the cells are made as the reveal comes
+// near them (ten ahead of the one fading in), each in its place, so the
+// record costs ten cells at once, not thousands in one frame.
+TEST_P(HubMapResultOnTheServer, ALongRecordMakesItsCellsAsTheRevealReachesThem) {
+    MapResultWindow::CurrentMapId = 22000;
+    MapResultWindow* window = Built();
+    ASSERT_NE(window, nullptr);
+    window->SetResult(Record(6000, 5000));
+    ASSERT_EQ(window->itemPanels.size(), 5000u);
+    auto made = [&] {
+        int32_t n = 0;
+        for (const auto& panel : window->itemPanels) n += panel ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(window->builtItems, MapResultWindow::kItemsAhead);
+    EXPECT_EQ(made(), MapResultWindow::kItemsAhead);
+    EXPECT_EQ(window->itemRoot->transform()->childCount(), MapResultWindow::kItemsAhead);
+    Pump(17 * 3);
+    EXPECT_EQ(window->revealIndex, 3);
+    EXPECT_EQ(window->builtItems, 3 + MapResultWindow::kItemsAhead);
+    EXPECT_EQ(made(), window->builtItems);
+    for (int32_t i = 0; i < window->revealIndex; ++i) EXPECT_GE(window->itemPanels[size_t(i)]->GetAlpha(), 1.0f);
+    for (int32_t i = window->revealIndex + 1; i < window->builtItems; ++i)
+        EXPECT_EQ(window->itemPanels[size_t(i)]->GetAlpha(), 0.0f) << i;
+    const int32_t last = window->builtItems - 1;
+    EXPECT_EQ(window->itemPanels[size_t(last)]->transform()->localPosition(), MapResultWindow::ItemPosition(last));
+
+    // A newer record starts over with its own first cells.
+    window->SetResult(Record(600, 3));
+    EXPECT_EQ(window->builtItems, 3);
+    EXPECT_EQ(made(), 3);
 }
 
 TEST_P(HubMapResultOnTheServer, QuietMapsAskNothingAndClosingGoesBackByMap) {

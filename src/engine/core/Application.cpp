@@ -17,6 +17,12 @@ struct AppState {
     std::string streamingAssetsPath;
     std::string persistentDataPath;
     std::string temporaryCachePath;
+    // The working folder's data path, found on first use (asset paths ask
+    // for it for every asset).
+    std::string workingDataPath;
+    // The folders made or found in place last: a path asked for again is
+    // only checked, not made anew.
+    std::string ensuredPersistent, ensuredCache;
     std::string version = "1.0";
     bool runInBackground = false;
     bool isPlaying = true;
@@ -40,10 +46,21 @@ std::string FromEnvOrHome(const char* env, const char* homeRelative) {
     return (fs::current_path(ec) / "vrtk_client").string();
 }
 
-std::string EnsureFolder(const std::string& path) {
+// `ensured` (guarded by the state's mutex) remembers the last folder found
+// in place; one that has gone since is made again.
+std::string EnsureFolder(const std::string& path, std::string& ensured) {
     std::error_code ec;
+    {
+        std::lock_guard lock(State().mutex);
+        if (!ensured.empty() && ensured == path && fs::is_directory(path, ec)) return path;
+    }
     fs::create_directories(path, ec);
-    if (ec) Debug::LogWarning("could not create folder " + path + ": " + ec.message());
+    if (ec) {
+        Debug::LogWarning("could not create folder " + path + ": " + ec.message());
+        return path;
+    }
+    std::lock_guard lock(State().mutex);
+    ensured = path;
     return path;
 }
 
@@ -82,8 +99,11 @@ std::string Application::dataPath() {
     AppState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.dataPath.empty()) {
-        std::error_code ec;
-        return (fs::current_path(ec) / "data").string();
+        if (s.workingDataPath.empty()) {
+            std::error_code ec;
+            s.workingDataPath = (fs::current_path(ec) / "data").string();
+        }
+        return s.workingDataPath;
     }
     return s.dataPath;
 }
@@ -116,7 +136,7 @@ std::string Application::persistentDataPath() {
         std::lock_guard lock(s.mutex);
         path = s.persistentDataPath.empty() ? FromEnvOrHome("XDG_DATA_HOME", ".local/share") : s.persistentDataPath;
     }
-    return EnsureFolder(path);
+    return EnsureFolder(path, State().ensuredPersistent);
 }
 
 void Application::SetPersistentDataPath(std::string path) {
@@ -132,7 +152,7 @@ std::string Application::temporaryCachePath() {
         std::lock_guard lock(s.mutex);
         path = s.temporaryCachePath.empty() ? FromEnvOrHome("XDG_CACHE_HOME", ".cache") : s.temporaryCachePath;
     }
-    return EnsureFolder(path);
+    return EnsureFolder(path, State().ensuredCache);
 }
 
 void Application::SetTemporaryCachePath(std::string path) {

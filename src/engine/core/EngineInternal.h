@@ -122,6 +122,9 @@ struct EngineState {
     std::unique_ptr<FrameDriver> driver;
     std::vector<HookEntry> hooks;
     int nextHookId = 1;
+    // Raised whenever a parent, an active state or a component list changes
+    // anywhere (what a search up the hierarchy finds may then differ).
+    uint64_t hierarchyChanges = 1;
     // Deterministic wall clock, when the deterministic driver is in use.
     bool fakeWallClock = false;
     int64_t wallClockStartMs = 0;
@@ -154,6 +157,7 @@ struct EngineAccess {
     static size_t& registryIndex(GameObject* go) { return go->registryIndex_; }
     static Transform*& parent(Transform* t) {
         ++Transform::changes_;  // the caller sets it
+        ++detail::State().hierarchyChanges;
         return t->parent_;
     }
     static std::vector<Transform*>& children(Transform* t) { return t->children_; }

@@ -59,6 +59,7 @@ Component* GameObject::AddComponentShared(std::shared_ptr<Component> component) 
     Component* c = component.get();
     EngineAccess::gameObject(c) = this;
     components_.push_back(component);
+    ++detail::State().hierarchyChanges;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
         auto& s = detail::State();
         std::shared_ptr<MonoBehaviour> shared(component, mb);
@@ -232,6 +233,7 @@ void DeactivateBehaviour(MonoBehaviour* mb) {
 }
 
 void RefreshActive(GameObject* root) {
+    ++State().hierarchyChanges;
     // First every flag, then the callbacks, parents before children, so a
     // callback sees the whole tree in its new state.
     std::vector<std::pair<GameObject*, bool>> changed;
@@ -271,6 +273,7 @@ void FinishBehaviour(MonoBehaviour* mb) {
 
 void DestroyComponentNow(Component* c) {
     State().destroyedSinceCompact = true;
+    ++State().hierarchyChanges;
     GameObject* go = c->gameObject();
     EngineAccess::destroying(c) = true;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
@@ -292,6 +295,7 @@ void DestroyComponentNow(Component* c) {
 void DestroyGameObjectNow(GameObject* root) {
     auto& s = State();
     s.destroyedSinceCompact = true;
+    ++s.hierarchyChanges;
     std::vector<GameObject*> tree;
     CollectSubtree(root, tree);
     for (GameObject* go : tree) {

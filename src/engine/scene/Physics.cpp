@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/CloneContext.h"
+#include "engine/core/EngineInternal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
@@ -77,8 +78,15 @@ bool IsRigidbody(const Object* o) { return typeid(*o) == typeid(Rigidbody); }
 
 }  // namespace
 
+// Looked up again only after something in the hierarchy changed: a crowd
+// of colliders asks every fixed step.
 Handle<Rigidbody> Collider::attachedRigidbody() const {
-    return Handle<Rigidbody>(static_cast<Rigidbody*>(detail::FindComponentInParent(gameObject(), &IsRigidbody)));
+    const uint64_t stamp = detail::State().hierarchyChanges;
+    if (bodyStamp_ != stamp) {
+        body_ = static_cast<Rigidbody*>(detail::FindComponentInParent(gameObject(), &IsRigidbody));
+        bodyStamp_ = stamp;
+    }
+    return Handle<Rigidbody>(body_);
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
@@ -479,42 +487,91 @@ std::size_t& TriggerPairChecks() {
 
 // The pairs (i < j, in that order) that may raise trigger messages and
 // touch. Only pairs whose boxes are near along one axis are tested: a sweep
-// along the axis where the boxes' centres spread widest, so that a crowd of
+// along an axis where few boxes overlap, so that a crowd of
 // colliders side by side (a long grid of item cells, each on its own panel)
-// costs about as many pair tests as boxes that touch, not one per pair. A
-// box with a value that is not finite is tested against every other one.
+// costs about as many pair tests as boxes that touch, not one per pair. How
+// far the boxes spread is not enough to choose the axis: one collider far
+// away on another axis (the scene's ground beside a window of cells) must
+// not turn the sweep into every pair. A box
+// with a value that is not finite is tested against every other one.
 std::vector<std::pair<size_t, size_t>> TouchingPairs(std::vector<Candidate>& live) {
-    std::vector<size_t> swept, odd;
-    Vector3 low(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
-    Vector3 high(-Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity);
+    std::vector<size_t> odd;
+    std::vector<size_t> finite;
     for (size_t i = 0; i < live.size(); ++i) {
         Candidate& c = live[i];
         c.EnsureShape();
-        const bool finite = std::isfinite(c.center.x) && std::isfinite(c.center.y) && std::isfinite(c.center.z) &&
-                            std::isfinite(c.half.x) && std::isfinite(c.half.y) && std::isfinite(c.half.z);
-        (finite ? swept : odd).push_back(i);
-        if (!finite) continue;
-        low = Vector3::Min(low, c.center);
-        high = Vector3::Max(high, c.center);
+        const bool ok = std::isfinite(c.center.x) && std::isfinite(c.center.y) && std::isfinite(c.center.z) &&
+                        std::isfinite(c.half.x) && std::isfinite(c.half.y) && std::isfinite(c.half.z);
+        (ok ? finite : odd).push_back(i);
+    }
+    auto along = [](int axis, const Vector3& v) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
+    // Each box's start and end along an axis; the end is wider than the pair
+    // test's own slack: the sweep only rules pairs out.
+    struct Span {
+        float from, end;
+        size_t index;
+    };
+    auto spans = [&](int axis) {
+        std::vector<Span> out;
+        out.reserve(finite.size());
+        for (size_t i : finite) {
+            const float c = along(axis, live[i].center), h = along(axis, live[i].half);
+            const float to = c + h;
+            out.push_back({c - h, to + 1e-3f + 1e-5f * std::fabs(to), i});
+        }
+        std::sort(out.begin(), out.end(), [](const Span& x, const Span& y) { return x.from < y.from; });
+        return out;
+    };
+    // The pairs a sweep along the sorted spans tests: counted one by one up
+    // to a few a box (the common case), else by a search for each box.
+    auto fewTests = [](const std::vector<Span>& sorted, size_t cap) {
+        size_t tests = 0;
+        for (size_t k = 0; k < sorted.size() && tests <= cap; ++k)
+            for (size_t m = k + 1; m < sorted.size() && sorted[m].from <= sorted[k].end && tests <= cap; ++m) ++tests;
+        return tests;
+    };
+    auto allTests = [](const std::vector<Span>& sorted) {
+        size_t tests = 0;
+        for (size_t k = 0; k < sorted.size(); ++k)
+            tests += size_t(std::upper_bound(sorted.begin() + long(k) + 1, sorted.end(), sorted[k].end,
+                                             [](float end, const Span& s) { return end < s.from; }) -
+                            (sorted.begin() + long(k) + 1));
+        return tests;
+    };
+    // The axis where the centres spread widest first: for most scenes the
+    // sweep along it tests a few pairs per box, and it is kept. Where it
+    // would test many more (the boxes crowd along it: a far collider
+    // stretched the spread), the axis with the fewest tests is taken.
+    Vector3 low(Mathf::Infinity, Mathf::Infinity, Mathf::Infinity);
+    Vector3 high(-Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity);
+    for (size_t i : finite) {
+        low = Vector3::Min(low, live[i].center);
+        high = Vector3::Max(high, live[i].center);
     }
     const Vector3 spread = high - low;
-    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-    auto along = [axis](const Vector3& v) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
-    auto from = [&](size_t i) { return along(live[i].center) - along(live[i].half); };
-    auto to = [&](size_t i) { return along(live[i].center) + along(live[i].half); };
-    std::sort(swept.begin(), swept.end(), [&](size_t a, size_t b) { return from(a) < from(b); });
+    const int widest = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+    std::vector<Span> swept = spans(widest);
+    constexpr size_t kFewTestsPerBox = 8;
+    if (fewTests(swept, kFewTestsPerBox * finite.size()) > kFewTestsPerBox * finite.size()) {
+        size_t fewest = allTests(swept);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (axis == widest) continue;
+            std::vector<Span> sorted = spans(axis);
+            if (const size_t tests = allTests(sorted); tests < fewest) {
+                fewest = tests;
+                swept = std::move(sorted);
+            }
+        }
+    }
     std::vector<std::pair<size_t, size_t>> pairs;
     auto test = [&](size_t i, size_t j) {
         if (i > j) std::swap(i, j);
         ++TriggerPairChecks();
         if (TriggerPair(live[i], live[j]) && CandidatesOverlap(live[i], live[j])) pairs.emplace_back(i, j);
     };
-    for (size_t k = 0; k < swept.size(); ++k) {
-        const size_t a = swept[k];
-        // Wider than the pair test's own slack: this only rules pairs out.
-        const float end = to(a) + 1e-3f + 1e-5f * std::fabs(to(a));
-        for (size_t m = k + 1; m < swept.size() && from(swept[m]) <= end; ++m) test(a, swept[m]);
-    }
+    for (size_t k = 0; k < swept.size(); ++k)
+        for (size_t m = k + 1; m < swept.size() && swept[m].from <= swept[k].end; ++m)
+            test(swept[k].index, swept[m].index);
     for (size_t k = 0; k < odd.size(); ++k)
         for (size_t i = 0; i < live.size(); ++i)
             // Two odd boxes are tested once, by the first of them.

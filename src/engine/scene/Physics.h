@@ -22,6 +22,7 @@
 // in collider creation order.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -85,6 +86,9 @@ protected:
 
 private:
     bool isTrigger_ = false;
+    // The body found last, and the hierarchy's state it was found in.
+    mutable Rigidbody* body_ = nullptr;
+    mutable uint64_t bodyStamp_ = 0;
 };
 
 class BoxCollider final : public Collider {

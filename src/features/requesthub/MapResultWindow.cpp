@@ -1,5 +1,6 @@
 #include "features/requesthub/MapResultWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <sstream>
@@ -186,8 +187,17 @@ void MapResultWindow::SetResult(const std::shared_ptr<const net::Msg0383>& m) {
     itemPanels.assign(size_t(count), {});
     revealing = true;
     revealIndex = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const net::Msg1014* entry = m->items[size_t(i)].get();
+    builtItems = 0;
+    BuildItemsUpTo(kItemsAhead);
+    framework::Send(Facade(), HubNote::Command10400918);
+}
+
+void MapResultWindow::BuildItemsUpTo(int32_t end) {
+    if (!record || !itemRoot) return;
+    end = std::min(end, int32_t(itemPanels.size()));
+    for (; builtItems < end; ++builtItems) {
+        const int32_t i = builtItems;
+        const net::Msg1014* entry = size_t(i) < record->items.size() ? record->items[size_t(i)].get() : nullptr;
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(itemRoot.get(), 0, 0, 0);
         ui::ItemRef item;
         if (entry) {
@@ -211,7 +221,6 @@ void MapResultWindow::SetResult(const std::shared_ptr<const net::Msg0383>& m) {
         panel->SetDepth(GetPanelDepth() + 2);
         itemPanels[size_t(i)] = panel;
     }
-    framework::Send(Facade(), HubNote::Command10400918);
 }
 
 void MapResultWindow::CountStep() {
@@ -238,10 +247,11 @@ void MapResultWindow::RevealStep() {
     // A cell gone with its root (a newer record) ends this step of the reveal.
     if (!panel) {
         ++revealIndex;
-        return;
+    } else {
+        panel->SetAlpha(panel->GetAlpha() + kRevealStep);
+        if (panel->GetAlpha() >= 1.0f) ++revealIndex;
     }
-    panel->SetAlpha(panel->GetAlpha() + kRevealStep);
-    if (panel->GetAlpha() >= 1.0f) ++revealIndex;
+    BuildItemsUpTo(revealIndex + kItemsAhead);
 }
 
 void MapResultWindow::ResetScroll() {

@@ -1,7 +1,9 @@
 // The map result window: the server's result record of one map (Msg0383)
 // as three totals counted up from zero over 60 ticks of the main event
 // channel and a grid of item icons, five to a row, faded in one after
-// another (more than ten items go into a clipped, draggable area). It asks
+// another (more than ten items go into a clipped, draggable area). A cell is
+// made when the reveal comes within ten cells of it, so a record of any
+// length costs ten cells at once and one more per cell faded in. It asks
 // for the record when it shows (not on maps 22000-22999) and again from its
 // request button; closing returns to the stage map window after map 20300
 // and to the scene-instance window otherwise. Its mediator hands it the
@@ -55,6 +57,9 @@ public:
     static constexpr int32_t kItemsPerRow = 5;
     static constexpr float kItemStepX = 90, kItemStepY = -82;
     static constexpr float kRevealStep = 0.06f;
+    // The cells made ahead of the one being faded in (all of a record of at
+    // most this many at once).
+    static constexpr int32_t kItemsAhead = kDirectItems;
     static constexpr float kResetScrollDelay = 0.1f;
     static constexpr float kResetClipX = -36, kResetClipY = 33;
 
@@ -68,6 +73,9 @@ public:
     std::vector<engine::Handle<uikit::UIRenderPanel>> itemPanels;
     bool revealing = false;
     int32_t revealIndex = 0;
+    // The cells of the record made so far (itemPanels holds an entry for
+    // every item; those from here on are empty until made).
+    int32_t builtItems = 0;
     std::shared_ptr<Module76SecondMediator> mediator;
     std::shared_ptr<const net::Msg0383> record;
     bool built = false;
@@ -100,6 +108,8 @@ protected:
 
 private:
     void RequestResult();
+    // Makes the cells of the current record up to (not including) `end`.
+    void BuildItemsUpTo(int32_t end);
 };
 
 void RegisterMapResultWindow();
