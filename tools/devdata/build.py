@@ -792,6 +792,11 @@ def item_table(recipe):
         # An item's jump: the feature its use opens.
         if "jump" in row:
             table[str(item_id)]["jump"] = int(row["jump"])
+        # A general item's type number and tag (a look's slot and its part).
+        if "type" in row:
+            table[str(item_id)]["type"] = int(row["type"])
+        if "tag" in row:
+            table[str(item_id)]["tag"] = str(row["tag"])
     return table
 
 
