@@ -66,7 +66,9 @@ void IconCell::SetIcon(const std::string& normal, const std::string& selectedNam
     // The marker follows the selected name also when the icon is set after
     // the start, so that the selected look never shows the marker's name.
     greyMarker = !selectedSprite.empty() && selectedSprite.find(widgets::kGreyMarker) != std::string::npos;
-    if (atlasName == widgets::kSharedAtlasKey) {
+    // No atlas name names no bundle: the look comes from the shared atlases
+    // as with the shared key.
+    if (atlasName == widgets::kSharedAtlasKey || atlasName.empty()) {
         for (uikit::UISpriteAtlas* a : {UIAssets::GetAtlasA(), UIAssets::GetAtlasB(), UIAssets::GetAtlasC()}) {
             if (a != nullptr && a->GetSprite(normalSprite)) {
                 atlas = Handle<uikit::UISpriteAtlas>(a);
@@ -115,7 +117,9 @@ void IconCell::ApplyIcon(const std::string& spriteName, uikit::UISpriteAtlas* sp
     icon->SetAtlas(spriteAtlas);
     icon->SetSpriteName(spriteName);
     icon->SetSpriteType(uikit::UISpriteType::Sliced);
-    SetDepth(depth);
+    // The icon takes the cell's depth; its labels and badge keep theirs (a
+    // caller may have raised a caption over a highlight).
+    icon->SetDepth(depth);
     collider = uikit::UITools::AddBoxCollider(gameObject());
     icon->MakePixelPerfect();
     int32_t w = width, h = height;
