@@ -289,6 +289,10 @@ TEST_P(InstanceWindows, TheChoiceCountsDownAndPicksOnce) {
     EXPECT_FALSE(window->slotLabels[0]->gameObject()->activeSelf());
     EXPECT_TRUE(window->slotLabels[1]->gameObject()->activeSelf()) << "a 0 result shows the slot text";
     EXPECT_EQ(window->slotPictures, (std::array<int32_t, 3>{2, 3, 0}));
+    // The title bar stands on the window, the options below its header.
+    const float optionTop =
+        window->contentRoot->transform()->localPosition().y + window->options[0]->transform()->localPosition().y + 34;
+    EXPECT_LT(optionTop, window->texts[0]->transform()->localPosition().y - 16) << "the first option clears the title";
     support::CompareWithGolden(GoldenDir(), "instance_choice_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     window->Pick(1);
     window->Pick(3);

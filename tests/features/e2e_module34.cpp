@@ -113,6 +113,16 @@ TEST_P(Module34OnTheServer, TheInvitedPlayerAcceptsTheInviterItsDialogShowsAndTh
     EXPECT_EQ(window->partnerCells[0]->GetData()->IdText, "200001");
     EXPECT_EQ(window->partnerCells[1]->GetCount(), 5);
     EXPECT_FALSE(window->partnerCells[2]->GetData());
+    // The slots lie under the cells' icons.
+    engine::GameObject* grid = window->partnerCells[0]->transform()->parent()->gameObject();
+    size_t slots = 0;
+    for (const auto& slot : grid->GetComponentsInChildren<uikit::UIAtlasSprite>()) {
+        if (slot->transform()->parent() != grid->transform() || slot->GetSpriteName() != n::kModule34SlotSprite)
+            continue;
+        ++slots;
+        EXPECT_LT(slot->GetDepth(), window->partnerCells[0]->depth) << "a slot over an icon";
+    }
+    EXPECT_EQ(slots, 10u);
     EXPECT_EQ(window->ownCells[0]->GetData()->Index, 4);
     EXPECT_FALSE(window->confirmButton->IsEnabled());
     EXPECT_TRUE(Module34Data::WindowOpen);

@@ -10,11 +10,15 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module56/Module56.h"
 #include "features/module56/Module56Data.h"
 #include "features/module56/Module56Names.h"
 #include "framework/connection/Packet.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0315.h"
 #include "net/messages/Msg0317.h"
@@ -139,8 +143,15 @@ TEST_P(Module56OnTheServer, ARollWalksOntoARewardAndTheClaimCollectsIt) {
     support::ModuleServer server(
         DEVSERVER_PATH, Script("  reply Msg0316 0 value1=0 value2=3 value3=5 value4=2 counterB=1 counterA=0\n"));
     Connect(server);
+    // The main scene leaves its layout size, wider than the UI, in the scene
+    // math; the window spans the UI screen.
+    const int32_t layoutWidth = framework::SceneMath::ScreenWidth;
+    framework::SceneMath::ScreenWidth = engine::Screen::width() * 340 / 320;
     Module56Window* window = OpenBoard(server);
+    framework::SceneMath::ScreenWidth = layoutWidth;
     ASSERT_NE(window, nullptr);
+    const float uiWidth = float(engine::Screen::width()) / framework::SceneContext::UiScale;
+    EXPECT_FLOAT_EQ(window->CloseButton->transform()->localPosition().x, uiWidth - 36) << "the close button on screen";
     EXPECT_EQ(server.WaitForFrame(n::kModule56OpenCommand, [&] { Pump(); })->payloadHex, "");
     net::Msg0317 spin;
     spin.value = 1;

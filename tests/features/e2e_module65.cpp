@@ -374,6 +374,7 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndTheRequestPageItsRows) {
     Module65ContentView& view = *window->Content;
     EXPECT_EQ(view.NameLabel->GetText(), "名字：云天行");
     EXPECT_EQ(view.PointsLabel->GetText(), "积分：40/200") << "points and the configured number of the level";
+    EXPECT_EQ(view.MottoLabel->GetText(), "[ff0000]同心") << "the motto's colour code colours it";
     EXPECT_FALSE(view.ActionButton->isEnabled) << "the cooldown holds the action";
     EXPECT_EQ(Module65Hud::EffectState, 1);
     ASSERT_TRUE(Module65Hud::Current);

@@ -99,6 +99,15 @@ TEST_F(Icon, Looks) {
     }
 }
 
+TEST_F(Icon, ACellWithoutAnAtlasNameTakesItsLookFromTheSharedAtlases) {
+    auto cell = ui::UIFactory::AddChildComponent<ui::IconCell>(root->gameObject(), 0, 0, 0);
+    cell->SetIcon(ui::skin::kIconGem, ui::skin::kIconPotion, "", "");
+    engine::test::Step(1);
+    ASSERT_TRUE(cell->GetIcon());
+    EXPECT_EQ(cell->GetIcon()->GetSpriteName(), ui::skin::kIconGem);
+    EXPECT_NE(cell->GetIcon()->GetAtlas(), nullptr) << "no bundle is asked for";
+}
+
 TEST_F(Icon, SizeHitSizeAndBadge) {
     auto perfect = Cell("", "");
     EXPECT_EQ(perfect->width, 32);

@@ -148,7 +148,8 @@ def wav(recipe):
 
 
 def png(recipe):
-    """RGBA8 PNG: a fill, a vertical gradient or a checker of two colours,
+    """RGBA8 PNG: a fill, a vertical gradient, a checker of two colours or a
+    frame (a border of "border" pixels in the second colour round the first),
     with an optional caption ("label": rows of alpha digits 0-f, centred,
     in the "ink" colour, white by default)."""
     w, h = int(recipe["width"]), int(recipe["height"])
@@ -169,6 +170,9 @@ def png(recipe):
                 c = [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
             elif kind == "checker":
                 c = a if ((x // cell) + (y // cell)) % 2 == 0 else b
+            elif kind == "frame":
+                edge = int(recipe.get("border", 4))
+                c = b if min(x, y, w - 1 - x, h - 1 - y) < edge else a
             else:
                 c = a
             if label and 0 <= y - ly0 < len(label) and 0 <= x - lx0 < len(label[0]):
@@ -788,6 +792,11 @@ def item_table(recipe):
         # An item's jump: the feature its use opens.
         if "jump" in row:
             table[str(item_id)]["jump"] = int(row["jump"])
+        # A general item's type number and tag (a look's slot and its part).
+        if "type" in row:
+            table[str(item_id)]["type"] = int(row["type"])
+        if "tag" in row:
+            table[str(item_id)]["tag"] = str(row["tag"])
     return table
 
 

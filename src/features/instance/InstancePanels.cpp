@@ -410,22 +410,25 @@ InstanceChoiceWindow::~InstanceChoiceWindow() = default;
 void InstanceChoiceWindow::OnBuilt() {
     Init(394, 549);
     if (closeButton) closeButton->gameObject()->SetActive(false);
+    // The panels, bars and texts stand on the window itself; the options and
+    // the slots on the content root, below the window's header.
+    engine::GameObject* win = gameObject();
     engine::GameObject* go = contentRoot.get();
-    SizedSprite(go, n::kInstanceMenuSprite, 197, -217, 374, 346, 1);
-    SizedSprite(go, n::kInstanceMenuSprite, 197, -465, 378, 138, 1);
+    SizedSprite(win, n::kInstanceMenuSprite, 197, -217, 374, 346, 1);
+    SizedSprite(win, n::kInstanceMenuSprite, 197, -465, 378, 138, 1);
     const float bars[5][4] = {
         {198, -24, 328, 33}, {198, -421, 328, 33}, {199, -161, 188, 26}, {206, -234, 188, 26}, {206, -283, 188, 26}};
-    for (const auto& b : bars) SizedSprite(go, n::kInstanceStripSprite, b[0], b[1], int(b[2]), int(b[3]), 2);
+    for (const auto& b : bars) SizedSprite(win, n::kInstanceStripSprite, b[0], b[1], int(b[2]), int(b[3]), 2);
     const float textAt[10][2] = {{198, -26},  {198, -423}, {197, -135}, {199, -161}, {94, -197},
                                  {206, -234}, {207, -258}, {206, -283}, {207, -306}, {288, -375}};
     for (size_t i = 0; i < texts.size(); ++i)
         texts[i] =
-            Label(go, Text(std::string(n::kInstanceTextChoice) + std::to_string(i)), textAt[i][0], textAt[i][1], 4,
+            Label(win, Text(std::string(n::kInstanceTextChoice) + std::to_string(i)), textAt[i][0], textAt[i][1], 4,
                   i == 4   ? Pivot::Left
                   : i == 9 ? Pivot::Right
                            : Pivot::Center,
                   i < 2 ? 23 : 20);
-    countdownLabel = Label(go, "", 293, -375, 4, Pivot::Left);
+    countdownLabel = Label(win, "", 293, -375, 4, Pivot::Left);
     const float optionAt[5][2] = {{199, -35}, {306, -262}, {339, -128}, {92, -262}, {60, -128}};
     for (size_t i = 0; i < options.size(); ++i) {
         options[i] =

@@ -404,7 +404,8 @@ void Module34Window::Build() {
             auto slot = UIFactory::CreateButton(holder.get(), n::kModule34SlotSprite, float((i % 5) * kCellStep),
                                                 float((i / 5) * -kCellStep));
             slot->SetDimensions(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
-            slot->SetDepth(1);
+            // Under the cell: its icon draws at depth 1.
+            slot->SetDepth(0);
             auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(holder.get(), float((i % 5) * kCellStep),
                                                                        float((i / 5) * -kCellStep), 0);
             cell->gameObject()->SetName(std::string(n::kModule34CellPrefix) + std::to_string(i));

@@ -348,6 +348,7 @@ public:
     static void RegisterType();
     static float ScreenW();
     static float ScreenH();
+    static float UiScale();
 
     void Layout() override;
     void ApplyPhase();

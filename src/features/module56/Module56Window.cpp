@@ -2,12 +2,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/module56/Module56.h"
 #include "features/module56/Module56Names.h"
-#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -241,8 +242,12 @@ void Module56Window::RegisterType() {
         .Method(kRefreshBoardMethod, &Module56Window::RefreshBoard);
 }
 
-float Module56Window::ScreenW() { return framework::SceneMath::ScreenWidth; }
-float Module56Window::ScreenH() { return framework::SceneMath::ScreenHeight; }
+// The UI screen in UI units (the scene's layout size is wider than the UI).
+float Module56Window::ScreenW() { return float(engine::Screen::width()) / UiScale(); }
+float Module56Window::ScreenH() { return float(engine::Screen::height()) / UiScale(); }
+float Module56Window::UiScale() {
+    return framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+}
 
 void Module56Window::OnBuilt() {
     const float W = ScreenW(), H = ScreenH();

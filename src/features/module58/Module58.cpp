@@ -373,7 +373,9 @@ void Module58Window::Build() {
         auto general = std::dynamic_pointer_cast<framework::GeneralItemData>(item);
         return Module58Window::Instance && general && Module58Window::Instance->HasFreeSocket(general);
     };
-    background = SizedSprite(front, n::kItemFeatureBackSprite, kBackX, kBackY, kBackW, kBackH, 0);
+    // The background stands on the window itself, above the content's header
+    // offset, inside the frame.
+    background = SizedSprite(gameObject(), n::kItemFeatureBackSprite, kBackX, kBackY, kBackW, kBackH, 0);
     background->gameObject()->SetName("Background");
     itemPanel =
         ItemFeatureLinks().CreatePanel(front, kPanelX, kPanelY, kItemPanelModeModule58, kPanelPageSet, kPanelFirstTab);

@@ -171,8 +171,9 @@ void Module58BWindow::Build() {
     shortcutBar = barObject->AddComponent<ui::WindowShortcutBar>();
     shortcutBar->SetTarget(7, n::kModule58BWindowName);
 
-    // Under the content: the frame's panel draws above the window's.
-    panel = UIFactory::CreateButton(content, n::kItemWindowBackSprite, 350, -335);
+    // On the window itself (the frame's panel draws above the window's), at
+    // the frame's place rather than below the content's header offset.
+    panel = UIFactory::CreateButton(gameObject(), n::kItemWindowBackSprite, 350, -335);
     panel->SetDimensions(615, 470);
     panel->SetDepth(0);
     panel->gameObject()->SetName(n::kModule58BPanelName);

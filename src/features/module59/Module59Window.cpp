@@ -139,8 +139,9 @@ void Module59Window::Build() {
     shortcutBar = barObject->AddComponent<ui::WindowShortcutBar>();
     shortcutBar->SetTarget(6, n::kModule59WindowName);
 
-    // Under the content: the frame's panel draws above the window's.
-    backgroundSprite = UIFactory::CreateButton(content, n::kItemWindowBackSprite, 350, -335);
+    // On the window itself (the frame's panel draws above the window's), at
+    // the frame's place rather than below the content's header offset.
+    backgroundSprite = UIFactory::CreateButton(gameObject(), n::kItemWindowBackSprite, 350, -335);
     backgroundSprite->SetDimensions(615, 470);
     backgroundSprite->SetDepth(0);
     backgroundSprite->gameObject()->SetName(n::kModule59BackgroundName);

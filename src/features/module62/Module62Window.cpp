@@ -117,10 +117,12 @@ void Module62Window::Build() {
     if (levels && levels->IsArray()) Module62Data::MaxLevel = EntryCount(levels);
     engine::GameObject* c = contentRoot.get();
 
-    backgroundSprite = UIFactory::CreateButton(c, n::kItemWindowBackSprite, 350, -335);
+    // The background and the mark stand on the window itself, above the
+    // content's header offset.
+    backgroundSprite = UIFactory::CreateButton(gameObject(), n::kItemWindowBackSprite, 350, -335);
     backgroundSprite->SetDimensions(615, 470);
     backgroundSprite->SetDepth(0);
-    mark = UIFactory::CreateButton(c, n::kItemWindowMarkSprite, 360, -185);
+    mark = UIFactory::CreateButton(gameObject(), n::kItemWindowMarkSprite, 360, -185);
     mark->SetDimensions(105, 60);
     mark->SetDepth(1);
     currentCell = UIFactory::AddChildComponent<ui::ItemIconCell>(c, 190, -137, 0);

@@ -217,10 +217,12 @@ void Module63Window::Build() {
         l->gameObject()->SetName(name);
         return l;
     };
-    auto back = UIFactory::CreateButton(c, n::kItemWindowBackSprite, 350, -335);
+    // The background and the mark stand on the window itself, above the
+    // content's header offset.
+    auto back = UIFactory::CreateButton(gameObject(), n::kItemWindowBackSprite, 350, -335);
     back->SetDimensions(615, 470);
     back->SetDepth(0);
-    auto mark = UIFactory::CreateButton(c, n::kItemWindowMarkSprite, 360, -185);
+    auto mark = UIFactory::CreateButton(gameObject(), n::kItemWindowMarkSprite, 360, -185);
     mark->SetDimensions(105, 60);
     mark->SetDepth(1);
     auto cell = [&](float x, const char* name) {

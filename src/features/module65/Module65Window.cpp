@@ -171,8 +171,7 @@ void Module65ContentView::BuildMottoLabel(engine::GameObject*) {
     MottoLabel->SetEffectStyle(0);
     MottoLabel->SetFontSize(20);
     MottoLabel->SetDimensions(185, 135);
-    if (const Module65State* own = OwnState(); own && !own->Motto.empty())
-        MottoLabel->SetText(uikit::UITextLayout::EscapeSymbols(own->Motto));
+    if (const Module65State* own = OwnState(); own && !own->Motto.empty()) MottoLabel->SetText(own->Motto);
 }
 
 void Module65ContentView::ShowPage1Data(const Module65Body* body) {
@@ -181,7 +180,7 @@ void Module65ContentView::ShowPage1Data(const Module65Body* body) {
 
 void Module65ContentView::ShowState(const Module65State* state) {
     if (!state) return;
-    // Names and texts from the server show their brackets as typed.
+    // Names from the server show their brackets as typed.
     const auto escaped = [](const std::string& s) { return uikit::UITextLayout::EscapeSymbols(s); };
     if (NameLabel) NameLabel->SetText(Format(n::kModule65TextName, escaped(state->Name)));
     if (GroupLabel) GroupLabel->SetText(Format(n::kModule65TextGroup, escaped(state->GroupName)));
@@ -190,7 +189,8 @@ void Module65ContentView::ShowState(const Module65State* state) {
             Format(n::kModule65TextPoints, std::to_string(state->Points) + Text(n::kModule65TextPointsSeparator) +
                                                std::to_string(Module65Data::GetConfigInt(state->Level))));
     if (NumberLabel) NumberLabel->SetText(Format(n::kModule65TextNumber, std::to_string(state->Number)));
-    std::string motto = escaped(state->Motto);
+    // The motto is the participant's own banner: its colour codes colour it.
+    std::string motto = state->Motto;
     if (state->Motto.empty())
         motto = Module65Data::MatchesEitherStateId() ? Text(n::kModule65TextMottoPrompt) : std::string();
     if (MottoLabel) MottoLabel->SetText(motto);
@@ -272,7 +272,7 @@ void Module65ContentView::OnSaveClicked(engine::GameObject*) {
         MottoInput->gameObject()->SetActive(false);
         if (MottoLabel) {
             MottoLabel->SetEnabled(true);
-            MottoLabel->SetText(uikit::UITextLayout::EscapeSymbols(text));
+            MottoLabel->SetText(text);
         }
     }
 }

@@ -126,7 +126,9 @@ void IconCell::ApplyIcon(const std::string& spriteName, uikit::UISpriteAtlas* sp
     icon->SetAtlas(spriteAtlas);
     icon->SetSpriteName(spriteName);
     icon->SetSpriteType(uikit::UISpriteType::Sliced);
-    SetDepth(depth);
+    // The icon takes the cell's depth; its labels and badge keep theirs (a
+    // caller may have raised a caption over a highlight).
+    icon->SetDepth(depth);
     collider = uikit::UITools::AddBoxCollider(gameObject());
     icon->MakePixelPerfect();
     int32_t w = width, h = height;
