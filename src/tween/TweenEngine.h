@@ -448,7 +448,8 @@ private:
     // up again only when the table or its keys change.
     struct FrameKeys {
         const ArgTable* table = nullptr;
-        uint64_t version = 0;
+        uint64_t version = 0;  // the table's when it was read
+        uint64_t seen = 0;     // the newest of all tables' versions when last checked
         bool onstep = false;
         bool facetarget = false;
     };
