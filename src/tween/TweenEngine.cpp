@@ -188,7 +188,7 @@ TweenEngine::TweenEngine() : launchArgs_(std::exchange(PendingLaunchArgs(), null
 // gets no OnDestroy: its table goes here.
 TweenEngine::~TweenEngine() { Unregister(argTable ? argTable : launchArgs_); }
 
-engine::Transform& TweenEngine::Own() const { return *transform(); }
+engine::Transform& TweenEngine::Own() const { return ownTransform_ ? *ownTransform_ : *transform(); }
 
 // --- argument tables --------------------------------------------------------------
 
@@ -339,6 +339,7 @@ void TweenEngine::OnDestroy() {
 }
 
 void TweenEngine::Awake() {
+    ownTransform_ = transform();
     RetrieveArgs();
     lastRealTime = engine::Time::realtimeSinceStartup();
     if (!argTable) {

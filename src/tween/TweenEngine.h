@@ -444,6 +444,10 @@ private:
     void HandOverPosition();
     void HandOverRotation();
     engine::Transform& Own() const;
+    // The object's transform, kept from Awake on (an object keeps its
+    // transform for life): a step reaches it without going through the
+    // game object.
+    engine::Transform* ownTransform_ = nullptr;
     // Whether the table has the two options every frame asks about, looked
     // up again only when the table or its keys change.
     struct FrameKeys {
