@@ -9,7 +9,10 @@
 // of each being measured once, minutes apart, under whatever else the
 // machine was doing then. Time() is a benchmark's median over the rounds;
 // Ratio() the median of the rounds' own ratios, which is what a change of
-// load between the rounds disturbs least.
+// load between the rounds disturbs least. A program whose cases are short
+// does better with many short rounds than with a few long ones: ours and
+// its reference then run a fraction of a second apart, and the median is
+// taken over more pairs.
 #pragma once
 
 #include <algorithm>
@@ -42,7 +45,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                const std::string name = r.benchmark_name();
+                const std::string name = Plain(r.benchmark_name());
                 auto& s = series[name];
                 s.resize(size_t(round_), 0.0);
                 s.push_back(r.real_accumulated_time * 1e9 / double(r.iterations));
@@ -70,6 +73,16 @@ public:
     std::map<std::string, std::vector<double>> series;  // a time per round (0: not run in that round)
 
 private:
+    // The name without the "/min_time:X" the library adds for a benchmark
+    // given its own minimum time, so that it is looked up as registered.
+    static std::string Plain(std::string name) {
+        const size_t at = name.find("/min_time:");
+        if (at != std::string::npos) {
+            const size_t next = name.find('/', at + 1);
+            name.erase(at, next == std::string::npos ? std::string::npos : next - at);
+        }
+        return name;
+    }
     static std::vector<double> Measured(const std::vector<double>& s) {
         std::vector<double> out;
         for (double v : s)
@@ -79,10 +92,10 @@ private:
     int round_ = 0;
 };
 
-// Takes "--rounds=N" (1..100; 5 when not given) out of the arguments; a bad
-// value is a one-line error and exit status 2.
-inline int TakeRounds(int& argc, char** argv) {
-    int rounds = 5;
+// Takes "--rounds=N" (1..100; defaultRounds when not given) out of the
+// arguments; a bad value is a one-line error and exit status 2.
+inline int TakeRounds(int& argc, char** argv, int defaultRounds = 5) {
+    int rounds = defaultRounds;
     int out = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0) {

@@ -210,19 +210,29 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = benchsupport::TakeRounds(argc, argv);
+    // Many short rounds: each case takes microseconds, so a twentieth of a
+    // second holds thousands of runs, and ours and the reference of a case
+    // are measured a tenth of a second apart instead of a second.
+    const int rounds = benchsupport::TakeRounds(argc, argv, 20);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const char* names[] = {"Msg0005", "Msg1014", "list1000", "nested"};
+    constexpr double kRoundSeconds = 0.05;
     for (size_t i = 0; i < 4; ++i) {
-        benchmark::RegisterBenchmark(("encode_" + std::string(names[i]) + "/ours").c_str(), EncodeOurs, i);
-        benchmark::RegisterBenchmark(("encode_" + std::string(names[i]) + "/reference").c_str(), EncodeReference, i);
-        benchmark::RegisterBenchmark(("decode_" + std::string(names[i]) + "/ours").c_str(), DecodeOurs, i);
-        benchmark::RegisterBenchmark(("decode_" + std::string(names[i]) + "/reference").c_str(), DecodeReference, i);
+        benchmark::RegisterBenchmark(("encode_" + std::string(names[i]) + "/ours").c_str(), EncodeOurs, i)
+            ->MinTime(kRoundSeconds);
+        benchmark::RegisterBenchmark(("encode_" + std::string(names[i]) + "/reference").c_str(), EncodeReference, i)
+            ->MinTime(kRoundSeconds);
+        benchmark::RegisterBenchmark(("decode_" + std::string(names[i]) + "/ours").c_str(), DecodeOurs, i)
+            ->MinTime(kRoundSeconds);
+        benchmark::RegisterBenchmark(("decode_" + std::string(names[i]) + "/reference").c_str(), DecodeReference, i)
+            ->MinTime(kRoundSeconds);
     }
     for (size_t i : {size_t(2), size_t(3)}) {
-        benchmark::RegisterBenchmark(("read_" + std::string(names[i]) + "/ours").c_str(), ReadOurs, i);
-        benchmark::RegisterBenchmark(("read_" + std::string(names[i]) + "/reference").c_str(), DecodeReference, i);
+        benchmark::RegisterBenchmark(("read_" + std::string(names[i]) + "/ours").c_str(), ReadOurs, i)
+            ->MinTime(kRoundSeconds);
+        benchmark::RegisterBenchmark(("read_" + std::string(names[i]) + "/reference").c_str(), DecodeReference, i)
+            ->MinTime(kRoundSeconds);
     }
     for (const Payload& p : Payloads()) std::printf("payload %s: %zu bytes\n", p.name.c_str(), p.bytes.size());
     Recorder recorder;

@@ -96,7 +96,9 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = benchsupport::TakeRounds(argc, argv);
+    // Many short rounds, so that ours and the reference are measured a
+    // moment apart and the median is taken over many pairs.
+    const int rounds = benchsupport::TakeRounds(argc, argv, 20);
     std::filesystem::path table;
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -125,8 +127,8 @@ int main(int argc, char** argv) {
     std::printf("table: %s, %zu bytes gzip, %zu bytes JSON\n", table.filename().string().c_str(), g_bytes.size(),
                 text.size());
 
-    benchmark::RegisterBenchmark("decode_table/ours", DecodeOurs);
-    benchmark::RegisterBenchmark("decode_table/reference", DecodeReference);
+    benchmark::RegisterBenchmark("decode_table/ours", DecodeOurs)->MinTime(0.1);
+    benchmark::RegisterBenchmark("decode_table/reference", DecodeReference)->MinTime(0.1);
     Recorder recorder;
     benchsupport::RunRounds(recorder, rounds);
     if (double r = recorder.Ratio("decode_table/ours", "decode_table/reference"); r > 0)

@@ -77,7 +77,10 @@ struct Out {
         if constexpr (Checked) Room(kFieldRoom);
         p = codec::PutFixed64(codec::PutTag(p, field, kWireFixed64), v);
     }
-    void Delimited(uint32_t field, const void* data, size_t n) {
+    // Inlined into the coders, so that the cursor stays in a register
+    // across a message's fields instead of going through memory at every
+    // text.
+    [[gnu::always_inline]] void Delimited(uint32_t field, const void* data, size_t n) {
         Room(n + kFieldRoom);
         p = codec::PutVarint(codec::PutTag(p, field, kWireLengthDelimited), n);
         codec::PutBytes(p, data, n);
@@ -204,7 +207,7 @@ inline void PutNumber(Out& out, uint32_t field, double v) {
     out.Fixed64<Checked>(field, Bits64(v));
 }
 
-inline void PutValue(Out& out, uint32_t field, const std::string& v) {
+[[gnu::always_inline]] inline void PutValue(Out& out, uint32_t field, const std::string& v) {
     if (!v.empty()) out.Delimited(field, v.data(), v.size());
 }
 inline void PutValue(Out& out, uint32_t field, const Bytes& v) {

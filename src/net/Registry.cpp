@@ -132,12 +132,11 @@ std::vector<uint8_t> MessageRegistry::Serialize(MessageBase& message) {
 }
 
 size_t MessageRegistry::SerializeAppend(MessageBase& message, std::vector<uint8_t>& out) {
-    size_t before = out.size();
-    WireWriter writer;
+    const size_t before = out.size();
+    WireWriter writer;  // a local: its destructor hands the buffer back to the pool
     writer.Init(&out);
     message.Write(writer);
     writer.Flush();
-    writer.Release();
     return out.size() - before;
 }
 

@@ -8,15 +8,19 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
 #include "tween/Errors.h"
+#include "tween/TweenInternal.h"
 
 namespace tween {
 
 using engine::Value;
 
-uint64_t ArgTable::NextVersion() {
-    static std::atomic<uint64_t> last{0};
-    return ++last;
-}
+namespace {
+std::atomic<uint64_t> g_lastVersion{0};
+}  // namespace
+
+uint64_t ArgTable::NextVersion() { return ++g_lastVersion; }
+
+uint64_t detail::LatestTableVersion() { return g_lastVersion.load(std::memory_order_relaxed); }
 
 const Value* ArgTable::Find(std::string_view key) const {
     for (const Entry& e : entries_)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tween/TweenEngine.h"
+#include "tween/TweenInternal.h"
 
 namespace tween {
 
@@ -224,5 +225,26 @@ void TweenEngine::SelectEasing() {
     // Kinds outside 0..31 (None among them) keep what was selected before.
     if (EasingFunction f = EasingFor(easingKind)) easingFunction = f;
 }
+
+namespace detail {
+
+bool EasingFactor(EasingFunction f, float t, float& k) {
+    // Each factor is the very expression its function multiplies by.
+    if (f == &TweenEngine::EaseExpoOut) {
+        k = -Pow(2.0f, -10.0f * t) + 1.0f;
+    } else if (f == &TweenEngine::EaseExpoIn) {
+        k = Pow(2.0f, 10.0f * (t - 1.0f));
+    } else if (f == &TweenEngine::EaseSineOut) {
+        k = Sin(t * kHalfPi);
+    } else if (f == &TweenEngine::EaseCircOut) {
+        const float v = t - 1.0f;
+        k = Sqrt(1.0f - v * v);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace detail
 
 }  // namespace tween

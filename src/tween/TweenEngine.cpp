@@ -188,7 +188,7 @@ TweenEngine::TweenEngine() : launchArgs_(std::exchange(PendingLaunchArgs(), null
 // gets no OnDestroy: its table goes here.
 TweenEngine::~TweenEngine() { Unregister(argTable ? argTable : launchArgs_); }
 
-engine::Transform& TweenEngine::Own() const { return *transform(); }
+engine::Transform& TweenEngine::Own() const { return ownTransform_ ? *ownTransform_ : *transform(); }
 
 // --- argument tables --------------------------------------------------------------
 
@@ -339,6 +339,7 @@ void TweenEngine::OnDestroy() {
 }
 
 void TweenEngine::Awake() {
+    ownTransform_ = transform();
     RetrieveArgs();
     lastRealTime = engine::Time::realtimeSinceStartup();
     if (!argTable) {
@@ -432,12 +433,18 @@ void TweenEngine::FixedUpdate() {
 }
 
 const TweenEngine::FrameKeys& TweenEngine::FrameKeysNow() {
+    // While no table anywhere has had a key added or removed, this one's
+    // keys are as they were: the table itself (a cache miss with thousands
+    // of tweens, twice a frame each) is not read.
+    const uint64_t latest = detail::LatestTableVersion();
+    if (frameKeys_.table == argTable.get() && frameKeys_.seen == latest) return frameKeys_;
     if (frameKeys_.table != argTable.get() || frameKeys_.version != argTable->version()) {
         frameKeys_.table = argTable.get();
         frameKeys_.version = argTable->version();
         frameKeys_.onstep = argTable->Has(key::onstep);
         frameKeys_.facetarget = argTable->Has(key::facetarget);
     }
+    frameKeys_.seen = latest;
     return frameKeys_;
 }
 

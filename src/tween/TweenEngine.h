@@ -444,11 +444,16 @@ private:
     void HandOverPosition();
     void HandOverRotation();
     engine::Transform& Own() const;
+    // The object's transform, kept from Awake on (an object keeps its
+    // transform for life): a step reaches it without going through the
+    // game object.
+    engine::Transform* ownTransform_ = nullptr;
     // Whether the table has the two options every frame asks about, looked
     // up again only when the table or its keys change.
     struct FrameKeys {
         const ArgTable* table = nullptr;
-        uint64_t version = 0;
+        uint64_t version = 0;  // the table's when it was read
+        uint64_t seen = 0;     // the newest of all tables' versions when last checked
         bool onstep = false;
         bool facetarget = false;
     };

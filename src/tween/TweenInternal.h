@@ -145,9 +145,26 @@ void LaunchAs(const GameObjectRef& target, const ArgTablePtr& args, std::string_
 void TranslateOnStartAxes(engine::Transform& tr, bool facing, const engine::Vector3& startAngles,
                           const engine::Vector3& delta, engine::Space space);
 
+// The newest version any table has been given (ArgTable::version): while
+// it stays the same, no table has had a key added or removed.
+uint64_t LatestTableVersion();
+
+// For the easings computed as (end - start) * k + start with k a function
+// of the progress alone, and costly (a power, a sine or a root): k at
+// progress t. Each component then costs one multiply-add and comes out as
+// the very bits of the function itself. False for the other easings.
+bool EasingFactor(EasingFunction f, float t, float& k);
+
 // Each component eased from s to e at progress p, x first.
 inline engine::Vector3 Ease(EasingFunction f, const engine::Vector3& s, const engine::Vector3& e, float p) {
     engine::Vector3 v;
+    if (float k; EasingFactor(f, p, k)) {
+        // The curve's costly part once for the three components.
+        v.x = (e.x - s.x) * k + s.x;
+        v.y = (e.y - s.y) * k + s.y;
+        v.z = (e.z - s.z) * k + s.z;
+        return v;
+    }
     v.x = f(s.x, e.x, p);
     v.y = f(s.y, e.y, p);
     v.z = f(s.z, e.z, p);

@@ -1,12 +1,15 @@
 // The 32 easing functions: exact values at the sample points, the ends of
 // every kind, and the selection of a function from an easing kind.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
 #include "tween/TweenEngine.h"
+#include "tween/TweenInternal.h"
 #include "tween/TweenTypes.h"
 
 namespace {
@@ -91,6 +94,26 @@ TEST(Easing, EveryKindRunsFromStartToEnd) {
             EXPECT_LT(atEnd, 5.0f);
         else
             EXPECT_NEAR(5.0f, atEnd, 1e-5f);
+    }
+}
+
+// A vector eases to the very bits of the function applied to each
+// component, whichever way the easing is evaluated for vectors, NaN and
+// values past the ends included.
+TEST(Easing, VectorsEaseAsTheirComponents) {
+    const engine::Vector3 from(-3.0f, 0.25f, 1e6f), to(5.0f, -7.5f, 1e6f + 64.0f);
+    for (int k = 0; k < 32; ++k) {
+        const auto kind = EasingKind(k);
+        SCOPED_TRACE(std::string(tween::EasingKindName(kind)));
+        tween::EasingFunction f = TweenEngine::EasingFor(kind);
+        for (float t : {-0.5f, 0.0f, 0.013f, 0.37f, 0.5f, 0.91f, 1.0f, 1.5f}) {
+            const engine::Vector3 v = tween::detail::Ease(f, from, to, t);
+            const float expected[3] = {f(from.x, to.x, t), f(from.y, to.y, t), f(from.z, to.z, t)};
+            const float got[3] = {v.x, v.y, v.z};
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(std::bit_cast<uint32_t>(expected[c]), std::bit_cast<uint32_t>(got[c]))
+                    << "t " << t << " component " << c << ": " << expected[c] << " against " << got[c];
+        }
     }
 }
 

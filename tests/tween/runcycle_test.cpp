@@ -63,6 +63,32 @@ TEST_F(RunCycle, AMoveStepsFrameByFrameWithItsCallbacks) {
     ExpectExact(Vector3(4, 0, 0), go->transform()->position());
 }
 
+// A table's keys may change while its tween runs: a step callback added
+// later is heard from the next step on and stops when it is removed, and a
+// change to another tween's table leaves this one as it is.
+TEST_F(RunCycle, AStepCallbackAddedOrRemovedMidRunIsHeardFromTheNextStep) {
+    auto go = Make("m");
+    go->AddComponent<Receiver>();
+    auto other = Make("o");
+    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(10, 0, 0), "duration", 10.0f}));
+    TweenEngine::StartMove(other, TweenEngine::BuildArgs({"position", Vector3(0, 10, 0), "duration", 10.0f}));
+    Step(3);
+    EXPECT_EQ(0, CountOf("Stepped"));
+    TweenEngine& t = *Tweens(go).at(0);
+    t.argTable->Set("onstep", "Stepped");
+    Step(2);
+    EXPECT_EQ(2, CountOf("Stepped"));
+    t.argTable->Remove("onstep");
+    Step(2);
+    EXPECT_EQ(2, CountOf("Stepped"));
+    Tweens(other).at(0)->argTable->Set("onend", "Ended");
+    Step(2);
+    EXPECT_EQ(2, CountOf("Stepped"));
+    t.argTable->Set("onstep", "Stepped");
+    Step(1);
+    EXPECT_EQ(3, CountOf("Stepped"));
+}
+
 TEST_F(RunCycle, TheCompleteCallbackComesAfterTheTableLeft) {
     auto go = Make("g");
     std::vector<int> registrySizes;
