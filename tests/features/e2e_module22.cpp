@@ -158,10 +158,12 @@ TEST_P(Module22OnTheServer, TheFirstTabAsksForTheStateAndShowsIt) {
     // The repeating refresh: 10 s after the start, then every 15 s.
     // (The server reads each request a little after it is sent.)
     StepSeconds(6);
-    ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1501, [&] { Pump(); }, 2));
+    ASSERT_TRUE(server.WaitForFrame(
+        n::kModule22Command1501, [&] { Pump(); }, 2));
     EXPECT_EQ(server.FramesOf(n::kModule22Command1501).size(), 2u);
     StepSeconds(15);
-    ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1501, [&] { Pump(); }, 3));
+    ASSERT_TRUE(server.WaitForFrame(
+        n::kModule22Command1501, [&] { Pump(); }, 3));
     EXPECT_EQ(server.FramesOf(n::kModule22Command1501).size(), 3u);
     window->Close();
 }
