@@ -4,7 +4,8 @@
 # development world (scripts/run/world/), and runs the client headless once
 # through the main job and then through every feature window of
 # scripts/tour/windows.txt in turn, opened by the player's taps on object
-# names (scripts/tour/tour.py writes the input script; the client runs with
+# names (a window that no tap closes ends a run: the windows after it come
+# in a fresh client's run against a fresh world) (scripts/tour/tour.py writes the input script; the client runs with
 # --developer for the developer commands of the windows that a message of
 # the server opens). Writes
 # OUT/NAME.png for each step and window, OUT/index.md (window, how it was
@@ -45,10 +46,9 @@ fi
 [ -f "$data_root/res/config/list.gz" ] || { echo "tour: the development resource sample is missing ($data_root)" >&2; exit 1; }
 
 rm -rf "$out"
-mkdir -p "$out/data"
+mkdir -p "$out"
 "$bin/client" --list-windows > "$out/registered.txt" 2> "$out/list-windows.log"
-# The main job's input, then the windows of this part.
-frames=$(python3 scripts/tour/tour.py input scripts/tour/windows.txt scripts/input/guest_login.input "$out" "$part")
+runs=$(python3 scripts/tour/tour.py runs scripts/tour/windows.txt "$part")
 
 # The servers stop with this script; their lifetime only bounds a run
 # whose client hangs, and a loaded machine may take far longer than the
@@ -56,14 +56,28 @@ frames=$(python3 scripts/tour/tour.py input scripts/tour/windows.txt scripts/inp
 server_seconds=${server_seconds:-1800}
 # shellcheck source=run/servers.sh
 source scripts/run/servers.sh
-start_dev_servers "$data_root" scripts/run/world "$out" > "$out/servers.log"
 
-status=0
-"$bin/client" --frames "$frames" --data "$out/data" --resources "http://127.0.0.1:$resources_port/res" --update \
-  --account "http://127.0.0.1:$account_port" --server "$lists" --log-packets --developer --input "$out/tour.input" \
-  > "$out/client.out" 2> "$out/client.log" || status=$?
-[ "$status" = 0 ] || echo "tour: the client ended with status $status (its log: $out/client.log)"
-python3 scripts/tour/tour.py report scripts/tour/windows.txt "$out/registered.txt" "$out/client.log" "$out" "$part" ||
+# A window no tap closes ends a client run: the windows after it come in
+# the next run, a fresh client's (its own data folder, a new guest) against
+# a fresh world. The first run's files are in OUT, the next ones' in OUT/run-R.
+status=0 logs=""
+for run in $(seq 1 "$runs"); do
+  dir=$out input=$out/tour.input
+  if [ "$run" -gt 1 ]; then dir=$out/run-$run input=$out/tour-$run.input; fi
+  mkdir -p "$dir/data"
+  # The main job's input, then the windows of this part's run.
+  frames=$(python3 scripts/tour/tour.py input scripts/tour/windows.txt scripts/input/guest_login.input "$out" "$part" "$run")
+  stop_dev_servers
+  start_dev_servers "$data_root" scripts/run/world "$dir" > "$dir/servers.log"
+  rc=0
+  "$bin/client" --frames "$frames" --data "$dir/data" --resources "http://127.0.0.1:$resources_port/res" --update \
+    --account "http://127.0.0.1:$account_port" --server "$lists" --log-packets --developer --input "$input" \
+    > "$dir/client.out" 2> "$dir/client.log" || rc=$?
+  [ "$rc" = 0 ] || { echo "tour: the client ended with status $rc (its log: $dir/client.log)"; status=$rc; }
+  logs=${logs:+$logs:}$dir/client.log
+done
+stop_dev_servers
+python3 scripts/tour/tour.py report scripts/tour/windows.txt "$out/registered.txt" "$logs" "$out" "$part" ||
   status=1
 mapfile -t shots < "$out/shots.txt"
 if [ ${#shots[@]} -gt 0 ]; then

@@ -36,6 +36,12 @@ start() {
   fi
 }
 
+# Stops the servers started so far (a tour's run before a fresh world's).
+stop_dev_servers() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  pids=()
+}
+
 start_dev_servers() {
   local data_root=$1 world=$2 logs=$3
   shift 3

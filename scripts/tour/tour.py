@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
 """The window tour's two halves around the client's run (scripts/tour.sh):
 
-  tour.py input WINDOWS MAIN_INPUT OUT_DIR PART
-      writes OUT_DIR/tour.input: the main job's input script (MAIN_INPUT) with a
-      screenshot at each of its steps, then, for every window of the table
+  tour.py runs WINDOWS PART
+      prints the number of client runs the part takes: a window no tap
+      closes ends a run (the main screen under it takes no more taps), so
+      the windows after it come in the next run, a fresh client's.
+  tour.py input WINDOWS MAIN_INPUT OUT_DIR PART [RUN]
+      writes OUT_DIR/tour.input (OUT_DIR/tour-RUN.input for a RUN after the
+      first): the main job's input script (MAIN_INPUT), with a screenshot at
+      each of its steps in the first run, then, for every window of the table
       WINDOWS in the part (K/N: every Nth from the Kth; or NAME,NAME...: the
-      windows of those names, in the table's order), the taps of its path
+      windows of those names, in the table's order) and in the run (all of
+      them when RUN is not given), the taps of its path
       by object name, a wait for the window, its rows and its screenshot;
       prints the frames the run may take.
   tour.py report WINDOWS REGISTERED LOG OUT_DIR PART
-      reads the client's log (LOG) and the registered window names (REGISTERED,
+      reads the client's log (LOG; the logs of the part's runs in their order,
+      separated by ':', when it takes more than one) and the registered window
+      names (REGISTERED,
       one a line, from client --list-windows), writes OUT_DIR/index.md, the
       screenshots in its order in OUT_DIR/shots.txt, and
       prints one line for each failure: a registered window neither in the
@@ -50,8 +58,9 @@ The table, one window a line ('#' starts a comment):
                      left out of its requests and replies
   last WINDOW...     windows toured after all the others, in this order,
                      wherever their lines stand (one after which the main
-                     screen takes no tap); each is the last of its part when
-                     the tour has at least as many parts as last windows
+                     screen takes no tap); one that no tap closes ends its
+                     client run, and the part's next window starts a fresh
+                     client's run
 Bad lines: one line naming the file and line, exit status 2.
 """
 import os
@@ -181,6 +190,17 @@ def in_part(windows, part):
     return [w for w in windows if w["name"] in names]
 
 
+def runs(windows):
+    """The windows of a part in their client runs: a window no tap closes
+    ends its run."""
+    out = [[]]
+    for w in windows:
+        out[-1].append(w)
+        if ["-"] in w["closes"]:
+            out.append([])
+    return [r for r in out if r] or [[]]
+
+
 def is_first_part(part):
     """Part 1 of K/N carries the main job's steps and the table's check."""
     return re.fullmatch(r"1/[0-9]+", part) is not None
@@ -220,7 +240,7 @@ def command_text(tap):
     return " ".join(tap[1:].split(":"))
 
 
-def write_input(windows, main_input, out_dir, first_part):
+def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     lines = ["# Written by scripts/tour/tour.py: the main job, then the windows."]
     with open(main_input, encoding="utf-8") as f:
         main = f.read().splitlines()
@@ -263,7 +283,7 @@ def write_input(windows, main_input, out_dir, first_part):
             for j, tap in enumerate(close):
                 lines += tap_lines(frame, tap)
                 frame += FRAMES_TO_CLOSE if j + 1 == len(close) else 15
-    path = os.path.join(out_dir, "tour.input")
+    path = os.path.join(out_dir, name)
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
     # The frames the run may take: the last command's, and every wait run out.
@@ -321,9 +341,12 @@ def packets(lines, background=()):
     return sent, received
 
 
-def report(windows, left_out, registered, log_path, out_dir, part, background=()):
-    with open(log_path, encoding="utf-8", errors="replace") as f:
-        log_lines = f.read().splitlines()
+def read_log(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read().splitlines()
+
+
+def report(windows, left_out, registered, log_paths, out_dir, part, background=()):
     failures = []
     first_part = is_first_part(part)
     if first_part:
@@ -334,7 +357,15 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
             if name not in registered:
                 failures.append("%s: in the tour's table, but no module registers it" % name)
     toured = in_part(windows, part)
-    by_window = sections(log_lines, toured)
+    by_window = {}
+    if len(log_paths) == 1:
+        by_window = sections(read_log(log_paths[0]), toured)
+    else:
+        groups = runs(toured)
+        if len(groups) != len(log_paths):
+            raise ValueError("the part takes %d client run(s), not %d logs" % (len(groups), len(log_paths)))
+        for group, path in zip(groups, log_paths):
+            by_window.update(sections(read_log(path), group))
     shots = []
     md = ["# The window tour", ""]
     if first_part:
@@ -402,10 +433,23 @@ def report(windows, left_out, registered, log_path, out_dir, part, background=()
 
 def main(argv):
     try:
-        if len(argv) == 5 and argv[0] == "input":
+        if len(argv) == 3 and argv[0] == "runs":
+            windows, _ = read_table(argv[1])
+            print(len(runs(in_part(windows, argv[2]))))
+            return 0
+        if len(argv) in (5, 6) and argv[0] == "input":
             windows, _ = read_table(argv[1])
             part = argv[4]
-            frames = write_input(in_part(windows, part), argv[2], argv[3], is_first_part(part))
+            toured = in_part(windows, part)
+            run = 1
+            if len(argv) == 6:
+                groups = runs(toured)
+                if not re.fullmatch(r"[1-9][0-9]*", argv[5]) or int(argv[5]) > len(groups):
+                    raise TableError("the part takes %d client run(s): no run %s" % (len(groups), argv[5]))
+                run = int(argv[5])
+                toured = groups[run - 1]
+            name = "tour.input" if run == 1 else "tour-%d.input" % run
+            frames = write_input(toured, argv[2], argv[3], is_first_part(part) and run == 1, name)
             print(frames)
             return 0
         if len(argv) == 6 and argv[0] == "report":
@@ -413,14 +457,15 @@ def main(argv):
             windows, left_out = read_table(argv[1], background)
             with open(argv[2], encoding="utf-8") as f:
                 registered = [l.strip() for l in f if l.strip()]
-            return 1 if report(windows, left_out, registered, argv[3], argv[4], argv[5], background) else 0
+            logs = argv[3].split(":")
+            return 1 if report(windows, left_out, registered, logs, argv[4], argv[5], background) else 0
     except TableError as e:
         print("tour: %s" % e, file=sys.stderr)
         return 2
     except (OSError, ValueError) as e:
         print("tour: %s" % e, file=sys.stderr)
         return 2
-    print("usage: tour.py input WINDOWS MAIN_INPUT OUT_DIR PART | report WINDOWS REGISTERED LOG OUT_DIR PART"
+    print("usage: tour.py runs WINDOWS PART | input WINDOWS MAIN_INPUT OUT_DIR PART [RUN] | report WINDOWS REGISTERED LOG OUT_DIR PART"
           " (PART: K/N or WINDOW,WINDOW...)",
           file=sys.stderr)
     return 2

@@ -34,6 +34,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 using namespace features;
 using framework::TextTable;
@@ -268,6 +269,29 @@ TEST_P(Module75Parts, OnePickerAtATimeMarksTheTappedCellAndForgetsItsOwnerWhenCl
     EXPECT_EQ(Module75View::GetOpenInstance(), nullptr);
     EXPECT_EQ(Module75View::GetOwner(), n::kModule75PickerDefaultOwner);
     EXPECT_FALSE(Module75Helper::marker);
+}
+
+// The mail compose window keeps its panel at a fixed depth above the
+// depth order; the picker it opens, and its list, lie above it.
+TEST_P(Module75Parts, ThePickerLiesAboveTheComposeWindowThatOpensIt) {
+    State().list1 = {Record(11, 1, "甲")};
+    RegisterModule81Windows();
+    auto* compose = OpenWindow<Module81ComposeWindow>(n::kModule81ComposeWindowName);
+    ASSERT_NE(compose, nullptr);
+    Pump(4);
+    ASSERT_GE(compose->GetPanelDepth(), 3450);
+    Module75View::Open(n::kModule81ComposeWindowName);
+    Module75View* view = Module75View::GetOpenInstance();
+    ASSERT_NE(view, nullptr);
+    Pump(4);
+    EXPECT_GT(view->GetPanelDepth(), compose->GetPanelDepth());
+    ASSERT_TRUE(view->grid);
+    ASSERT_FALSE(view->grid->GetList()->Cells().empty());
+    auto clip = view->grid->GetList()->Cells().front()->GetComponentInParent<uikit::UIRenderPanel>();
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->GetDepth(), view->GetPanelDepth());
+    view->Close();
+    compose->Close();
 }
 
 // Module81's compose window picks its recipient here: the picked record

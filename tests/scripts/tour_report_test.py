@@ -265,6 +265,51 @@ class Report(unittest.TestCase):
             self.assertEqual(r.returncode, 2, r.stdout + r.stderr)
             self.assertIn("not windows of the tour's table: Nope", r.stderr)
 
+    def test_windows_no_tap_closes_each_end_a_client_run(self):
+        # Two stuck windows in one part: two runs, the second a
+        # fresh client's (its own input, without the main job's shots), and
+        # the report reads each run's windows from that run's log.
+        table = ("StuckA A 1 -\nStuckB B 2 -\nOne C 3 -\nTwo D 4 -\nclose - StuckA StuckB\n"
+                 "last StuckA StuckB\n")
+        with tempfile.TemporaryDirectory() as d:
+            paths = {n: os.path.join(d, n) for n in ("windows.txt", "main.input", "registered.txt")}
+            for name, text in (("windows.txt", table), ("main.input", "20 tap 1 1\n"),
+                               ("registered.txt", "StuckA\nStuckB\nOne\nTwo\n")):
+                with open(paths[name], "w") as f:
+                    f.write(text)
+            for part, count in (("1/1", 2), ("StuckA,StuckB", 2), ("One,Two", 1), ("1/2", 1), ("Two,StuckB", 1)):
+                r = run("runs", paths["windows.txt"], part)
+                self.assertEqual((r.returncode, r.stdout.strip()), (0, str(count)), (part, r.stderr))
+            expected = {1: ("tour.input", ["C", "D", "A"]), 2: ("tour-2.input", ["B"])}
+            for number, (name, taps) in expected.items():
+                r = run("input", paths["windows.txt"], paths["main.input"], d, "1/1", str(number))
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(os.path.join(d, name)) as f:
+                    script = f.read()
+                self.assertEqual([l.split()[2] for l in script.splitlines()
+                                  if l.split()[1:2] == ["tap-on"] and l.split()[2] in "ABCD"], taps)
+                self.assertEqual("screenshot %s" % os.path.join(d, "sign-in.png") in script, number == 1)
+            r = run("input", paths["windows.txt"], paths["main.input"], d, "1/1", "3")
+            self.assertEqual(r.returncode, 2)
+            self.assertIn("the part takes 2 client run(s): no run 3", r.stderr)
+            logs = []
+            for number, text in enumerate(["input script: frame 900: tap-on C\npacket: send 3\n"
+                                           "input script: frame 1100: tap-on A\npacket: send 1\n",
+                                           "input script: frame 900: tap-on B\npacket: send 2\n"], 1):
+                logs.append(os.path.join(d, "client-%d.log" % number))
+                with open(logs[-1], "w") as f:
+                    f.write(text)
+            r = run("report", paths["windows.txt"], paths["registered.txt"], ":".join(logs), d, "StuckB,One,StuckA")
+            self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+            with open(os.path.join(d, "index.md")) as f:
+                index = f.read()
+            self.assertIn("| One | taps on C | 3 | none | - | ok |", index)
+            self.assertIn("| StuckA | taps on A | 1 | none | - | ok |", index)
+            self.assertIn("| StuckB | taps on B | 2 | none | - | ok |", index)
+            r = run("report", paths["windows.txt"], paths["registered.txt"], logs[0] + ":" + ":".join(logs), d, "1/1")
+            self.assertEqual(r.returncode, 2)
+            self.assertIn("the part takes 2 client run(s), not 3 logs", r.stderr)
+
 
 if __name__ == "__main__":
     TOUR = sys.argv.pop(1)

@@ -276,7 +276,8 @@ void RegisterModule70() {
         framework::WindowNames::Provide(window, "Module70");
     engine::Class<Module70Window>(n::kModule70WindowName)
         .Base<ui::WindowBase>()
-        .Method(n::kModule70CountdownTickName, &Module70Window::TickCountdown);
+        .Method(n::kModule70CountdownTickName, &Module70Window::TickCountdown)
+        .Method(n::kModule70MatchSendName, &Module70Window::SendMatchEntrants);
     engine::Class<Module70EntryWindow>(n::kModule70EntryWindowName).Base<ui::WindowBase>();
     engine::Class<Module70ResultWindow>(n::kModule70ResultWindowName)
         .Base<ui::WindowBase>()

@@ -1,5 +1,6 @@
 #include "features/module75/Module75Picker.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -48,6 +50,21 @@ constexpr int32_t kLevelW = 150, kLevelH = 30, kLevelFont = 18;
 constexpr int32_t kLabelW = 100, kLabelH = 30, kLabelFont = 20;
 constexpr int32_t kMarkerX = 127, kMarkerH = 97;
 constexpr float kGrey = 0.5f;
+
+// The highest panel depth of the shown windows other than WINDOW (a
+// window may keep a fixed panel depth above the depth order, as the mail
+// compose window that opens the picker does).
+int32_t TopShownPanelDepth(const engine::GameObject* window) {
+    int32_t top = 0;
+    for (const auto& shown : ui::WindowManager::ShownWindows()) {
+        if (!shown || shown.get() == window) continue;
+        engine::Transform* holder = shown->transform()->parent();
+        if (!holder) continue;
+        if (auto panel = holder->gameObject()->GetComponent<uikit::UIRenderPanel>())
+            top = std::max(top, panel->GetDepth());
+    }
+    return top;
+}
 
 std::vector<engine::Value> List1Values() {
     std::vector<engine::Value> values;
@@ -149,6 +166,7 @@ void Module75View::Open(const std::string& owner) {
     }
     Module75View* view = instance_.get();
     view->Show();
+    view->RaiseAboveShown();
     const Vector3 at = view->transform()->localPosition();
     view->transform()->SetLocalPosition(Vector3(at.x, at.y, 0));
     owner_ = owner;
@@ -178,9 +196,18 @@ void Module75View::Build() {
         grid->SetupCells<Module75PickerCell>(kCellH, kCellW, kCellsPerLine, kRows, kStartY, kStartX);
         grid->SetLayout(kGridX, kGridY, kGridZ);
         grid->SetScrollBarVisible(false);
-        grid->SetDepth(ui::WindowManager::NextDepth());
+        // Above the window's own panel, which may have been raised over
+        // the window that opened it.
+        grid->SetDepth(std::max(ui::WindowManager::NextDepth(), GetPanelDepth() + ui::WindowManager::kDepthStep));
         Reload();
     }
+}
+
+void Module75View::RaiseAboveShown() {
+    const int32_t top = TopShownPanelDepth(gameObject());
+    if (top < GetPanelDepth()) return;
+    ApplyPanelDepth(top + ui::WindowManager::kDepthStep);
+    if (grid) grid->SetDepth(GetPanelDepth() + ui::WindowManager::kDepthStep);
 }
 
 void Module75View::Reload() {

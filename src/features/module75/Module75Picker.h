@@ -73,6 +73,9 @@ public:
     static const std::string& GetOwner() { return owner_; }
 
     void ShowAgain() { Show(); }
+    // Puts the picker's panel (and its list's) above every other shown
+    // window's panel.
+    void RaiseAboveShown();
     void Close() override;
 
 protected:
