@@ -9,6 +9,8 @@
 #include "engine/core/Service.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
+#include "features/module05/Module05Config.h"
+#include "features/module06/Module06Data.h"
 #include "features/module33/Module33State.h"
 #include "features/module68/Module68Data.h"
 #include "features/module82/HeartbeatMonitor.h"
@@ -25,6 +27,7 @@
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/state/SceneState.h"
+#include "scene/state/TextItem.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
@@ -165,6 +168,7 @@ Module82Controller::~Module82Controller() {
     if (module33Hud) engine::Object::Destroy(module33Hud.get());
     if (root) engine::Object::Destroy(root.get());
     if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
+    if (targetSwitch) engine::Object::Destroy(targetSwitch->gameObject());
     RemoveLabel(shortNoticeLabel);
     RemoveLabel(lockedLabel);
 }
@@ -219,6 +223,9 @@ void Module82Controller::BuildParts() {
         module33Hud = module33->AddHud(r, kModule33HudAt);
     else
         engine::Debug::Log("main screen: no Module33, no member panel");
+
+    if (BottomRightAnchor)
+        targetSwitch = UIFactory::AddChildComponent<TargetSwitchButton>(BottomRightAnchor.get(), 0, 0, 0);
 
     const Vector3 bc = At(BottomCentreAnchor.get(), {});
     bottomInfo = Part<Module82BottomInfo>(r, "Module82BottomInfo", 0, 0, 0);
@@ -505,6 +512,86 @@ void Module82Controller::SetDynamicEntries(const engine::Value& body) {
         return;
     }
     if (featureMenu) featureMenu->SetDynamicEntryIds(*ids);
+}
+
+void Module82Controller::ApplyLimitedEntryState(const engine::Value& body) {
+    if (featureMenu) featureMenu->ApplyLimitedEntryState(body);
+}
+
+void Module82Controller::SetCountEntry(int32_t count) {
+    if (featureMenu) featureMenu->SetCountEntry(count);
+}
+
+// The value only has to be an int; the entries follow their switches.
+void Module82Controller::RefreshPairedEntries(int32_t) {
+    if (featureMenu) featureMenu->RefreshPairedEntries();
+}
+
+void Module82Controller::AcknowledgePairedEntry() {
+    if (featureMenu) featureMenu->AcknowledgePairedEntry();
+}
+
+void Module82Controller::SetPreviewBadge(bool shown) {
+    if (featureMenu) featureMenu->SetPreviewBadge(shown);
+}
+
+void Module82Controller::SetFeatureFEntryShown(bool shown) {
+    if (featureMenu) featureMenu->SetFeatureFEntryShown(shown);
+}
+
+void Module82Controller::RefreshFeatureEEntry() {
+    if (featureMenu) featureMenu->RefreshFeatureEEntry();
+}
+
+void Module82Controller::SetFeatureEBadge(bool shown) {
+    if (featureMenu) featureMenu->SetFeatureEBadge(shown);
+}
+
+void Module82Controller::HideGroupOneSpecialEntry() {
+    if (featureMenu) featureMenu->HideGroupOneSpecialEntry();
+}
+
+void Module82Controller::RefreshMenuFeatureCBadge() {
+    const Module06Data& data = Module06Data::Instance();
+    if (featureMenu && data.active)
+        featureMenu->SetBadge(Module82FeatureMenu::kListOneFeatureEntries[4].first, data.FindDayToShow(true) != -1);
+}
+
+void Module82Controller::RefreshModule05Badge() {
+    if (featureMenu)
+        featureMenu->SetBadge(names::kModule82Module05BadgeEntry, Module05Config::Instance().HasClaimable(-1));
+}
+
+void Module82Controller::RefreshStateFeatureBadge(bool flag) {
+    if (featureMenu && flag && ui::GameGlobals::IsFeatureOpen(names::kModule82StateFeatureWindow, false))
+        featureMenu->SetBadge(names::kModule82StateFeatureEntry, true);
+}
+
+void Module82Controller::ApplyModule99Entry(const engine::Value& body) {
+    Module82IconGroupOne::ApplyModule99Entry(body);
+}
+
+void Module82Controller::RefreshModule99Badge() { Module82IconGroupOne::RefreshModule99Badge(); }
+
+void Module82Controller::ApplyModule86Entry(const engine::Value& body) {
+    Module82IconGroupOne::ApplyModule86Entry(body);
+}
+
+void Module82Controller::ApplyModule15Entry(int32_t count) { Module82IconGroupOne::ApplyModule15Entry(count); }
+
+void Module82Controller::SetMenuCounter(const engine::Value& body) {
+    const scene::TextItem* record = body.TryAs<scene::TextItem>();
+    if (const auto* r = body.TryAs<std::shared_ptr<scene::TextItem>>()) record = r->get();
+    if (const auto* r = body.TryAs<std::shared_ptr<const scene::TextItem>>()) record = r->get();
+    if (featureMenu) featureMenu->SetCounterValue(record);
+}
+
+void Module82Controller::ShowMarkedCell(bool shown) {
+    if (featureMenu) featureMenu->ShowMarkedCell(shown, false);
+}
+
+void Module82Controller::SelectNextTarget() {
+    if (targetSwitch) targetSwitch->SelectNext();
 }
 
 void Module82Controller::ApplyPlayerRating(bool flag) {
