@@ -55,6 +55,7 @@
 #include "features/module99/Module99.h"
 #include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/ActivityRecords.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/GameSettings.h"
@@ -1825,4 +1826,40 @@ TEST_F(Module82Hud, TheTargetSwitchSelectsTheScenesNextCandidate) {
     targets.next->data = actor;
     Notify(hudnote::kSelectNextTarget);
     EXPECT_EQ(hud_->target.get(), actor.get());
+}
+
+TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    auto table = [](std::vector<Module42ActivityRecord> records) {
+        return engine::Value(
+            std::map<std::string, engine::Value>{{names::kModule82ActivityListKey, engine::Value(std::move(records))}});
+    };
+    support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    // State 0 without an entry does nothing; state 1 makes the entry and
+    // counts down; state 2 captions; state 3 removes.
+    Notify(hudnote::kActivityStates,
+           table({{.id = 7, .state = 0}, {.id = 8, .state = 1, .mark = true, .seconds = 40}, {.id = 9, .state = 2}}));
+    EXPECT_EQ(menu->FindEntry("7"), nullptr);
+    ui::IconCell* counted = menu->FindEntry("8");
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(counted->countdownSeconds, 40);
+    EXPECT_TRUE(counted->badgeShown);
+    ASSERT_NE(menu->FindEntry("9"), nullptr);
+    ASSERT_NE(menu->FindEntry("9")->textLabel.get(), nullptr);
+    EXPECT_FALSE(menu->FindEntry("9")->textLabel->GetText().empty());
+    Notify(hudnote::kActivityStates, table({{.id = 8, .state = 3}}));
+    EXPECT_EQ(menu->FindEntry("8"), nullptr);
+    // The special activity closes its window when it ends.
+    Notify(hudnote::kActivityStates, table({{.id = 100000021, .state = 2}}));
+    EXPECT_NE(menu->FindEntry(names::kModule82SpecialActivityEntry), nullptr);
+    Notify(hudnote::kActivityStates, table({{.id = 100000021, .state = 3}}));
+    EXPECT_EQ(menu->FindEntry(names::kModule82SpecialActivityEntry), nullptr);
+    const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, names::kModule82SpecialActivityFeature);
+    EXPECT_EQ(request->mode, 2) << "close only";
+    // A value that is no table forgets the kept one.
+    EXPECT_FALSE(menu->activityTable.IsNull());
+    Notify(hudnote::kActivityStates, engine::Value(int32_t(1)));
+    EXPECT_TRUE(menu->activityTable.IsNull());
 }

@@ -384,7 +384,7 @@ const std::vector<Route>& Routes() {
         {h::kShowPlayerRating, WithTextBool(&C::ShowPlayerRating, h::kShowPlayerRating)},
         {h::kTargetHealth, [](C& c, const engine::Value& b) { c.UpdateTargetHealth(EntityOf(b)); }},
         {h::kShowEntryBar, WithInt<int32_t>(&C::ShowEntryBar, h::kShowEntryBar)},
-        {h::kActivityStates, Nothing()},
+        {h::kActivityStates, Passed(&C::ApplyActivityStates)},
         {h::kModule86Entry, Passed(&C::ApplyModule86Entry)},
         {h::kAddPendingEntry,
          [](C& c, const engine::Value& b) {

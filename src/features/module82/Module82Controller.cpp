@@ -514,6 +514,10 @@ void Module82Controller::SetDynamicEntries(const engine::Value& body) {
     if (featureMenu) featureMenu->SetDynamicEntryIds(*ids);
 }
 
+void Module82Controller::ApplyActivityStates(const engine::Value& body) {
+    if (featureMenu) featureMenu->ApplyActivityStates(body);
+}
+
 void Module82Controller::ApplyLimitedEntryState(const engine::Value& body) {
     if (featureMenu) featureMenu->ApplyLimitedEntryState(body);
 }

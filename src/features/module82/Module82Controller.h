@@ -94,6 +94,7 @@ public:
     void ToggleEntry(const char* name, bool shown);
     void SetFlagListEntry(const engine::Value& body);
     void SetDynamicEntries(const engine::Value& body);
+    void ApplyActivityStates(const engine::Value& body);
     void ApplyLimitedEntryState(const engine::Value& body);
     void SetCountEntry(int32_t count);
     void RefreshPairedEntries(int32_t value);

@@ -33,6 +33,7 @@
 #include "features/module99/Module99.h"
 #include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/ActivityRecords.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/GameSettings.h"
@@ -629,6 +630,10 @@ void Module82FeatureMenu::Refresh(bool flag) {
             }
     if (listOneHolder) listOneHolder->SetActive(flag);
     if (listTwoHolder) listTwoHolder->SetActive(flag);
+    if (flag && !activityTable.IsNull()) {
+        const engine::Value kept = activityTable;
+        ApplyActivityStates(kept);
+    }
     RequestLayout();
 }
 
@@ -750,6 +755,89 @@ void Module82FeatureMenu::SetFlagListEntry(const std::vector<int32_t>& values) {
         if ((cell = CreateEntry("FlagListEntry", 2))) cell->ShowBadge(true);
     } else if (!any && cell) {
         RemoveEntry(cell);
+    }
+}
+
+void Module82FeatureMenu::ApplyActivityStates(const engine::Value& table) {
+    const auto* values = table.TryAs<std::map<std::string, engine::Value>>();
+    if (!values) {
+        activityTable = engine::Value();
+        return;
+    }
+    activityTable = table;
+    auto listAt = values->find(n::kModule82ActivityListKey);
+    const auto* list = listAt == values->end() ? nullptr : listAt->second.TryAs<std::vector<Module42ActivityRecord>>();
+    if (!list) {
+        engine::Debug::LogError("Module82FeatureMenu: the activity table holds no activity list");
+        return;
+    }
+    const auto special = [](int32_t id) { return id == 100000044 || id == 100000045 || id == 100000048; };
+    const auto kindText = [](int32_t kind) -> const char* {
+        return kind == 5 ? n::kModule82ActivityKind5Text : kind == 6 ? n::kModule82ActivityKind6Text : nullptr;
+    };
+    for (const Module42ActivityRecord& record : *list) {
+        ui::IconCell* entry = FindEntry(std::to_string(record.id));
+        if (!entry) {
+            if (record.id == 100000021) {
+                if (!groupOne) continue;
+                if (record.state == 2) {
+                    if (!FindEntry(n::kModule82SpecialActivityEntry))
+                        if (ui::IconCell* made = CreateEntry(n::kModule82SpecialActivityEntry, 2))
+                            made->ShowBadge(true);
+                    GameGlobals::SetFeatureOpen(n::kModule82SpecialActivityFeature, true);
+                } else if (record.state == 3) {
+                    RemoveEntry(FindEntry(n::kModule82SpecialActivityEntry));
+                    framework::WindowOpenRequest request;
+                    request.windowName = n::kModule82SpecialActivityFeature;
+                    request.openArgument = -1;
+                    request.mode = 2;
+                    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+                }
+                continue;
+            }
+            if (record.state != 1 && record.state != 2 && record.state != 6) continue;
+            entry = CreateEntry(std::to_string(record.id), 2);
+            if (!entry) continue;
+        }
+        if (entry->gameObject()->name() == n::kModule82TrackedEntry) trackedEntry = engine::Handle<ui::IconCell>(entry);
+        entry->SetText("", true);
+        switch (record.state) {
+            case 0:
+                RemoveEntry(entry);
+                continue;
+            case 1:
+            case 6:
+                if (!special(record.id)) {
+                    entry->StartCountdown(record.seconds);
+                } else {
+                    if (const char* key = kindText(record.kind)) entry->SetText(Text(key), true);
+                    if (record.id == 100000048 && record.state == 1) entry->StartCountdown(record.seconds);
+                }
+                break;
+            case 2: {
+                const char* key = n::kModule82ActivityOpenText;
+                if (special(record.id)) {
+                    if (const char* byKind = kindText(record.kind))
+                        key = byKind;
+                    else if (record.id == 100000044)
+                        key = n::kModule82Activity44Text;
+                    else if (record.id == 100000045)
+                        key = n::kModule82Activity45Text;
+                }
+                entry->SetText(Text(key), true);
+                break;
+            }
+            case 3:
+                RemoveEntry(entry);
+                trackedEntry = {};
+                continue;
+            default:
+                break;
+        }
+        entry->ShowBadge(record.mark);
+        const bool shown = UpdateMapFlag();
+        if (listOneHolder) listOneHolder->SetActive(shown);
+        if (listTwoHolder) listTwoHolder->SetActive(shown);
     }
 }
 

@@ -213,6 +213,10 @@ public:
     void ToggleEntry(const std::string& name, bool shown);
     void SetFlagListEntry(const std::vector<int32_t>& values);
     void SetDynamicEntryIds(const std::vector<int32_t>& ids);
+    // The activity entries of the table's activity list (each named by its
+    // id): created, captioned, counted down, marked or removed by state. The
+    // table is kept for the next refresh; a value that is no table clears it.
+    void ApplyActivityStates(const engine::Value& table);
     // The limited entry by the state table's state (0 shows it and opens its
     // feature, 1 removes it and closes the feature) and its badge by the
     // table's mark. A table without an int32 state and a bool mark changes
@@ -289,6 +293,8 @@ public:
     bool mapFlag = true;
     bool autoOn = false;
     bool featureFAllowed = false;
+    engine::Value activityTable;
+    engine::Handle<ui::IconCell> trackedEntry;
     engine::Handle<uikit::UILabel> counter;
     engine::Handle<ui::IconCell> markedCell;
     bool counting = false;

@@ -164,5 +164,16 @@ inline constexpr const char* kModule82Module86BadgeKey = "count";
 inline constexpr const char* kModule82Module86FrameIdle = "dev_slot";
 inline constexpr const char* kModule82Module86FrameBadge = "dev_badge";
 inline constexpr const char* kModule82Module15Entry = "Module15Window";
+// The activity table: the list's key, the special activity's entry and
+// feature, the entry that becomes the tracked one and the caption texts.
+inline constexpr const char* kModule82ActivityListKey = "activities";
+inline constexpr const char* kModule82SpecialActivityEntry = "SpecialActivityEntry";
+inline constexpr const char* kModule82SpecialActivityFeature = "SpecialActivityFeature";
+inline constexpr const char* kModule82TrackedEntry = "TrackedEntry";
+inline constexpr const char* kModule82ActivityOpenText = "Module82ActivityOpen";
+inline constexpr const char* kModule82ActivityKind5Text = "Module82ActivityKind5";
+inline constexpr const char* kModule82ActivityKind6Text = "Module82ActivityKind6";
+inline constexpr const char* kModule82Activity44Text = "Module82Activity44";
+inline constexpr const char* kModule82Activity45Text = "Module82Activity45";
 
 }  // namespace features::names
