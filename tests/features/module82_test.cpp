@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -23,6 +24,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/io/Gzip.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
@@ -68,8 +70,10 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0373.h"
 #include "scene/SceneServices.h"
@@ -1862,4 +1866,31 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
     EXPECT_FALSE(menu->activityTable.IsNull());
     Notify(hudnote::kActivityStates, engine::Value(int32_t(1)));
     EXPECT_TRUE(menu->activityTable.IsNull());
+}
+
+TEST_F(Module82Hud, EffectBStandsOnTheRootOnceAndGoesFiveHundredTicksLater) {
+    framework::LoadParam request;
+    request.path = framework::AssetPaths::BundlePath(names::kModule82EffectAssetB, names::kModule82EffectFolder);
+    std::string error;
+    request.bundle =
+        engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res" / names::kModule82EffectFolder /
+                                              (std::string(names::kModule82EffectAssetB) + ".iphone.assetbundle"),
+                                          &error);
+    ASSERT_TRUE(request.bundle) << error;
+    hud_->OnEffectBLoaded(request);
+    engine::Handle<engine::GameObject> first = hud_->effectB;
+    hud_->OnEffectBLoaded(request);
+    ASSERT_NE(hud_->effectB.get(), nullptr);
+    EXPECT_NE(hud_->effectB.get(), first.get()) << "a second load replaces the first";
+    EXPECT_EQ(hud_->effectB->transform()->parent(), hud_->root->transform());
+    EXPECT_EQ(hud_->effectB->name(), names::kModule82EffectObjectB);
+    auto shown = [this] {
+        engine::test::Step();
+        return hud_->root->transform()->Find(names::kModule82EffectObjectB) != nullptr;
+    };
+    EXPECT_TRUE(shown());
+    for (int i = 0; i < 490; ++i) framework::EventChannels::TickAll();
+    EXPECT_TRUE(shown());
+    for (int i = 0; i < 20; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(shown());
 }

@@ -456,7 +456,7 @@ const std::vector<Route>& Routes() {
              if (Exact(b, h::kSidePanelValue, v) && c.sidePanel) c.sidePanel->ShowValueIcon(v);
          }},
         {h::kPreviewBadge, WithBool(&C::SetPreviewBadge, h::kPreviewBadge)},
-        {h::kEffectB, Nothing()},
+        {h::kEffectB, Plain(&C::LoadEffectB)},
         {h::kMenuVisible, WithBool(&C::SetUiRootActive, h::kMenuVisible)},
         {h::kPlayerEffect, Plain(&C::ShowPlayerEffect)},
         {h::kMapChanged,

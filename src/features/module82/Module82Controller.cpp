@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/module05/Module05Config.h"
 #include "features/module06/Module06Data.h"
@@ -24,6 +25,8 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/state/SceneState.h"
@@ -100,6 +103,8 @@ std::string WithSeconds(int32_t textId, int32_t seconds) {
     return text;
 }
 constexpr Vector3 kBottomLeftShown{100, 100, 0};
+// Channel ticks effect B stays.
+constexpr int32_t kEffectTicks = 500;
 constexpr float kBottomLeftAway = 200;
 constexpr int32_t kEntryRowAboveBottom = 160;
 
@@ -138,6 +143,11 @@ void Module82Controller::Destroy() {
         MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnShortNoticeTick));
         MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnMatchTick));
         MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnSecondTick));
+        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnEffectBTimer));
+        if (Slot()->effectBLoading)
+            framework::ResourceLoader::Instance().ReleasePath(
+                framework::AssetPaths::BundlePath(n::kModule82EffectAssetB, n::kModule82EffectFolder),
+                framework::LoadCallback(Slot().get(), &Module82Controller::OnEffectBLoaded));
     }
     Slot().reset();
 }
@@ -596,6 +606,39 @@ void Module82Controller::ShowMarkedCell(bool shown) {
 
 void Module82Controller::SelectNextTarget() {
     if (targetSwitch) targetSwitch->SelectNext();
+}
+
+void Module82Controller::LoadEffectB() {
+    effectBLoading = true;
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule82EffectAssetB, n::kModule82EffectFolder),
+        framework::LoadCallback(this, &Module82Controller::OnEffectBLoaded));
+}
+
+void Module82Controller::OnEffectBLoaded(framework::LoadParam& request) {
+    effectBLoading = false;
+    if (effectB) engine::Object::Destroy(effectB.get());
+    effectB = {};
+    if (request.bundle) effectB = request.bundle->InstantiateGameObject(n::kModule82EffectAssetB);
+    framework::ResourceLoader::Instance().Release(request.path);
+    if (!effectB || !root) {
+        engine::Debug::LogError("Module82Controller: no effect " + std::string(n::kModule82EffectAssetB));
+        if (effectB) engine::Object::Destroy(effectB.get());
+        effectB = {};
+        return;
+    }
+    effectB->SetName(n::kModule82EffectObjectB);
+    effectB->transform()->SetParent(root->transform(), false);
+    effectB->transform()->SetLocalScale(Vector3(1, 1, 1));
+    effectB->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    const framework::ChannelListener timer(shared_from_this(), &Module82Controller::OnEffectBTimer);
+    MainChannel()->RemoveListener(timer);
+    MainChannel()->AddListener(kEffectTicks, 0, timer);
+}
+
+void Module82Controller::OnEffectBTimer() {
+    if (effectB) engine::Object::Destroy(effectB.get());
+    MainChannel()->RemoveListener(framework::ChannelListener(shared_from_this(), &Module82Controller::OnEffectBTimer));
 }
 
 void Module82Controller::ApplyPlayerRating(bool flag) {

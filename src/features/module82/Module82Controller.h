@@ -19,7 +19,8 @@
 
 namespace framework {
 class EntityData;
-}
+class LoadParam;
+}  // namespace framework
 namespace uikit {
 class UILabel;
 }
@@ -79,6 +80,11 @@ public:
     // The short notice above the bottom centre for five seconds.
     void ShowShortNotice();
     void OnShortNoticeTick();
+    // Effect B: loaded over the root, replacing a shown one, and gone 500
+    // channel ticks after it came.
+    void LoadEffectB();
+    void OnEffectBLoaded(framework::LoadParam& request);
+    void OnEffectBTimer();
     // Hides the skill buttons and the bottom-left control with a notice, or
     // brings them back.
     void SetControlsLocked(bool locked);
@@ -157,6 +163,8 @@ public:
     engine::Handle<engine::GameObject> root;
     engine::Handle<Module82FeatureMenu> featureMenu;
     engine::Handle<TargetSwitchButton> targetSwitch;
+    engine::Handle<engine::GameObject> effectB;
+    bool effectBLoading = false;
     engine::Handle<Module82PlayerFrame> playerFrame;
     engine::Handle<Module82Item> targetFrame;
     engine::Handle<Module82AltTargetFrame> altTargetFrame;

@@ -175,5 +175,10 @@ inline constexpr const char* kModule82ActivityKind5Text = "Module82ActivityKind5
 inline constexpr const char* kModule82ActivityKind6Text = "Module82ActivityKind6";
 inline constexpr const char* kModule82Activity44Text = "Module82Activity44";
 inline constexpr const char* kModule82Activity45Text = "Module82Activity45";
+// The effect the HUD shows over its root for a while (a bundle in the
+// effect folder, its object and the copy's name).
+inline constexpr const char* kModule82EffectAssetB = "item_glow";
+inline constexpr const char* kModule82EffectFolder = "effect";
+inline constexpr const char* kModule82EffectObjectB = "Module82EffectB";
 
 }  // namespace features::names
