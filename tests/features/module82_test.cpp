@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -23,6 +24,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/io/Gzip.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
@@ -52,8 +54,13 @@
 #include "features/module93/Module93Names.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/QuestViews.h"
+#include "features/module99/Module99.h"
+#include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/ActivityRecords.h"
 #include "features/requesthub/HubSignal.h"
+#include "features/settings/EntityDisplayFilter.h"
+#include "features/settings/GameSettings.h"
 #include "features/text/TextFilter.h"
 #include "features/windows/TextPopup.h"
 #include "features/world/EntityStatusRegistry.h"
@@ -63,15 +70,19 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0373.h"
 #include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/main/MainScene.h"
+#include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
 #include "scene/services/DevShortcuts.h"
+#include "scene/state/TextItem.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
@@ -1650,4 +1661,236 @@ TEST_F(Module82Hud, TheQuestListShowsWithTheFirstTabAndRebuildsItsContainer) {
     }
     Module94Registry::ResetForTests();
     engine::Service<features::IMainScreenQuests>::Install(before);
+}
+
+// The menu's single-switch notifications reach their entries: each row makes
+// its entry, sends the notification and looks at the entry's badge or
+// visibility.
+TEST_F(Module82Hud, TheMenuSwitchNotificationsMarkOrShowTheirEntries) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    struct Case {
+        const char* entry;
+        const char* note;
+        engine::Value body;
+        bool before;  // the badge before
+        bool badge;   // the badge afterwards
+        bool active;  // the entry's object afterwards
+    };
+    ui::GameGlobals::SetFeatureOpen(Module82FeatureMenu::kFeatureE, false);
+    const Case cases[] = {
+        {names::kModule82CountEntry, hudnote::kCountEntry, engine::Value(int32_t(0)), true, false, true},
+        {names::kModule82CountEntry, hudnote::kCountEntry, engine::Value(int32_t(3)), false, true, true},
+        {Module82FeatureMenu::kFeatureFEntry, hudnote::kFeatureFEntry, engine::Value(false), false, false, false},
+        {Module82FeatureMenu::kFeatureEEntry, hudnote::kFeatureEBadge, engine::Value(true), false, true, true},
+        {Module82FeatureMenu::kFeatureEEntry, hudnote::kFeatureEEntry, engine::Value(), true, true, false},
+        {"MenuFeatureAEntry", hudnote::kAcknowledgePaired, engine::Value(), false, true, true},
+        {Module82FeatureMenu::kPreviewEntry, hudnote::kPreviewBadge, engine::Value(false), false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.note) + " on " + c.entry);
+        ui::IconCell* entry = menu->FindEntry(c.entry);
+        if (!entry) entry = menu->CreateEntry(c.entry, 2);
+        ASSERT_NE(entry, nullptr);
+        entry->gameObject()->SetActive(true);
+        entry->ShowBadge(c.before);
+        Notify(c.note, c.body);
+        EXPECT_EQ(entry->badgeShown, c.badge);
+        EXPECT_EQ(entry->gameObject()->activeSelf(), c.active);
+    }
+    EXPECT_EQ(menu->FindEntry(names::kModule82CountEntry)->count, 3);
+    EXPECT_FALSE(Module82FeatureMenu::PreviewPending);
+    Module82FeatureMenu::PreviewPending = true;
+    // A held preview keeps its mark off.
+    menu->previewHold = true;
+    Notify(hudnote::kPreviewBadge, engine::Value(false));
+    EXPECT_FALSE(menu->FindEntry(Module82FeatureMenu::kPreviewEntry)->badgeShown);
+    // A body of another type changes nothing.
+    Notify(hudnote::kCountEntry, engine::Value(std::string("0")));
+    EXPECT_TRUE(menu->FindEntry(names::kModule82CountEntry)->badgeShown);
+    // The paired entry follows the server's switch while its feature is open.
+    const bool pairedShown = ui::GameGlobals::ShowPairedEntry;
+    ui::GameGlobals::SetFeatureOpen(Module82FeatureMenu::kFeatureA, true);
+    ui::GameGlobals::ShowPairedEntry = false;
+    Notify(hudnote::kPairedEntries, engine::Value(int32_t(1)));
+    EXPECT_FALSE(menu->FindEntry("MenuFeatureAEntry")->gameObject()->activeSelf());
+    ui::GameGlobals::ShowPairedEntry = pairedShown;
+    ui::GameGlobals::SetFeatureOpen(Module82FeatureMenu::kFeatureA, false);
+}
+
+TEST_F(Module82Hud, TheLimitedEntryComesWithStateZeroAndGoesWithStateOne) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    auto table = [](engine::Value state, engine::Value mark) {
+        return engine::Value(std::map<std::string, engine::Value>{{names::kModule82LimitedStateKey, state},
+                                                                  {names::kModule82LimitedMarkKey, mark}});
+    };
+    Notify(hudnote::kLimitedEntryState, table(engine::Value(int32_t(0)), engine::Value(true)));
+    ui::IconCell* entry = menu->FindEntry(names::kModule82LimitedEntry);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->badgeShown);
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(names::kModule82LimitedFeature, false));
+    Notify(hudnote::kLimitedEntryState, table(engine::Value(int32_t(2)), engine::Value(false)));
+    EXPECT_FALSE(entry->badgeShown);
+    // A mark that is no bool: nothing changes.
+    Notify(hudnote::kLimitedEntryState, table(engine::Value(int32_t(1)), engine::Value(int32_t(1))));
+    EXPECT_EQ(menu->FindEntry(names::kModule82LimitedEntry), entry);
+    Notify(hudnote::kLimitedEntryState, table(engine::Value(int32_t(1)), engine::Value(false)));
+    EXPECT_EQ(menu->FindEntry(names::kModule82LimitedEntry), nullptr);
+    EXPECT_FALSE(ui::GameGlobals::IsFeatureOpen(names::kModule82LimitedFeature, false));
+}
+
+TEST_F(Module82Hud, IconGroupOneTakesModule86sModule99sAndModule15sEntries) {
+    Module82IconGroup* group = hud_->featureMenu->groupOne.get();
+    ASSERT_NE(group, nullptr);
+    auto counts = [](int32_t seconds, int32_t badge) {
+        return engine::Value(
+            std::map<std::string, engine::Value>{{names::kModule82Module86SecondsKey, engine::Value(seconds)},
+                                                 {names::kModule82Module86BadgeKey, engine::Value(badge)}});
+    };
+    Notify(hudnote::kModule86Entry, counts(30, 0));
+    ui::IconCell* entry = group->FindEntry(names::kModule82Module86Entry);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->countdownSeconds, 30);
+    EXPECT_EQ(entry->GetWidth(), 66);
+    EXPECT_FALSE(entry->badgeShown);
+    Notify(hudnote::kModule86Entry, counts(0, 2));
+    EXPECT_EQ(entry->GetWidth(), 76);
+    EXPECT_TRUE(entry->badgeShown);
+    Notify(hudnote::kModule86Entry, counts(0, 0));
+    EXPECT_EQ(group->FindEntry(names::kModule82Module86Entry), nullptr);
+
+    Notify(hudnote::kModule99Entry,
+           engine::Value(std::map<std::string, engine::Value>{{names::kModule99BadgeCountKey, engine::Value(2)}}));
+    ui::IconCell* module99 = group->FindEntry(names::kModule82Module99Entry);
+    ASSERT_NE(module99, nullptr);
+    EXPECT_TRUE(module99->badgeShown);
+    EXPECT_TRUE(group->anyBadge);
+    Module99Data::entryBadgeCount = 0;
+    Notify(hudnote::kModule99Badge);
+    EXPECT_FALSE(module99->badgeShown);
+
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        ui::GameGlobals::SetFeatureOpen(names::kModule82Module15Entry, open);
+        Notify(hudnote::kModule15Entry, engine::Value(int32_t(1)));
+        ui::IconCell* module15 = group->FindEntry(names::kModule82Module15Entry);
+        EXPECT_EQ(module15 != nullptr, open);
+        if (module15) EXPECT_TRUE(module15->badgeShown);
+    }
+}
+
+TEST_F(Module82Hud, TheDisplayModeFollowsTheFirstDisplayOptionSet) {
+    GameSettingsData& d = GameSettings::Instance().Data();
+    EntityDisplayFilter& filter = EntityDisplayFilter::Instance();
+    const GameSettingsData saved = d;
+    d.Option9 = d.Option6 = false;
+    d.Option7 = d.Option8 = true;
+    Notify(hudnote::kDisplayMode);
+    EXPECT_EQ(filter.Mode, 3);
+    d.Option7 = d.Option8 = false;
+    Notify(hudnote::kDisplayMode);
+    EXPECT_EQ(filter.Mode, 3) << "no option set keeps the mode";
+    d = saved;
+    filter.Reset();
+}
+
+TEST_F(Module82Hud, TheMenuCounterShowsANonZeroValueAndKeepsTheMarkedCellHidden) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ASSERT_NE(menu->counter.get(), nullptr);
+    menu->markedCell = engine::Handle<ui::IconCell>(menu->CreateEntry("MarkedEntry", 2));
+    ASSERT_NE(menu->markedCell.get(), nullptr);
+    Notify(hudnote::kMarkedCell, engine::Value(true));
+    EXPECT_TRUE(menu->markedCell->gameObject()->activeSelf());
+    scene::TextItem record;
+    record.value = 7;
+    Notify(hudnote::kMenuCounter, engine::Value(record));
+    EXPECT_TRUE(menu->counter->gameObject()->activeSelf());
+    EXPECT_EQ(menu->counter->GetText(), "7");
+    EXPECT_FALSE(menu->markedCell->gameObject()->activeSelf()) << "the counter keeps the marked cell hidden";
+    Notify(hudnote::kMarkedCell, engine::Value(true));
+    EXPECT_FALSE(menu->markedCell->gameObject()->activeSelf());
+    record.value = 0;
+    Notify(hudnote::kMenuCounter, engine::Value(record));
+    EXPECT_FALSE(menu->counter->gameObject()->activeSelf());
+    EXPECT_TRUE(menu->markedCell->gameObject()->activeSelf());
+}
+
+TEST_F(Module82Hud, TheTargetSwitchSelectsTheScenesNextCandidate) {
+    struct Targets final : scene::ITargetingHost {
+        std::shared_ptr<scene::ActorEntity> next;
+        std::shared_ptr<scene::ActorEntity> NextCandidate(int32_t) override { return next; }
+    } targets;
+    engine::ScopedService<scene::ITargetingHost> installed(&targets);
+    ASSERT_NE(hud_->targetSwitch.get(), nullptr);
+    Notify(hudnote::kSelectNextTarget);  // no candidate: nothing
+    EXPECT_EQ(hud_->target, nullptr);
+    auto actor = std::make_shared<scene::ActorData>();
+    actor->EntityId = 78;
+    actor->hp = actor->maxHp = 10;
+    targets.next = std::make_shared<scene::ActorEntity>();
+    targets.next->data = actor;
+    Notify(hudnote::kSelectNextTarget);
+    EXPECT_EQ(hud_->target.get(), actor.get());
+}
+
+TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    auto table = [](std::vector<Module42ActivityRecord> records) {
+        return engine::Value(
+            std::map<std::string, engine::Value>{{names::kModule82ActivityListKey, engine::Value(std::move(records))}});
+    };
+    support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    // State 0 without an entry does nothing; state 1 makes the entry and
+    // counts down; state 2 captions; state 3 removes.
+    Notify(hudnote::kActivityStates,
+           table({{.id = 7, .state = 0}, {.id = 8, .state = 1, .mark = true, .seconds = 40}, {.id = 9, .state = 2}}));
+    EXPECT_EQ(menu->FindEntry("7"), nullptr);
+    ui::IconCell* counted = menu->FindEntry("8");
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(counted->countdownSeconds, 40);
+    EXPECT_TRUE(counted->badgeShown);
+    ASSERT_NE(menu->FindEntry("9"), nullptr);
+    ASSERT_NE(menu->FindEntry("9")->textLabel.get(), nullptr);
+    EXPECT_FALSE(menu->FindEntry("9")->textLabel->GetText().empty());
+    Notify(hudnote::kActivityStates, table({{.id = 8, .state = 3}}));
+    EXPECT_EQ(menu->FindEntry("8"), nullptr);
+    // The special activity closes its window when it ends.
+    Notify(hudnote::kActivityStates, table({{.id = 100000021, .state = 2}}));
+    EXPECT_NE(menu->FindEntry(names::kModule82SpecialActivityEntry), nullptr);
+    Notify(hudnote::kActivityStates, table({{.id = 100000021, .state = 3}}));
+    EXPECT_EQ(menu->FindEntry(names::kModule82SpecialActivityEntry), nullptr);
+    const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, names::kModule82SpecialActivityFeature);
+    EXPECT_EQ(request->mode, 2) << "close only";
+    // A value that is no table forgets the kept one.
+    EXPECT_FALSE(menu->activityTable.IsNull());
+    Notify(hudnote::kActivityStates, engine::Value(int32_t(1)));
+    EXPECT_TRUE(menu->activityTable.IsNull());
+}
+
+TEST_F(Module82Hud, EffectBStandsOnTheRootOnceAndGoesFiveHundredTicksLater) {
+    framework::LoadParam request;
+    request.path = framework::AssetPaths::BundlePath(names::kModule82EffectAssetB, names::kModule82EffectFolder);
+    std::string error;
+    request.bundle =
+        engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res" / names::kModule82EffectFolder /
+                                              (std::string(names::kModule82EffectAssetB) + ".iphone.assetbundle"),
+                                          &error);
+    ASSERT_TRUE(request.bundle) << error;
+    hud_->OnEffectBLoaded(request);
+    engine::Handle<engine::GameObject> first = hud_->effectB;
+    hud_->OnEffectBLoaded(request);
+    ASSERT_NE(hud_->effectB.get(), nullptr);
+    EXPECT_NE(hud_->effectB.get(), first.get()) << "a second load replaces the first";
+    EXPECT_EQ(hud_->effectB->transform()->parent(), hud_->root->transform());
+    EXPECT_EQ(hud_->effectB->name(), names::kModule82EffectObjectB);
+    auto shown = [this] {
+        engine::test::Step();
+        return hud_->root->transform()->Find(names::kModule82EffectObjectB) != nullptr;
+    };
+    EXPECT_TRUE(shown());
+    for (int i = 0; i < 490; ++i) framework::EventChannels::TickAll();
+    EXPECT_TRUE(shown());
+    for (int i = 0; i < 20; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(shown());
 }

@@ -8,7 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
+#include "features/module05/Module05Config.h"
+#include "features/module06/Module06Data.h"
 #include "features/module33/Module33State.h"
 #include "features/module68/Module68Data.h"
 #include "features/module82/HeartbeatMonitor.h"
@@ -22,9 +25,12 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/state/SceneState.h"
+#include "scene/state/TextItem.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
@@ -97,6 +103,8 @@ std::string WithSeconds(int32_t textId, int32_t seconds) {
     return text;
 }
 constexpr Vector3 kBottomLeftShown{100, 100, 0};
+// Channel ticks effect B stays.
+constexpr int32_t kEffectTicks = 500;
 constexpr float kBottomLeftAway = 200;
 constexpr int32_t kEntryRowAboveBottom = 160;
 
@@ -135,6 +143,11 @@ void Module82Controller::Destroy() {
         MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnShortNoticeTick));
         MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnMatchTick));
         MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnSecondTick));
+        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnEffectBTimer));
+        if (Slot()->effectBLoading)
+            framework::ResourceLoader::Instance().ReleasePath(
+                framework::AssetPaths::BundlePath(n::kModule82EffectAssetB, n::kModule82EffectFolder),
+                framework::LoadCallback(Slot().get(), &Module82Controller::OnEffectBLoaded));
     }
     Slot().reset();
 }
@@ -165,6 +178,7 @@ Module82Controller::~Module82Controller() {
     if (module33Hud) engine::Object::Destroy(module33Hud.get());
     if (root) engine::Object::Destroy(root.get());
     if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
+    if (targetSwitch) engine::Object::Destroy(targetSwitch->gameObject());
     RemoveLabel(shortNoticeLabel);
     RemoveLabel(lockedLabel);
 }
@@ -219,6 +233,9 @@ void Module82Controller::BuildParts() {
         module33Hud = module33->AddHud(r, kModule33HudAt);
     else
         engine::Debug::Log("main screen: no Module33, no member panel");
+
+    if (BottomRightAnchor)
+        targetSwitch = UIFactory::AddChildComponent<TargetSwitchButton>(BottomRightAnchor.get(), 0, 0, 0);
 
     const Vector3 bc = At(BottomCentreAnchor.get(), {});
     bottomInfo = Part<Module82BottomInfo>(r, "Module82BottomInfo", 0, 0, 0);
@@ -505,6 +522,123 @@ void Module82Controller::SetDynamicEntries(const engine::Value& body) {
         return;
     }
     if (featureMenu) featureMenu->SetDynamicEntryIds(*ids);
+}
+
+void Module82Controller::ApplyActivityStates(const engine::Value& body) {
+    if (featureMenu) featureMenu->ApplyActivityStates(body);
+}
+
+void Module82Controller::ApplyLimitedEntryState(const engine::Value& body) {
+    if (featureMenu) featureMenu->ApplyLimitedEntryState(body);
+}
+
+void Module82Controller::SetCountEntry(int32_t count) {
+    if (featureMenu) featureMenu->SetCountEntry(count);
+}
+
+// The value only has to be an int; the entries follow their switches.
+void Module82Controller::RefreshPairedEntries(int32_t) {
+    if (featureMenu) featureMenu->RefreshPairedEntries();
+}
+
+void Module82Controller::AcknowledgePairedEntry() {
+    if (featureMenu) featureMenu->AcknowledgePairedEntry();
+}
+
+void Module82Controller::SetPreviewBadge(bool shown) {
+    if (featureMenu) featureMenu->SetPreviewBadge(shown);
+}
+
+void Module82Controller::SetFeatureFEntryShown(bool shown) {
+    if (featureMenu) featureMenu->SetFeatureFEntryShown(shown);
+}
+
+void Module82Controller::RefreshFeatureEEntry() {
+    if (featureMenu) featureMenu->RefreshFeatureEEntry();
+}
+
+void Module82Controller::SetFeatureEBadge(bool shown) {
+    if (featureMenu) featureMenu->SetFeatureEBadge(shown);
+}
+
+void Module82Controller::HideGroupOneSpecialEntry() {
+    if (featureMenu) featureMenu->HideGroupOneSpecialEntry();
+}
+
+void Module82Controller::RefreshMenuFeatureCBadge() {
+    const Module06Data& data = Module06Data::Instance();
+    if (featureMenu && data.active)
+        featureMenu->SetBadge(Module82FeatureMenu::kListOneFeatureEntries[4].first, data.FindDayToShow(true) != -1);
+}
+
+void Module82Controller::RefreshModule05Badge() {
+    if (featureMenu)
+        featureMenu->SetBadge(names::kModule82Module05BadgeEntry, Module05Config::Instance().HasClaimable(-1));
+}
+
+void Module82Controller::RefreshStateFeatureBadge(bool flag) {
+    if (featureMenu && flag && ui::GameGlobals::IsFeatureOpen(names::kModule82StateFeatureWindow, false))
+        featureMenu->SetBadge(names::kModule82StateFeatureEntry, true);
+}
+
+void Module82Controller::ApplyModule99Entry(const engine::Value& body) {
+    Module82IconGroupOne::ApplyModule99Entry(body);
+}
+
+void Module82Controller::RefreshModule99Badge() { Module82IconGroupOne::RefreshModule99Badge(); }
+
+void Module82Controller::ApplyModule86Entry(const engine::Value& body) {
+    Module82IconGroupOne::ApplyModule86Entry(body);
+}
+
+void Module82Controller::ApplyModule15Entry(int32_t count) { Module82IconGroupOne::ApplyModule15Entry(count); }
+
+void Module82Controller::SetMenuCounter(const engine::Value& body) {
+    const scene::TextItem* record = body.TryAs<scene::TextItem>();
+    if (const auto* r = body.TryAs<std::shared_ptr<scene::TextItem>>()) record = r->get();
+    if (const auto* r = body.TryAs<std::shared_ptr<const scene::TextItem>>()) record = r->get();
+    if (featureMenu) featureMenu->SetCounterValue(record);
+}
+
+void Module82Controller::ShowMarkedCell(bool shown) {
+    if (featureMenu) featureMenu->ShowMarkedCell(shown, false);
+}
+
+void Module82Controller::SelectNextTarget() {
+    if (targetSwitch) targetSwitch->SelectNext();
+}
+
+void Module82Controller::LoadEffectB() {
+    effectBLoading = true;
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule82EffectAssetB, n::kModule82EffectFolder),
+        framework::LoadCallback(this, &Module82Controller::OnEffectBLoaded));
+}
+
+void Module82Controller::OnEffectBLoaded(framework::LoadParam& request) {
+    effectBLoading = false;
+    if (effectB) engine::Object::Destroy(effectB.get());
+    effectB = {};
+    if (request.bundle) effectB = request.bundle->InstantiateGameObject(n::kModule82EffectAssetB);
+    framework::ResourceLoader::Instance().Release(request.path);
+    if (!effectB || !root) {
+        engine::Debug::LogError("Module82Controller: no effect " + std::string(n::kModule82EffectAssetB));
+        if (effectB) engine::Object::Destroy(effectB.get());
+        effectB = {};
+        return;
+    }
+    effectB->SetName(n::kModule82EffectObjectB);
+    effectB->transform()->SetParent(root->transform(), false);
+    effectB->transform()->SetLocalScale(Vector3(1, 1, 1));
+    effectB->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    const framework::ChannelListener timer(shared_from_this(), &Module82Controller::OnEffectBTimer);
+    MainChannel()->RemoveListener(timer);
+    MainChannel()->AddListener(kEffectTicks, 0, timer);
+}
+
+void Module82Controller::OnEffectBTimer() {
+    if (effectB) engine::Object::Destroy(effectB.get());
+    MainChannel()->RemoveListener(framework::ChannelListener(shared_from_this(), &Module82Controller::OnEffectBTimer));
 }
 
 void Module82Controller::ApplyPlayerRating(bool flag) {

@@ -19,7 +19,8 @@
 
 namespace framework {
 class EntityData;
-}
+class LoadParam;
+}  // namespace framework
 namespace uikit {
 class UILabel;
 }
@@ -79,6 +80,11 @@ public:
     // The short notice above the bottom centre for five seconds.
     void ShowShortNotice();
     void OnShortNoticeTick();
+    // Effect B: loaded over the root, replacing a shown one, and gone 500
+    // channel ticks after it came.
+    void LoadEffectB();
+    void OnEffectBLoaded(framework::LoadParam& request);
+    void OnEffectBTimer();
     // Hides the skill buttons and the bottom-left control with a notice, or
     // brings them back.
     void SetControlsLocked(bool locked);
@@ -94,6 +100,30 @@ public:
     void ToggleEntry(const char* name, bool shown);
     void SetFlagListEntry(const engine::Value& body);
     void SetDynamicEntries(const engine::Value& body);
+    void ApplyActivityStates(const engine::Value& body);
+    void ApplyLimitedEntryState(const engine::Value& body);
+    void SetCountEntry(int32_t count);
+    void RefreshPairedEntries(int32_t value);
+    void AcknowledgePairedEntry();
+    void SetPreviewBadge(bool shown);
+    void SetFeatureFEntryShown(bool shown);
+    void RefreshFeatureEEntry();
+    void SetFeatureEBadge(bool shown);
+    void HideGroupOneSpecialEntry();
+    // The menu's fixed badges: feature C while Module06 has a claimable day,
+    // Module05's entry while a task is claimable, and the state feature (set
+    // only, while its window's feature is open and the flag is given).
+    void RefreshMenuFeatureCBadge();
+    void RefreshModule05Badge();
+    void RefreshStateFeatureBadge(bool flag);
+    // Icon group one's entries of Module99, Module86 and Module15.
+    void ApplyModule99Entry(const engine::Value& body);
+    void RefreshModule99Badge();
+    void ApplyModule86Entry(const engine::Value& body);
+    void ApplyModule15Entry(int32_t count);
+    void SetMenuCounter(const engine::Value& body);
+    void SelectNextTarget();
+    void ShowMarkedCell(bool shown);
     void OnMenuEntryMessage(const engine::Value& body);
     void RefreshGroupAnchors();
     void ApplyPlayerRating(bool flag);
@@ -132,6 +162,9 @@ public:
 
     engine::Handle<engine::GameObject> root;
     engine::Handle<Module82FeatureMenu> featureMenu;
+    engine::Handle<TargetSwitchButton> targetSwitch;
+    engine::Handle<engine::GameObject> effectB;
+    bool effectBLoading = false;
     engine::Handle<Module82PlayerFrame> playerFrame;
     engine::Handle<Module82Item> targetFrame;
     engine::Handle<Module82AltTargetFrame> altTargetFrame;

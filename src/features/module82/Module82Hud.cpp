@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <utility>
 
+#include "boot/StartupState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
@@ -28,8 +30,13 @@
 #include "features/module93/Module93Data.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/QuestViews.h"
+#include "features/module99/Module99.h"
+#include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/ActivityRecords.h"
 #include "features/requesthub/HubSignal.h"
+#include "features/settings/EntityDisplayFilter.h"
+#include "features/settings/GameSettings.h"
 #include "features/windows/TextPopup.h"
 #include "features/world/EntityStatusRegistry.h"
 #include "framework/channels/EventChannel.h"
@@ -51,6 +58,7 @@
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
 #include "scene/state/SceneState.h"
+#include "scene/state/TextItem.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenTypes.h"
 #include "ui/UIFactory.h"
@@ -61,6 +69,7 @@
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
@@ -120,6 +129,8 @@ constexpr int32_t kRowCellY = 50;
 // ---- the side panel: the main slot and its ring
 constexpr int32_t kMainSlotSize = 80, kRingSlotSize = 56;
 constexpr float kPanelSlideDx = 300, kPanelSlideDy = -250;
+// The menu counter stands this far left of the scaled button.
+constexpr int32_t kCounterDx = 45;
 
 std::string Text(const char* key) { return framework::TextTable::GetText(key); }
 
@@ -464,6 +475,8 @@ void Module82FeatureMenu::Build() {
     scaledButton = GameGlobals::CreateScaledButton(root, n::kModule82ScaledButton, n::kModule82PanelSprite,
                                                    n::kModule82PanelSprite, "", 50, 40, 0, 0, true);
     if (scaledButton) scaledButton->SetPosition(home.x, home.y, -10);
+    counter = Label(root, int32_t(home.x) - kCounterDx, int32_t(home.y), 60, 30, 20, 4);
+    if (counter) counter->gameObject()->SetActive(false);
     autoButton =
         UIFactory::CreateButton(root, n::kModule82AutoOffSprite, kAutoX, kAutoY,
                                 uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnAutoButton));
@@ -617,6 +630,10 @@ void Module82FeatureMenu::Refresh(bool flag) {
             }
     if (listOneHolder) listOneHolder->SetActive(flag);
     if (listTwoHolder) listTwoHolder->SetActive(flag);
+    if (flag && !activityTable.IsNull()) {
+        const engine::Value kept = activityTable;
+        ApplyActivityStates(kept);
+    }
     RequestLayout();
 }
 
@@ -624,6 +641,12 @@ void Module82FeatureMenu::RefreshAll() {
     BuildEntries();
     for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
         if (group) group->RebuildEntries();
+    {
+        using boot::StartupState;
+        if (!StartupState::FrontEndReady || (StartupState::DownloadConfirmed && StartupState::ListPassStarted) ||
+            StartupState::UpdateStampExists)
+            HideGroupOneSpecialEntry();
+    }
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (own && own->Level >= 20) GameGlobals::SetFeatureOpen("LevelTwentyFeature", true);
     if (own && own->Level == kLevelQuestsLevel) {
@@ -733,6 +756,212 @@ void Module82FeatureMenu::SetFlagListEntry(const std::vector<int32_t>& values) {
     } else if (!any && cell) {
         RemoveEntry(cell);
     }
+}
+
+void Module82FeatureMenu::ApplyActivityStates(const engine::Value& table) {
+    const auto* values = table.TryAs<std::map<std::string, engine::Value>>();
+    if (!values) {
+        activityTable = engine::Value();
+        return;
+    }
+    activityTable = table;
+    auto listAt = values->find(n::kModule82ActivityListKey);
+    const auto* list = listAt == values->end() ? nullptr : listAt->second.TryAs<std::vector<Module42ActivityRecord>>();
+    if (!list) {
+        engine::Debug::LogError("Module82FeatureMenu: the activity table holds no activity list");
+        return;
+    }
+    const auto special = [](int32_t id) { return id == 100000044 || id == 100000045 || id == 100000048; };
+    const auto kindText = [](int32_t kind) -> const char* {
+        return kind == 5 ? n::kModule82ActivityKind5Text : kind == 6 ? n::kModule82ActivityKind6Text : nullptr;
+    };
+    for (const Module42ActivityRecord& record : *list) {
+        ui::IconCell* entry = FindEntry(std::to_string(record.id));
+        if (!entry) {
+            if (record.id == 100000021) {
+                if (!groupOne) continue;
+                if (record.state == 2) {
+                    if (!FindEntry(n::kModule82SpecialActivityEntry))
+                        if (ui::IconCell* made = CreateEntry(n::kModule82SpecialActivityEntry, 2))
+                            made->ShowBadge(true);
+                    GameGlobals::SetFeatureOpen(n::kModule82SpecialActivityFeature, true);
+                } else if (record.state == 3) {
+                    RemoveEntry(FindEntry(n::kModule82SpecialActivityEntry));
+                    framework::WindowOpenRequest request;
+                    request.windowName = n::kModule82SpecialActivityFeature;
+                    request.openArgument = -1;
+                    request.mode = 2;
+                    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+                }
+                continue;
+            }
+            if (record.state != 1 && record.state != 2 && record.state != 6) continue;
+            entry = CreateEntry(std::to_string(record.id), 2);
+            if (!entry) continue;
+        }
+        if (entry->gameObject()->name() == n::kModule82TrackedEntry) trackedEntry = engine::Handle<ui::IconCell>(entry);
+        entry->SetText("", true);
+        switch (record.state) {
+            case 0:
+                RemoveEntry(entry);
+                continue;
+            case 1:
+            case 6:
+                if (!special(record.id)) {
+                    entry->StartCountdown(record.seconds);
+                } else {
+                    if (const char* key = kindText(record.kind)) entry->SetText(Text(key), true);
+                    if (record.id == 100000048 && record.state == 1) entry->StartCountdown(record.seconds);
+                }
+                break;
+            case 2: {
+                const char* key = n::kModule82ActivityOpenText;
+                if (special(record.id)) {
+                    if (const char* byKind = kindText(record.kind))
+                        key = byKind;
+                    else if (record.id == 100000044)
+                        key = n::kModule82Activity44Text;
+                    else if (record.id == 100000045)
+                        key = n::kModule82Activity45Text;
+                }
+                entry->SetText(Text(key), true);
+                break;
+            }
+            case 3:
+                RemoveEntry(entry);
+                trackedEntry = {};
+                continue;
+            default:
+                break;
+        }
+        entry->ShowBadge(record.mark);
+        const bool shown = UpdateMapFlag();
+        if (listOneHolder) listOneHolder->SetActive(shown);
+        if (listTwoHolder) listTwoHolder->SetActive(shown);
+    }
+}
+
+void Module82FeatureMenu::ApplyLimitedEntryState(const engine::Value& table) {
+    const auto* values = table.TryAs<std::map<std::string, engine::Value>>();
+    if (!values) {
+        engine::Debug::LogError("Module82FeatureMenu: the limited entry state needs a table, not " + table.TypeName());
+        return;
+    }
+    auto stateAt = values->find(n::kModule82LimitedStateKey);
+    auto markAt = values->find(n::kModule82LimitedMarkKey);
+    const int32_t* state = stateAt == values->end() ? nullptr : stateAt->second.TryAs<int32_t>();
+    const bool* mark = markAt == values->end() ? nullptr : markAt->second.TryAs<bool>();
+    if (!state || !mark) {
+        engine::Debug::LogError("Module82FeatureMenu: the limited entry state needs an int32 state and a bool mark");
+        return;
+    }
+    ui::IconCell* entry = FindEntry(n::kModule82LimitedEntry);
+    if (*state == 1) {
+        if (entry) {
+            RemoveEntry(entry);
+            GameGlobals::SetFeatureOpen(n::kModule82LimitedFeature, false);
+        }
+        return;
+    }
+    if (*state == 0) {
+        if (!entry)
+            entry = CreateEntry(n::kModule82LimitedEntry, 2);
+        else if (!entry->gameObject()->activeSelf())
+            entry->gameObject()->SetActive(true);
+        GameGlobals::SetFeatureOpen(n::kModule82LimitedFeature, true);
+    }
+    if (entry) entry->ShowBadge(*mark);
+}
+
+void Module82FeatureMenu::RefreshPairedEntries() {
+    ui::IconCell* paired = FindEntry(kListOneFeatureEntries[0].first);
+    if (GameGlobals::IsFeatureOpen(kFeatureA, false)) {
+        if (paired) paired->gameObject()->SetActive(GameGlobals::ShowPairedEntry);
+    } else if (ui::LoadingOverlay::showing) {
+        if (paired) paired->gameObject()->SetActive(false);
+        if (ui::IconCell* preview = FindEntry(kPreviewEntry))
+            preview->gameObject()->SetActive(GameGlobals::ShowPreviewEntry);
+    }
+    RequestLayout();
+}
+
+void Module82FeatureMenu::SetCountEntry(int32_t count) {
+    ui::IconCell* entry = FindEntry(n::kModule82CountEntry);
+    if (!entry) return;
+    entry->SetCount(count);
+    entry->ShowBadge(count >= 1);
+}
+
+void Module82FeatureMenu::AcknowledgePairedEntry() {
+    ui::IconCell* entry = FindEntry(kListOneFeatureEntries[0].first);
+    if (!entry) return;
+    // The entry's mark and badge are one sprite on this cell: it stays on.
+    entry->ShowBadge(true);
+    PreviewPending = false;
+}
+
+void Module82FeatureMenu::SetPreviewBadge(bool shown) {
+    ui::IconCell* entry = FindEntry(kPreviewEntry);
+    if (!entry) return;
+    entry->ShowBadge(shown);
+    // The mark shares the badge's sprite.
+    if (!previewHold) entry->ShowBadge(true);
+}
+
+void Module82FeatureMenu::SetFeatureFEntryShown(bool shown) {
+    if (ui::IconCell* entry = FindEntry(kFeatureFEntry)) entry->gameObject()->SetActive(shown);
+}
+
+void Module82FeatureMenu::RefreshFeatureEEntry() {
+    if (ui::IconCell* entry = FindEntry(kFeatureEEntry))
+        entry->gameObject()->SetActive(GameGlobals::IsFeatureOpen(kFeatureE, false));
+    RequestLayout();
+}
+
+void Module82FeatureMenu::SetFeatureEBadge(bool shown) {
+    if (ui::IconCell* entry = FindEntry(kFeatureEEntry)) entry->ShowBadge(shown);
+}
+
+void Module82FeatureMenu::HideGroupOneSpecialEntry() {
+    if (!groupOne) return;
+    ui::IconCell* entry = groupOne->FindEntry(n::kModule82GroupOneSpecialEntry);
+    if (!entry || !(boot::StartupState::UpdateStampExists || boot::StartupState::ListPassStarted)) return;
+    entry->gameObject()->SetActive(false);
+    groupOne->RemoveEntry(entry);
+}
+
+void Module82FeatureMenu::ApplyDisplayMode() {
+    const GameSettingsData& d = GameSettings::Instance().Data();
+    EntityDisplayFilter& filter = EntityDisplayFilter::Instance();
+    const bool options[] = {d.Option9, d.Option6, d.Option7, d.Option8};
+    for (int32_t m = 0; m < 4; ++m)
+        if (options[m]) {
+            filter.Mode = m + 1;
+            break;
+        }
+    // The run covers the own character too.
+    filter.Apply();
+}
+
+void Module82FeatureMenu::SetCounterValue(const scene::TextItem* record) {
+    const int32_t v = record ? record->value : 0;
+    counting = v != 0;
+    if (counting && counter) counter->SetText(std::to_string(v));
+    SetCounterLayout(counting);
+    ShowMarkedCell(markedShown, false);
+}
+
+void Module82FeatureMenu::SetCounterLayout(bool shown) {
+    if (!counter) return;
+    counter->transform()->SetLocalPosition(Vector3(home.x - float(kCounterDx), home.y, -10));
+    counter->gameObject()->SetActive(shown);
+}
+
+void Module82FeatureMenu::ShowMarkedCell(bool shown, bool force) {
+    markedShown = shown;
+    if (!markedCell) return;
+    markedCell->gameObject()->SetActive(shown && !force && !counting);
+    if (GameSettings::Instance().Data().EntryMarker) markedCell->ShowBadge(true);
 }
 
 void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
@@ -1971,6 +2200,81 @@ void Module82IconGroup::UpdateAnchorBadge() {
             break;
         }
     if (anchor) anchor->ShowBadge(anyBadge);
+}
+
+namespace {
+
+// The int32 under key of a table body; nothing (and a logged failure) when
+// the body is no table or the value is missing or of another type.
+std::optional<int32_t> TableInt(const engine::Value& table, const char* key, const char* what) {
+    const auto* values = table.TryAs<std::map<std::string, engine::Value>>();
+    const engine::Value* value = nullptr;
+    if (values)
+        if (auto at = values->find(key); at != values->end()) value = &at->second;
+    if (const int32_t* v = value ? value->TryAs<int32_t>() : nullptr) return *v;
+    engine::Debug::LogError(std::string("Module82IconGroupOne: ") + what + " needs an int32 under " + key);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Module82IconGroupOne::ApplyModule99Entry(const engine::Value& table) {
+    Module82IconGroup* group = instance;
+    if (!group) return;
+    const std::optional<int32_t> count = TableInt(table, names::kModule99BadgeCountKey, "Module99's entry");
+    if (!count) return;
+    ui::IconCell* entry = group->FindEntry(n::kModule82Module99Entry);
+    if (!entry) {
+        entry = group->AddEntry(n::kModule82Module99Entry);
+        GameGlobals::SetFeatureOpen(n::kModule82Module99Entry, true);
+        if (!entry) return;
+    }
+    entry->ShowBadge(*count > 0);
+    group->UpdateAnchorBadge();
+}
+
+void Module82IconGroupOne::RefreshModule99Badge() {
+    if (!instance) return;
+    if (ui::IconCell* entry = instance->FindEntry(n::kModule82Module99Entry))
+        entry->ShowBadge(Module99Data::entryBadgeCount > 0);
+}
+
+void Module82IconGroupOne::ApplyModule86Entry(const engine::Value& table) {
+    Module82IconGroup* group = instance;
+    if (!group) return;
+    const std::optional<int32_t> seconds = TableInt(table, n::kModule82Module86SecondsKey, "Module86's entry");
+    const std::optional<int32_t> badge = TableInt(table, n::kModule82Module86BadgeKey, "Module86's entry");
+    if (!seconds || !badge) return;
+    ui::IconCell* entry = group->FindEntry(n::kModule82Module86Entry);
+    if (*seconds == 0 && *badge == 0) {
+        group->RemoveEntry(entry);
+        return;
+    }
+    if (!entry) entry = group->AddEntry(n::kModule82Module86Entry);
+    if (!entry) return;
+    entry->StartCountdown(*seconds);
+    entry->SetPartPosition(-1, -30, 0);
+    const char* frame = *badge == 0 ? n::kModule82Module86FrameIdle : n::kModule82Module86FrameBadge;
+    entry->SetIcon(frame, frame, frame, GameGlobals::kScaledButtonAtlas);
+    if (*badge == 0)
+        entry->SetSize(66, 66);
+    else
+        entry->SetSize(76, 74);
+    entry->ShowBadge(*badge != 0);
+    group->UpdateAnchorBadge();
+}
+
+void Module82IconGroupOne::ApplyModule15Entry(int32_t count) {
+    Module82IconGroup* group = instance;
+    if (!group) return;
+    ui::IconCell* entry = group->FindEntry(n::kModule82Module15Entry);
+    if (!GameGlobals::IsFeatureOpen(n::kModule82Module15Entry, false)) {
+        group->RemoveEntry(entry);
+        group->UpdateAnchorBadge();
+        return;
+    }
+    if (!entry) entry = group->AddEntry(n::kModule82Module15Entry);
+    if (entry) entry->ShowBadge(count > 0);
 }
 
 void Module82IconGroup::OnClose(engine::GameObject*) { SetShown(false); }

@@ -29,6 +29,9 @@ class Msg0373;
 namespace framework {
 class EntityData;
 }
+namespace scene {
+class TextItem;
+}
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
@@ -138,6 +141,15 @@ public:
     int32_t x = 0, y = 0, z = 0;
 };
 
+// The control at the bottom right that selects the next target: the next
+// candidate of the scene's target list near the own character becomes the
+// selected target (the target-selected notification with its data).
+class TargetSwitchButton : public engine::MonoBehaviour {
+public:
+    // False when the scene offers no candidate.
+    bool SelectNext();
+};
+
 // One configured entry of the menu table.
 struct Module82MenuRow {
     std::string name;
@@ -201,6 +213,42 @@ public:
     void ToggleEntry(const std::string& name, bool shown);
     void SetFlagListEntry(const std::vector<int32_t>& values);
     void SetDynamicEntryIds(const std::vector<int32_t>& ids);
+    // The activity entries of the table's activity list (each named by its
+    // id): created, captioned, counted down, marked or removed by state. The
+    // table is kept for the next refresh; a value that is no table clears it.
+    void ApplyActivityStates(const engine::Value& table);
+    // The limited entry by the state table's state (0 shows it and opens its
+    // feature, 1 removes it and closes the feature) and its badge by the
+    // table's mark. A table without an int32 state and a bool mark changes
+    // nothing.
+    void ApplyLimitedEntryState(const engine::Value& table);
+    // The counted entry's number badge; shown from a count of 1.
+    void SetCountEntry(int32_t count);
+    // The paired entry while its feature is open and the server shows it;
+    // otherwise, while the loading overlay shows, the preview entry by its
+    // switch instead.
+    void RefreshPairedEntries();
+    // The paired entry's badge on, its mark off, the preview no longer pending.
+    void AcknowledgePairedEntry();
+    // The preview entry's badge, and its mark unless the preview is held.
+    void SetPreviewBadge(bool shown);
+    void SetFeatureFEntryShown(bool shown);
+    // The feature E entry shows while its feature is open.
+    void RefreshFeatureEEntry();
+    void SetFeatureEBadge(bool shown);
+    // Icon group one loses its special entry once the start-up state has
+    // started its list pass or found the update stamp.
+    void HideGroupOneSpecialEntry();
+    // The entity display filter's mode from the first display option set in
+    // the game settings (modes 1-4; none set keeps the mode), applied.
+    static void ApplyDisplayMode();
+    // The counter beside the scaled button takes the record's value: a
+    // non-zero value shows there and keeps the marked cell hidden.
+    void SetCounterValue(const scene::TextItem* record);
+    void SetCounterLayout(bool shown);
+    // The marked cell shows while shown and neither forced off nor counting;
+    // with the settings' mark option it carries the menu mark.
+    void ShowMarkedCell(bool shown, bool force);
 
     ui::IconCell* FindEntry(const std::string& name) const;
     // The guide's locator: the entry of that name, else the anchor of the
@@ -245,6 +293,16 @@ public:
     bool mapFlag = true;
     bool autoOn = false;
     bool featureFAllowed = false;
+    engine::Value activityTable;
+    engine::Handle<ui::IconCell> trackedEntry;
+    engine::Handle<uikit::UILabel> counter;
+    engine::Handle<ui::IconCell> markedCell;
+    bool counting = false;
+    bool markedShown = false;
+    // Set while the preview entry must not be marked.
+    bool previewHold = false;
+    // The paired preview has not been looked at yet.
+    static inline bool PreviewPending = true;
 };
 
 // The tabbed panel under the player frame: tab buttons above the pages
@@ -587,6 +645,16 @@ struct Module82IconGroupOne {
     static constexpr const char* kAnchorEntry = "GroupOneEntry";
     static constexpr int32_t kKind = 2;
     static inline Module82IconGroup* instance = nullptr;
+    // Module99's entry (added and its feature opened when missing), its
+    // badge by the table's count; a table without an int32 count fails.
+    static void ApplyModule99Entry(const engine::Value& table);
+    // Module99's entry's badge by its pending count.
+    static void RefreshModule99Badge();
+    // Module86's entry while it has a countdown or a badge: the countdown
+    // runs on it and its frame grows with the badge.
+    static void ApplyModule86Entry(const engine::Value& table);
+    // Module15's entry while its feature is open, badged from a count of 1.
+    static void ApplyModule15Entry(int32_t count);
 };
 struct Module82IconGroupTwo {
     static constexpr const char* kFeature = "GroupTwoFeature";

@@ -142,5 +142,43 @@ inline constexpr const char* kModule82MapPanelsFeatureB = "MenuFeatureB";
 // effect folder).
 inline constexpr const char* kModule82GuideHintAsset = "ui_button_highlight";
 inline constexpr const char* kModule82GuideHintFolder = "effect";
+// The menu's single-switch entries: the limited entry and its state table's
+// keys, the counted entry, the special entry of icon group one, the badge
+// entry of Module05's tasks and the state feature's entry.
+inline constexpr const char* kModule82LimitedEntry = "LimitedEntry";
+inline constexpr const char* kModule82LimitedFeature = "LimitedFeature";
+inline constexpr const char* kModule82LimitedStateKey = "state";
+inline constexpr const char* kModule82LimitedMarkKey = "mark";
+inline constexpr const char* kModule82CountEntry = "CountEntry";
+inline constexpr const char* kModule82GroupOneSpecialEntry = "GroupOneSpecialEntry";
+inline constexpr const char* kModule82Module05BadgeEntry = "Module05BadgeEntry";
+inline constexpr const char* kModule82StateFeatureEntry = "StateFeature";
+inline constexpr const char* kModule82StateFeatureWindow = "Module46Window";
+// Icon group one's entries fed by other modules: Module99's (badge by the
+// table's count), Module86's (countdown seconds and badge count, a frame of
+// its own by the badge) and Module15's (while its feature is open).
+inline constexpr const char* kModule82Module99Entry = "Module99Window";
+inline constexpr const char* kModule82Module86Entry = "GroupOneModule86Entry";
+inline constexpr const char* kModule82Module86SecondsKey = "seconds";
+inline constexpr const char* kModule82Module86BadgeKey = "count";
+inline constexpr const char* kModule82Module86FrameIdle = "dev_slot";
+inline constexpr const char* kModule82Module86FrameBadge = "dev_badge";
+inline constexpr const char* kModule82Module15Entry = "Module15Window";
+// The activity table: the list's key, the special activity's entry and
+// feature, the entry that becomes the tracked one and the caption texts.
+inline constexpr const char* kModule82ActivityListKey = "activities";
+inline constexpr const char* kModule82SpecialActivityEntry = "SpecialActivityEntry";
+inline constexpr const char* kModule82SpecialActivityFeature = "SpecialActivityFeature";
+inline constexpr const char* kModule82TrackedEntry = "TrackedEntry";
+inline constexpr const char* kModule82ActivityOpenText = "Module82ActivityOpen";
+inline constexpr const char* kModule82ActivityKind5Text = "Module82ActivityKind5";
+inline constexpr const char* kModule82ActivityKind6Text = "Module82ActivityKind6";
+inline constexpr const char* kModule82Activity44Text = "Module82Activity44";
+inline constexpr const char* kModule82Activity45Text = "Module82Activity45";
+// The effect the HUD shows over its root for a while (a bundle in the
+// effect folder, its object and the copy's name).
+inline constexpr const char* kModule82EffectAssetB = "item_glow";
+inline constexpr const char* kModule82EffectFolder = "effect";
+inline constexpr const char* kModule82EffectObjectB = "Module82EffectB";
 
 }  // namespace features::names

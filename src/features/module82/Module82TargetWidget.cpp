@@ -1,8 +1,13 @@
-// Module43's tracker panel shows its target in the main screen's target widget.
+// Module43's tracker panel shows its target in the main screen's target
+// widget; the target switch picks the next target.
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "features/module43/Module43EntryCell.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Notes.h"
+#include "framework/mvc/AppFacade.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/main/MainSceneHost.h"
 #include "ui/UIFactory.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -31,6 +36,14 @@ struct TargetWidget final : IModule43TargetWidget {
 };
 
 }  // namespace
+
+bool TargetSwitchButton::SelectNext() {
+    auto* targets = engine::Service<scene::ITargetingHost>::Find();
+    std::shared_ptr<scene::ActorEntity> next = targets ? targets->NextCandidate(-1) : nullptr;
+    if (!next || !next->data) return false;
+    framework::AppFacade::Instance().SendNotification(hudnote::kTargetSelected, engine::Value(next->data));
+    return true;
+}
 
 void InstallModule43TargetWidget() {
     static TargetWidget widget;
