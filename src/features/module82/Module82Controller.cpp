@@ -25,6 +25,7 @@
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/state/SceneState.h"
+#include "scene/state/TextItem.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
@@ -349,6 +350,12 @@ void Module82Controller::SetTopRightWidgetActive(bool active) {
 
 void Module82Controller::SetUiActive(bool active) {
     if (ui) ui->gameObject()->SetActive(active);
+}
+
+void Module82Controller::SetUiTabs(const scene::TextItem& record) {
+    if (!ui) return;
+    ui->gameObject()->SetActive(record.kind != 2);
+    ui->ApplyTabSet(record);
 }
 
 void Module82Controller::ShowFixedWidget(bool shown) {
