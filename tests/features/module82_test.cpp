@@ -4,6 +4,7 @@
 // hidden and cleared, parts that are missing), the menu table's rows.
 #include "features/module82/Module82.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -54,6 +55,7 @@
 #include "features/module93/Module93Names.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/QuestViews.h"
+#include "features/module94/TargetListPanel.h"
 #include "features/module99/Module99.h"
 #include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
@@ -78,6 +80,7 @@
 #include "net/messages/Msg0373.h"
 #include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
@@ -760,7 +763,7 @@ TEST(Module82Rules, TheTownWalkTargetLiesOnARingAroundTheTown) {
 
 TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
     Module82Ui* tabs = hud_->ui.get();
-    tabs->SetTabs({3, 0});
+    tabs->SetTabs(0, {3, 0});
     EXPECT_EQ(tabs->TabButton(3)->transform()->localPosition().x, 42);
     EXPECT_EQ(tabs->TabButton(0)->transform()->localPosition().x, 114);
     EXPECT_FALSE(tabs->TabButton(2)->activeSelf());
@@ -784,6 +787,108 @@ TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
     tabs->SetThirdTabShown(true);
     EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutX);
     EXPECT_FALSE(Module82Ui::ThirdTabHidden);
+}
+
+// Which tabs stand where after the offer, and which group lights up and
+// which page shows after each tap. Tab 4 switches pages only; the second
+// tab-2 button lights and dims with tab 2.
+TEST_F(Module82Hud, TheSidePanelsTabsLightTheirGroupAndShowTheirPage) {
+    Module82SidePanel* panel = Module82SidePanel::Instance;
+    ASSERT_EQ(panel, hud_->ui.get());
+    ASSERT_TRUE(panel->tab2b && panel->recordList);
+    struct Offer {
+        std::vector<int32_t> ids;
+        std::vector<int32_t> active;  // of tabs 0-3
+        const char* page;             // the page of the first id
+    };
+    auto page = [&] {
+        if (panel->recordList->gameObject()->activeSelf()) return "C";
+        if (panel->pageA->activeSelf()) return "A";
+        return panel->pageB->activeSelf() ? "B" : "-";
+    };
+    for (const Offer& o : {Offer{{0, 2, 3}, {0, 2, 3}, "A"}, Offer{{1, 2}, {1, 2}, "A"}, Offer{{2, 3}, {2, 3}, "B"},
+                           Offer{{3, 7, 1}, {1, 3}, "C"}, Offer{{4}, {}, "A"}}) {
+        panel->SetTabs(0, o.ids);
+        for (int32_t id = 0; id < 4; ++id) {
+            const bool expected = std::find(o.active.begin(), o.active.end(), id) != o.active.end();
+            EXPECT_EQ(panel->TabButton(id)->activeSelf(), expected) << o.ids.front() << " tab " << id;
+        }
+        for (std::size_t i = 0; i < o.ids.size(); ++i)
+            EXPECT_EQ(panel->TabButton(o.ids[i])->transform()->localPosition().x, 42 + 72 * float(i));
+        EXPECT_STREQ(page(), o.page) << o.ids.front();
+    }
+    struct Tap {
+        int32_t id;  // -1: the second tab-2 button
+        float one, three, two;
+        const char* page;
+    };
+    for (const Tap& t : {Tap{0, 1, 0.5f, 0.5f, "A"}, Tap{-1, 0.5f, 0.5f, 1, "B"}, Tap{3, 0.5f, 1, 0.5f, "C"},
+                         Tap{4, 0.5f, 1, 0.5f, "A"}, Tap{1, 1, 0.5f, 0.5f, "A"}, Tap{2, 0.5f, 0.5f, 1, "B"}}) {
+        panel->OnTabTap(t.id < 0 ? panel->tab2b->gameObject() : panel->TabButton(t.id));
+        EXPECT_EQ(panel->TabAlpha(0), t.one) << t.id;
+        EXPECT_EQ(panel->TabAlpha(1), t.one) << t.id;
+        EXPECT_EQ(panel->TabAlpha(3), t.three) << t.id;
+        EXPECT_EQ(panel->TabAlpha(2), t.two) << t.id;
+        EXPECT_EQ(panel->tab2b->GetAlpha(), t.two) << t.id;
+        EXPECT_STREQ(page(), t.page) << t.id;
+    }
+}
+
+// The entered map's info record picks the tab set by its kind; kind 2
+// puts the panel away and kinds without a set leave the tabs as they are.
+TEST_F(Module82Hud, TheMapInfoRecordChoosesTheSidePanelsTabs) {
+    Module82SidePanel* panel = hud_->ui.get();
+    auto send = [](int32_t kind) {
+        auto info = std::make_shared<scene::TextItem>();
+        info->id = 10400;
+        info->kind = kind;
+        framework::Send(scene::kMapInfoANote, info);
+    };
+    auto activeTabs = [&] {
+        std::vector<int32_t> out;
+        for (int32_t id = 0; id < 4; ++id)
+            if (panel->TabButton(id)->activeSelf()) out.push_back(id);
+        return out;
+    };
+    send(4);
+    EXPECT_EQ(activeTabs(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(panel->TabButton(1)->transform()->localPosition().x, 42);
+    send(7);
+    EXPECT_EQ(activeTabs(), (std::vector<int32_t>{1, 2, 3})) << "no tab set for kind 7";
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    send(2);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(activeTabs(), (std::vector<int32_t>{1, 2, 3}));
+    send(5);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(activeTabs(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(panel->TabButton(3)->transform()->localPosition().x, 114);
+}
+
+// The slide button's sprite and place tell the state; the root slides
+// 300 to the left and back.
+TEST_F(Module82Hud, TheSidePanelSlidesAwayAndBackWithItsButton) {
+    Module82SidePanel* panel = hud_->ui.get();
+    const engine::Vector3 home = panel->RestPosition();
+    Module82SidePanel::ThirdTabHidden = false;
+    EXPECT_TRUE(panel->slideSpriteOut);
+    panel->SetSlidOut(true);
+    EXPECT_FALSE(panel->SlidIn()) << "already out: nothing";
+    panel->OnSlideTap(panel->slideButton->gameObject());
+    EXPECT_FALSE(panel->slideSpriteOut);
+    EXPECT_EQ(panel->slideButton->transform()->localPosition(), engine::Vector3(325, 0, 0));
+    engine::test::Step(30);
+    EXPECT_EQ(panel->transform()->localPosition(), home - engine::Vector3(300, 0, 0));
+    panel->SetThirdTabShown(false);
+    EXPECT_EQ(panel->slideButton->transform()->localPosition().x, 325) << "slid in: the button stays";
+    panel->SetSlidOut(true);
+    EXPECT_TRUE(panel->slideSpriteOut);
+    EXPECT_EQ(panel->slideButton->transform()->localPosition().x, 188) << "the third tab is hidden";
+    engine::test::Step(30);
+    EXPECT_EQ(panel->transform()->localPosition(), home);
+    panel->SetThirdTabShown(true);
+    EXPECT_EQ(panel->slideButton->transform()->localPosition().x, 252);
+    EXPECT_TRUE(panel->TabButton(3)->activeSelf());
 }
 
 TEST(Module82Rules, TheMinimapScrollsWithThePointAndStopsAtThePicturesEdges) {
@@ -1655,7 +1760,7 @@ TEST_F(Module82Hud, TheQuestListShowsWithTheFirstTabAndRebuildsItsContainer) {
          {Case{{3, 2}, false}, Case{{0, 3}, true}, Case{{0, 1}, true}, Case{{1, 2}, false}, Case{{3, 0}, true}}) {
         engine::test::Step(1);  // this frame's panel update has run
         ASSERT_FALSE(list->containerPanel->rebuildAll);
-        tabs->SetTabs(c.ids);
+        tabs->SetTabs(0, c.ids);
         EXPECT_EQ(tabs->questList->activeSelf(), c.shown) << c.ids.front();
         EXPECT_EQ(list->containerPanel->rebuildAll, c.shown) << c.ids.front();
     }

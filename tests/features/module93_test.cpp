@@ -26,6 +26,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
+#include "framework/data/ClientSettings.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -342,6 +343,16 @@ TEST_F(Module93TargetCycle, ASelectionMovesTheMarksAndRestsTheButtonForFifteenTi
     EXPECT_EQ(scene_.selected, "b");
     EXPECT_EQ(scene_.marks, (std::vector<std::string>{"+a", "-x", "+b", "-a"}));
     EXPECT_EQ(scene_.scans, 1) << "the list is kept between uses within five seconds";
+}
+
+TEST_F(Module93TargetCycle, TheReviewModeCyclesNothing) {
+    scene_.list = {C("a", 50)};
+    framework::ClientSettings::ModeText = framework::ClientSettings::kReviewMode;
+    button_->Cycle(nullptr);
+    EXPECT_TRUE(scene_.selected.empty());
+    framework::ClientSettings::ModeText = framework::ClientSettings::kPlayMode;
+    button_->Cycle(nullptr);
+    EXPECT_EQ(scene_.selected, "a");
 }
 
 TEST_F(Module93TargetCycle, NoPassingCandidateMovesTheCursorTwentyPlaces) {

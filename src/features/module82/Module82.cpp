@@ -35,6 +35,7 @@
 #include "net/messages/Msg0593.h"
 #include "net/messages/Msg1003.h"
 #include "net/messages/Msg1093.h"
+#include "scene/state/TextItem.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 
@@ -345,6 +346,15 @@ Action Plain(void (Module82Controller::*op)()) {
 Action Passed(void (Module82Controller::*op)(const engine::Value&)) {
     return [op](Module82Controller& c, const engine::Value& body) { (c.*op)(body); };
 }
+// A map-info record; another body is refused.
+Action MapInfo(void (Module82Controller::*op)(const scene::TextItem&)) {
+    return [op](Module82Controller& c, const engine::Value& body) {
+        if (const auto* info = body.TryAs<std::shared_ptr<scene::TextItem>>(); info && *info)
+            (c.*op)(**info);
+        else
+            engine::Debug::LogError("Module82Mediator: the tab set needs a map-info record");
+    };
+}
 Action Nothing() {
     return [](Module82Controller&, const engine::Value&) {};
 }
@@ -400,8 +410,8 @@ const std::vector<Route>& Routes() {
         {h::kShow, Plain(&C::ShowHud)},
         {h::kPlayerHealth, Plain(&C::UpdatePlayerHealth)},
         {h::kPlayerSecondBar, WithInt<int32_t>(&C::UpdatePlayerSecondBar, h::kPlayerSecondBar)},
-        {h::kUiTabsAlt, Nothing()},
-        {h::kUiTabs, Nothing()},
+        {h::kUiTabsAlt, MapInfo(&C::SetUiTabs)},
+        {h::kUiTabs, MapInfo(&C::SetUiTabs)},
         {h::kCompactBarRefresh, Plain(&C::RefreshCompactBar)},
         {h::kExpanded, WithInt<int32_t>(&C::SetExpanded, h::kExpanded)},
         {h::kUiActive, WithTextBool(&C::SetUiActive, h::kUiActive)},

@@ -368,6 +368,12 @@ void Module82Controller::SetUiActive(bool active) {
     if (ui) ui->gameObject()->SetActive(active);
 }
 
+void Module82Controller::SetUiTabs(const scene::TextItem& record) {
+    if (!ui) return;
+    ui->gameObject()->SetActive(record.kind != 2);
+    ui->ApplyTabSet(record);
+}
+
 void Module82Controller::ShowFixedWidget(bool shown) {
     if (shown && !fixedWidget) {
         fixedWidget = UIFactory::AddChildAt(root.get(), -340, 115, 0);

@@ -60,6 +60,9 @@ public:
     void SetExpanded(int32_t mode);
     void OnMainHudToggle(bool shown);
     void SetUiActive(bool active);
+    // The side panel follows the entered map's info record: kind 2 puts it
+    // away; any other kind brings it back and offers the kind's tabs.
+    void SetUiTabs(const scene::TextItem& record);
     void SetTopRightWidgetActive(bool active);
     void ShowFixedWidget(bool shown);
     void SlideBottomLeftControl(bool shown);

@@ -53,18 +53,18 @@ public:
         if (Module82Panel* panel = Module82Panel::current) panel->EndGuideHint();
     }
     void SetModule82Hidden(bool hidden) override {
-        if (Module82Ui* tabs = Module82Ui::current)
+        if (Module82Ui* tabs = Module82Ui::Instance)
             tabs->SetHidden(hidden);
         else
             Missing("tab panel to hide or show");
     }
     std::optional<engine::Vector2> Module82RestPosition() override {
-        if (!Module82Ui::current) return std::nullopt;
-        const engine::Vector3 rest = Module82Ui::current->RestPosition();
+        if (!Module82Ui::Instance) return std::nullopt;
+        const engine::Vector3 rest = Module82Ui::Instance->RestPosition();
         return engine::Vector2(rest.x, rest.y);
     }
     void PlaceModule82Panel(int32_t z, int32_t x, int32_t y) override {
-        if (Module82Ui* tabs = Module82Ui::current)
+        if (Module82Ui* tabs = Module82Ui::Instance)
             tabs->SetPosition(z, x, y);
         else
             Missing("tab panel to place");

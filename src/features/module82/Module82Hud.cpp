@@ -30,6 +30,8 @@
 #include "features/module93/Module93Data.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/QuestViews.h"
+#include "features/module94/TargetListPanel.h"
+#include "features/module97/Module97Data.h"
 #include "features/module99/Module99.h"
 #include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
@@ -85,6 +87,7 @@
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 namespace features {
 
@@ -1187,13 +1190,21 @@ void Module82FeatureMenu::OnAutoButton(engine::GameObject*) { SetAutoState(!auto
 // ---------------------------------------------------------------- tab panel
 
 void Module82Ui::Build() {
-    current = this;
+    Instance = this;
     engine::GameObject* root = gameObject();
+    // Page B: Module97's party panel on the root.
+    module97Page = engine::Service<IModule97PanelHost>::Find();
+    if (module97Page) {
+        module97Page->CreatePanel(root);
+        module97Page->SetPosition(80, -60, 0);
+    } else {
+        engine::Debug::Log("Module82Ui: no Module97, no party page");
+    }
     const char* captions[kTabs] = {n::kModule82TextTabOne, n::kModule82TextTabTwo, n::kModule82TextTabThree,
                                    n::kModule82TextTabFour, n::kModule82TextTabTwo};
     const float tabX[kTabs] = {38, 38, 113, 190, 113};
     for (int32_t i = 0; i < kTabs; ++i) {
-        tab[i] = Sprite(root, n::kModule82TabSprite, tabX[i], float(-kTabH / 2), kTabW, kTabH, 1,
+        tab[i] = Sprite(root, n::kModule82TabSprite, tabX[i], float(-kTabH / 2), kTabW, kTabH, 2,
                         uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap));
         if (!tab[i]) continue;
         tab[i]->gameObject()->SetName("Module82Tab" + std::to_string(i));
@@ -1203,7 +1214,15 @@ void Module82Ui::Build() {
         }
     }
     if (tab[4]) tab[4]->gameObject()->SetActive(false);
-    slideButton = Sprite(root, n::kModule82ToggleSprite, kSlideOutX, float(-kTabH / 2), 28, 28, 2,
+    // The second tab-2 button: no sprite to see, an empty label.
+    tab2b = Sprite(root, n::kModule82TabSprite, 113, float(-kTabH / 2), 75, 34, 2,
+                   uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap));
+    if (tab2b) {
+        tab2b->SetDimensions(0, 0);
+        tab2b->gameObject()->SetName("Module82Tab2b");
+        Label(tab2b->gameObject(), -18, 0, 100, 30, 20, 3);
+    }
+    slideButton = Sprite(root, n::kModule82SlideOutSprite, kSlideOutX, float(-kTabH / 2), 28, 28, 2,
                          uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnSlideTap));
     if (slideButton) slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
     pageA = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
@@ -1223,7 +1242,32 @@ void Module82Ui::Build() {
     recordPage->SetName("Module82RecordPage");
     Sprite(recordPage.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH,
            0);
-    SetTabs({0, 2, 3});
+    // Page C: the record list on the root, 50 below the tab row.
+    recordList = UIFactory::AddChildComponent<TargetListPanel>(root, 0, -50, 0);
+    OnTabTap(TabButton(0));
+}
+
+std::optional<std::vector<int32_t>> Module82Ui::TabSetForKind(int32_t kind) {
+    switch (kind) {
+        case 0:
+            return std::vector<int32_t>{0, 2, 3};
+        case 1:
+            return std::vector<int32_t>{1, 2};
+        case 3:
+            return std::vector<int32_t>{2, 3};
+        case 4:
+            return std::vector<int32_t>{1, 2, 3};
+        case 5:
+            return std::vector<int32_t>{1, 3};
+        case 6:
+            return std::vector<int32_t>{4};
+        default:
+            return std::nullopt;
+    }
+}
+
+void Module82Ui::ApplyTabSet(const scene::TextItem& record) {
+    if (auto ids = TabSetForKind(record.kind)) SetTabs(record.id, *ids);
 }
 
 void Module82Ui::SetPosition(int32_t pz, int32_t px, int32_t py) {
@@ -1249,7 +1293,7 @@ engine::GameObject* Module82Ui::TabButton(int32_t id) const {
 
 float Module82Ui::TabAlpha(int32_t id) const { return id >= 0 && id < kTabs && tab[id] ? tab[id]->GetAlpha() : 0.0f; }
 
-void Module82Ui::SetTabs(const std::vector<int32_t>& ids) {
+void Module82Ui::SetTabs(int32_t value, const std::vector<int32_t>& ids) {
     for (int32_t i = 0; i < 4; ++i)
         if (tab[i]) tab[i]->gameObject()->SetActive(false);
     for (int32_t id : ids)
@@ -1263,12 +1307,10 @@ void Module82Ui::SetTabs(const std::vector<int32_t>& ids) {
             if (auto panel = questList->GetComponent<QuestListPanel>()) panel->RefreshContainer();
     }
     if (mapPanels) {
-        const auto& own = framework::DataManager::Instance().LocalPlayer;
-        const int32_t mapId = own ? own->MapId : 0;
         const bool mapTab = tab[1] && tab[1]->gameObject()->activeSelf();
         const bool fourth = std::find(ids.begin(), ids.end(), 4) != ids.end();
         if (mapTab || fourth) {
-            mapPanels->ShowForMap(mapId);
+            mapPanels->ShowForMap(value);
             mapPanels->SetVisible(true);
         } else {
             mapPanels->HideAll();
@@ -1288,25 +1330,33 @@ void Module82Ui::OnTabTap(engine::GameObject* sender) {
     auto alpha = [&](int32_t id, float a) {
         if (tab[id]) tab[id]->SetAlpha(a);
     };
+    auto second = [&](float a) {
+        alpha(2, a);
+        if (tab2b) tab2b->SetAlpha(a);
+    };
     auto pages = [&](bool a, bool b, bool records) {
+        if (module97Page) module97Page->SetVisible(b);
         if (pageA) pageA->SetActive(a);
         if (pageB) pageB->SetActive(b);
         if (recordPage) recordPage->SetActive(records);
+        if (recordList) recordList->Show(records);
     };
     if (sender && sender == TabButton(3)) {
         alpha(3, 1);
-        for (int32_t id : {1, 0, 4, 2}) alpha(id, 0.5f);
+        for (int32_t id : {1, 0}) alpha(id, 0.5f);
+        second(0.5f);
         pages(false, false, true);
         framework::AppFacade::Instance().SendNotification(kRecordPageNote);
     } else if (sender && (sender == TabButton(0) || sender == TabButton(1))) {
         for (int32_t id : {1, 0}) alpha(id, 1);
-        for (int32_t id : {3, 4, 2}) alpha(id, 0.5f);
+        alpha(3, 0.5f);
+        second(0.5f);
         pages(true, false, false);
     } else if (sender && sender == TabButton(4)) {
         pages(true, false, false);
     } else {
         for (int32_t id : {3, 1, 0}) alpha(id, 0.5f);
-        for (int32_t id : {4, 2}) alpha(id, 1);
+        second(1);
         pages(false, true, false);
     }
     for (int32_t i = 0; i < kTabs; ++i)
@@ -1318,13 +1368,21 @@ bool Module82Ui::SlidIn() const { return slideButton && slideButton->transform()
 
 void Module82Ui::OnSlideTap(engine::GameObject*) {
     if (!slideButton) return;
-    if (!SlidIn()) {
+    uikit::UIPositionTween* tween = nullptr;
+    // The button's sprite tells the state: the out sprite while the panel
+    // shows.
+    if (slideSpriteOut) {
+        slideSpriteOut = false;
+        slideButton->SetSpriteName(n::kModule82SlideInSprite);
         slideButton->transform()->SetLocalPosition(Vector3(kSlideInX, 0, 0));
-        SlideTo(gameObject(), home - Vector3(kSlideDistance, 0, 0), 0.1f);
+        tween = uikit::UIPositionTween::Begin(gameObject(), kSlideSeconds, home - Vector3(kSlideDistance, 0, 0));
     } else {
+        slideSpriteOut = true;
+        slideButton->SetSpriteName(n::kModule82SlideOutSprite);
         slideButton->transform()->SetLocalPosition(Vector3(ThirdTabHidden ? kSlideOutNarrowX : kSlideOutX, 0, 0));
-        SlideTo(gameObject(), home, 0.1f);
+        tween = uikit::UIPositionTween::Begin(gameObject(), kSlideSeconds, home);
     }
+    if (tween) tween->method = uikit::UITweenEasing(1);
 }
 
 void Module82Ui::SetSlidOut(bool out) {
@@ -1340,6 +1398,14 @@ void Module82Ui::SetThirdTabShown(bool shown) {
         slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
     if (!shown && p == Vector3(kSlideOutX, 0, 0))
         slideButton->transform()->SetLocalPosition(Vector3(kSlideOutNarrowX, 0, 0));
+}
+
+void Module82Ui::ReloadRecordList() {
+    if (recordList) recordList->Reload();
+}
+
+void Module82Ui::RefreshRecord(const framework::Module75Data& record) {
+    if (recordList) recordList->RefreshEntry(record.Id);
 }
 
 // ---------------------------------------------------------------- entry row

@@ -28,6 +28,10 @@ class Msg0373;
 }
 namespace framework {
 class EntityData;
+struct Module75Data;
+}  // namespace framework
+namespace scene {
+class TextItem;
 }
 namespace scene {
 class TextItem;
@@ -44,8 +48,10 @@ class ScalableView;
 
 namespace features {
 
+class IModule97PanelHost;
 class Module82IconGroup;
 class Module82MapPanels;
+class TargetListPanel;
 
 // "1,234,567" for 1234567; a minus sign before the digits.
 std::string FormatThousands(int64_t value);
@@ -305,27 +311,37 @@ public:
     static inline bool PreviewPending = true;
 };
 
-// The tabbed panel under the player frame: tab buttons above the pages
-// (the map page of tabs 0, 1 and 4, the second page of tab 2, the record
-// list of tab 3) and a toggle that slides the panel 300 units out to the
-// left and back. The tabs a map offers are placed in the order given and
-// the first is selected; the selected group at full alpha, the rest at half.
+// The tabbed side panel under the player frame: tab buttons above three
+// pages (page A: the map page of tabs 0, 1 and 4 with its list; page B:
+// Module97's party panel of tab 2; page C: the target record list of tab 3)
+// and a toggle that slides the panel 300 units out to the left and back.
+// The tabs a map offers are placed in the order given and the first is
+// selected; the selected group at full alpha, the rest at half.
 class Module82Ui : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kTabs = 5;
     static constexpr float kSlideInX = 325, kSlideOutX = 252, kSlideOutNarrowX = 188;
     static constexpr float kSlideDistance = 300;
+    static constexpr float kSlideSeconds = 0.1f;
     static constexpr const char* kRecordPageNote = "Module75PageNotification";
-    static inline Module82Ui* current = nullptr;
+    // The last panel built.
+    static inline Module82Ui* Instance = nullptr;
     static inline bool ThirdTabHidden = false;
+
+    // The tab ids a map-info kind offers (none for kind 2 and unknown kinds).
+    static std::optional<std::vector<int32_t>> TabSetForKind(int32_t kind);
 
     void Build();
     void SetPosition(int32_t z, int32_t x, int32_t y);
     void SetActive(bool active);
     void SetShown(bool shown);
     void SetHidden(bool off) { gameObject()->SetActive(!off); }
-    // Offers the tabs of the ids (0-4) and selects the first.
-    void SetTabs(const std::vector<int32_t>& ids);
+    // The tab set of the map-info record's kind, shown for the record's map;
+    // a kind without a tab set changes nothing.
+    void ApplyTabSet(const scene::TextItem& record);
+    // Offers the tabs of the ids (0-4) for the map `value` and selects the
+    // first.
+    void SetTabs(int32_t value, const std::vector<int32_t>& ids);
     void ArrangeTabs(const std::vector<int32_t>& ids);
     engine::GameObject* TabButton(int32_t id) const;
     void OnTabTap(engine::GameObject* sender);
@@ -333,14 +349,29 @@ public:
     void SetSlidOut(bool out);
     void SetThirdTabShown(bool shown);
     bool SlidIn() const;
+    // The record list of page C again from the own character's records, or
+    // the cells showing one record; nothing without the list.
+    void ReloadRecordList();
+    void RefreshRecord(const framework::Module75Data& record);
     engine::GameObject* ContentObject() const { return pageA.get(); }
     // The position last given to SetPosition.
     engine::Vector3 RestPosition() const { return home; }
     float TabAlpha(int32_t id) const;
 
     engine::Handle<uikit::UIAtlasSprite> tab[kTabs];
+    // A second button of tab 2 (no sprite, an empty label); it is not
+    // offered by id but dims and lights with tab 2.
+    engine::Handle<uikit::UIAtlasSprite> tab2b;
     engine::Handle<uikit::UIAtlasSprite> slideButton;
+    // Which of its two sprites the slide button was given last (the atlas
+    // shows a stand-in for a sprite it lacks): the out sprite while the
+    // panel shows.
+    bool slideSpriteOut = true;
     engine::Handle<engine::GameObject> pageA, pageB, recordPage;
+    // Module97's party panel (none without the module).
+    IModule97PanelHost* module97Page = nullptr;
+    // The record list of page C (none without it).
+    engine::Handle<TargetListPanel> recordList;
     // The map-dependent panels on the map page.
     std::shared_ptr<Module82MapPanels> mapPanels;
     // The quest list on the first page (none without the quest views).
@@ -349,6 +380,7 @@ public:
     int32_t x = 0, y = 0, z = 0;
     bool hidden = false;
 };
+using Module82SidePanel = Module82Ui;
 
 class Module82EntryRow : public engine::MonoBehaviour {
 public:

@@ -179,7 +179,7 @@ void P::Toggle(Panel panel, bool show) {
         engine::GameObject* parent = root.get();
         Vector3 at = row.at;
         if (panel == Module03Panel) {
-            if (Module82Ui* tabPanel = Module82Ui::current) {
+            if (Module82Ui* tabPanel = Module82Ui::Instance) {
                 savedMenuPosition = tabPanel->transform()->localPosition();
                 tabPanel->SetPosition(0, int32_t(kAway.x), int32_t(kAway.y));
             }
@@ -214,7 +214,7 @@ void P::Toggle(Panel panel, bool show) {
         if (panel == Module03Panel) {
             const int32_t own = OwnMapId();
             if (own == kKeepModule03MapA || own == kKeepModule03MapB) return;
-            if (Module82Ui* tabPanel = Module82Ui::current)
+            if (Module82Ui* tabPanel = Module82Ui::Instance)
                 tabPanel->SetPosition(int32_t(std::trunc(savedMenuPosition.z)),
                                       int32_t(std::trunc(savedMenuPosition.x)),
                                       int32_t(std::trunc(savedMenuPosition.y)));
@@ -225,7 +225,7 @@ void P::Toggle(Panel panel, bool show) {
         if (panel == Module03Panel) Tell(p::kModule82MapPanelsMenuVisible, engine::Value(true));
     }
     if (panel == Module32Panel)
-        if (Module82Ui* tabPanel = Module82Ui::current)
+        if (Module82Ui* tabPanel = Module82Ui::Instance)
             tabPanel->SetPosition(0, int32_t(std::trunc(tabPanel->transform()->localPosition().x)),
                                   show ? kUiYShown : kUiYHidden);
 }

@@ -47,6 +47,10 @@ inline constexpr const char* kModule82PortraitFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kModule82BarBackSprite = "dev_bar_bg";
 inline constexpr const char* kModule82BarFillSprite = "dev_bar_fill";
 inline constexpr const char* kModule82ToggleSprite = "dev_arrow";
+// The side panel's slide button: out while the panel shows, in while it is
+// slid away.
+inline constexpr const char* kModule82SlideOutSprite = "dev_arrow";
+inline constexpr const char* kModule82SlideInSprite = "dev_arrow_in";
 inline constexpr const char* kModule82AutoOffSprite = "dev_button_normal";
 inline constexpr const char* kModule82AutoOnSprite = "dev_button_selected";
 inline constexpr const char* kModule82TabSprite = "dev_tab";

@@ -8,6 +8,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/windows/EntryBar.h"
 #include "framework/mvc/Notifications.h"
+#include "scene/SceneNames.h"
 
 namespace features {
 
@@ -62,8 +63,9 @@ inline constexpr const char* kHide = names::kHudHideNote;
 inline constexpr const char* kShow = names::kHudShowNote;
 inline constexpr const char* kPlayerHealth = "HudPlayerHealth";
 inline constexpr const char* kPlayerSecondBar = "HudPlayerSecondBar";
-inline constexpr const char* kUiTabsAlt = "HudUiTabsAlt";
-inline constexpr const char* kUiTabs = "HudUiTabs";
+// The map entry's two announcements of the map-info record.
+inline constexpr const char* kUiTabsAlt = scene::names::kMapInfoBNote;
+inline constexpr const char* kUiTabs = scene::names::kMapInfoANote;
 inline constexpr const char* kCompactBarRefresh = names::kHudCompactBarRefreshNote;
 inline constexpr const char* kExpanded = "HudExpanded";
 inline constexpr const char* kUiActive = "HudUiActive";

@@ -123,7 +123,7 @@ public:
 class HudMapHooks final : public scene::IModule82Hooks {
 public:
     void SetHidden(bool hidden) override {
-        if (Module82Ui::current) Module82Ui::current->SetShown(!hidden);
+        if (Module82Ui::Instance) Module82Ui::Instance->SetShown(!hidden);
     }
     void ApplyMapLayout(bool) override {}
     void CollapseRefsPanel() override {}
@@ -137,7 +137,7 @@ public:
 class HudEntryHost final : public scene::IFeatureEntryHost {
 public:
     engine::GameObject* ViewParent() override {
-        return Module82Ui::current ? Module82Ui::current->ContentObject() : nullptr;
+        return Module82Ui::Instance ? Module82Ui::Instance->ContentObject() : nullptr;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "features/module93/TargetCycleButton.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
+#include "framework/data/ClientSettings.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
@@ -42,7 +43,7 @@ Module93Skill SkillFromRow(int32_t id, int32_t level) {
     const framework::JsonValue* levels = config::NodeAt(row, n::kModule93LevelListKey);
     skill.MaxLevel = levels && levels->IsArray() ? static_cast<int32_t>(levels->AsArray().size()) : 41;
     skill.Cost = config::IntAt(row, n::kModule93CostPrefix + std::to_string(level - 1));
-    skill.Range = config::IntAt(row, n::kModule93RangeKey) * n::kModule93GridUnit;
+    skill.Range = config::IntAt(row, n::kModule93RangeKey) * framework::ClientSettings::GridUnit;
     return skill;
 }
 

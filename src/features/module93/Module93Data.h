@@ -54,7 +54,6 @@ public:
     virtual void FillMainBar(const std::vector<int32_t>&) {}
     virtual engine::GameObject* MainBarSlot(int32_t) { return nullptr; }
     // The client's mode text (a quiet mode shows no new-skill popup).
-    virtual std::string ModeText() { return {}; }
     // The own character's two amounts of the upgrade requirement A.
     virtual std::pair<int32_t, int32_t> RequirementAmounts() { return {0, 0}; }
 };

@@ -50,9 +50,6 @@ inline constexpr const char* kModule93DescSuffix = ".desc";
 inline constexpr const char* kModule93NeedLevelSuffix = ".need_level";
 inline constexpr const char* kModule93KindListPrefix = "kind";
 inline constexpr const char* kModule93KindListSuffix = ".skills";
-inline constexpr int32_t kModule93GridUnit = 30;
-// The mode text under which the new-skill popup and the target button rest.
-inline constexpr const char* kModule93QuietModeText = "review";
 // The new-skill popup: sprites, the effect, the delayed calls.
 inline constexpr const char* kModule93PopupBackSprite = "dev_backdrop";
 inline constexpr const char* kModule93PopupFrameSprite = "dev_window_frame";

@@ -11,6 +11,7 @@
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
 #include "features/module93/Module93SlotView.h"
+#include "framework/data/ClientSettings.h"
 #include "framework/text/Texts.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/state/SceneState.h"
@@ -119,7 +120,7 @@ void Module93NewSkillPopup::OnSlotsPushed(const std::vector<int32_t>& pushed) {
 void Module93NewSkillPopup::ShowLearned(int32_t skillId) {
     const framework::JsonValue* description =
         config::NodeAt(Module93Table::Get(), std::to_string(skillId) + n::kModule93DescSuffix);
-    if (!description || Hooks().ModeText() == n::kModule93QuietModeText) return;
+    if (!description || framework::ClientSettings::ModeText == framework::ClientSettings::kReviewMode) return;
     if (Module93NewSkillPopup* popup = CreateOrReuse(LearnedInstance)) popup->SkillId = skillId;
 }
 

@@ -74,8 +74,6 @@ public:
         return out;
     }
     int32_t CurrentMapId() override { return OwnMapId(); }
-    // The client runs in no special mode.
-    std::string ModeText() override { return {}; }
     int32_t KindA() override { return EntityKind::Kind257; }
     int32_t KindD() override { return EntityKind::Kind259; }
     int32_t KindF() override { return EntityKind::Kind261; }

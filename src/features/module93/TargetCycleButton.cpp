@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "features/module93/Module93Names.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/ClientSettings.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "scene/combat/SkillRules.h"
@@ -102,7 +103,8 @@ void TargetCycleButton::Cycle(engine::GameObject*) {
         Candidates = Scene().Scan();
     }
     const int32_t mapId = Scene().CurrentMapId();
-    if (Candidates.empty() || Cooldown > 0 || Scene().ModeText() == n::kModule93QuietModeText ||
+    if (Candidates.empty() || Cooldown > 0 ||
+        framework::ClientSettings::ModeText == framework::ClientSettings::kReviewMode ||
         (mapId >= kQuietMapsFirst && mapId <= kQuietMapsLast))
         return;
     const int32_t count = static_cast<int32_t>(Candidates.size());

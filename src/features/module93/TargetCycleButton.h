@@ -36,7 +36,6 @@ public:
     // Rebuilds the candidate list and returns it.
     virtual std::vector<TargetCycleCandidate> Scan() { return {}; }
     virtual int32_t CurrentMapId() { return 0; }
-    virtual std::string ModeText() { return {}; }
     // The entity kinds of the rules: near kind, the kind skipped on the
     // 20000-29999 maps, the marked kind.
     virtual int32_t KindA() { return -1; }

@@ -17,6 +17,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/windows/TouchMask.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/ClientSettings.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
@@ -329,15 +330,24 @@ void GuideTalkWindow::BuildStep(int32_t step) {
                     Close();
             }
             if (instance.get() == this) {
-                // Taps anywhere on the window's holder advance the talk.
-                if (engine::Transform* parent = transform()->parent())
-                    uikit::UIEventRelay::Get(parent->gameObject())->onClick =
-                        uikit::UIObjectEventHandler::Callback(this, &GuideTalkWindow::Advance);
+                // In the review mode the tap that opened the talk
+                // cannot advance it at once.
+                if (framework::ClientSettings::ModeText == framework::ClientSettings::kReviewMode)
+                    Invoke("HookAdvanceClick", kHookDelay);
+                else
+                    HookAdvanceClick();
             }
             break;
         default:
             break;
     }
+}
+
+void GuideTalkWindow::HookAdvanceClick() {
+    // Taps anywhere on the window's holder advance the talk.
+    if (engine::Transform* parent = transform()->parent())
+        uikit::UIEventRelay::Get(parent->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &GuideTalkWindow::Advance);
 }
 
 void GuideTalkWindow::Open(int32_t openArgument) {
@@ -726,7 +736,8 @@ void InstallNpcConversation() {
 void RegisterGuideTalkWindow() {
     engine::Class<GuideTalkWindow>(n::kGuideWindowName)
         .Base<ui::RegisteredView>()
-        .Method("CheckVoice", &GuideTalkWindow::CheckVoice);
+        .Method("CheckVoice", &GuideTalkWindow::CheckVoice)
+        .Method("HookAdvanceClick", &GuideTalkWindow::HookAdvanceClick);
     framework::WindowNames::Provide(n::kGuideWindowName, "Module94");
     engine::Class<TypewriterText>("TypewriterText").Base<engine::MonoBehaviour>();
     engine::Class<TalkPortrait>("TalkPortrait").Base<engine::MonoBehaviour>();

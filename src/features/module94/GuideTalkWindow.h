@@ -145,6 +145,9 @@ public:
     void ShowNext();
     void OnLineFinished(engine::GameObject* sender);
     void CheckVoice();
+    // Taps on the window's holder advance the talk from now on.
+    void HookAdvanceClick();
+    static constexpr float kHookDelay = 0.5f;
     void EndDialogue();
     std::optional<std::vector<Module96Data>> LoadDialogue(const std::string& talkId, int32_t variant);
     void SetSingleLine(const std::string& text);
