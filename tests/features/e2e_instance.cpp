@@ -507,6 +507,7 @@ TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
         int32_t Mode() const override { return 0; }
         std::vector<TeamRosterMember> Members() const override { return members; }
         std::string ChangedNote() const override { return "TeamChanged"; }
+        std::string LeaveNote() const override { return "TeamLeave"; }
     } roster;
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     SceneInstanceWindow::TargetMapId = 20200;
