@@ -365,17 +365,45 @@ TEST_F(Module82Hud, ALongListOfRepeatedEntriesIsLaidOutOnceInItsFrame) {
     engine::test::Step();
     EXPECT_EQ(row.layouts - before, 1);
     ASSERT_EQ(row.cells.size(), size_t(kEntries));
-    for (int32_t i : {0, 1, kEntries / 2, kEntries - 1})
-        EXPECT_EQ(row.cells[size_t(i)].cell->transform()->localPosition().x, Module82EntryRow::CellX(i, kEntries))
-            << "cell " << i;
+    // Every cell keeps its entry; the ones in view have their button at
+    // their place, the others none (the screen holds a few dozen at most).
+    const auto expectShown = [&row](const char* when) {
+        const int32_t count = int32_t(row.cells.size());
+        int32_t shown = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            const auto& cell = row.cells[size_t(i)].cell;
+            if (!row.InView(i, count)) {
+                EXPECT_FALSE(cell) << when << ": cell " << i << " is out of view";
+                continue;
+            }
+            ++shown;
+            ASSERT_TRUE(cell) << when << ": cell " << i;
+            EXPECT_EQ(cell->transform()->localPosition().x, Module82EntryRow::CellX(i, count)) << when << ": " << i;
+            EXPECT_EQ(cell->gameObject()->name(), Module82EntryRow::kRepeatedEntry);
+        }
+        EXPECT_EQ(row.Built(), shown) << when;
+        EXPECT_GT(shown, 0) << when;
+        EXPECT_LE(shown, int32_t(2 * Module82EntryRow::Reach()) / (Module82EntryRow::kCellWidth + 10) + 1) << when;
+    };
+    expectShown("all added");
+    EXPECT_FALSE(row.cells.front().cell);
+    EXPECT_FALSE(row.cells.back().cell);
     // One removed: the others close up in the next frame's layout.
     Notify(hudnote::kRemovePendingEntry, engine::Value(std::string(Module82EntryRow::kRepeatedEntry)));
     engine::test::Step();
     EXPECT_EQ(row.layouts - before, 2);
     ASSERT_EQ(row.cells.size(), size_t(kEntries - 1));
-    EXPECT_EQ(row.cells[0].cell->transform()->localPosition().x, Module82EntryRow::CellX(0, kEntries - 1));
+    expectShown("one removed");
     engine::test::Step();
     EXPECT_EQ(row.layouts - before, 2) << "nothing changed";
+    // Removed down to a few, the last ones come into view and show.
+    for (int32_t i = 0; i < kEntries - 4; ++i)
+        Notify(hudnote::kRemovePendingEntry, engine::Value(std::string(Module82EntryRow::kRepeatedEntry)));
+    engine::test::Step();
+    ASSERT_EQ(row.cells.size(), 3u);
+    expectShown("three left");
+    EXPECT_EQ(row.Built(), 3);
+    EXPECT_EQ(row.cells[0].cell->transform()->localPosition().x, -92);
 }
 
 TEST_F(Module82Hud, TheMenuRefreshFollowsTheMapFlagTextAndLaysOutTenTicksLater) {

@@ -16,6 +16,7 @@
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -1415,32 +1416,40 @@ int32_t Module82EntryRow::CellX(int32_t index, int32_t count) {
     return (kCellWidth + kGap) * index - total / 2;
 }
 
+float Module82EntryRow::Reach() {
+    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    return float(engine::Screen::width()) / (2.0f * scale) + float(kCellWidth + kGap);
+}
+
+bool Module82EntryRow::InView(int32_t index, int32_t count) const {
+    const float x = transform()->localPosition().x + float(CellX(index, count));
+    const float reach = Reach();
+    return x >= -reach && x <= reach;
+}
+
+int32_t Module82EntryRow::Built() const {
+    int32_t built = 0;
+    for (const Cell& c : cells) built += c.cell ? 1 : 0;
+    return built;
+}
+
 void Module82EntryRow::AddEntry(const Module82Entry& entry) {
     if (entry.name != kRepeatedEntry) {
         for (Cell& c : cells)
-            if (c.cell && c.cell->gameObject()->name() == entry.name) {
+            if (c.entry.name == entry.name) {
                 c.entry = entry;
                 return;
             }
     }
-    const std::string sprite =
-        std::string(n::kModule82EntrySpritePrefix) + "prompt_" + std::to_string(int32_t(cells.size()) % 3);
-    auto cell = GameGlobals::CreateScaledButton(gameObject(), entry.name, sprite, sprite, "", kCellWidth, kCellHeight,
-                                                10, 20, true);
-    if (!cell) return;
-    cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82EntryRow::OnCellTap);
-    cells.push_back({cell, entry});
-    // Its place in the row as it stands now; the others move up at the
-    // frame's layout.
-    const int32_t count = int32_t(cells.size());
-    cell->SetPosition(float(CellX(count - 1, count)), float(kRowCellY), 0);
+    // The button is made at the frame's layout, once the cell is in view.
+    cells.push_back({{}, entry, int32_t(cells.size()) % 3});
     layoutDue = true;
 }
 
 void Module82EntryRow::RemoveEntry(const std::string& name) {
     for (auto it = cells.begin(); it != cells.end(); ++it)
-        if (it->cell && it->cell->gameObject()->name() == name) {
-            engine::Object::Destroy(it->cell->gameObject());
+        if (it->entry.name == name) {
+            if (it->cell) engine::Object::Destroy(it->cell->gameObject());
             cells.erase(it);
             layoutDue = true;
             return;
@@ -1455,12 +1464,27 @@ void Module82EntryRow::Layout() {
     layoutDue = false;
     ++layouts;
     const int32_t count = int32_t(cells.size());
-    for (int32_t i = 0; i < count; ++i)
-        if (cells[i].cell) cells[i].cell->SetPosition(float(CellX(i, count)), float(kRowCellY), 0);
+    for (int32_t i = 0; i < count; ++i) {
+        Cell& c = cells[size_t(i)];
+        if (!InView(i, count)) {
+            if (c.cell) engine::Object::Destroy(c.cell->gameObject());
+            c.cell = {};
+            continue;
+        }
+        if (!c.cell) {
+            const std::string sprite = std::string(n::kModule82EntrySpritePrefix) + "prompt_" + std::to_string(c.look);
+            c.cell = GameGlobals::CreateScaledButton(gameObject(), c.entry.name, sprite, sprite, "", kCellWidth,
+                                                     kCellHeight, 10, 20, true);
+            if (!c.cell) continue;
+            c.cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82EntryRow::OnCellTap);
+        }
+        c.cell->SetPosition(float(CellX(i, count)), float(kRowCellY), 0);
+    }
 }
 
 void Module82EntryRow::SetPosition(int32_t px, int32_t py, int32_t pz) {
     transform()->SetLocalPosition(Vector3(float(px), float(py), float(pz)));
+    layoutDue = true;  // other cells may come into view
 }
 
 void Module82EntryRow::SetVisible(bool visible) { gameObject()->SetActive(visible); }

@@ -395,15 +395,25 @@ public:
     void Slide(bool up);
     // Every cell at its place in the row; adding and removing entries lay the
     // row out once at the end of the frame (a list of many entries arrives
-    // as many adds in one frame).
+    // as many adds in one frame). Only the cells within the screen's width
+    // (and one cell beyond each edge) have a button: the others keep their
+    // entry and get their button when the row closes up and brings them into
+    // view, so a list of thousands costs the buttons that show.
     void Layout();
     void OnCellTap(engine::GameObject* clicked);
     // The x of cell i of n: 65 i - (55 n + 10 (n - 1)) / 2.
     static int32_t CellX(int32_t index, int32_t count);
+    // How far from the row's centre a cell is in view: half the screen's
+    // width in the row's units and one cell more.
+    static float Reach();
+    bool InView(int32_t index, int32_t count) const;
+    // The cells that have their button now.
+    int32_t Built() const;
 
     struct Cell {
-        engine::Handle<ui::IconCell> cell;
+        engine::Handle<ui::IconCell> cell;  // none while out of view
         Module82Entry entry;
+        int32_t look = 0;  // which of the three prompt sprites
     };
     std::vector<Cell> cells;
     bool layoutDue = false;
