@@ -355,9 +355,6 @@ Action MapInfo(void (Module82Controller::*op)(const scene::TextItem&)) {
             engine::Debug::LogError("Module82Mediator: the tab set needs a map-info record");
     };
 }
-Action Nothing() {
-    return [](Module82Controller&, const engine::Value&) {};
-}
 std::shared_ptr<framework::EntityData> EntityOf(const engine::Value& body) {
     if (const auto* e = body.TryAs<std::shared_ptr<framework::EntityData>>()) return *e;
     return nullptr;
