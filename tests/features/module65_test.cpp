@@ -26,6 +26,7 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -84,6 +85,12 @@ TEST_P(Module65Parts, TheHudPlacesItsEntriesAndLoadsTheEffectOnce) {
     EXPECT_EQ(hud->Items[4]->transform()->localPosition(), engine::Vector3(60, -275, 0));
     EXPECT_EQ(hud->Items[6]->transform()->localPosition(), engine::Vector3(360, -275, 0));
     EXPECT_EQ(hud->LevelLabel->GetText(), "等级 10（已满级）") << "the maximum level shows no progress";
+    // The icon is a sprite of the window's own bundle in the ui folder, not
+    // of a bundle in an empty folder.
+    ASSERT_TRUE(hud->Icon);
+    const std::string icon = hud->Icon->GetSpritePath();
+    EXPECT_NE(icon.find("/ui/Module65Window"), std::string::npos) << icon;
+    EXPECT_EQ(icon.find("res//"), std::string::npos) << icon;
     hud->SetEffectState(1);
     hud->SetEffectState(0);
     EXPECT_FALSE(hud->EffectObject);

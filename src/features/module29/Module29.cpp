@@ -80,6 +80,9 @@ std::string T(int32_t id) { return TextTable::GetTextById(id); }
 std::string Fmt(int32_t id, std::vector<std::string> args) { return Module29UpgradeConfig::SafeFormat(T(id), args); }
 
 constexpr int32_t kShortcutPage = 10;
+// The width a condition label of a list entry may fill (from its place to
+// the list panel's right edge).
+constexpr int32_t kConditionWidth = 145, kConditionHeight = 26;
 
 void Notice(const std::string& text) {
     if (auto* notices = engine::Service<framework::INoticeService>::Find())
@@ -770,7 +773,14 @@ Module29EntryView::Module29EntryView(engine::GameObject* parent) {
         auto check = Button(parent, "dev_check_on", 290, y + 2, 0, 0, 3);
         check->gameObject()->SetActive(false);
         checks.push_back(check);
-        conditions.push_back(Label(parent, "", 306, y, 3));
+        auto condition = Label(parent, "", 306, y, 3);
+        // A long condition shrinks to the room left of the list panel's
+        // right edge instead of running past it.
+        condition->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
+        condition->SetMultiLine(false);
+        condition->SetWidth(kConditionWidth);
+        condition->SetHeight(kConditionHeight);
+        conditions.push_back(condition);
     }
 }
 

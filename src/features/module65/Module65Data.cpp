@@ -304,10 +304,11 @@ void Module65Data::SetCountdownBanner(int32_t seconds, bool show) {
         return;
     }
     if (!BannerSprite) {
-        BannerSprite = ui::UIFactory::CreateSprite(
-            ui::HudScreenAnchors::TopLeftAnchor.get(),
-            framework::AssetPaths::BundlePathMapped(n::kModule65BannerFolder, n::kModule65BannerName, ""), 0,
-            float(kBannerY), 0, kBannerWidth, kBannerHeight);
+        BannerSprite =
+            ui::UIFactory::CreateSprite(ui::HudScreenAnchors::TopLeftAnchor.get(),
+                                        framework::AssetPaths::BundlePathMapped(
+                                            n::kModule65WindowName, n::kModule65BannerName, n::kModule65UiFolder),
+                                        0, float(kBannerY), 0, kBannerWidth, kBannerHeight);
         BannerSprite->SetPivot(kPivotLeft);
         BannerSprite->SetLocalPosition(0, float(kBannerY), 0);
         BannerSprite->SetDepth(1);

@@ -237,8 +237,10 @@ inline constexpr int32_t kModule65EffectEntityId = 100;
 inline constexpr const char* kModule65EffectChildName = "effect";
 // The shared selection frame's sprite (in the first shared atlas).
 inline constexpr const char* kModule65SelectionFrameSprite = "dev_list_row";
-// The countdown banner's image (folder, name) and the label's format.
-inline constexpr const char* kModule65BannerFolder = "ui";
+// The window's own images (the hud icon, the badge, the info title and the
+// countdown banner) live in the window's bundle of this folder.
+inline constexpr const char* kModule65UiFolder = "ui";
+// The countdown banner's image and the label's format.
 inline constexpr const char* kModule65BannerName = "module65banner";
 inline constexpr const char* kModule65BannerFormat = "[ffd200]{1}[-]";
 // Module65's proxy, command and mediator names.

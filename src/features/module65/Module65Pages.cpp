@@ -8,6 +8,7 @@
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Names.h"
 #include "features/module65/Module65Window.h"
+#include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/TextPopup.h"
@@ -89,8 +90,10 @@ void Module65Hud::Show() {
     if (!Background) Background = Plate(go, n::kModule65PanelSprite, 337.14f, -261.85f, 632, 320, 0);
     if (!TitleBar) TitleBar = Plate(go, n::kModule65BarSprite, 367, -30, 450, 34, 1);
     if (!Icon) {
-        Icon = UIFactory::CreateSprite(go, framework::AssetPaths::BundlePathMapped("ui", n::kModule65HudImage, ""), 60,
-                                       -54, 0, 80, 80);
+        Icon = UIFactory::CreateSprite(
+            go,
+            framework::AssetPaths::BundlePathMapped(n::kModule65WindowName, n::kModule65HudImage, n::kModule65UiFolder),
+            60, -54, 0, 80, 80);
         Icon->transform()->SetLocalPosition(Vector3(60, -54, 0));
     }
     if (!LevelLabel) {
@@ -278,7 +281,9 @@ void Module65RecordListHost::SetData(const Module65Body* body) {
 Module65InfoFrame::Module65InfoFrame(engine::GameObject* parent, const std::string& titleName) {
     Frame = Plate(parent, n::kModule65PanelSprite, 329, -157, 659, 210, uikit::UITools::NextWidgetDepth(parent));
     TitleSprite = UIFactory::CreateSprite(
-        Frame->gameObject(), framework::AssetPaths::BundlePathMapped("ui", titleName, ""), 0, 128, 0, 1, 1);
+        Frame->gameObject(),
+        framework::AssetPaths::BundlePathMapped(n::kModule65WindowName, titleName, n::kModule65UiFolder), 0, 128, 0, 1,
+        1);
     TitleSprite->SetDepth(3);
     TitleSprite->SetSize(92, 27);
     auto bar = Plate(Frame->gameObject(), n::kModule65BarSprite, 0, 127, 656, 34, 1);
@@ -399,9 +404,11 @@ void Module65RequestCell::SetData(const engine::Value& value) {
     HasRow = true;
     if (Row.ValueA != 0) {
         if (!BadgeIcon) {
-            BadgeIcon = UIFactory::CreateSprite(
-                gameObject(), framework::AssetPaths::BundlePathMapped("ui", n::kModule65BadgeImage, ""), -64, 0, 0, 28,
-                16);
+            BadgeIcon =
+                UIFactory::CreateSprite(gameObject(),
+                                        framework::AssetPaths::BundlePathMapped(
+                                            n::kModule65WindowName, n::kModule65BadgeImage, n::kModule65UiFolder),
+                                        -64, 0, 0, 28, 16);
             BadgeIcon->SetDepth(2);
         }
         BadgeIcon->gameObject()->SetActive(true);

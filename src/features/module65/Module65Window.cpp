@@ -432,7 +432,8 @@ void Module65Window::SetHudEffectState(int32_t state) {
 void Module65Window::Close() {
     if (Content) Content->OnClose();
     Content = {};
-    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kModule65WindowName, "ui"));
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule65WindowName, n::kModule65UiFolder));
     framework::AppFacade::Instance().RemoveMediator(Module65Mediator::NAME);
     ui::WindowBase::Close();
 }
