@@ -223,6 +223,17 @@ TEST_P(Module97OnTheServer, ThePanelListsTheOtherMembersAndFollowsTheirProgress)
     framework::Send(AppFacade::Instance(), Module97Note::ShowCreate, true);
     EXPECT_TRUE(Shown(panel.createButton));
     EXPECT_EQ(panel.cellPool.size(), 2u) << "cells wait for reuse";
+
+    // A list longer than the screen holds gets cells for the members that
+    // can show, in order, and no more.
+    std::vector<Module97Member> crowd;
+    for (int64_t id = 50000; id < 55000; ++id) crowd.push_back(Record(id, "路人", 20));
+    framework::Send(AppFacade::Instance(), Module97Note::MembersChanged, crowd);
+    ASSERT_EQ(panel.activeCells.size(), size_t(Module97Manager::MaxCells()));
+    EXPECT_LT(panel.activeCells.size(), 20u);
+    EXPECT_EQ(panel.activeCells.front()->GetId(), 50000);
+    EXPECT_EQ(panel.activeCells.back()->root->transform()->localPosition(),
+              engine::Vector3(-42, float(35 - 90 * (Module97Manager::MaxCells() - 1)), 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module97OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

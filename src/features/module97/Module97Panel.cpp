@@ -5,12 +5,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65Data.h"
 #include "features/module97/Module97Names.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "scene/services/FeatureEntryList.h"
@@ -230,6 +232,11 @@ Module97MemberCell* Module97Manager::GetCell(int32_t index) {
     return activeCells.back().get();
 }
 
+int32_t Module97Manager::MaxCells() {
+    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    return int32_t(float(engine::Screen::height()) / scale / float(kCellStep)) + 2;
+}
+
 void Module97Manager::ShowMembers(const std::vector<Module97Member>& members) {
     if (ui::ObjectPairPopup* popup = ui::ObjectPairPopup::instance.get(); popup && popup->IsOpen()) popup->Close();
     HideAllCells();
@@ -237,7 +244,9 @@ void Module97Manager::ShowMembers(const std::vector<Module97Member>& members) {
     if (!members.empty()) {
         SetCreateButtonShown(false);
         int32_t k = 0;
+        const int32_t most = MaxCells();
         for (const Module97Member& record : members) {
+            if (k >= most) break;
             if (record.Id == ownId) continue;
             GetCell(k)->SetData(record);
             ++k;

@@ -104,6 +104,10 @@ public:
     void UpdateProgress(const Module97Member& record);
     void HideAllCells();
     Module97MemberCell* GetCell(int32_t index);
+    // How many cells the column can show: the screen's height in the panel's
+    // units, in cells, and one more at each end. Members past it get no cell
+    // (a list of thousands would otherwise keep a live cell for each).
+    static int32_t MaxCells();
     void SetLeaveButtonShown(bool show);
     void OnCreateClicked(engine::GameObject*);
     void OnLeaveClicked(engine::GameObject*);
