@@ -21,6 +21,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
@@ -109,8 +110,8 @@ StepRecord Record(const char* kind) {
 // ---------------------------------------------------------------- shared
 
 engine::Vector2 ScreenBlockerSize(int32_t width, int32_t height, float scale) {
-    const float k = scale > 0 ? scale : 1;
-    return engine::Vector2(float(int32_t(float(width) / k + 200)), float(int32_t(float(height) / k + 200)));
+    const engine::Vector2 screen = framework::ScreenInUiUnits(width, height, scale);
+    return engine::Vector2(float(int32_t(screen.x + 200)), float(int32_t(screen.y + 200)));
 }
 
 engine::Handle<engine::GameObject> MakeScreenBlocker(engine::GameObject* parent) {

@@ -7,6 +7,7 @@
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/guide/GuideNames.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/SceneEntity.h"
@@ -26,8 +27,8 @@ std::string StoryIntroView::PathB() {
 }
 
 engine::Vector2 StoryIntroView::BlockerSize(int32_t w, int32_t h, float k) {
-    const float scale = k > 0 ? k : 1;
-    return engine::Vector2(float(w) / scale + kMargin, float(h) / scale + kMargin);
+    const engine::Vector2 screen = framework::ScreenInUiUnits(w, h, k);
+    return engine::Vector2(screen.x + kMargin, screen.y + kMargin);
 }
 
 void StoryIntroView::Start() {

@@ -12,6 +12,7 @@
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/SceneEntity.h"
@@ -78,8 +79,8 @@ void ModelSwapReveal::Start() {
             ui::UIFactory::CreateButton(go, n::kRevealCatcherSprite, 0, 0,
                                         uikit::UIObjectEventHandler::Callback(this, &ModelSwapReveal::OnCatcherClick));
         catcher->SetAlpha(0.5f);
-        const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
-        catcher->SetSize(float(engine::Screen::width()) / scale + 200, float(engine::Screen::height()) / scale + 200);
+        const engine::Vector2 screen = framework::CurrentScreenInUiUnits();
+        catcher->SetSize(screen.x + 200, screen.y + 200);
     }
     auto& loader = framework::ResourceLoader::Instance();
     const framework::LoadCallback loaded(this, &ModelSwapReveal::OnLoaded);

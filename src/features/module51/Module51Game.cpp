@@ -20,6 +20,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
@@ -381,7 +382,7 @@ void Module51Catcher::SetPressListener(PressHandler::Callback handler) { pressLi
 
 void Module51Catcher::OnDrag(engine::Vector2 delta) {
     if (!pressed || locked) return;
-    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    const float scale = framework::CurrentUiScale();
     const Vector3 current = transform()->localPosition();
     MoveTo(Vector3(current.x + delta.x / scale, current.y, 0));
 }

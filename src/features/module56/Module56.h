@@ -348,7 +348,6 @@ public:
     static void RegisterType();
     static float ScreenW();
     static float ScreenH();
-    static float UiScale();
 
     void Layout() override;
     void ApplyPhase();

@@ -9,6 +9,7 @@
 #include "features/module56/Module56Names.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -243,11 +244,8 @@ void Module56Window::RegisterType() {
 }
 
 // The UI screen in UI units (the scene's layout size is wider than the UI).
-float Module56Window::ScreenW() { return float(engine::Screen::width()) / UiScale(); }
-float Module56Window::ScreenH() { return float(engine::Screen::height()) / UiScale(); }
-float Module56Window::UiScale() {
-    return framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
-}
+float Module56Window::ScreenW() { return framework::CurrentScreenInUiUnits().x; }
+float Module56Window::ScreenH() { return framework::CurrentScreenInUiUnits().y; }
 
 void Module56Window::OnBuilt() {
     const float W = ScreenW(), H = ScreenH();

@@ -25,6 +25,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -245,7 +246,7 @@ void Module82Controller::BuildParts() {
     if (BottomLeftAnchor) bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
 
     entryRow = Part<Module82EntryRow>(r, n::kModule82EntryRowName, 0, 0, 0);
-    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    const float scale = framework::CurrentUiScale();
     const int32_t bottom = int32_t(std::trunc(-float(engine::Screen::height()) / (2.0f * scale)));
     entryRow->SetPosition(0, bottom + kEntryRowAboveBottom, 0);
 }

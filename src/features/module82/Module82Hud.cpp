@@ -49,6 +49,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -1417,7 +1418,7 @@ int32_t Module82EntryRow::CellX(int32_t index, int32_t count) {
 }
 
 float Module82EntryRow::Reach() {
-    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    const float scale = framework::CurrentUiScale();
     return float(engine::Screen::width()) / (2.0f * scale) + float(kCellWidth + kGap);
 }
 
@@ -1967,7 +1968,7 @@ void EntryButtonBar::RefreshOpenStates() {
 }
 
 void EntryButtonBar::LayoutEntries() {
-    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    const float scale = framework::CurrentUiScale();
     int32_t k = 0;
     for (const auto& cell : cells) {
         if (!cell) continue;
@@ -2155,7 +2156,7 @@ ui::IconCell* EntryButtonBar::FindEntry(const std::string& id) {
         return nullptr;
     }
     if (!cell->gameObject()->activeSelf()) {
-        const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+        const float scale = framework::CurrentUiScale();
         int32_t k = 0;
         bool after = false;
         int32_t j = 0;

@@ -26,6 +26,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -130,9 +131,8 @@ engine::Handle<uikit::UIAtlasSprite> Blocker(engine::GameObject* parent,
     blocker->SetDepth(-1);
     blocker->SetAlpha(0.5f);
     blocker->autoResizeBoxCollider = true;
-    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
-    blocker->SetSize(float(engine::Screen::width()) / scale + kBlockerMargin,
-                     float(engine::Screen::height()) / scale + kBlockerMargin);
+    const Vector2 screen = framework::CurrentScreenInUiUnits();
+    blocker->SetSize(screen.x + kBlockerMargin, screen.y + kBlockerMargin);
     return blocker;
 }
 
@@ -542,7 +542,7 @@ void Module94RewardScene::ShowExtra() {
 
 void Module94RewardScene::Update() {
     if (!engine::Input::GetMouseButton(0) || items.empty()) return;
-    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    const float scale = framework::CurrentUiScale();
     const Vector3 mouse = engine::Input::mousePosition();
     const int32_t w = engine::Screen::width(), h = engine::Screen::height();
     Collect(Vector2((mouse.x - float(w / 2)) / scale, (mouse.y + float(h / 2) - float(h)) / scale));

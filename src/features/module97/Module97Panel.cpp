@@ -13,6 +13,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "scene/services/FeatureEntryList.h"
@@ -232,10 +233,7 @@ Module97MemberCell* Module97Manager::GetCell(int32_t index) {
     return activeCells.back().get();
 }
 
-int32_t Module97Manager::MaxCells() {
-    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
-    return int32_t(float(engine::Screen::height()) / scale / float(kCellStep)) + 2;
-}
+int32_t Module97Manager::MaxCells() { return int32_t(framework::CurrentScreenInUiUnits().y / float(kCellStep)) + 2; }
 
 void Module97Manager::ShowMembers(const std::vector<Module97Member>& members) {
     if (ui::ObjectPairPopup* popup = ui::ObjectPairPopup::instance.get(); popup && popup->IsOpen()) popup->Close();

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/sound/SoundFacade.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -107,7 +108,7 @@ void StoryTextView::Start() {
     if (text_ == kCrawlMarker) {
         auto panel = ui::UIFactory::AddChildComponent<uikit::UIRenderPanel>(root, 0, 0, 0);
         panel->SetDepth(21);
-        const float s = uiScale > 0 ? uiScale : 1.0f;
+        const float s = framework::UsableUiScale(uiScale);
         auto cover = ui::UIFactory::CreateButton(root, kBackdropSprite, 0, 0,
                                                  uikit::UIObjectEventHandler::Callback([](engine::GameObject*) {}));
         cover->transform()->SetLocalScale(Vector3(float(framework::SceneMath::ScreenWidth) / s + 200,
