@@ -2,6 +2,8 @@
 // the stat panels, the price and the stage strip; the upgrade click sends,
 // asks or refuses; a level-up result comes back to a page that can send
 // again, also when the stage show's assets are missing.
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -181,8 +183,12 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     EXPECT_EQ(page->barText, "70/100");
     EXPECT_EQ(page->stripFills, 1);
 
-    // A level below every stage leaves the strip where it was.
+    // Only the four stages have a place; another leaves the strip alone.
     page->ScrollToStage(3);
+    for (int32_t stage : {-1, 4}) EXPECT_THROW(page->ScrollToStage(stage), std::out_of_range) << stage;
+    EXPECT_EQ(page->stripClipX, Module53View::kStageClipX[3]);
+
+    // A level below every stage leaves the strip where it was.
     page->OnMemberDetail(Detail(0, 0));
     EXPECT_EQ(page->reachedStages, 0);
     EXPECT_EQ(page->stripClipX, Module53View::kStageClipX[3]);

@@ -2,6 +2,7 @@
 // level, the two stat panels, the stage strip and the stage-change show.
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -669,10 +670,7 @@ void Module53View::ClearSlots() {
 }
 
 void Module53View::ScrollToStage(int32_t stage) {
-    if (stage < 0 || stage > 3) {
-        engine::Debug::LogWarning("Module53: no stage " + std::to_string(stage));
-        return;
-    }
+    if (stage < 0 || stage > 3) throw std::out_of_range("Module53: no stage " + std::to_string(stage));
     stripClipX = kStageClipX[stage];
     stripContentX = kStageContentX[stage];
     if (!stagePanel) return;
