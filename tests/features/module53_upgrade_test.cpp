@@ -39,6 +39,7 @@
 #include "ui/widgets/ValueBar.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
@@ -339,6 +340,28 @@ TEST_F(Module53Upgrade, TheUpgradeClickSendsAsksOrRefuses) {
     page->autoToggle->SetState(true);
     page->OnAutoToggled(true);
     EXPECT_TRUE(Module53Data::optionToggleState);
+}
+
+TEST_F(Module53Upgrade, HoldingTheUpgradeButtonUpgradesAgainUntilReleased) {
+    page->OnMemberDetail(Detail(10, 0));
+    page->autoToggle->SetState(true);  // sends at once, without a question
+    engine::test::Step(2);
+    support::NotificationRecorder recorder({N::RequestMsg0105.Name()});
+    uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(page->upgradeButton->gameObject());
+    ASSERT_NE(relay, nullptr);
+    auto frames = [](int32_t n) {
+        for (int32_t i = 0; i < n; ++i) {
+            engine::test::Step();
+            framework::EventChannels::TickAll();
+        }
+    };
+    relay->OnPress(true);
+    frames(60);
+    relay->OnPress(false);
+    const size_t held = recorder.entries.size();
+    EXPECT_GE(held, 3u) << "the press and its repeats";
+    frames(60);
+    EXPECT_EQ(recorder.entries.size(), held) << "released, it stops";
 }
 
 TEST_F(Module53Upgrade, ALevelUpComesBackToAPageThatCanSendAgain) {

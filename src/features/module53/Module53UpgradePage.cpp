@@ -365,6 +365,8 @@ void Module53View::Build() {
     upgradeButton->SetSize(104, 52);
     upgradeButton->gameObject()->SetName(n::kModule53UpgradeButton);
     upgradeButton->onPress = CB(this, &Module53View::OnUpgradeClick);
+    // Held, the button upgrades again and again.
+    upgradeButton->repeatPress = true;
 
     costLabel = Label(front, "", 45, -260, 2);
     costLabel->SetEffectStyle(0);
