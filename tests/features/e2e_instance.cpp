@@ -4,6 +4,8 @@
 // choice window's countdown and picks, and the progress view's stored
 // state; golden images of the instance and choice windows. (The request
 // hub turns the notifications checked here into the server's requests.)
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -11,6 +13,8 @@
 #include "InstanceFixture.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
 #include "features/instance/Instance.h"
 #include "features/instance/InstanceData.h"
 #include "features/instance/InstanceEntryCell.h"
@@ -454,6 +458,19 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     EXPECT_EQ(lobby->rewardCells[2]->data->count, 5);
     Pump(2);
     support::CompareWithGolden(GoldenDir(), "instance_enter_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // A second after the list is filled the window locks it, and the tab
+    // whose tier asks for more than the own level (75 against 60).
+    ASSERT_FALSE(lobby->mapButtons.empty());
+    engine::test::StepFor(1.05);
+    for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(lobby->tabs[k]->IsEnabled()) << "tab " << k;
+    EXPECT_FALSE(lobby->tabs[3]->IsEnabled());
+    for (const auto& b : lobby->mapButtons) {
+        auto collider = b->gameObject()->GetComponentInChildren<engine::BoxCollider>(true);
+        ASSERT_TRUE(collider);
+        EXPECT_FALSE(collider->enabled()) << b->gameObject()->name();
+    }
+    const auto names = hub.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), HubNote::Msg0302.Name()), 1) << "the tier is asked for once";
     lobby->cards[0]->OnClick(nullptr);
     Pump(2);
     EXPECT_EQ(ui::ComponentRegistry::Instance().Get(n::kInstanceCandidateWindow, false), nullptr)

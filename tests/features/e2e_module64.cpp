@@ -19,7 +19,9 @@
 #include "net/messages/Msg0674.h"
 #include "net/messages/Msg0683.h"
 #include "net/messages/Msg0696.h"
+#include "scene/services/CostCheck.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/KeyedTipPopup.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -50,6 +52,7 @@ protected:
     void Register() override {
         Module62Data::ResetForTests();
         Module64State::ResetForTests();
+        ui::KeyedTipPopup::ResetForTests();
         Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(kTable));
         framework::ConfigTables::Instance().SetTableForTests(
             "item", framework::Json::Deserialize(R"({"300101": {"type": 3}})"));
@@ -69,6 +72,7 @@ protected:
         AppFacade::Instance().RemoveProxy(Module64Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module64Mediator::NAME);
         Module64SecondWindow::instance = {};
+        ui::KeyedTipPopup::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
         Module62Data::ResetForTests();
         Module64State::ResetForTests();
@@ -205,6 +209,24 @@ TEST_P(Module64OnTheServer, TheSecondWindowAppliesTheChosenLineAndRebuildsItsLoc
     EXPECT_EQ(second->lineLabels[7][0]->GetText(), Row(1, 17)) << "eight lines; the ninth set is not shown";
     EXPECT_EQ(second->columnTitles[0]->GetText(), Row(0, 120));
     EXPECT_TRUE(second->lockCells[3]->gameObject()->activeSelf());
+
+    // Of four columns at most three lock: the fourth tap is refused and named.
+    support::NoticeLog notices;
+    for (size_t i = 0; i < 4; ++i) second->lockCells[i]->OnClick(second->lockCells[i]->gameObject());
+    EXPECT_EQ(second->lockedRows, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_FALSE(second->lockCells[3]->IsSelected());
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_NE(notices.shown[0].find('3'), std::string::npos) << notices.shown[0];
+    for (size_t i = 0; i < 3; ++i) second->lockCells[i]->OnClick(second->lockCells[i]->gameObject());
+    EXPECT_TRUE(second->lockedRows.empty());
+    // Missing materials without auto-buy: the tip names the price in the
+    // currency of kind 3.
+    second->OnRerollClick(nullptr);
+    EXPECT_EQ(ui::KeyedTipPopup::key, n::kModule64TipSecondAutoBuy);
+    const std::string kind3 = framework::TextTable::GetText(scene::CostCheck::kNameKeys[3]);
+    EXPECT_NE(ui::KeyedTipPopup::message.find(kind3), std::string::npos) << ui::KeyedTipPopup::message;
+    EXPECT_EQ(server.FramesOf(674).size(), 0u) << "nothing is sent before the tip is answered";
+    ui::KeyedTipPopup::SetVisible(false);
 
     second->OnApplyClick(nullptr);  // the row of quality 4 in force is not locked: a question first
     EXPECT_EQ(server.FramesOf(696).size(), 0u);

@@ -2,6 +2,8 @@
 // the stat panels, the price and the stage strip; the upgrade click sends,
 // asks or refuses; a level-up result comes back to a page that can send
 // again, also when the stage show's assets are missing.
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -37,6 +39,7 @@
 #include "ui/widgets/ValueBar.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
@@ -181,8 +184,12 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     EXPECT_EQ(page->barText, "70/100");
     EXPECT_EQ(page->stripFills, 1);
 
-    // A level below every stage leaves the strip where it was.
+    // Only the four stages have a place; another leaves the strip alone.
     page->ScrollToStage(3);
+    for (int32_t stage : {-1, 4}) EXPECT_THROW(page->ScrollToStage(stage), std::out_of_range) << stage;
+    EXPECT_EQ(page->stripClipX, Module53View::kStageClipX[3]);
+
+    // A level below every stage leaves the strip where it was.
     page->OnMemberDetail(Detail(0, 0));
     EXPECT_EQ(page->reachedStages, 0);
     EXPECT_EQ(page->stripClipX, Module53View::kStageClipX[3]);
@@ -333,6 +340,28 @@ TEST_F(Module53Upgrade, TheUpgradeClickSendsAsksOrRefuses) {
     page->autoToggle->SetState(true);
     page->OnAutoToggled(true);
     EXPECT_TRUE(Module53Data::optionToggleState);
+}
+
+TEST_F(Module53Upgrade, HoldingTheUpgradeButtonUpgradesAgainUntilReleased) {
+    page->OnMemberDetail(Detail(10, 0));
+    page->autoToggle->SetState(true);  // sends at once, without a question
+    engine::test::Step(2);
+    support::NotificationRecorder recorder({N::RequestMsg0105.Name()});
+    uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(page->upgradeButton->gameObject());
+    ASSERT_NE(relay, nullptr);
+    auto frames = [](int32_t n) {
+        for (int32_t i = 0; i < n; ++i) {
+            engine::test::Step();
+            framework::EventChannels::TickAll();
+        }
+    };
+    relay->OnPress(true);
+    frames(60);
+    relay->OnPress(false);
+    const size_t held = recorder.entries.size();
+    EXPECT_GE(held, 3u) << "the press and its repeats";
+    frames(60);
+    EXPECT_EQ(recorder.entries.size(), held) << "released, it stops";
 }
 
 TEST_F(Module53Upgrade, ALevelUpComesBackToAPageThatCanSendAgain) {

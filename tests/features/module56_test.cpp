@@ -178,6 +178,29 @@ TEST_F(Module56TurnTest, AChangedJumpCellIsUsedOnceTheJumpHasLanded) {
     EXPECT_EQ(notices.shown, (std::vector<std::string>{"掷出3点", "变化", "前进2格", "掷出2点"}));
 }
 
+TEST_F(Module56TurnTest, AWalkPastTheStartWaitsOnItForTheNextBoard) {
+    test::NotificationRecorder spins({Module56Note::Spin.Name()});
+    Module56Data::DrawKey = 30;
+    board_->RefreshBoard();
+    Module56Data::RequestPending = true;
+    board_->OnRollResult(Module56DrawResult{0, 3, -1, 4});
+    for (int32_t frame = 0; frame < 600 && spins.entries.empty(); ++frame) engine::test::Step();
+    ASSERT_EQ(spins.entries.size(), 1u) << "passing the start asks for the next board";
+    EXPECT_EQ(*spins.Last<int32_t>(Module56Note::Spin.Name()), 2);
+    EXPECT_TRUE(Module56Data::RefreshOnly);
+    EXPECT_EQ(board_->lastStep.z, 0.0f) << "the walk stops on the start";
+    engine::test::Step(120);
+    EXPECT_TRUE(Module56Data::RequestPending) << "the turn waits for the board";
+    EXPECT_EQ(spins.entries.size(), 1u);
+
+    board_->OnBoardChanged();
+    EXPECT_FALSE(Module56Data::RefreshOnly);
+    for (int32_t frame = 0; frame < 600 && Module56Data::RequestPending; ++frame) engine::test::Step();
+    EXPECT_FALSE(Module56Data::RequestPending);
+    EXPECT_EQ(Module56Data::DrawKey, 1) << "the new board takes the last step";
+    EXPECT_EQ(Module56Data::FreeDraws, 4);
+}
+
 TEST_F(Module56ViewTest, ThePopupsConfirmClaimsAndClosesTheWindowWithoutOpeningIt) {
     test::NotificationRecorder sent({Module56Note::Claim.Name(), framework::kWindowOpen.Name()});
     Module56RewardPopup* popup = Module56RewardPopup::Instance();

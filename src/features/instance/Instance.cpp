@@ -47,7 +47,10 @@ void RegisterInstance() {
         .Base<ui::WindowBase>()
         .Method(n::kInstanceChoiceTickMethod, &InstanceChoiceWindow::Tick);
     engine::Class<MilestoneRewardWindow>(n::kInstanceMilestoneWindow).Base<ui::WindowBase>();
-    engine::Class<InstanceEnterWindow>(SceneInstanceWindow::kWindowName).Base<ui::WindowBase>();
+    engine::Class<InstanceEnterWindow>(SceneInstanceWindow::kWindowName)
+        .Base<ui::WindowBase>()
+        .Method(InstanceEnterWindow::kSelectTargetMapMethod, &InstanceEnterWindow::SelectTargetMap)
+        .Method(InstanceEnterWindow::kRefreshTiersMethod, &InstanceEnterWindow::RefreshTiers);
     engine::Class<TeamInviteWindow>(n::kInstanceInviteWindow).Base<ui::WindowBase>();
     engine::Class<TeamCandidateWindow>(n::kInstanceCandidateWindow).Base<ui::WindowBase>();
     engine::Class<TeamMemberCard>("TeamMemberCard").Base<engine::MonoBehaviour>();

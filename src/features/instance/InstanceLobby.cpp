@@ -224,7 +224,10 @@ void InstanceEnterWindow::OnBuilt() {
     }
     if (SceneInstanceWindow::TargetMapId >= 28110 && SceneInstanceWindow::TargetMapId <= 28140)
         for (size_t k = 0; k < tabs.size(); ++k) tabs[k]->SetText(n::kInstanceFloorCaptions[k]);
-    LoadMaps();
+    if (LeadsOrAlone())
+        LoadMaps();
+    else
+        ReloadMaps();
     requestedMapId = SceneInstanceWindow::TargetMapId;
     mediator = std::make_shared<InstanceEnterMediator>(this);
     AppFacade::Instance().RegisterMediator(mediator);
@@ -243,6 +246,12 @@ void InstanceEnterWindow::FirstOpen() {
 }
 
 void InstanceEnterWindow::LoadMaps() {
+    ReloadMaps();
+    Invoke(kRefreshTiersMethod, 1.0f);
+    Invoke(kSelectTargetMapMethod, 0.5f);
+}
+
+void InstanceEnterWindow::ReloadMaps() {
     maps.clear();
     for (auto& b : mapButtons)
         if (b) engine::Object::Destroy(b->gameObject());
@@ -278,6 +287,19 @@ void InstanceEnterWindow::SelectMap(int32_t mapId) {
     const JsonValue* node = InstanceTable::Node(selectedEntry);
     if (titleLabel) titleLabel->SetText(ConfigPath::GetString(node, n::kInstanceKeyName).value_or(""));
     SelectTier(SceneInstanceWindow::TargetLevel);
+}
+
+void InstanceEnterWindow::SelectTargetMap() { SelectMap(SceneInstanceWindow::TargetMapId); }
+
+void InstanceEnterWindow::RefreshTiers() {
+    SelectTier(std::min(SceneInstanceWindow::TargetLevel, 3));
+    const JsonValue* entry = InstanceTable::Node(selectedEntry);
+    for (size_t k = 0; k < tabs.size(); ++k)
+        if (tabs[k] && OwnLevel() < InstanceRules::TierLevel(entry, int32_t(k) + 1)) tabs[k]->SetEnabled(false);
+    // The map list is locked: its entries take no more taps.
+    for (auto& b : mapButtons)
+        if (b)
+            if (auto c = b->gameObject()->GetComponentInChildren<engine::BoxCollider>(true)) c->SetEnabled(false);
 }
 
 void InstanceEnterWindow::OnMapClick(engine::GameObject* button) {

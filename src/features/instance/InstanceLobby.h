@@ -73,6 +73,9 @@ public:
     static constexpr int32_t kTeamSize = 3;
     static constexpr int32_t kRewardSlots = 6;
     static constexpr int32_t kRecruitSeconds = 30;
+    // What the window runs by name once its map list is filled.
+    static constexpr const char* kSelectTargetMapMethod = "SelectTargetMap";
+    static constexpr const char* kRefreshTiersMethod = "RefreshTiers";
     static inline int32_t FreeSlots = 2;
     static inline bool FirstOpenDone = false;
     static inline int32_t RecruitReadyAt = 0;
@@ -102,7 +105,12 @@ public:
     int32_t shownRewards = 0;
     int32_t recruitSeconds = 0;
 
+    // Fills the map list; LoadMaps then selects the target map and, later,
+    // locks the list and the tabs above the own level.
     void LoadMaps();
+    void ReloadMaps();
+    void SelectTargetMap();
+    void RefreshTiers();
     void SelectMap(int32_t mapId);
     void SelectTier(int32_t tier);
     void HighlightTier(int32_t tier);

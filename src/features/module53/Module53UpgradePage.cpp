@@ -2,6 +2,7 @@
 // level, the two stat panels, the stage strip and the stage-change show.
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -364,6 +365,8 @@ void Module53View::Build() {
     upgradeButton->SetSize(104, 52);
     upgradeButton->gameObject()->SetName(n::kModule53UpgradeButton);
     upgradeButton->onPress = CB(this, &Module53View::OnUpgradeClick);
+    // Held, the button upgrades again and again.
+    upgradeButton->repeatPress = true;
 
     costLabel = Label(front, "", 45, -260, 2);
     costLabel->SetEffectStyle(0);
@@ -669,10 +672,7 @@ void Module53View::ClearSlots() {
 }
 
 void Module53View::ScrollToStage(int32_t stage) {
-    if (stage < 0 || stage > 3) {
-        engine::Debug::LogWarning("Module53: no stage " + std::to_string(stage));
-        return;
-    }
+    if (stage < 0 || stage > 3) throw std::out_of_range("Module53: no stage " + std::to_string(stage));
     stripClipX = kStageClipX[stage];
     stripContentX = kStageContentX[stage];
     if (!stagePanel) return;

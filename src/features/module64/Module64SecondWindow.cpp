@@ -338,7 +338,7 @@ void Module64SecondWindow::BeforeReroll() {
     buyMissing = true;
     ui::KeyedTipPopup::SetVisible(true);
     const std::string text = FormatIndexedSafe(Key(n::kModule64TextBuyMissingFormat),
-                                               {std::to_string(shortageCost), Key(scene::CostCheck::kNameKeys[2])});
+                                               {std::to_string(shortageCost), Key(scene::CostCheck::kNameKeys[3])});
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module64SecondWindow::SendReroll);
     ui::KeyedTipPopup::Show(n::kModule64TipSecondAutoBuy, text, confirm, {}, Key(n::kModule64TextBuyMissingButton), "");

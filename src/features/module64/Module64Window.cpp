@@ -490,7 +490,7 @@ void Module64Window::BeforeReroll() {
     if (ui::KeyedTipPopup::Answered(n::kModule64TipAutoBuy)) return;
     buyMissing = true;
     const std::string text = FormatIndexedSafe(Key(n::kModule64TextBuyMissingFormat),
-                                               {std::to_string(shortageCost), Key(scene::CostCheck::kNameKeys[2])});
+                                               {std::to_string(shortageCost), Key(scene::CostCheck::kNameKeys[3])});
     ui::KeyedTipPopup::SetVisible(false);
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module64Window::SendReroll);
