@@ -271,6 +271,11 @@ public:
     bool UpdateMapFlag();
     void RequestLayout();
     void Layout();
+    // Moves every shown entry by tween to its slot (expanded) or to the
+    // point where the folded rows gather (collapsed); nothing while the map
+    // shows no menu.
+    void StartTween();
+    static constexpr float kFoldedX = 350, kFoldedY = -120, kFoldedZ = 700;
     void BuildGroups();
     // The tap dispatcher of every entry: a named row opens its window,
     // toggles a group or sends its notification; another name is a number
