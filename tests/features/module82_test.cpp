@@ -585,6 +585,19 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     EXPECT_FALSE(Module82IconGroup::IsLevelReached(1));
 }
 
+TEST_F(Module82Hud, Module05sFeatureFollowsItsRowsLevelAlsoWhileItsEntryIsNotBuilt) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    menu->menuTable = std::make_shared<framework::JsonValue>(
+        framework::Json::Deserialize(R"({"1": {"name": "Module05Window", "level": 20, "kind": 1}})"));
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    for (const int32_t level : {10, 20, 12}) {
+        own->Level = level;
+        menu->BuildEntries();
+        EXPECT_EQ(ui::GameGlobals::IsFeatureOpen(Module82FeatureMenu::kModule05Entry, false), level >= 20) << level;
+    }
+    EXPECT_NE(menu->FindEntry(Module82FeatureMenu::kModule05Entry), nullptr) << "built once the level was reached";
+}
+
 TEST_F(Module82Hud, TheToggleFoldsTheRowsToOnePointAndTheNextLayoutUnfoldsThem) {
     Module82FeatureMenu* menu = hud_->featureMenu.get();
     ASSERT_TRUE(menu->UpdateMapFlag());

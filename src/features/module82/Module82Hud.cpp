@@ -512,6 +512,7 @@ void Module82FeatureMenu::BuildEntries() {
     auto own = framework::DataManager::Instance().LocalPlayer;
     const int32_t level = own ? own->Level : 0;
     for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+        if (row.name == kModule05Entry) GameGlobals::SetFeatureOpen(kModule05Entry, level >= row.level);
         if (level < row.level) continue;
         if (row.kind != 1 && row.kind != 4) continue;
         if (FindEntry(row.name)) continue;

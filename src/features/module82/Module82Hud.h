@@ -190,6 +190,9 @@ public:
     static constexpr const char* kModule36Entry = "Module36Entry";
     static constexpr const char* kFeatureEEntry = "MenuFeatureE";
     static constexpr const char* kFeatureE = "MenuFeatureE";
+    // Module05's entry: its feature opens and closes with its row's level,
+    // whether or not the entry is built.
+    static constexpr const char* kModule05Entry = "Module05Window";
     static constexpr const char* kFeatureFEntry = "MenuFeatureFEntry";
     static constexpr const char* kFeatureF = "MenuFeatureF";
 
