@@ -170,6 +170,24 @@ const platform::Value* ErrorOf(const platform::Value& json) {
     return e && !e->isNull() ? e : nullptr;
 }
 
+// A screen's own view: a touch that no control takes (the background, a
+// panel, a caption) runs onTouch instead of going on to the views below.
+class EndEditingView : public platform::UIView {
+public:
+    using platform::UIView::UIView;
+    void touchesBegan(const platform::UITouch&) override {
+        if (onTouch) onTouch();
+    }
+    std::function<void()> onTouch;
+};
+
+// Gives the screen a view whose background touches end its editing.
+void EndEditingOnTouch(platform::UIViewController& screen, std::function<void()> endEditing) {
+    auto background = std::make_shared<EndEditingView>(screen.view->frame);
+    background->onTouch = std::move(endEditing);
+    screen.view = std::move(background);
+}
+
 }  // namespace
 
 std::optional<QelnUserInfo> LatestStoredAccount() {
@@ -497,6 +515,15 @@ void AccountCentre::Open(platform::UIViewController* from, bool landscape, const
 
 // ---------------------------------------------------------------- bind phone
 
+BindPhoneViewController::BindPhoneViewController(bool isLandscape) : landscape(isLandscape) {
+    EndEditingOnTouch(*this, [this] { touchesBegan(); });
+}
+
+void BindPhoneViewController::touchesBegan() {
+    if (verifyField) verifyField->resignFirstResponder();
+    if (phoneNumberField) phoneNumberField->resignFirstResponder();
+}
+
 void BindPhoneViewController::viewDidLoad() {
     view->name = "BindPhoneViewController";
     view->backgroundColor = UIColor::white();
@@ -693,6 +720,15 @@ bool BindEmailViewController::textFieldShouldReturn(platform::UITextField& field
 void BindEmailViewController::back() { dismissViewControllerAnimated(true); }
 
 // ---------------------------------------------------------------- change password
+
+ChangePasswordViewController::ChangePasswordViewController(bool isLandscape) : landscape(isLandscape) {
+    EndEditingOnTouch(*this, [this] { touchesBegan(); });
+}
+
+void ChangePasswordViewController::touchesBegan() {
+    for (auto* field : {nowConfirmPasswordField.get(), nowPasswordField.get(), oldPasswordField.get()})
+        if (field) field->resignFirstResponder();
+}
 
 void ChangePasswordViewController::viewDidLoad() {
     view->name = "ChangePasswordViewController";

@@ -144,8 +144,10 @@ public:
 
 class BindPhoneViewController : public platform::UIViewController, public platform::UITextFieldDelegate {
 public:
-    explicit BindPhoneViewController(bool landscape) : landscape(landscape) {}
+    explicit BindPhoneViewController(bool landscape);
     void viewDidLoad() override;
+    // A touch on the background (no control takes it) hides the keyboard.
+    void touchesBegan();
     void verifyPressed();
     void timerFired();
     void normalPressed();
@@ -189,9 +191,11 @@ private:
 
 class ChangePasswordViewController : public platform::UIViewController, public platform::UITextFieldDelegate {
 public:
-    explicit ChangePasswordViewController(bool landscape) : landscape(landscape) {}
+    explicit ChangePasswordViewController(bool landscape);
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // A touch on the background (no control takes it) hides the keyboard.
+    void touchesBegan();
     void changePassword();
     void back();
     bool textFieldShouldReturn(platform::UITextField& field) override;

@@ -585,6 +585,53 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     EXPECT_FALSE(Module82IconGroup::IsLevelReached(1));
 }
 
+TEST_F(Module82Hud, Module05sFeatureFollowsItsRowsLevelAlsoWhileItsEntryIsNotBuilt) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    menu->menuTable = std::make_shared<framework::JsonValue>(
+        framework::Json::Deserialize(R"({"1": {"name": "Module05Window", "level": 20, "kind": 1}})"));
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    for (const int32_t level : {10, 20, 12}) {
+        own->Level = level;
+        menu->BuildEntries();
+        EXPECT_EQ(ui::GameGlobals::IsFeatureOpen(Module82FeatureMenu::kModule05Entry, false), level >= 20) << level;
+    }
+    EXPECT_NE(menu->FindEntry(Module82FeatureMenu::kModule05Entry), nullptr) << "built once the level was reached";
+}
+
+TEST_F(Module82Hud, TheToggleFoldsTheRowsToOnePointAndTheNextLayoutUnfoldsThem) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ASSERT_TRUE(menu->UpdateMapFlag());
+    menu->Layout();
+    engine::test::Step(30);
+    ui::IconCell* own = menu->FindEntry("Module88Window");
+    ASSERT_TRUE(own && own->gameObject()->activeSelf());
+    const engine::Vector3 slot = own->transform()->localPosition();
+    auto at = [&](engine::Vector3 p) {
+        const engine::Vector3 q = own->transform()->localPosition();
+        return std::abs(q.x - p.x) < 0.01f && std::abs(q.y - p.y) < 0.01f && std::abs(q.z - p.z) < 0.01f;
+    };
+    menu->OnExpandToggle(nullptr);
+    EXPECT_FALSE(menu->expanded);
+    engine::test::Step(30);
+    EXPECT_TRUE(at({Module82FeatureMenu::kFoldedX, Module82FeatureMenu::kFoldedY, Module82FeatureMenu::kFoldedZ}));
+    const int32_t folded = Tweens();
+    menu->StartTween();
+    EXPECT_EQ(Tweens(), folded) << "folded entries do not move again";
+    menu->OnExpandToggle(nullptr);
+    engine::test::Step(30);
+    EXPECT_TRUE(at(slot));
+    menu->OnExpandToggle(nullptr);
+    menu->Layout();
+    EXPECT_TRUE(menu->expanded) << "a layout unfolds the rows";
+    // Without the menu on this map nothing moves.
+    engine::test::Step(30);
+    menu->mapFlag = false;
+    menu->expanded = false;
+    const int32_t before = Tweens();
+    menu->StartTween();
+    EXPECT_EQ(Tweens(), before);
+}
+
 TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHiddenOne) {
     Module82FeatureMenu* menu = hud_->featureMenu.get();
     ui::IconCell* own = menu->FindEntry("Module88Window");

@@ -126,6 +126,27 @@ TEST_F(TouchMaskTest, ARegionShownBeforeTheStartGetsItsHoleAndShape) {
     }
 }
 
+TEST_F(TouchMaskTest, ThePointerStandsOnItsOwnPointOrOnTheHoleAxisByAxis) {
+    TouchMask* mask = TouchMask::Instance();
+    mask->Show(Region(0, 50, 50), nullptr, 0);
+    Frames(1);
+    // The pointer as its bundle would have made it.
+    mask->pointer = ui::UIFactory::AddChildAt(mask->gameObject(), 0, 0, 0);
+    struct Row {
+        int32_t pointerX, pointerY;
+        engine::Vector3 at;
+    };
+    for (const Row& row : {Row{30, 0, {30, 20, -100}}, Row{0, -5, {10, -5, -100}}, Row{0, 0, {10, 20, -100}}}) {
+        TouchRegion r = Region(1, 80, 40);
+        r.X = 10;
+        r.Y = 20;
+        r.PointerX = row.pointerX;
+        r.PointerY = row.pointerY;
+        mask->Show(r, nullptr, 0);
+        EXPECT_EQ(mask->pointer->transform()->localPosition(), row.at) << row.pointerX << "," << row.pointerY;
+    }
+}
+
 TEST_F(TouchMaskTest, ATapInTheHoleReachesTheAnchorOnceHidesTheMaskAndRunsTheCallback) {
     engine::GameObject* target = Button();
     TouchMask* mask = TouchMask::Instance();

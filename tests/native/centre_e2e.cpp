@@ -153,6 +153,12 @@ TEST_F(CentreTest, BindingAPhoneRequestsACodeCountsDownAndBindsWithIt) {
     Tap(bind->verifyButton.get());  // no number typed: nothing sent
     EXPECT_TRUE(Toasted("请输入手机号"));
     Type(bind->phoneNumberField.get(), "13800000021");
+    // A touch on the form's background ends the editing.
+    ASSERT_TRUE(bind->phoneNumberField->isFirstResponder());
+    // (The panel beside the cancel button.)
+    EXPECT_TRUE(platform::ViewOverlay::Tap(
+        bind->cancelButton->convertPointToView({bind->cancelButton->frame.width + 20, 12}, nullptr)));
+    EXPECT_FALSE(bind->phoneNumberField->isFirstResponder());
     Tap(bind->verifyButton.get());
     ASSERT_TRUE(native::test::Pump([&] { return bind->buttonTimer != nullptr; }));
     EXPECT_TRUE(Toasted("获取验证码成功"));
@@ -232,6 +238,11 @@ TEST_F(CentreTest, ChangingThePasswordAsksForTheOldOneAndStoresTheNewOneOnlyWhen
 
     // A wrong current password: the server refuses, the store keeps the old one.
     Type(change->oldPasswordField.get(), "wrongold");
+    // A touch on the form's background ends the editing.
+    ASSERT_TRUE(change->oldPasswordField->isFirstResponder());
+    EXPECT_TRUE(platform::ViewOverlay::Tap(
+        change->cancelButton->convertPointToView({change->cancelButton->frame.width + 20, 12}, nullptr)));
+    EXPECT_FALSE(change->oldPasswordField->isFirstResponder());
     Type(change->nowPasswordField.get(), "newpass22");
     Type(change->nowConfirmPasswordField.get(), "newpass22");
     Tap(change->okButton.get());

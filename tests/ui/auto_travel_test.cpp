@@ -169,6 +169,28 @@ TEST_F(Travel, AnotherMovementReplacesTheJourney) {
     EXPECT_FALSE(AutoTravel::pendingRequest);
 }
 
+TEST_F(Travel, TheChainExitLeadsTowardsTheJourneysMapByMapIdOrder) {
+    struct Row {
+        int map, goal, x, y;
+    };
+    const Row rows[] = {
+        {1, 5, 100, 10},  // below the goal: the first exit to a higher map id
+        {1, 1, 0, 0},     // at the goal: no exit to a lower map id
+        {5, 3, 51, 51},   // above the goal: the first exit to a lower map id
+    };
+    for (const Row& r : rows) {
+        AutoTravel::currentTarget = std::make_shared<TravelTarget>();
+        AutoTravel::currentTarget->mapId = r.goal;
+        auto exit = AutoTravel::FindChainExit(r.map);
+        EXPECT_EQ(exit->mapId, r.map) << r.map << " towards " << r.goal;
+        EXPECT_EQ(exit->x, r.x) << r.map << " towards " << r.goal;
+        EXPECT_EQ(exit->y, r.y) << r.map << " towards " << r.goal;
+    }
+    AutoTravel::currentTarget = nullptr;
+    EXPECT_THROW(AutoTravel::FindChainExit(1), std::logic_error) << "no journey to lead towards";
+    EXPECT_THROW(AutoTravel::FindChainExit(99), std::runtime_error) << "a map the table does not list";
+}
+
 TEST_F(Travel, MinimapAndMapName) {
     EXPECT_EQ(AutoTravel::MapToMinimap({0, 0}, 1, 3.7f, -2.2f), engine::Vector2(3, -2));
     EXPECT_EQ(AutoTravel::MapToMinimap({200, 0}, 1, 0, 0), engine::Vector2(100, 0));

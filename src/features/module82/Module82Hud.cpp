@@ -513,6 +513,7 @@ void Module82FeatureMenu::BuildEntries() {
     auto own = framework::DataManager::Instance().LocalPlayer;
     const int32_t level = own ? own->Level : 0;
     for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+        if (row.name == kModule05Entry) GameGlobals::SetFeatureOpen(kModule05Entry, level >= row.level);
         if (level < row.level) continue;
         if (row.kind != 1 && row.kind != 4) continue;
         if (FindEntry(row.name)) continue;
@@ -996,6 +997,11 @@ void Module82FeatureMenu::RequestLayout() {
 
 void Module82FeatureMenu::Layout() {
     ++layouts;
+    // Every layout unfolds the rows again, unless the loading overlay shows.
+    if (toggleCell && !ui::LoadingOverlay::showing) {
+        toggleCell->ShowStateB();
+        expanded = true;
+    }
     int32_t one = 0, two = 0;
     bool any = false;
     for (const auto& cell : listOne)
@@ -1011,6 +1017,30 @@ void Module82FeatureMenu::Layout() {
             any = true;
         }
     if (toggleCell) toggleCell->gameObject()->SetActive(any);
+    StartTween();
+}
+
+void Module82FeatureMenu::StartTween() {
+    if (!mapFlag) return;
+    if (toggleCell) {
+        if (expanded)
+            toggleCell->ShowStateB();
+        else
+            toggleCell->ShowStateA();
+    }
+    for (int32_t list : {2, 1}) {
+        int32_t k = 0;
+        for (const auto& cell : list == 1 ? listOne : listTwo) {
+            if (!cell || !cell->gameObject()->activeSelf()) continue;
+            const Vector3 slot = GridPosition(gridAnchor, k++, list);
+            // A folded entry already at the gathering point stays.
+            if (!expanded && cell->transform()->localPosition().x == kFoldedX) continue;
+            const Vector3 target = expanded ? Vector3(slot.x, slot.y, -10) : Vector3(kFoldedX, kFoldedY, kFoldedZ);
+            tween::TweenEngine::StartMove(engine::Handle<engine::GameObject>(cell->gameObject()),
+                                          tween::TweenEngine::BuildArgs({"position", target, "duration",
+                                                                         GameGlobals::BarSlideTime, "local", true}));
+        }
+    }
 }
 
 void Module82FeatureMenu::BuildGroups() {
@@ -1184,7 +1214,7 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
 
 void Module82FeatureMenu::OnExpandToggle(engine::GameObject*) {
     expanded = !expanded;
-    if (listOneHolder) listOneHolder->SetActive(expanded && mapFlag);
+    StartTween();
 }
 
 void Module82FeatureMenu::OnAutoButton(engine::GameObject*) { SetAutoState(!autoOn); }

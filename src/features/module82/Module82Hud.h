@@ -190,6 +190,9 @@ public:
     static constexpr const char* kModule36Entry = "Module36Entry";
     static constexpr const char* kFeatureEEntry = "MenuFeatureE";
     static constexpr const char* kFeatureE = "MenuFeatureE";
+    // Module05's entry: its feature opens and closes with its row's level,
+    // whether or not the entry is built.
+    static constexpr const char* kModule05Entry = "Module05Window";
     static constexpr const char* kFeatureFEntry = "MenuFeatureFEntry";
     static constexpr const char* kFeatureF = "MenuFeatureF";
 
@@ -271,6 +274,11 @@ public:
     bool UpdateMapFlag();
     void RequestLayout();
     void Layout();
+    // Moves every shown entry by tween to its slot (expanded) or to the
+    // point where the folded rows gather (collapsed); nothing while the map
+    // shows no menu.
+    void StartTween();
+    static constexpr float kFoldedX = 350, kFoldedY = -120, kFoldedZ = 700;
     void BuildGroups();
     // The tap dispatcher of every entry: a named row opens its window,
     // toggles a group or sends its notification; another name is a number

@@ -28,6 +28,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/MainScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/effects/CameraShake.h"
 #include "ui/util/ConfigPath.h"
 
 namespace features {
@@ -174,6 +175,8 @@ void Module83Proxy::RequestPlainB() { SendOn(framework::CommandRequest(n::kModul
 
 void Module83Proxy::OnArrival(const framework::NetPacket& packet) {
     if (!active_) return;
+    // The scene's running tweens (a camera shake) end with any answer.
+    ui::CameraShake::StopTweens();
     // Any answer, also a failed one or one that does not decode, ends the
     // pending teleport.
     guard_.OnReply();
@@ -251,7 +254,8 @@ void Module83Command::Execute(framework::INotification& notification) {
         }
         return;
     }
-    if (N::TeleportRequest.Matches(notification)) framework::SoundFacade::Play(n::kModule83TeleportMusic, true);
+    // A teleport starts the background music again, also when it is dropped.
+    if (N::TeleportRequest.Matches(notification)) framework::SoundFacade::RestartMapMusic();
     auto proxy = framework::RetrieveProxy<Module83Proxy>();
     if (!proxy) {
         engine::Debug::Log(std::string("Module83: no proxy for ") + notification.Name());

@@ -89,6 +89,5 @@ inline constexpr int32_t kModule83OverlayPointB = 803040103;
 inline constexpr int32_t kModule83AttachmentMapsFrom = 28100;
 inline constexpr int32_t kModule83AttachmentMapsTo = 28740;
 inline constexpr const char* kModule83GuideWindow = "GuideWindow";
-inline constexpr const char* kModule83TeleportMusic = "teleport";
 
 }  // namespace features::names

@@ -80,6 +80,11 @@ inline constexpr const char* kModule84PathSeparator = "/";
 inline constexpr const char* kModule84LeftArrowName = "Module84LeftArrow";
 inline constexpr const char* kModule84RightArrowName = "Module84RightArrow";
 inline constexpr const char* kModule84ArrowSprite = "dev_arrow";
+// The detail panel's background and title pictures, in the window's bundle.
+inline constexpr const char* kModule84PanelFolder = "Module84Window";
+inline constexpr const char* kModule84PanelBackground = "module84_detail_back";
+inline constexpr const char* kModule84PanelTitle = "module84_detail_title";
+inline constexpr const char* kModule84UiAssetKind = "ui";
 inline constexpr const char* kModule84PipEmpty = "dev_page_dot";
 inline constexpr const char* kModule84PipFilled = "dev_page_dot_on";
 inline constexpr const char* kModule84PipName = "Module84Pip";

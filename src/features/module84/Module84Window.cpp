@@ -36,6 +36,7 @@
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/RebuildWidget.h"
@@ -69,6 +70,7 @@ constexpr int kBarW = 176, kBarH = 34;
 constexpr int kMaxLabelX = -114, kMaxLabelY = -468, kMaxReachedX = -70, kMaxReachedY = -398, kMaxReachedFont = 30;
 constexpr int kRequirementX = -90, kRequirementY = -325;
 constexpr float kCoinX = -75, kCoinY = -349, kCurrencyX = -62, kCurrencyY = -468, kCostZ = -0.01f;
+constexpr float kBackgroundX = -53, kBackgroundY = -44, kTitleX = 2, kTitleY = -84;
 constexpr int kScoreX = -17, kScoreY = -46, kScoreFont = 28;
 constexpr int kGainsX = 45, kGainsY = -197;
 constexpr float kProgressX = -117, kProgressY = -264;
@@ -354,9 +356,18 @@ int32_t Module84DetailPanel::ShortfallCost() const {
 
 void Module84DetailPanel::Build() {
     engine::GameObject* go = gameObject();
+    auto picture = [&](const char* asset, float x, float y) {
+        auto s = UIFactory::CreateSprite(
+            go, framework::AssetPaths::BundlePathMapped(n::kModule84PanelFolder, asset, n::kModule84UiAssetKind), x, y,
+            0, 1, 1);
+        s->SetDepth(2);
+        bundleSprites.push_back(engine::Handle<uikit::UIAtlasSprite>(s.get()));
+    };
+    picture(n::kModule84PanelBackground, kBackgroundX, kBackgroundY);
     auto bar = UIFactory::CreateButton(go, n::kModule84BarSprite, kBarX, kBarY);
     bar->SetDimensions(kBarW, kBarH);
     bar->SetDepth(1);
+    picture(n::kModule84PanelTitle, kTitleX, kTitleY);
     Label(maximumLabel, go, TextTable::GetTextById(kMaxText), kMaxLabelX, kMaxLabelY, nullptr, 2);
     Label(requirementLabel, go, "", kRequirementX, kRequirementY, nullptr, 2);
     auto collider = requirementLabel->gameObject()->AddComponent<engine::BoxCollider>();

@@ -4,7 +4,10 @@
 
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/names/FeatureNames.h"
@@ -14,6 +17,8 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -99,6 +104,9 @@ void TouchMask::Start() {
     maskCollider->SetSize(Vector3(UiWidth(), UiHeight(), 0));
     maskCollider->SetEnabled(true);
     holeCollider = hole->AddComponent<engine::BoxCollider>();
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kTouchMaskPointerAsset, n::kTouchMaskPointerFolder),
+        framework::LoadCallback(this, &TouchMask::OnPointerLoaded), {}, {}, {}, 2);
     started = true;
     ApplyRegion();
 }
@@ -171,6 +179,22 @@ void TouchMask::PlacePointer() {
     pointer->transform()->SetLocalPosition(Vector3(float(region->PointerX != 0 ? region->PointerX : region->X),
                                                    float(region->PointerY != 0 ? region->PointerY : region->Y),
                                                    kPointerZ));
+}
+
+void TouchMask::OnPointerLoaded(framework::LoadParam& loaded) {
+    if (IsDestroyed()) return;
+    if (!pointer && loaded.bundle) pointer = loaded.bundle->InstantiateGameObject(n::kTouchMaskPointerAsset);
+    if (pointer) {
+        engine::Transform* t = pointer->transform();
+        t->SetParent(transform(), false);
+        pointer->SetName(n::kTouchMaskPointerName);
+        t->SetLocalScale(Vector3(1, 1, 1));
+        for (int32_t i = 0; i < t->childCount(); ++i)
+            if (auto r = t->GetChild(i)->gameObject()->GetComponent<engine::Renderer>())
+                if (auto m = r->material()) m->SetRenderQueue(kPointerQueue);
+        PlacePointer();
+    }
+    framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
 void TouchMask::OnHoleClick(engine::GameObject*) {

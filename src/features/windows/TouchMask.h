@@ -22,6 +22,9 @@
 namespace engine {
 class BoxCollider;
 }
+namespace framework {
+class LoadParam;
+}
 namespace uikit {
 class UIAtlasSprite;
 class UIEventRelay;
@@ -70,6 +73,9 @@ public:
     void OnHoleClick(engine::GameObject* sender);
     void RestoreScreenCollider();
     void Hide();
+    // The pointer's bundle is in: its pointer is made once per mask and
+    // drawn over the mask.
+    void OnPointerLoaded(framework::LoadParam& loaded);
 
     engine::Handle<uikit::UIAtlasSprite> overlay;
     engine::Handle<engine::BoxCollider> maskCollider, holeCollider;

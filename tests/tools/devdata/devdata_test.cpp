@@ -211,6 +211,8 @@ TEST_F(DevData, ClientNamedBundlesHoldTheirAssets) {
         {LoadingOverlay::kArtFolder, LoadingOverlay::kArt2, LoadingOverlay::kArt2},
         {LoadingOverlay::kArtFolder, LoadingOverlay::kArt3, LoadingOverlay::kArt3},
         {LoadingOverlay::kArtFolder, LoadingOverlay::kArt4, LoadingOverlay::kArt4},
+        {features::names::kTouchMaskPointerFolder, features::names::kTouchMaskPointerAsset,
+         features::names::kTouchMaskPointerAsset},
         {boot::login::kStageFolder, boot::login::kBackdropBundle, boot::login::kBackdropBundle},
         {boot::login::kStageFolder, boot::login::kModelsBundle, boot::login::kModelsBundle}};
     for (const Case& c : cases) {
