@@ -13,6 +13,7 @@
 #include "features/scenes/DevData.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
@@ -83,6 +84,9 @@ void BuildMainSceneViewOn(int32_t mapId, int32_t x, int32_t y) {
     framework::TextTable::Load(texts);
     auto ticker = engine::GameObject::Create("MainSceneTicker");
     ticker->AddComponent<MainSceneTicker>();
+    // The modules' proxies, as entering the game registers them before the
+    // main scene starts.
+    framework::AppFacade::Instance().Startup();
     scene::MainScene::Create();
     scene::BuildGameScene();
     // The chat window with its strip on the main screen, as in the game.

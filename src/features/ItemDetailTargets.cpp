@@ -1,7 +1,7 @@
 // The item detail window's routes to the feature modules: the posting
 // window of Module48, the count window of Module20, Module09's quantity
 // window, Module58's socket window, Module42's start entry, Module98's level, the chat's
-// channel and Module12's item groups. This file sees both the item windows
+// channel, Module12's item groups and Module65's shop purchase. This file sees both the item windows
 // and the modules; the area's InstallServices() installs it.
 #include "features/ItemDetailTargets.h"
 
@@ -14,6 +14,7 @@
 #include "features/module42/Module42Window.h"
 #include "features/module48/Module48Windows.h"
 #include "features/module58/Module58.h"
+#include "features/module65/Module65Shop.h"
 #include "features/module98/Module98Data.h"
 
 namespace features {
@@ -45,6 +46,7 @@ public:
     void SetModule98Level(int32_t levelId) override { Module98State::presetLevel = levelId; }
     int32_t ChatChannel() override { return ChatState::CurrentTab; }
     int32_t Module12GroupOf(int32_t itemNumber) override { return Module12Config::GroupIndexOf(itemNumber); }
+    void UseById(const std::string& itemId) override { Module65ShopStock::TryBuy(itemId); }
 };
 
 }  // namespace

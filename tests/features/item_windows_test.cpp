@@ -39,6 +39,7 @@
 #include "features/module42/Module42Window.h"
 #include "features/module48/Module48Windows.h"
 #include "features/module58/Module58.h"
+#include "features/module65/Module65Shop.h"
 #include "features/module78/Module78.h"
 #include "features/module78/Module78Data.h"
 #include "features/module98/Module98Data.h"
@@ -910,6 +911,24 @@ TEST_F(ItemWindows, TheDetailButtonsHandTheRecordToTheModulesWindows) {
     press(18, ItemDetailWindow::WindowB, leveled);
     EXPECT_EQ(Module98State::presetLevel, 207);
     Module98State::presetLevel = -1;
+
+    // The buy button: Module65's shop checks the item of that id and opens
+    // its buy dialog on the entry; a sold-out entry opens nothing.
+    Module65ShopEntry entry;
+    entry.ItemId = "21039";
+    entry.Kind = Module65ShopEntry::kPointsKind;
+    entry.Remaining = 0;
+    Module65ShopStock::Store(entry);
+    press(10, ItemDetailWindow::UseById, Equipment("21039", 1, 1));
+    EXPECT_EQ(Module65BuyDialog::Existing(), nullptr) << "sold out";
+    entry.Remaining = 3;
+    Module65ShopStock::Store(entry);
+    press(10, ItemDetailWindow::UseById, Equipment("21039", 1, 1));
+    ASSERT_NE(Module65BuyDialog::Existing(), nullptr);
+    ASSERT_TRUE(Module65BuyDialog::Existing()->entry);
+    EXPECT_EQ(Module65BuyDialog::Existing()->entry->ItemId, "21039");
+    engine::Object::Destroy(Module65BuyDialog::Existing()->gameObject());
+    Module65ShopStock::Entries.reset();
 }
 
 TEST_F(ItemWindows, TheStoreItemThePlayerActsOnIsNoGainForTheGuide) {

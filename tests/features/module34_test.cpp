@@ -22,6 +22,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0786.h"
 #include "net/messages/Msg0787.h"
+#include "net/messages/Msg0788.h"
 #include "net/messages/Msg0790.h"
 #include "net/messages/Msg1014.h"
 #include "ui/UIFactory.h"
@@ -177,6 +178,34 @@ TEST_F(Module34Test, TheExchangeResultAndTheOpenMessage) {
     const auto* request = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->windowName, names::kModule34WindowName);
+}
+
+// The server sends the partner's first offer together with the exchange's
+// start, before the new window is built: the window shows it once built,
+// and a closed exchange forgets it.
+TEST_F(Module34Test, ThePartnersOfferThatCameBeforeTheWindowWasBuiltIsShown) {
+    framework::AppFacade::Instance();
+    net::Msg0787 started;
+    started.result = 1;
+    started.partnerId = 20001;
+    started.partnerName = "巡山客";
+    proxy_->HandleExchangeResult(started);
+    net::Msg0788 offer;
+    auto& entry = offer.offer.emplace_back(std::make_unique<net::Msg1014>());
+    entry->itemId = 100301;
+    entry->amount = 2;
+    proxy_->HandlePartnerOfferA(offer);
+    ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(names::kModule34WindowName, false);
+    ASSERT_NE(view, nullptr) << "the exchange's start opens the window";
+    auto* window = dynamic_cast<Module34Window*>(view);
+    ASSERT_NE(window, nullptr);
+    engine::test::Step(2);
+    ASSERT_FALSE(window->partnerCells.empty());
+    ASSERT_TRUE(window->partnerCells[0]->GetData());
+    EXPECT_EQ(window->partnerCells[0]->GetData()->count, 2);
+    EXPECT_FALSE(window->partnerCells[1]->GetData());
+    window->Close();
+    EXPECT_TRUE(Module34Data::PartnerOffer.empty());
 }
 
 TEST_F(Module34Test, OfferEntriesBecomeItemsOfKindOneAndTwoOnly) {

@@ -10,7 +10,10 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "features/module08/Module08Data.h"
 #include "features/module65/Module65Data.h"
@@ -25,6 +28,7 @@
 #include "features/windows/CountdownListEntry.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0615.h"
 #include "net/messages/Msg1042.h"
@@ -38,7 +42,9 @@
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/WindowShortcutBar.h"
+#include "uikit/panel/UITextureQuad.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -274,6 +280,11 @@ TEST_P(Module65Windows, TheBuyCheckRefusesWithItsNotice) {
 // ---------------------------------------------------------------- ranking
 
 TEST_P(Module65Windows, TheRankingAppendsPagesEscapesNamesAndItsCountdownStopsAtZero) {
+    // The picture at the top is a file of the development sample.
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    struct PathReset {
+        ~PathReset() { engine::Application::SetPersistentDataPath(""); }
+    } pathReset;
     support::NotificationRecorder recorder({Module65Notes::RankPageRequest});
     auto* window = OpenWindow<Module65RankWindow>(n::kModule65RankWindowName);
     ASSERT_NE(window, nullptr);
@@ -296,6 +307,13 @@ TEST_P(Module65Windows, TheRankingAppendsPagesEscapesNamesAndItsCountdownStopsAt
     EXPECT_EQ(cells[1]->nameLabel->GetText(), Module65ShownName("[ff0000]雪见"));
     EXPECT_NE(cells[1]->nameLabel->GetText(), "[ff0000]雪见") << "a name's brackets are no colour code";
     Pump(3);
+    ASSERT_TRUE(window->backdrop);
+    ASSERT_TRUE(support::RunUntil([&] { return window->backdrop->quad && window->backdrop->quad->mainTexture; },
+                                  [&] {
+                                      framework::ResourceLoader::Instance().Tick();
+                                      Pump();
+                                  }))
+        << "the picture at the top loads from its file";
     support::CompareWithGolden(GoldenDir(), "module65_rank", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // Three seconds count down to 0 and stop there.
     for (int i = 0; i < 6; ++i) window->OnTick();

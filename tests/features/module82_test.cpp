@@ -292,6 +292,21 @@ TEST_F(Module82Hud, Module33sMemberPanelStandsOnTheRootHiddenUntilAMemberListArr
     Module33Data::ResetForTests();
 }
 
+// The parts under the screen anchors go with the controller that made them:
+// the next main screen's controller leaves no second set behind.
+TEST_F(Module82Hud, ThePartsUnderTheAnchorsGoWithTheirController) {
+    ASSERT_TRUE(hud_->bottomLeftControl);
+    ASSERT_TRUE(hud_->targetSwitch);
+    engine::Handle<engine::GameObject> bottomLeft = hud_->bottomLeftControl;
+    engine::Handle<engine::GameObject> targetSwitch(hud_->targetSwitch->gameObject());
+    hud_ = &Module82Controller::Create();
+    engine::test::Step();
+    EXPECT_FALSE(bottomLeft);
+    EXPECT_FALSE(targetSwitch);
+    ASSERT_TRUE(hud_->bottomLeftControl);
+    EXPECT_EQ(hud_->bottomLeftControl->transform()->parent()->childCount(), 1);
+}
+
 TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {
     const int32_t start = Tweens();
     Notify(hudnote::kExpanded, engine::Value(int32_t(1)));

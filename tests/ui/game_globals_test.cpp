@@ -313,7 +313,7 @@ TEST_F(Globals, APopupOpenedFromTheRegistryLeavesTheCoveringList) {
 }
 
 TEST_F(Globals, FeatureWindowsReplaceEachOtherAndRestoreTheScene) {
-    ui::test::NotificationRecorder log({names::kSceneRestore, names::kSceneFocus});
+    ui::test::NotificationRecorder log({names::kShowEntryBar, names::kSceneFocus});
     GameGlobals::FeatureWindows = {"F1", "F2"};
     // Without the overlay host's window the last close restores nothing.
     GameGlobals::OnExclusiveWindowOpened("F1");
@@ -331,7 +331,7 @@ TEST_F(Globals, FeatureWindowsReplaceEachOtherAndRestoreTheScene) {
     EXPECT_TRUE(log.entries.empty()) << "F2 is still open";
     EXPECT_EQ(GameGlobals::LastClosedExclusiveWindow, "F1");
     GameGlobals::OnExclusiveWindowClosed("F2");
-    EXPECT_EQ(log.Names(), (std::vector<std::string>{names::kSceneRestore, names::kSceneFocus}));
+    EXPECT_EQ(log.Names(), (std::vector<std::string>{names::kShowEntryBar, names::kSceneFocus}));
     EXPECT_EQ(log.entries[0].body.As<int32_t>(), 10);
     EXPECT_FALSE(log.entries[1].body.As<bool>());
     host->Close();

@@ -203,7 +203,7 @@ void FeatureIntroOverlay::OnBackgroundClick(engine::GameObject*) {
         if (auto* targets = engine::Service<IFeatureIntroTargets>::Find()) target = targets->LocateButton(featureKey);
     } else {
         if (auto* host = engine::Service<IGuideHost>::Find()) target = host->FindEntry(featureKey);
-        framework::AppFacade::Instance().SendNotification(ui::globals_names::kSceneRestore, engine::Value(int32_t(10)));
+        framework::AppFacade::Instance().SendNotification(ui::globals_names::kShowEntryBar, engine::Value(int32_t(10)));
         framework::AppFacade::Instance().SendNotification(ui::globals_names::kSceneFocus, engine::Value(false));
     }
     flightTarget = engine::Handle<engine::GameObject>(target);

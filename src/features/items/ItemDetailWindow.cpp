@@ -477,7 +477,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case UseById:
-            // The use by identifier belongs to a helper this game does not have.
+            DetailTargets().UseById(r->IdText);
             Close();
             return;
         case WindowA:

@@ -69,6 +69,9 @@ public:
     virtual int32_t ChatChannel() = 0;
     // Module12's group of the item number (0: none).
     virtual int32_t Module12GroupOf(int32_t itemNumber) = 0;
+    // The purchase of the item of that id in Module65's shop, after its own
+    // checks (sold out, level too low, not enough to pay: a notice each).
+    virtual void UseById(const std::string& itemId) = 0;
 };
 IItemDetailTargets& DetailTargets();
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/items/BagGrid.h"
+#include "features/items/ItemNames.h"
 #include "features/items/ItemRecords.h"
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Notifications.h"
@@ -17,14 +18,18 @@
 
 namespace features {
 
+// The six notifications every host of a jump panel listens to. Five are the
+// item module's own: the bag list has arrived (fill), the bag is to be shown
+// anew (refresh), items changed (item list), the own amounts changed (owner
+// text) and a page of the panel's grid was made (open).
 namespace jump_list_names {
 using framework::NotificationDef;
-inline constexpr NotificationDef<> Fill{"JumpList.Fill"};
-inline constexpr NotificationDef<> Refresh{"JumpList.Refresh"};
-inline constexpr NotificationDef<ItemChangeSet> ItemList{"JumpList.ItemList"};
-inline constexpr NotificationDef<> OwnerText{"JumpList.OwnerText"};
+inline constexpr const auto& Fill = item_names::ItemListKind2Done;
+inline constexpr const auto& Refresh = item_names::RefreshAllNote;
+inline constexpr const auto& ItemList = item_names::CatalogChangeNote;
+inline constexpr const auto& OwnerText = item_names::OwnBalancesChanged;
 inline constexpr NotificationDef<int32_t> SelectEntry{"JumpList.SelectEntry"};
-inline constexpr NotificationDef<> Open{"JumpList.Open"};
+inline constexpr const auto& Open = item_names::OpenPanelNote;
 inline constexpr const char* kCompanions[3] = {"Module48Window", "Module48SecondWindow", "Module48ThirdWindow"};
 }  // namespace jump_list_names
 

@@ -99,6 +99,9 @@ void Module02Window::Start() {
     auto table = framework::ConfigTables::Instance().Get(n::kModule02ConfigTable);
     chapterTable = table && table->IsObject() ? table : nullptr;
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module02Mediator>(this));
+    // The window scales itself to the screen once built; the view's own
+    // screen fitting would scale its holder as well.
+    fitToScreen = false;
     WindowBase::Start();
 }
 

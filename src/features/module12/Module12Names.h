@@ -32,6 +32,9 @@ inline constexpr const char* kModule12UnlockedPrefix = "unlocked.";
 inline constexpr const char* kModule12RuleSuffix = ".rule";
 inline constexpr const char* kModule12ModelSuffix = ".model";
 inline constexpr const char* kModule12NameKey = "name";
+// A list cell's pictures: the group row's name is its icon sprite, the name
+// and this suffix its title sprite.
+inline constexpr const char* kModule12TitleSuffix = "_title";
 inline constexpr const char* kModule12MaxLevelKey = "maxLevel";
 inline constexpr const char* kModule12CostItemKey = "costItem";
 inline constexpr const char* kModule12StatsPart = ".levels.";

@@ -57,6 +57,8 @@ constexpr int32_t kHintText = 110957, kMaxedText = 110959, kCostText = 110391, k
 constexpr int32_t kTipConfirm = 107426, kTipCancel = 107427;
 constexpr float kDetailShownX = 810, kDetailHiddenX = 1275, kPanelY = -25, kDetailZ = -100;
 constexpr float kPopupStep = 0.2f;
+// The list cell's title and icon pictures.
+constexpr int kTitleWidth = 28, kTitleHeight = 52, kIconSize = 48;
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* name, float x, float y, int w,
                                             int h, int depth) {
@@ -341,9 +343,12 @@ void Module12ListCell::HookB(const engine::Value& element) {
     sprites.push_back(background);
     if (selectionFrame) selectionFrame->SetDepth(1);
     const std::string name = ui::ConfigPath::GetString(row, n::kModule12NameKey).value_or("");
-    if (!nameLabel) nameLabel = Label(gameObject(), "", -50, -35, Pivot::Center);
-    nameLabel->SetDepth(3);
-    nameLabel->SetText(name);
+    auto title = Sprite(gameObject(), (name + n::kModule12TitleSuffix).c_str(), 28, -35, kTitleWidth, kTitleHeight, 3);
+    title->SetPivot(Pivot::Bottom);
+    title->transform()->SetLocalPosition(Vector3(28, -35, 0));
+    sprites.push_back(title);
+    auto icon = Sprite(gameObject(), name.c_str(), -59, 1, kIconSize, kIconSize, 3);
+    sprites.push_back(icon);
 }
 
 void Module12ListCell::HookC() {

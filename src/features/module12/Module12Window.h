@@ -103,7 +103,6 @@ public:
     std::vector<engine::Handle<uikit::UIAtlasSprite>> sprites;
     Module12Entry entry;
     engine::Handle<uikit::UIAtlasSprite> markerButton;
-    engine::Handle<uikit::UILabel> nameLabel;
 
     void OnBuild() override { Build(); }
     void Build() override;

@@ -401,7 +401,8 @@ void Module22TabPanelA::Build() {
     Sprite bar = MakeSprite(rp, n::kModule22BarSprite, 0, 204, 1055, 82, -1);
     bar->SetAlpha(0.5f);
     MakeSprite(rp, n::kModule22PortraitFrameSprite, -99, 204, 76, 76);
-    portrait = MakeSprite(rp, n::kModule22EmptyPortraitSprite, -99, 204, 0, 0, 1);
+    // Fitted into its frame, as the portrait and name window fits its own.
+    portrait = MakeSprite(rp, n::kModule22EmptyPortraitSprite, -99, 204, 70, 70, 1);
     nameLabel = MakeLabel(rp, T(n::kModule22HeaderText1), 39, 223, 150, 30, 20, 2);
     numberLabel = MakeLabel(rp, T(n::kModule22HeaderText2), 39, 197, 150, 30, 20, 2);
     countdownLabel = MakeLabel(rp, "", -302, -203, 300, 30, 20, 2);

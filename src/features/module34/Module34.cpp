@@ -220,10 +220,12 @@ void Module34Proxy::HandleOwnOfferB(const net::Msg0785& m) {
     framework::Send(AppFacade::Instance(), Module34Note::OwnOfferB, ToItemList(m.offer));
 }
 void Module34Proxy::HandlePartnerOfferA(const net::Msg0788& m) {
-    framework::Send(AppFacade::Instance(), Module34Note::PartnerOfferA, ToItemList(m.offer));
+    Module34Data::PartnerOffer = ToItemList(m.offer);
+    framework::Send(AppFacade::Instance(), Module34Note::PartnerOfferA, Module34Data::PartnerOffer);
 }
 void Module34Proxy::HandlePartnerOfferB(const net::Msg0789& m) {
-    framework::Send(AppFacade::Instance(), Module34Note::PartnerOfferB, ToItemList(m.offer));
+    Module34Data::PartnerOffer = ToItemList(m.offer);
+    framework::Send(AppFacade::Instance(), Module34Note::PartnerOfferB, Module34Data::PartnerOffer);
 }
 
 void Module34Proxy::HandleOwnLocked(const framework::NetPacket&) {
@@ -249,6 +251,7 @@ void Module34Proxy::HandleExchangeResult(const net::Msg0787& m) {
         // Stored before the window opens, so that its title shows the partner.
         Module34Data::PartnerId = m.partnerId;
         Module34Data::PartnerName = m.partnerName;
+        Module34Data::PartnerOffer.clear();
         OpenRequest(n::kModule34WindowName, 0, 0);
     } else {
         Module34Data::PartnerId = 0;
@@ -373,6 +376,8 @@ void Module34Window::OnBuilt() {
     Build();
     AppFacade::Instance().RegisterMediator(std::make_shared<Module34Mediator>(this));
     Module34Data::Locked = false;
+    // An offer the partner made before this window was built.
+    if (!Module34Data::PartnerOffer.empty()) ShowOffer(Module34Data::PartnerOffer, false);
 }
 
 void Module34Window::Build() {
@@ -460,6 +465,7 @@ void Module34Window::Close() {
     framework::Send(AppFacade::Instance(), Module34Note::Cancel);
     AppFacade::Instance().RemoveMediator(Module34Mediator::NAME);
     Module34Data::WindowOpen = false;
+    Module34Data::PartnerOffer.clear();
     if (bagView) {
         bagView->heldBack.clear();
         bagView->Reset();

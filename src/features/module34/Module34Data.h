@@ -1,6 +1,7 @@
 // The exchange's shared state: the partner of the last invitation or
 // exchange result, whether the own offer is locked, whether the exchange
-// window is open, and the bag table the window showed last. The exchange
+// window is open, the partner's offer as last sent, and the bag table the
+// window showed last. The exchange
 // module writes it; the item tip and the feature dispatcher read it. Main
 // thread only.
 #pragma once
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "features/items/ItemCatalog.h"
 
@@ -21,6 +23,10 @@ struct Module34Data {
     // The catalog's bag table (a copy: shown counts are derived from it and
     // from the own offer, never written back).
     static inline std::optional<ItemTable> BagTable;
+    // The partner's offer of the running exchange as the server sent it
+    // last: the server sends the first one with the exchange's start, before
+    // the window that shows it is built.
+    static inline std::vector<ItemPtr> PartnerOffer;
 
     static void ResetForTests() {
         PartnerId = 0;
@@ -28,6 +34,7 @@ struct Module34Data {
         Locked = false;
         WindowOpen = false;
         BagTable.reset();
+        PartnerOffer.clear();
     }
 };
 

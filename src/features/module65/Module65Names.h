@@ -408,7 +408,8 @@ inline constexpr const char* kModule65ShopPointsKey = "points";
 inline constexpr const char* kModule65ShopPriceKey = "price";
 inline constexpr const char* kModule65ShopDefaultNumber = "0";
 inline constexpr const char* kModule65RankLineSprite = "dev_list_row";
-inline constexpr const char* kModule65RankBackdropSprite = "dev_header_strip";
+// The ranking window's picture at the top (a file of its own).
+inline constexpr const char* kModule65RankBackdropPicture = "module65rank_header";
 inline constexpr const char* kModule65RankFrameSprite = "dev_window_frame";
 inline constexpr const char* kModule65RankInnerSprite = "dev_menu_bg";
 inline constexpr const char* kModule65RankGridName = "RankGrid";

@@ -23,6 +23,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
@@ -33,6 +34,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -157,7 +159,13 @@ void Module65RankWindow::OnBuilt() {
 
 void Module65RankWindow::BuildContent() {
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
-    if (!backdrop) backdrop = Sprite(gameObject(), n::kModule65RankBackdropSprite, 406, -37, 416, 63, 1);
+    if (!backdrop) {
+        backdrop = UIFactory::AddChildComponent<ui::TextureView>(gameObject(), 406, -37, 0);
+        backdrop->SetTextureName(framework::AssetPaths::SimplePath(n::kModule65RankBackdropPicture));
+        backdrop->SetSize(416, 63);
+        backdrop->SetPosition(406, -37, 0);
+        backdrop->SetDepth(1);
+    }
     if (!frame) frame = Sprite(root, n::kModule65RankFrameSprite, 378, -203, 724, 366, 0);
     if (!innerFrame) innerFrame = Sprite(root, n::kModule65RankInnerSprite, 443, -204, 579, 352, 1);
     if (!infoLabel) {
@@ -260,7 +268,10 @@ void Module65RankWindow::OnHelp(engine::GameObject*) {
 }
 
 void Module65RankWindow::Close() {
-    if (backdrop) engine::Object::Destroy(backdrop->gameObject());
+    if (backdrop) {
+        backdrop->Clear();
+        engine::Object::Destroy(backdrop->gameObject());
+    }
     backdrop = {};
     Timer()->Remove(framework::ChannelListener(this, &Module65RankWindow::OnTick));
     AppFacade::Instance().RemoveMediator(Module65RankMediator::NAME);

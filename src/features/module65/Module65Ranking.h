@@ -22,6 +22,7 @@ namespace ui {
 class IconCell;
 class ScrollGrid;
 class SpriteButton;
+class TextureView;
 }  // namespace ui
 
 namespace features {
@@ -74,7 +75,9 @@ public:
 
 class Module65RankWindow : public ui::WindowBase {
 public:
-    engine::Handle<uikit::UIAtlasSprite> innerFrame, frame, separator, backdrop;
+    engine::Handle<uikit::UIAtlasSprite> innerFrame, frame, separator;
+    // The picture at the top, from its own file.
+    engine::Handle<ui::TextureView> backdrop;
     engine::Handle<uikit::UILabel> infoLabel, titleLabel;
     std::unique_ptr<ui::ScrollGrid> grid;
     engine::Handle<ui::SpriteButton> actionButton, helpButton;

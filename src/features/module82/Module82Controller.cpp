@@ -30,6 +30,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/services/ActionProgressBar.h"
 #include "scene/state/SceneState.h"
 #include "scene/state/TextItem.h"
 #include "ui/UIFactory.h"
@@ -39,6 +40,7 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -180,6 +182,7 @@ Module82Controller::~Module82Controller() {
     if (root) engine::Object::Destroy(root.get());
     if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
     if (targetSwitch) engine::Object::Destroy(targetSwitch->gameObject());
+    if (bottomLeftControl) engine::Object::Destroy(bottomLeftControl.get());
     RemoveLabel(shortNoticeLabel);
     RemoveLabel(lockedLabel);
 }
@@ -243,7 +246,11 @@ void Module82Controller::BuildParts() {
     Module82BottomInfo::instance = bottomInfo.get();
     bottomInfo->SetCoordinates(int32_t(bc.x) - 100, int32_t(bc.y) + 110, 0);
 
-    if (BottomLeftAnchor) bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
+    if (BottomLeftAnchor) {
+        bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
+        uikit::UIEventRelay::Get(bottomLeftControl.get())->onPress =
+            uikit::UIBoolEventHandler::Callback(&Module82Controller::OnBottomLeftPress);
+    }
 
     entryRow = Part<Module82EntryRow>(r, n::kModule82EntryRowName, 0, 0, 0);
     const float scale = framework::CurrentUiScale();
@@ -359,6 +366,11 @@ void Module82Controller::SlideBottomLeftControl(bool shown) {
     SlideTo(bottomLeftControl.get(),
             Vector3(bottomLeftHome.x - kBottomLeftAway, bottomLeftHome.y - kBottomLeftAway, bottomLeftHome.z),
             GameGlobals::SlideOutTime);
+}
+
+void Module82Controller::OnBottomLeftPress(engine::GameObject*, bool) {
+    scene::ActionProgressBar& bar = scene::ActionProgressBar::Instance();
+    if (bar.IsRunning()) bar.End(false, false);
 }
 
 void Module82Controller::SetTopRightWidgetActive(bool active) {

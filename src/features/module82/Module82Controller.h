@@ -66,6 +66,9 @@ public:
     void SetTopRightWidgetActive(bool active);
     void ShowFixedWidget(bool shown);
     void SlideBottomLeftControl(bool shown);
+    // The bottom-left control's press: ends the running action progress
+    // bar (the press's arguments are not read).
+    static void OnBottomLeftPress(engine::GameObject* source, bool state);
     // The battle bar while the HUD is hidden: made and shown, or released.
     void ShowCompactBar(bool shown);
     void StartCompactBarTimer();

@@ -9,6 +9,7 @@
 #include "features/windows/EntryBar.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/SceneNames.h"
+#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 
@@ -52,7 +53,7 @@ inline constexpr const char* kHideEntryBar = "HudHideEntryBar";
 inline constexpr const char* kRefreshMenu = "HudRefreshMenu";
 inline constexpr const char* kShowPlayerRating = "HudShowPlayerRating";
 inline constexpr const char* kTargetHealth = "HudTargetHealth";
-inline constexpr const char* kShowEntryBar = "HudShowEntryBar";
+inline constexpr const char* kShowEntryBar = ui::globals_names::kShowEntryBar;
 inline constexpr const char* kActivityStates = "HudActivityStates";
 inline constexpr const char* kModule86Entry = "HudModule86Entry";
 inline constexpr const char* kAddPendingEntry = EntryBarNote::kAddName;

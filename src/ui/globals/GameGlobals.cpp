@@ -376,7 +376,7 @@ void GameGlobals::OnExclusiveWindowClosed(const std::string& name) {
     LastClosedExclusiveWindow = name;
     if (AnyExclusiveWindowOpen()) return;
     if (!SceneOverlayHostOpen()) return;
-    Send(names::kSceneRestore, engine::Value(int32_t(10)));
+    Send(names::kShowEntryBar, engine::Value(int32_t(10)));
     Send(names::kSceneFocus, engine::Value(false));
 }
 

@@ -152,7 +152,7 @@ public:
     static void OnExclusiveWindowOpened(const std::string& name);
     // A window of FeatureWindows closed: dropped and remembered; when none
     // is left and the overlay host exists, the scene is restored
-    // (SceneRestore with 10, SceneFocus with false).
+    // (the entry bar shown with 10, SceneFocus with false).
     static void OnExclusiveWindowClosed(const std::string& name);
 
     // ---- HUD measurements and other shared values

@@ -33,9 +33,12 @@ inline constexpr const char* kNeutralModelName = "neutral";
 // Whether the main screen is covered: boxed int 2 when a covering window
 // opens, 1 when the last one closed.
 inline constexpr const char* kHudExpanded = "HudExpanded";
-// Sent when the last window of the feature-window set closed while the
-// overlay host exists: boxed int 10, then boxed false.
-inline constexpr const char* kSceneRestore = "SceneRestore";
+// The main screen's entry bar is shown above the boxed int depth (the HUD's
+// mediator shows it). Sent with 10 when the last window of the
+// feature-window set closed while the overlay host exists (then SceneFocus
+// with false), by a framed window of that set as it lays out, and by the
+// feature intro overlay.
+inline constexpr const char* kShowEntryBar = "HudShowEntryBar";
 inline constexpr const char* kSceneFocus = "SceneFocus";
 // A feature's badge state changed: boxed int feature id.
 inline constexpr const char* kFeatureBadgeChanged = "FeatureBadgeChanged";

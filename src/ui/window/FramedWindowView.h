@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/window/RegisteredView.h"
 
 namespace uikit {
@@ -34,7 +35,7 @@ public:
     static constexpr const char* kCloseName = "close";
     static constexpr const char* kBackgroundSprite = "dev_window_frame";
     static constexpr const char* kDecorationSprite = "dev_title_bar";
-    static constexpr const char* kShowEntryBarNotification = "ShowEntryBar";
+    static constexpr const char* kShowEntryBarNotification = globals_names::kShowEntryBar;
     static constexpr int32_t kDecorationWidth = 320;
     static constexpr int32_t kDecorationHeight = 41;
     static constexpr int32_t kDecorationMinWidth = 801;
