@@ -47,14 +47,13 @@ void RunHooks(FrameHook where) {
     for (auto& fn : hooks) detail::Isolated(nullptr, what, fn);
 }
 
-// Runs `call` on every behaviour present when the phase began that may get
-// per-frame messages.
+// Runs `call` on every behaviour of `list` (one step's) present when the
+// phase began that may get per-frame messages.
 template <class F>
-void ForEachRunning(F&& call) {
-    auto& s = State();
-    size_t n = s.behaviours.size();
+void ForEachRunning(const std::vector<MonoBehaviour*>& list, F&& call) {
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        MonoBehaviour* mb = s.behaviours[i].get();
+        MonoBehaviour* mb = list[i];
         if (mb->IsDestroyed()) continue;
         const auto& st = EngineAccess::Of(mb);
         if (!st.started || !st.enabledNotified) continue;
@@ -224,7 +223,7 @@ void Engine::Step() {
     while (s.fixedTime + double(s.fixedDelta) <= s.time + 1e-7) {
         s.fixedTime += double(s.fixedDelta);
         s.inFixedStep = true;
-        ForEachRunning([](MonoBehaviour* mb) { EngineAccess::FixedUpdate(mb); });
+        ForEachRunning(s.fixedSteppers, [](MonoBehaviour* mb) { EngineAccess::FixedUpdate(mb); });
         Physics::UpdateTriggers();
         s.inFixedStep = false;
     }
@@ -235,7 +234,7 @@ void Engine::Step() {
 
     // 6. Update.
     s.phase = FramePhase::Update;
-    ForEachRunning([](MonoBehaviour* mb) { EngineAccess::Update(mb); });
+    ForEachRunning(s.updaters, [](MonoBehaviour* mb) { EngineAccess::Update(mb); });
 
     // 7. Invokes, then coroutines.
     s.phase = FramePhase::Invoke;
@@ -250,7 +249,7 @@ void Engine::Step() {
 
     // 8. LateUpdate.
     s.phase = FramePhase::LateUpdate;
-    ForEachRunning([](MonoBehaviour* mb) { EngineAccess::LateUpdate(mb); });
+    ForEachRunning(s.lateSteppers, [](MonoBehaviour* mb) { EngineAccess::LateUpdate(mb); });
 
     // 9. Rendering.
     s.phase = FramePhase::Render;
@@ -319,6 +318,9 @@ void Engine::Reset() {
     detail::CompactLists();
     s.objects.clear();
     s.behaviours.clear();
+    s.fixedSteppers.clear();
+    s.updaters.clear();
+    s.lateSteppers.clear();
     s.startQueue.clear();
     s.destroys.clear();
     s.invokes.clear();
