@@ -193,6 +193,10 @@ private:
     friend struct EngineAccess;
     template <class T>
     friend constexpr uint8_t detail::DeclaredSteps();
+    // Kept here rather than in the state: every frame reads them for every
+    // behaviour, next to the destroyed flag.
+    bool started_ = false;
+    bool enabledNotified_ = false;  // OnEnable delivered and no OnDisable since
     std::unique_ptr<detail::BehaviourState> state_;
 };
 

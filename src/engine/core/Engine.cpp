@@ -55,8 +55,7 @@ void ForEachRunning(const std::vector<MonoBehaviour*>& list, F&& call) {
     for (size_t i = 0; i < n; ++i) {
         MonoBehaviour* mb = list[i];
         if (mb->IsDestroyed()) continue;
-        const auto& st = EngineAccess::Of(mb);
-        if (!st.started || !st.enabledNotified) continue;
+        if (!EngineAccess::started(mb) || !EngineAccess::enabledNotified(mb)) continue;
         call(mb);
     }
 }
@@ -67,12 +66,12 @@ void RunStarts() {
     for (size_t i = 0; i < s.startQueue.size(); ++i) {
         std::shared_ptr<MonoBehaviour> mb = s.startQueue[i];
         if (mb->IsDestroyed()) continue;
-        auto& st = EngineAccess::Of(mb.get());
-        if (st.started || !st.enabledNotified) continue;  // waits until enabled and active
-        st.started = true;
+        if (EngineAccess::started(mb.get()) || !EngineAccess::enabledNotified(mb.get()))
+            continue;  // waits until enabled and active
+        EngineAccess::started(mb.get()) = true;
         EngineAccess::Start(mb.get());
     }
-    std::erase_if(s.startQueue, [](auto& mb) { return mb->IsDestroyed() || EngineAccess::Of(mb.get()).started; });
+    std::erase_if(s.startQueue, [](auto& mb) { return mb->IsDestroyed() || EngineAccess::started(mb.get()); });
 }
 
 }  // namespace

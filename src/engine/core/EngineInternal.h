@@ -44,9 +44,7 @@ struct CoroutineState {
 
 struct BehaviourState {
     bool awoken = false;
-    bool started = false;
-    bool enabledNotified = false;  // OnEnable delivered and no OnDisable since
-    uint8_t steps = kAllSteps;     // the per-frame steps its class declares
+    uint8_t steps = kAllSteps;  // the per-frame steps its class declares
     std::vector<std::shared_ptr<CoroutineState>> coroutines;
 };
 
@@ -151,6 +149,8 @@ std::string CallContext(const Object* obj, std::string_view what);
 struct EngineAccess {
     static detail::BehaviourState& Of(MonoBehaviour* mb) { return *mb->state_; }
     static const detail::BehaviourState& Of(const MonoBehaviour* mb) { return *mb->state_; }
+    static bool& started(MonoBehaviour* mb) { return mb->started_; }
+    static bool& enabledNotified(MonoBehaviour* mb) { return mb->enabledNotified_; }
     static bool& destroyed(Object* o) { return o->destroyed_; }
     static bool& destroying(Object* o) { return o->destroying_; }
     static bool destroying(const Object* o) { return o->destroying_; }

@@ -230,16 +230,15 @@ void ActivateBehaviour(MonoBehaviour* mb) {
     }
     if (mb->IsDestroyed() || EngineAccess::destroying(mb)) return;
     GameObject* go = mb->gameObject();
-    if (mb->enabled() && go->activeInHierarchy() && !st.enabledNotified) {
-        st.enabledNotified = true;
+    if (mb->enabled() && go->activeInHierarchy() && !EngineAccess::enabledNotified(mb)) {
+        EngineAccess::enabledNotified(mb) = true;
         EngineAccess::OnEnable(mb);
     }
 }
 
 void DeactivateBehaviour(MonoBehaviour* mb) {
-    auto& st = EngineAccess::Of(mb);
-    if (st.enabledNotified) {
-        st.enabledNotified = false;
+    if (EngineAccess::enabledNotified(mb)) {
+        EngineAccess::enabledNotified(mb) = false;
         EngineAccess::OnDisable(mb);
     }
 }
@@ -385,7 +384,7 @@ void ProcessDestroys() {
 void CompactLists() {
     auto& s = State();
     if (!s.startQueue.empty())
-        std::erase_if(s.startQueue, [](auto& b) { return b->IsDestroyed() || EngineAccess::Of(b.get()).started; });
+        std::erase_if(s.startQueue, [](auto& b) { return b->IsDestroyed() || EngineAccess::started(b.get()); });
     if (!s.destroyedSinceCompact && s.graveyard.empty()) return;
     s.destroyedSinceCompact = false;
     size_t out = 0;
