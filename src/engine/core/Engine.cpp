@@ -47,6 +47,21 @@ void RunHooks(FrameHook where) {
     for (auto& fn : hooks) detail::Isolated(nullptr, what, fn);
 }
 
+}  // namespace
+
+// The per-frame messages, here so that the frame's loops call them inline.
+void EngineAccess::FixedUpdate(MonoBehaviour* mb) {
+    detail::Isolated(mb, "FixedUpdate", [mb] { mb->FixedUpdate(); });
+}
+void EngineAccess::Update(MonoBehaviour* mb) {
+    detail::Isolated(mb, "Update", [mb] { mb->Update(); });
+}
+void EngineAccess::LateUpdate(MonoBehaviour* mb) {
+    detail::Isolated(mb, "LateUpdate", [mb] { mb->LateUpdate(); });
+}
+
+namespace {
+
 // Runs `call` on every behaviour of `list` (one step's) present when the
 // phase began that may get per-frame messages.
 template <class F>
