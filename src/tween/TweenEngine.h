@@ -390,40 +390,62 @@ public:
     void ApplyPunchScaleTargets();
 
     // --- fields -------------------------------------------------------------------
+    // What the frame steps read comes first, together: thousands of tweens
+    // stepped three or four times a frame then touch two or three cache
+    // lines each (FixedUpdate and LateUpdate only the first of them).
+    bool running = false;
+    bool usePhysics = false;
+    bool reversed = false;
+    bool isLocal = false;
+    bool useRealTime = false;
+    ArgTablePtr argTable;
+
+private:
+    // Whether the table has the two options every frame asks about, looked
+    // up again only when the table or its keys change.
+    struct FrameKeys {
+        const ArgTable* table = nullptr;
+        uint64_t seen = 0;  // the newest of all tables' versions when last checked
+        bool onstep = false;
+        bool facetarget = false;
+        uint64_t version = 0;  // the table's when it was read
+    };
+    FrameKeys frameKeys_;
+    // The object's transform, kept from Awake on (an object keeps its
+    // transform for life): a step reaches it without going through the
+    // game object.
+    engine::Transform* ownTransform_ = nullptr;
+
+public:
+    float progress = 0.0f;
+    float elapsedSeconds = 0.0f;
+    float durationSeconds = 0.0f;
+    float lastRealTime = 0.0f;
+    EasingFunction easingFunction = nullptr;
+    TweenApplyFunction applyFunction = nullptr;
+    std::vector<engine::Vector3> workVector3;
+    engine::Vector3 preStepValue;
+    engine::Vector3 postStepValue;
+    // The rest.
     std::string tweenId;
     std::string kindName;
     std::string variantName;
     EasingKind easingKind = EasingKind(0);
-    float durationSeconds = 0.0f;
     float delaySeconds = 0.0f;
     LoopKind loopMode = LoopKind::Once;
-    bool running = false;
     bool paused = false;
     std::optional<std::string> tweenName;
-    float elapsedSeconds = 0.0f;
-    float progress = 0.0f;
     float delayStartTime = 0.0f;
-    bool isLocal = false;
     bool restarting = false;
-    bool reversed = false;
     bool startAfterDelay = false;
-    bool usePhysics = false;
-    ArgTablePtr argTable;
     engine::Space coordinateSpace = engine::Space::World;
-    EasingFunction easingFunction = nullptr;
-    TweenApplyFunction applyFunction = nullptr;
     engine::Handle<engine::AudioSource> soundSource;
-    std::vector<engine::Vector3> workVector3;
     std::vector<engine::Vector2> workVector2;
     std::vector<std::vector<engine::Color>> workColours;
     std::vector<float> workFloats;
     std::vector<engine::Rect> workRects;
     std::optional<SplinePath> splinePath;
-    engine::Vector3 preStepValue;
-    engine::Vector3 postStepValue;
     ColourProperty colourPropertyKind = ColourProperty::MainColour;
-    float lastRealTime = 0.0f;
-    bool useRealTime = false;
     bool followsPath = false;
 
 protected:
@@ -444,21 +466,7 @@ private:
     void HandOverPosition();
     void HandOverRotation();
     engine::Transform& Own() const;
-    // The object's transform, kept from Awake on (an object keeps its
-    // transform for life): a step reaches it without going through the
-    // game object.
-    engine::Transform* ownTransform_ = nullptr;
-    // Whether the table has the two options every frame asks about, looked
-    // up again only when the table or its keys change.
-    struct FrameKeys {
-        const ArgTable* table = nullptr;
-        uint64_t version = 0;  // the table's when it was read
-        uint64_t seen = 0;     // the newest of all tables' versions when last checked
-        bool onstep = false;
-        bool facetarget = false;
-    };
     const FrameKeys& FrameKeysNow();
-    FrameKeys frameKeys_;
 
     // The table Launch gave this component (taken at construction).
     ArgTablePtr launchArgs_;

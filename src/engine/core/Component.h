@@ -15,9 +15,11 @@
 // context and ends only that call.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -40,6 +42,12 @@ bool IsA(const Object* o) {
 }
 using ComponentTest = bool (*)(const Object*);
 struct BehaviourState;
+
+// The per-frame steps a behaviour class declares (overrides somewhere in its
+// chain); the frame skips the others, whose bodies are empty.
+enum StepBits : uint8_t { kFixedStep = 1, kUpdateStep = 2, kLateStep = 4, kAllSteps = 7 };
+template <class T>
+constexpr uint8_t DeclaredSteps();
 }  // namespace detail
 
 class Component : public Object {
@@ -183,8 +191,28 @@ protected:
 
 private:
     friend struct EngineAccess;
+    template <class T>
+    friend constexpr uint8_t detail::DeclaredSteps();
+    // Kept here rather than in the state: every frame reads them for every
+    // behaviour, next to the destroyed flag.
+    bool started_ = false;
+    bool enabledNotified_ = false;  // OnEnable delivered and no OnDisable since
     std::unique_ptr<detail::BehaviourState> state_;
 };
+
+// A pointer to T's step has MonoBehaviour as its class exactly when no class
+// in T's chain declares that step. A step that cannot be named from here
+// (declared private or protected by a class of the chain, overloaded, or
+// ambiguous) counts as declared.
+template <class T>
+constexpr uint8_t detail::DeclaredSteps() {
+    using Empty = void (MonoBehaviour::*)();
+    uint8_t steps = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Empty>; }) steps |= kFixedStep;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Empty>; }) steps |= kUpdateStep;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Empty>; }) steps |= kLateStep;
+    return steps;
+}
 
 // --- look-up templates -----------------------------------------------------
 

@@ -47,17 +47,30 @@ void RunHooks(FrameHook where) {
     for (auto& fn : hooks) detail::Isolated(nullptr, what, fn);
 }
 
-// Runs `call` on every behaviour present when the phase began that may get
-// per-frame messages.
+}  // namespace
+
+// The per-frame messages, here so that the frame's loops call them inline.
+void EngineAccess::FixedUpdate(MonoBehaviour* mb) {
+    detail::Isolated(mb, "FixedUpdate", [mb] { mb->FixedUpdate(); });
+}
+void EngineAccess::Update(MonoBehaviour* mb) {
+    detail::Isolated(mb, "Update", [mb] { mb->Update(); });
+}
+void EngineAccess::LateUpdate(MonoBehaviour* mb) {
+    detail::Isolated(mb, "LateUpdate", [mb] { mb->LateUpdate(); });
+}
+
+namespace {
+
+// Runs `call` on every behaviour of `list` (one step's) present when the
+// phase began that may get per-frame messages.
 template <class F>
-void ForEachRunning(F&& call) {
-    auto& s = State();
-    size_t n = s.behaviours.size();
+void ForEachRunning(const std::vector<MonoBehaviour*>& list, F&& call) {
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        MonoBehaviour* mb = s.behaviours[i].get();
+        MonoBehaviour* mb = list[i];
         if (mb->IsDestroyed()) continue;
-        const auto& st = EngineAccess::Of(mb);
-        if (!st.started || !st.enabledNotified) continue;
+        if (!EngineAccess::started(mb) || !EngineAccess::enabledNotified(mb)) continue;
         call(mb);
     }
 }
@@ -68,12 +81,12 @@ void RunStarts() {
     for (size_t i = 0; i < s.startQueue.size(); ++i) {
         std::shared_ptr<MonoBehaviour> mb = s.startQueue[i];
         if (mb->IsDestroyed()) continue;
-        auto& st = EngineAccess::Of(mb.get());
-        if (st.started || !st.enabledNotified) continue;  // waits until enabled and active
-        st.started = true;
+        if (EngineAccess::started(mb.get()) || !EngineAccess::enabledNotified(mb.get()))
+            continue;  // waits until enabled and active
+        EngineAccess::started(mb.get()) = true;
         EngineAccess::Start(mb.get());
     }
-    std::erase_if(s.startQueue, [](auto& mb) { return mb->IsDestroyed() || EngineAccess::Of(mb.get()).started; });
+    std::erase_if(s.startQueue, [](auto& mb) { return mb->IsDestroyed() || EngineAccess::started(mb.get()); });
 }
 
 }  // namespace
@@ -224,7 +237,7 @@ void Engine::Step() {
     while (s.fixedTime + double(s.fixedDelta) <= s.time + 1e-7) {
         s.fixedTime += double(s.fixedDelta);
         s.inFixedStep = true;
-        ForEachRunning([](MonoBehaviour* mb) { EngineAccess::FixedUpdate(mb); });
+        ForEachRunning(s.fixedSteppers, [](MonoBehaviour* mb) { EngineAccess::FixedUpdate(mb); });
         Physics::UpdateTriggers();
         s.inFixedStep = false;
     }
@@ -235,7 +248,7 @@ void Engine::Step() {
 
     // 6. Update.
     s.phase = FramePhase::Update;
-    ForEachRunning([](MonoBehaviour* mb) { EngineAccess::Update(mb); });
+    ForEachRunning(s.updaters, [](MonoBehaviour* mb) { EngineAccess::Update(mb); });
 
     // 7. Invokes, then coroutines.
     s.phase = FramePhase::Invoke;
@@ -250,7 +263,7 @@ void Engine::Step() {
 
     // 8. LateUpdate.
     s.phase = FramePhase::LateUpdate;
-    ForEachRunning([](MonoBehaviour* mb) { EngineAccess::LateUpdate(mb); });
+    ForEachRunning(s.lateSteppers, [](MonoBehaviour* mb) { EngineAccess::LateUpdate(mb); });
 
     // 9. Rendering.
     s.phase = FramePhase::Render;
@@ -319,6 +332,9 @@ void Engine::Reset() {
     detail::CompactLists();
     s.objects.clear();
     s.behaviours.clear();
+    s.fixedSteppers.clear();
+    s.updaters.clear();
+    s.lateSteppers.clear();
     s.startQueue.clear();
     s.destroys.clear();
     s.invokes.clear();

@@ -44,8 +44,7 @@ struct CoroutineState {
 
 struct BehaviourState {
     bool awoken = false;
-    bool started = false;
-    bool enabledNotified = false;  // OnEnable delivered and no OnDisable since
+    uint8_t steps = kAllSteps;  // the per-frame steps its class declares
     std::vector<std::shared_ptr<CoroutineState>> coroutines;
 };
 
@@ -90,6 +89,12 @@ struct EngineState {
     std::vector<std::shared_ptr<GameObject>> objects;
     std::vector<std::shared_ptr<MonoBehaviour>> behaviours;
     std::vector<std::shared_ptr<MonoBehaviour>> startQueue;
+    // The behaviours whose class declares each per-frame step, in creation
+    // order: subsequences of `behaviours` (which keeps them alive), compacted
+    // with it.
+    std::vector<MonoBehaviour*> fixedSteppers;
+    std::vector<MonoBehaviour*> updaters;
+    std::vector<MonoBehaviour*> lateSteppers;
     // Destroyed objects stay allocated until the frame ends, so a callback
     // that destroyed its own object can finish safely.
     std::vector<std::shared_ptr<Object>> graveyard;
@@ -144,6 +149,8 @@ std::string CallContext(const Object* obj, std::string_view what);
 struct EngineAccess {
     static detail::BehaviourState& Of(MonoBehaviour* mb) { return *mb->state_; }
     static const detail::BehaviourState& Of(const MonoBehaviour* mb) { return *mb->state_; }
+    static bool& started(MonoBehaviour* mb) { return mb->started_; }
+    static bool& enabledNotified(MonoBehaviour* mb) { return mb->enabledNotified_; }
     static bool& destroyed(Object* o) { return o->destroyed_; }
     static bool& destroying(Object* o) { return o->destroying_; }
     static bool destroying(const Object* o) { return o->destroying_; }
@@ -184,6 +191,8 @@ struct EngineAccess {
 namespace detail {
 
 // --- lifetime (Object.cpp / GameObject.cpp) ---
+// Enters a new behaviour in the engine's lists; `steps` as BehaviourState.
+void AddBehaviour(std::shared_ptr<MonoBehaviour> mb, uint8_t steps);
 void DestroyNow(Object* obj);
 // The behaviour became active and enabled, or stopped being so.
 void ActivateBehaviour(MonoBehaviour* mb);

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/CloneContext.h"
@@ -51,7 +52,21 @@ void GameObject::AddComponentFailed(const char* why) const {
     Debug::LogError("AddComponent on '" + name() + "' failed: " + why);
 }
 
-Component* GameObject::AddComponentShared(std::shared_ptr<Component> component) {
+namespace detail {
+
+void AddBehaviour(std::shared_ptr<MonoBehaviour> mb, uint8_t steps) {
+    auto& s = State();
+    EngineAccess::Of(mb.get()).steps = steps;
+    if (steps & kFixedStep) s.fixedSteppers.push_back(mb.get());
+    if (steps & kUpdateStep) s.updaters.push_back(mb.get());
+    if (steps & kLateStep) s.lateSteppers.push_back(mb.get());
+    s.behaviours.push_back(mb);
+    s.startQueue.push_back(std::move(mb));
+}
+
+}  // namespace detail
+
+Component* GameObject::AddComponentShared(std::shared_ptr<Component> component, uint8_t steps) {
     if (IsDestroyed() || EngineAccess::destroying(this)) {
         AddComponentFailed("the game object is destroyed");
         return nullptr;
@@ -61,10 +76,7 @@ Component* GameObject::AddComponentShared(std::shared_ptr<Component> component) 
     components_.push_back(component);
     ++detail::State().hierarchyChanges;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
-        auto& s = detail::State();
-        std::shared_ptr<MonoBehaviour> shared(component, mb);
-        s.behaviours.push_back(shared);
-        s.startQueue.push_back(std::move(shared));
+        detail::AddBehaviour(std::shared_ptr<MonoBehaviour>(component, mb), steps);
         if (activeInHierarchy_) detail::ActivateBehaviour(mb);
     }
     return c;
@@ -218,16 +230,15 @@ void ActivateBehaviour(MonoBehaviour* mb) {
     }
     if (mb->IsDestroyed() || EngineAccess::destroying(mb)) return;
     GameObject* go = mb->gameObject();
-    if (mb->enabled() && go->activeInHierarchy() && !st.enabledNotified) {
-        st.enabledNotified = true;
+    if (mb->enabled() && go->activeInHierarchy() && !EngineAccess::enabledNotified(mb)) {
+        EngineAccess::enabledNotified(mb) = true;
         EngineAccess::OnEnable(mb);
     }
 }
 
 void DeactivateBehaviour(MonoBehaviour* mb) {
-    auto& st = EngineAccess::Of(mb);
-    if (st.enabledNotified) {
-        st.enabledNotified = false;
+    if (EngineAccess::enabledNotified(mb)) {
+        EngineAccess::enabledNotified(mb) = false;
         EngineAccess::OnDisable(mb);
     }
 }
@@ -373,7 +384,7 @@ void ProcessDestroys() {
 void CompactLists() {
     auto& s = State();
     if (!s.startQueue.empty())
-        std::erase_if(s.startQueue, [](auto& b) { return b->IsDestroyed() || EngineAccess::Of(b.get()).started; });
+        std::erase_if(s.startQueue, [](auto& b) { return b->IsDestroyed() || EngineAccess::started(b.get()); });
     if (!s.destroyedSinceCompact && s.graveyard.empty()) return;
     s.destroyedSinceCompact = false;
     size_t out = 0;
@@ -384,6 +395,8 @@ void CompactLists() {
         ++out;
     }
     s.objects.resize(out);
+    for (auto* list : {&s.fixedSteppers, &s.updaters, &s.lateSteppers})
+        std::erase_if(*list, [](MonoBehaviour* b) { return b->IsDestroyed(); });
     std::erase_if(s.behaviours, [](auto& b) { return b->IsDestroyed(); });
     // Freeing may run destructors that touch the engine; take the list first.
     auto dead = std::move(s.graveyard);
@@ -540,7 +553,6 @@ Object* Object::InstantiateObject(Object* original, Transform* parent, bool hasP
     CloneContext ctx;
     std::vector<std::pair<GameObject*, GameObject*>> pairs;
     GameObject* copyRoot = CopyTree(srcRoot, nullptr, ctx, pairs, true);
-    auto& s = detail::State();
     for (auto& [src, copy] : pairs) {
         for (auto& c : std::vector<std::shared_ptr<Component>>(EngineAccess::components(src))) {
             if (c->IsDestroyed() || dynamic_cast<Transform*>(c.get()) != nullptr) continue;
@@ -555,9 +567,11 @@ Object* Object::InstantiateObject(Object* original, Transform* parent, bool hasP
             EngineAccess::gameObject(cc.get()) = copy;
             EngineAccess::components(copy).push_back(cc);
             if (auto* mb = dynamic_cast<MonoBehaviour*>(cc.get())) {
-                std::shared_ptr<MonoBehaviour> shared(cc, mb);
-                s.behaviours.push_back(shared);
-                s.startQueue.push_back(std::move(shared));
+                // A copy of the same class declares the same steps.
+                uint8_t steps = detail::kAllSteps;
+                auto* from = dynamic_cast<MonoBehaviour*>(c.get());
+                if (from != nullptr && typeid(*from) == typeid(*mb)) steps = EngineAccess::Of(from).steps;
+                detail::AddBehaviour(std::shared_ptr<MonoBehaviour>(cc, mb), steps);
             }
         }
     }

@@ -85,7 +85,9 @@ public:
 private:
     friend struct EngineAccess;
     explicit GameObject(std::string name);
-    Component* AddComponentShared(std::shared_ptr<Component> component);
+    // `steps`: the per-frame steps a behaviour's class declares (all of them
+    // when its class is not known here).
+    Component* AddComponentShared(std::shared_ptr<Component> component, uint8_t steps = detail::kAllSteps);
     void AddComponentFailed(const char* why) const;
 
     Transform* transform_ = nullptr;
@@ -131,7 +133,9 @@ Handle<T> GameObject::AddComponent() {
         AddComponentFailed("a game object has exactly one Transform");
         return Handle<T>();
     } else {
-        return Handle<T>(static_cast<T*>(AddComponentShared(std::make_shared<T>())));
+        uint8_t steps = detail::kAllSteps;
+        if constexpr (std::is_base_of_v<MonoBehaviour, T>) steps = detail::DeclaredSteps<T>();
+        return Handle<T>(static_cast<T*>(AddComponentShared(std::make_shared<T>(), steps)));
     }
 }
 template <class T>
