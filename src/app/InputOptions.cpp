@@ -102,15 +102,16 @@ std::optional<engine::Vector2> FindElement(const std::string& name, std::string*
         uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(go->layer());
         engine::Camera* camera = events ? events->GetCachedCamera() : nullptr;
         if (!world || !camera) {
-            if (why && why->empty()) *why = !world ? "no enabled collider or rect of its own" : "no event camera for it";
+            if (why && why->empty())
+                *why = !world ? "no enabled collider or rect of its own" : "no event camera for it";
             continue;
         }
         const engine::Vector3 screen = camera->WorldToScreenPoint(*world);
         engine::RaycastHit hit;
         if (!uikit::UICamera::Raycast(engine::Vector3(screen.x, screen.y, 0), hit) || !hit.collider) {
             if (why)
-                *why = "a press at its centre (" + std::to_string(int(screen.x)) + ", " + std::to_string(int(screen.y)) +
-                       ") reaches no element";
+                *why = "a press at its centre (" + std::to_string(int(screen.x)) + ", " +
+                       std::to_string(int(screen.y)) + ") reaches no element";
             continue;
         }
         if (IsWithin(hit.collider->gameObject(), go)) return engine::Vector2(screen.x, screen.y);
