@@ -54,6 +54,10 @@ The table, one window a line ('#' starts a comment):
                         its entry is tapped again); NAME '-': no tap closes
                         them (such a window is on a 'last' line: it stays
                         open over the main screen)
+  ends-run WINDOW... windows whose path moves the own character to another
+                     map (the world's arrival): once such a window is closed
+                     its client run ends, and the part's next window starts
+                     a fresh client's run on the development map
   background ID...   packets every window's section has (heartbeat, clock),
                      left out of its requests and replies
   last WINDOW...     windows toured after all the others, in this order,
@@ -116,7 +120,7 @@ def read_steps(taps, where):
 
 
 def read_table(path, background=None):
-    windows, left_out, closers, last = [], {}, {}, []
+    windows, left_out, closers, last, ends = [], {}, {}, [], []
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
@@ -134,6 +138,11 @@ def read_table(path, background=None):
                 if len(words) < 2:
                     raise TableError(where + "last needs windows")
                 last += words[1:]
+                continue
+            if words[0] == "ends-run":
+                if len(words) < 2:
+                    raise TableError(where + "ends-run needs windows")
+                ends += words[1:]
                 continue
             if words[0] == "close":
                 if len(words) < 3:
@@ -167,13 +176,15 @@ def read_table(path, background=None):
             windows.append({"name": name, "steps": steps, "taps": [element(t) for t, _ in steps],
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
-    for name in last:
-        if not any(w["name"] == name for w in windows):
-            raise TableError("%s: last: %s has no window line" % (path, name))
+    for word, names in (("last", last), ("ends-run", ends)):
+        for name in names:
+            if not any(w["name"] == name for w in windows):
+                raise TableError("%s: %s: %s has no window line" % (path, word, name))
     windows = [w for w in windows if w["name"] not in last] + [
         w for name in last for w in windows if w["name"] == name]
     for w in windows:
         w["closes"] = [closers.get(o, ["CloseButton"]) for o in w["opens"] + [w["name"]]]
+        w["ends_run"] = w["name"] in ends
         if ["-"] in w["closes"] and w["name"] not in last:
             raise TableError("%s: %s: no tap closes it, so it comes last (a 'last' line)" % (path, w["name"]))
     return windows, left_out
@@ -191,12 +202,12 @@ def in_part(windows, part):
 
 
 def runs(windows):
-    """The windows of a part in their client runs: a window no tap closes
-    ends its run."""
+    """The windows of a part in their client runs: a window no tap closes,
+    or one whose path leaves the development map, ends its run."""
     out = [[]]
     for w in windows:
         out[-1].append(w)
-        if ["-"] in w["closes"]:
+        if ["-"] in w["closes"] or w["ends_run"]:
             out.append([])
     return [r for r in out if r] or [[]]
 

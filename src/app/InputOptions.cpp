@@ -101,12 +101,27 @@ std::optional<engine::Vector2> FindElement(const std::string& name, std::string*
         std::optional<engine::Vector3> world = WorldCentre(go);
         uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(go->layer());
         engine::Camera* camera = events ? events->GetCachedCamera() : nullptr;
-        if (!world || !camera) continue;
+        if (!world || !camera) {
+            if (why && why->empty())
+                *why = !world ? "no enabled collider or rect of its own" : "no event camera for it";
+            continue;
+        }
         const engine::Vector3 screen = camera->WorldToScreenPoint(*world);
         engine::RaycastHit hit;
-        if (!uikit::UICamera::Raycast(engine::Vector3(screen.x, screen.y, 0), hit) || !hit.collider) continue;
+        if (!uikit::UICamera::Raycast(engine::Vector3(screen.x, screen.y, 0), hit) || !hit.collider) {
+            if (why)
+                *why = "a press at its centre (" + std::to_string(int(screen.x)) + ", " +
+                       std::to_string(int(screen.y)) + ") reaches no element";
+            continue;
+        }
         if (IsWithin(hit.collider->gameObject(), go)) return engine::Vector2(screen.x, screen.y);
-        if (why) *why = "covered by " + hit.collider->gameObject()->name();
+        if (why) {
+            // The covering element with the path above it tells where it is.
+            std::string path = hit.collider->gameObject()->name();
+            for (engine::Transform* up = hit.collider->transform()->parent(); up; up = up->parent())
+                path = up->gameObject()->name() + "/" + path;
+            *why = "covered by " + path;
+        }
     }
     if (why && !seen) *why = "none is active";
     return std::nullopt;

@@ -310,6 +310,28 @@ class Report(unittest.TestCase):
             self.assertEqual(r.returncode, 2)
             self.assertIn("the part takes 2 client run(s), not 3 logs", r.stderr)
 
+    def test_a_window_that_leaves_the_map_is_closed_and_ends_its_run(self):
+        # Closed by its close button, then the next window comes in a fresh
+        # client's run; an ends-run line must name a window of the table.
+        with tempfile.TemporaryDirectory() as d:
+            paths = {n: os.path.join(d, n) for n in ("windows.txt", "bad.txt", "main.input")}
+            for name, text in (("windows.txt", "Away A 1 -\nOne C 3 -\nTwo D 4 -\nends-run Away\n"),
+                               ("bad.txt", "One C 3 -\nends-run Away\n"), ("main.input", "20 tap 1 1\n")):
+                with open(paths[name], "w") as f:
+                    f.write(text)
+            for part, count in (("1/1", 2), ("One,Two", 1), ("Away", 1)):
+                r = run("runs", paths["windows.txt"], part)
+                self.assertEqual((r.returncode, r.stdout.strip()), (0, str(count)), (part, r.stderr))
+            for number, taps in ((1, ["A", "CloseButton"]), (2, ["C", "CloseButton", "D", "CloseButton"])):
+                r = run("input", paths["windows.txt"], paths["main.input"], d, "1/1", str(number))
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(os.path.join(d, "tour.input" if number == 1 else "tour-2.input")) as f:
+                    script = f.read().splitlines()
+                self.assertEqual([l.split()[2] for l in script if l.split()[1:2] == ["tap-on"]][1:], taps)
+            r = run("runs", paths["bad.txt"], "1/1")
+            self.assertEqual(r.returncode, 2)
+            self.assertIn("ends-run: Away has no window line", r.stderr)
+
 
 if __name__ == "__main__":
     TOUR = sys.argv.pop(1)

@@ -42,7 +42,8 @@ the shared table and each module's own), which the client, the development
 server and this builder share; their tables follow
 those of tables.txt in the table list.
 The development maps (names from src/scene/SceneNames.h, the table the
-client and this builder share), for map ids kDevMapId, kBackdropMapId and kStoryMapId:
+client and this builder share), for map ids kDevMapId, kBackdropMapId and kStoryMapId,
+and the event maps of the feature names files (kModule70EventMapId):
 
     OUT/res/map/ID.bytes         the map data file: header, walk cells, triangles
     OUT/res/map/ID/ID.bytes      the same file where the main scene reads it
@@ -905,6 +906,9 @@ SCENE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..
 TILE_WIDTH, TILE_HEIGHT = 272.0, 423.81
 # Map id key -> (tile columns, tile rows); the map covers them exactly.
 DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3))
+# The event maps the development world moves the own character to (their
+# ids from the feature names files): the bracket event's map.
+FEATURE_MAPS = (("kModule70EventMapId", 3, 2),)
 
 
 def scene_names():
@@ -935,8 +939,9 @@ def build_maps(out):
     names = scene_names()
     res = os.path.join(out, "res")
     prefix = names["kTilePrefix"]
-    for key, columns, rows in DEV_MAPS:
-        map_id = names[key]
+    features = feature_names()
+    for key, columns, rows in DEV_MAPS + FEATURE_MAPS:
+        map_id = names[key] if key in names else features[key]
         width, height = int(columns * TILE_WIDTH), int(rows * TILE_HEIGHT)
         folder = names["kMapFileFolder"].strip("/")
         write(os.path.join(res, folder, "%d%s" % (map_id, names["kMapFileExtension"])), map_file(width, height))
@@ -954,7 +959,7 @@ def build_maps(out):
         write(os.path.join(tiles, "%s%d%s" % (prefix, map_id, names["kWholeMapSuffix"])),
               png({"width": 64, "height": 64, "fill": "gradient", "color": [50, 90, 60, 255],
                    "color2": [120, 150, 90, 255]}))
-    return len(DEV_MAPS)
+    return len(DEV_MAPS) + len(FEATURE_MAPS)
 
 
 # --- the player models --------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "features/module32/Module32Names.h"
 #include "features/module70/Module70Data.h"
+#include "features/text/IndexedFormat.h"
 #include "features/text/TextFormat.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -52,6 +53,9 @@ const Color kWhite{1, 1, 1, 1};
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 std::string Dec(int64_t v) { return std::to_string(v); }
 std::string Format(int32_t id, std::vector<std::string> args) { return TextFormat(Text(id), args); }
+// The own-value line's text is a format of the runtime's string formatting
+// ({0}), which Module70's table window shares.
+std::string OwnValueText(int64_t value) { return FormatIndexedSafe(Text(kOwnValueText), {std::to_string(value)}); }
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
                                      int32_t depth, int32_t fontSize = 20) {
@@ -268,14 +272,14 @@ void Module32Window::Build() {
     list->SetDepth(ui::WindowManager::NextDepth());
     list->loadNextEnabled = true;
     list->onLoadNext = framework::GameDelegate(this, &Module32Window::RequestNextPage);
-    ownValueLabel = Label(c, Format(kOwnValueText, {Dec(kDefaultOwnValue)}), 30, -493, 2, 22);
+    ownValueLabel = Label(c, OwnValueText(kDefaultOwnValue), 30, -493, 2, 22);
 }
 
 void Module32Window::ShowList(const Module32KeyTable& table) {
     auto own = table.find(n::kModule32OwnValueKey);
     if (own != table.end())
         if (const int32_t* v = own->second.TryAs<int32_t>()) OwnValue = *v;
-    if (ownValueLabel) ownValueLabel->SetText(Format(kOwnValueText, {Dec(OwnValue)}));
+    if (ownValueLabel) ownValueLabel->SetText(OwnValueText(OwnValue));
     auto it = table.find(n::kModule32EntriesKey);
     const Module32Entries* entries = it == table.end() ? nullptr : it->second.TryAs<Module32Entries>();
     if (!entries) return;

@@ -418,6 +418,8 @@ void Module38Window::OnBuilt() {
     engine::GameObject* root = contentRoot.get();
     if (!Module38State::OpenedFromScene) {
         shortcutBar = engine::GameObject::Create("ShortcutBar");
+        // On the window's layer, where the UI camera takes its entries' presses.
+        shortcutBar->SetLayer(root->layer());
         shortcutBar->transform()->SetParent(root->transform(), false);
         shortcutBar->transform()->SetLocalPosition(Vector3(-127, -7, 0));
         shortcutBar->AddComponent<ui::WindowShortcutBar>()->SetTarget(kShortcutPage, n::kModule38WindowName);

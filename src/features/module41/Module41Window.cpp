@@ -315,6 +315,8 @@ void Module41Window::Build() {
     if (!Table) return;
     engine::GameObject* root = contentRoot.get();
     engine::Handle<engine::GameObject> barObject = engine::GameObject::Create("ShortcutBar");
+    // On the window's layer, where the UI camera takes its entries' presses.
+    barObject->SetLayer(root->layer());
     barObject->transform()->SetParent(root->transform(), false);
     barObject->transform()->SetLocalPosition(Vector3(-127, -7, 0));
     barObject->AddComponent<ui::WindowShortcutBar>()->SetTarget(kShortcutPage, n::kModule41WindowName);

@@ -229,6 +229,7 @@ void Module70EventPanel::Start() {
         UIFactory::CreateButton(go, n::kModule70MatchButtonSprite, -30, -116,
                                 uikit::UIObjectEventHandler::Callback(this, &Module70EventPanel::OnOpenTableClick));
     button->SetDimensions(90, 35);
+    button->gameObject()->SetName(n::kModule70PanelButtonName);
     UIFactory::CreateLabelB(button->gameObject(), Text(n::kModule70TextPanelButton), -30, 9, 100, 30, 20);
     if (record) SetData(record);
     InvokeRepeating(n::kModule70PanelTickName, 1, 1);

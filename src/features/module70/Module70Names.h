@@ -13,6 +13,10 @@ namespace features::names {
 // Module70: the elimination bracket, its sub-windows, head-up view and event panel.
 inline constexpr int32_t kModule70ActionCommand = 10401705;
 inline constexpr int32_t kModule70ActionReplyId = 10407001;
+// The event's map, where the main screen shows the event panel.
+inline constexpr int32_t kModule70EventMapId = 70301;
+// The event panel's table button.
+inline constexpr const char* kModule70PanelButtonName = "Module70TableButton";
 inline constexpr const char* kModule70AmountButtonSprite = "dev_option";
 inline constexpr const char* kModule70BackgroundTexture = "module70_texture";
 inline constexpr const char* kModule70BadgeImage = "module70_badge";

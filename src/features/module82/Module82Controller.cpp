@@ -385,6 +385,9 @@ void Module82Controller::SetUiTabs(const scene::TextItem& record) {
     if (!ui) return;
     ui->gameObject()->SetActive(record.kind != 2);
     ui->ApplyTabSet(record);
+    // The quest tracker below the tab panel gives way to a map's side panel,
+    // which stands where it does (its buttons would be under the tracker).
+    if (questTracker) questTracker->SetActive(!ui->MapPanelsShown());
 }
 
 void Module82Controller::ShowFixedWidget(bool shown) {

@@ -1341,7 +1341,8 @@ void Module82Ui::SetTabs(int32_t value, const std::vector<int32_t>& ids) {
     if (mapPanels) {
         const bool mapTab = tab[1] && tab[1]->gameObject()->activeSelf();
         const bool fourth = std::find(ids.begin(), ids.end(), 4) != ids.end();
-        if (mapTab || fourth) {
+        mapPanelsShown = mapTab || fourth;
+        if (mapPanelsShown) {
             mapPanels->ShowForMap(value);
             mapPanels->SetVisible(true);
         } else {

@@ -347,6 +347,8 @@ public:
     // The tab set of the map-info record's kind, shown for the record's map;
     // a kind without a tab set changes nothing.
     void ApplyTabSet(const scene::TextItem& record);
+    // Whether the tab set shows the map panels (the last one applied).
+    bool MapPanelsShown() const { return mapPanelsShown; }
     // Offers the tabs of the ids (0-4) for the map `value` and selects the
     // first.
     void SetTabs(int32_t value, const std::vector<int32_t>& ids);
@@ -382,6 +384,7 @@ public:
     engine::Handle<TargetListPanel> recordList;
     // The map-dependent panels on the map page.
     std::shared_ptr<Module82MapPanels> mapPanels;
+    bool mapPanelsShown = false;
     // The quest list on the first page (none without the quest views).
     engine::Handle<engine::GameObject> questList;
     engine::Vector3 home{};
