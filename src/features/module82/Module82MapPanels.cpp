@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/module43/Module43Names.h"
 #include "features/module69/Module69Data.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Names.h"
@@ -71,7 +72,7 @@ const std::array<P::Row, P::kPanelCount> P::kRows = {{
     {"InfoPanel", {-142, 112, 0}, "MapInfoPanel"},
     {"Module03Panel", {567, 329, 0}, "MapModule03Panel"},
     {"HubTimerPanel", kStandard, nullptr},
-    {"Module43Panel", {-93, 32, 0}, "MapModule43Panel"},
+    {p::kModule43TrackerName, {-93, 32, 0}, "MapModule43Panel"},
     {"Module01Panel", kStandard, nullptr},
     {"HubTargetListPanel", kStandard, nullptr},
     {"HubItemPanel", kStandard, nullptr},
