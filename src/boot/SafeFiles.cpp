@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 bool SyncFile(int fd) { return ::fsync(fd) == 0; }
 
 std::vector<bool> SyncFiles(const std::vector<std::string>& paths) {
-    constexpr size_t kAtOnce = 16;
+    // All of a batch at once: the more flushes wait together, the fewer
+    // journal commits they take.
+    constexpr size_t kAtOnce = 64;
     std::vector<char> ok(paths.size(), 0);
     std::atomic<size_t> next{0};
     auto work = [&] {
@@ -77,6 +79,28 @@ bool WriteAll(int fd, const void* data, size_t size) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += size_t(n);
+    }
+    return true;
+}
+
+bool CreateDefaultFile(const std::string& path, std::string_view bytes, std::string* error) {
+    if (!SetAsideFolderInPlace(path, nullptr, error)) return false;
+    if (!EnsureFolderOf(path)) {
+        if (error) *error = "cannot create the folder of " + path;
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) return true;  // made meanwhile: it stays as it is
+        if (error) *error = "cannot create " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes.data(), bytes.size());
+    const int writeErrno = errno;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(path.c_str());
+        if (error) *error = "cannot write " + path + ": " + std::strerror(written ? errno : writeErrno);
+        return false;
     }
     return true;
 }
