@@ -23,9 +23,7 @@ namespace fs = std::filesystem;
 bool SyncFile(int fd) { return ::fsync(fd) == 0; }
 
 std::vector<bool> SyncFiles(const std::vector<std::string>& paths) {
-    // All of a batch at once: the more flushes wait together, the fewer
-    // journal commits they take.
-    constexpr size_t kAtOnce = 64;
+    constexpr size_t kAtOnce = 16;
     std::vector<char> ok(paths.size(), 0);
     std::atomic<size_t> next{0};
     auto work = [&] {
