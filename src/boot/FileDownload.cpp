@@ -143,6 +143,9 @@ bool FileDownload::Commit(std::string* aside) {
     if (fd < 0) return Fail("cannot create " + part + ": " + std::strerror(errno)), false;
     const bool written = WriteAll(fd, bytes_.data(), bytes_.size());
     const int writeErrno = errno;
+    // The bytes start for the disk now: the batch's flush then mostly finds
+    // them there.
+    if (written) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(fd);
     std::error_code ec;
     if (!written) {

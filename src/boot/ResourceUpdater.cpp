@@ -132,7 +132,7 @@ void ResourceUpdater::EnsureVersionFile() {
     const std::string path = VersionFilePath();
     if (FileExists(path)) return;
     std::string why;
-    if (!WriteKeptFile(path, updater::kDefaultVersionText, &why)) Log("the version file cannot be made: " + why);
+    if (!CreateDefaultFile(path, updater::kDefaultVersionText, &why)) Log("the version file cannot be made: " + why);
 }
 
 void ResourceUpdater::Restart() {

@@ -81,6 +81,28 @@ bool WriteAll(int fd, const void* data, size_t size) {
     return true;
 }
 
+bool CreateDefaultFile(const std::string& path, std::string_view bytes, std::string* error) {
+    if (!SetAsideFolderInPlace(path, nullptr, error)) return false;
+    if (!EnsureFolderOf(path)) {
+        if (error) *error = "cannot create the folder of " + path;
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) return true;  // made meanwhile: it stays as it is
+        if (error) *error = "cannot create " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes.data(), bytes.size());
+    const int writeErrno = errno;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(path.c_str());
+        if (error) *error = "cannot write " + path + ": " + std::strerror(written ? errno : writeErrno);
+        return false;
+    }
+    return true;
+}
+
 bool WriteKeptFile(const std::string& path, std::string_view bytes, std::string* error) {
     if (!SetAsideFolderInPlace(path, nullptr, error)) return false;
     return engine::AtomicWriteFile(path, bytes, error);

@@ -31,6 +31,12 @@ bool EnsureFolderOf(const std::string& path);
 // replaced). True when nothing is in the way any more; the new name in
 // *aside when one was made.
 bool SetAsideFolderInPlace(const std::string& path, std::string* aside = nullptr, std::string* error = nullptr);
+// A file whose contents are its default (an empty list, version "0"),
+// created when it is missing, with a folder in its place set aside first.
+// It is not flushed: a power cut that loses or empties it loses nothing, as
+// the next start reads a missing or empty file as that default and makes it
+// again.
+bool CreateDefaultFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 // engine::AtomicWriteFile of a file the update keeps (a list, a marker, a
 // version), with a folder in its place set aside first.
 bool WriteKeptFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);

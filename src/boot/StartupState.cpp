@@ -1,6 +1,8 @@
 #include "StartupState.h"
 
 #include <mutex>
+#include <optional>
+#include <thread>
 
 #include "SafeFiles.h"
 #include "UpdateNames.h"
@@ -47,7 +49,8 @@ void StartupState::EnsureLocalListFile() {
     const std::string path = GetLocalListPath();
     if (FileExists(path)) return;
     std::string why;
-    if (!WriteKeptFile(path, "", &why)) engine::Debug::LogWarning("update: the local list cannot be made: " + why);
+    if (CreateDefaultFile(path, "", &why)) return;
+    engine::Debug::LogWarning("update: the local list cannot be made: " + why);
 }
 
 void StartupState::SetDownloaded(const ResourceListEntry& entry) {
@@ -140,6 +143,48 @@ bool StartupState::SaveDownloadedList(std::string* error) {
         text = FormatLocalList(T().downloaded);
     }
     return engine::AtomicWriteFile(path, text, error);
+}
+
+bool StartupState::RecordAndSave(const std::vector<ResourceListEntry>& entries,
+                                 const std::function<std::vector<bool>()>& flush, std::vector<bool>* flushed,
+                                 bool durable, std::string* error) {
+    std::unique_lock writing(T().writing);
+    const std::string path = GetLocalListPath();
+    bool listed = FileExists(path);
+    std::optional<engine::StagedWrite> staged;
+    std::thread stage;
+    if (listed) {
+        // The list as it will be once every file is on the disk, written and
+        // flushed while they are.
+        EntryMap next;
+        {
+            std::lock_guard lock(T().mutex);
+            next = T().downloaded;
+        }
+        for (const auto& e : entries) next[e.Path] = e;
+        stage = std::thread([&staged, &path, text = FormatLocalList(next)] { staged.emplace(path, text); });
+    }
+    std::vector<bool> ok;
+    try {
+        ok = flush();
+    } catch (...) {
+        if (stage.joinable()) stage.join();
+        throw;
+    }
+    if (stage.joinable()) stage.join();
+    ok.resize(entries.size(), false);
+    bool all = true;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (ok[i])
+            SetDownloaded(entries[i]);
+        else
+            all = false;
+    }
+    if (flushed) *flushed = ok;
+    if (listed && all && staged->Commit(error, durable)) return true;
+    staged.reset();  // a staged list that names a file not on the disk goes
+    writing.unlock();
+    return SaveDownloadedList(error);
 }
 
 bool StartupState::WriteFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {

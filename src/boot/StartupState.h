@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -97,6 +98,18 @@ public:
     // Rewrites the local list from the downloaded entries; nothing when the
     // file does not exist.
     static bool SaveDownloadedList(std::string* error = nullptr);
+    // Records the entries of files that are being flushed to the disk and
+    // saves the list with them, the list's own flush running beside theirs:
+    // `flush` flushes the files (true for each one now on the disk), and
+    // only those are recorded; the saved list is replaced only after them,
+    // so it never names a file that is not on the disk. Without `durable`
+    // the new list's rename is left to the next flush of the folder (after
+    // a power cut the list may be the one before, which names only files on
+    // the disk as well). The result in *flushed; false with the reason when
+    // the list could not be saved.
+    static bool RecordAndSave(const std::vector<ResourceListEntry>& entries,
+                              const std::function<std::vector<bool>()>& flush, std::vector<bool>* flushed, bool durable,
+                              std::string* error = nullptr);
     // A downloaded file into place: written by temporary file and rename (a
     // folder in its place is set aside first). Nothing for empty bytes.
     // False, with the reason, when it could not be written.

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "FileDownload.h"
 #include "LoadingModel.h"
@@ -20,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/Download.h"
+#include "engine/io/Files.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -48,8 +52,10 @@ void SetLoaderLimit(int32_t n) { framework::ResourceLoader::Instance().SetMaxDow
 // at a time and hands each checked file to the flush pool, which puts it in
 // place; every 50th file in place, and at the end, the files put in place
 // since the last time are flushed to the disk together (their flushes share
-// the journal's commits), recorded, and the local list is saved: it never
-// names a file that is not durable. The main thread reads the counters and
+// the journal's commits, the new list's own among them), recorded, and the
+// local list is saved: it never names a file that is not durable. The
+// batches run on a thread of their own, in order, while the next files go
+// in place. The main thread reads the counters and
 // takes the log lines (the log is for the main thread).
 struct UpdateFlow::Chain {
     std::vector<ResourceListEntry> queue;
@@ -57,6 +63,7 @@ struct UpdateFlow::Chain {
     int maxAttempts = 3;
     double firstDelay = 0.2, maxDelay = 5.0;
     std::unique_ptr<platform::OperationQueue> flush;
+    std::unique_ptr<platform::OperationQueue> record;  // the batches, in order
 
     std::atomic<bool> cancel{false};
     std::thread network;
@@ -82,6 +89,7 @@ struct UpdateFlow::Chain {
         changed.notify_all();
         if (network.joinable()) network.join();
         flush.reset();  // waits for the flushes, which use the members below
+        record.reset();
     }
 
     double Delay(int n) const { return std::min(maxDelay, firstDelay * std::pow(2.0, std::max(0, n - 1))); }
@@ -96,29 +104,36 @@ struct UpdateFlow::Chain {
         changed.wait(lock, [&] { return flushing == 0; });
     }
 
-    // The files put in place since the last batch: flushed, recorded, and
-    // the local list saved.
-    void RecordBatch() {
+    // A batch of files put in place: flushed, recorded, and the local list
+    // saved, its own flush beside theirs (`alongside` runs beside them too).
+    // Only the last save waits for its rename to be on the disk: an earlier
+    // one lost to a power cut leaves the list before it, which names only
+    // files on the disk as well.
+    void RecordBatch(std::vector<ResourceListEntry> batch, bool last, const std::function<void()>& alongside = {}) {
         std::lock_guard one(recording);
-        std::vector<ResourceListEntry> batch;
-        {
-            std::lock_guard lock(mutex);
-            batch.swap(inPlace);
-        }
         std::vector<std::string> paths;
         for (const auto& e : batch) paths.push_back(StartupState::PathInRoot(e.Path));
-        const std::vector<bool> flushed = SyncFiles(paths);
-        for (size_t i = 0; i < batch.size(); ++i) {
-            if (flushed[i])
-                StartupState::SetDownloaded(batch[i]);
-            else
-                Note("file " + batch[i].Path + " could not be flushed to the disk: not recorded");
-        }
+        std::vector<bool> flushed;
         std::string why;
-        const bool saved = StartupState::SaveDownloadedList(&why);
+        auto flushAll = [&] {
+            std::thread beside;
+            if (alongside) beside = std::thread(alongside);
+            std::vector<bool> ok = SyncFiles(paths);
+            if (beside.joinable()) beside.join();
+            return ok;
+        };
+        const bool saved = StartupState::RecordAndSave(batch, flushAll, &flushed, last, &why);
         std::lock_guard lock(mutex);
+        for (size_t i = 0; i < batch.size(); ++i)
+            if (!flushed[i]) log.push_back("file " + batch[i].Path + " could not be flushed to the disk: not recorded");
         ++saves;
         if (!saved) log.push_back("the local list could not be saved: " + why);
+    }
+
+    // The files put in place since the last batch.
+    std::vector<ResourceListEntry> TakeInPlace() {
+        std::lock_guard lock(mutex);
+        return std::exchange(inPlace, {});
     }
 
     void Flush(std::shared_ptr<FileDownload> file) {
@@ -149,7 +164,20 @@ struct UpdateFlow::Chain {
                 log.push_back("file " + e.Path + " skipped: " + file->error());
             }
         }
-        if (batch) RecordBatch();
+        if (batch) {
+            // Flushed and recorded on a thread of its own: the next files go
+            // in place meanwhile. Counted as a flush until it is done.
+            {
+                std::lock_guard lock(mutex);
+                ++flushing;
+            }
+            record->addOperation([this, files = TakeInPlace()]() mutable {
+                RecordBatch(std::move(files), false);
+                std::lock_guard lock(mutex);
+                --flushing;
+                changed.notify_all();
+            });
+        }
         std::lock_guard lock(mutex);
         --flushing;
         flushingPaths.erase(e.Path);
@@ -160,17 +188,27 @@ struct UpdateFlow::Chain {
     // nothing was skipped, the completion marker.
     void Finish() {
         WaitFlushes();
-        RecordBatch();
-        std::string why;
-        const std::string stamp = StartupState::PathInRoot(names::kUpdateStamp);
-        if (!FileExists(stamp) && !WriteKeptFile(stamp, "0", &why)) Note("the update stamp was not written: " + why);
         bool complete = false;
         {
             std::lock_guard lock(mutex);
             complete = skipped == 0;
         }
-        if (complete && !WriteKeptFile(StartupState::PathInRoot(names::kMarker), "1", &why))
-            Note("the completion marker was not written: " + why);
+        // The update stamp and the marker are written while the last batch
+        // is flushed, and replace their files once the list is saved.
+        const std::string stampPath = StartupState::PathInRoot(names::kUpdateStamp);
+        const std::string markerPath = StartupState::PathInRoot(names::kMarker);
+        const bool stampNeeded = !FileExists(stampPath);
+        std::optional<engine::StagedWrite> stamp, marker;
+        std::string stampWhy, markerWhy;
+        RecordBatch(TakeInPlace(), true, [&] {
+            if (stampNeeded && SetAsideFolderInPlace(stampPath, nullptr, &stampWhy)) stamp.emplace(stampPath, "0");
+            if (complete && SetAsideFolderInPlace(markerPath, nullptr, &markerWhy)) marker.emplace(markerPath, "1");
+        });
+        // One flush of the folder takes both renames to the disk.
+        if (stamp && !stamp->Commit(&stampWhy, !(marker && marker->ok()))) stamp.reset();
+        if (stampNeeded && !stamp) Note("the update stamp was not written: " + stampWhy);
+        if (complete && !(marker && marker->Commit(&markerWhy)))
+            Note("the completion marker was not written: " + markerWhy);
     }
 
     void Run() {
@@ -513,6 +551,7 @@ void UpdateFlow::RunDownloads() {
         // One thread puts the files in place: it keeps up with the downloads
         // and stays out of their way.
         chain_->flush = std::make_unique<platform::OperationQueue>(1);
+        chain_->record = std::make_unique<platform::OperationQueue>(1);
     }
     chain_->cancel = false;
     {

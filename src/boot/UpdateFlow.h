@@ -17,8 +17,8 @@
 // those flags, or StartDownloads. One file at a time: a download thread
 // fetches each file (FileDownload) and starts the next as soon as one is
 // there; a second thread puts each checked file in place, and every 50th
-// file and at the end the files put in place since are flushed to the disk
-// together and recorded. The local list is kept in memory (StartupState)
+// file and at the end a third flushes the files put in place since to the
+// disk together and records them. The local list is kept in memory (StartupState)
 // and saved after every 50th finished file and at the end; a file whose
 // recorded entry is about to change leaves the saved list before the
 // downloads begin, so the list never names a file whose bytes differ. A

@@ -1,6 +1,7 @@
 // The resource lists: line cleaning, path checks, the local list's exact
 // line, the remote list and the download queue; the start-up state's
 // reading and writing of the local list and of a downloaded file.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -219,4 +220,44 @@ TEST_F(StartupStateTest, WritingADownloadedFile) {
     StartupState::EnsureLocalListFile();
     EXPECT_TRUE(StartupState::SaveDownloadedList());
     EXPECT_EQ(Read(root_ / names::kLocalList), "w/file.bin,h,3,2,\n");
+}
+
+// Files flushed while the list is written: only those the flush got to the
+// disk are recorded and named by the saved list; while the flush runs, the
+// saved list is still the one before.
+TEST_F(StartupStateTest, RecordingABatchNamesOnlyTheFilesOnTheDisk) {
+    const fs::path list = root_ / names::kLocalList;
+    StartupState::EnsureLocalListFile();
+    const std::vector<ResourceListEntry> batch = {Entry("b/one", "h1", 2, 3), Entry("b/two", "h2", 4, 3)};
+    struct Case {
+        std::vector<bool> flushed;
+        bool durable;
+        std::string saved;
+    } cases[] = {
+        {{true, true}, false, "a/old,h0,1,1,\nb/one,h1,2,3,\nb/two,h2,4,3,\n"},
+        {{false, true}, true, "a/old,h0,1,1,\nb/two,h2,4,3,\n"},
+        {{false, false}, true, "a/old,h0,1,1,\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        StartupState::Reset();
+        StartupState::SetDownloadRoot(root_.string());
+        StartupState::SetDownloaded(Entry("a/old", "h0", 1, 1));
+        ASSERT_TRUE(StartupState::SaveDownloadedList());
+        std::vector<bool> flushed;
+        std::string why;
+        EXPECT_TRUE(StartupState::RecordAndSave(
+            batch,
+            [&] {
+                EXPECT_EQ(Read(list), "a/old,h0,1,1,\n");
+                return c.flushed;
+            },
+            &flushed, c.durable, &why))
+            << why;
+        EXPECT_EQ(flushed, c.flushed);
+        EXPECT_EQ(Read(list), c.saved);
+        EXPECT_EQ(StartupState::DownloadedCount(), size_t(1 + std::count(c.flushed.begin(), c.flushed.end(), true)));
+        for (const auto& e : fs::directory_iterator(root_))
+            EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    }
 }

@@ -159,6 +159,39 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileAsAWhole) {
     EXPECT_FALSE(AtomicWriteFile(root / "state.json" / "f", "x", &error));
 }
 
+// The two steps: the target keeps its old contents until the commit, a
+// staged write that is dropped leaves nothing, and a commit comes once.
+TEST_F(FilesTest, AStagedWriteReplacesTheFileOnlyWhenCommitted) {
+    const fs::path target = root / "list.txt";
+    ASSERT_TRUE(AtomicWriteFile(target, "old"));
+    {
+        StagedWrite dropped(target, "never");
+        EXPECT_TRUE(dropped.ok());
+        EXPECT_EQ(TempLeftovers(root).size(), 1u);
+    }
+    EXPECT_TRUE(TempLeftovers(root).empty());
+    EXPECT_EQ(Files::ReadText(root, "list.txt").value_or("?"), "old");
+
+    for (const bool flushFolder : {true, false}) {
+        StagedWrite staged(target, flushFolder ? "new" : "newer");
+        EXPECT_EQ(Files::ReadText(root, "list.txt").value_or("?"), flushFolder ? "old" : "new");
+        std::string error;
+        EXPECT_TRUE(staged.Commit(&error, flushFolder)) << error;
+        EXPECT_EQ(Files::ReadText(root, "list.txt").value_or("?"), flushFolder ? "new" : "newer");
+        EXPECT_FALSE(staged.Commit(&error));
+        EXPECT_TRUE(TempLeftovers(root).empty());
+    }
+
+    // A write that cannot be staged says why, and its commit does nothing.
+    std::ofstream(root / "blocked") << "a file where a folder is needed";
+    StagedWrite refused(root / "blocked" / "f", "x");
+    EXPECT_FALSE(refused.ok());
+    std::string error;
+    EXPECT_FALSE(refused.Commit(&error));
+    EXPECT_EQ(error, refused.error());
+    EXPECT_FALSE(fs::exists(root / "blocked" / "f"));
+}
+
 // A run killed while writing leaves its temporary file; the first write of
 // a later run into the folder removes it, and never one of a writer still
 // running or a file of another pattern.

@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -328,16 +329,27 @@ void RemoveLeftovers(const fs::path& dir) {
 }  // namespace
 
 bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* error, unsigned mode) {
+    StagedWrite staged(path, data, mode);
+    return staged.Commit(error);
+}
+
+StagedWrite::StagedWrite(const fs::path& path, std::string_view data, unsigned mode) : path_(path) {
     static std::atomic<unsigned> counter{0};
     fs::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) return Fail(error, dir.string() + ": " + ec.message());
+    if (ec) {
+        error_ = dir.string() + ": " + ec.message();
+        return;
+    }
     RemoveLeftovers(dir);
     std::string tmp = path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
-    if (fd < 0) return Fail(error, tmp + ": " + ErrnoText(errno));
+    if (fd < 0) {
+        error_ = tmp + ": " + ErrnoText(errno);
+        return;
+    }
     ::fchmod(fd, mode_t(mode));  // whatever the umask; the file is new and ours
     const char* p = data.data();
     std::size_t left = data.size();
@@ -348,7 +360,8 @@ bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* e
             int e = errno;
             ::close(fd);
             ::unlink(tmp.c_str());
-            return Fail(error, tmp + ": " + ErrnoText(e));
+            error_ = tmp + ": " + ErrnoText(e);
+            return;
         }
         p += n;
         left -= size_t(n);
@@ -358,14 +371,30 @@ bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* e
     int closeFailed = ::close(fd) != 0 ? errno : 0;
     if (syncFailed != 0 || closeFailed != 0) {
         ::unlink(tmp.c_str());
-        return Fail(error, tmp + ": " + ErrnoText(syncFailed != 0 ? syncFailed : closeFailed));
+        error_ = tmp + ": " + ErrnoText(syncFailed != 0 ? syncFailed : closeFailed);
+        return;
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    tmp_ = std::move(tmp);
+}
+
+StagedWrite::~StagedWrite() {
+    if (!tmp_.empty()) ::unlink(tmp_.c_str());
+}
+
+bool StagedWrite::Commit(std::string* error, bool flushFolder) {
+    if (!error_.empty()) return Fail(error, error_);
+    if (tmp_.empty()) return Fail(error, path_.string() + ": already committed");
+    const std::string tmp = std::exchange(tmp_, {});
+    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());
-        return Fail(error, path.string() + ": " + ErrnoText(e));
+        error_ = path_.string() + ": " + ErrnoText(e);
+        return Fail(error, error_);
     }
+    if (!flushFolder) return true;
     // Make the rename itself durable.
+    fs::path dir = path_.parent_path();
+    if (dir.empty()) dir = ".";
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);

@@ -71,6 +71,35 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 bool AtomicWriteFile(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
                      unsigned mode = 0644);
 
+// AtomicWriteFile in two steps, for a writer that flushes other files at the
+// same time and may replace the target only once those are on the disk as
+// well: the constructor writes and flushes the temporary file (ok() tells
+// whether it could), Commit() renames it over the target and flushes the
+// folder. A staged write that is not committed removes its temporary file
+// when it goes, and the target stays as it was.
+class StagedWrite {
+public:
+    StagedWrite(const std::filesystem::path& path, std::string_view data, unsigned mode = 0644);
+    ~StagedWrite();
+    StagedWrite(const StagedWrite&) = delete;
+    StagedWrite& operator=(const StagedWrite&) = delete;
+
+    bool ok() const { return error_.empty(); }
+    // Why the write failed (empty while it has not).
+    const std::string& error() const { return error_; }
+    // Replaces the target; false (the reason in *error) when the write had
+    // failed or the rename fails. Once only. Without `flushFolder` the
+    // rename is not flushed itself: after a power cut the target may still
+    // hold its old contents (whole), until a later flush of the folder or
+    // the file system's next commit.
+    bool Commit(std::string* error = nullptr, bool flushFolder = true);
+
+private:
+    std::filesystem::path path_;
+    std::string tmp_;  // the temporary file, empty once renamed or removed
+    std::string error_;
+};
+
 // Moves a stored file that no longer reads out of the way, so that the next
 // save does not overwrite what may still be recovered from it: it becomes
 // "NAME.unreadable-<ms since 1970>" in the same folder (with "-2", "-3", ...
