@@ -330,9 +330,9 @@ TEST_F(Jumps, AGeneralItemOfAPartTheOwnCharacterWearsBecomesTheGuideItem) {
 }
 
 TEST_F(Jumps, AnItemBuiltFromAServerRecordCarriesItsStatRecord) {
-    // Part 8 has a stat key of its own; an item without a part has the default one.
+    // Type (the part) 8 has a stat key of its own; an item without one has the default key.
     framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
-        "100301": {"name": "护符", "quality": 4, "level": 30, "part": 8},
+        "100301": {"name": "护符", "quality": 4, "level": 30, "type": 8},
         "100302": {"name": "宝箱", "quality": 1, "level": 1}
     })"));
     struct Case {
