@@ -26,6 +26,8 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg1014.h"
+#include "net/messages/Msg1090.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/services/CooldownTracker.h"
@@ -325,4 +327,33 @@ TEST_F(Jumps, AGeneralItemOfAPartTheOwnCharacterWearsBecomesTheGuideItem) {
     own->ItemsA.clear();
     FeatureJumpDispatcher::Instance().Jump(Item("100301"));
     EXPECT_EQ(GuideSession::jumpItem, "") << "nothing worn in that part";
+}
+
+TEST_F(Jumps, AnItemBuiltFromAServerRecordCarriesItsStatRecord) {
+    // Type (the part) 8 has a stat key of its own; an item without one has the default key.
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "100301": {"name": "护符", "quality": 4, "level": 30, "type": 8},
+        "100302": {"name": "宝箱", "quality": 1, "level": 1}
+    })"));
+    struct Case {
+        int32_t itemId;
+        int32_t listed;
+        int32_t grade;
+        int32_t level;
+    };
+    for (const Case& c : {Case{100301, 1, 4, 30}, Case{100302, 0, 1, 1}}) {
+        net::Msg1014 record;
+        record.itemId = c.itemId;
+        record.index = 3;
+        ItemPtr item = FeatureJumpDispatcher::Instance().BuildItem(record, 1);
+        ASSERT_TRUE(item && item->StatRecord) << c.itemId;
+        const net::Msg1090& stat = *item->StatRecord;
+        EXPECT_EQ(stat.statKeyIndex, c.listed) << c.itemId;
+        EXPECT_EQ(stat.setGrade, c.grade) << c.itemId;
+        EXPECT_EQ(stat.setLevel, c.level) << c.itemId;
+        EXPECT_EQ(stat.pieceCount, 1) << c.itemId;
+        EXPECT_EQ(stat.value5, 0) << c.itemId;
+        EXPECT_EQ(stat.completeFlag, 0) << c.itemId;
+        EXPECT_EQ(stat.atLeastFlag, 0) << c.itemId;
+    }
 }

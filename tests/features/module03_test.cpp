@@ -22,6 +22,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg1090.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
 #include "uikit/text/UILabel.h"
@@ -374,4 +375,34 @@ TEST_F(Module03SideTest, ThePartyPanelIsTheThirdContentOfTheSidePanel) {
     party.reset();
     engine::Object::DestroyImmediate(screen.get());
     engine::Service<IModule03AdoptedPanels>::Install(before);
+}
+
+TEST_F(Module03Test, ARewardItemClaimsTheRewardContainerAndCarriesItsStatRecord) {
+    // Type (the part) 8 has a stat key of its own; an item without one has the default key.
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "100301": {"name": "护符", "quality": 4, "level": 30, "type": 8},
+        "100302": {"name": "宝箱", "quality": 1, "level": 1}
+    })"));
+    struct Case {
+        const char* id;
+        int32_t listed;
+        int32_t grade;
+        int32_t level;
+    };
+    for (const Case& c : {Case{"100301", 1, 4, 30}, Case{"100302", 0, 1, 1}}) {
+        auto item =
+            Module03PanelBase::RewardItem(framework::Json::Deserialize(std::string(R"({"id": ")") + c.id + "\"}"));
+        ASSERT_TRUE(item && item->StatRecord) << c.id;
+        EXPECT_EQ(item->Container, 4) << c.id;
+        const net::Msg1090& stat = *item->StatRecord;
+        EXPECT_EQ(stat.statKeyIndex, c.listed) << c.id;
+        EXPECT_EQ(stat.setGrade, c.grade) << c.id;
+        EXPECT_EQ(stat.setLevel, c.level) << c.id;
+        EXPECT_EQ(stat.pieceCount, 1) << c.id;
+        EXPECT_EQ(stat.value5, 0) << c.id;
+        EXPECT_EQ(stat.completeFlag, 0) << c.id;
+    }
+    // An element without an id, or with an unknown one, gives no item.
+    EXPECT_FALSE(Module03PanelBase::RewardItem(framework::Json::Deserialize("{}")));
+    EXPECT_FALSE(Module03PanelBase::RewardItem(framework::Json::Deserialize(R"({"id": "900001"})")));
 }

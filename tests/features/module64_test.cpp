@@ -1,11 +1,16 @@
 // Module64's shared rules: the rows an item's grade puts in use, the grade
 // gate, the rows kept from an applied set and the rows sent back, and the
-// id a request carries for an id text that is no number.
+// id a request carries for an id text that is no number; the cost of a
+// material id that names no item and which rolled rows are worth a question.
 #include "features/module64/Module64.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "features/module64/Module64State.h"
+#include "features/module64/Module64Window.h"
+#include "framework/resources/Json.h"
 
 using namespace features;
 
@@ -52,4 +57,58 @@ TEST(Module64State, AnIdTextThatIsNoNumberIsSentAsZero) {
         item.IdText = text;
         EXPECT_EQ(Module64ItemId(item), id) << text;
     }
+}
+
+TEST(Module64Cost, AMaterialIdThatNamesNoItemCostsNothingAndStopsNothing) {
+    framework::GeneralItemData item;
+    item.quality = 2;
+    struct Case {
+        const char* config;
+        size_t locked;
+        bool enough;
+        int32_t lastShortage;
+    };
+    const Case cases[] = {
+        {R"({})", 0, true, 0},                                    // no cost row for the grade
+        {R"({"cost2": {"id": "x1", "count": 2}})", 0, false, 2},  // an id that is no number
+        {R"({"cost2": {"count": 2}})", 0, false, 2},              // a row without an id
+        {R"({"cost2": {"id": "x1", "count": 0}})", 2, false, 2},  // locked rows without a lock material
+    };
+    for (const Case& c : cases) {
+        const framework::JsonValue config = framework::Json::Deserialize(c.config);
+        Module64Cost cost;
+        ASSERT_NO_THROW(cost = ComputeModule64Cost(&config, item, c.locked, nullptr)) << c.config;
+        EXPECT_EQ(cost.materialsEnough, c.enough) << c.config;
+        EXPECT_EQ(cost.lastShortage, c.lastShortage) << c.config;
+        EXPECT_EQ(cost.shortageCost, 0) << c.config;
+    }
+}
+
+TEST(Module64Window, OnlyARolledRowOfQuality4OrMoreThatChangesTheRowIsValuable) {
+    engine::test::Reset();
+    Module64State::ResetForTests();
+    Module64State::ActiveRows = 2;
+    auto window = engine::GameObject::Create("module64")->AddComponent<Module64Window>();
+    struct Case {
+        std::optional<Module64Set> current, pending;
+        bool valuable;
+    };
+    const Module64Row q3{0, 1, 90, 3, 0}, q4{0, 1, 90, 4, 0}, q4Other{0, 1, 60, 4, 0};
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, false},
+        {std::nullopt, Module64Set{q3, q3}, false},
+        {std::nullopt, Module64Set{q3, q4}, true},
+        {std::nullopt, Module64Set{q3, q3, q4}, false},  // beyond the rows in use
+        {Module64Set{q4Other}, Module64Set{q3}, false},
+        {Module64Set{q4Other}, Module64Set{q4}, true},
+        {Module64Set{q4}, Module64Set{q4}, false},           // the same value
+        {Module64Set{q4}, Module64Set{q4, q4Other}, false},  // no row in force to compare with
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        window->currentSet = cases[i].current;
+        window->pendingSet = cases[i].pending;
+        EXPECT_EQ(window->HasValuablePending(), cases[i].valuable) << "case " << i;
+    }
+    Module64State::ResetForTests();
+    engine::test::Shutdown();
 }

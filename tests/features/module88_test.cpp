@@ -26,6 +26,7 @@
 #include "net/messages/Msg1015.h"
 #include "net/messages/Msg1017.h"
 #include "net/messages/Msg1029.h"
+#include "net/messages/Msg1090.h"
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
@@ -318,4 +319,31 @@ TEST_F(Module88OnTheFacade, ABagEntrysStatListsReachItsItem) {
     EXPECT_EQ(item->attributeList[0].StatIndex, 6);
     EXPECT_EQ(item->attributeList[0].Value5, 120);
     EXPECT_EQ(item->extraListA, (std::vector<std::pair<int32_t, int32_t>>{{21039, 4}}));
+}
+
+TEST(Module88Entries, AnEntryWithDetailsCarriesTheStatRecordOfItsItem) {
+    // Type (the part) 8 has a stat key of its own; an item without one has the default key.
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "100301": {"name": "护符", "quality": 4, "level": 30, "type": 8},
+        "100302": {"name": "宝箱", "quality": 1, "level": 1}
+    })"));
+    struct Case {
+        int32_t itemId;
+        int32_t listed;
+        int32_t grade;
+        int32_t level;
+    };
+    for (const Case& c : {Case{100301, 1, 4, 30}, Case{100302, 0, 1, 1}}) {
+        net::Msg1014 record;
+        record.itemId = c.itemId;
+        auto entry = Module88Proxy::EntryOf(record, 2, true);
+        ASSERT_TRUE(entry && entry->statRecord) << c.itemId;
+        const net::Msg1090& stat = *entry->statRecord;
+        EXPECT_EQ(stat.statKeyIndex, c.listed) << c.itemId;
+        EXPECT_EQ(stat.setGrade, c.grade) << c.itemId;
+        EXPECT_EQ(stat.setLevel, c.level) << c.itemId;
+        EXPECT_EQ(stat.pieceCount, 1) << c.itemId;
+        EXPECT_EQ(stat.value5, 0) << c.itemId;
+    }
+    test::SetItemConfig();
 }

@@ -31,7 +31,7 @@ protected:
                 {"part": 7, "statB": [{"low": 0, "high": 100}]}
             ]}})"));
         framework::ConfigTables::Instance().SetTableForTests(
-            "item", framework::Json::Deserialize(R"({"21001": {"part": 8}, "21002": {"part": 2}})"));
+            "item", framework::Json::Deserialize(R"({"21001": {"type": 8}, "21002": {"type": 2}})"));
     }
     void TearDown() override {
         Module62Data::ResetForTests();

@@ -14,10 +14,15 @@
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0049.h"
 #include "net/messages/Msg0301.h"
+#include "net/messages/Msg0631.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1108.h"
+#include "net/messages/Msg1109.h"
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
+#include "net/messages/Msg1125.h"
+#include "net/messages/Msg1146.h"
 
 using net::test::Bytes;
 using net::test::Chain;
@@ -637,4 +642,91 @@ TEST(MessageLists, AKeptListChangesAsAVectorOfItsElementsWould) {
     EXPECT_TRUE(list.empty());
     list.emplace_back(new net::Msg1113());
     EXPECT_EQ(list.size(), 1u);
+}
+
+// ---------------------------------------------------------------- deep records
+
+TEST(DeepRecords, ANewItemEntryHoldsItsWholeTreeOfDistinctRecords) {
+    net::Msg1014 m;
+    ASSERT_TRUE(m.details && m.field6);
+    const net::Msg1015& d = *m.details;
+    ASSERT_TRUE(d.itemRecord && d.statLists && d.attributes && d.field9);
+    ASSERT_TRUE(d.statLists->firstList && d.statLists->secondList);
+    const std::vector<const void*> objects = {&m,
+                                              m.field6.get(),
+                                              m.details.get(),
+                                              d.itemRecord.get(),
+                                              d.statLists.get(),
+                                              d.statLists->firstList.get(),
+                                              d.statLists->secondList.get(),
+                                              d.attributes.get(),
+                                              d.field9.get()};
+    for (size_t i = 0; i < objects.size(); ++i)
+        for (size_t k = i + 1; k < objects.size(); ++k) EXPECT_NE(objects[i], objects[k]) << i << " " << k;
+    EXPECT_TRUE(d.field5.empty() && d.extraListA.empty() && d.extraListB.empty() && d.itemRecord->field5.empty());
+    EXPECT_TRUE(d.statLists->nestedLists.empty() && d.attributes->entries.empty());
+    EXPECT_TRUE(d.statLists->firstList->entries.empty() && d.statLists->secondList->entries.empty());
+}
+
+TEST(DeepRecords, AnEntryWithItsSubEntriesDecodesWholeAndASecondReadKeepsNothingOfTheFirst) {
+    net::Msg0631 source;
+    net::Msg1108& detail = *source.detail;
+    detail.serverTime = (uint64_t(1) << 63) + 7;
+    detail.endTime = int64_t(1) << 40;
+    detail.field13 = {3, 0, 3};
+    for (int t = 0; t < 2; ++t) {
+        auto& task = detail.tasks.emplace_back(new net::Msg1109());
+        task->title = "任务" + std::to_string(t);
+        task->values = {int64_t(1) << 35, 0, -5};
+        task->players.emplace_back(new net::Msg1125())->name = "甲";
+        auto& reward = task->rewards.emplace_back(new net::Msg1014());
+        reward->itemId = 100301 + t;
+        // Four levels below the item entry: detail, stat lists, a nested list, its entry.
+        auto& nested = reward->details->statLists->nestedLists.emplace_back(new net::Msg1114());
+        nested->entries.emplace_back(new net::Msg1113())->highBound = 40 + t;
+    }
+    const std::vector<uint8_t> bytes = net::MessageRegistry::Instance().Serialize(source);
+    net::Msg0631 m;
+    net::ReadInto(m, bytes.data(), bytes.size());
+    EXPECT_EQ(m.detail->serverTime, (uint64_t(1) << 63) + 7);
+    EXPECT_EQ(m.detail->endTime, int64_t(1) << 40);
+    EXPECT_EQ(m.detail->field13, (std::vector<int32_t>{3, 0, 3}));
+    ASSERT_EQ(m.detail->tasks.size(), 2u);
+    for (int t = 0; t < 2; ++t) {
+        const net::Msg1109& task = *m.detail->tasks[size_t(t)];
+        EXPECT_EQ(task.title, "任务" + std::to_string(t));
+        EXPECT_EQ(task.values, (std::vector<int64_t>{int64_t(1) << 35, 0, -5}));
+        ASSERT_EQ(task.players.size(), 1u);
+        EXPECT_EQ(task.players[0]->name, "甲");
+        ASSERT_EQ(task.rewards.size(), 1u);
+        const net::Msg1014& reward = *task.rewards[0];
+        EXPECT_EQ(reward.itemId, 100301 + t);
+        ASSERT_EQ(reward.details->statLists->nestedLists.size(), 1u);
+        ASSERT_EQ(reward.details->statLists->nestedLists[0]->entries.size(), 1u);
+        EXPECT_EQ(reward.details->statLists->nestedLists[0]->entries[0]->highBound, 40 + t);
+    }
+    EXPECT_NE(m.detail->tasks[0]->rewards[0].get(), m.detail->tasks[1]->rewards[0].get());
+
+    // A second payload with one bare sub-entry: nothing of the first stays.
+    net::Msg0631 second;
+    second.detail->tasks.emplace_back(new net::Msg1109())->state = 2;
+    const std::vector<uint8_t> again = net::MessageRegistry::Instance().Serialize(second);
+    net::ReadInto(m, again.data(), again.size());
+    EXPECT_EQ(m.detail->serverTime, 0u);
+    EXPECT_EQ(m.detail->endTime, 0);
+    EXPECT_TRUE(m.detail->field13.empty());
+    ASSERT_EQ(m.detail->tasks.size(), 1u);
+    EXPECT_EQ(m.detail->tasks[0]->state, 2);
+    EXPECT_TRUE(m.detail->tasks[0]->values.empty() && m.detail->tasks[0]->rewards.empty());
+}
+
+TEST(DeepRecords, RepeatedTextsKeepTheirEmptyElementsInOrder) {
+    net::Msg1146 source;
+    source.field8 = {"a", "", "c"};
+    source.field9 = {""};
+    const std::vector<uint8_t> bytes = net::MessageRegistry::Instance().Serialize(source);
+    auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1146>(bytes);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->field8, (std::vector<std::string>{"a", "", "c"}));
+    EXPECT_EQ(m->field9, (std::vector<std::string>{""}));
 }

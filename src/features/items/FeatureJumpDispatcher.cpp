@@ -8,6 +8,7 @@
 #include "features/items/BagGrid.h"
 #include "features/items/ItemNames.h"
 #include "features/items/ItemUseWindow.h"
+#include "features/items/StatKeys.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
@@ -468,7 +469,7 @@ ItemPtr FeatureJumpDispatcher::BuildItem(const net::Msg1014& record, int32_t con
     stat->pieceCount = 1;
     stat->value5 = 0;
     stat->setLevel = item->level;
-    stat->statKeyIndex = 0;
+    stat->statKeyIndex = !item->IdText.empty() && StatKeys::IsListedId(item->IdText) ? 1 : 0;
     item->StatRecord = stat;
     if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get()); general && record.details)
         FillItemExtras(*general, *record.details);

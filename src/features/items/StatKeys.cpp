@@ -79,10 +79,8 @@ std::string StatKeys::KeyForId(int32_t part) {
 }
 
 bool StatKeys::IsListedId(const std::string& itemId) {
-    auto items = framework::ConfigTables::Instance().Get(ui::ItemUtil::kItemTable);
-    const framework::JsonValue* row = items && items->IsObject() ? items->Find(itemId) : nullptr;
-    const int32_t part = row && NodeAt(row, n::kItemPartKey) ? IntAt(row, n::kItemPartKey) : -1;
-    return KeyForId(part) != n::kStatB;
+    // The part as the item helpers read it (-1 for an item or a field that is missing).
+    return KeyForId(ui::ItemUtil::ItemConfig(itemId)) != n::kStatB;
 }
 
 const std::vector<std::vector<std::string>>& StatKeys::PartKeyLists() {

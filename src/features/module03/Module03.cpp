@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemRecords.h"
+#include "features/items/StatKeys.h"
 #include "features/messages/MainConnection.h"
 #include "features/module03/Module03Names.h"
 #include "features/notes/SharedNotes.h"
@@ -33,6 +34,7 @@
 #include "net/messages/Msg0521.h"
 #include "net/messages/Msg0724.h"
 #include "net/messages/Msg1089.h"
+#include "net/messages/Msg1090.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -58,6 +60,9 @@
 namespace features {
 
 namespace {
+
+// The container that a reward item shown in the grid claims to be in.
+constexpr int32_t kRewardContainer = 4;
 
 // A tap area on a label: a box collider and the click handler on its relay.
 void TapArea(engine::GameObject* go, engine::Vector3 size, engine::Vector3 centre,
@@ -454,6 +459,23 @@ void Module03PanelBase::FillDetails(const Module03Entry& e, int32_t levelFormat)
     noteLabel->SetText(e.Note);
 }
 
+std::shared_ptr<framework::ItemData> Module03PanelBase::RewardItem(const framework::JsonValue& element) {
+    std::shared_ptr<framework::ItemData> item;
+    try {
+        item = ui::ItemUtil::GetItemData(ConfigPath::GetString(&element, n::kModule03RewardIdKey).value_or(""));
+    } catch (const std::exception&) {}
+    if (!item) return nullptr;
+    item->Container = kRewardContainer;
+    auto stat = std::make_shared<net::Msg1090>();
+    stat->setLevel = item->level;
+    stat->setGrade = item->quality;
+    stat->pieceCount = 1;
+    stat->statKeyIndex = StatKeys::IsListedId(item->IdText) ? 1 : 0;
+    stat->value5 = 0;
+    item->StatRecord = std::move(stat);
+    return item;
+}
+
 void Module03PanelBase::ShowRewards(const Module03Entry& e) {
     const framework::JsonArray* list = e.Rewards ? e.Rewards->TryArray() : nullptr;
     for (size_t i = 0; i < rewardCells.size(); ++i) {
@@ -466,12 +488,7 @@ void Module03PanelBase::ShowRewards(const Module03Entry& e) {
         }
         // A reward list shorter than six leaves the other icons empty.
         std::shared_ptr<framework::ItemData> item;
-        if (list && i < list->size()) {
-            try {
-                item =
-                    ui::ItemUtil::GetItemData(ConfigPath::GetString(&(*list)[i], n::kModule03RewardIdKey).value_or(""));
-            } catch (const std::exception&) {}
-        }
+        if (list && i < list->size()) item = RewardItem((*list)[i]);
         rewardCells[i]->SetOrClearData(item);
     }
 }

@@ -28,7 +28,8 @@
 
 namespace framework {
 class IConnection;
-}
+class ItemData;
+}  // namespace framework
 namespace net {
 class MessageBase;
 class Msg0521;
@@ -276,6 +277,9 @@ public:
     void DestroyModels();
     // The level text of a configured level value.
     static std::string LevelText(const std::string& configured, int32_t formatText);
+    // The item of one element of an entry's reward list, as the reward grid
+    // shows it (null when the element names no known item).
+    static std::shared_ptr<framework::ItemData> RewardItem(const framework::JsonValue& element);
 
 protected:
     void OnDestroy() override;

@@ -80,6 +80,14 @@ constexpr float kGuideDelay = 0.5f;
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 std::string Key(const char* key) { return TextTable::GetText(key); }
 
+// The tip text of a material; empty for an id that names no item.
+std::string TipTextOf(const std::string& id) {
+    try {
+        if (auto data = ui::ItemUtil::GetItemDataFor(id)) return data->description;
+    } catch (const std::exception&) {}
+    return {};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- shared helpers
@@ -106,13 +114,12 @@ Module64Cost ComputeModule64Cost(const framework::JsonValue* config, const frame
         const int32_t shortage = need <= have ? 0 : need - have;
         cost.materialsEnough = need <= have;
         cost.lastShortage = shortage;
-        int32_t price = 0;
-        if (auto data = ui::ItemUtil::GetItemDataFor(id)) price = data->price;
-        cost.shortageCost += price * shortage;
         if (id.empty()) return std::string();
-        // A material the catalogue does not know leaves its part of the text
+        // A material id that names no item (a cost row without one, an id
+        // that is no number) adds no price and leaves its part of the text
         // out; the window still shows the rest.
         try {
+            if (auto data = ui::ItemUtil::GetItemDataFor(id)) cost.shortageCost += data->price * shortage;
             return ui::ItemUtil::BuildDescription(id, need, label, 2, true);
         } catch (const std::exception& e) {
             engine::Debug::LogWarning(std::string("Module64: ") + e.what());
@@ -580,11 +587,8 @@ void Module64Window::OnTipClick(engine::GameObject* clicked) {
     if (!clicked) return;
     const std::string& name = clicked->name();
     if (name == n::kModule64TipMaterialsName) {
-        std::string text;
-        if (auto data = ui::ItemUtil::GetItemDataFor(materialIdText)) text = data->description;
-        if (!lockMaterialIdText.empty())
-            if (auto lock = ui::ItemUtil::GetItemDataFor(lockMaterialIdText))
-                text += Key(n::kModule64SepStatLine) + lock->description;
+        std::string text = TipTextOf(materialIdText);
+        if (!lockMaterialIdText.empty()) text += Key(n::kModule64SepStatLine) + TipTextOf(lockMaterialIdText);
         ui::PositionedPopup::Instance()->Show(text, "", 190, 160, 22, 20, -40, true);
     } else if (name == n::kModule64TipHelpName) {
         ui::PositionedPopup::Instance()->Show(ConfigPath::GetString(config, n::kModule64HelpTextKey).value_or(""),

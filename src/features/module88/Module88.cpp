@@ -16,6 +16,7 @@
 #include "features/items/JumpListWindow.h"
 #include "features/items/LinkLabel.h"
 #include "features/items/Module88TipView.h"
+#include "features/items/StatKeys.h"
 #include "features/items/StatTipPopup.h"
 #include "features/messages/MainConnection.h"
 #include "features/module88/Module88Window.h"
@@ -259,7 +260,7 @@ std::shared_ptr<ItemGroupEntry> Module88Proxy::EntryOf(const net::Msg1014& e, in
             if (data) {
                 stat->setLevel = data->level;
                 stat->setGrade = data->quality;
-                stat->statKeyIndex = Hooks().IsListedStatId(data->IdText) ? 1 : 0;
+                stat->statKeyIndex = StatKeys::IsListedId(data->IdText) ? 1 : 0;
             }
             stat->pieceCount = 1;
             stat->value5 = 0;

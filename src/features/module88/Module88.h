@@ -75,8 +75,6 @@ public:
     virtual void CloseModule52Popup() {}
     // The item-use requester waits for an answer no more.
     virtual void ClearItemUseRequesterPending() {}
-    // The identifier is one of the listed stat identifiers.
-    virtual bool IsListedStatId(const std::string&) { return false; }
 };
 
 // The index tables of containers 5 and 6: Index to item, or null. A slot
