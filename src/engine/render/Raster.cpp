@@ -1495,14 +1495,28 @@ void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
         stats().pixels += shaded;
         return;
     }
-    // Each band of rows draws every triangle in order, so every pixel sees
-    // the same writes in the same order as on one thread.
+    // Each band of rows draws every triangle that reaches its rows, in
+    // order, so every pixel sees the same writes in the same order as on one
+    // thread. The triangles of each band are listed first: a band then
+    // visits only its own, not the whole queue (thousands in a crowd).
+    static thread_local std::vector<std::vector<uint32_t>> listsOfThisThread;
+    std::vector<std::vector<uint32_t>>& inBand = listsOfThisThread;  // the workers read the caller's
+    if (inBand.size() < size_t(bands)) inBand.resize(size_t(bands));
+    for (int b = 0; b < bands; ++b) inBand[size_t(b)].clear();
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const PixelRect& rows = queue[i].setup.cols;
+        if (rows.height <= 0) continue;  // no row to draw
+        const int first = (rows.y - top) / kBandRows, last = (rows.y + rows.height - 1 - top) / kBandRows;
+        for (int b = first; b <= last; ++b) inBand[size_t(b)].push_back(uint32_t(i));
+    }
     std::atomic<uint64_t> shaded{0};
     auto band = [&](int b) {
         const int r0 = top + b * kBandRows, r1 = std::min(bottom, r0 + kBandRows);
         uint64_t n = 0;
-        for (const Queued& q : queue)
-            if (q.setup.cols.y < r1 && q.setup.cols.y + q.setup.cols.height > r0) n += q.fill(*q.ctx, q.setup, r0, r1);
+        for (uint32_t i : inBand[size_t(b)]) {
+            const Queued& q = queue[i];
+            n += q.fill(*q.ctx, q.setup, r0, r1);
+        }
         FlushWidePixels();
         shaded.fetch_add(n, std::memory_order_relaxed);
     };
