@@ -609,6 +609,71 @@ TEST(RasterThreads, BandsGiveTheSameFrameAsOneThread) {
     }
 }
 
+TEST(RasterThreads, ABatchOfSmallCallsGivesTheFrameOfTheCallsInTurn) {
+    // Many calls each too small for the workers, of every kind of state and
+    // overlapping at random depths: batched they share the bands, and the
+    // frame, its depths and the counts are those of the calls one by one.
+    ThreadCountGuard restore;
+    const std::shared_ptr<Texture2D> textures[] = {NoiseTexture(16, 8), NoiseTexture(5, 7)};
+    textures[1]->SetFilterMode(FilterMode::Point);
+    struct Call {
+        RasterState state;
+        std::vector<RasterVertex> vertices;
+        std::vector<uint16_t> indices;
+    };
+    std::vector<Call> calls;
+    Canvas layout(256, 200);
+    uint32_t seed = 99;
+    auto rnd = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24);
+    };
+    for (int i = 0; i < 120; ++i) {
+        const DrawCase& k = kDrawCases[size_t(i) % std::size(kDrawCases)];
+        Call& call = calls.emplace_back();
+        call.state = layout.st;
+        call.state.texture = k.tex ? textures[size_t(k.tex - 1)].get() : nullptr;
+        call.state.blend = k.blend;
+        call.state.clipCount = k.clipLevels;
+        for (int c = 0; c < 4; ++c) call.state.clip[c] = ClipLevel({128, 100}, {120, 90}, {30, 20}, float(c * 15));
+        call.state.depthTest = i % 3 != 0;
+        call.state.depthWrite = k.blend == BlendMode::Opaque && i % 2 == 0;
+        const float x = rnd() * 230, y = rnd() * 180, size = 6 + rnd() * 30;
+        for (int v = 0; v < 4; ++v) {
+            const float px = x + (v == 1 || v == 2 ? 0 : size), py = y + (v >= 2 ? size : 0);
+            call.vertices.push_back(layout.V(px, py, Color32(uint8_t(rnd() * 255), 200, 90, uint8_t(100 + rnd() * 155)),
+                                             Vector2(rnd() * 2 - 0.5f, rnd() * 2 - 0.5f), rnd() * 1.8f - 0.9f));
+        }
+        call.indices = {0, 1, 2, 2, 3, 0, 0, 2, 1};  // the last one faces away: its pixels come again
+    }
+    std::vector<Color32> frames[2];
+    std::vector<float> depths[2];
+    raster::Stats counted[2];
+    raster::SetThreadCount(5);
+    for (int batched = 0; batched < 2; ++batched) {
+        Canvas c(256, 200);
+        PaintBackground(c);
+        raster::stats() = {};
+        if (batched) {
+            raster::DrawBatch batch(c.fb);
+            for (const Call& call : calls) batch.Add(call.state, call.vertices, call.indices);
+            batch.Flush();
+            batch.Flush();  // nothing waits any more
+        } else {
+            for (const Call& call : calls) raster::DrawTriangles(c.fb, call.state, call.vertices, call.indices);
+        }
+        counted[batched] = raster::stats();
+        frames[batched] = c.fb.pixels();
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 256; ++x) depths[batched].push_back(c.fb.GetDepth(x, y));
+    }
+    EXPECT_TRUE(frames[1] == frames[0]);
+    EXPECT_TRUE(depths[1] == depths[0]);
+    EXPECT_EQ(counted[1].pixels, counted[0].pixels);
+    EXPECT_EQ(counted[1].triangles, counted[0].triangles);
+    EXPECT_GT(counted[0].pixels, 24u * 1024u) << "enough for the workers";
+}
+
 TEST(SoftClip, InfiniteSharpnessOnTheEdgeIsOutside) {
     // A hard edge given as infinite sharpness: on the edge (1 - |u|) * k is
     // 0 * infinity, NaN; when that is the nearer edge the point is outside.

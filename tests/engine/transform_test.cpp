@@ -95,8 +95,13 @@ TEST_F(Transforms, KeptWorldValuesFollowEveryChangeInTheChain) {
          [](Transform* t, Transform*, Transform*, Transform*) { t->SetPosition(Vector3(0, 7, 0)); }},
         {"mid under other, pose kept",
          [](Transform*, Transform* m, Transform*, Transform* o) { m->SetParent(o, true); }},
+        {"the new parent turned",
+         [](Transform*, Transform*, Transform*, Transform* o) { o->SetLocalRotation(Quaternion::Euler(5, 60, 0)); }},
         {"mid under top, local kept",
          [](Transform* t, Transform* m, Transform*, Transform*) { m->SetParent(t, false); }},
+        {"leaf moved", [](Transform*, Transform*, Transform* l, Transform*) { l->SetLocalPosition(Vector3(0, 4, 1)); }},
+        {"another transform moved",
+         [](Transform*, Transform*, Transform*, Transform* o) { o->SetLocalPosition(Vector3(2, 2, 2)); }},
         {"the same value again",
          [](Transform* t, Transform*, Transform*, Transform*) { t->SetLocalPosition(t->localPosition()); }}};
     for (const Change& c : changes) {

@@ -163,7 +163,7 @@ struct EngineAccess {
     static bool& dontDestroyOnLoad(GameObject* go) { return go->dontDestroyOnLoad_; }
     static size_t& registryIndex(GameObject* go) { return go->registryIndex_; }
     static Transform*& parent(Transform* t) {
-        ++Transform::changes_;  // the caller sets it
+        t->Changed();  // the caller sets it
         ++detail::State().hierarchyChanges;
         return t->parent_;
     }

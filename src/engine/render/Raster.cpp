@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -1207,6 +1208,7 @@ struct Projected {
 struct Queued {
     Setup setup;
     FillFn fill;
+    const DrawContext* ctx;  // of its draw call
 };
 
 void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const ClipVertex& a, const ClipVertex& b,
@@ -1337,7 +1339,7 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
     }
 #endif
     ++stats().triangles;
-    queue.push_back(Queued{s, fill});
+    queue.push_back(Queued{s, fill, &ctx});
 }
 
 // --- worker pool ------------------------------------------------------------------
@@ -1356,8 +1358,9 @@ std::atomic<int> gThreadSetting{ThreadsFromEnvironment()};
 int EffectiveThreads() {
     int n = gThreadSetting.load(std::memory_order_relaxed);
     if (n > 0) return n;
-    unsigned hw = std::thread::hardware_concurrency();
-    return int(std::clamp(hw, 1u, 64u));
+    // Asked once: the C library reads it from a system file every time.
+    static const int cores = int(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    return cores;
 }
 
 // Runs job(0 .. count-1) on the calling thread and the workers; returns
@@ -1467,9 +1470,9 @@ WorkerPool* Pool(int threads) {
 constexpr int64_t kParallelPixels = 24 * 1024;
 constexpr int kBandRows = 8;
 
-void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
+void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
     if (queue.empty()) return;
-    int top = ctx.frame->height(), bottom = 0;
+    int top = frame.height(), bottom = 0;
     int64_t area = 0;
     for (const Queued& q : queue) {
         top = std::min(top, q.setup.cols.y);
@@ -1487,19 +1490,33 @@ void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
     if (pool == nullptr) {
         uint64_t shaded = 0;
         for (const Queued& q : queue)
-            shaded += q.fill(ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
+            shaded += q.fill(*q.ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
         FlushWidePixels();
         stats().pixels += shaded;
         return;
     }
-    // Each band of rows draws every triangle in order, so every pixel sees
-    // the same writes in the same order as on one thread.
+    // Each band of rows draws every triangle that reaches its rows, in
+    // order, so every pixel sees the same writes in the same order as on one
+    // thread. The triangles of each band are listed first: a band then
+    // visits only its own, not the whole queue (thousands in a crowd).
+    static thread_local std::vector<std::vector<uint32_t>> listsOfThisThread;
+    std::vector<std::vector<uint32_t>>& inBand = listsOfThisThread;  // the workers read the caller's
+    if (inBand.size() < size_t(bands)) inBand.resize(size_t(bands));
+    for (int b = 0; b < bands; ++b) inBand[size_t(b)].clear();
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const PixelRect& rows = queue[i].setup.cols;
+        if (rows.height <= 0) continue;  // no row to draw
+        const int first = (rows.y - top) / kBandRows, last = (rows.y + rows.height - 1 - top) / kBandRows;
+        for (int b = first; b <= last; ++b) inBand[size_t(b)].push_back(uint32_t(i));
+    }
     std::atomic<uint64_t> shaded{0};
     auto band = [&](int b) {
         const int r0 = top + b * kBandRows, r1 = std::min(bottom, r0 + kBandRows);
         uint64_t n = 0;
-        for (const Queued& q : queue)
-            if (q.setup.cols.y < r1 && q.setup.cols.y + q.setup.cols.height > r0) n += q.fill(ctx, q.setup, r0, r1);
+        for (uint32_t i : inBand[size_t(b)]) {
+            const Queued& q = queue[i];
+            n += q.fill(*q.ctx, q.setup, r0, r1);
+        }
         FlushWidePixels();
         shaded.fetch_add(n, std::memory_order_relaxed);
     };
@@ -1507,11 +1524,7 @@ void DrawQueued(const DrawContext& ctx, const std::vector<Queued>& queue) {
     stats().pixels += shaded.load();
 }
 
-}  // namespace
-
-void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const RasterVertex> vertices,
-                   std::span<const uint16_t> indices) {
-    if (frame.width() < 1 || frame.height() < 1) return;
+DrawContext MakeContext(FrameBuffer& frame, const RasterState& state) {
     DrawContext ctx{&frame, &state, {}, {state.tint.r, state.tint.g, state.tint.b, state.tint.a}};
     if (state.texture) {
         ctx.tex.px = state.texture->appliedPixels();
@@ -1519,7 +1532,13 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
         ctx.tex.h = state.texture->height();
         ctx.tex.repeat = state.texture->wrapMode() == TextureWrapMode::Repeat;
     }
-    if (state.clipCount < 0 || state.clipCount > 4) return;
+    return ctx;
+}
+
+// Clips and sets up the call's triangles, in order, into the queue.
+void QueueTriangles(const DrawContext& ctx, std::span<const RasterVertex> vertices, std::span<const uint16_t> indices,
+                    std::vector<Queued>& queue) {
+    const RasterState& state = *ctx.state;
     const Vector4& st = state.textureST;
     auto load = [&](const RasterVertex& rv, ClipVertex& out) {
         out.p[0] = rv.position.x;
@@ -1536,8 +1555,6 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
         out.a[kLY] = rv.local.y;
     };
     const size_t n = vertices.size();
-    static thread_local std::vector<Queued> queue;
-    queue.clear();
     ClipVertex polyA[16], polyB[16];
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         uint16_t i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
@@ -1565,8 +1582,52 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
         }
         for (int i = 1; i + 1 < count; ++i) RasterizeClipped(ctx, queue, in[0], in[i], in[i + 1]);
     }
-    DrawQueued(ctx, queue);
+}
+
+}  // namespace
+
+void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const RasterVertex> vertices,
+                   std::span<const uint16_t> indices) {
+    if (frame.width() < 1 || frame.height() < 1) return;
+    if (state.clipCount < 0 || state.clipCount > 4) return;
+    const DrawContext ctx = MakeContext(frame, state);
+    static thread_local std::vector<Queued> queue;
+    queue.clear();
+    QueueTriangles(ctx, vertices, indices, queue);
+    DrawQueued(frame, queue);
     stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
+}
+
+struct DrawBatch::Impl {
+    // What each call's pixel loops read (its state and texture), kept in
+    // place while its triangles wait.
+    struct Call {
+        RasterState state;
+        DrawContext ctx;
+    };
+    std::deque<Call> calls;
+    std::vector<Queued> triangles;
+};
+
+DrawBatch::DrawBatch(FrameBuffer& frame) : frame_(frame), impl_(std::make_unique<Impl>()) {}
+
+DrawBatch::~DrawBatch() { Flush(); }
+
+void DrawBatch::Add(const RasterState& state, std::span<const RasterVertex> vertices,
+                    std::span<const uint16_t> indices) {
+    if (frame_.width() < 1 || frame_.height() < 1) return;
+    if (state.clipCount < 0 || state.clipCount > 4) return;
+    Impl::Call& call = impl_->calls.emplace_back();
+    call.state = state;
+    call.ctx = MakeContext(frame_, call.state);
+    QueueTriangles(call.ctx, vertices, indices, impl_->triangles);
+}
+
+void DrawBatch::Flush() {
+    DrawQueued(frame_, impl_->triangles);
+    stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
+    impl_->triangles.clear();
+    impl_->calls.clear();
 }
 
 void SetThreadCount(int count) { gThreadSetting.store(std::clamp(count, 0, 64), std::memory_order_relaxed); }

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -132,6 +133,28 @@ float SoftClipFactor(const SoftClip* levels, int count, Vector2 p);
 void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const RasterVertex> vertices,
                    std::span<const uint16_t> indices);
 
+// Draw calls gathered and drawn together at Flush (or when the batch
+// goes): the same frame as DrawTriangles for each call in turn, but the
+// bands of rows of all the calls are shared out among the workers at once,
+// so that many small calls (a crowd of characters) use every core, where
+// each alone would stay on the calling thread. The vertices are read by
+// Add; the textures of the states must stay as they are until the flush.
+class DrawBatch {
+public:
+    explicit DrawBatch(FrameBuffer& frame);
+    ~DrawBatch();
+    DrawBatch(const DrawBatch&) = delete;
+    DrawBatch& operator=(const DrawBatch&) = delete;
+
+    void Add(const RasterState& state, std::span<const RasterVertex> vertices, std::span<const uint16_t> indices);
+    void Flush();
+
+private:
+    struct Impl;
+    FrameBuffer& frame_;
+    std::unique_ptr<Impl> impl_;
+};
+
 // Overlay helpers in screen coordinates (the immediate-mode GUI, gizmos):
 // an alpha-blended rectangle and a one-pixel line.
 void FillRect(FrameBuffer& frame, const Rect& area, Color32 color);
@@ -140,8 +163,9 @@ void DrawLine(FrameBuffer& frame, Vector2 from, Vector2 to, Color32 color);
 // Worker threads for large draws. A draw call whose triangles cover many
 // pixels is split into bands of frame rows, each band drawing every triangle
 // of the call in order, so the frame comes out identical to a one-thread
-// draw. Calls still run one after another on the caller's thread: the pool
-// is only used inside DrawTriangles. 0 (the default) uses every core of the
+// draw; a DrawBatch shares out the bands of all its calls at once. Calls
+// still run one after another on the caller's thread: the pool is only used
+// inside DrawTriangles and DrawBatch::Flush. 0 (the default) uses every core of the
 // machine, 1 draws everything on the calling thread; the environment
 // variable CLIENT_RASTER_THREADS sets the starting value.
 void SetThreadCount(int count);

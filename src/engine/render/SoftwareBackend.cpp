@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/Raster.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -53,10 +54,11 @@ public:
                 v.uv = hasUV ? d.uv[i] : Vector2(0, 0);
                 v.color = hasColor ? d.colors[i] : Color32(255, 255, 255, 255);
             }
-            raster::DrawTriangles(frame_, st, vertices_, d.indices);
+            batch_.Add(st, vertices_, d.indices);
             ++stats_.draws;
             ++stats_.drawCalls;
         }
+        batch_.Flush();
     }
 
     void EndFrame() override {}
@@ -78,6 +80,7 @@ private:
     FrameBuffer frame_;
     bool black_ = false;  // the frame is the plain black of a frame without cameras
     std::vector<RasterVertex> vertices_;
+    raster::DrawBatch batch_{frame_};  // the pass's draws, drawn together as it ends
     BackendStats stats_;
 };
 

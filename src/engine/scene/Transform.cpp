@@ -40,8 +40,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
+    Changed();
     parent_ = parent;
-    ++changes_;
     if (parent != nullptr) {
         parent->children_.push_back(this);
         EngineAccess::dontDestroyOnLoad(go) = false;
@@ -61,7 +61,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localRotation_ = worldRot;
             localScale_ = worldScale;
         }
-        ++changes_;
+        Changed();
     }
     detail::RefreshActive(go);
 }
@@ -151,19 +151,24 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
+void Transform::MarkStale() {
+    stale_ = inverseStale_ = true;
+    for (Transform* child : children_) child->Changed();
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    if (worldStamp_ != changes_) {
+    if (stale_) {
         const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-        worldStamp_ = changes_;
+        stale_ = false;
     }
     return world_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    if (inverseStamp_ != changes_) {
+    if (inverseStale_) {
         worldInverse_ = localToWorldMatrix().inverse();
-        inverseStamp_ = changes_;
+        inverseStale_ = false;
     }
     return worldInverse_;
 }

@@ -2,9 +2,9 @@
 // hierarchy. Local values are stored; world values are derived from the
 // parents (left-handed, y up, z forward, as Math.h).
 //
-// The world matrix and its inverse are kept once worked out, until any
-// transform's local values or place in the hierarchy change (one count for
-// them all: a frame that moves nothing works each out once).
+// The world matrix and its inverse are kept once worked out, until the
+// local values or the place in the hierarchy of the transform or of one
+// above it change: one moving character leaves the others' kept.
 #pragma once
 
 #include <bit>
@@ -51,20 +51,20 @@ public:
     void SetLocalPosition(const Vector3& p) {
         if (Same(p, localPosition_)) return;
         localPosition_ = p;
-        ++changes_;
+        Changed();
     }
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
         const Quaternion& r = localRotation_;
         if (Same(q.x, r.x) && Same(q.y, r.y) && Same(q.z, r.z) && Same(q.w, r.w)) return;
         localRotation_ = q;
-        ++changes_;
+        Changed();
     }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
         if (Same(s, localScale_)) return;
         localScale_ = s;
-        ++changes_;
+        Changed();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
@@ -118,13 +118,17 @@ private:
     Vector3 localPosition_ = Vector3(0, 0, 0);
     Quaternion localRotation_ = Quaternion(0, 0, 0, 1);
     Vector3 localScale_ = Vector3(1, 1, 1);
-    // Changes of any transform so far; the kept matrices are good while
-    // their stamp equals it.
-    static inline uint64_t changes_ = 1;
+    // The kept matrices are out of date. A transform out of date has every
+    // transform below it out of date too (one is worked out only after its
+    // parent), so marking a subtree stops where it finds one marked.
+    void Changed() {
+        if (!stale_) MarkStale();
+    }
+    void MarkStale();
     // The very same bits (Vector3's == allows a little, and -0 is not 0 here).
     static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
     static bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
-    mutable uint64_t worldStamp_ = 0, inverseStamp_ = 0;
+    mutable bool stale_ = true, inverseStale_ = true;
     mutable Matrix4x4 world_, worldInverse_;
 };
 
