@@ -992,4 +992,49 @@ TEST_F(ItemWindows, TheBagGridsArmedActionButtonAsksTheItemCommandToTidyTheBag) 
     engine::Object::DestroyImmediate(go.get());
 }
 
+// Six pages of twenty slots: the sixth page notice collects the built cells
+// and fills page 1; a later page shows its slots below the capacity and the
+// lock cells of the rest, the first of them becoming the unlock target.
+TEST_F(ItemWindows, TheBagGridFillsAPageUpToTheCapacityAndLocksTheRest) {
+    test::SetItemConfig();
+    ItemCatalog::Instance().Init(
+        25, ItemGroupList{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 3, "100301", 2, 0)});
+    auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(3);
+    ASSERT_EQ(panel->Pages().size(), 6u);
+    for (int i = 0; i < 5; ++i) panel->Open();
+    EXPECT_TRUE(panel->slotCells.empty()) << "the first five notices do nothing";
+    panel->Open();
+    ASSERT_EQ(panel->slotCells.size(), 20u) << "only page 1 is built at first";
+    EXPECT_TRUE(panel->lockCells.empty());
+    BagSlotCell* held = panel->FindSlotCell("BagSlot3");
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(held->GetData());
+    EXPECT_EQ(held->GetData()->Index, 3);
+
+    panel->EnsurePageBuilt(2);
+    ASSERT_EQ(panel->slotCells.size(), 40u);
+    ASSERT_EQ(panel->lockCells.size(), 15u) << "slots 25-39";
+    struct Case {
+        int32_t slot;
+        bool slotShown;
+        int32_t lockState;  // -1: no lock cell
+    } cases[] = {{20, true, -1}, {24, true, -1}, {25, false, 2}, {39, false, 2}};
+    for (const Case& c : cases) {
+        BagSlotCell* cell = panel->FindSlotCell("BagSlot" + std::to_string(c.slot));
+        ASSERT_NE(cell, nullptr) << c.slot;
+        EXPECT_EQ(cell->gameObject()->activeSelf(), c.slotShown) << c.slot;
+        auto lock = panel->lockCells.find(BagGridPanel::lockNamePrefix + std::to_string(c.slot));
+        EXPECT_EQ(lock == panel->lockCells.end() ? -1 : lock->second->GetState(), c.lockState) << c.slot;
+    }
+    const auto& firstLock = panel->lockCells.at(BagGridPanel::lockNamePrefix + "25");
+    EXPECT_EQ(FeatureJumpDispatcher::Instance().lockCell.get(), firstLock.get());
+
+    // With a kind filter the lock cells of the filled page are hidden.
+    panel->Fill(0, 2, 3);
+    EXPECT_EQ(panel->kindFilter, 3);
+    EXPECT_EQ(firstLock->GetState(), 1);
+    EXPECT_FALSE(firstLock->gameObject()->activeSelf());
+}
+
 }  // namespace

@@ -24,7 +24,9 @@
 #include "net/messages/Msg1141.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -125,6 +127,9 @@ TEST_F(Module14Test, TheCellShowsPriceAndStockByCurrencyKind) {
     auto cell = Cell();
     cell->SetEntry(engine::Value(7));
     EXPECT_FALSE(cell->entry);
+    // A press on the picture or the icon still drags the grid.
+    EXPECT_TRUE(cell->background->gameObject()->GetComponent<uikit::UILegacyDragContents>());
+    EXPECT_TRUE(cell->icon->gameObject()->GetComponent<uikit::UILegacyDragContents>());
 }
 
 TEST_F(Module14Test, PullingPastTheLastPageAsksForNothingButStillCountsThePage) {

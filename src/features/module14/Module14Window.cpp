@@ -34,6 +34,7 @@
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -360,6 +361,8 @@ void Module14ItemCell::BuildParts() {
     background = UIFactory::CreateButton(go, n::kModule14CellBackSprite, 133, -119);
     background->SetDimensions(300, 196);
     background->gameObject()->SetName(n::kModule14CellBackName);
+    // Presses on the cell's picture and icon still drag the grid.
+    background->gameObject()->AddComponent<uikit::UILegacyDragContents>();
     auto label = [&](const char* name, int x, int y) {
         auto l = UIFactory::CreateLabelC(go, "", x, y, 100, 30, 20);
         l->gameObject()->SetName(name);
@@ -377,6 +380,7 @@ void Module14ItemCell::BuildParts() {
     icon->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
     icon->SetShowMode(3);
     icon->ShowCountLabel(false);
+    iconObject->AddComponent<uikit::UILegacyDragContents>();
     icon->SetContextKind(9);
     priceLabel = label(n::kModule14CellPriceName, 70, -140);
     priceLabel->SetPivot(uikit::UIElementPivot::TopLeft);
@@ -429,6 +433,7 @@ void Module14ItemWindowBase::BuildGrid() {
                                             442, -219, 954, 400);
     grid->SetupCells<Module14ItemCell>(206, 310, 3, 1, -112, 102);
     grid->SetLayout(55, -35, -1);
+    grid->SetScrollBarPosition(785, -206, -1);
     grid->SetDepth(GetPanelDepth() + 1);
     grid->ResetList();
 }
