@@ -20,6 +20,12 @@ using ui::ConfigPath;
 // ---------------------------------------------------------------- texts
 
 QuestLinkText::QuestLinkText(const std::string& raw) {
+    // Every link opens with a brace: a text without one is its own display
+    // text (most stage texts, and every empty one, skip the pattern).
+    if (raw.find('{') == std::string::npos) {
+        Text = raw;
+        return;
+    }
     static const std::regex pattern(n::kQuestLinkPattern);
     std::string out;
     auto begin = std::sregex_iterator(raw.begin(), raw.end(), pattern);
@@ -77,7 +83,10 @@ JsonValue CopyOf(const JsonValue* node) { return node ? *node : JsonValue(); }
 }  // namespace
 
 std::shared_ptr<Module94QuestGoal> Module94QuestConfig::ReadGoal(int32_t questId) {
-    const JsonValue* row = QuestConfig::FindRow(std::to_string(questId));
+    return ReadGoal(QuestConfig::FindRow(std::to_string(questId)));
+}
+
+std::shared_ptr<Module94QuestGoal> Module94QuestConfig::ReadGoal(const JsonValue* row) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const std::string index = std::to_string((own ? own->Field5 : 0) - 1);
     auto goal = std::make_shared<Module94QuestGoal>();
@@ -146,7 +155,7 @@ void QuestRecord::LoadFromConfig(QuestRecord& r) {
     r.TargetId2 = ConfigPath::GetInt(row, n::kQuestTargetId2Key);
     r.Goal = ConfigPath::GetString(row, n::kQuestGoalKey);
     r.Conditions = CopyOf(Child(row, n::kQuestConditionsKey));
-    r.GoalRecord = Module94QuestConfig::ReadGoal(r.Id);
+    r.GoalRecord = Module94QuestConfig::ReadGoal(row);
     for (QuestObjective& o : r.Objectives) {
         if (o.Required == 0) o.Required = ConfigPath::GetInt(row, n::kQuestRequiredKey);
         o.TargetKind = ConfigPath::GetString(row, n::kQuestObjectiveKindKey);
