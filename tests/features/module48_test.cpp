@@ -18,6 +18,9 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg1015.h"
+#include "net/messages/Msg1024.h"
+#include "net/messages/Msg1037.h"
 #include "ui/RegisterTypes.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -202,6 +205,26 @@ TEST_F(Module48Test, PriceLinesCarryTotalsBeyondThirtyTwoBits) {
     EXPECT_NE(line.find("600"), std::string::npos);
     EXPECT_EQ(Record(1, 2000000000, 3).Total(), 6000000000LL);
     EXPECT_NE(Module48PriceLine(Record(1, 2000000000, 3), "").find("6000000000"), std::string::npos);
+}
+
+TEST_F(Module48Test, AnEntrysDetailOutlivesTheReplyAndIsMadeOnce) {
+    Module48Record r;
+    {
+        auto m = std::make_unique<net::Msg1024>();
+        m->itemId = 200101;
+        m->detail->starLevel = 4;
+        m->detail->itemRecord->itemValue = 77;
+        r = Module48Record::From(*m);
+    }
+    ASSERT_TRUE(r.detail);
+    EXPECT_EQ(r.itemId, "200101");
+    EXPECT_EQ(r.detail->starLevel, 4);
+    ASSERT_TRUE(r.detail->itemRecord);
+    EXPECT_EQ(r.detail->itemRecord->itemValue, 77);
+    const Module48Record copy = r;
+    EXPECT_EQ(copy.detail.get(), r.detail.get()) << "copies share the one detail";
+    EXPECT_EQ(copy, r);
+    EXPECT_FALSE(Module48Record().detail);
 }
 
 TEST_F(Module48Test, ThePostedPageFollowsTheReplies) {

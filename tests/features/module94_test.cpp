@@ -151,6 +151,27 @@ TEST_F(Module94Test, ChangesKeepTheRecordInItsListAndAppendUnknownObjectives) {
     EXPECT_EQ(r.FindEntry(100100005)->RewardKey, 7);
 }
 
+TEST_F(Module94Test, QuestsOfOneIdInARowEachTakeTheTableValuesAndKeepTheirOwn) {
+    auto& r = Module94Registry::Instance();
+    auto a = std::make_shared<QuestRecord>(100100004, 2, std::vector<QuestObjective>{{0, 1, 0}});
+    auto b = std::make_shared<QuestRecord>(100100004, 3, std::vector<QuestObjective>{{0, 2, 8}, {1, 0, 0}});
+    auto c = std::make_shared<QuestRecord>(100100005, 3);
+    r.Load({a, b, c});
+    for (const QuestRecordPtr& q : {a, b}) {
+        EXPECT_EQ(q->Title, "初入江湖");
+        EXPECT_EQ(q->Kind, 1);
+    }
+    EXPECT_EQ(b->State, 3);
+    ASSERT_EQ(b->Objectives.size(), 2u);
+    EXPECT_EQ(b->Objectives[0].Required, 8) << "a required count the server gives stays";
+    EXPECT_EQ(b->Objectives[1].Required, 5) << "a count of 0 comes from the table";
+    EXPECT_EQ(a->Objectives[0].Progress, 1);
+    ASSERT_TRUE(a->Rewards && b->Rewards);
+    EXPECT_NE(a->Rewards, b->Rewards) << "each quest has rewards of its own";
+    EXPECT_NE(a->GoalRecord, b->GoalRecord);
+    EXPECT_EQ(c->RewardKey, 7);
+}
+
 TEST_F(Module94Test, AnEmptyFullListKeepsTheQuestsAndRemovalsReturnTheMarkerKey) {
     auto& r = Module94Registry::Instance();
     r.Load({Record(100100004, 3)});

@@ -33,4 +33,41 @@ std::vector<uint8_t> MessageBytes(const T& message) {
     return std::vector<uint8_t>(writer.Data(), writer.Data() + writer.Length());
 }
 
+// A copy of a message kept in wire form and made the first time it is read:
+// a reply that lists thousands of entries keeps their bytes, not a tree of
+// messages for each that nothing may ever look at. Copies of the holder
+// share the bytes and the made copy, and are equal to each other only.
+template <class T>
+class LazyMessageCopy {
+public:
+    LazyMessageCopy() = default;
+    explicit LazyMessageCopy(const T& message) : state_(std::make_shared<State>()) {
+        state_->bytes = MessageBytes(message);
+    }
+
+    explicit operator bool() const { return state_ != nullptr; }
+    // The copy, made on the first call; none for an empty holder.
+    const std::shared_ptr<T>& get() const {
+        static const std::shared_ptr<T> none;
+        if (!state_) return none;
+        if (!state_->made) {
+            auto copy = std::make_shared<T>();
+            net::WireReader reader(state_->bytes.data(), state_->bytes.size());
+            copy->Read(reader);
+            state_->made = std::move(copy);
+            state_->bytes = {};
+        }
+        return state_->made;
+    }
+    T* operator->() const { return get().get(); }
+    bool operator==(const LazyMessageCopy& other) const { return state_ == other.state_; }
+
+private:
+    struct State {
+        std::vector<uint8_t> bytes;
+        std::shared_ptr<T> made;
+    };
+    std::shared_ptr<State> state_;
+};
+
 }  // namespace features

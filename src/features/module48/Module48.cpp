@@ -42,6 +42,7 @@ constexpr int32_t kShortfallText = 100333, kShortfallTextB = 107023;
 
 std::vector<Module48Record> RecordsOf(const net::MessageList<net::Msg1024>& list) {
     std::vector<Module48Record> records;
+    records.reserve(list.size());
     for (const auto& e : list)
         if (e) records.push_back(Module48Record::From(*e));
     return records;

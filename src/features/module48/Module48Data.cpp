@@ -1,8 +1,6 @@
 #include "features/module48/Module48Data.h"
 
 #include "features/module48/Module48Names.h"
-#include "framework/connection/MessageHub.h"
-#include "framework/connection/Packet.h"
 #include "framework/resources/ConfigTables.h"
 #include "net/messages/Msg1015.h"
 #include "net/messages/Msg1024.h"
@@ -25,8 +23,7 @@ Module48Record Module48Record::From(const net::Msg1024& m) {
     r.unitPrice = m.unitPrice;
     r.remainingTime = m.remainingTime;
     // The detail is kept as a copy of its own (the reply goes away).
-    if (m.detail)
-        r.detail = framework::MessageHub::Deserialize<net::Msg1015>(framework::MessageEncoder::Serialize(*m.detail));
+    if (m.detail) r.detail = LazyMessageCopy<net::Msg1015>(*m.detail);
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "features/messages/MessageCopy.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
 
@@ -30,7 +31,8 @@ struct Module48Record {
     int32_t entryId = -1;
     int32_t remainingTime = 0;  // seconds; below 1 the entry has run out
     int32_t priceKind = 0;      // 1 or 3
-    std::shared_ptr<net::Msg1015> detail;
+    // The entry's detail, made from its bytes when first read.
+    LazyMessageCopy<net::Msg1015> detail;
 
     int64_t Total() const { return int64_t(unitPrice) * int64_t(count); }
     static Module48Record From(const net::Msg1024& m);

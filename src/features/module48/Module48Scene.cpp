@@ -21,9 +21,9 @@ void BuildModule48Scene() {
         features::Module48ResultBody body;
         body.replyPage = 1;
         body.pageCount = 2;
-        body.entries = {{"200101", 5, 20, 3, 71, 3600, 1, nullptr},
-                        {"200102", 2, 150, 3, 72, 3600, 3, nullptr},
-                        {"200103", 9, 8, 3, 73, 0, 1, nullptr}};
+        body.entries = {{"200101", 5, 20, 3, 71, 3600, 1, {}},
+                        {"200102", 2, 150, 3, 72, 3600, 3, {}},
+                        {"200103", 9, 8, 3, 73, 0, 1, {}}};
         framework::Send(features::Module48Notes::SearchResult, body);
     };
 }

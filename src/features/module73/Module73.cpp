@@ -382,24 +382,7 @@ void Module73Proxy::OnMsg0144(const net::Msg0144& m) {
     summary->progress = m.progress;
     Notify(Module73Note::SummaryChanged, Module73Note::Summary(summary));
 
-    std::vector<std::shared_ptr<ItemGroupEntry>> list;
     const int32_t group = m.group;
-    auto addListed = [&](int32_t id, int32_t state) {
-        auto entry = std::make_shared<ItemGroupEntry>();
-        entry->id = Dec(id);
-        auto item = Module73Item::Make();
-        item->fromServer = true;
-        item->state = state;
-        item->groupId = group;
-        entry->details = std::make_shared<ItemListPair>();
-        entry->details->first = 0;
-        entry->details->extraRecord = item;
-        list.push_back(entry);
-        Module73Controller::entryTable[entry->id] = entry;
-    };
-    for (size_t i = 0; i < m.stateThreeIds.size(); ++i) addListed(m.stateThreeIds[i], 3);
-    for (size_t i = 0; i < m.stateSixIds.size(); ++i) addListed(m.stateSixIds[i], 6);
-
     // A record replaces every listed entry of its id or of its tag; an item
     // without a tag matches only by id. A listed slot keeps its tag when a
     // record replaces it (the record has its id or its tag), and one without
@@ -416,8 +399,12 @@ void Module73Proxy::OnMsg0144(const net::Msg0144& m) {
     body->group = group;
     body->fieldA = m.fieldA;
     body->fieldB = m.fieldB;
-    for (size_t i = 0; i < m.entries.size(); ++i) {
-        const net::Msg1014* r = m.entries[i].get();
+    // Read through the const list: each record is made for its turn only,
+    // not kept in the reply for as long as the reply lives.
+    size_t i = 0;
+    for (const auto& element : m.entries) {
+        const net::Msg1014* r = element.get();
+        ++i;
         if (!r) continue;
         auto entry = std::make_shared<ItemGroupEntry>();
         entry->container = 3;
@@ -436,20 +423,42 @@ void Module73Proxy::OnMsg0144(const net::Msg0144& m) {
             entry->details->first = d->starLevel;
             entry->details->extraRecord = item;
         }
-        const size_t order = i + 1;
+        const size_t order = i;
         lastById[entry->id] = {order, entry};
         if (std::string tag = ui::ItemUtil::ConfigText(entry->id); !tag.empty()) lastByTag[tag] = {order, entry};
-        Module73Controller::entryTable[entry->id] = entry;
+        Module73Controller::entryTable[entry->id] = std::move(entry);
     }
-    for (auto& listed : list) {
+    // The listed ids, in order, each in the slot of its record or of an entry
+    // of its own. An id some record has needs no entry of its own: its slot
+    // takes a record and the table keeps the id's last record. Any other id's
+    // entry goes in the table, its slot taking a record of its tag if any.
+    body->items.reserve(m.stateThreeIds.size() + m.stateSixIds.size());
+    auto addListed = [&](int32_t id, int32_t state) {
+        std::string key = Dec(id);
         const Last* last = nullptr;
-        if (auto it = lastById.find(listed->id); it != lastById.end()) last = &it->second;
-        if (std::string tag = lastByTag.empty() ? std::string() : ui::ItemUtil::ConfigText(listed->id); !tag.empty())
+        const auto byId = lastById.find(key);
+        if (byId != lastById.end()) last = &byId->second;
+        if (std::string tag = lastByTag.empty() ? std::string() : ui::ItemUtil::ConfigText(key); !tag.empty())
             if (auto it = lastByTag.find(tag); it != lastByTag.end() && (!last || it->second.order > last->order))
                 last = &it->second;
-        if (last) listed = last->entry;
-    }
-    for (const auto& entry : list) body->items.emplace_back(entry);
+        if (byId != lastById.end()) {
+            body->items.emplace_back(last->entry);
+            return;
+        }
+        auto entry = std::make_shared<ItemGroupEntry>();
+        entry->id = key;
+        auto item = Module73Item::Make();
+        item->fromServer = true;
+        item->state = state;
+        item->groupId = group;
+        entry->details = std::make_shared<ItemListPair>();
+        entry->details->first = 0;
+        entry->details->extraRecord = item;
+        body->items.emplace_back(last ? last->entry : entry);
+        Module73Controller::entryTable[std::move(key)] = std::move(entry);
+    };
+    for (const int32_t id : m.stateThreeIds) addListed(id, 3);
+    for (const int32_t id : m.stateSixIds) addListed(id, 6);
     Notify(Module73Note::ItemListReceived, Module73Note::List(body));
 }
 

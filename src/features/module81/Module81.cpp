@@ -49,8 +49,9 @@ Module81Letter Module81Letter::FromReply(const net::Msg0085& m) {
     letter.valueC = m.valueC;
     letter.valueD = m.valueD;
     // The items live as long as the reply: the letter keeps copies.
+    letter.items.reserve(m.items.size());
     for (const auto& item : m.items)
-        if (item) letter.items.push_back(CopyMessage(*item));
+        if (item) letter.items.emplace_back(*item);
     letter.keepValue = m.keepValue;
     return letter;
 }
@@ -223,7 +224,7 @@ void Module81Proxy::OnMailList(const net::Msg0083& m) {
 void Module81Proxy::OnLetter(const net::Msg0085& m) {
     Module81Letter letter = Module81Letter::FromReply(m);
     Module81Data::ApplyOpened(letter.id, letter.keepValue);
-    framework::Send(AppFacade::Instance(), Module81Note::LetterArrived, letter);
+    framework::Send(AppFacade::Instance(), Module81Note::LetterArrived, std::move(letter));
     RequestMailList();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "features/messages/MessageCopy.h"
 #include "features/module81/Module81Names.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
@@ -43,7 +44,8 @@ struct Module81Letter {
     std::string title;
     std::string body;
     int32_t valueA = 0, valueB = 0, valueC = 0, valueD = 0;
-    std::vector<std::shared_ptr<net::Msg1014>> items;
+    // The attached items, each made from its bytes when first read.
+    std::vector<LazyMessageCopy<net::Msg1014>> items;
     std::vector<std::shared_ptr<net::Msg1027>> outgoing;
     int32_t keepValue = 0;
 

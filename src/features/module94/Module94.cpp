@@ -212,6 +212,7 @@ void Module94Proxy::SendMsg0698(int32_t questId) {
 
 void Module94Proxy::OnQuestList(const net::Msg0047& m) {
     std::vector<QuestRecordPtr> list;
+    list.reserve(m.quests.size());
     for (const auto& q : m.quests)
         if (q) list.push_back(std::make_shared<QuestRecord>(q->questId, q->state, ObjectivesOf(*q, true)));
     Module94Registry::Instance().Load(list);

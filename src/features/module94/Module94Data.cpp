@@ -20,6 +20,12 @@ using ui::ConfigPath;
 // ---------------------------------------------------------------- texts
 
 QuestLinkText::QuestLinkText(const std::string& raw) {
+    // Every link opens with a brace: a text without one is its own display
+    // text (most stage texts, and every empty one, skip the pattern).
+    if (raw.find('{') == std::string::npos) {
+        Text = raw;
+        return;
+    }
     static const std::regex pattern(n::kQuestLinkPattern);
     std::string out;
     auto begin = std::sregex_iterator(raw.begin(), raw.end(), pattern);
@@ -74,10 +80,46 @@ const JsonValue* Child(const JsonValue* node, const char* key) { return ConfigPa
 
 JsonValue CopyOf(const JsonValue* node) { return node ? *node : JsonValue(); }
 
+// What a quest's row gives its objectives.
+struct ObjectiveValues {
+    int32_t Required = 0;
+    std::optional<std::string> TargetKind, Portrait;
+    static ObjectiveValues Of(const JsonValue* row) {
+        return {ConfigPath::GetInt(row, n::kQuestRequiredKey), ConfigPath::GetString(row, n::kQuestObjectiveKindKey),
+                ConfigPath::GetString(row, n::kQuestObjectivePortraitKey)};
+    }
+};
+
+void FillObjectives(std::vector<QuestObjective>& objectives, const ObjectiveValues& values) {
+    for (QuestObjective& o : objectives) {
+        if (o.Required == 0) o.Required = values.Required;
+        o.TargetKind = values.TargetKind;
+        o.Portrait = values.Portrait;
+    }
+}
+
+// A quest's table values taken from `loaded`, a quest of the same id as it
+// stood once loaded: its own id, state, objectives and link stay, and its
+// rewards and goal are copies of their own.
+void LoadLike(QuestRecord& r, const QuestRecord& loaded, const ObjectiveValues& values) {
+    QuestRecord own = loaded;
+    own.Id = r.Id;
+    own.State = r.State;
+    own.Objectives = std::move(r.Objectives);
+    own.Link = std::move(r.Link);
+    if (loaded.Rewards) own.Rewards = std::make_shared<QuestRewards>(*loaded.Rewards);
+    if (loaded.GoalRecord) own.GoalRecord = std::make_shared<Module94QuestGoal>(*loaded.GoalRecord);
+    FillObjectives(own.Objectives, values);
+    r = std::move(own);
+}
+
 }  // namespace
 
 std::shared_ptr<Module94QuestGoal> Module94QuestConfig::ReadGoal(int32_t questId) {
-    const JsonValue* row = QuestConfig::FindRow(std::to_string(questId));
+    return ReadGoal(QuestConfig::FindRow(std::to_string(questId)));
+}
+
+std::shared_ptr<Module94QuestGoal> Module94QuestConfig::ReadGoal(const JsonValue* row) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const std::string index = std::to_string((own ? own->Field5 : 0) - 1);
     auto goal = std::make_shared<Module94QuestGoal>();
@@ -146,12 +188,8 @@ void QuestRecord::LoadFromConfig(QuestRecord& r) {
     r.TargetId2 = ConfigPath::GetInt(row, n::kQuestTargetId2Key);
     r.Goal = ConfigPath::GetString(row, n::kQuestGoalKey);
     r.Conditions = CopyOf(Child(row, n::kQuestConditionsKey));
-    r.GoalRecord = Module94QuestConfig::ReadGoal(r.Id);
-    for (QuestObjective& o : r.Objectives) {
-        if (o.Required == 0) o.Required = ConfigPath::GetInt(row, n::kQuestRequiredKey);
-        o.TargetKind = ConfigPath::GetString(row, n::kQuestObjectiveKindKey);
-        o.Portrait = ConfigPath::GetString(row, n::kQuestObjectivePortraitKey);
-    }
+    r.GoalRecord = Module94QuestConfig::ReadGoal(row);
+    FillObjectives(r.Objectives, ObjectiveValues::Of(row));
 }
 
 const QuestLinkText* QuestRecord::GetStageText() const {
@@ -249,9 +287,24 @@ void Module94Registry::Fill(const std::vector<QuestRecordPtr>& list) {
     if (list.empty()) return;
     First.clear();
     Second.clear();
-    for (const QuestRecordPtr& record : list) {
+    // A run of quests of one id reads the id's row once: the first is loaded
+    // and kept as it stands then (before anyone hears of it), the rest of the
+    // run take its table values.
+    std::optional<QuestRecord> loaded;
+    ObjectiveValues values;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const QuestRecordPtr& record = list[i];
         if (!record) continue;
-        QuestRecord::LoadFromConfig(*record);
+        if (loaded && loaded->Id == record->Id) {
+            LoadLike(*record, *loaded, values);
+        } else {
+            loaded.reset();
+            QuestRecord::LoadFromConfig(*record);
+            if (i + 1 < list.size() && list[i + 1] && list[i + 1]->Id == record->Id) {
+                loaded = *record;
+                values = ObjectiveValues::Of(QuestConfig::FindRow(std::to_string(record->Id)));
+            }
+        }
         AddRecord(record);
     }
 }

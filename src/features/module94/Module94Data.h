@@ -91,6 +91,8 @@ public:
     // the per-variant marker, the set of the own character's variant
     // (numbered from 1). Points only where the list key holds a non-empty list.
     static std::shared_ptr<Module94QuestGoal> ReadGoal(int32_t questId);
+    // The same from the quest's row (none: every value zero, no points).
+    static std::shared_ptr<Module94QuestGoal> ReadGoal(const framework::JsonValue* row);
 };
 
 class QuestRecord {
