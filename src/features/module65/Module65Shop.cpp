@@ -297,6 +297,7 @@ void Module65ShopCell::Build() {
         auto holder = UIFactory::AddChildAt(go, 8, -48, 0);
         holder->SetName(n::kModule65ShopIconName);
         itemIcon = holder->AddComponent<ui::ItemIconCell>();
+        itemIcon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
         itemIcon->SetDepth(uikit::UITools::NextWidgetDepth(go));
     }
     auto label = [&](int x, int y, const char* name) {

@@ -132,6 +132,7 @@ void Module92GoodsCell::Build() {
     priceIcon->SetDimensions(24, 24);
     priceIcon->SetDepth(2);
     itemIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(go, 40, -85, -1);
+    itemIcon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     itemIcon->SetShowMode(3);
     itemIcon->ShowCountLabel(false);
     priceLabel = Label(go, "", 115, -70, kPivotLeft, 2);
@@ -585,6 +586,7 @@ void Module92PurchasePopup::BuildContents() {
     line->SetDimensions(300, 2);
     line->SetDepth(1);
     itemIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 72, -35, 0);
+    itemIcon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     itemIcon->SetShowMode(2);
     nameLabel = Label(root, "", 110, -35, kPivotLeft, 1);
     captionLabel = Label(root, TextTable::GetText(n::kModule92TextQuantity), 45, -155, kPivotLeft, 1);
