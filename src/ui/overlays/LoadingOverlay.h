@@ -45,8 +45,8 @@ public:
     static constexpr const char* kBackdropName = "LoadingBackdrop";
     static constexpr const char* kBarName = "LoadingBar";
     static constexpr const char* kPicturePrefix = "loading_bg_";
-    static constexpr const char* kPictureSuffix = ".png";
-    static constexpr const char* kPictureDefault = "loading_bg_default.png";
+    static constexpr const char* kPictureSuffix = "";
+    static constexpr const char* kPictureDefault = "loading_bg_default";
     static constexpr const char* kPictureMarker = "loading_bg_";
     static constexpr const char* kArtFolder = "loadingart";
     static constexpr const char* kArt2 = "loading_art_2";
