@@ -84,6 +84,16 @@ inline void SetItemConfig() {
     })"));
 }
 
+// The item configuration of the stat-record tests: item 100301 of type (the
+// part) 8, which has a stat key of its own, and item 100302 without a type,
+// which has the default key.
+inline void SetListedStatItemConfig() {
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "100301": {"name": "护符", "quality": 4, "level": 30, "type": 8},
+        "100302": {"name": "宝箱", "quality": 1, "level": 1}
+    })"));
+}
+
 // The engine, the kit's types, roots, windows, globals and channels back to
 // a fresh start, with the item configuration set: the start of a test of the
 // item windows.

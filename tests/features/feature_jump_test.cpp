@@ -330,11 +330,7 @@ TEST_F(Jumps, AGeneralItemOfAPartTheOwnCharacterWearsBecomesTheGuideItem) {
 }
 
 TEST_F(Jumps, AnItemBuiltFromAServerRecordCarriesItsStatRecord) {
-    // Type (the part) 8 has a stat key of its own; an item without one has the default key.
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
-        "100301": {"name": "护符", "quality": 4, "level": 30, "type": 8},
-        "100302": {"name": "宝箱", "quality": 1, "level": 1}
-    })"));
+    test::SetListedStatItemConfig();
     struct Case {
         int32_t itemId;
         int32_t listed;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
@@ -378,11 +379,7 @@ TEST_F(Module03SideTest, ThePartyPanelIsTheThirdContentOfTheSidePanel) {
 }
 
 TEST_F(Module03Test, ARewardItemClaimsTheRewardContainerAndCarriesItsStatRecord) {
-    // Type (the part) 8 has a stat key of its own; an item without one has the default key.
-    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
-        "100301": {"name": "护符", "quality": 4, "level": 30, "type": 8},
-        "100302": {"name": "宝箱", "quality": 1, "level": 1}
-    })"));
+    features::test::SetListedStatItemConfig();
     struct Case {
         const char* id;
         int32_t listed;
