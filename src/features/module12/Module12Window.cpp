@@ -59,6 +59,8 @@ constexpr float kDetailShownX = 810, kDetailHiddenX = 1275, kPanelY = -25, kDeta
 constexpr float kPopupStep = 0.2f;
 // The list cell's title and icon pictures.
 constexpr int kTitleWidth = 28, kTitleHeight = 52, kIconSize = 48;
+// The list row's frame and selection frame, from x -94 to 94 of the row.
+constexpr int kRowWidth = 188, kRowHeight = 88;
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* name, float x, float y, int w,
                                             int h, int depth) {
@@ -319,7 +321,7 @@ void Module12ListCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module12ListCell::OnClick);
     ListCell::Build();
     if (!selectionFrame) {
-        selectionFrame = Sprite(gameObject(), n::kModule12SelectSprite, 0, 0, 90, 230, 2);
+        selectionFrame = Sprite(gameObject(), n::kModule12SelectSprite, 0, 0, kRowWidth, kRowHeight, 2);
         selectionFrame->SetPivot(Pivot::Left);
         selectionFrame->gameObject()->SetActive(false);
     }
@@ -337,7 +339,7 @@ void Module12ListCell::HookB(const engine::Value& element) {
     HookC();
     const framework::JsonValue* row =
         ui::ConfigPath::GetNode(Module12Config::Table(), std::to_string(Module12Config::GroupIndexOf(entry.Id)));
-    auto background = Sprite(gameObject(), n::kModule12FrameSprite, -94, 0, 88, 228, 1);
+    auto background = Sprite(gameObject(), n::kModule12FrameSprite, -94, 0, kRowWidth - 2, kRowHeight - 2, 1);
     background->SetPivot(Pivot::Left);
     background->transform()->SetLocalPosition(Vector3(-94, 0, 0));
     sprites.push_back(background);
@@ -460,8 +462,10 @@ void Module12Window::OnBuilt() {
     sprites.push_back(starFrame);
     starDigit = Sprite(starFrame->gameObject(), n::kModule12MarkerSprite, -5, 0, 30, 30, 1);
     sprites.push_back(starDigit);
-    grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::HORIZONTAL, n::kModule12GridName, 26, -176, 268, 455);
-    grid->SetupCells<Module12ListCell>(240, 90, 1, 1, 0, 20);
+    // One column of rows 90 high and 240 wide in the 268 x 455 clip: a row holds its frame from x -94, the icon
+    // on its left, the title picture right of it and the marker at its top right.
+    grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule12GridName, 26, -176, 268, 455);
+    grid->SetupCells<Module12ListCell>(90, 240, 1, 1, 0, 20);
     grid->SetLayout(144, -99, 0);
     grid->SetScrollBarVisible(false);
     grid->SetDepth(GetPanelDepth() + 1);

@@ -237,34 +237,38 @@ void Module46Window::OnBuilt() {
 
 void Module46Window::Build() {
     engine::GameObject* content = contentRoot.get();
+    // The full-screen pictures, the shade, the own portrait and its frame icon sit on the window's own object,
+    // in screen coordinates; the labels, buttons and the player grid on the content root below the header.
+    engine::GameObject* own = gameObject();
     if (!background) {
-        background = UIFactory::AddChildComponent<ui::TextureView>(content, 568, -319, 0);
+        background = UIFactory::AddChildComponent<ui::TextureView>(own, 568, -319, 0);
         background->SetTextureName(framework::AssetPaths::SimplePath(n::kModule46BackgroundPicture));
         background->SetSize(1138, 640);
         background->SetDepth(2);
     }
     // The shade is made anew on every build; the rest stays with the object.
     if (shade) engine::Object::Destroy(shade->gameObject());
-    shade = UIFactory::CreateButton(content, n::kModule46ShadeSprite, float(ui::RegisteredView::kFullScreenWidth / 2),
+    shade = UIFactory::CreateButton(own, n::kModule46ShadeSprite, float(ui::RegisteredView::kFullScreenWidth / 2),
                                     -float(ui::RegisteredView::kFullScreenHeight / 2));
     shade->SetDimensions(ui::RegisteredView::kFullScreenWidth, ui::RegisteredView::kFullScreenHeight);
     shade->SetColor(1, 1, 1, 0.5f);
     shade->SetDepth(-2);
     if (!portrait) {
-        const auto& own = framework::DataManager::Instance().LocalPlayer;
-        portrait = UIFactory::AddChildComponent<ui::TextureView>(content, 163, -267, 0);
+        const auto& player = framework::DataManager::Instance().LocalPlayer;
+        portrait = UIFactory::AddChildComponent<ui::TextureView>(own, 163, -267, 0);
         portrait->SetTextureName(framework::AssetPaths::SimplePath(
-            FormatIndexedSafe(n::kModule46PortraitPattern, {std::to_string(own ? own->Field6 : 0)})));
+            FormatIndexedSafe(n::kModule46PortraitPattern, {std::to_string(player ? player->Field6 : 0)})));
         portrait->SetSize(316, 432);
         portrait->SetDepth(3);
     }
-    auto sprite = [&](const char* name, float x, float y, int32_t depth, int32_t w, int32_t h) {
-        auto sp = UIFactory::CreateButton(content, name, x, y);
+    auto sprite = [&](const char* name, float x, float y, int32_t depth, int32_t w, int32_t h,
+                      engine::GameObject* parent = nullptr) {
+        auto sp = UIFactory::CreateButton(parent ? parent : content, name, x, y);
         sp->SetDepth(depth);
         if (w > 0) sp->SetDimensions(w, h);
         return sp;
     };
-    if (!frameIcon) frameIcon = sprite(n::kModule46FrameIcon, 71, -185, 2, 72, 72);
+    if (!frameIcon) frameIcon = sprite(n::kModule46FrameIcon, 71, -185, 2, 72, 72, own);
     auto hidden = [&](float x, const char* name) {
         auto l = UIFactory::CreateLabelB(content, n::kModule46DefaultLabel, 0, 0, 100, 30, 20);
         l->gameObject()->SetName(name);

@@ -436,8 +436,10 @@ void Module70TableWindow::BuildLayout() {
                              n::kModule70TextTableHeader4, n::kModule70TextTableHeader5, n::kModule70TextTableHeader6};
     const float xs[] = {81, 200, 336, 468, 600, 705};
     for (size_t i = 0; i < 6; ++i) AddHeader(Text(headers[i]), xs[i], -30, 22);
-    grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule70ListName, 179, -192,
-                                            730, 408);
+    // The table shares Module32's row cells and their geometry, which is laid out on the content area below
+    // the window's header; on the window's own object its first row would sit on the column-header bar.
+    grid =
+        std::make_unique<ui::ScrollGrid>(content, ui::ScrollGrid::VERTICAL, n::kModule70ListName, 179, -192, 730, 408);
     if (auto* cells = engine::Service<IModule32TableCells>::Get()) cells->SetupTableCells(*grid);
     grid->SetLayout(215, -70, -1);
     grid->SetScrollBarVisible(false);
