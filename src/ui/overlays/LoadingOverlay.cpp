@@ -19,7 +19,6 @@
 #include "ui/UIFactory.h"
 #include "ui/overlays/LoadingProgressBar.h"
 #include "ui/widgets/ScalableView.h"
-#include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -62,21 +61,11 @@ int32_t OwnMapId() {
 
 bool IsTargetClearingMap(int32_t map) { return map == 30102 || map == 50001; }
 
-// A screen-sized picture view under the panel; its pictures, once in
-// place, go to the overlay's release callback.
-Handle<TextureView> MakePicture(GameObject* parent, const char* name, LoadingOverlay* overlay) {
-    Handle<GameObject> object = UIFactory::AddChildAt(parent, 0, 0, 0);
-    Handle<TextureView> picture = object->AddComponent<TextureView>();
-    picture->SetSize(engine::Screen::width(), engine::Screen::height());
-    picture->onLoaded = TextureView::TextureViewCallback(overlay, &LoadingOverlay::OnPictureReleased);
-    picture->SetDepth(0);
-    object->transform()->SetLocalPosition(Vector3(0, 0, 0));
-    object->SetName(name);
+Handle<GameObject> MakePicture(GameObject* parent, const char* name) {
+    Handle<GameObject> picture = UIFactory::AddChildAt(parent, 0, 0, 0);
+    picture->SetName(name);
+    picture->transform()->SetLocalPosition(Vector3(0, 0, 0));
     return picture;
-}
-
-void SetShown(const Handle<TextureView>& picture, bool shown) {
-    if (picture) picture->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -129,14 +118,14 @@ void LoadingOverlay::Show(int32_t newMode, int32_t startPercent) {
     ShowNextTip();
 
     if (newMode == 0 || newMode == 2) {
-        SetShown(pictureA, false);
-        SetShown(pictureB, true);
+        if (pictureA) pictureA->SetActive(false);
+        if (pictureB) pictureB->SetActive(true);
         shownPicture = pictureNumberB;
     } else if (newMode == 1) {
         PickBackground();
     } else {
-        SetShown(pictureA, false);
-        SetShown(pictureB, false);
+        if (pictureA) pictureA->SetActive(false);
+        if (pictureB) pictureB->SetActive(false);
         shownPicture = pictureNumberB;
     }
     if (artView) artView->SetAssetPath(framework::AssetPaths::BundlePath(GetArtName(), kArtFolder));
@@ -196,23 +185,23 @@ void LoadingOverlay::Start() {
         if (uikit::UIFont* fallback = UIAssets::GetFallbackFont()) tipLabel->SetFont(fallback);
     }
 
-    pictureA = MakePicture(panelObject, kPictureAName, this);
+    pictureA = MakePicture(panelObject, kPictureAName);
     pictureNumberA = uikit::UITools::RandomRange(1, 4);
     if (mode == 1) {
-        pictureA->SetTextureName(NumberedPicture(pictureNumberA));
+        pictureNameA = NumberedPicture(pictureNumberA);
         shownPicture = pictureNumberA;
     }
-    SetShown(pictureA, false);
-    pictureB = MakePicture(panelObject, kPictureBName, this);
+    pictureA->SetActive(false);
+    pictureB = MakePicture(panelObject, kPictureBName);
     if (mode == 0 || mode == 2) {
         pictureNumberB = 1;
-        pictureB->SetTextureName(framework::AssetPaths::SimplePath(kPictureDefault));
+        pictureNameB = framework::AssetPaths::SimplePath(kPictureDefault);
     } else {
         pictureNumberB = uikit::UITools::RandomRange(1, 4);
-        pictureB->SetTextureName(NumberedPicture(pictureNumberB));
+        pictureNameB = NumberedPicture(pictureNumberB);
     }
     if (mode != 1) {
-        SetShown(pictureB, true);
+        pictureB->SetActive(true);
         shownPicture = pictureNumberB;
     }
     PickBackground();
@@ -263,8 +252,6 @@ void LoadingOverlay::Start() {
     }
     fittedWidth = int32_t(k * 1136);
     fittedHeight = int32_t(k * 640);
-    pictureB->SetSize(fittedWidth, sh);
-    pictureA->SetSize(fittedWidth, sh);
     tipLabel->transform()->SetLocalPosition(Vector3(0, barY + 30 * k, -80));
     const float tipScale = std::max(k, 1.0f);
     tipLabel->transform()->SetLocalScale(Vector3(tipScale, tipScale, tipScale));
@@ -288,12 +275,12 @@ void LoadingOverlay::PickBackground() {
     if (!pictureA || !pictureB || mode != 1) return;
     const int r = engine::Random::Range(0, 10);
     if (r >= 6) {
-        SetShown(pictureA, false);
-        SetShown(pictureB, true);
+        pictureA->SetActive(false);
+        pictureB->SetActive(true);
         shownPicture = pictureNumberB;
     } else {
-        SetShown(pictureA, true);
-        SetShown(pictureB, false);
+        pictureA->SetActive(true);
+        pictureB->SetActive(false);
         shownPicture = pictureNumberA;
     }
 }
@@ -375,10 +362,7 @@ void LoadingOverlay::Close() {
     CancelInvoke("FadeStep");
     if (backdrop) engine::Object::Destroy(backdrop->gameObject());
     if (progressBar) engine::Object::Destroy(progressBar->gameObject());
-    if (pictureB) {
-        pictureB->Clear();
-        engine::Object::Destroy(pictureB->gameObject());
-    }
+    if (pictureB) engine::Object::Destroy(pictureB.get());
     if (decoration) engine::Object::Destroy(decoration.get());
     backdrop = nullptr;
     progressBar = nullptr;
