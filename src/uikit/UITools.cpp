@@ -457,9 +457,9 @@ Handle<engine::AudioSource> UITools::PlaySound(const Handle<engine::AudioClip>& 
 // --- files --------------------------------------------------------------------
 
 bool UITools::HasFileAccess() {
-    // The two web-player platforms (3 and 5) have no file access.
-    int p = int(engine::Application::platform());
-    return p != 3 && p != 5;
+    // The two web-player platforms have no file access.
+    const engine::RuntimePlatform p = engine::Application::platform();
+    return p != engine::RuntimePlatform::OSXWebPlayer && p != engine::RuntimePlatform::WindowsWebPlayer;
 }
 
 bool UITools::IsPlainFileName(std::string_view name) {

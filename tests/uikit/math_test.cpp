@@ -121,7 +121,9 @@ TEST(KitTools, PremultipliedColours) {
 
 TEST(KitTools, RandomRangeIncludesMaxAndNeverOverflows) {
     engine::Random::InitState(7);
+    const engine::Random::State before = engine::Random::state();
     EXPECT_EQ(UITools::RandomRange(3, 3), 3);
+    EXPECT_EQ(engine::Random::state(), before) << "one value is given without a draw";
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) seen.insert(UITools::RandomRange(1, 2));
     EXPECT_EQ(seen, (std::set<int>{1, 2}));

@@ -123,6 +123,41 @@ TEST_F(Tools, KitFileNamesAreCheckedAndStayInThePersistentFolder) {
     EXPECT_FALSE(std::filesystem::exists(dir / "save.bin"));
 }
 
+TEST_F(Tools, TheWebPlayersHaveNoFileAccess) {
+    struct Case {
+        engine::RuntimePlatform platform;
+        bool access;
+    };
+    const Case cases[] = {{engine::RuntimePlatform::OSXWebPlayer, false},
+                          {engine::RuntimePlatform::WindowsWebPlayer, false},
+                          {engine::RuntimePlatform::IPhonePlayer, true},
+                          {engine::RuntimePlatform::Android, true},
+                          {engine::RuntimePlatform::WindowsPlayer, true}};
+    const engine::RuntimePlatform old = engine::Application::platform();
+    const std::vector<uint8_t> bytes = {7};
+    for (const Case& c : cases) {
+        engine::Application::SetPlatform(c.platform);
+        EXPECT_EQ(UITools::HasFileAccess(), c.access) << int(c.platform);
+        EXPECT_EQ(UITools::SaveFile("web.bin", bytes), c.access) << int(c.platform);
+        EXPECT_EQ(UITools::LoadFile("web.bin").has_value(), c.access) << int(c.platform);
+        EXPECT_EQ(std::filesystem::exists(dir / "web.bin"), c.access) << int(c.platform);
+        std::filesystem::remove(dir / "web.bin");
+    }
+    engine::Application::SetPlatform(old);
+}
+
+TEST_F(Tools, FunctionNamesJoinTheShortTypeAndTheMethod) {
+    auto go = GameObject::Create("named");
+    auto cam = go->AddComponent<engine::Camera>();
+    const std::string named = UITools::GetFuncName(cam.get(), "OnClick");
+    EXPECT_EQ(named.substr(named.size() - 8), "/OnClick");
+    EXPECT_EQ(named.find('.'), std::string::npos) << named;
+    EXPECT_NE(named, UITools::GetFuncName(nullptr, "OnClick"));
+    EXPECT_NE(UITools::GetFuncName(cam.get(), ""), UITools::GetFuncName(nullptr, "OnClick"))
+        << "no object and no method read differently";
+    EXPECT_EQ(UITools::GetFuncName(nullptr, ""), UITools::GetFuncName(nullptr, "x")) << "no object comes first";
+}
+
 TEST_F(Tools, SoundsPlayThroughTheListenerAboveTheThreshold) {
     auto clip = engine::AudioClip::Create("click", 441, 1, 44100);
     EXPECT_FALSE(UITools::PlaySound(clip)) << "no camera, no listener";

@@ -21,6 +21,8 @@ enum class RuntimePlatform : int {
     OSXEditor = 0,
     OSXPlayer = 1,
     WindowsPlayer = 2,
+    OSXWebPlayer = 3,
+    WindowsWebPlayer = 5,
     WindowsEditor = 7,
     IPhonePlayer = 8,
     Android = 11,
