@@ -3,10 +3,12 @@
 // the pictures do not have), turns that must end (changing cells that
 // change into themselves or cannot change, forward and back cells that send
 // the token between them, jumps of no cells, kinds the board does not know)
-// and a jump back past the first cell, and the reward popup's confirm,
-// which closes the window without opening it.
+// and a jump back past the first cell, the rewards' stacking, flight and
+// notices, the effect bundles by kind, the footprints' life and pool, and
+// the reward popup's confirm, which closes the window without opening it.
 #include "features/module56/Module56.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,14 @@
 #include "features/module56/Module56Names.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "tween/ArgTable.h"
+#include "tween/TweenEngine.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
 
 using namespace features;
 
@@ -199,6 +208,98 @@ TEST_F(Module56TurnTest, AWalkPastTheStartWaitsOnItForTheNextBoard) {
     EXPECT_FALSE(Module56Data::RequestPending);
     EXPECT_EQ(Module56Data::DrawKey, 1) << "the new board takes the last step";
     EXPECT_EQ(Module56Data::FreeDraws, 4);
+}
+
+TEST_F(Module56TurnTest, RewardsStackOnTheirSlotOrFlyToTheSlotOfTheirNewIndex) {
+    test::NoticeLog notices;
+    framework::TextTable::Load("102720=绕圈{0}\n102721=获得{0}x{1}\n");
+    struct Case {
+        const char* id;
+        int32_t amount, cell, slot;
+        size_t rewards;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"100301", 2, 5, 0, 1, "获得药水x2"},  {"100302", 1, 31, 1, 2, "绕圈宝箱"},  // the last cell's own text
+        {"100301", 3, 7, 0, 2, "获得药水x3"},                                        // stacks onto the first
+        {"21039", 1, 8, 2, 3, "获得强化石x1"}, {"22001", 4, 9, 3, 4, "获得羽毛x4"},
+        {"23001", 1, 10, 4, 5, "获得礼包x1"},  // beyond the four slots shown
+    };
+    for (const Case& c : cases) {
+        board_->GrantReward(std::make_shared<ItemGroupEntry>(2, 0, c.id, c.amount, 0), c.cell);
+        ASSERT_FALSE(tween::TweenEngine::Registry.empty()) << c.id;
+        const auto* to = tween::TweenEngine::Registry.front()->Find("position");
+        ASSERT_NE(to, nullptr);
+        EXPECT_EQ(to->As<engine::Vector3>(), engine::Vector3(float(-336 + 92 * c.slot), -44, -0.1f)) << c.id;
+        const engine::Vector3 from = board_->flyCell->transform()->localPosition();
+        EXPECT_EQ(engine::Vector2(from.x, from.y), Module56BoardView::CellPosition(c.cell)) << c.id;
+        EXPECT_EQ(Module56Data::Rewards->size(), c.rewards) << c.id;
+        ASSERT_FALSE(notices.shown.empty());
+        EXPECT_EQ(notices.shown.back(), c.notice);
+    }
+    EXPECT_EQ((*Module56Data::Rewards)[0]->count, 5);
+    EXPECT_TRUE(board_->claimButton->gameObject()->activeSelf());
+    for (size_t i = 0; i < board_->rewardCells.size(); ++i)
+        EXPECT_EQ(board_->rewardCells[i]->GetData(), (*Module56Data::Rewards)[i]) << i;
+
+    // No entry grants nothing and says nothing.
+    const size_t shown = notices.shown.size();
+    board_->GrantReward(nullptr, 5);
+    EXPECT_EQ(Module56Data::Rewards->size(), 5u);
+    EXPECT_EQ(notices.shown.size(), shown);
+
+    Module56Data::Rewards->clear();
+    board_->RefreshRewardCells();
+    EXPECT_FALSE(board_->claimButton->gameObject()->activeSelf());
+    EXPECT_FALSE(board_->rewardCells[0]->GetData());
+}
+
+TEST_F(Module56TurnTest, EffectsLoadTheirBundleByKind) {
+    struct Case {
+        int32_t kind;
+        const char* bundle;
+    };
+    const Case cases[] = {{6, names::kModule56EffectA},
+                          {7, names::kModule56EffectB},
+                          {0, names::kModule56EffectC},
+                          {9, names::kModule56EffectC}};
+    auto& loader = framework::ResourceLoader::Instance();
+    for (const Case& c : cases) {
+        loader.Reset();
+        board_->PlayEffect(false, c.kind);
+        const std::string path = framework::AssetPaths::BundlePath(c.bundle, names::kModule56EffectFolder);
+        const bool asked =
+            loader.queued().count(path) != 0 || std::any_of(loader.loading().begin(), loader.loading().end(),
+                                                            [&](const auto& r) { return r && r->path() == path; });
+        EXPECT_TRUE(asked) << "kind " << c.kind;
+    }
+    loader.Reset();
+}
+
+TEST_F(Module56TurnTest, FootprintsStayTwentyTicksAndOneRetiresATick) {
+    for (int32_t outside : {-1, 32}) board_->DropFootprint(outside);
+    EXPECT_TRUE(board_->footprints.empty()) << "no footprint off the board";
+
+    board_->DropFootprint(3);
+    board_->DropFootprint(4);
+    ASSERT_EQ(board_->footprints.size(), 2u);
+    const auto first = board_->footprints[0];
+    const engine::Vector3 at = first->transform()->localPosition();
+    EXPECT_EQ(engine::Vector2(at.x, at.y), Module56BoardView::CellPosition(3));
+    for (int32_t tick = 1; tick < 20; ++tick) board_->FootprintTick();
+    EXPECT_EQ(board_->footprints.size(), 2u) << "19 ticks: both still shown";
+    board_->FootprintTick();
+    ASSERT_EQ(board_->footprints.size(), 1u) << "the 20th tick (2.0 s) retires the first";
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_EQ(board_->footprintPool.size(), 1u);
+    EXPECT_EQ(board_->footprintCount, 2);
+    board_->FootprintTick();
+    EXPECT_TRUE(board_->footprints.empty()) << "the second waited one tick for its turn";
+
+    board_->DropFootprint(10);
+    ASSERT_EQ(board_->footprints.size(), 1u);
+    EXPECT_EQ(board_->footprints[0], first) << "the pool's first sprite is used again";
+    EXPECT_TRUE(first->gameObject()->activeSelf());
 }
 
 TEST_F(Module56ViewTest, ThePopupsConfirmClaimsAndClosesTheWindowWithoutOpeningIt) {
