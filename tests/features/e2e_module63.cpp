@@ -38,11 +38,11 @@ constexpr const char* kTable = R"({"module63": {"minLevel": 20, "minGrade": 5, "
     {"level": 31, "material": [[], [[{"item": 200004, "count": 3}]]], "money": [[], [1500]]}]}})";
 
 constexpr const char* kItems = R"({
-    "100101": {"name": "青锋剑", "quality": 5, "level": 30, "part": 1, "statA": 120, "statB": 0, "statC": 15,
+    "100101": {"name": "青锋剑", "quality": 5, "level": 30, "type": 1, "statA": 120, "statB": 0, "statC": 15,
                "statA1": 100, "statA2": 140},
-    "100102": {"name": "青锋剑+", "quality": 5, "level": 31, "part": 1, "statA": 150, "statB": 0, "statC": 18,
+    "100102": {"name": "青锋剑+", "quality": 5, "level": 31, "type": 1, "statA": 150, "statB": 0, "statC": 18,
                "statA1": 130, "statA2": 170},
-    "100103": {"name": "青锋剑++", "quality": 5, "level": 32, "part": 1, "statA": 180},
+    "100103": {"name": "青锋剑++", "quality": 5, "level": 32, "type": 1, "statA": 180},
     "200004": {"name": "玄铁", "quality": 2}, "200008": {"name": "金砂", "quality": 3}})";
 
 class Module63OnTheServer : public features::test::ModuleWindowTest {

@@ -25,12 +25,12 @@ using scenes::Prepare;
 // The item features' scenes: worn and carried pieces of the own class, the
 // upgrade window (Module60) and the item list window on them.
 constexpr const char* kUpgradeSceneItems = R"({
-    "1000501": {"name": "青锋剑", "quality": 5, "type": 1, "part": 1, "level": 40, "statA": 120, "statC": 30,
+    "1000501": {"name": "青锋剑", "quality": 5, "type": 1, "level": 40, "statA": 120, "statC": 30,
                 "statA1": 100, "statA2": 140, "icon": 1001},
-    "1000601": {"name": "青锋宝剑", "quality": 5, "type": 1, "part": 1, "level": 50, "statA": 160, "statC": 40,
+    "1000601": {"name": "青锋宝剑", "quality": 5, "type": 1, "level": 50, "statA": 160, "statC": 40,
                 "statA1": 130, "statA2": 180, "icon": 1001},
-    "1000502": {"name": "玄铁甲", "quality": 5, "type": 2, "part": 2, "level": 50, "statB": 80, "icon": 1002},
-    "1000503": {"name": "白玉冠", "quality": 4, "type": 3, "part": 3, "level": 40, "statD": 25, "icon": 1003},
+    "1000502": {"name": "玄铁甲", "quality": 5, "type": 2, "level": 50, "statB": 80, "icon": 1002},
+    "1000503": {"name": "白玉冠", "quality": 4, "type": 3, "level": 40, "statD": 25, "icon": 1003},
     "200004": {"name": "强化石", "quality": 2, "icon": 1004},
     "200008": {"name": "精炼石", "quality": 3, "icon": 1004}})";
 

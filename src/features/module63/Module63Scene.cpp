@@ -26,9 +26,9 @@ constexpr const char* kModule63SceneTable = R"({"module63": {"minLevel": 20, "mi
      "money": [[], [1200]]}]}})";
 
 constexpr const char* kModule63SceneItems = R"({
-    "100101": {"name": "青锋剑", "quality": 5, "level": 30, "part": 1, "statA": 120, "statC": 15,
+    "100101": {"name": "青锋剑", "quality": 5, "level": 30, "type": 1, "statA": 120, "statC": 15,
                "statA1": 100, "statA2": 140},
-    "100102": {"name": "青锋剑+", "quality": 5, "level": 31, "part": 1, "statA": 150, "statC": 18,
+    "100102": {"name": "青锋剑+", "quality": 5, "level": 31, "type": 1, "statA": 150, "statC": 18,
                "statA1": 130, "statA2": 170},
     "200004": {"name": "玄铁", "quality": 2}, "200008": {"name": "金砂", "quality": 3}})";
 

@@ -102,12 +102,14 @@ int32_t ItemValue(const std::string& itemId, const std::string& key) {
 }
 
 // The general item of an id with its level and part from its configuration
-// row (the item helpers leave them to the caller); none for another kind.
+// row (the item helpers leave them to the caller; the part is the row's type,
+// as the item helpers read it, -1 when the row has none); none for another
+// kind.
 std::shared_ptr<framework::GeneralItemData> GeneralItemOf(const std::string& id) {
     auto item = std::dynamic_pointer_cast<framework::GeneralItemData>(ui::ItemUtil::GetItemData(id));
     if (!item) return nullptr;
     if (item->level == 0) item->level = ItemValue(id, ui::ItemUtil::Keys::Level);
-    if (item->part == 0) item->part = ItemValue(id, n::kItemPartKey);
+    if (item->part == 0) item->part = ui::ItemUtil::ItemConfig(id);
     return item;
 }
 

@@ -54,8 +54,6 @@ inline constexpr const char* kStatH = "statH";
 inline constexpr const char* kStatI = "statI";
 inline constexpr const char* kStatJ = "statJ";
 inline constexpr const char* kStatTextPrefix = "stat.";
-// The item configuration's part number of an item (1-12).
-inline constexpr const char* kItemPartKey = "part";
 // Module62's configuration table and the path pieces of its level bonuses.
 inline constexpr const char* kModule62Table = "module62";
 // Its pieces of currency per premium unit (ItemCatalog.CheckAmount).
