@@ -650,7 +650,7 @@ void Module29UpgradePanel::OnUpgradeClick(engine::GameObject*) {
     ui::KeyedTipPopup::SetVisible(false);
     const std::string text =
         Module29UpgradeConfig::SafeFormat(TextTable::GetText(n::kModule29TextTip),
-                                          {Dec(autoBuyCost_), TextTable::GetText(scene::CostCheck::kNameKeys[2])});
+                                          {Dec(autoBuyCost_), TextTable::GetText(scene::CostCheck::kNameKeys[3])});
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module29UpgradePanel::SendUpgrade);
     ui::KeyedTipPopup::Show(n::kModule29TipKey, text, confirm, {}, TextTable::GetText(n::kModule29TextTipButton),
