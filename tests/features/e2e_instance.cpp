@@ -27,6 +27,7 @@
 #include "features/items/ItemCatalog.h"
 #include "features/module01/Module01Data.h"
 #include "features/notes/SharedNotes.h"
+#include "features/requesthub/DropListSelector.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
@@ -460,17 +461,29 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     support::CompareWithGolden(GoldenDir(), "instance_enter_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // A second after the list is filled the window locks it, and the tab
     // whose tier asks for more than the own level (75 against 60).
-    ASSERT_FALSE(lobby->mapButtons.empty());
+    ASSERT_TRUE(lobby->mapSelector);
+    ASSERT_FALSE(lobby->mapSelector->Entries().empty());
+    ASSERT_NE(lobby->mapSelector->SelectedItem(), nullptr) << "the target's map is selected";
+    EXPECT_EQ(ui::ConfigPath::GetInt(lobby->mapSelector->SelectedItem(), n::kInstanceKeyMapId), 20200);
+    EXPECT_EQ(lobby->mapSelector->header->GetText(), "雪原试炼");
     engine::test::StepFor(1.05);
     for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(lobby->tabs[k]->IsEnabled()) << "tab " << k;
     EXPECT_FALSE(lobby->tabs[3]->IsEnabled());
-    for (const auto& b : lobby->mapButtons) {
-        auto collider = b->gameObject()->GetComponentInChildren<engine::BoxCollider>(true);
-        ASSERT_TRUE(collider);
-        EXPECT_FALSE(collider->enabled()) << b->gameObject()->name();
-    }
+    auto collider = lobby->mapSelector->header->gameObject()->GetComponentInChildren<engine::BoxCollider>(true);
+    ASSERT_TRUE(collider);
+    EXPECT_FALSE(collider->enabled()) << "the map list is locked";
+    EXPECT_FALSE(lobby->mapSelector->IsOpen());
     const auto names = hub.Names();
     EXPECT_EQ(std::count(names.begin(), names.end(), HubNote::Msg0302.Name()), 1) << "the tier is asked for once";
+    // The delay counts down from 3: its third tick asks for the target map.
+    EXPECT_EQ(lobby->delayCounter, 3);
+    lobby->OnDelayTick();
+    lobby->OnDelayTick();
+    EXPECT_EQ(hub.Names().size(), names.size()) << "two ticks ask for nothing";
+    lobby->OnDelayTick();
+    ASSERT_EQ(hub.Names().size(), names.size() + 1);
+    EXPECT_EQ(hub.Names().back(), HubNote::Msg0302.Name());
+    EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0302.Name()), 20200) << "the target map itself";
     lobby->cards[0]->OnClick(nullptr);
     Pump(2);
     EXPECT_EQ(ui::ComponentRegistry::Instance().Get(n::kInstanceCandidateWindow, false), nullptr)

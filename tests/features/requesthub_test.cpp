@@ -19,6 +19,7 @@
 #include "features/instance/InstancePanels.h"
 #include "features/module19/Module19Command.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/DropListSelector.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
@@ -65,6 +66,7 @@
 #include "net/messages/Msg0998.h"
 #include "scene/state/SceneState.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowShortcutBar.h"
 
 using namespace features;
@@ -646,4 +648,59 @@ TEST_F(RequestHubTest, TheHubsRepliesReachTheInstancePanels) {
     ASSERT_TRUE(progress->lastScore);
     EXPECT_EQ(progress->lastScore->stage, 2);
     engine::Service<IHubInstanceViews>::Uninstall(engine::Service<IHubInstanceViews>::Find());
+}
+
+// The drop list: one row a node with the node's name and a cell of the
+// owner's type carrying the node; the header names the selection; a row's
+// press selects, closes the list and runs the handler once.
+TEST_F(RequestHubTest, TheDropListSelectsARowAndTellsItsOwner) {
+    struct Cell : ui::ListItemView {};
+    auto selector = engine::GameObject::Create("selector")->AddComponent<DropListSelector>();
+    selector->nameField = "name";
+    selector->SetCellType<Cell>();
+    int32_t clicks = 0;
+    std::function<void(engine::GameObject*)> onClick = [&](engine::GameObject* go) {
+        EXPECT_EQ(go, selector->gameObject());
+        ++clicks;
+    };
+    selector->clickHandler = uikit::UIObjectEventHandler::Callback(onClick);
+    std::vector<DropListSelector::Entry> entries;
+    for (const char* text : {R"({"name": "甲", "id": 1})", R"({"name": "乙", "id": 2})", R"({"id": 3})"})
+        entries.push_back(std::make_shared<framework::JsonValue>(framework::Json::Deserialize(text)));
+    selector->SetData(entries);
+    ASSERT_EQ(selector->rows.size(), 3u);
+    EXPECT_EQ(selector->rows[1]->GetText(), "乙");
+    EXPECT_EQ(selector->rows[2]->GetText(), "") << "a node without a name";
+    ASSERT_TRUE(selector->cells[1]);
+    const auto* carried = selector->cells[1]->GetData().TryAs<DropListSelector::Entry>();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->get(), entries[1].get());
+    EXPECT_EQ(selector->SelectedItem(), nullptr) << "nothing is selected at first";
+    EXPECT_FALSE(selector->IsOpen());
+
+    struct Case {
+        int32_t index;
+        int32_t selected;
+        const char* header;
+    };
+    for (const Case& c : {Case{1, 1, "乙"}, Case{3, -1, ""}, Case{-1, -1, ""}, Case{0, 0, "甲"}}) {
+        selector->Select(c.index);
+        EXPECT_EQ(selector->SelectedIndex(), c.selected) << c.index;
+        EXPECT_EQ(selector->header->GetText(), c.header) << c.index;
+    }
+    EXPECT_EQ(clicks, 0) << "selecting in code tells nobody";
+
+    selector->OnHeaderClick(nullptr);
+    EXPECT_TRUE(selector->IsOpen());
+    selector->OnRowClick(selector->rows[1]->gameObject());
+    EXPECT_EQ(selector->SelectedIndex(), 1);
+    EXPECT_EQ(selector->SelectedItem(), entries[1].get());
+    EXPECT_FALSE(selector->IsOpen());
+    EXPECT_EQ(clicks, 1);
+    selector->OnRowClick(selector->gameObject());
+    EXPECT_EQ(clicks, 1) << "a press on no row does nothing";
+
+    selector->SetData({entries[2]});
+    EXPECT_EQ(selector->rows.size(), 1u);
+    EXPECT_EQ(selector->SelectedItem(), nullptr) << "new data selects none";
 }

@@ -11,6 +11,7 @@
 #include "features/messages/MessageCopy.h"
 #include "features/module01/Module01Data.h"
 #include "features/notes/SharedNotes.h"
+#include "features/requesthub/DropListSelector.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/windows/WindowWidgets.h"
@@ -191,6 +192,13 @@ void InstanceEnterWindow::OnBuilt() {
     rewards->SetPivot(Pivot::Center);
     rewards->transform()->SetLocalPosition(Vector3(703, -319, 0));
     rewards->SetDepth(3);
+    mapSelector = UIFactory::AddChildComponent<DropListSelector>(root, 0, 0, 0);
+    mapSelector->SetPosition(694, -118, 0.5f);
+    mapSelector->SetSize(280, 250);
+    mapSelector->nameField = n::kInstanceKeyName;
+    mapSelector->SetCellType<InstanceBlankCell>();
+    mapSelector->clickHandler = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnMapClicked);
+    mapSelector->depth = GetPanelDepth() + 1;
     const float cardX[kTeamSize] = {112, 290, 462};
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i] = UIFactory::AddChildComponent<TeamMemberCard>(root, cardX[i], -200, 0);
@@ -252,34 +260,30 @@ void InstanceEnterWindow::LoadMaps() {
 }
 
 void InstanceEnterWindow::ReloadMaps() {
-    maps.clear();
-    for (auto& b : mapButtons)
-        if (b) engine::Object::Destroy(b->gameObject());
-    mapButtons.clear();
+    std::vector<DropListSelector::Entry> entries;
     const JsonValue& table = InstanceTable::Get();
-    const framework::JsonObject* object = table.TryObject();
-    if (!object) return;
-    const std::string kind = Text(n::kInstanceTextGroupKind);
-    for (const auto& [key, node] : *object)
-        if (key.size() >= 3 && ConfigPath::GetString(&node, n::kInstanceKeyKind).value_or("") == kind)
-            maps.push_back(key);
-    for (size_t i = 0; i < maps.size() && i < 4; ++i) {
-        const JsonValue* node = InstanceTable::Node(maps[i]);
-        auto b = UIFactory::CreateWidget(contentRoot.get(),
-                                         ConfigPath::GetString(node, n::kInstanceKeyName).value_or(maps[i]), 694,
-                                         -70 - 46 * int(i), 240, 42, 20);
-        b->gameObject()->SetName(maps[i]);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnMapClick);
-        mapButtons.push_back(b);
+    if (const framework::JsonObject* object = table.TryObject()) {
+        const std::string kind = Text(n::kInstanceTextGroupKind);
+        for (const auto& [key, node] : *object) {
+            if (key.size() < 3 || ConfigPath::GetString(&node, n::kInstanceKeyKind).value_or("") != kind) continue;
+            // The list's copy of the node carries its key as its map id.
+            auto entry = std::make_shared<JsonValue>(node);
+            if (entry->IsObject()) entry->AsObject().Set(n::kInstanceKeyMapId, JsonValue(ParseId(key)));
+            entries.push_back(std::move(entry));
+        }
     }
+    if (mapSelector) mapSelector->SetData(std::move(entries));
 }
 
 void InstanceEnterWindow::SelectMap(int32_t mapId) {
     const std::string& remembered = Module01Data::Instance().StageMapId;
     if (!remembered.empty()) mapId = ParseId(remembered);
-    for (const std::string& key : maps) {
-        if (InstanceRules::SameHundred(ParseId(key), mapId)) {
-            selectedEntry = key;
+    const auto& entries = mapSelector ? mapSelector->Entries() : std::vector<DropListSelector::Entry>{};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int32_t id = ConfigPath::GetInt(entries[i].get(), n::kInstanceKeyMapId);
+        if (InstanceRules::SameHundred(id, mapId)) {
+            selectedEntry = std::to_string(id);
+            mapSelector->Select(int32_t(i));
             break;
         }
     }
@@ -296,20 +300,39 @@ void InstanceEnterWindow::RefreshTiers() {
     const JsonValue* entry = InstanceTable::Node(selectedEntry);
     for (size_t k = 0; k < tabs.size(); ++k)
         if (tabs[k] && OwnLevel() < InstanceRules::TierLevel(entry, int32_t(k) + 1)) tabs[k]->SetEnabled(false);
-    // The map list is locked: its entries take no more taps.
-    for (auto& b : mapButtons)
-        if (b)
-            if (auto c = b->gameObject()->GetComponentInChildren<engine::BoxCollider>(true)) c->SetEnabled(false);
+    // The map list is locked: its header takes no more taps and the list
+    // is closed.
+    if (mapSelector) {
+        if (mapSelector->header)
+            if (auto c = mapSelector->header->gameObject()->GetComponentInChildren<engine::BoxCollider>(true))
+                c->SetEnabled(false);
+        mapSelector->SetOpen(false);
+    }
 }
 
-void InstanceEnterWindow::OnMapClick(engine::GameObject* button) {
-    if (!button || !LeadsOrAlone()) return;
-    selectedEntry = button->name();
+void InstanceEnterWindow::OnMapClicked(engine::GameObject*) {
+    const JsonValue* entry = mapSelector ? mapSelector->SelectedItem() : nullptr;
+    if (!entry || !LeadsOrAlone()) return;
+    // The chosen map becomes the target whose tiers the tabs ask for.
+    selectedEntry = std::to_string(ConfigPath::GetInt(entry, n::kInstanceKeyMapId));
     SceneInstanceWindow::TargetMapId = ParseId(selectedEntry);
-    if (titleLabel)
-        titleLabel->SetText(
-            ConfigPath::GetString(InstanceTable::Node(selectedEntry), n::kInstanceKeyName).value_or(""));
-    SelectTier(SceneInstanceWindow::TargetLevel);
+    if (titleLabel) titleLabel->SetText(ConfigPath::GetString(entry, n::kInstanceKeyName).value_or(""));
+    const bool hasTiers = ConfigPath::GetNode(entry, n::kInstanceKeyTierMaps) != nullptr;
+    for (auto& tab : tabs)
+        if (tab) tab->gameObject()->SetActive(hasTiers);
+    const int32_t tier = SceneInstanceWindow::TargetLevel;
+    if (!hasTiers)
+        SelectTier(-1);
+    else if (tier >= 0 && tier <= 3)
+        SelectTier(tier);
+    delayCounter = 5;
+}
+
+void InstanceEnterWindow::OnDelayTick() {
+    const int32_t d = delayCounter--;
+    if (d >= 2) return;
+    framework::Send(AppFacade::Instance(), HubNote::Msg0302, SceneInstanceWindow::TargetMapId);
+    framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnDelayTick));
 }
 
 void InstanceEnterWindow::OnTabClick(engine::GameObject* button) {
@@ -464,6 +487,7 @@ void InstanceEnterWindow::OnRecruitTick() {
 
 void InstanceEnterWindow::Close() {
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnRecruitTick));
+    framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnDelayTick));
     Module01Data::Instance().StageMapId.clear();
     WindowBase::Close();
     auto own = Own();

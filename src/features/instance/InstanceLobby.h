@@ -32,6 +32,8 @@ class SpriteButton;
 
 namespace features {
 
+class DropListSelector;
+
 struct InstanceLobbyNote {
     // From the request hub's reply handlers.
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0323>> ReadyStates{
@@ -88,8 +90,9 @@ public:
     ~InstanceEnterWindow() override;
 
     std::shared_ptr<InstanceEnterMediator> mediator;
-    std::vector<std::string> maps;  // keys of the group instances
-    std::vector<engine::Handle<ui::SpriteButton>> mapButtons;
+    // The group instances (their table nodes, each with its key written in
+    // under the map-id child), one row each.
+    engine::Handle<DropListSelector> mapSelector;
     std::array<engine::Handle<ui::SpriteButton>, 4> tabs;
     std::array<engine::Handle<uikit::UIAtlasSprite>, 4> highlights;
     // The frames of the six reward places and, over them, the cells of the
@@ -104,6 +107,10 @@ public:
     int32_t requestedMapId = 0;
     int32_t shownRewards = 0;
     int32_t recruitSeconds = 0;
+    // Ticks left before OnDelayTick asks for the target map again: 3 at
+    // construction, 5 after a map click. Nothing adds the tick to a timer
+    // channel today, so the counter only counts when it is called.
+    int32_t delayCounter = 3;
 
     // Fills the map list; LoadMaps then selects the target map and, later,
     // locks the list and the tabs above the own level.
@@ -127,13 +134,16 @@ public:
     void OnLeave(engine::GameObject*);
     void OnRecruit();
     void OnRecruitTick();
+    // One tick of the delay: when it runs out, the target map is asked for
+    // and the tick leaves the timer channel.
+    void OnDelayTick();
     void Close() override;
 
 protected:
     void OnBuilt() override;
 
 private:
-    void OnMapClick(engine::GameObject* button);
+    void OnMapClicked(engine::GameObject* selector);
     void OnTabClick(engine::GameObject* button);
     void FirstOpen();
 };

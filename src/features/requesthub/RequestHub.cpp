@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "features/messages/MainConnection.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/DropListSelector.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/connection/MessageHub.h"
@@ -639,6 +640,7 @@ void RequestHubCommand::Execute(framework::INotification& notification) {
 // ---------------------------------------------------------------- registration
 
 void RegisterRequestHub() {
+    RegisterDropListSelector();
     std::vector<std::string> names(std::begin(HubNote::kAll), std::end(HubNote::kAll));
     framework::AppFacade::SetCommandEntry<RequestHubCommand>(framework::CommandSlot::RequestHubCommand,
                                                              std::move(names));
