@@ -117,7 +117,7 @@ TEST_P(Module08OnTheServer, TheJoinRecordsStartTheEventAndThePollRunsUntilLeavin
     Connect(server);
     auto proxy = framework::RetrieveProxy<Module08Proxy>();
     ASSERT_TRUE(proxy);
-    Module08InfoPanel::Show(true);
+    Module08InfoPanel::SetPanelShown(true);
     Pump(2);
     framework::Send(AppFacade::Instance(), Module08Note::Join);
     auto join = server.WaitForFrame(n::kModule08JoinCommand, [&] { Pump(); });

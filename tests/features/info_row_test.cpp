@@ -2,7 +2,8 @@
 // two targeting maps the row's entity (when it has one) is targeted, on the
 // hunt map the row's player is located and walked to, elsewhere nothing
 // more. A rebuilt row keeps its labels. The board itself: early replies,
-// the countdown, the page layouts, the event maps' badge and the dragging.
+// the countdown, the page layouts, the event maps' badge, the dragging and
+// the one shared board with its switch.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/widgets/SpriteNumber.h"
+#include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -213,4 +216,40 @@ TEST_F(InfoRowTest, ARowClickLetsTheBoardDragOnlyWithMoreRowsThanFit) {
         ASSERT_TRUE(drag);
         EXPECT_EQ(drag->enabled(), count > 4);
     }
+}
+
+// The one shared board: made once under the UI root at the top-left
+// anchor plus its offset; showing it through the switch makes it when
+// there is none, hiding closes it, and the next one starts afresh.
+TEST_F(InfoRowTest, TheSharedBoardIsMadeOnceAtTheTopLeftAnchorAndTheSwitchClosesIt) {
+    ui::UIRoots::SetUIRoot(root_->gameObject());
+    auto anchor = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    ui::HudScreenAnchors::Place(anchor.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    const engine::Vector3 corner = anchor->transform()->localPosition();
+    EXPECT_EQ(InfoPanel::Existing(), nullptr);
+    InfoPanelSwitch::SetInfoPanelShown(false);
+    EXPECT_EQ(InfoPanel::Existing(), nullptr) << "hiding no board makes none";
+
+    InfoPanelSwitch::SetInfoPanelShown(true);
+    InfoPanel* board = InfoPanel::Existing();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(InfoPanel::Instance(), board) << "one board";
+    EXPECT_EQ(board->transform()->parent(), root_->transform());
+    EXPECT_EQ(board->transform()->localPosition(),
+              engine::Vector3(float(int32_t(corner.x)) - 30, float(int32_t(corner.y)) - 115, 0));
+    EXPECT_EQ(board->homeX, int32_t(corner.x) - 30);
+    EXPECT_TRUE(board->gameObject()->activeSelf());
+    board->SetTexts("甲", "乙", "丙");
+
+    InfoPanelSwitch::SetInfoPanelShown(false);
+    EXPECT_EQ(InfoPanel::Existing(), nullptr);
+    engine::test::Step(1);
+    InfoPanel* next = InfoPanel::Instance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->titleTexts[0], framework::TextTable::GetTextById(names::kInfoTitleTextA))
+        << "a new board starts with its own titles";
+    next->Show(false);
+    EXPECT_EQ(InfoPanel::Existing(), nullptr);
+    ui::HudScreenAnchors::Reset();
+    ui::UIRoots::Reset();
 }

@@ -169,13 +169,13 @@ TEST_F(Module08Test, ScoreRowsAreGreenForTheOwnGroupAndTheOwnRowFollowsItsEntry)
 }
 
 TEST_F(Module08Test, TheBoardIsMadeOnlyToBeShownAndItsTwoListsDiffer) {
-    Module08InfoPanel::Show(false);
+    Module08InfoPanel::SetPanelShown(false);
     EXPECT_EQ(Module08InfoPanel::Existing(), nullptr) << "hiding makes no board";
     Module08InfoPanel* panel = Board();
     EXPECT_FLOAT_EQ(panel->list->ClipRect().z, 250);
     panel->CreateGrid();
     EXPECT_FLOAT_EQ(panel->list->ClipRect().z, 300);
-    Module08InfoPanel::Show(false);
+    Module08InfoPanel::SetPanelShown(false);
     EXPECT_EQ(Module08InfoPanel::Existing(), nullptr);
     ui::HudScreenAnchors::Reset();
     EXPECT_EQ(Module08InfoPanel::Instance(), nullptr) << "no anchor, no board";

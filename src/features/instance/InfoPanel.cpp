@@ -1,6 +1,7 @@
 #include "features/instance/InfoPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/instance/InstanceNames.h"
@@ -19,8 +20,10 @@
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/widgets/FoldToggle.h"
 #include "ui/widgets/SpriteNumber.h"
+#include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
@@ -116,7 +119,52 @@ void InfoRowCell::SetEntry(const engine::Value& item) {
 
 // ---------------------------------------------------------------- board
 
-InfoPanel::InfoPanel() : layoutKey(n::kInfoLayoutDefault) {}
+namespace {
+engine::Handle<InfoPanel> gShared;
+}  // namespace
+
+InfoPanel::InfoPanel()
+    : layoutKey(n::kInfoLayoutDefault),
+      titleTexts{framework::TextTable::GetTextById(n::kInfoTitleTextA),
+                 framework::TextTable::GetTextById(n::kInfoTitleTextB),
+                 framework::TextTable::GetTextById(n::kInfoTitleTextC)} {}
+
+InfoPanel* InfoPanel::Existing() { return gShared.get(); }
+
+InfoPanel* InfoPanel::Instance() {
+    if (InfoPanel* panel = Existing()) return panel;
+    engine::GameObject* root = ui::UIRoots::UIRoot();
+    if (!root) {
+        engine::Debug::LogError("InfoPanel: no UI root for the panel");
+        return nullptr;
+    }
+    const engine::Vector3 home = ui::HudScreenAnchors::At(ui::HudScreenAnchors::TopLeftAnchor.get(),
+                                                          engine::Vector3(kHomeOffsetX, kHomeOffsetY, 0));
+    gShared = UIFactory::AddChildComponent<InfoPanel>(root, home.x, home.y, 0);
+    gShared->gameObject()->SetName(n::kInfoPanelObjectName);
+    gShared->homeX = int32_t(home.x);
+    gShared->homeY = int32_t(home.y);
+    gShared->homeZ = 0;
+    return gShared.get();
+}
+
+void InfoPanel::Show(bool show) {
+    if (show) {
+        gameObject()->SetActive(true);
+    } else if (InfoPanel* shared = Existing()) {
+        shared->Close();
+    }
+}
+
+void InfoPanel::SetPosition(float x, float y, float z) { transform()->SetLocalPosition(engine::Vector3(x, y, z)); }
+
+void InfoPanelSwitch::SetInfoPanelShown(bool show) {
+    if (show) {
+        if (InfoPanel* panel = InfoPanel::Instance()) panel->Show(true);
+    } else if (InfoPanel* panel = InfoPanel::Existing()) {
+        panel->Show(false);
+    }
+}
 
 InfoPanel::~InfoPanel() = default;
 
@@ -130,6 +178,7 @@ void InfoPanel::Start() {
 }
 
 void InfoPanel::OnDestroy() {
+    if (gShared.get() == this) gShared = {};
     StopCountdown();
     list.reset();
 }
@@ -302,6 +351,7 @@ void InfoPanel::Close() {
     SharedValue = 0;
     MapNumberValue = 0;
     StopCountdown();
+    if (gShared.get() == this) gShared = {};
     engine::Object::Destroy(gameObject());
     framework::ResourceLoader::Instance().UnloadUnused();
 }

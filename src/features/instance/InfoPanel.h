@@ -7,7 +7,8 @@
 // (the rows), SetTexts (the titles), SetSecondTexts (the own row),
 // SetColoredText, StartCountdown. What a reply sets before the board's first
 // frame shows once it builds itself (Build, then CreateGrid when Build made
-// no list).
+// no list). One board is shared by the producers (Instance); the main screen
+// shows or hides it through InfoPanelSwitch.
 #pragma once
 
 #include <array>
@@ -107,8 +108,19 @@ public:
     // a close resets it).
     static inline int32_t MapNumberValue = 0;
 
+    // The offset of a new panel from the screen's top-left anchor.
+    static constexpr float kHomeOffsetX = -30, kHomeOffsetY = -115;
+
     InfoPanel();
     ~InfoPanel() override;
+
+    // The one shared panel, made (under the UI root, at the top-left anchor
+    // plus the home offset) when there is none; none without a UI root.
+    static InfoPanel* Instance();
+    // The shared panel when there is one.
+    static InfoPanel* Existing();
+
+    int32_t homeX = 0, homeY = 0, homeZ = 0;
 
     engine::Handle<engine::GameObject> content, toggleRoot;
     std::unique_ptr<ui::ScrollGrid> list;
@@ -132,8 +144,11 @@ public:
     virtual void Build();
     // A new list of InfoRowCells (replacing one there is).
     virtual void CreateGrid();
+    // True activates the panel's object; false closes the shared panel.
+    virtual void Show(bool show);
     // Takes the list down, clears the shared value and destroys the board.
     virtual void Close();
+    void SetPosition(float x, float y, float z);
 
     // Keeps the key and, once the list is there, arms its page pulls; on
     // maps 40001 and 40003 it also shows the badge with MapNumberValue.
@@ -166,6 +181,14 @@ protected:
 
 private:
     bool built_ = false;
+};
+
+// Shows or hides the shared panel for the main screen.
+class InfoPanelSwitch {
+public:
+    // True shows the panel (making it when there is none); false closes the
+    // panel there is and does nothing without one.
+    static void SetInfoPanelShown(bool show);
 };
 
 }  // namespace features

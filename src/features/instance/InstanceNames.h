@@ -22,6 +22,12 @@ inline constexpr const char* kInfoLayoutAppend = "info.append";
 inline constexpr const char* kInfoLayoutPaged = "info.paged";
 // A pull at the list's end asks for the next (+1) or the previous (-1) page.
 inline constexpr const char* kInfoPanelPageNote = "InfoPanel.Page";
+// The shared board's object.
+inline constexpr const char* kInfoPanelObjectName = "InfoPanel";
+// The three column titles a new board shows until a reply sets its own.
+inline constexpr int32_t kInfoTitleTextA = 101410;
+inline constexpr int32_t kInfoTitleTextB = 104836;
+inline constexpr int32_t kInfoTitleTextC = 104830;
 // The board's countdown and its badge with a number on maps 40001 and 40003.
 inline constexpr int32_t kInfoCountdownEndText = 2;
 inline constexpr const char* kInfoCountdownName = "InfoCountdown";

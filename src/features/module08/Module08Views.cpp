@@ -116,7 +116,7 @@ Module08InfoPanel* Module08InfoPanel::Instance() {
     return panel.get();
 }
 
-void Module08InfoPanel::Show(bool visible) {
+void Module08InfoPanel::SetPanelShown(bool visible) {
     if (visible) {
         if (Module08InfoPanel* panel = Instance()) panel->SetVisible(true);
     } else if (Module08InfoPanel* panel = Existing()) {

@@ -41,7 +41,7 @@ public:
     // The board when there is one (nothing is made).
     static Module08InfoPanel* Existing();
     // True shows the board (making it); false closes one there is.
-    static void Show(bool visible);
+    static void SetPanelShown(bool visible);
 
     int32_t position[3] = {0, 0, 0};
     engine::Handle<uikit::UIAtlasSprite> header, upperBar, lowerBar;
@@ -49,6 +49,8 @@ public:
     std::string ownFourthText;
 
     void SetVisible(bool visible);
+    // As SetVisible: this board, not the shared one, is shown or closed.
+    void Show(bool show) override { SetVisible(show); }
     void SetOwnRow(const std::string& rank, const std::string& name, const std::string& score,
                    const std::string& third);
     void Build() override;

@@ -46,31 +46,21 @@ namespace {
 namespace n = names;
 using framework::TextTable;
 
-constexpr float kBoardX = -560, kBoardY = 250;
-
 std::shared_ptr<framework::EventChannel> SharedChannel() {
     return framework::EventChannels::Get(framework::ConnectionRegistry::DefaultName);
 }
-
-engine::Handle<InfoPanel> gBoard;
 
 }  // namespace
 
 // ---------------------------------------------------------------- board
 
-InfoPanel* Module44Board::Existing() { return gBoard.get(); }
+InfoPanel* Module44Board::Existing() { return InfoPanel::Existing(); }
 
 InfoPanel* Module44Board::Instance() {
     if (InfoPanel* board = Existing()) return board;
-    engine::GameObject* root = ui::UIRoots::UIRoot();
-    if (!root) {
-        engine::Debug::LogError("Module44: no UI root for the board");
-        return nullptr;
-    }
-    gBoard = ui::UIFactory::AddChildComponent<InfoPanel>(root, kBoardX, kBoardY, 0);
-    gBoard->gameObject()->SetName(n::kModule44BoardName);
-    gBoard->gameObject()->SetActive(true);
-    return gBoard.get();
+    InfoPanel* board = InfoPanel::Instance();
+    if (board) board->Show(true);
+    return board;
 }
 
 // ---------------------------------------------------------------- proxy

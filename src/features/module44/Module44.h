@@ -35,10 +35,10 @@ namespace features {
 
 class InfoPanel;
 
-// The board beside the map: one shared info panel under the UI root.
+// The board beside the map: the shared info panel.
 class Module44Board {
 public:
-    // The board, made (and shown) when there is none.
+    // The board, made and shown when there is none.
     static InfoPanel* Instance();
     // The board when there is one.
     static InfoPanel* Existing();

@@ -16,8 +16,7 @@ inline constexpr int32_t kModule44EventCommand = 10401010;
 inline constexpr int32_t kModule44MapId = 40001;
 inline constexpr int64_t kModule44EntityId = 40001;
 inline constexpr const char* kModule44ModelName = "tree";
-// The board beside the map (the shared info panel) and its list layout key.
-inline constexpr const char* kModule44BoardName = "Module44InfoPanel";
+// The list layout key of the board beside the map (the shared info panel).
 inline constexpr const char* kModule44LayoutKey = "module44";
 // The own row's name is marked in the list.
 inline constexpr const char* kModule44OwnPrefix = "[00ff00]";
