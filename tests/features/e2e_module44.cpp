@@ -20,6 +20,7 @@
 #include "net/messages/Msg0350.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/state/SceneState.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/TextureView.h"
@@ -52,6 +53,9 @@ class Module44OnTheServer : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
         Module44Data::ResetForTests();
+        // The main scene's top-left screen anchor, which the board is placed by.
+        anchor_ = engine::GameObject::Create("top left");
+        ui::HudScreenAnchors::Place(anchor_.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
         ui::NamedPopupEntry::ResetForTests();
         ui::EntityRegistry::ResetForTests();
         scene::SceneState::EventCleared = false;
@@ -63,6 +67,8 @@ protected:
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module44Proxy>()); }
     void Unregister() override {
         if (InfoPanel* board = Module44Board::Existing()) engine::Object::Destroy(board->gameObject());
+        ui::HudScreenAnchors::Reset();
+        if (anchor_) engine::Object::Destroy(anchor_.get());
         AppFacade::Instance().RemoveProxy(Module44Proxy::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
         ui::EntityRegistry::ResetForTests();
@@ -71,6 +77,7 @@ protected:
         scene::SceneState::EventCleared = false;
     }
     std::shared_ptr<framework::LocalPlayerData> own_;
+    engine::Handle<engine::GameObject> anchor_;
 };
 
 }  // namespace
