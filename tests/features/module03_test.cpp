@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,9 +15,14 @@
 #include "engine/scene/Transform.h"
 #include "features/module03/Module03Data.h"
 #include "features/module03/Module03Names.h"
+#include "features/module65/Module65Proxy.h"
 #include "features/module97/Module97.h"
 #include "features/module97/Module97Panel.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
+#include "framework/connection/SocketClient.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
@@ -23,6 +30,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0173.h"
 #include "net/messages/Msg1090.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
@@ -402,4 +410,64 @@ TEST_F(Module03Test, ARewardItemClaimsTheRewardContainerAndCarriesItsStatRecord)
     // An element without an id, or with an unknown one, gives no item.
     EXPECT_FALSE(Module03PanelBase::RewardItem(framework::Json::Deserialize("{}")));
     EXPECT_FALSE(Module03PanelBase::RewardItem(framework::Json::Deserialize(R"({"id": "900001"})")));
+}
+
+namespace {
+
+// A main connection that keeps what is sent on it.
+class SentMessages final : public framework::IConnection {
+public:
+    void Connect(std::optional<std::string>, int32_t) override {}
+    void ConnectAgain() override {}
+    void Close() override {}
+    bool IsConnected() const override { return true; }
+    void Send(net::MessageBase& m) override {
+        sent.emplace_back(m.Type().messageId, framework::MessageEncoder::Serialize(m));
+    }
+    void Send(const framework::ICommandRequest&) override {}
+    void Update() override {}
+    std::vector<std::pair<int32_t, std::vector<uint8_t>>> sent;
+};
+
+class SentMessagesFactory final : public framework::IConnectionFactory {
+public:
+    std::shared_ptr<framework::IConnection> GetConnection() override { return connection; }
+    std::shared_ptr<framework::IConnection> CreateConnection() override { return connection; }
+    void Connect(const std::string&, int32_t) override {}
+    const std::optional<framework::Bytes>& GetSessionData() const override { return data; }
+    bool IsLoginAccepted() const override { return true; }
+    bool HasSessionData() const override { return false; }
+    void Unregister() override {}
+    std::shared_ptr<SentMessages> connection = std::make_shared<SentMessages>();
+    std::optional<framework::Bytes> data;
+};
+
+}  // namespace
+
+// Module03 and Module65 send the one page request class: the same message id
+// and the same bytes for the same value.
+TEST_F(Module03Test, ThePageRequestIsOneClassForModule03AndModule65) {
+    framework::MessageHub::Clear();
+    framework::ConnectionRegistry::ResetForTests();
+    auto factory = std::make_shared<SentMessagesFactory>();
+    framework::ConnectionRegistry::SetFactory(factory);
+    {
+        Module03Proxy module03;
+        Module65Proxy module65;
+        module03.SendMsg0173(1);
+        module65.SendMsg0173(1);
+        module03.SendMsg0173(-7);
+    }
+    net::Msg0173 expected;
+    expected.page = 1;
+    const auto bytes = framework::MessageEncoder::Serialize(expected);
+    ASSERT_EQ(factory->connection->sent.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(factory->connection->sent[i].first, 173) << i;
+        EXPECT_EQ(factory->connection->sent[i].second, bytes) << i;
+    }
+    expected.page = -7;
+    EXPECT_EQ(factory->connection->sent[2].second, framework::MessageEncoder::Serialize(expected));
+    framework::ConnectionRegistry::ResetForTests();
+    framework::MessageHub::Clear();
 }

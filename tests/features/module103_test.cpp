@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
 #include "engine/scene/Transform.h"
+#include "features/config/ConfigCache.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/module100/Module100Data.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module78/Module78Window.h"
 #include "features/module94/TargetListPanel.h"
@@ -69,6 +72,7 @@
 #include "scene/SceneChannel.h"
 #include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/player/PlayerEntity.h"
@@ -564,6 +568,52 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     EXPECT_EQ(notices.shown, std::vector<std::string>{"-7"});
 }
 
+TEST_F(Module103Records, ALinkedActorTakesItsModelNameFromTheLinkedActorTable) {
+    features::ConfigCache::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        features::ConfigCache::kNames[4], framework::Json::Deserialize(R"({"3001": {"model": "fox_red"}})"));
+    Module103Proxy proxy;
+    struct Case {
+        int64_t id, owner;
+        int32_t key;
+        std::optional<std::string> model;
+        bool own;
+    };
+    for (const Case& c : {Case{62, 7, 3001, "fox_red", true}, Case{63, 41, 3002, std::nullopt, false}}) {
+        net::Msg0151 m;
+        m.entityId = c.id;
+        m.ownerId = c.owner;
+        m.modelKey = c.key;
+        m.name = "小狐";
+        m.grade = 4;
+        m.band = 2;
+        m.x = 11;
+        m.y = 12;
+        m.field9 = 99;
+        m.speed = 250;
+        m.groupValue = 5;
+        proxy.OnLinkedActorAppear(m, packet);
+        auto* d = dynamic_cast<scene::LinkedActorData*>(EntityRegistry::Get(c.id)->GetData());
+        ASSERT_NE(d, nullptr) << c.id;
+        EXPECT_EQ(d->ConfigKey, std::to_string(c.key));
+        EXPECT_EQ(d->ModelName, c.model) << "the key's text and the fixed suffix";
+        EXPECT_EQ(d->ExtraText, "小狐");
+        EXPECT_EQ(d->Kind, framework::EntityKind::Kind263);
+        EXPECT_EQ(d->KindText, features::module103_names::kLinkedActorKindText);
+        EXPECT_EQ(d->MapX, 11);
+        EXPECT_EQ(d->MapY, 12);
+        EXPECT_EQ(d->grade, 4);
+        EXPECT_EQ(d->level, 4);
+        EXPECT_EQ(d->band, 2);
+        EXPECT_DOUBLE_EQ(d->speed, 2.5) << "hundredths";
+        EXPECT_EQ(d->Field34, 5);
+        EXPECT_EQ(d->ownerId, c.owner);
+        EXPECT_EQ(d->ownCompanion, c.own);
+    }
+    framework::ConfigTables::Instance().Reset();
+    features::ConfigCache::ResetForTests();
+}
+
 TEST_F(Module103Records, TheDevelopmentActorsReadTheirRows) {
     const auto path = std::filesystem::path(DEVDATA_DIR) / "res" / "config" /
                       (std::string(features::module103_names::kActorTable) + ".json.gz");
@@ -955,6 +1005,7 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
         }
         proxy.OnPlayerAppear(appear, packet);
     }
+    features::Module100Data::ResetForTests();
     net::Msg0583 pair;
     pair.entityId = 41;
     pair.firstValue = 3;
@@ -964,18 +1015,19 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F30, 3);
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F31, 4);
     EXPECT_TRUE(log.entries.empty()) << "another player's pair tells nobody";
+    EXPECT_EQ(features::Module100Data::SelectedStage, 0) << "nor sets the own stage";
     EXPECT_FALSE(equipView->preview) << "nor refreshes the own equipment view";
     pair.entityId = 7;
     pair.firstValue = 5;
     proxy.OnPlayerValuePair(pair);
     auto& own = *framework::DataManager::Instance().LocalPlayer;
     EXPECT_EQ(features::ValuesOf(own).F30, 5);
-    EXPECT_EQ(features::Module100State::FirstValue, 5);
+    EXPECT_EQ(features::Module100Data::SelectedStage, 5) << "the own stage";
     EXPECT_EQ(log.Names(), std::vector<std::string>{n::kPairChanged});
     ASSERT_TRUE(equipView->preview) << "the own pair refreshes the open equipment view's model";
     EXPECT_EQ(equipView->preview->Field31, 6);
     features::Module78EquipView::current = {};
-    features::Module100State::FirstValue = 0;
+    features::Module100Data::ResetForTests();
 
     // The own character's kill slows the scene at the target; another's does not.
     SlowMotionLog slowMotion;

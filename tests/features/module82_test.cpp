@@ -78,6 +78,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0373.h"
+#include "net/messages/Msg0593.h"
 #include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entry/MapEntryNotes.h"
@@ -503,6 +504,31 @@ TEST_F(Module82Hud, TheDevelopmentDataOpensModule53sEntry) {
     ui::GameGlobals::TipTable = nullptr;
     ui::GameGlobals::ResetOpenFeatures();
     ui::GameGlobals::Module41Enabled = true;
+}
+
+// The server's entry switch opens its feature for any value but 0 and shows
+// the menu's entry only for a 1; a later refresh of the menu agrees with it,
+// and Module48's feature, which the switch block sets, is left alone.
+TEST_F(Module82Hud, TheEntrySwitchOpensItsFeatureAndShowsItsEntryOnlyForAOne) {
+    ui::GameGlobals::ResetOpenFeatures();
+    ui::GameGlobals::SetFeatureOpen("Module48Window", true);
+    ui::IconCell* entry = hud_->featureMenu->CreateEntry(Module82FeatureMenu::kFeatureDEntry, 2);
+    ASSERT_NE(entry, nullptr);
+    Module82Proxy proxy;
+    struct Case {
+        int32_t value;
+        bool open, shown;
+    };
+    for (const Case& c : {Case{1, true, true}, Case{0, false, false}, Case{2, true, false}}) {
+        net::Msg0593 m;
+        m.featureOpen = c.value;
+        proxy.OnEntrySwitch(m);
+        EXPECT_EQ(ui::GameGlobals::IsFeatureOpen(names::kModule01WindowName, false), c.open) << c.value;
+        EXPECT_EQ(entry->gameObject()->activeSelf(), c.shown) << c.value;
+        EXPECT_EQ(hud_->featureMenu->EntryVisible(Module82FeatureMenu::kFeatureDEntry, 2, true), c.open) << c.value;
+        EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen("Module48Window", false)) << c.value;
+    }
+    ui::GameGlobals::ResetOpenFeatures();
 }
 
 TEST_F(Module82Hud, TheEntryBarPacksTheEntriesOfOpenFeaturesIntoConsecutiveSlots) {

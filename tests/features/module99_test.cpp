@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
 #include "features/module99/Module99Names.h"
 #include "features/module99/Module99Window.h"
 #include "framework/connection/MessageHub.h"
@@ -24,6 +26,8 @@
 #include "net/messages/Msg0272.h"
 #include "net/messages/Msg0445.h"
 #include "net/messages/Msg1056.h"
+#include "ui/UIAssets.h"
+#include "ui/skin/SkinAtlas.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -284,4 +288,95 @@ TEST(Module99Views, TheStripsPageAfterADrag) {
 TEST(Module99Views, TheLevelOffsetCountsFromOneHundred) {
     for (auto [value, offset] : {std::pair{0, 0}, {99, 0}, {100, 1}, {150, 51}})
         EXPECT_EQ(Module99SlotCell::LevelOffset(value), offset) << value;
+}
+
+namespace {
+
+// One slot cell built on its own, with the board's slot and piece.
+class Module99Slot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        features::test::ResetItemWindows();
+        framework::AppFacade::Reset();
+        Module99Data::ResetForTests();
+        atlas_ = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas_);
+        ui::UIAssets::SetAtlasA(atlas_.get());
+    }
+    void TearDown() override {
+        ui::UIAssets::Clear();
+        Module99Data::ResetForTests();
+        framework::AppFacade::Reset();
+        engine::test::Shutdown();
+    }
+    static Module99SlotCell& Cell(int32_t slot, int32_t extraA = -1, int32_t extraB = -1, int32_t extraC = -1) {
+        auto go = engine::GameObject::Create("slot");
+        go->SetActive(false);
+        auto cell = go->AddComponent<Module99SlotCell>();
+        cell->reward.slot = slot;
+        cell->reward.extraA = extraA;
+        cell->reward.extraB = extraB;
+        cell->reward.extraC = extraC;
+        cell->Build();
+        return *cell;
+    }
+    engine::Handle<uikit::UISpriteAtlas> atlas_;
+};
+
+}  // namespace
+
+TEST_F(Module99Slot, TheBoardStateChoosesTheSpriteTheMarkTheColliderAndTheEffect) {
+    struct Case {
+        int32_t slot, pieceShown;
+        const std::string& sprite;
+        bool passed, collider;
+    };
+    Module99Data::boardSlot = 4;
+    const auto& sprites = Module99SlotCell::slotSprites;
+    for (const Case& c : {Case{3, 1, sprites[1], true, false}, Case{4, 1, sprites[2], false, true},
+                          Case{4, 0, sprites[2], false, false}, Case{5, 1, sprites[2], false, false}}) {
+        Module99Data::boardPieceShown = c.pieceShown;
+        Module99SlotCell& cell = Cell(c.slot);
+        EXPECT_EQ(cell.slotBackground->GetSpriteName(), c.sprite) << c.slot << " " << c.pieceShown;
+        EXPECT_EQ(cell.passedMark->gameObject()->activeSelf(), c.passed) << c.slot;
+        auto box = cell.gameObject()->GetComponent<engine::BoxCollider>();
+        EXPECT_EQ(bool(box), c.collider) << c.slot << " " << c.pieceShown;
+        EXPECT_EQ(cell.effectRequested, c.collider) << "the effect loads on the current slot only while it shows";
+        if (box) EXPECT_EQ(box->size(), engine::Vector3(95, 130, 0));
+    }
+}
+
+TEST_F(Module99Slot, ATwoDigitNumberIsSizedBeforeItIsMadePixelPerfectAndExtrasNeedTheFirstValue) {
+    Module99SlotCell& ninth = Cell(8);
+    Module99SlotCell& tenth = Cell(9);
+    // Pixel-perfect comes last: both end at the digit's own size (16 x 22 in
+    // the development skin), the tenth's 20 x 18 only passed through.
+    ASSERT_TRUE(ninth.numberSprite->GetSpriteRecord());
+    for (Module99SlotCell* cell : {&ninth, &tenth}) {
+        EXPECT_EQ(cell->numberSprite->GetWidth(), 16) << cell->reward.slot;
+        EXPECT_EQ(cell->numberSprite->GetHeight(), 22) << cell->reward.slot;
+    }
+
+    Module99SlotCell& plain = Cell(2, -1, 3);
+    for (const auto& s : {plain.extraBack, plain.extraSpriteA, plain.extraSpriteB})
+        EXPECT_FALSE(s->gameObject()->activeSelf()) << "no first value: no extra mark";
+    Module99SlotCell& marked = Cell(2, 2, 3);
+    for (const auto& s : {marked.extraBack, marked.extraSpriteA, marked.extraSpriteB})
+        EXPECT_TRUE(s->gameObject()->activeSelf());
+    EXPECT_EQ(marked.extraSpriteB->transform()->localPosition(), engine::Vector3(-20, 56, 0));
+}
+
+TEST_F(Module99Slot, WithoutTheThirdValueAClickOnTheCurrentSlotClaimsItAtOnce) {
+    support::NotificationRecorder sent({Module99Note::SendBoardSlot.Name()});
+    Module99Data::boardSlot = 6;
+    Module99Data::boardPieceShown = 1;
+    Module99SlotCell& current = Cell(6, 2, 3, -1);
+    current.OnClick(nullptr);
+    EXPECT_EQ(sent.entries.size(), 1u);
+    EXPECT_TRUE(Module99Data::claimPending);
+    // The piece hidden: a click on the slot claims nothing.
+    Module99Data::claimPending = false;
+    Module99Data::boardPieceShown = 0;
+    current.OnClick(nullptr);
+    EXPECT_EQ(sent.entries.size(), 1u);
 }

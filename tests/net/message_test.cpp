@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,13 @@
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0049.h"
+#include "net/messages/Msg0152.h"
+#include "net/messages/Msg0186.h"
+#include "net/messages/Msg0190.h"
 #include "net/messages/Msg0301.h"
+#include "net/messages/Msg0576.h"
+#include "net/messages/Msg0578.h"
+#include "net/messages/Msg0594.h"
 #include "net/messages/Msg0631.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1108.h"
@@ -419,6 +426,58 @@ TEST(MessageShape, ReadRecreatesASubMessageSetToNull) {
     ASSERT_NE(m.quest, nullptr);
     EXPECT_EQ(m.quest->questId, 0);
     EXPECT_EQ(m.operation, 1);
+}
+
+// A single sub-message field holds a fresh record also when its bytes are
+// absent; int32 map points travel as plain (sign-extended) varints.
+TEST(MessageShape, ASingleSubMessageIsThereWithoutItsBytesAndPointsAreInt32) {
+    auto change = Decode<net::Msg0190>(Bytes("08 05 10 10"));
+    EXPECT_EQ(change->entityId, 5);
+    EXPECT_EQ(change->kind, 16);
+    ASSERT_NE(change->piece, nullptr) << "field 23 without its bytes";
+    EXPECT_EQ(change->piece->first, 0);
+    EXPECT_EQ(change->piece->second, 0);
+
+    auto summary = Decode<net::Msg0578>(Bytes("08 01"));
+    ASSERT_TRUE(summary->character && summary->parts);
+    EXPECT_EQ(summary->character->entityId, 0);
+    EXPECT_EQ(summary->parts->partA1, 0);
+    EXPECT_TRUE(summary->players.empty());
+
+    net::Msg0594 order;
+    order.x = -3;
+    order.y = 7;
+    EXPECT_EQ(Encode(order), "20 fd ff ff ff ff ff ff ff ff 01 28 07");
+    auto back = Decode<net::Msg0594>(net::MessageRegistry::Instance().Serialize(order));
+    EXPECT_EQ(back->x, -3);
+    EXPECT_EQ(back->y, 7);
+}
+
+// The registered classes that no game code builds or decodes encode and
+// decode like every other one.
+TEST(MessageShape, UnusedClassesEncodeAndDecodeLikeTheOthers) {
+    net::Msg0152 a;
+    a.field1 = 1;
+    a.field2 = -2;
+    a.field3 = 300;
+    EXPECT_EQ(Encode(a), "08 01 10 fe ff ff ff ff ff ff ff ff 01 18 ac 02");
+    auto a2 = Decode<net::Msg0152>(net::MessageRegistry::Instance().Serialize(a));
+    EXPECT_EQ(std::tie(a2->field1, a2->field2, a2->field3), std::make_tuple(1, -2, 300));
+
+    net::Msg0186 b;
+    b.field1 = 9;
+    EXPECT_EQ(Encode(b), "08 09");
+    EXPECT_EQ(Decode<net::Msg0186>(net::MessageRegistry::Instance().Serialize(b))->field1, 9);
+
+    net::Msg0576 c;
+    c.field1 = int64_t(1) << 40;
+    c.field3 = 4;
+    auto c2 = Decode<net::Msg0576>(net::MessageRegistry::Instance().Serialize(c));
+    EXPECT_EQ(c2->field1, int64_t(1) << 40);
+    EXPECT_EQ(c2->field2, 0);
+    EXPECT_EQ(c2->field3, 4);
+    for (const net::MessageType* t : {&a.Type(), &b.Type(), &c.Type()})
+        EXPECT_EQ(net::MessageRegistry::Instance().Find(t->name), t) << t->name;
 }
 
 TEST(MessageShape, BoolReadAsTwoIsWrittenAsOne) {

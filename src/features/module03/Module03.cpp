@@ -30,6 +30,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0173.h"
 #include "net/messages/Msg0519.h"
 #include "net/messages/Msg0521.h"
 #include "net/messages/Msg0724.h"
@@ -140,6 +141,12 @@ void Module03Proxy::SendAction(const Module03Enter& enter) {
     net::Msg0519 m;
     m.kind = enter.kind;
     m.entryId = enter.entryId;
+    SendOn(m);
+}
+
+void Module03Proxy::SendMsg0173(int32_t value) {
+    net::Msg0173 m;
+    m.page = value;
     SendOn(m);
 }
 

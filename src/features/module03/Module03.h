@@ -76,6 +76,8 @@ public:
     Module03Proxy();
     void RequestEntries();
     void SendAction(const Module03Enter& enter);
+    // The page request that Module65 sends as well (field 1 the value).
+    void SendMsg0173(int32_t value);
     void ForwardSelection(int32_t id);
     void SetOverlayMode(bool flag);
     void ShowTracker(bool flag);

@@ -29,12 +29,6 @@ using framework::AppFacade;
 constexpr int32_t kPreviewCloseEvent = 140;
 }  // namespace
 
-IModule100Neighbours& Module100Neighbours() {
-    static IModule100Neighbours none;
-    if (auto* installed = engine::Service<IModule100Neighbours>::Find()) return *installed;
-    return none;
-}
-
 Module100Proxy::Module100Proxy() : framework::Proxy(std::string(NAME)) { connection_ = MainConnectionAtStart(NAME); }
 
 void Module100Proxy::OnRegister() {

@@ -36,18 +36,6 @@ struct Module100Note {
     static constexpr framework::NotificationDef<> StageChanged{names::kModule100StageChangedNote};
 };
 
-// What Module100 needs of features not built here. Fallback: no stage of
-// the own character known beside the module's own data.
-class IModule100Neighbours {
-public:
-    static constexpr const char* kServiceName = "features::IModule100Neighbours";
-    virtual ~IModule100Neighbours() = default;
-    // The own character's stage as the paired-value reply last set it
-    // (read when the stage-changed notification arrives).
-    virtual std::optional<int32_t> OwnStage() { return std::nullopt; }
-};
-IModule100Neighbours& Module100Neighbours();
-
 class Module100Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = names::kModule100ProxyName;

@@ -928,7 +928,6 @@ void Module100Mediator::HandleNotification(framework::INotification& notificatio
         const Module100EntryPtr* e = framework::BodyOf(N::EntryUpdated, notification);
         w->OnEntryUpdated(e ? *e : nullptr);
     } else if (N::StageChanged.Matches(notification)) {
-        if (auto stage = Module100Neighbours().OwnStage()) Module100Data::SelectedStage = *stage;
         w->OnStageChanged();
     }
 }

@@ -367,6 +367,9 @@ void Module103Proxy::OnLinkedActorAppear(const net::Msg0151& m, const NetPacket&
     d->band = m.band;
     d->EntityId = m.entityId;
     d->ConfigKey = std::to_string(m.modelKey);
+    // The model name stands in the linked-actor table under the key's text.
+    d->ModelName =
+        ui::ConfigPath::GetString(ConfigCache::Table5(), *d->ConfigKey + scene::entity_names::kCompanionModelSuffix);
     d->ExtraText = m.name;
     d->Kind = framework::EntityKind::Kind263;
     d->KindText = n::kLinkedActorKindText;
@@ -1028,13 +1031,6 @@ void InstallModule103Services() {
     engine::Service<ui::IReviveState>::Install(&revive);
     static DefaultRegistryHooks hooks;
     if (!engine::Service<ui::IEntityRegistryHooks>::Find()) engine::Service<ui::IEntityRegistryHooks>::Install(&hooks);
-    // Module100's window takes the own stage that the paired-value reply
-    // keeps when it says the stage changed.
-    struct Module100Stage final : IModule100Neighbours {
-        std::optional<int32_t> OwnStage() override { return Module100State::FirstValue; }
-    };
-    static Module100Stage module100Stage;
-    engine::Service<IModule100Neighbours>::Install(&module100Stage);
 }
 
 }  // namespace features

@@ -216,11 +216,6 @@ struct Module103PlayerValues {
 };
 Module103PlayerValues& ValuesOf(framework::PlayerData& record);
 
-// The value module 100's views read (the first of the own paired values).
-struct Module100State {
-    static inline int32_t FirstValue = 0;
-};
-
 // The ids the local player's targeting remembers: the current target, the
 // last entity that attacked the own side, and the two ids that count as the
 // own side besides the own character.

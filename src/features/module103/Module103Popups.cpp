@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
+#include "features/module100/Module100Data.h"
 #include "features/module103/Module103.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module78/Module78.h"
@@ -216,7 +217,8 @@ void Module103Proxy::OnPlayerValuePair(const net::Msg0583& m) {
     if (d->EntityId == OwnId()) {
         auto own = framework::DataManager::Instance().LocalPlayer;
         if (own) ValuesOf(*own).F31 = m.secondValue;
-        Module100State::FirstValue = m.firstValue;
+        // The own stage, in the place of the one module 100's info reply gave.
+        Module100Data::SelectedStage = m.firstValue;
         SendNotification(n::kPairChanged);
         RefreshOpenEquipViewModel();
         if (own) ValuesOf(*own).F30 = m.firstValue;

@@ -242,8 +242,12 @@ void Module82Proxy::OnReadyReply(const engine::Value&) {
     framework::Send(AppFacade::Instance(), Module82Note::Ready, true);
 }
 
+// The entry switch opens or closes its own feature (not Module48's, which
+// the switch block sets) and shows the menu's entry only for a 1.
 void Module82Proxy::OnEntrySwitch(const net::Msg0593& m) {
-    GameGlobals::SetFeatureOpen(kModule48Feature, m.featureOpen != 0);
+    GameGlobals::SetFeatureOpen(Module82FeatureMenu::kFeatureD, m.featureOpen != 0);
+    if (Module82Controller* controller = Module82Controller::Current())
+        controller->SetFeatureDEntryShown(m.featureOpen == 1);
 }
 
 void Module82Proxy::OnFlagReply(const net::Msg1003& m) {

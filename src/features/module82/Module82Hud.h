@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
+#include "features/names/FeatureNames.h"
 #include "features/windows/EntryBar.h"
 #include "framework/resources/Json.h"
 #include "scene/main/LocalPlayerEntry.h"
@@ -186,7 +187,8 @@ public:
     static constexpr const char* kFeatureA = "MenuFeatureA";
     static constexpr const char* kPreviewEntry = "MenuFeatureAPreviewEntry";
     static constexpr const char* kFeatureDEntry = "MenuFeatureDEntry";
-    static constexpr const char* kFeatureD = "MenuFeatureD";
+    // The server's entry switch opens this feature (Module01's window's name).
+    static constexpr const char* kFeatureD = names::kModule01WindowName;
     static constexpr const char* kModule36Entry = "Module36Entry";
     static constexpr const char* kFeatureEEntry = "MenuFeatureE";
     static constexpr const char* kFeatureE = "MenuFeatureE";

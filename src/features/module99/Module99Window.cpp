@@ -26,6 +26,7 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1056.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/util/GameObjectUtil.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/GridListView.h"
@@ -279,8 +280,9 @@ void Module99SlotCell::Refresh() {
     // The development skin has one digit a sprite: the last digit shows.
     const std::string path = n::kModule99NumberPrefix + Dec(number % 10);
     numberSprite->SetSpriteName(path);
-    numberSprite->MakePixelPerfect();
+    // A two-digit number is sized first; pixel-perfect comes last for both.
     if (number >= 10) numberSprite->SetDimensions(20, 18);
+    numberSprite->MakePixelPerfect();
     if (reward.extraA != -1) {
         for (auto* s : {extraSpriteA.get(), extraSpriteB.get(), extraBack.get()}) s->gameObject()->SetActive(true);
         extraSpriteB->SetSpriteName(n::kModule99NumberPrefix + Dec(reward.extraB % 10));
@@ -336,6 +338,7 @@ void Module99SlotCell::OnEffectLoaded(framework::LoadParam& loaded) {
     effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
     effect->SetName(n::kModule99EffectName);
     framework::ResourceLoader::Instance().Release(loaded.path);
+    scene::GameObjectUtil::RefreshShaders(effect->transform(), false);
 }
 
 void Module99SlotCell::Clear() {

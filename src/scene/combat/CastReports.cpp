@@ -59,7 +59,8 @@ std::shared_ptr<CastReportHandler> CastReportHandler::Register() {
     auto handler = std::make_shared<CastReportHandler>();
     framework::OnReply(handler.get(), &CastReportHandler::OnCastStart);
     framework::OnReply(handler.get(), &CastReportHandler::OnCastHit);
-    framework::OnReply(handler.get(), &CastReportHandler::OnCastTurn);
+    // The turn-and-play record is handed over whatever its result code.
+    framework::OnReply(handler.get(), &CastReportHandler::OnCastTurn, framework::ReplyCodes::Any);
     return handler;
 }
 

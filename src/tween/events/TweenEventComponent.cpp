@@ -315,49 +315,49 @@ void TweenEventComponent::StoreValues() {
     for (const auto& [key, v] : *values) {
         switch (TweenEventParameterMap::TypeOf(eventKind, key)) {
             case T::Int32:
-                AddOption(k, s, ints, alt, key, Exactly<int32_t>(v, key), none);
+                AddEntry(k, s, ints, alt, key, Exactly<int32_t>(v, key), none);
                 break;
             case T::Float:
-                AddOption(k, s, floats, alt, key, Exactly<float>(v, key), none);
+                AddEntry(k, s, floats, alt, key, Exactly<float>(v, key), none);
                 break;
             case T::Bool:
-                AddOption(k, s, bools, alt, key, Exactly<bool>(v, key), none);
+                AddEntry(k, s, bools, alt, key, Exactly<bool>(v, key), none);
                 break;
             case T::String:
-                AddOption(k, s, strings, alt, key, Exactly<std::string>(v, key), none);
+                AddEntry(k, s, strings, alt, key, Exactly<std::string>(v, key), none);
                 break;
             case T::Vector3:
-                AddOption(k, s, vectors, alt, key, Exactly<engine::Vector3>(v, key), none);
+                AddEntry(k, s, vectors, alt, key, Exactly<engine::Vector3>(v, key), none);
                 break;
             case T::Color:
-                AddOption(k, s, colours, alt, key, Exactly<engine::Color>(v, key), none);
+                AddEntry(k, s, colours, alt, key, Exactly<engine::Color>(v, key), none);
                 break;
             case T::Space:
-                AddOption(k, s, spaces, alt, key, Exactly<engine::Space>(v, key), none);
+                AddEntry(k, s, spaces, alt, key, Exactly<engine::Space>(v, key), none);
                 break;
             case T::Easing:
-                AddOption(k, s, easings, alt, key, Exactly<EasingKind>(v, key), none);
+                AddEntry(k, s, easings, alt, key, Exactly<EasingKind>(v, key), none);
                 break;
             case T::Loop:
-                AddOption(k, s, loops, alt, key, Exactly<LoopKind>(v, key), none);
+                AddEntry(k, s, loops, alt, key, Exactly<LoopKind>(v, key), none);
                 break;
             case T::GameObject:
-                AddOption(k, s, objects, alt, key, HandleOf<GameObjectHandle>(v), none);
+                AddEntry(k, s, objects, alt, key, HandleOf<GameObjectHandle>(v), none);
                 break;
             case T::Transform:
-                AddOption(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), none);
+                AddEntry(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), none);
                 break;
             case T::AudioClip:
-                AddOption(k, s, clips, alt, key, HandleOf<ClipHandle>(v), none);
+                AddEntry(k, s, clips, alt, key, HandleOf<ClipHandle>(v), none);
                 break;
             case T::AudioSource:
-                AddOption(k, s, sources, alt, key, HandleOf<SourceHandle>(v), none);
+                AddEntry(k, s, sources, alt, key, HandleOf<SourceHandle>(v), none);
                 break;
             case T::PointValue:
                 if (!v.IsNull() && !v.Is<TransformHandle>())
-                    AddOption(k, s, vectors, alt, key, v.As<engine::Vector3>(), std::string(VectorTag));
+                    AddEntry(k, s, vectors, alt, key, v.As<engine::Vector3>(), std::string(VectorTag));
                 else
-                    AddOption(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), std::string(TransformTag));
+                    AddEntry(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), std::string(TransformTag));
                 break;
             case T::PathValue:
                 if (const auto* points = v.TryAs<PointArray>()) {
@@ -366,16 +366,16 @@ void TweenEventComponent::StoreValues() {
                         vectors.push_back(p);
                         list.positions.push_back(int32_t(vectors.size()) - 1);
                     }
-                    AddOption(k, s, vPaths, alt, key, std::move(list), std::string(VectorTag));
+                    AddEntry(k, s, vPaths, alt, key, std::move(list), std::string(VectorTag));
                 } else if (const auto* members = v.TryAs<TransformArray>()) {
                     TweenEventIndexList list;
                     for (const TransformHandle& t : *members) {
                         transforms.push_back(t);
                         list.positions.push_back(int32_t(transforms.size()) - 1);
                     }
-                    AddOption(k, s, tPaths, alt, key, std::move(list), std::string(TransformTag));
+                    AddEntry(k, s, tPaths, alt, key, std::move(list), std::string(TransformTag));
                 } else if (const auto* name = v.TryAs<std::string>()) {
-                    AddOption(k, s, strings, alt, key, *name, std::string(PathNameTag));
+                    AddEntry(k, s, strings, alt, key, *name, std::string(PathNameTag));
                 }
                 break;
         }

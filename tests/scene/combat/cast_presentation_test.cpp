@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
+#include "net/messages/Msg0594.h"
+#include "net/messages/Msg1021.h"
 #include "scene/combat/CastPresentation.h"
 
 using namespace scene;
@@ -136,6 +140,31 @@ TEST_F(CastPresentation, ABusyCasterQueuesTheCastAndATurnFacesTheFirstTarget) {
     stage.log.clear();
     flags.OnCastTurn(Request(2, kBasic, {3}));
     EXPECT_EQ(stage.log, (std::vector<std::string>{"turn:2:90", "play:2"}));
+}
+
+// The turn-and-play record reaches the presentation from the message hub
+// also with a result code other than 0.
+TEST_F(CastPresentation, TheTurnRecordIsHandedOverWhateverItsResultCode) {
+    framework::MessageHub::Clear();
+    auto reports = CastReportHandler::Register();
+    for (int32_t code : {0, -1}) {
+        stage.log.clear();
+        net::Msg0594 m;
+        m.entityId = 2;
+        m.skillId = kBasic;
+        m.targets.push_back(std::make_unique<net::Msg1021>());
+        m.targets.back()->entityId = 3;
+        framework::NetPacket packet;
+        framework::NetPacket::HeaderBytes header{};
+        framework::WriteInt32LE(header.data(), net::Msg0594::kMessageId);
+        framework::WriteInt32LE(header.data() + 4, code);
+        packet.SetHeader(header);
+        packet.SetPayload(framework::MessageEncoder::Serialize(m));
+        framework::MessageHub::Broadcast(net::Msg0594::kMessageId,
+                                         engine::Value(framework::SharePacket(std::move(packet))));
+        EXPECT_EQ(stage.log, (std::vector<std::string>{"turn:2:90", "play:2"})) << code;
+    }
+    framework::MessageHub::Clear();
 }
 
 }  // namespace
