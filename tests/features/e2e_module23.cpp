@@ -15,6 +15,7 @@
 #include "net/messages/Msg1007.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -149,6 +150,14 @@ TEST_P(Module23OnTheServer, TheInfoWindowListsEachOptionsContents) {
     Pump(3);
     ASSERT_EQ(info->lines.size(), 3u);
     EXPECT_EQ(info->separators, 2);  // none under the last row
+    // One icon a row, 53 apart from (50, -45), each the option's own.
+    ASSERT_EQ(info->icons.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const engine::Vector3 at = info->icons[i]->transform()->localPosition();
+        EXPECT_EQ(at.x, 50);
+        EXPECT_EQ(at.y, -53.0f * float(i) - 45);
+    }
+    EXPECT_EQ(info->icons[2]->GetSpriteName(), n::kModule23IconSprite2);
     EXPECT_EQ(info->lines[1]->GetText(), "[60c0ff]元宝礼包：元宝50，积分5。");
 }
 

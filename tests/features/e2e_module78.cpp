@@ -244,7 +244,19 @@ TEST_P(Modules78To80OnTheServer, OpeningOnTheSecondPageAsksForTheSecondRecordFir
     EXPECT_FALSE(page->noneLabels[0]->gameObject()->activeSelf());
     EXPECT_TRUE(page->noneLabels[2]->gameObject()->activeSelf());
     EXPECT_EQ(page->tierRows[1][0]->GetSpriteName(), std::string(n::kModule79TierSpritePrefix) + "2");
+    // The second model comes from the bundle its number names and stands on
+    // the page; the same number again only resets its animation.
+    record->secondModel = 600000001;
+    framework::Send(AppFacade::Instance(), Module79Note::ExtraArrived, record);
+    ASSERT_TRUE(RunUntil([&] { return bool(page->modelB); })) << "the second model did not come";
+    EXPECT_EQ(page->modelB->transform()->parent(), page->transform());
+    EXPECT_EQ(page->modelB->transform()->localPosition(), engine::Vector3(727, -326, -300));
+    engine::GameObject* shown = page->modelB.get();
+    framework::Send(AppFacade::Instance(), Module79Note::ExtraArrived, record);
+    Pump(5);
+    EXPECT_EQ(page->modelB.get(), shown);
     window->Close();
+    EXPECT_FALSE(page->modelB) << "the models go with the window";
 }
 
 TEST_P(Modules78To80OnTheServer, Module77ShowsItsEntriesAndClaimsTheFirst) {

@@ -25,6 +25,8 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0274.h"
+#include "net/messages/Msg1031.h"
 #include "net/messages/Msg1090.h"
 
 using namespace features;
@@ -205,6 +207,26 @@ TEST(PlayerExtraPage, TierRowsShowTheirValueInEightColumns) {
         }
         EXPECT_EQ(sprites, c.sprites) << c.value;
         EXPECT_EQ(shown, c.shown) << c.value;
+    }
+}
+
+TEST(PlayerExtraPage, EachEntryCellHoldsTheEntryTheRecordsFifthFieldAndItsIndex) {
+    net::Msg0274 record;
+    record.value5 = 7;
+    for (int32_t id : {31, 32}) {
+        auto& e = record.entries.emplace_back(std::make_unique<net::Msg1031>());
+        e->recordId = id;
+    }
+    const std::vector<engine::Value> cells = PlayerExtraPage::EntryTables(record);
+    ASSERT_EQ(cells.size(), 2u);
+    for (int32_t k = 0; k < 2; ++k) {
+        const auto* table = cells[size_t(k)].TryAs<PlayerExtraPage::EntryTable>();
+        ASSERT_NE(table, nullptr);
+        const auto* entry = table->at(names::kModule79EntryKey).TryAs<std::shared_ptr<net::Msg1031>>();
+        ASSERT_TRUE(entry && *entry);
+        EXPECT_EQ((*entry)->recordId, 31 + k);
+        EXPECT_EQ(table->at(names::kModule79EntryValueKey).As<int32_t>(), 7);
+        EXPECT_EQ(table->at(names::kModule79EntryIndexKey).As<int32_t>(), k);
     }
 }
 

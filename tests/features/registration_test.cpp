@@ -16,6 +16,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "scene/services/DevShortcuts.h"
 
 using framework::AppFacade;
 using framework::WindowNames;
@@ -40,6 +41,9 @@ std::vector<WindowUse> WindowsTheCodeNames() {
         {features::jump_names::Module47Window, "FeatureJumpDispatcher (jump 1004)", false},
         {features::jump_names::Module53Window, "FeatureJumpDispatcher (jumps 3100-3106)", false},
         {features::names::kModule79WindowName, "Module29, Module75's record popup (the player view)", false},
+        {scene::DevShortcuts::kFirstWindow, "DevShortcuts (left shift and T)", false},
+        {scene::DevShortcuts::kSecondWindow, "DevShortcuts (left shift and B)", false},
+        {scene::DevShortcuts::kThirdWindow, "DevShortcuts (F10)", false},
     };
 }
 

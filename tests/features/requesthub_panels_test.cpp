@@ -16,6 +16,7 @@
 #include "engine/core/Testing.h"
 #include "features/RegisterTypes.h"
 #include "features/module01/Module01StageHud.h"
+#include "features/module93/Module93SlotView.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
@@ -28,6 +29,7 @@
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -41,6 +43,7 @@
 #include "scene/entry/MapEntryHooks.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/EntityRegistry.h"
@@ -239,6 +242,56 @@ TEST_F(HubPanelsTest, TheItemCardsCountersAndItsRequestForThem) {
     card->Tick();
     EXPECT_EQ(recorder.entries.size(), 1u) << "the counters are there";
     EXPECT_EQ(HubItemPanel::StartItemOf(21000), 0);
+}
+
+// The side panel's object, which the carried item's slot sits on.
+struct SlotParent : IHubItemSlotParent {
+    engine::Handle<engine::GameObject> parent;
+    engine::GameObject* ItemSlotParent() override { return parent.get(); }
+};
+
+TEST_F(HubPanelsTest, TheItemCardsSlotIsMadeOnceOnTheSidePanelAndTakesTheMapOutOfTheAutomaticPlay) {
+    framework::SceneMath::MapIdText = "20210";
+    ui::PeriodicActionService::ResetForTests();
+    ui::PeriodicActionService::Instance().excludedMaps = std::vector<std::string>{"7", "20210"};
+    SlotParent side;
+    side.parent = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    engine::ScopedService<IHubItemSlotParent> sideSlot{&side};
+    support::NoticeLog notices;
+    own_->GroupId = 21000;
+    HubItemPanel* card = Card<HubItemPanel>();
+    EXPECT_EQ(*ui::PeriodicActionService::Instance().excludedMaps, std::vector<std::string>{"7"})
+        << "the card allows its map";
+    EXPECT_FALSE(card->itemSlot) << "no item at start for group 21000";
+
+    card->ShowItem(HubItemPanel::kTargetedItem);
+    ASSERT_TRUE(card->itemSlot);
+    Module93SlotView* slot = card->itemSlot.get();
+    EXPECT_EQ(slot->transform()->parent(), side.parent->transform());
+    EXPECT_EQ(slot->transform()->localPosition(), engine::Vector3(-250, 60, 0));
+    EXPECT_EQ((*ui::PeriodicActionService::Instance().excludedMaps), (std::vector<std::string>{"7", "20210"}));
+    card->ShowItem(410000002);
+    EXPECT_EQ(card->itemSlot.get(), slot) << "a later item changes nothing";
+    engine::test::Step(1);
+    EXPECT_EQ(slot->SkillId, HubItemPanel::kTargetedItem);
+    ASSERT_TRUE(slot->IsReady());
+
+    // The targeted item without a target: the notice, and the slot stays ready.
+    card->OnItemClicked(slot->gameObject());
+    EXPECT_EQ(notices.shown.size(), 1u);
+    EXPECT_TRUE(slot->IsReady());
+    // Another item goes at once and cools the slot down.
+    slot->SetData(410000002);
+    card->OnItemClicked(slot->gameObject());
+    EXPECT_EQ(notices.shown.size(), 1u);
+    EXPECT_FALSE(slot->IsReady());
+
+    engine::Object::Destroy(card->gameObject());
+    engine::test::Step(2);
+    EXPECT_FALSE(HubItemPanel::Instance);
+    EXPECT_EQ(side.parent->transform()->childCount(), 0) << "the slot goes with the card";
+    ui::PeriodicActionService::ResetForTests();
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
 }
 
 TEST_F(HubPanelsTest, WaypointsOutsideTheFourAreIgnored) {

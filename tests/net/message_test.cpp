@@ -22,13 +22,23 @@
 #include "net/messages/Msg0578.h"
 #include "net/messages/Msg0594.h"
 #include "net/messages/Msg0631.h"
+#include "net/messages/Msg0854.h"
+#include "net/messages/Msg0856.h"
+#include "net/messages/Msg0864.h"
+#include "net/messages/Msg0870.h"
+#include "net/messages/Msg0874.h"
+#include "net/messages/Msg0876.h"
+#include "net/messages/Msg0879.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1029.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
 #include "net/messages/Msg1125.h"
+#include "net/messages/Msg1129.h"
+#include "net/messages/Msg1135.h"
 #include "net/messages/Msg1146.h"
 
 using net::test::Bytes;
@@ -788,4 +798,74 @@ TEST(DeepRecords, RepeatedTextsKeepTheirEmptyElementsInOrder) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->field8, (std::vector<std::string>{"a", "", "c"}));
     EXPECT_EQ(m->field9, (std::vector<std::string>{""}));
+}
+
+// ---------------------------------------------------------------- lists beside lists
+
+TEST(MessageLists, ListsOfOneElementClassTakeOnlyTheirOwnFieldsInPayloadOrder) {
+    // Fields 3, 1, 5, 3 again, the single 4 and an empty element of 2.
+    auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0856>(
+        Bytes("1a 02 08 01 0a 02 08 02 2a 02 10 05 1a 02 08 03 20 09 12 00"));
+    ASSERT_TRUE(m);
+    auto firsts = [](const net::MessageList<net::Msg1029>& list) {
+        std::vector<int32_t> v;
+        for (const auto& e : list) v.push_back(e ? e->first : -1);
+        return v;
+    };
+    EXPECT_EQ(firsts(m->field1), std::vector<int32_t>{2});
+    EXPECT_EQ(firsts(m->field2), std::vector<int32_t>{0}) << "an empty element is a default one";
+    EXPECT_EQ(firsts(m->goals), (std::vector<int32_t>{1, 3}));
+    ASSERT_EQ(m->counts.size(), 1u);
+    EXPECT_EQ(m->counts[0]->second, 5);
+    EXPECT_EQ(m->countdown, 9);
+}
+
+TEST(MessageLists, ASingleSubMessageKeepsItsLastOccurrenceWhileTheListsKeepThemAll) {
+    // Field 6 twice (entries 1 and 2), field 2 twice, field 5 once.
+    auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0870>(
+        Bytes("32 02 08 01 12 02 08 05 32 02 08 02 12 02 08 06 2a 02 08 07"));
+    ASSERT_TRUE(m);
+    ASSERT_TRUE(m->winner);
+    EXPECT_EQ(m->winner->entryId, 2);
+    ASSERT_EQ(m->firstStage.size(), 2u);
+    EXPECT_EQ(m->firstStage[0]->entryId, 5);
+    EXPECT_EQ(m->firstStage[1]->entryId, 6);
+    ASSERT_EQ(m->finalists.size(), 1u);
+    EXPECT_EQ(m->finalists[0]->entryId, 7);
+    EXPECT_TRUE(m->quarterFinal.empty());
+    EXPECT_TRUE(m->semiFinal.empty());
+}
+
+TEST(MessageShape, NewRepliesEqualTheirEmptyPayloadAndOwnTheirSubMessages) {
+    const std::vector<uint8_t> none;
+    auto versus = net::MessageRegistry::Instance().Deserialize<net::Msg0876>(none);
+    ASSERT_TRUE(versus);
+    const net::Msg0876 fresh;
+    for (const net::Msg0876* m : std::initializer_list<const net::Msg0876*>{versus.get(), &fresh}) {
+        ASSERT_TRUE(m->firstGroup && m->secondGroup);
+        EXPECT_NE(m->firstGroup.get(), m->secondGroup.get()) << "each single field owns its own object";
+        EXPECT_EQ(m->firstGroup->groupId, 0);
+        EXPECT_TRUE(m->firstMembers.empty() && m->secondMembers.empty());
+    }
+    net::Msg0854 update;
+    EXPECT_FALSE(update.owned);
+    net::Msg0879 endpoint;
+    EXPECT_EQ(endpoint.chatHost, "");
+    EXPECT_EQ(endpoint.chatPort, 0);
+    // A payload without field 1 reads it as 0 (no timed action).
+    auto action = net::MessageRegistry::Instance().Deserialize<net::Msg0864>(Bytes("10 07"));
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->mode, 0);
+    EXPECT_EQ(action->entityId, 7);
+}
+
+TEST(MessageLists, ARepeatedSixtyFourBitFieldRoundTripsItsValues) {
+    net::Msg0874 m;
+    m.ids = {1, -1, int64_t(1) << 40, INT64_MIN};
+    m.round = 3;
+    auto back =
+        net::MessageRegistry::Instance().Deserialize<net::Msg0874>(net::MessageRegistry::Instance().Serialize(m));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ids, (std::vector<int64_t>{1, -1, int64_t(1) << 40, INT64_MIN}));
+    EXPECT_EQ(back->round, 3);
 }

@@ -113,12 +113,6 @@ inline constexpr const char* kModule100MarkSprite = "dev_check_on";
 // view's object and sprite names.
 inline constexpr const char* kModule78BarSprite = "dev_bar_fill";
 inline constexpr const char* kModule78ShortcutName = "Module78Shortcuts";
-// Module79/Module80 (the player view): proxy, mediator, the two request
-// and reply notifications (the detail request is the one Module22 already
-// sends, with the player id as an optional body), the close notification,
-// the page keys and the pages' object and sprite names.
-inline constexpr const char* kModule79ModelFolder = "models";
-inline constexpr const char* kModule79AnimationParameter = "state";
 // Module98, the per-character level: the module name (window, table and
 // bundle), its notifications, requests, payload-less reply ids, the
 // table's keys and the window's sprites and object names.

@@ -73,6 +73,14 @@ std::string ContentName(int32_t value) {
     return item ? item->itemName : D(value);
 }
 
+// The info window's icon of option i: the option's own icon, as its row in
+// the choice window shows it; past the three icons, the sprite of the
+// option's number.
+std::string InfoIconSprite(size_t i) {
+    const char* icons[3] = {n::kModule23IconSprite0, n::kModule23IconSprite1, n::kModule23IconSprite2};
+    return i < 3 ? icons[i] : D(int64_t(i));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- proxy
@@ -362,6 +370,10 @@ void Module23InfoWindow::Build() {
             line->SetDepth(3);
             ++separators;
         }
+        auto icon = UIFactory::CreateButton(root.get(), InfoIconSprite(i), 50, y - 45);
+        icon->SetDimensions(50, 52);
+        icon->SetDepth(3);
+        icons.push_back(icon);
         const framework::JsonValue* r = ConfigPath::GetNode(node, k + n::kModule23InfoRowSuffix);
         const std::string text = ConfigPath::GetString(node, k + n::kModule23NameSuffix).value_or("") +
                                  n::kModule23InfoSeparator + ContentName(ConfigPath::GetInt(r, n::kModule23InfoKindA)) +

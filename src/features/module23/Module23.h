@@ -151,6 +151,7 @@ public:
     std::vector<std::string> prefixes;
     engine::Handle<engine::GameObject> root;
     std::vector<engine::Handle<uikit::UILabel>> lines;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> icons;
     int32_t separators = 0;
 
     Module23InfoWindow();

@@ -37,6 +37,14 @@ inline constexpr const char* kModule79AttrListKey = "attributes";
 inline constexpr const char* kModule79UnitSuffix = "%";
 inline constexpr const char* kModule79LinkedTextSuffix = ".linked";
 inline constexpr const char* kModule79ModelKeySuffix = ".model";
+// The extra page's two models: their bundles' folder and the animator
+// parameter set to 0 when a record names the model already shown.
+inline constexpr const char* kModule79ModelFolder = "model";
+inline constexpr const char* kModule79AnimationParameter = "state";
+// The keys of an entry cell's data: the entry, the record's field 5, the index.
+inline constexpr const char* kModule79EntryKey = "entry";
+inline constexpr const char* kModule79EntryValueKey = "value";
+inline constexpr const char* kModule79EntryIndexKey = "index";
 inline constexpr const char* kModule79GradePrefix0 = "[ffffff]";
 inline constexpr const char* kModule79GradePrefix1 = "[a0a0a0]";
 inline constexpr const char* kModule79GradePrefix2 = "[30c030]";

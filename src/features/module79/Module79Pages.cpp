@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Animator.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/config/LenientConfig.h"
@@ -18,6 +20,8 @@
 #include "features/windows/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0274.h"
 #include "net/messages/Msg0327.h"
@@ -26,6 +30,7 @@
 #include "net/messages/Msg1015.h"
 #include "net/messages/Msg1031.h"
 #include "net/messages/Msg1090.h"
+#include "scene/entity/SceneEntity.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -103,7 +108,10 @@ public:
     }
     void HookB(const engine::Value& value) override {
         if (!label) return;
-        const auto* entry = value.TryAs<std::shared_ptr<net::Msg1031>>();
+        const std::shared_ptr<net::Msg1031>* entry = nullptr;
+        if (const auto* table = value.TryAs<PlayerExtraPage::EntryTable>())
+            if (auto it = table->find(n::kModule79EntryKey); it != table->end())
+                entry = it->second.TryAs<std::shared_ptr<net::Msg1031>>();
         label->SetText(entry && *entry ? D((*entry)->recordId) + n::kModule79EntryCountPrefix + D((*entry)->amount)
                                        : std::string());
     }
@@ -485,10 +493,7 @@ void PlayerExtraPage::Show(const net::Msg0274& r) {
     const int32_t grade = GradeOf(gradeTable, r.value7);
     if (grade >= 1 && grade < static_cast<int32_t>(kGradeCount))
         nameLabel->SetText(gradePrefixes[static_cast<std::size_t>(grade)] + r.recordName);
-    std::vector<engine::Value> list;
-    for (std::size_t k = 0; k < r.entries.size(); ++k)
-        if (const net::Msg1031* e = r.entries[k].get()) list.emplace_back(CopyMessage(*e));
-    if (entryGrid) entryGrid->Reload(std::move(list));
+    if (entryGrid) entryGrid->Reload(EntryTables(r));
     const int32_t values[] = {r.tierRow1, r.tierRow2, r.tierRow3};
     for (std::size_t row = 0; row < tierRows.size(); ++row) {
         for (int32_t c = 0; c < kTierColumns && static_cast<std::size_t>(c) < tierRows[row].size(); ++c) {
@@ -521,11 +526,59 @@ void PlayerExtraPage::Show(const net::Msg0274& r) {
     attrLabels[0]->SetText(T(kFirstAttrText) + ui::ConfigPath::TextOf((*attributes)[0]) + n::kModule79UnitSuffix);
     for (std::size_t k = 1; k < attrLabels.size(); ++k)
         attrLabels[k]->SetText(T(kAttrTextBase + int32_t(k) + 1) + ui::ConfigPath::TextOf((*attributes)[k]));
-    const std::string modelA =
+    const std::string modelAWanted =
         ui::ConfigPath::GetString(ConfigCache::Table5(), D(r.modelKey) + n::kModule79ModelKeySuffix).value_or("");
-    if (modelA != modelAName) modelAName = modelA;
-    const std::string modelB = D(r.secondModel);
-    if (modelB != modelBName) modelBName = modelB;
+    ShowModel(modelAWanted, modelAName, modelA, &PlayerExtraPage::OnModelALoaded);
+    ShowModel(D(r.secondModel), modelBName, modelB, &PlayerExtraPage::OnModelBLoaded);
+}
+
+std::vector<engine::Value> PlayerExtraPage::EntryTables(const net::Msg0274& r) {
+    std::vector<engine::Value> list;
+    for (std::size_t k = 0; k < r.entries.size(); ++k) {
+        const net::Msg1031* e = r.entries[k].get();
+        list.emplace_back(EntryTable{{n::kModule79EntryKey, e ? engine::Value(CopyMessage(*e)) : engine::Value()},
+                                     {n::kModule79EntryValueKey, engine::Value(r.value5)},
+                                     {n::kModule79EntryIndexKey, engine::Value(int32_t(k))}});
+    }
+    return list;
+}
+
+void PlayerExtraPage::ShowModel(const std::string& name, std::string& shownName,
+                                engine::Handle<engine::GameObject>& model,
+                                void (PlayerExtraPage::*onLoaded)(framework::LoadParam&)) {
+    if (name == shownName) {
+        if (model)
+            if (auto animator = model->GetComponent<engine::Animator>())
+                animator->SetInteger(n::kModule79AnimationParameter, 0);
+        return;
+    }
+    shownName = name;
+    framework::ResourceLoader::Instance().LoadBundle(framework::AssetPaths::BundlePath(name, n::kModule79ModelFolder),
+                                                     framework::LoadCallback(this, onLoaded), {}, {}, {}, 2);
+}
+
+void PlayerExtraPage::PlaceModel(framework::LoadParam& asset, const std::string& name,
+                                 engine::Handle<engine::GameObject>& model, engine::Vector3 position, float yaw) {
+    if (model) engine::Object::Destroy(model.get());
+    model = {};
+    if (gameObject() && asset.bundle) model = scene::InstantiateAsset(asset.bundle, name);
+    if (model) {
+        model->transform()->SetParent(transform(), false);
+        model->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        model->transform()->SetLocalPosition(position);
+        model->transform()->SetEulerAngles(engine::Vector3(0, yaw, 0));
+    } else {
+        engine::Debug::LogWarning("PlayerExtraPage: the bundle " + asset.path + " holds no model " + name);
+    }
+    framework::ResourceLoader::Instance().Release(asset.path);
+}
+
+void PlayerExtraPage::OnModelALoaded(framework::LoadParam& asset) {
+    PlaceModel(asset, modelAName, modelA, engine::Vector3(69, -315, -100), 130);
+}
+
+void PlayerExtraPage::OnModelBLoaded(framework::LoadParam& asset) {
+    PlaceModel(asset, modelBName, modelB, engine::Vector3(727, -326, -300), -150);
 }
 
 void PlayerExtraPage::Close() {
@@ -533,6 +586,10 @@ void PlayerExtraPage::Close() {
         for (auto& sprite : row)
             if (sprite) engine::Object::Destroy(sprite->gameObject());
         row.clear();
+    }
+    for (auto* model : {&modelA, &modelB}) {
+        if (*model) engine::Object::Destroy(model->get());
+        *model = {};
     }
     if (entryGrid) entryGrid->Destroy();
     entryGrid.reset();

@@ -10,15 +10,20 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Value.h"
 #include "features/models/ModelPreview.h"
 #include "ui/widgets/TabBar.h"
 
+namespace framework {
+class LoadParam;
+}
 namespace net {
 class Msg0274;
 class Msg0327;
@@ -139,16 +144,23 @@ public:
     std::array<engine::Handle<uikit::UILabel>, 8> attrLabels;
     engine::Handle<engine::GameObject> contentRoot, frameRoot;
     std::string modelAName, modelBName;
+    // The two models side by side, each loaded from the bundle of its name.
+    engine::Handle<engine::GameObject> modelA, modelB;
     bool built = false, requestPending = false, requested = false;
 
     PlayerExtraPage();
     ~PlayerExtraPage() override;
     void Build();
     void RequestExtra();
-    // Fills the page; the model names change only when a record names other
-    // models (their bundles' loads are the model loader's).
+    // Fills the page and loads the two models; a model whose name has not
+    // changed only has its animation reset.
     void Show(const net::Msg0274& r);
+    void OnModelALoaded(framework::LoadParam& asset);
+    void OnModelBLoaded(framework::LoadParam& asset);
     void Close();
+    // One entry cell's data: the entry, the record's field 5 and the index.
+    using EntryTable = std::map<std::string, engine::Value>;
+    static std::vector<engine::Value> EntryTables(const net::Msg0274& r);
     // The sprite name of column c in a tier row of value v; whether it shows.
     static std::string TierSprite(int32_t v, int32_t column);
     static bool TierShown(int32_t v, int32_t column) { return column < v; }
@@ -165,6 +177,12 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    void ShowModel(const std::string& name, std::string& shownName, engine::Handle<engine::GameObject>& model,
+                   void (PlayerExtraPage::*onLoaded)(framework::LoadParam&));
+    void PlaceModel(framework::LoadParam& asset, const std::string& name, engine::Handle<engine::GameObject>& model,
+                    engine::Vector3 position, float yaw);
 };
 
 }  // namespace features

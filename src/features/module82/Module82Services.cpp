@@ -270,6 +270,13 @@ struct HubMapPanels final : IHubMapPanels {
     void Module82SetHubPanelShown(bool shown, int32_t) override { SetHubStatsPanelShown(shown); }
 };
 
+// The carried-item card's slot sits on the current side panel.
+struct HubItemSlotParent final : IHubItemSlotParent {
+    engine::GameObject* ItemSlotParent() override {
+        return Module82Panel::current ? Module82Panel::current->gameObject() : nullptr;
+    }
+};
+
 // An arrival after a teleport makes the skill panel's slots ready.
 // The own character's effect slots on the current panel.
 struct PanelEffectSlots final : IEffectSlotViews {
@@ -391,6 +398,9 @@ void InstallModule82Services() {
     engine::Service<IEffectSlotViews>::Install(&effectSlots);
     static HubMapPanels hubMapPanels;
     if (!engine::Service<IHubMapPanels>::Installed()) engine::Service<IHubMapPanels>::Install(&hubMapPanels);
+    static HubItemSlotParent hubItemSlotParent;
+    if (!engine::Service<IHubItemSlotParent>::Installed())
+        engine::Service<IHubItemSlotParent>::Install(&hubItemSlotParent);
     static ScreenPanel screenPanel;
     if (!engine::Service<scene::IMainScreenPanel>::Installed())
         engine::Service<scene::IMainScreenPanel>::Install(&screenPanel);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "features/messages/MessageCopy.h"
+#include "features/module93/Module93SlotView.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHubNames.h"
@@ -11,6 +12,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
@@ -24,11 +26,16 @@
 #include "net/messages/Msg0241.h"
 #include "net/messages/Msg0892.h"
 #include "net/messages/Msg1050.h"
+#include "scene/combat/SkillRules.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/services/ActionProgressBar.h"
 #include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
 #include "ui/UIFactory.h"
+#include "ui/autoplay/AutoPlayScene.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -361,11 +368,18 @@ void HubScorePanel::Tick() {
 
 // ---------------------------------------------------------------- item card
 
-void HubItemPanel::Awake() { Instance = engine::Handle<HubItemPanel>(this); }
+void HubItemPanel::Awake() {
+    Instance = engine::Handle<HubItemPanel>(this);
+    // The card allows the automatic play on its map until an item comes.
+    if (auto& excluded = ui::PeriodicActionService::Instance().excludedMaps)
+        std::erase(*excluded, framework::SceneMath::MapIdText);
+}
 
 void HubItemPanel::OnDestroy() {
     HubEventPanel::OnDestroy();
     if (Instance.get() == this) Instance = {};
+    if (itemSlot) engine::Object::Destroy(itemSlot->gameObject());
+    itemSlot = {};
 }
 
 int32_t HubItemPanel::StartItemOf(int32_t groupValue) {
@@ -408,6 +422,49 @@ void HubItemPanel::ShowCounts(const net::Msg0892& m) {
 void HubItemPanel::ShowItem(int32_t id) {
     if (itemId != 0) return;
     itemId = id;
+    auto* host = engine::Service<IHubItemSlotParent>::Find();
+    engine::GameObject* parent = host ? host->ItemSlotParent() : nullptr;
+    if (!parent) {
+        engine::Debug::LogWarning("HubItemPanel: no side panel for the slot of item " + std::to_string(id));
+        return;
+    }
+    itemSlot = ui::UIFactory::AddChildComponent<Module93SlotView>(parent, kItemSlotX, kItemSlotY, 0);
+    itemSlot->ScaleOnPress = true;
+    itemSlot->SlotIndex = 0;
+    itemSlot->IconSize = 60;
+    itemSlot->SetData(id);
+    itemSlot->PressCallback = uikit::UIObjectEventHandler::Callback(this, &HubItemPanel::OnItemClicked);
+    scene::ActionProgressBar::Instance().End(false, false);
+    // Holding the item takes the map out of the automatic play again; a
+    // running service starts anew so that it reads the list.
+    ui::PeriodicActionService& autoplay = ui::PeriodicActionService::Instance();
+    if (!autoplay.excludedMaps) autoplay.excludedMaps.emplace();
+    autoplay.excludedMaps->push_back(framework::SceneMath::MapIdText);
+    if (framework::SceneContext::PeriodicActionRunning) {
+        autoplay.Stop();
+        autoplay.Start();
+    }
+}
+
+void HubItemPanel::OnItemClicked(engine::GameObject* clicked) {
+    auto slot = clicked ? clicked->GetComponent<Module93SlotView>() : engine::Handle<Module93SlotView>();
+    if (!slot || !slot->IsReady()) return;
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (player && player->IsAnimationLocked()) return;
+    if (slot->SkillId == kTargetedItem) {
+        auto target =
+            std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(player ? player->targetId : 0));
+        const framework::EntityData* data = target ? target->GetData() : nullptr;
+        if (!data || scene::TextRules::HasFixedPrefix(data->KindText ? &*data->KindText : nullptr)) {
+            framework::services::ShowNotice(TextTable::GetText(n::kHubItemNoTargetNotice));
+            return;
+        }
+    }
+    slot->StartCooldown(kItemCooldownSeconds);
+    if (auto* route = engine::Service<ui::IAutoPlayScene>::Find())
+        route->NavigateToEntity(slot->SkillId);
+    else
+        engine::Debug::LogWarning("HubItemPanel: no route planner for item " + std::to_string(slot->SkillId));
 }
 
 void HubItemPanel::Tick() {

@@ -38,6 +38,8 @@ class Msg1050;
 
 namespace features {
 
+class Module93SlotView;
+
 // What every card shares: the frame, the title with the map's name, the
 // countdown label and the countdown state.
 class HubEventPanel : public engine::MonoBehaviour {
@@ -145,17 +147,28 @@ private:
 };
 
 // The carried-item event's card: countdown, the counter line and the item
-// held (its id; the slot view belongs to the scene's item slot).
+// the server hands the player, shown in a slot on the main screen's side
+// panel. Tapping the slot walks the player to the item's target and cools
+// the slot down. While the card lives the current map is allowed for the
+// automatic play; from the first item on it is excluded again.
 class HubItemPanel : public HubEventPanel {
 public:
+    static constexpr float kItemSlotX = -250, kItemSlotY = 60;
+    static constexpr float kItemCooldownSeconds = 30;
+    // The item that needs a target that is no fixed object.
+    static constexpr int32_t kTargetedItem = 410000001;
+
     static inline engine::Handle<HubItemPanel> Instance;
     engine::Handle<uikit::UILabel> counterLabel;
-    // The item shown, 0 before the first.
+    // The item shown, 0 before the first; it never changes afterwards.
     int32_t itemId = 0;
+    engine::Handle<Module93SlotView> itemSlot;
     void Awake() override;
     void Refresh(const net::Msg0228& r);
     void ShowCounts(const net::Msg0892& m);
+    // The first call makes the slot; later calls, with any id, change nothing.
     void ShowItem(int32_t id);
+    void OnItemClicked(engine::GameObject* clicked);
     void Tick() override;
     // The item of the own character's group value (0 for none).
     static int32_t StartItemOf(int32_t groupValue);

@@ -19,6 +19,9 @@
 
 #include "engine/core/Service.h"
 
+namespace engine {
+class GameObject;
+}
 namespace net {
 class Msg0228;
 class Msg0229;
@@ -161,6 +164,15 @@ public:
     virtual ~IHubMapPanels() = default;
     virtual bool Module82TeardownExists() = 0;
     virtual void Module82SetHubPanelShown(bool shown, int32_t kind) = 0;
+};
+
+// Module82's side panel: the screen object that the carried-item card's
+// slot sits on (none while there is no side panel).
+class IHubItemSlotParent {
+public:
+    static constexpr const char* kServiceName = "features::IHubItemSlotParent";
+    virtual ~IHubItemSlotParent() = default;
+    virtual engine::GameObject* ItemSlotParent() = 0;
 };
 
 // Module71's rank board: whether it is there, and the record it takes.

@@ -161,6 +161,8 @@ inline constexpr const char* kHubCountdownStageText = "hub.countdown.stage";
 inline constexpr const char* kHubCountdownFinalText = "hub.countdown.final";
 inline constexpr const char* kHubScoreCaption = "hub.card.score";
 inline constexpr const char* kHubCounterFormat = "hub.card.counter";
+// The notice of a tap on the carried item without a target it may take.
+inline constexpr const char* kHubItemNoTargetNotice = "hub.card.item_no_target";
 inline constexpr const char* kHubWaypointCaption = "hub.card.waypoints";
 inline constexpr const char* kHubPadText = "0";
 inline constexpr const char* kHubTwoNumberFormat = "{1}/{2}";

@@ -34,9 +34,11 @@ public:
     static constexpr int kT = 116;
     static constexpr int kB = 98;
     static constexpr int kF1 = 282, kF2 = 283, kF3 = 284, kF9 = 290, kF10 = 291, kF11 = 292, kF12 = 293;
-    static constexpr const char* kFirstWindow = "BagWindow";
-    static constexpr const char* kSecondWindow = "SkillWindow";
-    static constexpr const char* kThirdWindow = "TaskWindow";
+    // Registry names of windows the feature modules provide: the task board,
+    // the bag and the skill window.
+    static constexpr const char* kFirstWindow = "Module05Window";
+    static constexpr const char* kSecondWindow = "Module88Window";
+    static constexpr const char* kThirdWindow = "Module93Window";
     static constexpr const char* kGuideKey = "guide_dev";
     static constexpr const char* kButtonCaption = "Run";
     static constexpr const char* kDetailKey = "dev_detail";
