@@ -44,7 +44,7 @@ those of tables.txt in the table list.
 The development maps (names from src/scene/SceneNames.h, the table the
 client and this builder share), for map ids kDevMapId, kBackdropMapId and kStoryMapId,
 and the maps of the feature names files (kModule70EventMapId, kModule08EventMapId,
-kModule42SpecialTravelMap):
+kModule42SpecialTravelMap, kHubStageMapId):
 
     OUT/res/map/ID.bytes         the map data file: header, walk cells, triangles
     OUT/res/map/ID/ID.bytes      the same file where the main scene reads it
@@ -909,8 +909,10 @@ TILE_WIDTH, TILE_HEIGHT = 272.0, 423.81
 DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3))
 # The maps the development world moves the own character to (their ids
 # from the feature names files): the bracket event's map, the two-sided
-# event's and the map of Module42's travel (large enough for its place).
-FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17))
+# event's, the map of Module42's travel (large enough for its place) and
+# the request hub's stage map.
+FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
+                ("kHubStageMapId", 3, 2))
 
 
 def scene_names():
