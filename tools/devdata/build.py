@@ -43,7 +43,8 @@ server and this builder share; their tables follow
 those of tables.txt in the table list.
 The development maps (names from src/scene/SceneNames.h, the table the
 client and this builder share), for map ids kDevMapId, kBackdropMapId and kStoryMapId,
-and the event maps of the feature names files (kModule70EventMapId):
+and the maps of the feature names files (kModule70EventMapId, kModule08EventMapId,
+kModule42SpecialTravelMap, kHubStageMapId):
 
     OUT/res/map/ID.bytes         the map data file: header, walk cells, triangles
     OUT/res/map/ID/ID.bytes      the same file where the main scene reads it
@@ -906,9 +907,12 @@ SCENE_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..
 TILE_WIDTH, TILE_HEIGHT = 272.0, 423.81
 # Map id key -> (tile columns, tile rows); the map covers them exactly.
 DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3))
-# The event maps the development world moves the own character to (their
-# ids from the feature names files): the bracket event's map.
-FEATURE_MAPS = (("kModule70EventMapId", 3, 2),)
+# The maps the development world moves the own character to (their ids
+# from the feature names files): the bracket event's map, the two-sided
+# event's, the map of Module42's travel (large enough for its place) and
+# the request hub's stage map.
+FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
+                ("kHubStageMapId", 3, 2))
 
 
 def scene_names():
@@ -952,7 +956,7 @@ def build_maps(out):
         for row in range(rows):
             for col in range(columns):
                 shade = 60 + 40 * ((row + col) % 2)
-                a = [40 + 30 * (col % 6), shade + 20 * row, 70 + 10 * (map_id % 7), 255]
+                a = [40 + 30 * (col % 6), shade + 20 * (row % 6), 70 + 10 * (map_id % 7), 255]
                 b = [min(255, c + 25) for c in a[:3]] + [255]
                 write(os.path.join(tiles, "%s%d_%d_%d%s" % (prefix, map_id, row, col, names["kTileExtension"])),
                       png({"width": 64, "height": 96, "fill": "checker", "cell": 16, "color": a, "color2": b}))

@@ -53,6 +53,14 @@ inline constexpr int32_t kModule42TravelMap = 10400;
 inline constexpr int32_t kModule42TravelX = 2100;
 inline constexpr int32_t kModule42TravelY = 5050;
 inline constexpr int32_t kModule42Module68Map = 30101;
+// The travel of activity 100000031: its map, the character it leads to and
+// the place.
+inline constexpr int32_t kModule42SpecialTravelMap = 10200;
+inline constexpr int32_t kModule42SpecialTravelTarget = 803040101;
+inline constexpr int32_t kModule42SpecialTravelX = 6450;
+inline constexpr int32_t kModule42SpecialTravelY = 6926;
+// The object name of the detail's action button.
+inline constexpr const char* kModule42ActionButtonName = "Module42ActionButton";
 // The configuration row's keys.
 inline constexpr const char* kModule42KeyKind = "kind";
 inline constexpr const char* kModule42KeyLevelMin = "level_min";

@@ -532,6 +532,7 @@ void Module42Window::BuildActionButtons() {
         second->onPress = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnSecondAction);
         bodyObjects.emplace_back(second->gameObject());
     }
+    actionButton->gameObject()->SetName(n::kModule42ActionButtonName);
     actionButton->SetPosition(kActionX, kActionY - 1, -1);
     actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnAction);
     actionButton->SetDepth(3);
@@ -613,7 +614,8 @@ void Module42Window::OnAction(engine::GameObject*) {
             framework::Send(facade, Module42Note::Module32Request);
             break;
         case 100000031:
-            links.TravelTo(10200, 803040101, 6450, 6926);
+            links.TravelTo(n::kModule42SpecialTravelMap, n::kModule42SpecialTravelTarget, n::kModule42SpecialTravelX,
+                           n::kModule42SpecialTravelY);
             break;
         case 100000034:
             OpenWindow(n::kModule42Module71Window, 1);
