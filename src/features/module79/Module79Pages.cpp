@@ -521,11 +521,15 @@ void PlayerExtraPage::Show(const net::Msg0274& r) {
         ui::ConfigPath::GetString(recordTable, D(r.secondModel) + n::kModule79LinkedTextSuffix).value_or(""));
     const framework::JsonValue* attrs = config::NodeAt(row, n::kModule79AttrListKey);
     const framework::JsonArray* attributes = attrs ? attrs->TryArray() : nullptr;
-    // A list shorter than the eight lines ends the fill here.
-    if (!attributes || attributes->size() < attrLabels.size()) return;
-    attrLabels[0]->SetText(T(kFirstAttrText) + ui::ConfigPath::TextOf((*attributes)[0]) + n::kModule79UnitSuffix);
-    for (std::size_t k = 1; k < attrLabels.size(); ++k)
-        attrLabels[k]->SetText(T(kAttrTextBase + int32_t(k) + 1) + ui::ConfigPath::TextOf((*attributes)[k]));
+    // A list shorter than the eight lines leaves the attribute lines as they
+    // are; the models still follow the record.
+    if (attributes && attributes->size() >= attrLabels.size()) {
+        attrLabels[0]->SetText(T(kFirstAttrText) + ui::ConfigPath::TextOf((*attributes)[0]) + n::kModule79UnitSuffix);
+        for (std::size_t k = 1; k < attrLabels.size(); ++k)
+            attrLabels[k]->SetText(T(kAttrTextBase + int32_t(k) + 1) + ui::ConfigPath::TextOf((*attributes)[k]));
+    } else {
+        engine::Debug::LogWarning("PlayerExtraPage: row " + D(r.rowKey) + " has no list of eight attributes");
+    }
     const std::string modelAWanted =
         ui::ConfigPath::GetString(ConfigCache::Table5(), D(r.modelKey) + n::kModule79ModelKeySuffix).value_or("");
     ShowModel(modelAWanted, modelAName, modelA, &PlayerExtraPage::OnModelALoaded);
