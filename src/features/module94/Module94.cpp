@@ -245,12 +245,16 @@ void Module94Proxy::OnQuestChange(const net::Msg0498& m) {
 }
 
 void Module94Proxy::OnNpcQuestList(const net::Msg0048& m) {
+    // One reserved block for the records, as for the quest list.
+    auto records = std::make_shared<std::vector<QuestRecord>>();
+    records->reserve(m.quests.size());
     std::vector<QuestRecordPtr> list;
+    list.reserve(m.quests.size());
     for (const auto& q : m.quests) {
         if (!q) continue;
-        auto record = std::make_shared<QuestRecord>(q->questId, q->state);
-        record->Kind = q->kind;
-        list.push_back(record);
+        QuestRecord& record = records->emplace_back(q->questId, q->state);
+        record.Kind = q->kind;
+        list.push_back(QuestRecordPtr(records, &record));
     }
     framework::Send(AppFacade::Instance(), Module94Note::Offered, std::move(list));
 }
