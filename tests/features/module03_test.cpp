@@ -108,6 +108,17 @@ TEST_F(Module03Test, EntriesOfOneIdInARowEachTakeTheIdsValuesAndTheirOwnState) {
     EXPECT_EQ(lists[1][3].State, 1);
 }
 
+TEST_F(Module03Test, TrackedEntriesOfOneIdInARowEachTakeTheIdsName) {
+    Module03Data& d = Module03Data::Instance();
+    ASSERT_TRUE(d.StoreTrackList({Entry(10, 1, 0), Entry(10, 2, 0), Entry(12, 2, 0)}));
+    const auto& lists = d.TrackedByKind();
+    ASSERT_EQ(lists[1].size(), 1u);
+    ASSERT_EQ(lists[2].size(), 2u);
+    EXPECT_EQ(lists[1][0].Name, "试炼");
+    EXPECT_EQ(lists[2][0].Name, "试炼");
+    EXPECT_EQ(lists[2][1].Name, "");
+}
+
 TEST_F(Module03Test, TheTrackedEntityIsTheFirstMatchFromTabZeroOn) {
     Module03Data& d = Module03Data::Instance();
     Module03Entry onTwo = Entry(11, 2, 77), onOne = Entry(11, 1, 77), untracked = Entry(11, 0, 77);

@@ -118,11 +118,18 @@ bool Module03Data::StoreEntryList(std::vector<Module03Entry> list) {
 
 bool Module03Data::StoreTrackList(std::vector<Module03Entry> list) {
     Lists& lists = TrackedByKind();
+    // Entries of one id in a row read the id's table values once.
+    const Module03Entry* previous = nullptr;
     for (Module03Entry& e : list) {
         if (e.Tab < 0 || e.Tab >= TabCount) return false;
-        e.Name = ui::ConfigPath::GetString(Table(), Path(e.Id, n::kModule03NamePath)).value_or("");
-        e.ConfigValue = Number(e.Id, n::kModule03ValuePath);
-        lists[size_t(e.Tab)].push_back(std::move(e));
+        if (previous && previous->Id == e.Id) {
+            e.Name = previous->Name;
+            e.ConfigValue = previous->ConfigValue;
+        } else {
+            e.Name = ui::ConfigPath::GetString(Table(), Path(e.Id, n::kModule03NamePath)).value_or("");
+            e.ConfigValue = Number(e.Id, n::kModule03ValuePath);
+        }
+        previous = &lists[size_t(e.Tab)].emplace_back(std::move(e));
     }
     return true;
 }
