@@ -94,6 +94,39 @@ TEST_F(Module03Test, StoredEntriesTakeTheirStateAndTheBadgesFollowTheOpenOnes) {
     EXPECT_TRUE(d.EntriesByKind()[2].empty());
 }
 
+TEST_F(Module03Test, EntriesOfOneIdInARowEachTakeTheIdsValuesAndTheirOwnState) {
+    Module03Data::PlayerLevel = 30;
+    Module03Data& d = Module03Data::Instance();
+    ASSERT_TRUE(d.StoreEntryList(
+        {Entry(10, 0, 1, 0), Entry(10, 2, 1), Entry(10, 1, 0), Entry(12, 1, 1), Entry(12, 1, 1, 0), Entry(11, 1, 1)}));
+    const auto& lists = d.EntriesByKind();
+    ASSERT_EQ(lists[0].size(), 1u);
+    ASSERT_EQ(lists[1].size(), 4u);
+    ASSERT_EQ(lists[2].size(), 1u);
+    for (const Module03Entry* e : {&lists[0][0], &lists[2][0], &lists[1][0]}) {
+        EXPECT_EQ(e->Name, "试炼");
+        EXPECT_EQ(e->Kind, 2);
+        EXPECT_EQ(e->State, 2) << "level 40 is above the player's";
+    }
+    EXPECT_EQ(lists[1][1].Kind, 2);
+    EXPECT_EQ(lists[1][1].State, 1) << "open, with a count, level 5 reached";
+    EXPECT_EQ(lists[1][2].State, 0) << "open without a count";
+    EXPECT_EQ(lists[1][2].Name, "");
+    EXPECT_EQ(lists[1][3].Kind, 1);
+    EXPECT_EQ(lists[1][3].State, 1);
+}
+
+TEST_F(Module03Test, TrackedEntriesOfOneIdInARowEachTakeTheIdsName) {
+    Module03Data& d = Module03Data::Instance();
+    ASSERT_TRUE(d.StoreTrackList({Entry(10, 1, 0), Entry(10, 2, 0), Entry(12, 2, 0)}));
+    const auto& lists = d.TrackedByKind();
+    ASSERT_EQ(lists[1].size(), 1u);
+    ASSERT_EQ(lists[2].size(), 2u);
+    EXPECT_EQ(lists[1][0].Name, "试炼");
+    EXPECT_EQ(lists[2][0].Name, "试炼");
+    EXPECT_EQ(lists[2][1].Name, "");
+}
+
 TEST_F(Module03Test, TheTrackedEntityIsTheFirstMatchFromTabZeroOn) {
     Module03Data& d = Module03Data::Instance();
     Module03Entry onTwo = Entry(11, 2, 77), onOne = Entry(11, 1, 77), untracked = Entry(11, 0, 77);

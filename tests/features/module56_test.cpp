@@ -21,6 +21,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg1062.h"
 #include "tween/ArgTable.h"
 #include "tween/TweenEngine.h"
 #include "ui/widgets/GameSprite.h"
@@ -43,6 +44,43 @@ TEST(Module56Board, CellsRunAnticlockwiseAroundTheRectangle) {
         EXPECT_EQ(p.x, c.x) << "cell " << c.cell;
         EXPECT_EQ(p.y, c.y) << "cell " << c.cell;
     }
+}
+
+TEST(Module56Board, RecordsKeepTheirOrderValuesAndItemsAfterTheListIsGone) {
+    net::MessageList<net::Msg1062> list;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto m = std::make_unique<net::Msg1062>();
+        m->kind = i + 1;
+        m->value = 10 * i;
+        m->extra = -i;
+        m->item->index = i;
+        m->item->itemId = 200001 + i;
+        m->item->amount = 5 + i;
+        m->item->details->starLevel = 7 * i;
+        list.push_back(std::move(m));
+    }
+    std::shared_ptr<ItemGroupEntry> lastItem;
+    {
+        const Module56RecordList records = Module56Proxy::ToRecordList(list);
+        ASSERT_EQ(records.size(), 3u);
+        for (int32_t i = 0; i < 3; ++i) {
+            const Module56RewardRecord& r = *records[size_t(i)];
+            EXPECT_EQ(r.Kind, i + 1);
+            EXPECT_EQ(r.Value, 10 * i);
+            EXPECT_EQ(r.Extra, -i);
+            ASSERT_TRUE(r.Item);
+            EXPECT_EQ(r.Item->id, std::to_string(200001 + i));
+            EXPECT_EQ(r.Item->index, i);
+            EXPECT_EQ(r.Item->amount, 5 + i);
+            ASSERT_TRUE(r.Item->details);
+            EXPECT_EQ(r.Item->details->first, 7 * i);
+        }
+        lastItem = records[2]->Item;
+    }
+    // An item kept past its records still holds its values and details.
+    EXPECT_EQ(lastItem->id, "200003");
+    ASSERT_TRUE(lastItem->details);
+    EXPECT_EQ(lastItem->details->first, 14);
 }
 
 TEST(Module56Board, SkipCostIsTheWholeStepsLeftTimesTheStepCost) {

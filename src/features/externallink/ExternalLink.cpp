@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -158,7 +159,11 @@ void ExternalLinkProxy::OnLinkData(const engine::Value& packet) {
         return;
     }
     ExternalLinkData data;
-    for (const auto& r : m->rewards)
+    // Read through a const view: each reward is made for its turn only, not
+    // kept in the message beside the copy of its values.
+    const auto& rewards = std::as_const(m->rewards);
+    data.rewards.reserve(rewards.size());
+    for (const auto& r : rewards)
         if (r) data.rewards.push_back(ExternalLinkReward{r->itemId, r->amount, r->state});
     data.address = m->address;
     framework::Send(framework::AppFacade::Instance(), ExternalLinkNote::DataReady, data);

@@ -186,6 +186,7 @@ void Module03Proxy::OnTrackList(const net::Msg0724& m) {
     Module03Data& d = Module03Data::Instance();
     d.ClearTrackLists();
     std::vector<Module03Entry> list;
+    list.reserve(m.entries.size());
     for (const auto& e : m.entries)
         if (e) list.push_back(Module03Entry::From(*e));
     if (!d.StoreTrackList(std::move(list))) return;
@@ -199,6 +200,7 @@ void Module03Proxy::OnEntryList(const net::Msg0521& m) {
     d.ClearEntryLists();
     const int32_t tab = Module03Start::StartTab;
     std::vector<Module03Entry> list;
+    list.reserve(m.entries.size());
     for (const auto& e : m.entries)
         if (e) list.push_back(Module03Entry::From(*e));
     if (!d.StoreEntryList(std::move(list))) return;

@@ -83,23 +83,33 @@ bool Module03Data::StoreEntryList(std::vector<Module03Entry> list) {
     TimeBase = framework::SceneContext::ServerTime;
     Lists& lists = EntriesByKind();
     bool ok = true;
+    // Entries of one id in a row read the id's table values once.
+    const Module03Entry* previous = nullptr;
+    int32_t level = 0;
     for (Module03Entry& e : list) {
         if (e.Tab < 0 || e.Tab >= TabCount) {
             engine::Debug::LogError("Module03: an entry on tab " + std::to_string(e.Tab) + ", outside the six tabs");
             ok = false;
             break;
         }
-        e.Name = ui::ConfigPath::GetString(Table(), Path(e.Id, n::kModule03NamePath)).value_or("");
-        e.ConfigValue = Number(e.Id, n::kModule03ValuePath);
-        e.Kind = Number(e.Id, n::kModule03KindPath);
+        if (previous && previous->Id == e.Id) {
+            e.Name = previous->Name;
+            e.ConfigValue = previous->ConfigValue;
+            e.Kind = previous->Kind;
+        } else {
+            e.Name = ui::ConfigPath::GetString(Table(), Path(e.Id, n::kModule03NamePath)).value_or("");
+            e.ConfigValue = Number(e.Id, n::kModule03ValuePath);
+            e.Kind = Number(e.Id, n::kModule03KindPath);
+            level = e.Kind == 2 ? Number(e.Id, n::kModule03LevelPath) : 0;
+        }
         if (e.EndFlag >= 1) e.State = 1;
         if (e.Kind == 2) {
             if (e.Count == 0) e.State = 0;
-            if (PlayerLevel < Number(e.Id, n::kModule03LevelPath)) e.State = 2;
+            if (PlayerLevel < level) e.State = 2;
         }
         // Tab 3's badge goes on with an open entry, the other tabs' go off.
         if (e.State == 1 && e.Tab >= 1) PanelBadges[size_t(e.Tab)] = e.Tab == 3;
-        lists[size_t(e.Tab)].push_back(std::move(e));
+        previous = &lists[size_t(e.Tab)].emplace_back(std::move(e));
     }
     Badges[0] = false;
     for (int32_t t = 1; t < TabCount; ++t) Badges[size_t(t)] = PanelBadges[size_t(t)];
@@ -108,11 +118,18 @@ bool Module03Data::StoreEntryList(std::vector<Module03Entry> list) {
 
 bool Module03Data::StoreTrackList(std::vector<Module03Entry> list) {
     Lists& lists = TrackedByKind();
+    // Entries of one id in a row read the id's table values once.
+    const Module03Entry* previous = nullptr;
     for (Module03Entry& e : list) {
         if (e.Tab < 0 || e.Tab >= TabCount) return false;
-        e.Name = ui::ConfigPath::GetString(Table(), Path(e.Id, n::kModule03NamePath)).value_or("");
-        e.ConfigValue = Number(e.Id, n::kModule03ValuePath);
-        lists[size_t(e.Tab)].push_back(std::move(e));
+        if (previous && previous->Id == e.Id) {
+            e.Name = previous->Name;
+            e.ConfigValue = previous->ConfigValue;
+        } else {
+            e.Name = ui::ConfigPath::GetString(Table(), Path(e.Id, n::kModule03NamePath)).value_or("");
+            e.ConfigValue = Number(e.Id, n::kModule03ValuePath);
+        }
+        previous = &lists[size_t(e.Tab)].emplace_back(std::move(e));
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "features/module05/Module05Config.h"
 
+#include <algorithm>
+
 #include "features/module05/Module05Names.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
@@ -97,22 +99,11 @@ Module05TaskState Module05Config::MakeState(const net::Msg1093& m) {
 }
 
 void Module05Config::SortStates(std::vector<Module05TaskState>& list) {
-    size_t front = 0, count = list.size(), i = 0;
-    while (i < count) {
-        const Module05TaskState s = list[i];
-        if (s.claimable != 0) {
-            list.erase(list.begin() + std::ptrdiff_t(i));
-            list.insert(list.begin() + std::ptrdiff_t(front), s);
-            ++front;
-            ++i;
-        } else if (s.finished != 0) {
-            list.erase(list.begin() + std::ptrdiff_t(i));
-            list.push_back(s);
-            --count;
-        } else {
-            ++i;
-        }
-    }
+    // Two stable partitions (each group keeps its order), not an erase and
+    // an insert an element.
+    const auto rest =
+        std::stable_partition(list.begin(), list.end(), [](const Module05TaskState& s) { return s.claimable != 0; });
+    std::stable_partition(rest, list.end(), [](const Module05TaskState& s) { return s.finished == 0; });
 }
 
 std::vector<Module05TaskState> Module05Config::GetStatesOfPage(int32_t page) const {

@@ -126,10 +126,11 @@ void MarkScenePlayers(const std::vector<int64_t>& ids, int64_t mark) {
     }
 }
 
-std::shared_ptr<framework::PlayerData> PlayerOf(const net::Msg1059& m, bool withKind) {
+// The page's main player, as its model preview shows it.
+std::shared_ptr<framework::PlayerData> PlayerOf(const net::Msg1059& m) {
     auto p = std::make_shared<framework::PlayerData>();
     p->EntityId = m.entityId;
-    if (withKind) p->Kind = framework::EntityKind::Kind259;
+    p->Kind = framework::EntityKind::Kind259;
     p->ExtraText = m.name;
     p->Field5 = m.iconNumber;
     p->KindText = n::kModule33KindText;
@@ -137,7 +138,7 @@ std::shared_ptr<framework::PlayerData> PlayerOf(const net::Msg1059& m, bool with
     p->InScene = false;
     Module33PlayerState& s = Module33StateOf(*p);
     s.DisplayNumber = m.level;
-    if (withKind) s.NumberB = m.secondValue;
+    s.NumberB = m.secondValue;
     s.PopupNumber = m.number;
     return p;
 }
@@ -240,7 +241,7 @@ void Module33Proxy::HandleSummary(const net::Msg0578& m, const framework::NetPac
     summary->TotalB = m.totalB;
     summary->OwnSupport = m.ownSupport;
     net::Msg1059 none;
-    summary->Player = PlayerOf(m.character ? *m.character : none, true);
+    summary->Player = PlayerOf(m.character ? *m.character : none);
     if (m.parts) {
         auto put = [](std::map<int32_t, std::shared_ptr<framework::ItemData>>& table, int32_t key, int32_t value) {
             if (value == 0) return;
@@ -255,10 +256,14 @@ void Module33Proxy::HandleSummary(const net::Msg0578& m, const framework::NetPac
         put(p.ItemsB, PartKeyB(), m.parts->partB2);
     }
     ListedIds.clear();
+    // A listed player is a line of the name list: it keeps what the line
+    // shows, not a whole player record.
+    ListedIds.reserve(m.players.size());
+    summary->Players.reserve(m.players.size());
     for (const auto& entry : m.players) {
         if (!entry) continue;
         ListedIds.push_back(entry->entityId);
-        summary->Players.push_back(PlayerOf(*entry, false));
+        summary->Players.push_back(Module33ListedPlayer{entry->entityId, entry->name, entry->level, entry->number});
     }
     MarkScenePlayers(ListedIds, 1);
     summary->SupportOpen = m.supportOpen != 0;
@@ -533,14 +538,14 @@ void Module33SummaryCell::BuildNameList() {
     ClearNameList();
     if (!summary || !nameGrid) return;
     for (size_t i = 0; i < summary->Players.size(); ++i) {
-        const auto& p = summary->Players[i];
-        auto name = UIFactory::CreateLabel(nameGrid.get(), Shown(p->ExtraText.value_or("")), 0, 0, 100, 30, 20);
+        const Module33ListedPlayer& p = summary->Players[i];
+        auto name = UIFactory::CreateLabel(nameGrid.get(), Shown(p.Name), 0, 0, 100, 30, 20);
         name->transform()->SetLocalPosition(Vector3(0, -30.0f * float(i), 0));
         name->SetDepth(3);
         name->gameObject()->SetName(n::kModule33NamePrefix + Dec(int64_t(i)));
         nameLabels.push_back(name);
-        auto level = UIFactory::CreateLabel(
-            name->gameObject(), Text(kTextNumber) + Dec(Module33StateOf(*p).DisplayNumber), 0, 0, 100, 30, 20);
+        auto level =
+            UIFactory::CreateLabel(name->gameObject(), Text(kTextNumber) + Dec(p.DisplayNumber), 0, 0, 100, 30, 20);
         level->transform()->SetLocalPosition(Vector3(135, 0, 0));
         level->SetDepth(3);
         level->gameObject()->SetName(n::kModule33LevelPrefix + Dec(int64_t(i)));

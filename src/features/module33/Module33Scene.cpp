@@ -29,13 +29,7 @@ void BuildModule33Scene() {
         s->Player->ExtraText = "云天行";
         features::Module33StateOf(*s->Player).DisplayNumber = 12;
         const char* names[] = {"雪见", "龙葵", "紫萱"};
-        for (int32_t i = 0; i < 3; ++i) {
-            auto p = std::make_shared<framework::PlayerData>();
-            p->EntityId = 9002 + i;
-            p->ExtraText = names[i];
-            features::Module33StateOf(*p).DisplayNumber = 20 + i;
-            s->Players.push_back(p);
-        }
+        for (int32_t i = 0; i < 3; ++i) s->Players.push_back({9002 + i, names[i], 20 + i, 0});
         s->TotalA = 1200;
         s->TotalB = 800;
         s->SupportOpen = true;

@@ -60,6 +60,15 @@ inline Module33PlayerState& Module33StateOf(framework::PlayerData& player) {
     return player.Modules.Get<Module33PlayerState>();
 }
 
+// A listed player of a summary page: its id, its name, and the numbers the
+// page has of it (the one its name list shows, and the popup's).
+struct Module33ListedPlayer {
+    int64_t Id = 0;
+    std::string Name;
+    int32_t DisplayNumber = 0;
+    int32_t PopupNumber = 0;
+};
+
 // One summary page: the main player, the listed players, the two side
 // totals, the own support (0 none, positive on side 2, negative minus the
 // amount on side 1), the two switches, the countdown, the phase and the
@@ -67,7 +76,7 @@ inline Module33PlayerState& Module33StateOf(framework::PlayerData& player) {
 struct Module33Summary {
     int64_t Id = 0;
     std::shared_ptr<framework::PlayerData> Player;
-    std::vector<std::shared_ptr<framework::PlayerData>> Players;
+    std::vector<Module33ListedPlayer> Players;
     int64_t TotalA = 0;
     int64_t TotalB = 0;
     int32_t OwnSupport = 0;

@@ -234,11 +234,15 @@ void Module46Proxy::HandleMsg0472(const net::Msg0472& m) {
         engine::Debug::LogError("Module46: a state reply without the own character's data");
         return;
     }
+    // The players' records are made in one block, which the entries share
+    // (one allocation for the list, not one a player).
+    auto records = std::make_shared<std::vector<framework::PlayerData>>(m.players.size());
     std::vector<Module46PlayerEntry> players;
+    players.reserve(m.players.size());
     for (const auto& e : m.players) {
         if (!e) continue;
         Module46PlayerEntry entry;
-        entry.player = std::make_shared<framework::PlayerData>();
+        entry.player = std::shared_ptr<framework::PlayerData>(records, &(*records)[players.size()]);
         framework::PlayerData& p = *entry.player;
         p.EntityId = e->entityId;
         p.ExtraText = e->name;
@@ -258,6 +262,7 @@ void Module46Proxy::HandleMsg0472(const net::Msg0472& m) {
         players.push_back(std::move(entry));
     }
     std::vector<Module46ListEntry> entries;
+    entries.reserve(m.entries.size());
     for (const auto& e : m.entries)
         if (e)
             entries.push_back(

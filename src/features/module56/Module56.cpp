@@ -169,6 +169,7 @@ std::shared_ptr<ItemGroupEntry> Module56Proxy::ToEntry(const net::Msg1014& recor
 
 std::vector<Module56Data::ItemRef> Module56Proxy::ToItemList(const net::MessageList<net::Msg1014>& list) {
     std::vector<Module56Data::ItemRef> out;
+    out.reserve(list.size());
     for (const auto& record : list) {
         if (!record) continue;
         // An identifier without item data wraps to nothing and is left out.
@@ -178,15 +179,34 @@ std::vector<Module56Data::ItemRef> Module56Proxy::ToItemList(const net::MessageL
 }
 
 Module56RecordList Module56Proxy::ToRecordList(const net::MessageList<net::Msg1062>& list) {
+    // The records, their items and the items' details are made in three
+    // blocks for the whole list (three allocations for the list, not three a
+    // record): a record shares its item's block and an item its details'
+    // block, so the last holder of any of them keeps what it reaches.
+    const size_t n = list.size();
+    auto records = std::make_shared<std::vector<Module56RewardRecord>>(n);
+    auto items = std::make_shared<std::vector<ItemGroupEntry>>(n);
+    auto details = std::make_shared<std::vector<ItemListPair>>(n);
     Module56RecordList out;
+    out.reserve(n);
     for (const auto& m : list) {
         if (!m) continue;
-        auto record = std::make_shared<Module56RewardRecord>();
-        record->Kind = m->kind;
-        record->Extra = m->extra;
-        record->Value = m->value;
-        if (m->item) record->Item = ToEntry(*m->item);
-        out.push_back(record);
+        const size_t k = out.size();
+        Module56RewardRecord& record = (*records)[k];
+        record.Kind = m->kind;
+        record.Extra = m->extra;
+        record.Value = m->value;
+        if (m->item) {
+            const net::Msg1014& from = *m->item;
+            ItemGroupEntry& item = (*items)[k];
+            item = ItemGroupEntry(12, from.index, std::to_string(from.itemId), from.amount, from.state);
+            if (from.details) {
+                (*details)[k].first = from.details->starLevel;
+                item.details = std::shared_ptr<ItemListPair>(details, &(*details)[k]);
+            }
+            record.Item = std::shared_ptr<ItemGroupEntry>(items, &item);
+        }
+        out.push_back(std::shared_ptr<Module56RewardRecord>(records, &record));
     }
     return out;
 }

@@ -477,6 +477,7 @@ void Module65Proxy::OnMsg0161(const net::Msg0161& m) {
 
 void Module65Proxy::OnMsg0162(const net::Msg0162& m) {
     std::vector<Module65State> rows;
+    rows.reserve(m.rows.size());
     int32_t rank = 0;
     for (const auto& e : m.rows) {
         ++rank;

@@ -375,7 +375,10 @@ void InstallModule68Services() {
             state.Mode = group.Mode;
             state.MarkedName = group.MarkedName;
             state.MarkedId = group.MarkedId;
-            for (const Module65State& member : group.Members) state.Members.push_back({member.Name, member.Id});
+            // The panel shows the first groups' slots only.
+            const size_t shown = std::min<size_t>(group.Members.size(), Module68Panel::kMembers);
+            state.Members.reserve(shown);
+            for (size_t i = 0; i < shown; ++i) state.Members.push_back({group.Members[i].Name, group.Members[i].Id});
             state.Ids = group.Ids;
             if (Module68Panel* panel = Module68Panel::Instance()) panel->Show(state);
         }

@@ -1,5 +1,7 @@
 #include "features/module69/Module69.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -123,14 +125,17 @@ Module69Result Module69Proxy::BuildResult(const net::Msg0328& m) {
     r.Mode = m.mode;
     r.MarkedId = m.markedId;
     size_t zeros = 0;
+    r.Ids.reserve(std::max<size_t>(m.ids.size(), 3));
     for (size_t i = 0; i < m.ids.size(); ++i) {
         r.Ids.push_back(m.ids[i]);
         if (m.ids[i] == 0) ++zeros;
     }
     r.HasIds = zeros < m.ids.size();
     while (r.Ids.size() < 3) r.Ids.push_back(0);
-    for (size_t g = 0; g < m.groups.size(); ++g) {
-        const net::Msg1064* group = m.groups[g].get();
+    r.Members.reserve(3 * m.groups.size());
+    // Read in turn: each group is made for its turn only, not kept in the
+    // message beside the slots made of it.
+    for (const auto& group : m.groups) {
         const size_t count = group ? group->members.size() : 0;
         for (size_t j = 0; j < 3; ++j) {
             Module65State member;

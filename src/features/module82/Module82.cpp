@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -133,8 +134,11 @@ void Module82Proxy::OnModule05List(const engine::Value& packet) {
         engine::Debug::LogWarning("Module82Proxy: the task list does not read; the tasks stay empty");
         return;
     }
+    // Read through a const view: each entry is made for its turn only.
+    const auto& entries = std::as_const(m->entries);
     std::vector<Module05TaskState> list;
-    for (const auto& e : m->entries)
+    list.reserve(entries.size());
+    for (const auto& e : entries)
         if (e) list.push_back(Module05Config::MakeState(*e));
     Module05Config::SortStates(list);
     config.states.insert(config.states.end(), list.begin(), list.end());

@@ -211,10 +211,18 @@ void Module94Proxy::SendMsg0698(int32_t questId) {
 }
 
 void Module94Proxy::OnQuestList(const net::Msg0047& m) {
+    // The records are made in one block that they share (one allocation for
+    // the list, not one a quest); the block is reserved whole, so a record
+    // stays where it was made.
+    auto records = std::make_shared<std::vector<QuestRecord>>();
+    records->reserve(m.quests.size());
     std::vector<QuestRecordPtr> list;
     list.reserve(m.quests.size());
-    for (const auto& q : m.quests)
-        if (q) list.push_back(std::make_shared<QuestRecord>(q->questId, q->state, ObjectivesOf(*q, true)));
+    for (const auto& q : m.quests) {
+        if (!q) continue;
+        QuestRecord& record = records->emplace_back(q->questId, q->state, ObjectivesOf(*q, true));
+        list.push_back(QuestRecordPtr(records, &record));
+    }
     Module94Registry::Instance().Load(list);
     framework::Send(AppFacade::Instance(), Module94Note::QuestList, std::move(list));
 }
@@ -237,12 +245,16 @@ void Module94Proxy::OnQuestChange(const net::Msg0498& m) {
 }
 
 void Module94Proxy::OnNpcQuestList(const net::Msg0048& m) {
+    // One reserved block for the records, as for the quest list.
+    auto records = std::make_shared<std::vector<QuestRecord>>();
+    records->reserve(m.quests.size());
     std::vector<QuestRecordPtr> list;
+    list.reserve(m.quests.size());
     for (const auto& q : m.quests) {
         if (!q) continue;
-        auto record = std::make_shared<QuestRecord>(q->questId, q->state);
-        record->Kind = q->kind;
-        list.push_back(record);
+        QuestRecord& record = records->emplace_back(q->questId, q->state);
+        record.Kind = q->kind;
+        list.push_back(QuestRecordPtr(records, &record));
     }
     framework::Send(AppFacade::Instance(), Module94Note::Offered, std::move(list));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -320,12 +321,16 @@ void Module99Proxy::OnSummary(const net::Msg0259& m) {
 }
 
 void Module99Proxy::OnEntryList(const net::Msg0272& m) {
+    // Each entry's order is read from the table once, not at every
+    // comparison of the sort.
+    std::vector<std::pair<int32_t, std::shared_ptr<net::Msg1056>>> ordered;
+    ordered.reserve(m.entries.size());
+    for (const auto& e : m.entries)
+        if (e) ordered.emplace_back(Module99Data::EntryOrder(e->entryId), CopyMessage(*e));
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Module99Data::entries.clear();
-    for (size_t i = 0; i < m.entries.size(); ++i)
-        if (m.entries[i]) Module99Data::entries.push_back(CopyMessage(*m.entries[i]));
-    std::stable_sort(Module99Data::entries.begin(), Module99Data::entries.end(), [](const auto& a, const auto& b) {
-        return Module99Data::EntryOrder(a->entryId) < Module99Data::EntryOrder(b->entryId);
-    });
+    Module99Data::entries.reserve(ordered.size());
+    for (auto& o : ordered) Module99Data::entries.push_back(std::move(o.second));
     framework::Send(AppFacade::Instance(), Module99Note::EntryListChanged);
 }
 
