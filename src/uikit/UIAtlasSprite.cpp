@@ -313,25 +313,27 @@ void UIAtlasSprite::OnFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs,
 
 void UIAtlasSprite::AppendScratchQuad(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs, UIFastList<Color32>& cols,
                                       Color32 c) {
-    for (int i = 0; i < 4; ++i) {
-        verts.Add(Vector3(g_p[i].x, g_p[i].y, 0));
-        uvs.Add(g_t[i]);
-        cols.Add(c);
-    }
+    const Vector3 p[4] = {Vector3(g_p[0].x, g_p[0].y, 0), Vector3(g_p[1].x, g_p[1].y, 0),
+                          Vector3(g_p[2].x, g_p[2].y, 0), Vector3(g_p[3].x, g_p[3].y, 0)};
+    const Color32 k[4] = {c, c, c, c};
+    verts.AddRange(p, 4);
+    uvs.AddRange(g_t, 4);
+    cols.AddRange(k, 4);
 }
 
 void UIAtlasSprite::AddQuad(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs, UIFastList<Color32>& cols, float a,
                             float b, float c, float d, float e, float f, float g, float h, const Color& color) {
-    verts.Add(Vector3(a, c, 0));
-    verts.Add(Vector3(a, d, 0));
-    verts.Add(Vector3(b, d, 0));
-    verts.Add(Vector3(b, c, 0));
-    uvs.Add(Vector2(e, g));
-    uvs.Add(Vector2(e, h));
-    uvs.Add(Vector2(f, h));
-    uvs.Add(Vector2(f, g));
-    Color32 c32(color);
-    for (int i = 0; i < 4; ++i) cols.Add(c32);
+    AddQuad(verts, uvs, cols, a, b, c, d, e, f, g, h, Color32(color));
+}
+
+void UIAtlasSprite::AddQuad(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs, UIFastList<Color32>& cols, float a,
+                            float b, float c, float d, float e, float f, float g, float h, Color32 color) {
+    const Vector3 p[4] = {Vector3(a, c, 0), Vector3(a, d, 0), Vector3(b, d, 0), Vector3(b, c, 0)};
+    const Vector2 t[4] = {Vector2(e, g), Vector2(e, h), Vector2(f, h), Vector2(f, g)};
+    const Color32 k[4] = {color, color, color, color};
+    verts.AddRange(p, 4);
+    uvs.AddRange(t, 4);
+    cols.AddRange(k, 4);
 }
 
 void UIAtlasSprite::SimpleFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs, UIFastList<Color32>& cols) {
@@ -394,7 +396,7 @@ void UIAtlasSprite::SlicedFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& 
     }
     Vector4 b = GetBorder() * (atlas ? atlas->GetPixelSize() : 1.0f);
     SetGridLines(GetDrawingDimensions(), b);
-    const Color c = Color(VertexColor());
+    const Color32 c = VertexColor();
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             if (i == 1 && j == 1 && centerType == UISegmentMode::Hidden) continue;
@@ -413,7 +415,7 @@ void UIAtlasSprite::TiledFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& u
     const float ps = atlas ? atlas->GetPixelSize() : 1.0f;
     const float tw = innerUV.width * float(tex->width()) * ps, th = innerUV.height * float(tex->height()) * ps;
     if (tw < 2.0f || th < 2.0f) return;
-    const Color c = Color(VertexColor());
+    const Color32 c = VertexColor();
     for (float y = d.y; y < d.w; y += th) {
         float top = y + th, tTop = tB;
         if (top > d.w) {
@@ -444,7 +446,7 @@ void UIAtlasSprite::SegmentedFill(UIFastList<Vector3>& verts, UIFastList<Vector2
     const float th = std::max(1.0f, innerUV.height * float(tex->height()) * ps);
     Vector4 b = GetBorder() * ps;
     SetGridLines(GetDrawingDimensions(), b);
-    const Color c = Color(VertexColor());
+    const Color32 c = VertexColor();
     // Copies: the grid lives in the shared scratch arrays.
     float X[4], Y[4], S[4], T[4];
     for (int i = 0; i < 4; ++i) {

@@ -107,6 +107,10 @@ public:
     static void AddQuad(UIFastList<engine::Vector3>& verts, UIFastList<engine::Vector2>& uvs,
                         UIFastList<engine::Color32>& cols, float a, float b, float c, float d, float e, float f,
                         float g, float h, const engine::Color& color);
+    // The same with the colour already in bytes.
+    static void AddQuad(UIFastList<engine::Vector3>& verts, UIFastList<engine::Vector2>& uvs,
+                        UIFastList<engine::Color32>& cols, float a, float b, float c, float d, float e, float f,
+                        float g, float h, engine::Color32 color);
 
     // The vertex colour of every fill: the colour with the cumulative alpha,
     // premultiplied for a premultiplied atlas.

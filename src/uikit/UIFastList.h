@@ -150,6 +150,15 @@ public:
         buffer[size_t(size++)] = std::move(item);
     }
 
+    // Appends `count` items, as that many Adds would (the storage grows by
+    // the same steps), with one test of the room left.
+    void AddRange(const T* items, int count) {
+        if (count < 1) return;
+        while (buffer.empty() || buffer.size() - size_t(size) < size_t(count)) AllocateMore();
+        std::copy(items, items + count, buffer.begin() + std::ptrdiff_t(size));
+        size += count;
+    }
+
     // An index at or past `size` appends; a negative index is a caller's
     // error (std::out_of_range).
     void Insert(int index, T item) {

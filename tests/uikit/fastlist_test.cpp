@@ -32,6 +32,27 @@ TEST(FastList, StorageGrowsFrom32ByDoublingAndKeepsOrder) {
     for (int i = 0; i < 33; ++i) EXPECT_EQ(l.buffer[size_t(i)], i);
 }
 
+// A range appended at once leaves the list as the same Adds one by one
+// would: the same items and the same storage, across one or several growths.
+TEST(FastList, AddRangeMatchesAddsOneByOne) {
+    std::vector<int> items(150);
+    for (int i = 0; i < 150; ++i) items[size_t(i)] = 1000 + i;
+    struct Case {
+        int before, count;
+    };
+    for (const Case c : {Case{0, 0}, Case{0, 1}, Case{0, 32}, Case{31, 1}, Case{31, 2}, Case{5, 150}, Case{64, 4}}) {
+        UIFastList<int> one, range;
+        for (int i = 0; i < c.before; ++i) {
+            one.Add(i);
+            range.Add(i);
+        }
+        for (int i = 0; i < c.count; ++i) one.Add(items[size_t(i)]);
+        range.AddRange(items.data(), c.count);
+        EXPECT_EQ(Live(range), Live(one)) << c.before << " + " << c.count;
+        EXPECT_EQ(range.capacity(), one.capacity()) << c.before << " + " << c.count;
+    }
+}
+
 TEST(FastList, ClearKeepsStorageAndStaleSlotsReadable) {
     UIFastList<int> l = Of({7, 8, 9});
     const int* storage = l.buffer.data();
