@@ -7,6 +7,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module53/AnswerPanel.h"
@@ -28,6 +30,8 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UICamera.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -281,6 +285,24 @@ TEST_P(PanelSetWindow, AClosedWindowTakesNoEntries) {
     EXPECT_FALSE(m->panels[PanelSetManager::kInfo]) << "the close forgets the info panel";
     EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName)) << "no mediator hears later entries";
     EXPECT_FALSE(m->backgroundSprite->gameObject()->activeSelf());
+}
+
+TEST_P(PanelSetWindow, APressOffTheWindowReachesItsParentWhoseClickClosesIt) {
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(100001)));
+    Pump(3);
+    engine::GameObject* parent = m->transform()->parent()->gameObject();
+    // A press off the window, over the screen's corner, lands on the parent.
+    engine::RaycastHit hit;
+    ASSERT_TRUE(uikit::UICamera::Raycast(engine::Vector3(5, 5, 0), hit));
+    ASSERT_TRUE(hit.collider);
+    EXPECT_EQ(hit.collider->gameObject(), parent);
+    ASSERT_TRUE(m->clickRelay);
+    EXPECT_EQ(m->clickRelay->gameObject(), parent);
+    m->clickRelay->OnClick();
+    EXPECT_FALSE(m->IsOpen());
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName));
 }
 
 TEST_P(PanelSetWindow, AnItemRecordWithItsSections) {
