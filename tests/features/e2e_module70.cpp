@@ -491,8 +491,9 @@ TEST_P(Module70OnTheServer, TheSummaryCellsAndListsShowTheirRows) {
     record->nameText = "云天行";
     record->count = 3;
     framework::Send(AppFacade::Instance(), Module70Note::Msg0952Received, record);
-    auto second = std::make_shared<net::Msg0952>(*record);
+    auto second = std::make_shared<net::Msg0952>();
     second->nameText = "韩菱纱";
+    second->count = 3;
     framework::Send(AppFacade::Instance(), Module70Note::Msg0952Received, second);
     Pump(2);
     ASSERT_TRUE(summary->nameLabel);
