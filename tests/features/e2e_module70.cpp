@@ -491,15 +491,21 @@ TEST_P(Module70OnTheServer, TheSummaryCellsAndListsShowTheirRows) {
     record->nameText = "云天行";
     record->count = 3;
     framework::Send(AppFacade::Instance(), Module70Note::Msg0952Received, record);
-    framework::Send(AppFacade::Instance(), Module70Note::Msg0952Received, record);
+    auto second = std::make_shared<net::Msg0952>();
+    second->nameText = "韩菱纱";
+    second->count = 3;
+    framework::Send(AppFacade::Instance(), Module70Note::Msg0952Received, second);
     Pump(2);
     ASSERT_TRUE(summary->nameLabel);
-    EXPECT_EQ(summary->nameLabel->GetText(), "名字：云天行");
-    int summaries = 0;
+    EXPECT_EQ(summary->nameLabel->GetText(), "名字：韩菱纱") << "the fields name the newest set";
+    int first = 0, newest = 0;
     for (int i = 0; i < summary->contentRoot->transform()->childCount(); ++i)
-        if (auto label = summary->contentRoot->transform()->GetChild(i)->gameObject()->GetComponent<uikit::UILabel>())
-            summaries += label->GetText() == "名字：云天行";
-    EXPECT_EQ(summaries, 1) << "a second record replaces the labels of the first";
+        if (auto label = summary->contentRoot->transform()->GetChild(i)->gameObject()->GetComponent<uikit::UILabel>()) {
+            first += label->GetText() == "名字：云天行";
+            newest += label->GetText() == "名字：韩菱纱";
+        }
+    EXPECT_EQ(first, 1) << "the labels of the first record stay";
+    EXPECT_EQ(newest, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module70OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -7,6 +7,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module53/AnswerPanel.h"
@@ -28,6 +30,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -254,6 +257,8 @@ TEST_P(PanelSetWindow, TheAnswerGoesToModule53WithTheRecordAndTheTableId) {
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->titleLabel->GetText(), "青云之试");
     EXPECT_NE(panel->textLabel->GetText().find("击败三个敌人"), std::string::npos);
+    EXPECT_EQ(panel->textLabel->GetWidth(), 320) << "the text wraps in its box, not in the width of its first text";
+    EXPECT_LT(panel->textLabel->GetHeight(), 65) << "a short text takes one line";
     EXPECT_FALSE(panel->acceptButton) << "no buttons unless the entry asks";
     EXPECT_EQ(m->GetHeight(), panel->GetContentHeight());
 
@@ -281,6 +286,22 @@ TEST_P(PanelSetWindow, AClosedWindowTakesNoEntries) {
     EXPECT_FALSE(m->panels[PanelSetManager::kInfo]) << "the close forgets the info panel";
     EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName)) << "no mediator hears later entries";
     EXPECT_FALSE(m->backgroundSprite->gameObject()->activeSelf());
+}
+
+TEST_P(PanelSetWindow, AClickOnItsParentClosesIt) {
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(100001)));
+    Pump(3);
+    // The parent is the window panel whose collider takes the presses over
+    // the whole screen.
+    engine::GameObject* parent = m->transform()->parent()->gameObject();
+    EXPECT_TRUE(parent->GetComponent<engine::BoxCollider>());
+    ASSERT_TRUE(m->clickRelay);
+    EXPECT_EQ(m->clickRelay->gameObject(), parent);
+    m->clickRelay->OnClick();
+    EXPECT_FALSE(m->IsOpen());
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName));
 }
 
 TEST_P(PanelSetWindow, AnItemRecordWithItsSections) {

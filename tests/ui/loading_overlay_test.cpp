@@ -16,6 +16,7 @@
 #include "ui/UIAssets.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/overlays/LoadingProgressBar.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -115,6 +116,39 @@ TEST_F(Loading, ASecondShowIsIgnoredUnlessItIsModeZero) {
     Run(0.1);  // Start builds the parts with the values of the last show
     EXPECT_EQ(o->panel->GetDepth(), 0);
     EXPECT_EQ(o->upperPanel->GetDepth(), 1);
+}
+
+TEST_F(Loading, TheModeChoosesWhichBackgroundPictureLoadsAndShows) {
+    // A 4:3 screen: the pictures are as wide as the design width fitted to it.
+    engine::Screen::SetResolution(1024, 768, false);
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        LoadingOverlay* o = LoadingOverlay::Instance();
+        o->Show(mode, 0);
+        Run(0.1);
+        ASSERT_TRUE(o->pictureA && o->pictureB);
+        const std::string a = o->pictureA->GetTextureName(), b = o->pictureB->GetTextureName();
+        EXPECT_GE(o->pictureNumberA, 1);
+        EXPECT_LE(o->pictureNumberA, 4);
+        if (mode == 1) {
+            EXPECT_NE(a.find(LoadingOverlay::kPicturePrefix + std::to_string(o->pictureNumberA)), std::string::npos);
+            EXPECT_NE(b.find(LoadingOverlay::kPicturePrefix + std::to_string(o->pictureNumberB)), std::string::npos);
+            // One of the two shows, and the art follows the one shown.
+            EXPECT_NE(o->pictureA->gameObject()->activeSelf(), o->pictureB->gameObject()->activeSelf());
+        } else {
+            EXPECT_EQ(a, "") << "picture A loads only in mode 1";
+            EXPECT_NE(b.find(LoadingOverlay::kPictureDefault), std::string::npos);
+            EXPECT_EQ(o->pictureNumberB, 1);
+            EXPECT_FALSE(o->pictureA->gameObject()->activeSelf());
+            EXPECT_TRUE(o->pictureB->gameObject()->activeSelf());
+        }
+        EXPECT_NEAR(o->fittedWidth, 1024, 1);
+        EXPECT_EQ(o->pictureB->GetWidth(), o->fittedWidth);
+        EXPECT_EQ(o->pictureB->GetHeight(), 768);
+        EXPECT_EQ(o->pictureA->GetWidth(), o->fittedWidth);
+        o->Close();
+        Run(0.1);
+    }
 }
 
 TEST_F(Loading, ProgressIsCappedAtAHundredOnly) {

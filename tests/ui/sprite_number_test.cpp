@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -258,6 +259,32 @@ TEST_F(TextureViews, SizeFromTheTextureSamePathOnceAndNothingAfterClear) {
     EXPECT_EQ(view->GetTextureName(), "");
     view->OnTextureLoaded(record);
     EXPECT_EQ(loaded.size(), 1u);
+}
+
+TEST_F(TextureViews, ThePictureShownOutlivesTheLoadersCopyUntilAnotherReplacesIt) {
+    auto view = engine::GameObject::Create("view")->AddComponent<ui::TextureView>();
+    view->transform()->SetParent(root->transform(), false);
+    view->SetTextureName("a.png");
+    engine::test::Step();
+    ASSERT_TRUE(view->quad);
+    // Only the asset store holds the loaded texture once the loader let it go.
+    framework::LoadParam first;
+    first.path = "a.png";
+    first.texture = engine::Texture2D::Create(64, 32);
+    view->OnTextureLoaded(first);
+    engine::Assets::UnloadUnused();
+    ASSERT_TRUE(first.texture) << "the view keeps the picture it draws";
+    EXPECT_EQ(view->quad->GetMainTexture(), first.texture.get());
+
+    view->SetTextureName("b.png");
+    framework::LoadParam second;
+    second.path = "b.png";
+    second.texture = engine::Texture2D::Create(16, 16);
+    view->OnTextureLoaded(second);
+    engine::Assets::UnloadUnused();
+    EXPECT_FALSE(first.texture) << "the picture no longer shown is free to go";
+    ASSERT_TRUE(second.texture);
+    EXPECT_EQ(view->quad->GetMainTexture(), second.texture.get());
 }
 
 // ---------------------------------------------------------------- model animator

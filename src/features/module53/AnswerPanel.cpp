@@ -27,6 +27,7 @@ using engine::Vector3;
 using framework::TextTable;
 
 constexpr int32_t kTopLeft = 0, kCentre = 4;
+constexpr int32_t kTextWidth = 320, kTextHeight = 65;
 
 std::string TextAt(const framework::JsonValue* config, const std::string& path) {
     return config ? ui::ConfigPath::GetString(config, path).value_or("") : "";
@@ -45,10 +46,14 @@ void AnswerPanel::BuildWidgets() {
     titleLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
     titleLabel->transform()->SetLocalPosition(Vector3(175, -22.5f, 0));
     titleLabel->SetPivot(kCentre);
-    textLabel = ui::UIFactory::CreateLabelC(gameObject(), TextTable::GetText(n::kAnswerTextKey), 0, 0, 320, 65, 20);
+    textLabel = ui::UIFactory::CreateLabelC(gameObject(), TextTable::GetText(n::kAnswerTextKey), 0, 0, kTextWidth,
+                                            kTextHeight, 20);
     textLabel->transform()->SetLocalPosition(Vector3(22, -66, 0));
     textLabel->SetPivot(kTopLeft);
     textLabel->SetOverflowMethod(3);
+    // The text wraps in the label's 320 units, whatever width its first text
+    // gave it while it still sized itself freely.
+    textLabel->SetDimensions(kTextWidth, kTextHeight);
     // Two further buttons the panel set never shows.
     auto further = [&](const char* key, int32_t x) {
         auto b = ui::UIFactory::CreateWidget(gameObject(), TextTable::GetText(key), x, -224, 86, 52, 24);

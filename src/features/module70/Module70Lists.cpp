@@ -483,9 +483,8 @@ void Module70SummaryWindow::BuildLayout() {
 void Module70SummaryWindow::Fill(std::shared_ptr<net::Msg0952> record) {
     if (!record || !grid) return;
     engine::GameObject* content = contentRoot.get();
-    // A new record replaces the labels of the last one.
-    for (auto* l : {&nameLabel, &countLabel, &thirdLabel, &fourthLabel})
-        if (*l) engine::Object::Destroy((*l)->gameObject());
+    // Each record makes a new set of labels; the sets of earlier records
+    // stay where they are, and the fields name the newest set.
     nameLabel =
         UIFactory::CreateLabelC(content, Text(n::kModule70TextSummaryPrefix1) + record->nameText, 77, 24, 100, 30, 20);
     countLabel = UIFactory::CreateLabelC(content, Text(n::kModule70TextSummaryPrefix2) + std::to_string(record->count),

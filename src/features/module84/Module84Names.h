@@ -92,11 +92,19 @@ inline constexpr const char* kModule84MarkerSprite = "dev_badge";
 inline constexpr const char* kModule84BarSprite = "dev_header_strip";
 inline constexpr const char* kModule84PanelSprite = "dev_panel";
 inline constexpr const char* kModule84FrameSprite = "dev_window_frame";
-inline constexpr const char* kModule84AdvanceSprite = "dev_button_normal";
+// The window's own pictures in its bundle: the floor strip under the stage,
+// the plate behind the spelled level and the advance button.
+inline constexpr const char* kModule84StageBaseSprite = "module84_stage_base";
+inline constexpr const char* kModule84LevelPlateSprite = "module84_level_plate";
+inline constexpr const char* kModule84AdvanceSprite = "module84_advance";
 inline constexpr const char* kModule84HintSprite = "dev_badge";
 inline constexpr const char* kModule84HintName = "Module84Hint";
 inline constexpr const char* kModule84CloseSprite = "dev_close";
-inline constexpr const char* kModule84StageSprite = "dev_caption_1";
+// The stage-name pictures, one per stage (the table names them), in the
+// bundle named as the table; the first one is shown until the table's.
+inline constexpr const char* kModule84StageAtlas = "module84_stage_name_1";
+// The model base of the stage preview.
+inline constexpr const char* kModule84PreviewBase = "module84_preview_base";
 inline constexpr const char* kModule84ModelFolder = "model";
 inline constexpr const char* kModule84EffectFolder = "effect";
 inline constexpr const char* kModule84EffectPrefix = "m84_stage_";

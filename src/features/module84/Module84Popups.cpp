@@ -131,7 +131,7 @@ void Module84PreviewWindow::OnBuilt() {
     auto inner = UIFactory::CreateButton(outerBox->gameObject(), n::kModule84PanelSprite, 0, 0);
     inner->SetDimensions(kInnerW, kInnerH);
     inner->SetDepth(1);
-    UIFactory::CreateButton(outerBox->gameObject(), n::kModule84BarSprite, 0, kBaseY)->SetDepth(3);
+    UIFactory::CreateButton(outerBox->gameObject(), n::kModule84PreviewBase, 0, kBaseY)->SetDepth(3);
     if (engine::Transform* parent = transform()->parent())
         closure = std::make_unique<Module84PreviewClosure>(uikit::UIEventRelay::Get(parent->gameObject()), this);
     if (!preview) preview = std::make_unique<ModelPreview>(c, "", nullptr, nullptr, nullptr);

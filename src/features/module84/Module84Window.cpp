@@ -109,6 +109,14 @@ std::string Dec(int64_t v) { return std::to_string(v); }
 
 const framework::JsonValue* Table() { return NumberTextHelper::GetTable(); }
 
+// A picture of the stage names' bundle, and one of the window's own.
+std::string StagePicture(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule84TableName, name, n::kModule84UiAssetKind);
+}
+std::string WindowPicture(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule84PanelFolder, name, n::kModule84UiAssetKind);
+}
+
 std::string ConfigText(const std::string& path) {
     try {
         return ui::ConfigPath::GetString(Table(), path).value_or("");
@@ -144,7 +152,8 @@ void Module84StageViewer::Build() {
     chooseButton->SetSize(kButtonW, kButtonH);
     chooseButton->SetDepth(1);
     chooseButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84StageViewer::OnChooseClick);
-    stageSprite = UIFactory::CreateButton(go, n::kModule84StageSprite, kStageSpriteX, kStageSpriteY);
+    stageSprite =
+        UIFactory::CreateSprite(go, StagePicture(n::kModule84StageAtlas), kStageSpriteX, kStageSpriteY, 0, 1, 1);
     stageSprite->SetDepth(1);
     Label(levelLabel, go, "", kStageLabelX, kStageLabelY, nullptr, 1)->SetFontSize(24);
     touchArea = stageSprite->gameObject()->AddComponent<engine::BoxCollider>();
@@ -204,7 +213,7 @@ void Module84StageViewer::OnModelLoaded(framework::LoadParam& result) {
         framework::LoadCallback(this, &Module84StageViewer::OnEffectLoaded), engine::Value(effectName), {}, {}, 2);
     if (stageSprite) {
         const std::string sprite = ConfigText(Dec(stage) + n::kModule84NameSuffix);
-        if (!sprite.empty()) stageSprite->SetSpriteName(sprite);
+        if (!sprite.empty()) stageSprite->SetSpriteNameAndLoad(StagePicture(sprite));
     }
     RefreshArrows();
 }
@@ -592,8 +601,15 @@ void Module84Window::Build() {
         return s;
     };
     sprite(n::kModule84PanelSprite, kPanelX, kPanelY)->SetDimensions(kPanelW, kPanelH);
-    sprite(n::kModule84BarSprite, kStageBoxX, kStageBoxY);
-    sprite(n::kModule84StageSprite, kSideX, kSideY);
+    // The two pictures at their own size, from the window's bundle.
+    auto picture = [&](const char* name, float x, float y) {
+        auto s = UIFactory::CreateSprite(c, WindowPicture(name), x, y, 0, 1, 1);
+        s->SetDepth(1);
+        sprites.push_back(engine::Handle<uikit::UIAtlasSprite>(s.get()));
+        return s;
+    };
+    picture(n::kModule84StageBaseSprite, kStageBoxX, kStageBoxY);
+    picture(n::kModule84LevelPlateSprite, kSideX, kSideY);
     modelPanel = UIFactory::AddChildComponent<Module84StageViewer>(c, 0, 0, 0);
     modelPanel->gameObject()->SetName(n::kModule84StageViewerName);
     modelPanel->Build();
@@ -608,11 +624,16 @@ void Module84Window::Build() {
     levelLabel->SetDimensions(kLevelW, kLevelH);
     levelLabel->SetDepth(3);
     levelLabel->gameObject()->SetName(n::kModule84LevelLabelName);
-    advanceButton =
-        UIFactory::CreateButton(c, n::kModule84AdvanceSprite, kWindowAdvanceX, kWindowAdvanceY,
-                                uikit::UIObjectEventHandler::Callback(this, &Module84Window::OnAdvanceClick));
-    advanceButton->SetDepth(1);
-    advanceButton->gameObject()->SetName(n::kModule84UpgradeButtonName);
+    // The button's touch area follows its picture's size once the bundle is in.
+    auto advance = picture(n::kModule84AdvanceSprite, kWindowAdvanceX, kWindowAdvanceY);
+    sprites.pop_back();
+    advance->gameObject()->AddComponent<engine::BoxCollider>();
+    advance->autoResizeBoxCollider = true;
+    advance->ResizeCollider();
+    uikit::UIEventRelay::Get(advance->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &Module84Window::OnAdvanceClick);
+    advance->gameObject()->SetName(n::kModule84UpgradeButtonName);
+    advanceButton = engine::Handle<uikit::UIAtlasSprite>(advance.get());
 }
 
 void Module84Window::RefreshHint() {

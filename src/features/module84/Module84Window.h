@@ -31,6 +31,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
 class GroupedToggle;
 class IconCell;
 class RebuildWidget;
@@ -55,7 +56,7 @@ public:
     engine::Handle<ui::SpriteButton> chooseButton;
     int32_t stage = 1;
     int32_t appliedStage = 0;
-    engine::Handle<uikit::UIAtlasSprite> stageSprite;
+    engine::Handle<ui::GameSprite> stageSprite;
     engine::Handle<uikit::UILabel> levelLabel;
     engine::Handle<engine::GameObject> effect;
     engine::Handle<engine::BoxCollider> touchArea;

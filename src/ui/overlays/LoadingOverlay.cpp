@@ -19,6 +19,7 @@
 #include "ui/UIFactory.h"
 #include "ui/overlays/LoadingProgressBar.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -61,11 +62,21 @@ int32_t OwnMapId() {
 
 bool IsTargetClearingMap(int32_t map) { return map == 30102 || map == 50001; }
 
-Handle<GameObject> MakePicture(GameObject* parent, const char* name) {
-    Handle<GameObject> picture = UIFactory::AddChildAt(parent, 0, 0, 0);
-    picture->SetName(name);
-    picture->transform()->SetLocalPosition(Vector3(0, 0, 0));
+// A screen-sized picture view under the panel; its pictures, once in
+// place, go to the overlay's release callback.
+Handle<TextureView> MakePicture(GameObject* parent, const char* name, LoadingOverlay* overlay) {
+    Handle<GameObject> object = UIFactory::AddChildAt(parent, 0, 0, 0);
+    Handle<TextureView> picture = object->AddComponent<TextureView>();
+    picture->SetSize(engine::Screen::width(), engine::Screen::height());
+    picture->onLoaded = TextureView::TextureViewCallback(overlay, &LoadingOverlay::OnPictureReleased);
+    picture->SetDepth(0);
+    object->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    object->SetName(name);
     return picture;
+}
+
+void SetShown(const Handle<TextureView>& picture, bool shown) {
+    if (picture) picture->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -118,14 +129,14 @@ void LoadingOverlay::Show(int32_t newMode, int32_t startPercent) {
     ShowNextTip();
 
     if (newMode == 0 || newMode == 2) {
-        if (pictureA) pictureA->SetActive(false);
-        if (pictureB) pictureB->SetActive(true);
+        SetShown(pictureA, false);
+        SetShown(pictureB, true);
         shownPicture = pictureNumberB;
     } else if (newMode == 1) {
         PickBackground();
     } else {
-        if (pictureA) pictureA->SetActive(false);
-        if (pictureB) pictureB->SetActive(false);
+        SetShown(pictureA, false);
+        SetShown(pictureB, false);
         shownPicture = pictureNumberB;
     }
     if (artView) artView->SetAssetPath(framework::AssetPaths::BundlePath(GetArtName(), kArtFolder));
@@ -185,23 +196,23 @@ void LoadingOverlay::Start() {
         if (uikit::UIFont* fallback = UIAssets::GetFallbackFont()) tipLabel->SetFont(fallback);
     }
 
-    pictureA = MakePicture(panelObject, kPictureAName);
+    pictureA = MakePicture(panelObject, kPictureAName, this);
     pictureNumberA = uikit::UITools::RandomRange(1, 4);
     if (mode == 1) {
-        pictureNameA = NumberedPicture(pictureNumberA);
+        pictureA->SetTextureName(NumberedPicture(pictureNumberA));
         shownPicture = pictureNumberA;
     }
-    pictureA->SetActive(false);
-    pictureB = MakePicture(panelObject, kPictureBName);
+    SetShown(pictureA, false);
+    pictureB = MakePicture(panelObject, kPictureBName, this);
     if (mode == 0 || mode == 2) {
         pictureNumberB = 1;
-        pictureNameB = framework::AssetPaths::SimplePath(kPictureDefault);
+        pictureB->SetTextureName(framework::AssetPaths::SimplePath(kPictureDefault));
     } else {
         pictureNumberB = uikit::UITools::RandomRange(1, 4);
-        pictureNameB = NumberedPicture(pictureNumberB);
+        pictureB->SetTextureName(NumberedPicture(pictureNumberB));
     }
     if (mode != 1) {
-        pictureB->SetActive(true);
+        SetShown(pictureB, true);
         shownPicture = pictureNumberB;
     }
     PickBackground();
@@ -252,6 +263,8 @@ void LoadingOverlay::Start() {
     }
     fittedWidth = int32_t(k * 1136);
     fittedHeight = int32_t(k * 640);
+    pictureB->SetSize(fittedWidth, sh);
+    pictureA->SetSize(fittedWidth, sh);
     tipLabel->transform()->SetLocalPosition(Vector3(0, barY + 30 * k, -80));
     const float tipScale = std::max(k, 1.0f);
     tipLabel->transform()->SetLocalScale(Vector3(tipScale, tipScale, tipScale));
@@ -275,12 +288,12 @@ void LoadingOverlay::PickBackground() {
     if (!pictureA || !pictureB || mode != 1) return;
     const int r = engine::Random::Range(0, 10);
     if (r >= 6) {
-        pictureA->SetActive(false);
-        pictureB->SetActive(true);
+        SetShown(pictureA, false);
+        SetShown(pictureB, true);
         shownPicture = pictureNumberB;
     } else {
-        pictureA->SetActive(true);
-        pictureB->SetActive(false);
+        SetShown(pictureA, true);
+        SetShown(pictureB, false);
         shownPicture = pictureNumberA;
     }
 }
@@ -362,7 +375,10 @@ void LoadingOverlay::Close() {
     CancelInvoke("FadeStep");
     if (backdrop) engine::Object::Destroy(backdrop->gameObject());
     if (progressBar) engine::Object::Destroy(progressBar->gameObject());
-    if (pictureB) engine::Object::Destroy(pictureB.get());
+    if (pictureB) {
+        pictureB->Clear();
+        engine::Object::Destroy(pictureB->gameObject());
+    }
     if (decoration) engine::Object::Destroy(decoration.get());
     backdrop = nullptr;
     progressBar = nullptr;

@@ -10,10 +10,6 @@
 // depth 0. Hide waits until one second after Show, then fades out in five
 // 0.1 s steps; a mode other than 0 and 2 hides by itself after 13 s.
 // `showing` is read by code that skips work while loading. Main thread only.
-//
-// The two background pictures are kept as named child objects with their
-// picture numbers and texture names; the texture view that draws them
-// belongs to the game widgets.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +33,7 @@ namespace ui {
 
 class LoadingProgressBar;
 class ScalableView;
+class TextureView;
 
 class LoadingOverlay : public engine::MonoBehaviour {
 public:
@@ -48,8 +45,8 @@ public:
     static constexpr const char* kBackdropName = "LoadingBackdrop";
     static constexpr const char* kBarName = "LoadingBar";
     static constexpr const char* kPicturePrefix = "loading_bg_";
-    static constexpr const char* kPictureSuffix = ".png";
-    static constexpr const char* kPictureDefault = "loading_bg_default.png";
+    static constexpr const char* kPictureSuffix = "";
+    static constexpr const char* kPictureDefault = "loading_bg_default";
     static constexpr const char* kPictureMarker = "loading_bg_";
     static constexpr const char* kArtFolder = "loadingart";
     static constexpr const char* kArt2 = "loading_art_2";
@@ -84,6 +81,8 @@ public:
     void OnMinimumTime();
     void FadeStep();
     void ShowNextTip();
+    // A background picture is in place: the loader's copy of a loading
+    // picture is let go (the view keeps its texture).
     void OnPictureReleased(const std::string& name);
     const char* GetArtName() const;
     void PickBackground();
@@ -104,9 +103,8 @@ public:
     int32_t mode = 0;
     bool minimumTimePassed = false;
     bool hideRequested = false;
-    engine::Handle<engine::GameObject> pictureB;
-    engine::Handle<engine::GameObject> pictureA;
-    std::string pictureNameA, pictureNameB;  // the textures they show
+    engine::Handle<TextureView> pictureB;
+    engine::Handle<TextureView> pictureA;
     int32_t fittedWidth = 1136;
     int32_t fittedHeight = 640;
     engine::Handle<engine::GameObject> decoration;

@@ -1,5 +1,6 @@
 #include "ui/widgets/TextureView.h"
 
+#include "engine/io/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -60,12 +61,14 @@ void TextureView::SetBlackTint(bool black) {
 
 void TextureView::Clear() {
     quad = {};
+    shownTexture = nullptr;
     textureName.clear();
 }
 
 void TextureView::OnTextureLoaded(framework::LoadParam& record) {
     if (!quad) return;
     engine::Texture2D* texture = record.texture.get();
+    shownTexture = engine::Assets::Keep(record.texture);
     quad->SetMainTexture(texture);
     if ((width == 0 || height == 0) && texture != nullptr) {
         width = texture->width();

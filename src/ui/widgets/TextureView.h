@@ -3,14 +3,22 @@
 // new picture; a downloaded picture that fails to load falls back once to
 // the copy shipped with the application. onLoaded hears each picture that
 // has been put in place.
+//
+// The view holds the texture it draws: the loader's copy may be let go as
+// soon as the picture is in place (onLoaded), and the picture stays until
+// the view shows another one, is cleared or goes.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+class Texture2D;
+}
 namespace framework {
 class LoadParam;
 class LoadRequest;
@@ -58,12 +66,15 @@ public:
     std::string textureName;
     int32_t depth = 0;
     TextureViewCallback onLoaded;
+    // The texture drawn, kept alive for as long as it is drawn.
+    std::shared_ptr<engine::Texture2D> shownTexture;
 
 protected:
     void Start() override { Build(); }
     void Update() override {
         if (sizeDirty) ApplySize();
     }
+    void OnDestroy() override { shownTexture = nullptr; }
 };
 
 }  // namespace ui
