@@ -105,7 +105,13 @@ struct DrawItem {
     int sortingOrder;
 };
 
+bool IsRenderListener(const Object* o) {
+    return dynamic_cast<const RenderObjectListener*>(o) != nullptr && dynamic_cast<const MonoBehaviour*>(o) != nullptr;
+}
+
 void TellListeners(Renderer* r) {
+    // Most renderers' objects hold none: looked for first without a list.
+    if (detail::FindComponent(r->gameObject(), &IsRenderListener) == nullptr) return;
     for (const Handle<MonoBehaviour>& mb : r->gameObject()->GetComponents<MonoBehaviour>()) {
         MonoBehaviour* b = mb.get();
         if (b == nullptr || !b->isActiveAndEnabled()) continue;
