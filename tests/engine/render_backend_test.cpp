@@ -236,6 +236,51 @@ TEST_P(Backends, WhatLiesWhollyOutsideTheViewIsNotDrawn) {
     EXPECT_EQ(Pixel(12, 24), red);
 }
 
+// A skinned pose is measured from its bones before its vertices are moved:
+// it is left out only when the bones take all of it out of the view, also
+// when each bone alone would take it out but their mean brings it in.
+TEST_P(Backends, ASkinnedPoseIsLeftOutOnlyWhenItsBonesTakeItWhollyOutOfView) {
+    MakeCamera(Color::black);  // x -32..32, y -24..24
+    auto a = GameObject::Create("bone a"), b = GameObject::Create("bone b");
+    auto go = GameObject::Create("skinned");
+    auto skin = go->AddComponent<SkinnedMeshRenderer>();
+    const Color32 red(255, 0, 0, 255), black(0, 0, 0, 255);
+    skin->SetSharedMesh(QuadMesh(100, -4, 108, 4, red));  // out of the view as the mesh has it
+    skin->SetBones({Handle<Transform>(a->transform()), Handle<Transform>(b->transform())});
+    skin->SetBindPoses({Matrix4x4::identity, Matrix4x4::identity});
+    skin->SetWeights(std::vector<std::array<uint16_t, 4>>(4, {0, 1, 0, 0}),
+                     std::vector<Vector4>(4, Vector4(0.5f, 0.5f, 0, 0)));
+    skin->SetSharedMaterial(Material::Create(Shader::Find(Shader::kDefaultUI)));
+    struct Case {
+        const char* name;
+        Vector3 a, b;
+        float turn, scale;  // both bones turned about z (degrees) and scaled
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"both bones bring it to the middle", {-104, 0, 0}, {-104, 0, 0}, 0, 1, true},
+        {"the mean of two bones that each leave it out", {-204, 0, 0}, {-4, 0, 0}, 0, 1, true},
+        {"turned bones", {104, 0, 0}, {104, 0, 0}, 180, 1, true},
+        {"shrunk bones", {-52, 0, 0}, {-52, 0, 0}, 0, 0.5f, true},
+        {"the mesh where it is", {0, 0, 0}, {0, 0, 0}, 0, 1, false},
+        {"both bones take it further right", {-40, 0, 0}, {0, 0, 0}, 0, 1, false},
+        {"both bones take it above", {-104, 40, 0}, {-104, 40, 0}, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        for (auto [bone, at] : {std::pair{a, c.a}, std::pair{b, c.b}}) {
+            bone->transform()->SetPosition(at);
+            bone->transform()->SetEulerAngles(Vector3(0, 0, c.turn));
+            bone->transform()->SetLocalScale(Vector3(c.scale, c.scale, c.scale));
+        }
+        const uint64_t before = Display::backendStats().draws;
+        test::Step();
+        EXPECT_EQ(Display::backendStats().draws - before, c.drawn ? 1u : 0u) << c.name;
+        const bool middle = Pixel(32, 24) == red;
+        EXPECT_EQ(middle, c.drawn) << c.name;
+        if (!c.drawn) EXPECT_EQ(Pixel(32, 24), black) << c.name;
+    }
+}
+
 TEST_P(Backends, TheFrameFollowsTheScreenSize) {
     MakeCamera(Color::black);
     auto mat = Material::Create(Shader::Find(Shader::kDefaultUI));

@@ -609,10 +609,12 @@ TEST(RasterThreads, BandsGiveTheSameFrameAsOneThread) {
     }
 }
 
-TEST(RasterThreads, ABatchOfSmallCallsGivesTheFrameOfTheCallsInTurn) {
-    // Many calls each too small for the workers, of every kind of state and
-    // overlapping at random depths: batched they share the bands, and the
-    // frame, its depths and the counts are those of the calls one by one.
+namespace {
+
+// Many calls each too small for the workers, of every kind of state and
+// overlapping at random depths: batched they share the bands, and the
+// frame, its depths and the counts are those of the calls one by one.
+void BatchAgainstCallsInTurn(int callCount) {
     ThreadCountGuard restore;
     const std::shared_ptr<Texture2D> textures[] = {NoiseTexture(16, 8), NoiseTexture(5, 7)};
     textures[1]->SetFilterMode(FilterMode::Point);
@@ -628,7 +630,7 @@ TEST(RasterThreads, ABatchOfSmallCallsGivesTheFrameOfTheCallsInTurn) {
         seed = seed * 1664525u + 1013904223u;
         return float(seed >> 8) / float(1 << 24);
     };
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < callCount; ++i) {
         const DrawCase& k = kDrawCases[size_t(i) % std::size(kDrawCases)];
         Call& call = calls.emplace_back();
         call.state = layout.st;
@@ -672,6 +674,29 @@ TEST(RasterThreads, ABatchOfSmallCallsGivesTheFrameOfTheCallsInTurn) {
     EXPECT_EQ(counted[1].pixels, counted[0].pixels);
     EXPECT_EQ(counted[1].triangles, counted[0].triangles);
     EXPECT_GT(counted[0].pixels, 24u * 1024u) << "enough for the workers";
+}
+
+}  // namespace
+
+TEST(RasterThreads, ABatchOfSmallCallsGivesTheFrameOfTheCallsInTurn) {
+    // A few calls and many: the frame does not depend on how many wait.
+    for (const int callCount : {120, 800}) {
+        SCOPED_TRACE(callCount);
+        BatchAgainstCallsInTurn(callCount);
+    }
+}
+
+TEST(RasterThreads, ABatchDrawsTheVerticesAsTheyWereAdded) {
+    ThreadCountGuard restore;
+    raster::SetThreadCount(3);
+    Canvas c(64, 48);
+    std::vector<RasterVertex> v = {c.V(4, 4), c.V(4, 40), c.V(60, 40)};
+    const std::vector<uint16_t> indices = {0, 1, 2};
+    raster::DrawBatch batch(c.fb);
+    batch.Add(c.st, v, indices);
+    v = {c.V(0, 0), c.V(0, 1), c.V(1, 1)};  // changed before the flush
+    batch.Flush();
+    EXPECT_EQ(c.fb.GetPixel(10, 30), Color32(255, 255, 255, 255));
 }
 
 TEST(SoftClip, InfiniteSharpnessOnTheEdgeIsOutside) {

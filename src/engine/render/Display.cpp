@@ -105,7 +105,13 @@ struct DrawItem {
     int sortingOrder;
 };
 
+bool IsRenderListener(const Object* o) {
+    return dynamic_cast<const RenderObjectListener*>(o) != nullptr && dynamic_cast<const MonoBehaviour*>(o) != nullptr;
+}
+
 void TellListeners(Renderer* r) {
+    // Most renderers' objects hold none: looked for first without a list.
+    if (detail::FindComponent(r->gameObject(), &IsRenderListener) == nullptr) return;
     for (const Handle<MonoBehaviour>& mb : r->gameObject()->GetComponents<MonoBehaviour>()) {
         MonoBehaviour* b = mb.get();
         if (b == nullptr || !b->isActiveAndEnabled()) continue;
@@ -177,7 +183,8 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     Shader* sh = m.shader().get();
     if (sh == nullptr) return false;
     RenderGeometry g;
-    if (!r.GetGeometry(g)) return false;
+    bool outside = false;  // a skinned pose wholly out of sight is not made
+    if (!r.GetGeometryInView(viewProj, g, outside)) return false;
     const ShaderDesc& d = sh->desc();
     RasterState& st = out.state;
     st.blend = d.blend;
@@ -239,16 +246,7 @@ bool OutsideView(const DrawCommand& d) {
             mx = Vector3(std::max(mx.x, v.x), std::max(mx.y, v.y), std::max(mx.z, v.z));
         }
     }
-    // Bits of the planes x < -w, x > w, y < -w, y > w, z < -w, z > w each
-    // corner is beyond; culled when one bit is set for all eight.
-    int all = 0x3f;
-    for (int i = 0; i < 8 && all != 0; ++i) {
-        const Vector4 p = d.localToClip * Vector4(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z, 1.0f);
-        const int out = (p.x < -p.w ? 1 : 0) | (p.x > p.w ? 2 : 0) | (p.y < -p.w ? 4 : 0) | (p.y > p.w ? 8 : 0) |
-                        (p.z < -p.w ? 16 : 0) | (p.z > p.w ? 32 : 0);
-        all &= out;
-    }
-    return all != 0;
+    return BoxOutsideClip(d.localToClip, mn, mx);
 }
 
 // Opaque geometry that writes and tests depth: its order only decides

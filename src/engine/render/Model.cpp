@@ -145,15 +145,10 @@ void SkinnedMeshRenderer::SetWeights(std::vector<std::array<uint16_t, 4>> joints
     weights_ = std::move(weights);
 }
 
-const std::vector<Vector3>& SkinnedMeshRenderer::SkinnedVertices() {
-    if (!mesh_) {
-        skinned_.clear();
-        return skinned_;
-    }
+bool SkinnedMeshRenderer::PoseBones() {
     const std::vector<Vector3>& src = mesh_->vertices();
-    bool skinnable = joints_.size() == src.size() && weights_.size() == src.size() && !bones_.empty();
-    // Nothing to skin: the mesh's own vertices, uncopied.
-    if (!skinnable) return src;
+    const bool skinnable = joints_.size() == src.size() && weights_.size() == src.size() && !bones_.empty();
+    if (!skinnable) return false;
     Matrix4x4 toLocal = transform()->worldToLocalMatrix();
     std::vector<Matrix4x4>& m = boneMatrices_;
     m.assign(bones_.size(), Matrix4x4::identity);
@@ -161,6 +156,12 @@ const std::vector<Vector3>& SkinnedMeshRenderer::SkinnedVertices() {
         const Matrix4x4& bind = i < bindPoses_.size() ? bindPoses_[i] : Matrix4x4::identity;
         if (bones_[i]) m[i] = toLocal * bones_[i]->localToWorldMatrix() * bind;
     }
+    return true;
+}
+
+void SkinnedMeshRenderer::Skin() {
+    const std::vector<Vector3>& src = mesh_->vertices();
+    const std::vector<Matrix4x4>& m = boneMatrices_;
     skinned_.resize(src.size());
     for (size_t v = 0; v < src.size(); ++v) {
         Vector3 p = Vector3::zero;
@@ -174,7 +175,73 @@ const std::vector<Vector3>& SkinnedMeshRenderer::SkinnedVertices() {
         }
         skinned_[v] = total > 0 ? p / total : src[v];
     }
+}
+
+const std::vector<Vector3>& SkinnedMeshRenderer::SkinnedVertices() {
+    if (!mesh_) {
+        skinned_.clear();
+        return skinned_;
+    }
+    // Nothing to skin: the mesh's own vertices, uncopied.
+    if (!PoseBones()) return mesh_->vertices();
+    Skin();
     return skinned_;
+}
+
+const SkinnedMeshRenderer::InfluenceBoxes& SkinnedMeshRenderer::Influences() {
+    InfluenceBoxes& b = influences_;
+    if (b.valid && b.mesh == mesh_.get() && b.version == mesh_->version() && b.bones == bones_.size()) return b;
+    b.mesh = mesh_.get();
+    b.version = mesh_->version();
+    b.bones = bones_.size();
+    b.valid = true;
+    const Vector3 none(INFINITY, INFINITY, INFINITY);
+    b.min.assign(b.bones, none);
+    b.max.assign(b.bones, -none);
+    b.restMin = none;
+    b.restMax = -none;
+    const std::vector<Vector3>& src = mesh_->vertices();
+    for (size_t v = 0; v < src.size(); ++v) {
+        bool moved = false;
+        for (int k = 0; k < 4; ++k) {
+            const uint16_t j = joints_[v][k];
+            if (weights_[v][k] <= 0 || j >= b.bones) continue;
+            b.min[j] = Vector3::Min(b.min[j], src[v]);
+            b.max[j] = Vector3::Max(b.max[j], src[v]);
+            moved = true;
+        }
+        if (!moved) {
+            b.restMin = Vector3::Min(b.restMin, src[v]);
+            b.restMax = Vector3::Max(b.restMax, src[v]);
+        }
+    }
+    return b;
+}
+
+void SkinnedMeshRenderer::PoseBox(Vector3& mn, Vector3& mx) {
+    const InfluenceBoxes& b = Influences();
+    mn = b.restMin;
+    mx = b.restMax;
+    for (size_t j = 0; j < b.bones; ++j) {
+        if (!(b.min[j].x <= b.max[j].x)) continue;  // the bone moves no vertex
+        // The bone's box moved: its centre moved, its half sizes through
+        // the matrix's absolute values.
+        const Matrix4x4& m = boneMatrices_[j];
+        const Vector3 c = (b.min[j] + b.max[j]) * 0.5f, e = (b.max[j] - b.min[j]) * 0.5f;
+        const Vector3 mc = m.MultiplyPoint3x4(c);
+        const Vector3 me(std::fabs(m.m00) * e.x + std::fabs(m.m01) * e.y + std::fabs(m.m02) * e.z,
+                         std::fabs(m.m10) * e.x + std::fabs(m.m11) * e.y + std::fabs(m.m12) * e.z,
+                         std::fabs(m.m20) * e.x + std::fabs(m.m21) * e.y + std::fabs(m.m22) * e.z);
+        mn = Vector3::Min(mn, mc - me);
+        mx = Vector3::Max(mx, mc + me);
+    }
+    // A little room for the rounding of the vertices' own sums.
+    const Vector3 room = (Vector3::Max(Vector3(std::fabs(mn.x), std::fabs(mn.y), std::fabs(mn.z)),
+                                       Vector3(std::fabs(mx.x), std::fabs(mx.y), std::fabs(mx.z))) +
+                          Vector3(1, 1, 1)) *
+                         1e-4f;
+    mn -= room;
+    mx += room;
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {
@@ -187,6 +254,27 @@ Bounds SkinnedMeshRenderer::bounds() const {
 bool SkinnedMeshRenderer::GetGeometry(RenderGeometry& out) {
     if (!mesh_ || mesh_->vertexCount() == 0 || mesh_->indices16().empty()) return false;
     out.vertices = SkinnedVertices();
+    FillGeometry(out);
+    return true;
+}
+
+bool SkinnedMeshRenderer::GetGeometryInView(const Matrix4x4& worldToClip, RenderGeometry& out, bool& outside) {
+    outside = false;
+    if (!mesh_ || mesh_->vertexCount() == 0 || mesh_->indices16().empty()) return false;
+    if (!PoseBones()) return GetGeometry(out);
+    Vector3 mn, mx;
+    PoseBox(mn, mx);
+    if (BoxOutsideClip(worldToClip * transform()->localToWorldMatrix(), mn, mx)) {
+        outside = true;
+        return false;
+    }
+    Skin();
+    out.vertices = skinned_;
+    FillGeometry(out);
+    return true;
+}
+
+void SkinnedMeshRenderer::FillGeometry(RenderGeometry& out) {
     out.uv = mesh_->uv();
     out.colors = mesh_->colors32();
     out.indices = mesh_->indices16();
@@ -195,7 +283,6 @@ bool SkinnedMeshRenderer::GetGeometry(RenderGeometry& out) {
     out.mesh = nullptr;  // new vertices every frame
     out.dynamicOwner = this;
     out.dynamicVersion = mesh_->version();
-    return true;
 }
 
 std::shared_ptr<Component> SkinnedMeshRenderer::Clone(CloneContext& ctx) const {

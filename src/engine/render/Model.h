@@ -163,9 +163,37 @@ public:
 
     Bounds bounds() const override;
     bool GetGeometry(RenderGeometry& out) override;
+    // Before moving a vertex, the pose's box is measured from the bones: a
+    // pose wholly beyond one clip plane is not made.
+    bool GetGeometryInView(const Matrix4x4& worldToClip, RenderGeometry& out, bool& outside) override;
     std::shared_ptr<Component> Clone(CloneContext& ctx) const override;
 
 private:
+    // The bone matrices (bone pose into this renderer's space) into
+    // boneMatrices_; false when the mesh is not skinned (its own vertices
+    // are drawn).
+    bool PoseBones();
+    // The mesh's vertices moved by boneMatrices_ into skinned_.
+    void Skin();
+    // A box in this renderer's space around every vertex boneMatrices_
+    // move (a skinned vertex is a weighted mean of its bones' moves, so it
+    // lies in the box around the moved boxes of its bones' vertices).
+    void PoseBox(Vector3& min, Vector3& max);
+    void FillGeometry(RenderGeometry& out);
+
+    // For each bone the box of the mesh's vertices it moves, and the box
+    // of those no bone moves; made again when the mesh, its version, the
+    // weights or the bone count change.
+    struct InfluenceBoxes {
+        const Mesh* mesh = nullptr;
+        uint32_t version = 0;
+        size_t bones = 0;
+        bool valid = false;
+        std::vector<Vector3> min, max;  // per bone; min.x > max.x: none
+        Vector3 restMin, restMax;       // restMin.x > restMax.x: none
+    };
+    const InfluenceBoxes& Influences();
+
     std::shared_ptr<Mesh> mesh_;
     std::vector<Handle<Transform>> bones_;
     std::vector<Matrix4x4> bindPoses_;
@@ -173,6 +201,7 @@ private:
     std::vector<Vector4> weights_;
     std::vector<Vector3> skinned_;
     std::vector<Matrix4x4> boneMatrices_;  // reused from call to call
+    InfluenceBoxes influences_;
 };
 
 // A node's particle system as the model file describes it (see above).

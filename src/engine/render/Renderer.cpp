@@ -45,6 +45,19 @@ const uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
 
 }  // namespace
 
+bool BoxOutsideClip(const Matrix4x4& localToClip, const Vector3& mn, const Vector3& mx) {
+    // Bits of the planes x < -w, x > w, y < -w, y > w, z < -w, z > w each
+    // corner is beyond; outside when one bit is set for all eight.
+    int all = 0x3f;
+    for (int i = 0; i < 8 && all != 0; ++i) {
+        const Vector4 p = localToClip * Vector4(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z, 1.0f);
+        const int out = (p.x < -p.w ? 1 : 0) | (p.x > p.w ? 2 : 0) | (p.y < -p.w ? 4 : 0) | (p.y > p.w ? 8 : 0) |
+                        (p.z < -p.w ? 16 : 0) | (p.z > p.w ? 32 : 0);
+        all &= out;
+    }
+    return all != 0;
+}
+
 // --- Renderer ------------------------------------------------------------------
 
 Renderer::Renderer() {

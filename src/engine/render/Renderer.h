@@ -53,6 +53,11 @@ struct RenderGeometry {
     uint32_t dynamicVersion = 0;
 };
 
+// Whether the box from `min` to `max` lies wholly beyond one side of the
+// view: its eight corners, taken by `localToClip`, all outside the same
+// clip plane.
+bool BoxOutsideClip(const Matrix4x4& localToClip, const Vector3& min, const Vector3& max);
+
 class Renderer : public Behaviour {
 public:
     ~Renderer() override;
@@ -80,6 +85,15 @@ public:
     // For the backends: false when there is nothing to draw. The spans
     // stay valid until the renderer or its mesh changes.
     virtual bool GetGeometry(RenderGeometry& out) = 0;
+    // GetGeometry for a camera whose view is `worldToClip`: a renderer that
+    // can tell before making its geometry that all of it would lie beyond
+    // one clip plane answers false with `outside` set, having made nothing
+    // (a skinned pose is then not worked out); the others give what
+    // GetGeometry gives.
+    virtual bool GetGeometryInView(const Matrix4x4& /*worldToClip*/, RenderGeometry& out, bool& outside) {
+        outside = false;
+        return GetGeometry(out);
+    }
     // Live renderers in creation order.
     static const std::vector<Renderer*>& All();
     // Set by the renderer loop.
