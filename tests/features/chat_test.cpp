@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/OneConnectionFactory.h"
 #include "FeaturesTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Service.h"
@@ -186,18 +187,7 @@ public:
     std::vector<std::vector<uint8_t>> payloads;
 };
 
-class Factory final : public framework::IConnectionFactory {
-public:
-    std::shared_ptr<framework::IConnection> GetConnection() override { return connection; }
-    std::shared_ptr<framework::IConnection> CreateConnection() override { return connection; }
-    void Connect(const std::string&, int32_t) override {}
-    const std::optional<framework::Bytes>& GetSessionData() const override { return data; }
-    bool IsLoginAccepted() const override { return true; }
-    bool HasSessionData() const override { return false; }
-    void Unregister() override {}
-    std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>();
-    std::optional<framework::Bytes> data;
-};
+using Factory = testsupport::OneConnectionFactory<RecordingConnection>;
 
 class ChatProxyTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/OneConnectionFactory.h"
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -462,18 +463,7 @@ public:
     std::vector<std::pair<int32_t, std::vector<uint8_t>>> sent;
 };
 
-class SentMessagesFactory final : public framework::IConnectionFactory {
-public:
-    std::shared_ptr<framework::IConnection> GetConnection() override { return connection; }
-    std::shared_ptr<framework::IConnection> CreateConnection() override { return connection; }
-    void Connect(const std::string&, int32_t) override {}
-    const std::optional<framework::Bytes>& GetSessionData() const override { return data; }
-    bool IsLoginAccepted() const override { return true; }
-    bool HasSessionData() const override { return false; }
-    void Unregister() override {}
-    std::shared_ptr<SentMessages> connection = std::make_shared<SentMessages>();
-    std::optional<framework::Bytes> data;
-};
+using SentMessagesFactory = testsupport::OneConnectionFactory<SentMessages>;
 
 }  // namespace
 

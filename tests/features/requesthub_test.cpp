@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "../support/OneConnectionFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/instance/Instance.h"
@@ -101,18 +102,7 @@ public:
     std::vector<Sent> sent;
 };
 
-class Factory final : public framework::IConnectionFactory {
-public:
-    std::shared_ptr<framework::IConnection> GetConnection() override { return connection; }
-    std::shared_ptr<framework::IConnection> CreateConnection() override { return connection; }
-    void Connect(const std::string&, int32_t) override {}
-    const std::optional<framework::Bytes>& GetSessionData() const override { return data; }
-    bool IsLoginAccepted() const override { return true; }
-    bool HasSessionData() const override { return false; }
-    void Unregister() override {}
-    std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>();
-    std::optional<framework::Bytes> data;
-};
+using Factory = testsupport::OneConnectionFactory<RecordingConnection>;
 
 template <class M>
 Sent Message(M& m) {
