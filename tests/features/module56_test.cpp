@@ -83,6 +83,40 @@ TEST(Module56Board, RecordsKeepTheirOrderValuesAndItemsAfterTheListIsGone) {
     EXPECT_EQ(lastItem->details->first, 14);
 }
 
+TEST(Module56Board, RecordsWithoutItemsOrDetailsKeepTheirOwnPlaces) {
+    // Which records carry an item, and which items carry details.
+    struct Case {
+        bool item, details;
+    };
+    const Case cases[] = {{false, false}, {true, false}, {true, true}, {false, false}, {true, true}, {true, false}};
+    net::MessageList<net::Msg1062> list;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        auto m = std::make_unique<net::Msg1062>();
+        m->kind = int32_t(i) + 1;
+        if (cases[i].item) {
+            m->item->itemId = 300000 + int32_t(i);
+            if (cases[i].details)
+                m->item->details->starLevel = 5 + int32_t(i);
+            else
+                m->item->details.reset();
+        } else {
+            m->item.reset();
+        }
+        list.push_back(std::move(m));
+    }
+    const Module56RecordList records = Module56Proxy::ToRecordList(list);
+    ASSERT_EQ(records.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Module56RewardRecord& r = *records[i];
+        EXPECT_EQ(r.Kind, int32_t(i) + 1) << "record " << i;
+        ASSERT_EQ(bool(r.Item), cases[i].item) << "record " << i;
+        if (!r.Item) continue;
+        EXPECT_EQ(r.Item->id, std::to_string(300000 + i)) << "record " << i;
+        ASSERT_EQ(bool(r.Item->details), cases[i].details) << "record " << i;
+        if (r.Item->details) EXPECT_EQ(r.Item->details->first, 5 + int32_t(i)) << "record " << i;
+    }
+}
+
 TEST(Module56Board, SkipCostIsTheWholeStepsLeftTimesTheStepCost) {
     struct Case {
         int32_t seconds, step, perStep, cost;

@@ -209,9 +209,10 @@ void Module08Proxy::OnScoreRows(const net::Msg0330& m) {
         throw std::runtime_error("Module08: no own character for the score rows");
     const int32_t own = Module08Data::GroupValue();
     std::vector<InfoEntry> rows;
+    rows.reserve(m.entries.size());
     for (const auto& row : m.entries) {
         const net::Msg1065& r = *row;
-        InfoEntry e;
+        InfoEntry& e = rows.emplace_back();
         e.firstNumber = r.rank;
         e.name = r.name;
         e.scoreText = std::to_string(r.score);
@@ -219,7 +220,6 @@ void Module08Proxy::OnScoreRows(const net::Msg0330& m) {
         e.id = r.id;
         e.thirdNumber = r.thirdNumber;
         e.colours.fill(r.groupValue == own ? kGreen : kRed);
-        rows.push_back(std::move(e));
     }
     std::string rank, score, third;
     if (m.ownEntry) {

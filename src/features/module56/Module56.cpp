@@ -182,32 +182,50 @@ Module56RecordList Module56Proxy::ToRecordList(const net::MessageList<net::Msg10
     // The records, their items and the items' details are made in three
     // blocks for the whole list (three allocations for the list, not three a
     // record): a record shares its item's block and an item its details'
-    // block, so the last holder of any of them keeps what it reaches.
-    const size_t n = list.size();
-    auto records = std::make_shared<std::vector<Module56RewardRecord>>(n);
-    auto items = std::make_shared<std::vector<ItemGroupEntry>>(n);
-    auto details = std::make_shared<std::vector<ItemListPair>>(n);
-    Module56RecordList out;
-    out.reserve(n);
+    // block, so the last holder of any of them keeps what it reaches. The
+    // item and details blocks hold only the records that carry them; the
+    // list is read once (reading it decodes its elements).
+    auto records = std::make_shared<std::vector<Module56RewardRecord>>(list.size());
+    // Room for every record: growing would move every item and details made.
+    std::vector<ItemGroupEntry> items;
+    items.reserve(list.size());
+    std::vector<size_t> itemOwner;  // the record of each item
+    itemOwner.reserve(list.size());
+    std::vector<ItemListPair> details;
+    details.reserve(list.size());
+    std::vector<size_t> detailsOwner;  // the item of each details
+    detailsOwner.reserve(list.size());
+    size_t count = 0;
     for (const auto& m : list) {
         if (!m) continue;
-        const size_t k = out.size();
-        Module56RewardRecord& record = (*records)[k];
+        Module56RewardRecord& record = (*records)[count];
         record.Kind = m->kind;
         record.Extra = m->extra;
         record.Value = m->value;
         if (m->item) {
             const net::Msg1014& from = *m->item;
-            ItemGroupEntry& item = (*items)[k];
-            item = ItemGroupEntry(12, from.index, std::to_string(from.itemId), from.amount, from.state);
             if (from.details) {
-                (*details)[k].first = from.details->starLevel;
-                item.details = std::shared_ptr<ItemListPair>(details, &(*details)[k]);
+                details.emplace_back().first = from.details->starLevel;
+                detailsOwner.push_back(items.size());
             }
-            record.Item = std::shared_ptr<ItemGroupEntry>(items, &item);
+            items.emplace_back(12, from.index, std::to_string(from.itemId), from.amount, from.state);
+            itemOwner.push_back(count);
         }
-        out.push_back(std::shared_ptr<Module56RewardRecord>(records, &record));
+        ++count;
     }
+    if (!details.empty()) {
+        auto block = std::make_shared<std::vector<ItemListPair>>(std::move(details));
+        for (size_t k = 0; k < block->size(); ++k)
+            items[detailsOwner[k]].details = std::shared_ptr<ItemListPair>(block, &(*block)[k]);
+    }
+    if (!items.empty()) {
+        auto block = std::make_shared<std::vector<ItemGroupEntry>>(std::move(items));
+        for (size_t k = 0; k < block->size(); ++k)
+            (*records)[itemOwner[k]].Item = std::shared_ptr<ItemGroupEntry>(block, &(*block)[k]);
+    }
+    Module56RecordList out;
+    out.reserve(count);
+    for (size_t k = 0; k < count; ++k) out.push_back(std::shared_ptr<Module56RewardRecord>(records, &(*records)[k]));
     return out;
 }
 

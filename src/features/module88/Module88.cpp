@@ -230,12 +230,16 @@ void Module88Proxy::SendMsg0744(int32_t v) {
 
 std::shared_ptr<ItemListPair> Module88Proxy::PairOf(const net::Msg1015& d, bool withFourth) {
     auto pair = std::make_shared<ItemListPair>();
-    pair->first = d.starLevel;
-    pair->listA = PairsOf(d.extraListA);
-    pair->listB = PairsOf(d.extraListB);
-    if (withFourth) pair->fourth = d.slot11Value;
-    FillStatLists(*pair, d);
+    FillPair(*pair, d, withFourth);
     return pair;
+}
+
+void Module88Proxy::FillPair(ItemListPair& pair, const net::Msg1015& d, bool withFourth) {
+    pair.first = d.starLevel;
+    pair.listA = PairsOf(d.extraListA);
+    pair.listB = PairsOf(d.extraListB);
+    if (withFourth) pair.fourth = d.slot11Value;
+    FillStatLists(pair, d);
 }
 
 void Module88Proxy::FillStatLists(ItemListPair& pair, const net::Msg1015& d) {
@@ -494,22 +498,42 @@ void Module88Proxy::OnBalances(const net::Msg0041& m) {
 }
 
 void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
-    ItemGroupList list;
-    list.reserve(m.items.size());
+    // The entries are made in one block and their details in another (two
+    // allocations for the list, not two an entry); every entry shares its
+    // block, and its details' block, with the others.
+    std::vector<ItemGroupEntry> entries;
+    entries.reserve(m.items.size());
+    std::vector<ItemListPair> details;
+    details.reserve(m.items.size());
+    std::vector<size_t> detailsOwner;  // the entry of each details
+    detailsOwner.reserve(m.items.size());
     for (const auto& e : m.items) {
         if (!e) continue;
-        auto entry = std::make_shared<ItemGroupEntry>();
-        entry->index = m.itemId;
-        entry->id = std::to_string(e->itemId);
-        entry->amount = e->amount;
-        entry->state = e->state;
-        if (e->details) entry->details = PairOf(*e->details, false);
-        list.push_back(entry);
+        ItemGroupEntry& entry = entries.emplace_back();
+        entry.index = m.itemId;
+        entry.id = std::to_string(e->itemId);
+        entry.amount = e->amount;
+        entry.state = e->state;
+        if (e->details) {
+            FillPair(details.emplace_back(), *e->details, false);
+            detailsOwner.push_back(entries.size() - 1);
+        }
     }
-    framework::Send(
-        *this, n::Msg0429Reply,
-        BodyTable{
-            {keys::First, m.itemId}, {keys::SecondLess1, m.targetSlot - 1}, {keys::Entries, engine::Value(list)}});
+    auto entryBlock = std::make_shared<std::vector<ItemGroupEntry>>(std::move(entries));
+    if (!details.empty()) {
+        auto detailsBlock = std::make_shared<std::vector<ItemListPair>>(std::move(details));
+        for (size_t k = 0; k < detailsBlock->size(); ++k)
+            (*entryBlock)[detailsOwner[k]].details = std::shared_ptr<ItemListPair>(detailsBlock, &(*detailsBlock)[k]);
+    }
+    ItemGroupList list;
+    list.reserve(entryBlock->size());
+    for (ItemGroupEntry& entry : *entryBlock) list.push_back(std::shared_ptr<ItemGroupEntry>(entryBlock, &entry));
+    // Put in place, not listed: a listed table copies every value.
+    BodyTable body;
+    body.emplace(keys::First, m.itemId);
+    body.emplace(keys::SecondLess1, m.targetSlot - 1);
+    body.emplace(keys::Entries, engine::Value(std::move(list)));
+    framework::Send(*this, n::Msg0429Reply, std::move(body));
 }
 
 void Module88Proxy::OnMsg0430(const net::Msg0430& m) {

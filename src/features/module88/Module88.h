@@ -149,6 +149,7 @@ public:
     // The entry of a server record in container c (details, set record).
     static std::shared_ptr<ItemGroupEntry> EntryOf(const net::Msg1014& e, int32_t c, bool withStatRecord);
     static std::shared_ptr<ItemListPair> PairOf(const net::Msg1015& d, bool withFourth);
+    static void FillPair(ItemListPair& pair, const net::Msg1015& d, bool withFourth);
     // The details' gem, nested and extra-attribute lists into the pair.
     static void FillStatLists(ItemListPair& pair, const net::Msg1015& d);
 

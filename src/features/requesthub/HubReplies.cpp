@@ -161,9 +161,11 @@ void RequestHubProxy::OnMsg0399(const net::Msg0399& m) {
 void RequestHubProxy::OnMsg0401(const net::Msg0401& m) {
     framework::Send(Facade(), HubReplyNote::StageMapMsg0401, m.page);
 }
-void RequestHubProxy::OnMsg0383(const net::Msg0383& m) {
+void RequestHubProxy::OnMsg0383(const framework::NetPacket& packet) {
+    std::shared_ptr<const net::Msg0383> m = framework::MessageHub::Deserialize<net::Msg0383>(packet.Payload());
+    if (!m) return;
     OpenWindow(n::kHubMapResultWindowName, 0, 1);
-    framework::Send(Facade(), HubReplyNote::MapResultMsg0383, Copy(m));
+    framework::Send(Facade(), HubReplyNote::MapResultMsg0383, std::move(m));
 }
 void RequestHubProxy::OnMsg0384(const net::Msg0384& m) {
     framework::Send(Facade(), HubReplyNote::CountChanged, m.count);

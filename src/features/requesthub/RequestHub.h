@@ -169,7 +169,8 @@ public:
     void OnMsg0396(const net::Msg0396& m);
     void OnMsg0399(const net::Msg0399& m);
     void OnMsg0401(const net::Msg0401& m);
-    void OnMsg0383(const net::Msg0383& m);
+    // Decoded here and handed on as it is: the window keeps the message.
+    void OnMsg0383(const framework::NetPacket& packet);
     void OnMsg0384(const net::Msg0384& m);
     void OnMsg0385(const net::Msg0385& m);
     void OnMsg0405(const net::Msg0405& m);
