@@ -24,6 +24,7 @@
 #include "features/requesthub/HubSignal.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "features/windows/TextPopup.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -31,6 +32,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -40,7 +42,9 @@
 #include "net/messages/Msg0892.h"
 #include "net/messages/Msg1050.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entry/MapEntryHooks.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -242,6 +246,18 @@ TEST_F(HubPanelsTest, TheItemCardsCountersAndItsRequestForThem) {
     card->Tick();
     EXPECT_EQ(recorder.entries.size(), 1u) << "the counters are there";
     EXPECT_EQ(HubItemPanel::StartItemOf(21000), 0);
+
+    // The help button opens the help text in the text popup, 390 wide.
+    ASSERT_TRUE(card->helpButton);
+    EXPECT_EQ(card->helpButton->transform()->localPosition(), engine::Vector3(-25, -56, 0));
+    EXPECT_EQ(card->helpButton->GetWidth(), 100);
+    card->ShowHelp(card->helpButton->gameObject());
+    engine::test::Step(1);
+    ASSERT_TRUE(TextPopup::instance);
+    EXPECT_EQ(TextPopup::instance->text, framework::TextTable::GetText(names::kHubItemHelpText));
+    EXPECT_EQ(TextPopup::instance->labelWidth, 390);
+    ASSERT_TRUE(TextPopup::instance->label);
+    EXPECT_EQ(TextPopup::instance->label->GetWidth(), 390);
 }
 
 // The side panel's object, which the carried item's slot sits on.
@@ -276,6 +292,21 @@ TEST_F(HubPanelsTest, TheItemCardsSlotIsMadeOnceOnTheSidePanelAndTakesTheMapOutO
     EXPECT_EQ(slot->SkillId, HubItemPanel::kTargetedItem);
     ASSERT_TRUE(slot->IsReady());
 
+    // The countdown step greys the slot while the player is animation-locked,
+    // and a tap then does nothing.
+    scene::LocalPlayer& player = scene::LocalPlayer::Create();
+    player.modelObject = engine::GameObject::Create("model");
+    player.Values().actionLock = 1;
+    player.animState = 2;
+    card->remaining = 100;
+    card->Tick();
+    EXPECT_TRUE(slot->IsGreyed());
+    card->OnItemClicked(slot->gameObject());
+    EXPECT_TRUE(notices.shown.empty()) << "locked: not even the notice";
+    player.animState = 0;
+    card->Tick();
+    EXPECT_FALSE(slot->IsGreyed());
+
     // The targeted item without a target: the notice, and the slot stays ready.
     card->OnItemClicked(slot->gameObject());
     EXPECT_EQ(notices.shown.size(), 1u);
@@ -290,8 +321,53 @@ TEST_F(HubPanelsTest, TheItemCardsSlotIsMadeOnceOnTheSidePanelAndTakesTheMapOutO
     engine::test::Step(2);
     EXPECT_FALSE(HubItemPanel::Instance);
     EXPECT_EQ(side.parent->transform()->childCount(), 0) << "the slot goes with the card";
+    scene::LocalPlayer::ResetInstance();
     ui::PeriodicActionService::ResetForTests();
     framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
+}
+
+// The walks the own character's host is asked for.
+struct WalkLog : scene::ILocalPlayerHost {
+    std::vector<engine::Vector2> walks;
+    void WalkTo(float x, float y) override { walks.emplace_back(x, y); }
+};
+
+TEST_F(HubPanelsTest, TheItemCardWalksARunningAutomaticPlayToTheMeetingPointEveryFiveSeconds) {
+    WalkLog host;
+    engine::ScopedService<scene::ILocalPlayerHost> hostSlot{&host};
+    scene::LocalPlayer& player = scene::LocalPlayer::Create();
+    framework::SceneContext::PeriodicActionRunning = true;
+    own_->GroupId = 21000;
+    Card<HubItemPanel>();
+    const engine::Vector2 point(2074, 2582);
+    const int32_t second = 30;  // frames of 1/30 s
+
+    engine::test::Step(4 * second);
+    EXPECT_TRUE(host.walks.empty()) << "not before 5 seconds";
+    engine::test::Step(2 * second);
+    EXPECT_EQ(host.walks, std::vector<engine::Vector2>{point}) << "at 5 seconds";
+    engine::test::Step(3 * second);
+    EXPECT_EQ(host.walks.size(), 1u) << "not yet at 9 seconds";
+    engine::test::Step(2 * second);
+    EXPECT_EQ(host.walks.size(), 2u) << "again at 10 seconds";
+
+    // Any of the three holds the player where it is.
+    struct Case {
+        const char* what;
+        bool autoplay, moving, progressBar;
+    };
+    for (const Case& c : {Case{"automatic play off", false, false, false}, Case{"walking", true, true, false},
+                          Case{"action progress bar", true, false, true}}) {
+        host.walks.clear();
+        framework::SceneContext::PeriodicActionRunning = c.autoplay;
+        player.moving = c.moving;
+        scene::ActionProgressBar::Instance().running = c.progressBar;
+        engine::test::Step(5 * second);
+        EXPECT_TRUE(host.walks.empty()) << c.what;
+        scene::ActionProgressBar::Instance().running = false;
+    }
+    framework::SceneContext::PeriodicActionRunning = false;
+    scene::LocalPlayer::ResetInstance();
 }
 
 TEST_F(HubPanelsTest, WaypointsOutsideTheFourAreIgnored) {

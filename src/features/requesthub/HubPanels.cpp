@@ -8,6 +8,7 @@
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "features/windows/TextPopup.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -399,10 +400,16 @@ void HubItemPanel::Build() {
     BuildFrame(-4, 44, 216, 282, true);
     countdownLabel = Label("", -81, 62, kGreen);
     counterLabel = Label("", -81, 10, kYellow);
+    helpButton = ui::UIFactory::CreateButton(gameObject(), n::kHubItemHelpSprite, -25, -56,
+                                             uikit::UIObjectEventHandler::Callback(this, &HubItemPanel::ShowHelp));
+    helpButton->SetDimensions(100, 35);
+    ui::UIFactory::CreateLabelB(helpButton->gameObject(), TextTable::GetText(n::kHubItemHelpCaption), -40, 9, 100, 30,
+                                20);
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (own) {
         if (int32_t item = StartItemOf(int32_t(own->GroupId))) ShowItem(item);
     }
+    InvokeRepeating(n::kHubItemMeetingWalkInvoke, kMeetingWalkSeconds, kMeetingWalkSeconds);
 }
 
 void HubItemPanel::Refresh(const net::Msg0228& r) {
@@ -479,6 +486,25 @@ void HubItemPanel::Tick() {
         StopTick();
     }
     ResetRingFill();
+    if (itemSlot) {
+        const scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+        itemSlot->SetGreyed(player && player->IsAnimationLocked());
+    }
+}
+
+void HubItemPanel::ShowHelp(engine::GameObject*) {
+    TextPopup* popup = TextPopup::Show(TextTable::GetText(n::kHubItemHelpText), -1);
+    if (!popup) return;
+    popup->labelWidth = kHelpTextWidth;
+    if (popup->label) popup->label->SetWidth(kHelpTextWidth);
+    popup->Show();
+}
+
+void HubItemPanel::WalkToMeetingPoint() {
+    if (!framework::SceneContext::PeriodicActionRunning) return;
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (!player || player->IsMoving() || scene::ActionProgressBar::Instance().IsRunning()) return;
+    player->WalkTo(kMeetingPoint.x, kMeetingPoint.y);
 }
 
 // ---------------------------------------------------------------- waypoint card
