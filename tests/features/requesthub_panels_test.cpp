@@ -2,7 +2,9 @@
 // stage models placed and removed, the stages running out), the
 // countdown texts (the stage card's immediate tick, the score card's
 // unpadded first draw), the timer card ending the start overlay, the item
-// card's counters and its counter requests, the waypoint bounds, the zone
+// card's counters, its counter requests, its help, its slot greyed while the
+// player is locked, its walk to the meeting point and its art watch and
+// borrowing of the ring's atlas, the waypoint bounds, the zone
 // points and the timed progress bar; the countdown ring's two stages, its
 // fill after them and its map band, and the start overlay's 3-2-1.
 #include <algorithm>
@@ -592,4 +594,50 @@ TEST_F(HubCountdownTest, TheStartOverlayCountsDownThenAddsTheRingAndTellsTheHub)
         if (auto* w = CountdownWidget::Instance()) engine::Object::Destroy(w->gameObject());
         engine::test::Step(1);
     }
+}
+
+TEST_F(HubCountdownTest, ASuspendedItemCardHidesWithoutItsArtUntilItBorrowsTheRingsAtlas) {
+    WalkLog host;
+    engine::ScopedService<scene::ILocalPlayerHost> hostSlot{&host};
+    scene::LocalPlayer::Create();
+    framework::SceneContext::PeriodicActionRunning = true;
+    own_->GroupId = 21000;
+    HubItemPanel* card = Card<HubItemPanel>();
+    ASSERT_TRUE(card->background);
+    ASSERT_EQ(card->background->GetAtlas(), nullptr) << "the test's card has no art";
+    card->Suspend();
+    engine::test::Step(20);
+    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1)) << "the watch starts after 1 second";
+    engine::test::Step(20);
+    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(0.01f, 0.01f, 0.01f)) << "hidden without art";
+
+    CountdownWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    w->atlas = atlas_;
+    engine::test::Step(20);
+    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(card->background->GetAtlas(), atlas_.get()) << "the ring's atlas borrowed";
+    engine::test::Step(6 * 30);
+    EXPECT_TRUE(host.walks.empty()) << "borrowing ended all of the card's invokes, the walk too";
+    framework::SceneContext::PeriodicActionRunning = false;
+    scene::LocalPlayer::ResetInstance();
+}
+
+TEST_F(HubCountdownTest, TheItemCardsTickBorrowsTheRingsAtlasWhenItsArtIsMissing) {
+    own_->GroupId = 21000;
+    HubItemPanel* card = Card<HubItemPanel>();
+    ASSERT_TRUE(card->decorSprite);
+    EXPECT_FALSE(card->decorSprite->enabled()) << "the art test is not drawn";
+    card->remaining = 50;
+    card->Tick();
+    EXPECT_EQ(card->background->GetAtlas(), nullptr) << "no ring, nothing to borrow";
+    CountdownWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    w->atlas = atlas_;
+    card->transform()->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
+    card->Tick();
+    EXPECT_EQ(card->background->GetAtlas(), atlas_.get());
+    EXPECT_EQ(card->decorSprite->GetAtlas(), atlas_.get());
+    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(card->remaining, 48) << "and the countdown goes on";
 }

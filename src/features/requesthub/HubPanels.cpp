@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module93/Module93SlotView.h"
+#include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHubNames.h"
@@ -43,6 +44,7 @@
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/tween/UIPropertyTweens.h"
@@ -68,6 +70,18 @@ int32_t CurrentMapOrZero() {
 std::string NameOf(const char* table, int32_t id) {
     auto root = framework::ConfigTables::Instance().Get(table);
     return ui::ConfigPath::GetString(root.get(), std::to_string(id) + n::kHubNameSuffix).value_or("");
+}
+
+// A sprite without an atlas, or whose atlas has no texture.
+bool ArtMissing(const uikit::UIAtlasSprite* sprite) {
+    uikit::UISpriteAtlas* a = sprite->GetAtlas();
+    return !a || !a->GetTexture();
+}
+
+// The countdown ring's atlas, when the ring and its atlas are there.
+uikit::UISpriteAtlas* CountdownAtlas() {
+    CountdownWidget* ring = CountdownWidget::Instance();
+    return ring && ring->atlas ? ring->atlas.get() : nullptr;
 }
 
 }  // namespace
@@ -398,6 +412,8 @@ int32_t HubItemPanel::StartItemOf(int32_t groupValue) {
 
 void HubItemPanel::Build() {
     BuildFrame(-4, 44, 216, 282, true);
+    decorSprite = ui::UIFactory::CreateButton(gameObject(), n::kHubCardDecorSprite, 0, -8);
+    decorSprite->SetEnabled(false);
     countdownLabel = Label("", -81, 62, kGreen);
     counterLabel = Label("", -81, 10, kYellow);
     helpButton = ui::UIFactory::CreateButton(gameObject(), n::kHubItemHelpSprite, -25, -56,
@@ -476,6 +492,12 @@ void HubItemPanel::OnItemClicked(engine::GameObject* clicked) {
 
 void HubItemPanel::Tick() {
     if (HeldStill()) return;
+    if (decorSprite && ArtMissing(decorSprite.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            if (background) background->SetAtlas(ring);
+            decorSprite->SetAtlas(ring);
+            transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        }
     remaining -= 1;
     if (countdownLabel) countdownLabel->SetText(CountdownText(remaining, true));
     if (remaining > 0) {
@@ -490,6 +512,24 @@ void HubItemPanel::Tick() {
         const scene::LocalPlayer* player = scene::LocalPlayer::Instance();
         itemSlot->SetGreyed(player && player->IsAnimationLocked());
     }
+}
+
+void HubItemPanel::Suspend() {
+    HubEventPanel::Suspend();
+    CancelInvoke(n::kHubItemWatchAtlasInvoke);
+    InvokeRepeating(n::kHubItemWatchAtlasInvoke, 1, 0.5f);
+}
+
+void HubItemPanel::WatchAtlas() {
+    uikit::UISpriteAtlas* ring = CountdownAtlas();
+    if (ring && background && ArtMissing(background.get())) {
+        transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        background->SetAtlas(ring);
+        CancelInvoke();
+        return;
+    }
+    const float scale = !background || ArtMissing(background.get()) ? 0.01f : 1.0f;
+    transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
 void HubItemPanel::ShowHelp(engine::GameObject*) {

@@ -167,6 +167,8 @@ public:
     static inline engine::Handle<HubItemPanel> Instance;
     engine::Handle<uikit::UILabel> counterLabel;
     engine::Handle<uikit::UIAtlasSprite> helpButton;
+    // Not drawn: the tick's test whether the card's art is there.
+    engine::Handle<uikit::UIAtlasSprite> decorSprite;
     // The item shown, 0 before the first; it never changes afterwards.
     int32_t itemId = 0;
     engine::Handle<Module93SlotView> itemSlot;
@@ -179,6 +181,13 @@ public:
     // The help text in the text popup, 390 wide.
     void ShowHelp(engine::GameObject* clicked);
     void Tick() override;
+    // Takes the tick off and watches the art (first after 1 second, then
+    // every half second).
+    void Suspend() override;
+    // Without the background's art: hidden (1% scale) until the countdown
+    // ring's atlas is there to borrow; borrowing it ends all of the card's
+    // invokes.
+    void WatchAtlas();
     // Only while the automatic play runs, the player stands still and no
     // action progress bar runs.
     void WalkToMeetingPoint();

@@ -165,6 +165,8 @@ inline constexpr const char* kHubCounterFormat = "hub.card.counter";
 inline constexpr const char* kHubItemNoTargetNotice = "hub.card.item_no_target";
 // The carried-item card's repeating walk to the meeting point (its invoke name).
 inline constexpr const char* kHubItemMeetingWalkInvoke = "WalkToMeetingPoint";
+// The carried-item card's art watch while suspended (its invoke name).
+inline constexpr const char* kHubItemWatchAtlasInvoke = "WatchAtlas";
 // The carried-item card's help button: its sprite, its caption and the help text.
 inline constexpr const char* kHubItemHelpSprite = "dev_prompt_mark";
 inline constexpr const char* kHubItemHelpCaption = "hub.card.item_help_caption";
