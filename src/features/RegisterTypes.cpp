@@ -67,7 +67,10 @@ void RegisterTypes() {
         .Method("RemovePreviousStageModel", &HubStagePanel::RemovePreviousStageModel);
     engine::Class<HubTimerPanel>("HubTimerPanel").Base<engine::MonoBehaviour>();
     engine::Class<HubScorePanel>("HubScorePanel").Base<engine::MonoBehaviour>();
-    engine::Class<HubItemPanel>("HubItemPanel").Base<engine::MonoBehaviour>();
+    engine::Class<HubItemPanel>("HubItemPanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kHubItemMeetingWalkInvoke, &HubItemPanel::WalkToMeetingPoint)
+        .Method(names::kHubItemWatchAtlasInvoke, &HubItemPanel::WatchAtlas);
     engine::Class<HubWaypointPanel>("HubWaypointPanel").Base<engine::MonoBehaviour>();
     engine::Class<HubZonePanel>("HubZonePanel").Base<engine::MonoBehaviour>().Method("Tick", &HubZonePanel::Tick);
     engine::Class<TimedProgressBar>("TimedProgressBar").Base<engine::MonoBehaviour>();

@@ -2,7 +2,9 @@
 // stage models placed and removed, the stages running out), the
 // countdown texts (the stage card's immediate tick, the score card's
 // unpadded first draw), the timer card ending the start overlay, the item
-// card's counters and its counter requests, the waypoint bounds, the zone
+// card's counters, its counter requests, its help, its slot greyed while the
+// player is locked, its walk to the meeting point and its art watch and
+// borrowing of the ring's atlas, the waypoint bounds, the zone
 // points and the timed progress bar; the countdown ring's two stages, its
 // fill after them and its map band, and the start overlay's 3-2-1.
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "features/requesthub/HubSignal.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "features/windows/TextPopup.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -31,6 +34,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -40,7 +44,9 @@
 #include "net/messages/Msg0892.h"
 #include "net/messages/Msg1050.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entry/MapEntryHooks.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -242,6 +248,18 @@ TEST_F(HubPanelsTest, TheItemCardsCountersAndItsRequestForThem) {
     card->Tick();
     EXPECT_EQ(recorder.entries.size(), 1u) << "the counters are there";
     EXPECT_EQ(HubItemPanel::StartItemOf(21000), 0);
+
+    // The help button opens the help text in the text popup, 390 wide.
+    ASSERT_TRUE(card->helpButton);
+    EXPECT_EQ(card->helpButton->transform()->localPosition(), engine::Vector3(-25, -56, 0));
+    EXPECT_EQ(card->helpButton->GetWidth(), 100);
+    card->ShowHelp(card->helpButton->gameObject());
+    engine::test::Step(1);
+    ASSERT_TRUE(TextPopup::instance);
+    EXPECT_EQ(TextPopup::instance->text, framework::TextTable::GetText(names::kHubItemHelpText));
+    EXPECT_EQ(TextPopup::instance->labelWidth, 390);
+    ASSERT_TRUE(TextPopup::instance->label);
+    EXPECT_EQ(TextPopup::instance->label->GetWidth(), 390);
 }
 
 // The side panel's object, which the carried item's slot sits on.
@@ -276,6 +294,21 @@ TEST_F(HubPanelsTest, TheItemCardsSlotIsMadeOnceOnTheSidePanelAndTakesTheMapOutO
     EXPECT_EQ(slot->SkillId, HubItemPanel::kTargetedItem);
     ASSERT_TRUE(slot->IsReady());
 
+    // The countdown step greys the slot while the player is animation-locked,
+    // and a tap then does nothing.
+    scene::LocalPlayer& player = scene::LocalPlayer::Create();
+    player.modelObject = engine::GameObject::Create("model");
+    player.Values().actionLock = 1;
+    player.animState = 2;
+    card->remaining = 100;
+    card->Tick();
+    EXPECT_TRUE(slot->IsGreyed());
+    card->OnItemClicked(slot->gameObject());
+    EXPECT_TRUE(notices.shown.empty()) << "locked: not even the notice";
+    player.animState = 0;
+    card->Tick();
+    EXPECT_FALSE(slot->IsGreyed());
+
     // The targeted item without a target: the notice, and the slot stays ready.
     card->OnItemClicked(slot->gameObject());
     EXPECT_EQ(notices.shown.size(), 1u);
@@ -290,8 +323,53 @@ TEST_F(HubPanelsTest, TheItemCardsSlotIsMadeOnceOnTheSidePanelAndTakesTheMapOutO
     engine::test::Step(2);
     EXPECT_FALSE(HubItemPanel::Instance);
     EXPECT_EQ(side.parent->transform()->childCount(), 0) << "the slot goes with the card";
+    scene::LocalPlayer::ResetInstance();
     ui::PeriodicActionService::ResetForTests();
     framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
+}
+
+// The walks the own character's host is asked for.
+struct WalkLog : scene::ILocalPlayerHost {
+    std::vector<engine::Vector2> walks;
+    void WalkTo(float x, float y) override { walks.emplace_back(x, y); }
+};
+
+TEST_F(HubPanelsTest, TheItemCardWalksARunningAutomaticPlayToTheMeetingPointEveryFiveSeconds) {
+    WalkLog host;
+    engine::ScopedService<scene::ILocalPlayerHost> hostSlot{&host};
+    scene::LocalPlayer& player = scene::LocalPlayer::Create();
+    framework::SceneContext::PeriodicActionRunning = true;
+    own_->GroupId = 21000;
+    Card<HubItemPanel>();
+    const engine::Vector2 point(2074, 2582);
+    const int32_t second = 30;  // frames of 1/30 s
+
+    engine::test::Step(4 * second);
+    EXPECT_TRUE(host.walks.empty()) << "not before 5 seconds";
+    engine::test::Step(2 * second);
+    EXPECT_EQ(host.walks, std::vector<engine::Vector2>{point}) << "at 5 seconds";
+    engine::test::Step(3 * second);
+    EXPECT_EQ(host.walks.size(), 1u) << "not yet at 9 seconds";
+    engine::test::Step(2 * second);
+    EXPECT_EQ(host.walks.size(), 2u) << "again at 10 seconds";
+
+    // Any of the three holds the player where it is.
+    struct Case {
+        const char* what;
+        bool autoplay, moving, progressBar;
+    };
+    for (const Case& c : {Case{"automatic play off", false, false, false}, Case{"walking", true, true, false},
+                          Case{"action progress bar", true, false, true}}) {
+        host.walks.clear();
+        framework::SceneContext::PeriodicActionRunning = c.autoplay;
+        player.moving = c.moving;
+        scene::ActionProgressBar::Instance().running = c.progressBar;
+        engine::test::Step(5 * second);
+        EXPECT_TRUE(host.walks.empty()) << c.what;
+        scene::ActionProgressBar::Instance().running = false;
+    }
+    framework::SceneContext::PeriodicActionRunning = false;
+    scene::LocalPlayer::ResetInstance();
 }
 
 TEST_F(HubPanelsTest, WaypointsOutsideTheFourAreIgnored) {
@@ -516,4 +594,50 @@ TEST_F(HubCountdownTest, TheStartOverlayCountsDownThenAddsTheRingAndTellsTheHub)
         if (auto* w = CountdownWidget::Instance()) engine::Object::Destroy(w->gameObject());
         engine::test::Step(1);
     }
+}
+
+TEST_F(HubCountdownTest, ASuspendedItemCardHidesWithoutItsArtUntilItBorrowsTheRingsAtlas) {
+    WalkLog host;
+    engine::ScopedService<scene::ILocalPlayerHost> hostSlot{&host};
+    scene::LocalPlayer::Create();
+    framework::SceneContext::PeriodicActionRunning = true;
+    own_->GroupId = 21000;
+    HubItemPanel* card = Card<HubItemPanel>();
+    ASSERT_TRUE(card->background);
+    ASSERT_EQ(card->background->GetAtlas(), nullptr) << "the test's card has no art";
+    card->Suspend();
+    engine::test::Step(20);
+    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1)) << "the watch starts after 1 second";
+    engine::test::Step(20);
+    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(0.01f, 0.01f, 0.01f)) << "hidden without art";
+
+    CountdownWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    w->atlas = atlas_;
+    engine::test::Step(20);
+    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(card->background->GetAtlas(), atlas_.get()) << "the ring's atlas borrowed";
+    engine::test::Step(6 * 30);
+    EXPECT_TRUE(host.walks.empty()) << "borrowing ended all of the card's invokes, the walk too";
+    framework::SceneContext::PeriodicActionRunning = false;
+    scene::LocalPlayer::ResetInstance();
+}
+
+TEST_F(HubCountdownTest, TheItemCardsTickBorrowsTheRingsAtlasWhenItsArtIsMissing) {
+    own_->GroupId = 21000;
+    HubItemPanel* card = Card<HubItemPanel>();
+    ASSERT_TRUE(card->decorSprite);
+    EXPECT_FALSE(card->decorSprite->enabled()) << "the art test is not drawn";
+    card->remaining = 50;
+    card->Tick();
+    EXPECT_EQ(card->background->GetAtlas(), nullptr) << "no ring, nothing to borrow";
+    CountdownWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    w->atlas = atlas_;
+    card->transform()->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
+    card->Tick();
+    EXPECT_EQ(card->background->GetAtlas(), atlas_.get());
+    EXPECT_EQ(card->decorSprite->GetAtlas(), atlas_.get());
+    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(card->remaining, 48) << "and the countdown goes on";
 }

@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module93/Module93SlotView.h"
+#include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "features/windows/TextPopup.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -42,6 +44,7 @@
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/tween/UIPropertyTweens.h"
@@ -67,6 +70,18 @@ int32_t CurrentMapOrZero() {
 std::string NameOf(const char* table, int32_t id) {
     auto root = framework::ConfigTables::Instance().Get(table);
     return ui::ConfigPath::GetString(root.get(), std::to_string(id) + n::kHubNameSuffix).value_or("");
+}
+
+// A sprite without an atlas, or whose atlas has no texture.
+bool ArtMissing(const uikit::UIAtlasSprite* sprite) {
+    uikit::UISpriteAtlas* a = sprite->GetAtlas();
+    return !a || !a->GetTexture();
+}
+
+// The countdown ring's atlas, when the ring and its atlas are there.
+uikit::UISpriteAtlas* CountdownAtlas() {
+    CountdownWidget* ring = CountdownWidget::Instance();
+    return ring && ring->atlas ? ring->atlas.get() : nullptr;
 }
 
 }  // namespace
@@ -397,12 +412,20 @@ int32_t HubItemPanel::StartItemOf(int32_t groupValue) {
 
 void HubItemPanel::Build() {
     BuildFrame(-4, 44, 216, 282, true);
+    decorSprite = ui::UIFactory::CreateButton(gameObject(), n::kHubCardDecorSprite, 0, -8);
+    decorSprite->SetEnabled(false);
     countdownLabel = Label("", -81, 62, kGreen);
     counterLabel = Label("", -81, 10, kYellow);
+    helpButton = ui::UIFactory::CreateButton(gameObject(), n::kHubItemHelpSprite, -25, -56,
+                                             uikit::UIObjectEventHandler::Callback(this, &HubItemPanel::ShowHelp));
+    helpButton->SetDimensions(100, 35);
+    ui::UIFactory::CreateLabelB(helpButton->gameObject(), TextTable::GetText(n::kHubItemHelpCaption), -40, 9, 100, 30,
+                                20);
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (own) {
         if (int32_t item = StartItemOf(int32_t(own->GroupId))) ShowItem(item);
     }
+    InvokeRepeating(n::kHubItemMeetingWalkInvoke, kMeetingWalkSeconds, kMeetingWalkSeconds);
 }
 
 void HubItemPanel::Refresh(const net::Msg0228& r) {
@@ -469,6 +492,12 @@ void HubItemPanel::OnItemClicked(engine::GameObject* clicked) {
 
 void HubItemPanel::Tick() {
     if (HeldStill()) return;
+    if (decorSprite && ArtMissing(decorSprite.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            if (background) background->SetAtlas(ring);
+            decorSprite->SetAtlas(ring);
+            transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        }
     remaining -= 1;
     if (countdownLabel) countdownLabel->SetText(CountdownText(remaining, true));
     if (remaining > 0) {
@@ -479,6 +508,43 @@ void HubItemPanel::Tick() {
         StopTick();
     }
     ResetRingFill();
+    if (itemSlot) {
+        const scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+        itemSlot->SetGreyed(player && player->IsAnimationLocked());
+    }
+}
+
+void HubItemPanel::Suspend() {
+    HubEventPanel::Suspend();
+    CancelInvoke(n::kHubItemWatchAtlasInvoke);
+    InvokeRepeating(n::kHubItemWatchAtlasInvoke, 1, 0.5f);
+}
+
+void HubItemPanel::WatchAtlas() {
+    uikit::UISpriteAtlas* ring = CountdownAtlas();
+    if (ring && background && ArtMissing(background.get())) {
+        transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        background->SetAtlas(ring);
+        CancelInvoke();
+        return;
+    }
+    const float scale = !background || ArtMissing(background.get()) ? 0.01f : 1.0f;
+    transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+}
+
+void HubItemPanel::ShowHelp(engine::GameObject*) {
+    TextPopup* popup = TextPopup::Show(TextTable::GetText(n::kHubItemHelpText), -1);
+    if (!popup) return;
+    popup->labelWidth = kHelpTextWidth;
+    if (popup->label) popup->label->SetWidth(kHelpTextWidth);
+    popup->Show();
+}
+
+void HubItemPanel::WalkToMeetingPoint() {
+    if (!framework::SceneContext::PeriodicActionRunning) return;
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (!player || player->IsMoving() || scene::ActionProgressBar::Instance().IsRunning()) return;
+    player->WalkTo(kMeetingPoint.x, kMeetingPoint.y);
 }
 
 // ---------------------------------------------------------------- waypoint card

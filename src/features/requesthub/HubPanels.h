@@ -149,17 +149,26 @@ private:
 // The carried-item event's card: countdown, the counter line and the item
 // the server hands the player, shown in a slot on the main screen's side
 // panel. Tapping the slot walks the player to the item's target and cools
-// the slot down. While the card lives the current map is allowed for the
-// automatic play; from the first item on it is excluded again.
+// the slot down; the slot is greyed while the player is animation-locked.
+// While the card lives the current map is allowed for the automatic play;
+// from the first item on it is excluded again. From the card's build on,
+// every 5 seconds, a running automatic play walks the player to the
+// meeting point.
 class HubItemPanel : public HubEventPanel {
 public:
     static constexpr float kItemSlotX = -250, kItemSlotY = 60;
     static constexpr float kItemCooldownSeconds = 30;
     // The item that needs a target that is no fixed object.
     static constexpr int32_t kTargetedItem = 410000001;
+    static constexpr engine::Vector2 kMeetingPoint{2074, 2582};
+    static constexpr float kMeetingWalkSeconds = 5;
+    static constexpr int32_t kHelpTextWidth = 390;
 
     static inline engine::Handle<HubItemPanel> Instance;
     engine::Handle<uikit::UILabel> counterLabel;
+    engine::Handle<uikit::UIAtlasSprite> helpButton;
+    // Not drawn: the tick's test whether the card's art is there.
+    engine::Handle<uikit::UIAtlasSprite> decorSprite;
     // The item shown, 0 before the first; it never changes afterwards.
     int32_t itemId = 0;
     engine::Handle<Module93SlotView> itemSlot;
@@ -169,7 +178,19 @@ public:
     // The first call makes the slot; later calls, with any id, change nothing.
     void ShowItem(int32_t id);
     void OnItemClicked(engine::GameObject* clicked);
+    // The help text in the text popup, 390 wide.
+    void ShowHelp(engine::GameObject* clicked);
     void Tick() override;
+    // Takes the tick off and watches the art (first after 1 second, then
+    // every half second).
+    void Suspend() override;
+    // Without the background's art: hidden (1% scale) until the countdown
+    // ring's atlas is there to borrow; borrowing it ends all of the card's
+    // invokes.
+    void WatchAtlas();
+    // Only while the automatic play runs, the player stands still and no
+    // action progress bar runs.
+    void WalkToMeetingPoint();
     // The item of the own character's group value (0 for none).
     static int32_t StartItemOf(int32_t groupValue);
 

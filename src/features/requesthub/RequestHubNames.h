@@ -163,6 +163,14 @@ inline constexpr const char* kHubScoreCaption = "hub.card.score";
 inline constexpr const char* kHubCounterFormat = "hub.card.counter";
 // The notice of a tap on the carried item without a target it may take.
 inline constexpr const char* kHubItemNoTargetNotice = "hub.card.item_no_target";
+// The carried-item card's repeating walk to the meeting point (its invoke name).
+inline constexpr const char* kHubItemMeetingWalkInvoke = "WalkToMeetingPoint";
+// The carried-item card's art watch while suspended (its invoke name).
+inline constexpr const char* kHubItemWatchAtlasInvoke = "WatchAtlas";
+// The carried-item card's help button: its sprite, its caption and the help text.
+inline constexpr const char* kHubItemHelpSprite = "dev_prompt_mark";
+inline constexpr const char* kHubItemHelpCaption = "hub.card.item_help_caption";
+inline constexpr const char* kHubItemHelpText = "hub.card.item_help";
 inline constexpr const char* kHubWaypointCaption = "hub.card.waypoints";
 inline constexpr const char* kHubPadText = "0";
 inline constexpr const char* kHubTwoNumberFormat = "{1}/{2}";
