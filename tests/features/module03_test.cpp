@@ -448,22 +448,7 @@ TEST_F(Module03Test, ARewardItemClaimsTheRewardContainerAndCarriesItsStatRecord)
 
 namespace {
 
-// A main connection that keeps what is sent on it.
-class SentMessages final : public framework::IConnection {
-public:
-    void Connect(std::optional<std::string>, int32_t) override {}
-    void ConnectAgain() override {}
-    void Close() override {}
-    bool IsConnected() const override { return true; }
-    void Send(net::MessageBase& m) override {
-        sent.emplace_back(m.Type().messageId, framework::MessageEncoder::Serialize(m));
-    }
-    void Send(const framework::ICommandRequest&) override {}
-    void Update() override {}
-    std::vector<std::pair<int32_t, std::vector<uint8_t>>> sent;
-};
-
-using SentMessagesFactory = testsupport::OneConnectionFactory<SentMessages>;
+using SentMessagesFactory = testsupport::OneConnectionFactory<testsupport::RecordingConnection>;
 
 }  // namespace
 
@@ -486,11 +471,11 @@ TEST_F(Module03Test, ThePageRequestIsOneClassForModule03AndModule65) {
     const auto bytes = framework::MessageEncoder::Serialize(expected);
     ASSERT_EQ(factory->connection->sent.size(), 3u);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(factory->connection->sent[i].first, 173) << i;
-        EXPECT_EQ(factory->connection->sent[i].second, bytes) << i;
+        EXPECT_EQ(factory->connection->sent[i].id, 173) << i;
+        EXPECT_EQ(factory->connection->sent[i].payload, bytes) << i;
     }
     expected.page = -7;
-    EXPECT_EQ(factory->connection->sent[2].second, framework::MessageEncoder::Serialize(expected));
+    EXPECT_EQ(factory->connection->sent[2].payload, framework::MessageEncoder::Serialize(expected));
     framework::ConnectionRegistry::ResetForTests();
     framework::MessageHub::Clear();
 }

@@ -77,31 +77,8 @@ namespace n = features::names;
 namespace {
 
 // What went out: a message (its id and bytes) or a command request (its id, no bytes).
-struct Sent {
-    int32_t id = 0;
-    std::optional<framework::Bytes> payload;
-    bool operator==(const Sent&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Sent& s) {
-    os << s.id << (s.payload ? " message of " + std::to_string(s.payload->size()) + " bytes" : " command");
-    return os;
-}
-
-class RecordingConnection final : public framework::IConnection {
-public:
-    void Connect(std::optional<std::string>, int32_t) override {}
-    void ConnectAgain() override {}
-    void Close() override {}
-    bool IsConnected() const override { return true; }
-    void Send(net::MessageBase& m) override {
-        sent.push_back({m.Type().messageId, framework::MessageEncoder::Serialize(m)});
-    }
-    void Send(const framework::ICommandRequest& r) override { sent.push_back({r.CommandId(), std::nullopt}); }
-    void Update() override {}
-    std::vector<Sent> sent;
-};
-
+using testsupport::RecordingConnection;
+using testsupport::Sent;
 using Factory = testsupport::OneConnectionFactory<RecordingConnection>;
 
 template <class M>
