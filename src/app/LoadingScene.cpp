@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "features/scenes/DevData.h"
-#include "framework/channels/EventChannel.h"
+#include "features/scenes/SceneFixtures.h"
 #include "ui/UIAssets.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/skin/SkinAtlas.h"
@@ -14,18 +14,11 @@
 #include "uikit/UISpriteAtlas.h"
 
 namespace app {
-namespace {
-
-// Ticks the event channels once a frame, as the game's main loop does.
-class LoadingTicker : public engine::MonoBehaviour {
-protected:
-    void Update() override { framework::EventChannels::TickFrame(); }
-};
-
-}  // namespace
 
 void BuildLoadingScene() {
-    engine::GameObject::Create("Channels")->AddComponent<LoadingTicker>();
+    // The event channels and the resource loader run each frame, as in the
+    // game: the overlay's background pictures arrive through the loader.
+    engine::GameObject::Create("Channels")->AddComponent<features::scenes::FeatureSceneTicker>();
     auto atlas = ui::SkinAtlas::LoadDevSkin(features::scenes::DevSampleFolder());
     if (!atlas)
         engine::Debug::LogWarning("loading scene: no development skin under " +
@@ -33,6 +26,8 @@ void BuildLoadingScene() {
     else
         ui::UIAssets::SetSlot7(atlas.get());
     ui::UIRoots::Reset();
+    // The overlay's background pictures come from the development sample.
+    features::scenes::UseDevBundles();
     ui::LoadingOverlay* overlay = ui::LoadingOverlay::Instance();
     overlay->Show(2, 0);
     overlay->SetProgress("正在进入地图 (entering the map)", 37);

@@ -183,8 +183,7 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     Shader* sh = m.shader().get();
     if (sh == nullptr) return false;
     RenderGeometry g;
-    bool outside = false;  // a skinned pose wholly out of sight is not made
-    if (!r.GetGeometryInView(viewProj, g, outside)) return false;
+    if (!r.GetGeometryInView(viewProj, g)) return false;  // a skinned pose wholly out of sight is not made
     const ShaderDesc& d = sh->desc();
     RasterState& st = out.state;
     st.blend = d.blend;

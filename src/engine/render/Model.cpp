@@ -258,16 +258,12 @@ bool SkinnedMeshRenderer::GetGeometry(RenderGeometry& out) {
     return true;
 }
 
-bool SkinnedMeshRenderer::GetGeometryInView(const Matrix4x4& worldToClip, RenderGeometry& out, bool& outside) {
-    outside = false;
+bool SkinnedMeshRenderer::GetGeometryInView(const Matrix4x4& worldToClip, RenderGeometry& out) {
     if (!mesh_ || mesh_->vertexCount() == 0 || mesh_->indices16().empty()) return false;
     if (!PoseBones()) return GetGeometry(out);
     Vector3 mn, mx;
     PoseBox(mn, mx);
-    if (BoxOutsideClip(worldToClip * transform()->localToWorldMatrix(), mn, mx)) {
-        outside = true;
-        return false;
-    }
+    if (BoxOutsideClip(worldToClip * transform()->localToWorldMatrix(), mn, mx)) return false;
     Skin();
     out.vertices = skinned_;
     FillGeometry(out);

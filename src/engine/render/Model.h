@@ -165,7 +165,7 @@ public:
     bool GetGeometry(RenderGeometry& out) override;
     // Before moving a vertex, the pose's box is measured from the bones: a
     // pose wholly beyond one clip plane is not made.
-    bool GetGeometryInView(const Matrix4x4& worldToClip, RenderGeometry& out, bool& outside) override;
+    bool GetGeometryInView(const Matrix4x4& worldToClip, RenderGeometry& out) override;
     std::shared_ptr<Component> Clone(CloneContext& ctx) const override;
 
 private:

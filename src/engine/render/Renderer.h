@@ -87,13 +87,9 @@ public:
     virtual bool GetGeometry(RenderGeometry& out) = 0;
     // GetGeometry for a camera whose view is `worldToClip`: a renderer that
     // can tell before making its geometry that all of it would lie beyond
-    // one clip plane answers false with `outside` set, having made nothing
-    // (a skinned pose is then not worked out); the others give what
-    // GetGeometry gives.
-    virtual bool GetGeometryInView(const Matrix4x4& /*worldToClip*/, RenderGeometry& out, bool& outside) {
-        outside = false;
-        return GetGeometry(out);
-    }
+    // one clip plane answers false, having made nothing (a skinned pose is
+    // then not worked out); the others give what GetGeometry gives.
+    virtual bool GetGeometryInView(const Matrix4x4& /*worldToClip*/, RenderGeometry& out) { return GetGeometry(out); }
     // Live renderers in creation order.
     static const std::vector<Renderer*>& All();
     // Set by the renderer loop.

@@ -8,6 +8,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
+#include "features/messages/SharedBlock.h"
 #include "features/module46/Module46Data.h"
 #include "features/module46/Module46Names.h"
 #include "features/module46/Module46Outcome.h"
@@ -235,15 +236,15 @@ void Module46Proxy::HandleMsg0472(const net::Msg0472& m) {
         return;
     }
     // The players' records are made in one block, which the entries share
-    // (one allocation for the list, not one a player).
-    auto records = std::make_shared<std::vector<framework::PlayerData>>(m.players.size());
+    // (SharedElements).
+    std::vector<framework::PlayerData> records;
+    records.reserve(m.players.size());
     std::vector<Module46PlayerEntry> players;
     players.reserve(m.players.size());
     for (const auto& e : m.players) {
         if (!e) continue;
         Module46PlayerEntry entry;
-        entry.player = std::shared_ptr<framework::PlayerData>(records, &(*records)[players.size()]);
-        framework::PlayerData& p = *entry.player;
+        framework::PlayerData& p = records.emplace_back();
         p.EntityId = e->entityId;
         p.ExtraText = e->name;
         entry.name = e->name;
@@ -261,6 +262,8 @@ void Module46Proxy::HandleMsg0472(const net::Msg0472& m) {
         if (e->itemB2 != 0) p.ItemsB[n::kModule46PartKeyB] = PartItem(e->itemB2);
         players.push_back(std::move(entry));
     }
+    const auto shared = SharedElements(std::move(records));
+    for (size_t k = 0; k < shared.size(); ++k) players[k].player = shared[k];
     std::vector<Module46ListEntry> entries;
     entries.reserve(m.entries.size());
     for (const auto& e : m.entries)

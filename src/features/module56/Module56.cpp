@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "features/items/ItemCatalog.h"
 #include "features/messages/MainConnection.h"
+#include "features/messages/SharedBlock.h"
 #include "features/module56/Module56Names.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -180,13 +181,13 @@ std::vector<Module56Data::ItemRef> Module56Proxy::ToItemList(const net::MessageL
 
 Module56RecordList Module56Proxy::ToRecordList(const net::MessageList<net::Msg1062>& list) {
     // The records, their items and the items' details are made in three
-    // blocks for the whole list (three allocations for the list, not three a
-    // record): a record shares its item's block and an item its details'
-    // block, so the last holder of any of them keeps what it reaches. The
-    // item and details blocks hold only the records that carry them; the
-    // list is read once (reading it decodes its elements).
-    auto records = std::make_shared<std::vector<Module56RewardRecord>>(list.size());
-    // Room for every record: growing would move every item and details made.
+    // blocks for the whole list (SharedElements); the item and details
+    // blocks hold only the records that carry them. The list is read once
+    // (reading it decodes its elements).
+    // Room for every record in each (growing a list of 20,000 costs more
+    // than the room).
+    std::vector<Module56RewardRecord> records;
+    records.reserve(list.size());
     std::vector<ItemGroupEntry> items;
     items.reserve(list.size());
     std::vector<size_t> itemOwner;  // the record of each item
@@ -195,10 +196,9 @@ Module56RecordList Module56Proxy::ToRecordList(const net::MessageList<net::Msg10
     details.reserve(list.size());
     std::vector<size_t> detailsOwner;  // the item of each details
     detailsOwner.reserve(list.size());
-    size_t count = 0;
     for (const auto& m : list) {
         if (!m) continue;
-        Module56RewardRecord& record = (*records)[count];
+        Module56RewardRecord& record = records.emplace_back();
         record.Kind = m->kind;
         record.Extra = m->extra;
         record.Value = m->value;
@@ -209,24 +209,14 @@ Module56RecordList Module56Proxy::ToRecordList(const net::MessageList<net::Msg10
                 detailsOwner.push_back(items.size());
             }
             items.emplace_back(12, from.index, std::to_string(from.itemId), from.amount, from.state);
-            itemOwner.push_back(count);
+            itemOwner.push_back(records.size() - 1);
         }
-        ++count;
     }
-    if (!details.empty()) {
-        auto block = std::make_shared<std::vector<ItemListPair>>(std::move(details));
-        for (size_t k = 0; k < block->size(); ++k)
-            items[detailsOwner[k]].details = std::shared_ptr<ItemListPair>(block, &(*block)[k]);
-    }
-    if (!items.empty()) {
-        auto block = std::make_shared<std::vector<ItemGroupEntry>>(std::move(items));
-        for (size_t k = 0; k < block->size(); ++k)
-            (*records)[itemOwner[k]].Item = std::shared_ptr<ItemGroupEntry>(block, &(*block)[k]);
-    }
-    Module56RecordList out;
-    out.reserve(count);
-    for (size_t k = 0; k < count; ++k) out.push_back(std::shared_ptr<Module56RewardRecord>(records, &(*records)[k]));
-    return out;
+    const auto sharedDetails = SharedElements(std::move(details));
+    for (size_t k = 0; k < sharedDetails.size(); ++k) items[detailsOwner[k]].details = sharedDetails[k];
+    const auto sharedItems = SharedElements(std::move(items));
+    for (size_t k = 0; k < sharedItems.size(); ++k) records[itemOwner[k]].Item = sharedItems[k];
+    return SharedElements(std::move(records));
 }
 
 // ================================================================ command

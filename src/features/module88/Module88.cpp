@@ -19,6 +19,7 @@
 #include "features/items/StatKeys.h"
 #include "features/items/StatTipPopup.h"
 #include "features/messages/MainConnection.h"
+#include "features/messages/SharedBlock.h"
 #include "features/module88/Module88Window.h"
 #include "features/module88/SlotDrawWindow.h"
 #include "features/names/FeatureNames.h"
@@ -498,9 +499,8 @@ void Module88Proxy::OnBalances(const net::Msg0041& m) {
 }
 
 void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
-    // The entries are made in one block and their details in another (two
-    // allocations for the list, not two an entry); every entry shares its
-    // block, and its details' block, with the others.
+    // The entries are made in one block and their details in another
+    // (SharedElements).
     std::vector<ItemGroupEntry> entries;
     entries.reserve(m.items.size());
     std::vector<ItemListPair> details;
@@ -519,15 +519,9 @@ void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
             detailsOwner.push_back(entries.size() - 1);
         }
     }
-    auto entryBlock = std::make_shared<std::vector<ItemGroupEntry>>(std::move(entries));
-    if (!details.empty()) {
-        auto detailsBlock = std::make_shared<std::vector<ItemListPair>>(std::move(details));
-        for (size_t k = 0; k < detailsBlock->size(); ++k)
-            (*entryBlock)[detailsOwner[k]].details = std::shared_ptr<ItemListPair>(detailsBlock, &(*detailsBlock)[k]);
-    }
-    ItemGroupList list;
-    list.reserve(entryBlock->size());
-    for (ItemGroupEntry& entry : *entryBlock) list.push_back(std::shared_ptr<ItemGroupEntry>(entryBlock, &entry));
+    const auto sharedDetails = SharedElements(std::move(details));
+    for (size_t k = 0; k < sharedDetails.size(); ++k) entries[detailsOwner[k]].details = sharedDetails[k];
+    ItemGroupList list = SharedElements(std::move(entries));
     // Put in place, not listed: a listed table copies every value.
     BodyTable body;
     body.emplace(keys::First, m.itemId);

@@ -10,6 +10,7 @@
 #include "features/items/LinkPreparation.h"
 #include "features/messages/MainConnection.h"
 #include "features/messages/MessageCopy.h"
+#include "features/messages/SharedBlock.h"
 #include "features/module94/Module94GuidePrompt.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/Module94Windows.h"
@@ -211,18 +212,12 @@ void Module94Proxy::SendMsg0698(int32_t questId) {
 }
 
 void Module94Proxy::OnQuestList(const net::Msg0047& m) {
-    // The records are made in one block that they share (one allocation for
-    // the list, not one a quest); the block is reserved whole, so a record
-    // stays where it was made.
-    auto records = std::make_shared<std::vector<QuestRecord>>();
-    records->reserve(m.quests.size());
-    std::vector<QuestRecordPtr> list;
-    list.reserve(m.quests.size());
-    for (const auto& q : m.quests) {
-        if (!q) continue;
-        QuestRecord& record = records->emplace_back(q->questId, q->state, ObjectivesOf(*q, true));
-        list.push_back(QuestRecordPtr(records, &record));
-    }
+    // The records are made in one block that they share (SharedElements).
+    std::vector<QuestRecord> records;
+    records.reserve(m.quests.size());
+    for (const auto& q : m.quests)
+        if (q) records.emplace_back(q->questId, q->state, ObjectivesOf(*q, true));
+    std::vector<QuestRecordPtr> list = SharedElements(std::move(records));
     Module94Registry::Instance().Load(list);
     framework::Send(AppFacade::Instance(), Module94Note::QuestList, std::move(list));
 }
@@ -245,18 +240,14 @@ void Module94Proxy::OnQuestChange(const net::Msg0498& m) {
 }
 
 void Module94Proxy::OnNpcQuestList(const net::Msg0048& m) {
-    // One reserved block for the records, as for the quest list.
-    auto records = std::make_shared<std::vector<QuestRecord>>();
-    records->reserve(m.quests.size());
-    std::vector<QuestRecordPtr> list;
-    list.reserve(m.quests.size());
+    // One block for the records, as for the quest list.
+    std::vector<QuestRecord> records;
+    records.reserve(m.quests.size());
     for (const auto& q : m.quests) {
         if (!q) continue;
-        QuestRecord& record = records->emplace_back(q->questId, q->state);
-        record.Kind = q->kind;
-        list.push_back(QuestRecordPtr(records, &record));
+        records.emplace_back(q->questId, q->state).Kind = q->kind;
     }
-    framework::Send(AppFacade::Instance(), Module94Note::Offered, std::move(list));
+    framework::Send(AppFacade::Instance(), Module94Note::Offered, SharedElements(std::move(records)));
 }
 
 void Module94Proxy::OnMsg0438(const net::Msg0438& m) {

@@ -152,18 +152,16 @@ public:
 
 // ---------------------------------------------------------------- relays and dialogs
 
-void RequestHubProxy::OnMsg0396(const net::Msg0396& m) {
-    framework::Send(Facade(), HubReplyNote::StageMapMsg0396, Copy(m));
+void RequestHubProxy::OnMsg0396(std::shared_ptr<const net::Msg0396> m) {
+    framework::Send(Facade(), HubReplyNote::StageMapMsg0396, std::move(m));
 }
-void RequestHubProxy::OnMsg0399(const net::Msg0399& m) {
-    framework::Send(Facade(), HubReplyNote::StageResultMsg0399, Copy(m));
+void RequestHubProxy::OnMsg0399(std::shared_ptr<const net::Msg0399> m) {
+    framework::Send(Facade(), HubReplyNote::StageResultMsg0399, std::move(m));
 }
 void RequestHubProxy::OnMsg0401(const net::Msg0401& m) {
     framework::Send(Facade(), HubReplyNote::StageMapMsg0401, m.page);
 }
-void RequestHubProxy::OnMsg0383(const framework::NetPacket& packet) {
-    std::shared_ptr<const net::Msg0383> m = framework::MessageHub::Deserialize<net::Msg0383>(packet.Payload());
-    if (!m) return;
+void RequestHubProxy::OnMsg0383(std::shared_ptr<const net::Msg0383> m) {
     OpenWindow(n::kHubMapResultWindowName, 0, 1);
     framework::Send(Facade(), HubReplyNote::MapResultMsg0383, std::move(m));
 }
@@ -173,31 +171,30 @@ void RequestHubProxy::OnMsg0384(const net::Msg0384& m) {
 void RequestHubProxy::OnMsg0385(const net::Msg0385& m) {
     framework::Send(Facade(), HubReplyNote::CountChanged, m.count);
 }
-void RequestHubProxy::OnMsg0405(const net::Msg0405& m) {
-    framework::Send(Facade(), HubReplyNote::Msg0405List, Copy(m));
+void RequestHubProxy::OnMsg0405(std::shared_ptr<const net::Msg0405> m) {
+    framework::Send(Facade(), HubReplyNote::Msg0405List, std::move(m));
 }
-void RequestHubProxy::OnMsg0304(const net::Msg0304& m) {
-    framework::Send(Facade(), HubReplyNote::Msg0304List, Copy(m));
+void RequestHubProxy::OnMsg0304(std::shared_ptr<const net::Msg0304> m) {
+    framework::Send(Facade(), HubReplyNote::Msg0304List, std::move(m));
 }
-void RequestHubProxy::OnMsg0414(const net::Msg0414& m) {
-    framework::Send(Facade(), HubReplyNote::Msg0414List, Copy(m));
+void RequestHubProxy::OnMsg0414(std::shared_ptr<const net::Msg0414> m) {
+    framework::Send(Facade(), HubReplyNote::Msg0414List, std::move(m));
 }
-void RequestHubProxy::OnMsg0416(const net::Msg0416& m) {
-    framework::Send(Facade(), HubReplyNote::Msg0416Arrived, Copy(m));
+void RequestHubProxy::OnMsg0416(std::shared_ptr<const net::Msg0416> m) {
+    framework::Send(Facade(), HubReplyNote::Msg0416Arrived, std::move(m));
 }
-void RequestHubProxy::OnMsg0413(const net::Msg0413& m) {
-    framework::Send(Facade(), HubReplyNote::Msg0413List, Copy(m));
+void RequestHubProxy::OnMsg0413(std::shared_ptr<const net::Msg0413> m) {
+    framework::Send(Facade(), HubReplyNote::Msg0413List, std::move(m));
 }
-void RequestHubProxy::OnMsg0478(const net::Msg0478& m) {
-    auto records = Copy(m);
-    framework::Send(Facade(), HubReplyNote::StageResultMsg0478, records);
-    framework::Send(Facade(), HubReplyNote::InstanceRecords, records);
+void RequestHubProxy::OnMsg0478(std::shared_ptr<const net::Msg0478> m) {
+    framework::Send(Facade(), HubReplyNote::StageResultMsg0478, m);
+    framework::Send(Facade(), HubReplyNote::InstanceRecords, std::move(m));
 }
-void RequestHubProxy::OnMsg0323(const net::Msg0323& m) {
-    framework::Send(Facade(), HubReplyNote::Msg0323Arrived, Copy(m));
+void RequestHubProxy::OnMsg0323(std::shared_ptr<const net::Msg0323> m) {
+    framework::Send(Facade(), HubReplyNote::Msg0323Arrived, std::move(m));
 }
-void RequestHubProxy::OnMsg0551(const net::Msg0551& m) {
-    framework::Send(Facade(), HubReplyNote::StageMapMsg0551, Copy(m));
+void RequestHubProxy::OnMsg0551(std::shared_ptr<const net::Msg0551> m) {
+    framework::Send(Facade(), HubReplyNote::StageMapMsg0551, std::move(m));
 }
 void RequestHubProxy::OnMsg0565(const net::Msg0565& m) {
     framework::Send(Facade(), HubReplyNote::Msg0565Value, m.value);

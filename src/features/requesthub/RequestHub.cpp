@@ -134,7 +134,7 @@ RequestHubProxy::RequestHubProxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &RequestHubProxy::OnMsg0396, ReplyCodes::Any);
     OnReply(this, &RequestHubProxy::OnMsg0399, ReplyCodes::Any);
     OnReply(this, &RequestHubProxy::OnMsg0401, ReplyCodes::Any);
-    OnPacketReply(this, net::Msg0383::kMessageId, &RequestHubProxy::OnMsg0383);
+    OnReply(this, &RequestHubProxy::OnMsg0383);
     OnReply(this, &RequestHubProxy::OnMsg0384);
     OnPacketReply(this, n::kHubIgnoredReplyBId, &RequestHubProxy::IgnoreReply, ReplyCodes::Any);
     OnReply(this, &RequestHubProxy::OnMsg0405);

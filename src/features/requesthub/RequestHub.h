@@ -166,21 +166,20 @@ public:
     void NoRequest() {}
 
     // ---- reply handlers: relays and dialogs
-    void OnMsg0396(const net::Msg0396& m);
-    void OnMsg0399(const net::Msg0399& m);
+    void OnMsg0396(std::shared_ptr<const net::Msg0396> m);
+    void OnMsg0399(std::shared_ptr<const net::Msg0399> m);
     void OnMsg0401(const net::Msg0401& m);
-    // Decoded here and handed on as it is: the window keeps the message.
-    void OnMsg0383(const framework::NetPacket& packet);
+    void OnMsg0383(std::shared_ptr<const net::Msg0383> m);
     void OnMsg0384(const net::Msg0384& m);
     void OnMsg0385(const net::Msg0385& m);
-    void OnMsg0405(const net::Msg0405& m);
-    void OnMsg0304(const net::Msg0304& m);
-    void OnMsg0414(const net::Msg0414& m);
-    void OnMsg0416(const net::Msg0416& m);
-    void OnMsg0413(const net::Msg0413& m);
-    void OnMsg0478(const net::Msg0478& m);
-    void OnMsg0323(const net::Msg0323& m);
-    void OnMsg0551(const net::Msg0551& m);
+    void OnMsg0405(std::shared_ptr<const net::Msg0405> m);
+    void OnMsg0304(std::shared_ptr<const net::Msg0304> m);
+    void OnMsg0414(std::shared_ptr<const net::Msg0414> m);
+    void OnMsg0416(std::shared_ptr<const net::Msg0416> m);
+    void OnMsg0413(std::shared_ptr<const net::Msg0413> m);
+    void OnMsg0478(std::shared_ptr<const net::Msg0478> m);
+    void OnMsg0323(std::shared_ptr<const net::Msg0323> m);
+    void OnMsg0551(std::shared_ptr<const net::Msg0551> m);
     void OnMsg0565(const net::Msg0565& m);
     void OnPlainAck(const framework::NetPacket& packet);
     void IgnoreReply(const framework::NetPacket& packet);

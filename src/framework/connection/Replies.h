@@ -3,6 +3,10 @@
 //   OnReply(this, &Module90Proxy::OnMsg0123);        // void OnMsg0123(const net::Msg0123&)
 //   OnReply(this, &Module90Proxy::OnMsg0124, ReplyCodes::Any);
 //                                                    // void OnMsg0124(const net::Msg0124&, const NetPacket&)
+//   OnReply(this, &Module90Proxy::OnMsg0125);        // void OnMsg0125(std::shared_ptr<const net::Msg0125>)
+//
+// A handler that keeps the message (to hand it on in a notification, or to
+// store it) takes the decoded message itself, shared, instead of a copy.
 //
 // The handler goes on the message hub under the class's message id. For each
 // packet of that id it checks the result code, decodes the payload into the
@@ -23,6 +27,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 
@@ -56,7 +61,9 @@ void AddReplyHandler(Call call, ReplyCodes codes) {
         if (!packet) return;
         auto message = MessageHub::Deserialize<Msg>(packet->Payload());
         if (!message) return;
-        if constexpr (std::is_invocable_v<const Call&, const Msg&>) {
+        if constexpr (std::is_invocable_v<const Call&, std::shared_ptr<const Msg>>) {
+            call(std::shared_ptr<const Msg>(std::move(message)));
+        } else if constexpr (std::is_invocable_v<const Call&, const Msg&>) {
             call(*message);
         } else {
             call(*message, *packet);
@@ -77,6 +84,12 @@ template <class Msg, class T, class C>
 requires std::is_base_of_v<C, T>
 void OnReply(T* target, void (C::*handler)(const Msg&, const NetPacket&), ReplyCodes codes = ReplyCodes::MustBeZero) {
     detail::AddReplyHandler<Msg>(engine::Callback<void(const Msg&, const NetPacket&)>(target, handler), codes);
+}
+
+template <class Msg, class T, class C>
+requires std::is_base_of_v<C, T>
+void OnReply(T* target, void (C::*handler)(std::shared_ptr<const Msg>), ReplyCodes codes = ReplyCodes::MustBeZero) {
+    detail::AddReplyHandler<Msg>(engine::Callback<void(std::shared_ptr<const Msg>)>(target, handler), codes);
 }
 
 // A reply without a body under a message id of its own: the handler gets
