@@ -209,6 +209,28 @@ TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFi
     EXPECT_EQ(closed.entries.size(), 1u);
 }
 
+// A query about a player (Module22's slots send the id) asks for that
+// player; a reply that takes the id from the request answers each with its
+// own record.
+TEST_P(Modules78To80OnTheServer, AQueryAboutAPlayerIsAnsweredWithThatPlayersRecord) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 326\n"
+                                 "  reply Msg0327 0 playerId=@playerId playerName=风无痕 playerClass=2\n");
+    Connect(server);
+    support::NotificationRecorder arrived({Module79Note::DetailArrived.Name()});
+    for (int64_t id : {int64_t{10001}, int64_t{42}, int64_t{9000000001}}) {
+        SCOPED_TRACE(id);
+        arrived.entries.clear();
+        AppFacade::Instance().SendNotification(PlayerViewNote::DetailRequest.Name(), engine::Value(id));
+        ASSERT_TRUE(RunUntil([&] { return !arrived.entries.empty(); })) << "no record";
+        const auto* record = arrived.Last<std::shared_ptr<net::Msg0327>>(Module79Note::DetailArrived.Name());
+        ASSERT_TRUE(record && *record);
+        EXPECT_EQ((*record)->playerId, id);
+        EXPECT_EQ((*record)->playerName, "风无痕");
+    }
+    EXPECT_EQ(server.FramesOf(326).size(), 3u);
+}
+
 TEST_P(Modules78To80OnTheServer, OpeningOnTheSecondPageAsksForTheSecondRecordFirst) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 273\n"

@@ -269,8 +269,14 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
             if (a.args.size() < (reply ? 2u : 1u)) return fail("bad arguments for '" + a.verb + "'");
             if (reply && !numbers(1, 2)) return fail("bad arguments for 'reply'");
             std::string why;
+            // The class of the section's message, whose fields a reply may take.
+            std::string requestClass;
+            if (int64_t id = 0;
+                section.rfind("message ", 0) == 0 && ParseInt(section.substr(8, section.find(' ', 8) - 8), id))
+                if (const net::MessageType* type = net::MessageRegistry::Instance().FindById(static_cast<int32_t>(id)))
+                    requestClass = type->name;
             if (!CheckModuleAction(a.args[0], std::vector<std::string>(a.args.begin() + (reply ? 2 : 1), a.args.end()),
-                                   reply, &why))
+                                   reply, requestClass, &why))
                 return fail(why);
         } else if (a.verb == "entities") {
             int64_t every = 0;
@@ -729,8 +735,10 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 int32_t id = 0;
                 Bytes payload;
                 std::string why;
-                if (BuildReply(a.args[0], std::vector<std::string>(a.args.begin() + 2, a.args.end()), id, payload,
-                               &why))
+                std::vector<std::string> values(a.args.begin() + 2, a.args.end());
+                const int32_t frameId = lastFrame.size() >= 12 ? Get32(lastFrame.data() + 8) : -1;
+                const Bytes request(lastFrame.size() >= 16 ? lastFrame.begin() + 16 : lastFrame.end(), lastFrame.end());
+                if (TakeFromRequest(values, frameId, request, &why) && BuildReply(a.args[0], values, id, payload, &why))
                     write(Frame(id, static_cast<int32_t>(v[1]), payload));
                 else
                     Log(who + ": " + GameScript::Where(a) + ": " + why);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -158,10 +159,34 @@ bool FeatureNumber(const std::string& name, int64_t& out) {
 }
 
 bool CheckModuleAction(const std::string& className, const std::vector<std::string>& assignments, bool reply,
-                       std::string* error) {
+                       const std::string& requestClass, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    // The values taken from the request are checked by name here, by value
+    // when the request comes.
+    std::vector<std::string> fixed;
+    for (const std::string& a : assignments) {
+        const auto eq = a.find('=');
+        if (eq == std::string::npos || a.compare(eq + 1, 1, "@") != 0) {
+            fixed.push_back(a);
+            continue;
+        }
+        const std::string name = a.substr(eq + 1 + 1);
+        if (!reply) return fail("'" + a + "': only a reply takes a value from the request");
+        if (requestClass.empty()) return fail("'" + a + "': no request outside a message section");
+        const Schema& schema = TheSchema();
+        auto request = schema.find(requestClass);
+        if (request == schema.end()) return fail("'" + a + "': no message class " + requestClass);
+        if (!request->second.count(name)) return fail("'" + a + "': " + requestClass + " has no field " + name);
+        auto cls = schema.find(className);
+        if (cls != schema.end() && !cls->second.count(a.substr(0, eq)))
+            return fail(className + " has no field " + a.substr(0, eq));
+    }
     int32_t id = 0;
     std::vector<uint8_t> payload;
-    if (!BuildReply(className, assignments, id, payload, error)) return false;
+    if (!BuildReply(className, fixed, id, payload, error)) return false;
     if (reply && id < 0) {
         if (error) *error = className + " is a nested class, never sent on its own";
         return false;
@@ -187,6 +212,39 @@ bool BuildReply(const std::string& className, const std::vector<std::string>& as
     }
     messageId = message->Type().messageId;
     payload = registry.Serialize(*message);
+    return true;
+}
+
+bool TakeFromRequest(std::vector<std::string>& assignments, int32_t frameId, const std::vector<uint8_t>& payload,
+                     std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    std::optional<Json> got;
+    std::string requestClass;
+    for (std::string& a : assignments) {
+        const auto eq = a.find('=');
+        if (eq == std::string::npos || a.compare(eq + 1, 1, "@") != 0) continue;
+        auto& registry = net::MessageRegistry::Instance();
+        if (!got) {
+            const net::MessageType* type = registry.FindById(frameId);
+            if (!type) return fail("no message class for the request's id " + std::to_string(frameId));
+            requestClass = type->name;
+            auto message = registry.Deserialize(payload, requestClass);
+            if (!message) return fail("the request is no " + requestClass);
+            got = msgjson::ToJson(*message);
+        }
+        const Schema& schema = TheSchema();
+        auto request = schema.find(requestClass);
+        const std::string name = a.substr(eq + 2);
+        auto field =
+            request == schema.end() ? std::map<std::string, Field>::const_iterator() : request->second.find(name);
+        if (request == schema.end() || field == request->second.end())
+            return fail(requestClass + " has no field " + name);
+        const Json& value = (*got)[std::to_string(field->second.number)];
+        a = a.substr(0, eq + 1) + (value.is_string() ? value.get<std::string>() : value.dump());
+    }
     return true;
 }
 

@@ -14,6 +14,12 @@
 // (src/net/messages.schema), read on first use; an unnamed field is named
 // fieldN. `expect` compares the client's frame that started the section
 // with the values named, field by field.
+//
+// A reply's value written @NAME is the value of field NAME of the frame
+// that started the section, read as the class of its id:
+//
+//   on message 326
+//     reply Msg0327 0 playerId=@playerId level=20
 #pragma once
 
 #include <cstdint>
@@ -28,10 +34,17 @@ namespace devserver {
 bool FeatureNumber(const std::string& name, int64_t& out);
 
 // Checks a reply or expect line: the class exists (a top-level one for a
-// reply), every name is one of its fields and every value fits it. False
-// with a one-line reason.
+// reply), every name is one of its fields and every value fits it; a
+// reply's @NAME names a field of requestClass (the class of the section's
+// message; empty outside a message section). False with a one-line reason.
 bool CheckModuleAction(const std::string& className, const std::vector<std::string>& assignments, bool reply,
-                       std::string* error);
+                       const std::string& requestClass, std::string* error);
+
+// The assignments with every @NAME value replaced by that field's value in
+// the payload of the frame of id frameId, read as its class. False with a
+// reason (no class for the id, no such field).
+bool TakeFromRequest(std::vector<std::string>& assignments, int32_t frameId, const std::vector<uint8_t>& payload,
+                     std::string* error);
 
 // The payload of the class with the named values (all other fields at their
 // defaults) and its message id. False with a reason.
