@@ -227,4 +227,45 @@ TEST_P(HubMapResultOnTheServer, QuietMapsAskNothingAndClosingGoesBackByMap) {
     }
 }
 
+// The stage's challenge answered open toggles the map result and the stage
+// map windows for the stage map, so the result closes back into the stage
+// map; answered closed it opens nothing and leaves the map as it was.
+TEST_P(HubMapResultOnTheServer, AnOpenStageShowsItsResultThatClosesIntoTheStageMap) {
+    const struct {
+        int32_t stageOpen;
+        bool opens;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stageOpen);
+        support::ModuleServer server(
+            DEVSERVER_PATH, "on message 408\n  reply Msg0409 0 stageOpen=" + std::to_string(c.stageOpen) + "\n");
+        Connect(server);
+        support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+        ReturnWindows windows;
+        engine::ScopedService<framework::IViewRegistry> windowSlot{&windows};
+        MapResultWindow::CurrentMapId = 20100;
+        framework::Send(AppFacade::Instance(), HubNote::Msg0408, n::kHubStageMapId);
+        ASSERT_TRUE(server.WaitForFrame(408, [&] { Pump(); }));
+        Pump(20);
+        std::vector<std::pair<std::string, int32_t>> opened;
+        for (const auto& e : recorder.entries)
+            if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>())
+                opened.emplace_back(r->windowName, r->mode);
+        if (!c.opens) {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(MapResultWindow::CurrentMapId, 20100);
+            continue;
+        }
+        EXPECT_EQ(opened, (std::vector<std::pair<std::string, int32_t>>{{n::kHubMapResultWindowName, 0},
+                                                                        {n::kHubStageMapWindowName, 0}}));
+        EXPECT_EQ(MapResultWindow::CurrentMapId, n::kHubStageMapId);
+        auto* window =
+            dynamic_cast<MapResultWindow*>(ui::ComponentRegistry::Instance().Get(n::kHubMapResultWindowName, false));
+        ASSERT_NE(window, nullptr);
+        windows.opened.clear();
+        window->Close();
+        EXPECT_EQ(windows.opened, (std::vector<std::string>{n::kHubStageMapWindowName}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, HubMapResultOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

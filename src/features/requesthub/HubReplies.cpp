@@ -14,6 +14,7 @@
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
+#include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
@@ -217,7 +218,8 @@ void RequestHubProxy::OnMsg0409(const net::Msg0409& m) {
 }
 
 void RequestHubProxy::OpenStageWindows() {
-    HubViewState::StageWindowMapId = n::kHubStageMapId;
+    // The map result window then closes back into the stage map.
+    MapResultWindow::CurrentMapId = n::kHubStageMapId;
     OpenWindow(n::kHubMapResultWindowName, 0, 0);
     OpenWindow(n::kHubStageMapWindowName, 0, 0);
 }

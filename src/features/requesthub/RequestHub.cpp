@@ -114,7 +114,6 @@ void HubViewState::ResetForTests() {
     PendingId = 0;
     ControllerOpen = false;
     ReenterOnAck = true;
-    StageWindowMapId = 0;
     RunnerStage = 0;
     GuideEntryStepPending = false;
 }

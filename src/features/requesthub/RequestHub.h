@@ -112,8 +112,6 @@ struct HubViewState {
     // Whether an acknowledged entry is requested again (cleared on maps
     // 22000-22099 by the entry record and on 23000-23041 by the timer's end).
     static inline bool ReenterOnAck = true;
-    // The map id the map result window shows when the stage windows open.
-    static inline int32_t StageWindowMapId = 0;
     // The scene runner's stage (field 26 of the last Msg0228).
     static inline int32_t RunnerStage = 0;
     // The guide's hub entry step waits for the guide session (an entry
