@@ -22,6 +22,8 @@
 #include "net/messages/Msg0217.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ScrollBox.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -91,6 +93,11 @@ TEST_P(Module42OnTheServer, TheActivityListIsAskedForAndShownByState) {
     // The first cell refreshed after the window was shown is the default
     // selection, selected half a second after the list.
     EXPECT_EQ(Module42Window::SelectedId, 100000001);
+    // The detail's clip window starts left of the notes, which show whole.
+    ASSERT_TRUE(window->scrollView && window->scrollView->clipPanel && window->notesLabel);
+    const engine::Vector4 clip = window->scrollView->clipPanel->GetBaseClipRegion();
+    EXPECT_EQ(clip, engine::Vector4(171, -211, 434, 365));
+    EXPECT_GE(window->notesLabel->transform()->localPosition().x, clip.x - clip.z / 2);
     support::CompareWithGolden(GoldenDir(), "module42_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 }
 

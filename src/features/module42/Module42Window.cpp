@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module42/Module42.h"
 #include "features/module42/Module42Names.h"
@@ -30,6 +31,8 @@
 #include "uikit/UIMathUtil.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -50,6 +53,8 @@ constexpr float kBackX = 499, kBackY = -278;
 constexpr int32_t kBackW = 931, kBackH = 464;
 constexpr float kBoxX = 546, kBoxY = -45;
 constexpr int32_t kBoxW = 434, kBoxH = 365;
+// The scroll view's clip centre on every selection.
+constexpr float kClipCentreX = 171, kClipCentreY = -211;
 constexpr float kListClipX = 182, kListClipY = -213, kListClipW = 455, kListClipH = 440;
 constexpr int32_t kCellGap = 110, kCellW = 375;
 constexpr int32_t kPlaceholders = 7;
@@ -410,8 +415,19 @@ void Module42Window::Select(int32_t id) {
     row = RowOf(config, id);
     cursor = 0;
     if (scrollView && scrollView->clipPanel) {
-        scrollView->clipPanel->transform()->SetLocalPosition(Vector3(0, 0, 0));
-        scrollView->clipPanel->SetClipOffset(0, 0);
+        // The clip window starts left of the content's origin, so the notes
+        // (placed at x -8.5) show whole.
+        const float w = float(kBoxW), h = float(kBoxH);
+        uikit::UIRenderPanel* panel = scrollView->clipPanel.get();
+        panel->transform()->SetLocalPosition(Vector3(0, 0, 0));
+        panel->SetBaseClipRegion(engine::Vector4(kClipCentreX, kClipCentreY, w, h));
+        panel->SetClipOffset(0, 0);
+        panel->transform()->SetLocalScale(Vector3(1, 1, 1));
+        if (scrollView->dragPanel) scrollView->dragPanel->SetMomentum(Vector3(0, 0, 0));
+        if (scrollView->dragCollider) {
+            scrollView->dragCollider->SetCenter(Vector3(kClipCentreX, kClipCentreY, 0));
+            scrollView->dragCollider->SetSize(Vector3(w, h, 0));
+        }
     }
     // Highlight and scroll the list.
     int32_t matched = 0, count = 0;
