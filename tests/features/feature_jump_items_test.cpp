@@ -145,7 +145,7 @@ protected:
         framework::TextTable::ResetForTests();
         framework::TextTable::Load("106000=更好的装备\n100217=装备\n107570=使用{0}？");
         own = std::make_shared<framework::LocalPlayerData>();
-        own->Kind = 2;
+        own->Field6 = 2;  // the own class
         own->Level = 30;
         framework::DataManager::Instance().LocalPlayer = own;
     }

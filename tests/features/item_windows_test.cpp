@@ -49,6 +49,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -716,6 +717,61 @@ TEST_F(ItemWindows, ARegisteredBodyReplacesTheUsualPanelOfBothItemWindowsForTheI
     detail->record = Equipment("21039", 1, 1);
     detail->ShowDetailPanel();
     EXPECT_FALSE(detail->bodyPanel) << "an unmarked item drops the body";
+}
+
+// An item for an equipment part that holds an item opens beside the held
+// one only when the class it is made for (its row's value) is the own
+// character's class; the own entity kind plays no part.
+struct OpenedWindows : framework::IRegisteredView, framework::IViewRegistry {
+    std::vector<std::string> opened;
+    std::string current;
+    bool IsOpen() const override { return false; }
+    engine::Vector3 OpenPosition() const override { return {}; }
+    void SetOpenPosition(float, float, float) override {}
+    void Open(int32_t) override { opened.push_back(current); }
+    void Close() override {}
+    void SetObjectName(const std::string&) override {}
+    framework::IRegisteredView* Get(const std::string& name, bool) override {
+        current = name;
+        return this;
+    }
+};
+
+TEST_F(ItemWindows, AnItemOfTheOwnClassForAHeldPartOpensBesideTheHeldOne) {
+    Module88TipView::RegisterType();
+    OpenedWindows windows;
+    engine::ScopedService<framework::IViewRegistry> windowSlot{&windows};
+    ASSERT_NE(ui::ComponentRegistry::Instance().Get(WindowOpenHelper::kTipWindowName, true), nullptr);
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "2500001": {"name": "青锋剑", "type": 3, "model": 2},
+        "2500002": {"name": "赤霄剑", "type": 3, "model": 1}})"));
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Field6 = 2;
+    own->Kind = framework::EntityKind::Kind262;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto held = std::make_shared<framework::GeneralItemData>();
+    held->IdText = "2500009";
+    WindowOpenHelper::partTable[3] = held;
+    const struct {
+        const char* id;
+        bool beside;
+    } cases[] = {{"2500001", true}, {"2500002", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ui::DelayedWindowOpener::ResetForTests();
+        WindowOpenHelper::ReEnable();
+        auto item = ui::ItemUtil::BuildItemData(c.id);
+        ASSERT_TRUE(item);
+        WindowOpenHelper::OpenForItem(12, item);
+        EXPECT_EQ(ui::DelayedWindowOpener::Instance()->firstName,
+                  c.beside ? WindowOpenHelper::kTipWindowName : std::string());
+        if (!c.beside) EXPECT_EQ(windows.opened, (std::vector<std::string>{WindowOpenHelper::kDetailWindowName}));
+        windows.opened.clear();
+    }
+    WindowOpenHelper::partTable.clear();
+    WindowOpenHelper::ReEnable();
+    ui::DelayedWindowOpener::ResetForTests();
+    framework::DataManager::Instance().LocalPlayer.reset();
 }
 
 TEST_F(ItemWindows, ThePairOpenerHandsTheTipTheHeldItemAndTheDetailThePendingOne) {

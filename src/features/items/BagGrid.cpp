@@ -139,7 +139,7 @@ void BagSlotCell::SetData(const ui::ItemRef& value) {
     }
     if (kind == 1) {
         ShowCountLabel(false);
-        if (general && own && general->partExtra == own->Kind)
+        if (general && own && general->partExtra == own->Field6)
             StartCoroutine(StartCompare(value));
         else if (compareArrow)
             compareArrow->gameObject()->SetActive(false);
@@ -149,7 +149,7 @@ void BagSlotCell::SetData(const ui::ItemRef& value) {
     }
     bool mask = false;
     if (general && !ui::ItemUtil::HasMarker(value->IdText) && own)
-        mask = general->general2 > own->Level || general->partExtra != own->Kind;
+        mask = general->general2 > own->Level || general->partExtra != own->Field6;
     ShowMask(mask);
     if (bonusLabel) {
         if (general && general->general3 >= 1) {

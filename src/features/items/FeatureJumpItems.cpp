@@ -137,7 +137,7 @@ void FeatureJumpDispatcher::PromptBetterEquipment() {
     auto* panels = engine::Service<IGuideItemPanels>::Find();
     for (const auto& [slot, entry] : *bag) {
         const auto* item = dynamic_cast<const framework::GeneralItemData*>(entry.get());
-        if (!item || item->partExtra != own->Kind || item->level > own->Level) continue;
+        if (!item || item->partExtra != own->Field6 || item->level > own->Level) continue;
         auto held = own->ItemsA.find(ui::ItemUtil::ItemConfig(item->IdText));
         const int32_t heldScore =
             held == own->ItemsA.end() || !held->second ? 0 : Truncated(ScoreItem(held->second.get()));

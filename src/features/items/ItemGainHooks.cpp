@@ -82,7 +82,7 @@ bool GuideSession::IsBetterEquipment(const std::string& id) {
     const bool better =
         it == own->ItemsA.end() || !it->second || ItemValues::Score(*it->second) < ItemValues::Score(*item);
     IGuideItemPanels* panels = Panels();
-    if (item->partExtra != own->Kind || !panels || !panels->IsUsable(id)) return false;
+    if (item->partExtra != own->Field6 || !panels || !panels->IsUsable(id)) return false;
     return better;
 }
 

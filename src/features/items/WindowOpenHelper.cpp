@@ -92,7 +92,7 @@ void WindowOpenHelper::OpenForItem(int32_t mode, const std::shared_ptr<framework
                 panelCheck();
             } else {
                 auto it = partTable.find(ui::ItemUtil::ItemConfig(item->IdText));
-                if (it != partTable.end() && it->second && own && general->partExtra == own->Kind)
+                if (it != partTable.end() && it->second && own && general->partExtra == own->Field6)
                     Compare(mode, item, it->second);
                 else
                     ShowInDetail(mode, item);

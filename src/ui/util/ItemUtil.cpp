@@ -404,13 +404,15 @@ std::shared_ptr<framework::GeneralItemData> ItemUtil::BuildItemData(std::string_
         item->valueA = IntOf(row, Keys::ValueA);
         if (Has(row, Keys::ValueB)) item->valueB = IntOf(row, Keys::ValueB);
         item->valueC = IntOf(row, Keys::ValueC);
-        if (Has(row, Keys::GeneralA)) item->generalValues[0] = IntOf(row, Keys::GeneralA);
+        if (Has(row, Keys::GeneralA)) item->general2 = item->generalValues[0] = IntOf(row, Keys::GeneralA);
         item->textA = TextOf(row, Keys::TextA);
         if (Has(row, Keys::TextB)) item->textB = TextOf(row, Keys::TextB);
         item->valueD = IntOf(row, Keys::ValueD);
         item->valueE = IntOf(row, Keys::ValueE);
-        item->typeNumber = IntOf(row, kTypeKey);
-        item->generalValues[1] = IntOf(row, Keys::GeneralB);
+        // The type number is the equipment part, the second general value the
+        // required class; the item views read them under those names.
+        item->part = item->typeNumber = IntOf(row, kTypeKey);
+        item->partExtra = item->generalValues[1] = IntOf(row, Keys::GeneralB);
         for (std::size_t i = 0; i < 11; ++i)
             if (Has(row, Keys::GeneralCtoM[i])) item->generalValues[2 + i] = IntOf(row, Keys::GeneralCtoM[i]);
         if (Has(row, kTagKey)) item->SetText(TextOf(row, kTagKey).value_or(""));
