@@ -769,7 +769,8 @@ def item_table(recipe):
         }
     # The items the scenes, the tests and the development server name by id
     # ("items": rows of id, name, kind, quality, level and icon, and the
-    # jump of an item whose use opens a feature).
+    # jump of an item whose use opens a feature, the type, tag and class of
+    # one for an equipment part).
     for row in recipe.get("items", []):
         item_id = int(row["id"])
         if str(item_id) in table:
@@ -799,6 +800,10 @@ def item_table(recipe):
             table[str(item_id)]["type"] = int(row["type"])
         if "tag" in row:
             table[str(item_id)]["tag"] = str(row["tag"])
+        # The class an item for an equipment part is made for (the
+        # development character's is 1).
+        if "class" in row:
+            table[str(item_id)]["model"] = int(row["class"])
     return table
 
 
