@@ -4,11 +4,15 @@
 // entry markers) and of Module77's data, and the mailbox's first tab.
 #include "features/module78/Module78.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Transform.h"
 #include "features/items/ItemNames.h"
 #include "features/items/ItemRecords.h"
 #include "features/module77/Module77Data.h"
@@ -24,6 +28,7 @@
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0274.h"
 #include "net/messages/Msg1031.h"
@@ -228,6 +233,69 @@ TEST(PlayerExtraPage, EachEntryCellHoldsTheEntryTheRecordsFifthFieldAndItsIndex)
         EXPECT_EQ(table->at(names::kModule79EntryValueKey).As<int32_t>(), 7);
         EXPECT_EQ(table->at(names::kModule79EntryIndexKey).As<int32_t>(), k);
     }
+}
+
+TEST(PlayerExtraPage, ThreeSecondModelsGetTheirAttachmentsOnTheirPoints) {
+    namespace n = features::names;
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(PlayerExtraPage::AttachmentsOf(n::kModule79SpecialModelA), Names{n::kModule79Attachment1});
+    EXPECT_EQ(PlayerExtraPage::AttachmentsOf(n::kModule79SpecialModelB), Names{n::kModule79Attachment2});
+    EXPECT_EQ(PlayerExtraPage::AttachmentsOf(n::kModule79SpecialModelC),
+              (Names{n::kModule79Attachment3, n::kModule79Attachment4}));
+    EXPECT_TRUE(PlayerExtraPage::AttachmentsOf("600000001").empty());
+
+    auto bundleOf = [](const std::string& folder, const std::string& name, const engine::Value& user) {
+        framework::LoadParam asset;
+        asset.path = folder + "/" + name;
+        asset.userData = user;
+        std::string error;
+        asset.bundle = engine::AssetBundle::LoadFromFile(
+            std::filesystem::path(DEVDATA_DIR) / "res" / folder / (name + ".iphone.assetbundle"), &error);
+        EXPECT_TRUE(asset.bundle) << error;
+        return asset;
+    };
+    auto go = engine::GameObject::Create("extra page");
+    go->SetActive(false);
+    auto page = go->AddComponent<PlayerExtraPage>();
+    // Attachment 4 before the model: kept, hung nowhere.
+    framework::LoadParam early = bundleOf(n::kModule79AttachmentFolder, n::kModule79Attachment4,
+                                          engine::Value(std::string(n::kModule79Attachment4)));
+    page->OnAttachmentLoaded(early);
+    ASSERT_TRUE(page->attachment2);
+    EXPECT_EQ(page->attachment2->transform()->parent(), nullptr);
+    engine::Object::Destroy(page->attachment2.get());
+
+    page->modelBName = n::kModule79SpecialModelC;
+    framework::LoadParam model = bundleOf(n::kModule79ModelFolder, n::kModule79SpecialModelC, {});
+    page->OnModelBLoaded(model);
+    ASSERT_TRUE(page->modelB);
+    struct Case {
+        const char* name;
+        engine::Handle<engine::GameObject>& field;
+        const char* point;
+    };
+    for (const Case& c : {Case{n::kModule79Attachment3, page->attachment1, n::kModule79AttachPoint2},
+                          Case{n::kModule79Attachment4, page->attachment2, n::kModule79AttachPoint1}}) {
+        framework::LoadParam asset = bundleOf(n::kModule79AttachmentFolder, c.name, engine::Value(std::string(c.name)));
+        page->OnAttachmentLoaded(asset);
+        ASSERT_TRUE(c.field) << c.name;
+        EXPECT_EQ(c.field->transform()->parent(), page->modelB->transform()->Find(c.point)) << c.name;
+        EXPECT_EQ(c.field->transform()->localPosition(), engine::Vector3(0, 0, 0));
+        auto settings = c.field->GetComponent<AttachmentSettings>();
+        ASSERT_TRUE(settings) << c.name;
+        EXPECT_FLOAT_EQ(settings->firstSetting, 0.003125f);
+        EXPECT_FLOAT_EQ(settings->secondSetting, 1.0f);
+    }
+    // A name the page does not know changes nothing.
+    engine::GameObject* kept = page->attachment1.get();
+    framework::LoadParam stray =
+        bundleOf(n::kModule79AttachmentFolder, n::kModule79Attachment1, engine::Value(std::string("another")));
+    page->OnAttachmentLoaded(stray);
+    EXPECT_EQ(page->attachment1.get(), kept);
+    page->Close();
+    EXPECT_FALSE(page->modelB);
+    framework::ResourceLoader::Instance().Reset();
+    engine::test::Shutdown();
 }
 
 TEST(Module93EntryView, IdsInTheSecondBandOfAHundredThousandGetTheFirstMarker) {

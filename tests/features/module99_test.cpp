@@ -28,6 +28,7 @@
 #include "net/messages/Msg1056.h"
 #include "ui/UIAssets.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/GameSprite.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -347,22 +348,39 @@ TEST_F(Module99Slot, TheBoardStateChoosesTheSpriteTheMarkTheColliderAndTheEffect
 }
 
 TEST_F(Module99Slot, ATwoDigitNumberIsSizedBeforeItIsMadePixelPerfectAndExtrasNeedTheFirstValue) {
-    Module99SlotCell& ninth = Cell(8);
-    Module99SlotCell& tenth = Cell(9);
-    // Pixel-perfect comes last: both end at the digit's own size (16 x 22 in
-    // the development skin), the tenth's 20 x 18 only passed through.
-    ASSERT_TRUE(ninth.numberSprite->GetSpriteRecord());
-    for (Module99SlotCell* cell : {&ninth, &tenth}) {
-        EXPECT_EQ(cell->numberSprite->GetWidth(), 16) << cell->reward.slot;
-        EXPECT_EQ(cell->numberSprite->GetHeight(), 22) << cell->reward.slot;
+    // The number is a picture of the module's bundle named by the whole
+    // number; only the tenth slot on is sized 20 x 18, and both end
+    // pixel-perfect (applied when the bundle's atlas arrives).
+    struct Case {
+        int32_t slot;
+        const char* number;
+        int32_t width;
+    };
+    for (const Case& c : {Case{8, "9", 14}, Case{9, "10", 20}}) {
+        Module99SlotCell& cell = Cell(c.slot);
+        EXPECT_EQ(cell.numberSprite->GetSpritePath(),
+                  Module99SlotCell::PicturePath(std::string(n::kModule99NumberPrefix) + c.number))
+            << c.slot;
+        EXPECT_EQ(cell.numberSprite->requestedWidth, c.width) << c.slot;
+        EXPECT_EQ(cell.numberSprite->requestedHeight, 18) << c.slot;
+        EXPECT_TRUE(cell.numberSprite->pixelPerfect) << c.slot;
     }
 
     Module99SlotCell& plain = Cell(2, -1, 3);
-    for (const auto& s : {plain.extraBack, plain.extraSpriteA, plain.extraSpriteB})
+    for (const auto& s : {plain.extraBack, plain.extraSpriteA, plain.extraSpriteB}) {
         EXPECT_FALSE(s->gameObject()->activeSelf()) << "no first value: no extra mark";
+        EXPECT_TRUE(s->GetSpritePath().empty());
+    }
     Module99SlotCell& marked = Cell(2, 2, 3);
-    for (const auto& s : {marked.extraBack, marked.extraSpriteA, marked.extraSpriteB})
+    for (const auto& s : {marked.extraBack, marked.extraSpriteA, marked.extraSpriteB}) {
         EXPECT_TRUE(s->gameObject()->activeSelf());
+        EXPECT_TRUE(s->pixelPerfect);
+    }
+    EXPECT_EQ(marked.extraSpriteA->GetSpritePath(),
+              Module99SlotCell::PicturePath(std::string(n::kModule99ExtraAPrefix) + "2"));
+    EXPECT_EQ(marked.extraSpriteB->GetSpritePath(),
+              Module99SlotCell::PicturePath(std::string(n::kModule99ExtraBPrefix) + "3"));
+    EXPECT_EQ(marked.extraBack->GetSpritePath(), Module99SlotCell::PicturePath(n::kModule99ExtraBackPicture));
     EXPECT_EQ(marked.extraSpriteB->transform()->localPosition(), engine::Vector3(-20, 56, 0));
 }
 

@@ -22,7 +22,8 @@ Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
 skin file is the one table of the skin's sprite names; an icon's, a
 frame's or a button's "label", rows of alpha digits 0-f, is a caption
-drawn on it in its "ink" (white by default), a digit's its glyph),
+drawn on it in its "ink" (white by default), a digit's its glyph or
+glyphs),
 "X.glb.json" a
 model made in code that becomes X.glb: {"model": "character"} a skinned
 two-bone figure with idle, run and attack clips, the attack's animation
@@ -302,9 +303,13 @@ def skin(recipe):
                     if alpha:
                         c = a[:3] + [int(round(a[3] * alpha))]
                 elif kind == "digit":
-                    # a seven-segment glyph (spec "glyph": a digit or "x")
-                    g = str(spec.get("glyph", "0"))
-                    u, v = (px + 0.5) / w, (py + 0.5) / h
+                    # seven-segment glyphs (spec "glyph": digits or "x"), side
+                    # by side in equal cells when there are several
+                    glyphs = str(spec.get("glyph", "0"))
+                    cell = w / len(glyphs)
+                    k = min(len(glyphs) - 1, int(px // cell))
+                    g = glyphs[k]
+                    u, v = (px + 0.5 - k * cell) / cell, (py + 0.5) / h
                     th_u, th_v = 0.2, 0.1
                     if g == "x":
                         on = 0.15 < u < 0.85 and 0.25 < v < 0.85 and \

@@ -41,6 +41,19 @@ inline constexpr const char* kModule79ModelKeySuffix = ".model";
 // parameter set to 0 when a record names the model already shown.
 inline constexpr const char* kModule79ModelFolder = "model";
 inline constexpr const char* kModule79AnimationParameter = "state";
+// The second models that get attachments (the decimal texts of their
+// bundles), the attachments (bundle and object names) and their folder, and
+// the two points of the second model that hold them.
+inline constexpr const char* kModule79SpecialModelA = "418200001";
+inline constexpr const char* kModule79SpecialModelB = "418200002";
+inline constexpr const char* kModule79SpecialModelC = "418200003";
+inline constexpr const char* kModule79Attachment1 = "m79_attach_1";
+inline constexpr const char* kModule79Attachment2 = "m79_attach_2";
+inline constexpr const char* kModule79Attachment3 = "m79_attach_3";
+inline constexpr const char* kModule79Attachment4 = "m79_attach_4";
+inline constexpr const char* kModule79AttachmentFolder = "effect";
+inline constexpr const char* kModule79AttachPoint1 = "top";
+inline constexpr const char* kModule79AttachPoint2 = "body";
 // The keys of an entry cell's data: the entry, the record's field 5, the index.
 inline constexpr const char* kModule79EntryKey = "entry";
 inline constexpr const char* kModule79EntryValueKey = "value";

@@ -31,6 +31,7 @@
 #include "net/messages/Msg1031.h"
 #include "net/messages/Msg1090.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -583,6 +584,47 @@ void PlayerExtraPage::OnModelALoaded(framework::LoadParam& asset) {
 
 void PlayerExtraPage::OnModelBLoaded(framework::LoadParam& asset) {
     PlaceModel(asset, modelBName, modelB, engine::Vector3(727, -326, -300), -150);
+    for (const std::string& name : AttachmentsOf(modelBName))
+        framework::ResourceLoader::Instance().LoadBundle(
+            framework::AssetPaths::BundlePath(name, n::kModule79AttachmentFolder),
+            framework::LoadCallback(this, &PlayerExtraPage::OnAttachmentLoaded), engine::Value(name), {}, {}, 2);
+}
+
+std::vector<std::string> PlayerExtraPage::AttachmentsOf(const std::string& modelName) {
+    if (modelName == n::kModule79SpecialModelA) return {n::kModule79Attachment1};
+    if (modelName == n::kModule79SpecialModelB) return {n::kModule79Attachment2};
+    if (modelName == n::kModule79SpecialModelC) return {n::kModule79Attachment3, n::kModule79Attachment4};
+    return {};
+}
+
+// The attachment's field and point by its name; the bundles stay loaded.
+void PlayerExtraPage::OnAttachmentLoaded(framework::LoadParam& asset) {
+    const std::string* name = asset.userData.TryAs<std::string>();
+    if (!name) return;
+    engine::Handle<engine::GameObject>* field = nullptr;
+    const char* point = nullptr;  // none: the model's own transform
+    if (*name == n::kModule79Attachment1) {
+        field = &attachment1;
+    } else if (*name == n::kModule79Attachment2 || *name == n::kModule79Attachment3) {
+        field = &attachment1;
+        point = n::kModule79AttachPoint2;
+    } else if (*name == n::kModule79Attachment4) {
+        field = &attachment2;
+        point = n::kModule79AttachPoint1;
+    } else {
+        return;
+    }
+    *field = asset.bundle ? scene::InstantiateAsset(asset.bundle, *name) : engine::Handle<engine::GameObject>{};
+    if (!modelB || !*field) return;
+    engine::Transform* parent = point ? modelB->transform()->Find(point) : modelB->transform();
+    if (!parent) return;
+    engine::GameObject& attached = *field->get();
+    attached.transform()->SetParent(parent, false);
+    attached.transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    attached.transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    attached.transform()->SetLocalRotation(engine::Quaternion::identity);
+    attached.AddComponent<AttachmentSettings>()->firstSetting = 0.003125f;
+    scene::GameObjectUtil::RefreshShaders(attached.transform(), false);
 }
 
 void PlayerExtraPage::Close() {

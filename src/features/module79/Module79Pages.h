@@ -127,6 +127,13 @@ protected:
     void Start() override;
 };
 
+// The settings every attachment of the extra page's second model carries.
+class AttachmentSettings : public engine::MonoBehaviour {
+public:
+    float firstSetting = 0.003125f;
+    float secondSetting = 1.0f;
+};
+
 class PlayerExtraPage : public engine::MonoBehaviour, public ui::ITabPage {
 public:
     static constexpr int32_t kTierColumns = 8;
@@ -146,6 +153,8 @@ public:
     std::string modelAName, modelBName;
     // The two models side by side, each loaded from the bundle of its name.
     engine::Handle<engine::GameObject> modelA, modelB;
+    // The second model's attachments (children of its points).
+    engine::Handle<engine::GameObject> attachment1, attachment2;
     bool built = false, requestPending = false, requested = false;
 
     PlayerExtraPage();
@@ -157,6 +166,9 @@ public:
     void Show(const net::Msg0274& r);
     void OnModelALoaded(framework::LoadParam& asset);
     void OnModelBLoaded(framework::LoadParam& asset);
+    void OnAttachmentLoaded(framework::LoadParam& asset);
+    // The attachment bundles a second model gets, in load order.
+    static std::vector<std::string> AttachmentsOf(const std::string& modelName);
     void Close();
     // One entry cell's data: the entry, the record's field 5 and the index.
     using EntryTable = std::map<std::string, engine::Value>;

@@ -79,8 +79,8 @@ inline constexpr const char* kModule99TipKey = "Module99Tip";
 inline constexpr const char* kModule99TopUpWindow = "Module21PayWindow";
 inline constexpr const char* kModule99CounterWindowA = "Module90Window";
 inline constexpr const char* kModule99CounterWindowB = "Module91Window";
-// Bundles: the highlight sprites, the module's second bundle, the piece,
-// the slot effect and the milestone marks' effects.
+// Bundles: the slot cells' pictures and the highlight sprites, the module's
+// second bundle, the piece, the slot effect and the milestone marks' effects.
 inline constexpr const char* kModule99SpriteBundle = "module99";
 inline constexpr const char* kModule99SecondBundle = "module99b";
 inline constexpr const char* kModule99UiFolder = "ui";
@@ -115,7 +115,12 @@ inline constexpr const char* kModule99BarSprite = "dev_header_strip";
 inline constexpr const char* kModule99CellSprite = "dev_list_row";
 inline constexpr const char* kModule99IconSprite = "dev_icon_gem";
 inline constexpr const char* kModule99MarkSprite = "dev_check_on";
-inline constexpr const char* kModule99NumberPrefix = "num_yellow_";
+// The slot cells' pictures (in the sprite bundle): the slot number and the
+// two extra values each a prefix followed by the number, the extras' back.
+inline constexpr const char* kModule99NumberPrefix = "m99_num_";
+inline constexpr const char* kModule99ExtraBPrefix = "m99_extra_b_";
+inline constexpr const char* kModule99ExtraAPrefix = "m99_extra_a_";
+inline constexpr const char* kModule99ExtraBackPicture = "m99_extra_back";
 // Text keys.
 inline constexpr const char* kModule99TextCounter = "module99.counter";
 inline constexpr const char* kModule99TextAllFirst = "module99.all_first";

@@ -230,15 +230,17 @@ void Module99SlotCell::Build() {
     yellowLabel(leftLabel, -45, 22);
     yellowLabel(rightLabel, 25, 20);
     if (!numberSprite) {
-        numberSprite = Sprite(go, (std::string(n::kModule99NumberPrefix) + "1").c_str(), 42, 50, 14, 18, 2);
+        numberSprite = UIFactory::CreateSprite(go, "", 42, 50, 0, 14, 18);
+        numberSprite->SetDepth(2);
     }
     if (!passedMark) {
         passedMark = Sprite(go, n::kModule99MarkSprite, -3, -31, 52, 47, 7);
         passedMark->gameObject()->SetActive(false);
     }
-    auto extra = [&](engine::Handle<uikit::UIAtlasSprite>& s, float x, float y, int32_t w, int32_t h, int32_t depth) {
+    auto extra = [&](engine::Handle<ui::GameSprite>& s, float x, float y, int32_t w, int32_t h, int32_t depth) {
         if (s) return;
-        s = Sprite(go, n::kModule99MarkSprite, x, y, w, h, depth);
+        s = UIFactory::CreateSprite(go, "", x, y, 0, w, h);
+        s->SetDepth(depth);
         s->gameObject()->SetActive(false);
     };
     extra(extraBack, -21, 35, 74, 72, 7);
@@ -277,20 +279,18 @@ void Module99SlotCell::Refresh() {
         passedMark->gameObject()->SetActive(false);
     }
     const int32_t number = reward.slot + 1;
-    // The development skin has one digit a sprite: the last digit shows.
-    const std::string path = n::kModule99NumberPrefix + Dec(number % 10);
-    numberSprite->SetSpriteName(path);
+    numberSprite->SetSpriteNameAndLoad(PicturePath(n::kModule99NumberPrefix + Dec(number)));
     // A two-digit number is sized first; pixel-perfect comes last for both.
-    if (number >= 10) numberSprite->SetDimensions(20, 18);
+    if (number >= 10) numberSprite->SetSize(20, 18);
     numberSprite->MakePixelPerfect();
     if (reward.extraA != -1) {
         for (auto* s : {extraSpriteA.get(), extraSpriteB.get(), extraBack.get()}) s->gameObject()->SetActive(true);
-        extraSpriteB->SetSpriteName(n::kModule99NumberPrefix + Dec(reward.extraB % 10));
-        extraSpriteA->SetSpriteName(n::kModule99NumberPrefix + Dec(reward.extraA % 10));
+        extraSpriteB->SetSpriteNameAndLoad(PicturePath(n::kModule99ExtraBPrefix + Dec(reward.extraB)));
+        extraSpriteA->SetSpriteNameAndLoad(PicturePath(n::kModule99ExtraAPrefix + Dec(reward.extraA)));
         extraSpriteB->MakePixelPerfect();
         extraSpriteA->MakePixelPerfect();
         Place(extraSpriteB.get(), -20, 56, 0);
-        extraBack->SetSpriteName(n::kModule99MarkSprite);
+        extraBack->SetSpriteNameAndLoad(PicturePath(n::kModule99ExtraBackPicture));
         extraBack->MakePixelPerfect();
     }
     itemIcon->SetOrClearData(reward.item);
@@ -344,8 +344,12 @@ void Module99SlotCell::OnEffectLoaded(framework::LoadParam& loaded) {
 void Module99SlotCell::Clear() {
     if (effect) engine::Object::Destroy(effect.get());
     effect = {};
-    if (numberSprite) engine::Object::Destroy(numberSprite->gameObject());
+    if (numberSprite) numberSprite->DestroySprite();
     numberSprite = {};
+}
+
+std::string Module99SlotCell::PicturePath(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule99SpriteBundle, name, n::kModule99UiFolder);
 }
 
 void Module99SlotCell::SetLocalPosition(int32_t x, int32_t y, int32_t z) { Place(this, float(x), float(y), float(z)); }

@@ -78,11 +78,11 @@ public:
     Module99SlotReward reward;
     engine::Handle<ui::ItemIconCell> itemIcon;
     engine::Handle<uikit::UIAtlasSprite> slotBackground;
-    engine::Handle<uikit::UIAtlasSprite> numberSprite;
+    engine::Handle<ui::GameSprite> numberSprite;
     engine::Handle<uikit::UIAtlasSprite> passedMark;
     engine::Handle<engine::GameObject> effect;
     engine::Handle<uikit::UILabel> leftLabel, rightLabel;
-    engine::Handle<uikit::UIAtlasSprite> extraBack, extraSpriteA, extraSpriteB;
+    engine::Handle<ui::GameSprite> extraBack, extraSpriteA, extraSpriteB;
     bool effectRequested = false;
 
     void Build();
@@ -94,6 +94,8 @@ public:
     void Clear();
     void SetLocalPosition(int32_t x, int32_t y, int32_t z);
     static int32_t LevelOffset(int32_t value) { return value < 100 ? 0 : value - 99; }
+    // The path of a picture of the module's sprite bundle.
+    static std::string PicturePath(const std::string& name);
 
 protected:
     void Start() override { Build(); }
