@@ -60,6 +60,7 @@ bool FileDownload::WritePart(const uint8_t* data, size_t size, bool append) {
 FileDownload::State FileDownload::KeepPart(std::string why) {
     const int64_t have = SizeOf(PartPath(target_));
     if (int64_t(bytes_.size()) > std::max<int64_t>(0, have) && int64_t(bytes_.size()) < entry_.Size) {
+        resumeFile_ = true;
         if (!WriteKeptFile(ResumePath(target_), ResumeText(entry_)) ||
             !WritePart(bytes_.data(), bytes_.size(), false)) {
             std::error_code ec;
@@ -91,6 +92,7 @@ FileDownload::State FileDownload::Run(const std::string& url, const std::atomic<
     // What an earlier attempt left, when it was for these bytes.
     const std::string part = PartPath(target_);
     auto marker = ReadWholeFile(ResumePath(target_));
+    resumeFile_ = resumeFile_ || marker.has_value();
     if (marker && *marker == ResumeText(entry_)) {
         if (auto had = ReadWholeFile(part); had && int64_t(had->size()) <= entry_.Size) {
             bytes_.assign(had->begin(), had->end());
@@ -123,7 +125,7 @@ FileDownload::State FileDownload::Run(const std::string& url, const std::atomic<
         }
         bytes_.insert(bytes_.end(), body.begin(), body.end());
     } else if (code == 200) {
-        bytes_.assign(body.begin(), body.end());
+        bytes_ = std::move(answer.bytes);
     } else if (code == 416 && offset_ == entry_.Size) {
         // Nothing left to send: the file is complete.
     } else {
@@ -152,14 +154,20 @@ bool FileDownload::Commit(std::string* aside) {
         fs::remove(part, ec);
         return Fail("cannot write " + part + ": " + std::strerror(writeErrno)), false;
     }
-    std::string why;
-    if (!SetAsideFolderInPlace(target_, aside, &why)) return Fail(why), false;
-    if (::rename(part.c_str(), target_.c_str()) != 0) {
+    // A folder in the target's place makes the rename fail (EISDIR): it is
+    // set aside then, and the rename tried again.
+    int renamed = ::rename(part.c_str(), target_.c_str());
+    if (renamed != 0 && errno == EISDIR) {
+        std::string why;
+        if (!SetAsideFolderInPlace(target_, aside, &why)) return Fail(why), false;
+        renamed = ::rename(part.c_str(), target_.c_str());
+    }
+    if (renamed != 0) {
         const int renameErrno = errno;
         fs::remove(part, ec);
         return Fail("cannot rename " + part + ": " + std::strerror(renameErrno)), false;
     }
-    fs::remove(resume, ec);
+    if (resumeFile_) fs::remove(resume, ec);
     bytes_.clear();
     bytes_.shrink_to_fit();
     return true;

@@ -68,6 +68,7 @@ private:
     std::string error_;
     int64_t offset_ = 0;
     bool cancelled_ = false;
+    bool resumeFile_ = false;     // a resume file was seen or written
     std::vector<uint8_t> bytes_;  // the body so far (the part file's and the answer's)
 };
 
