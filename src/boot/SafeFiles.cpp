@@ -1,13 +1,11 @@
 #include "SafeFiles.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <latch>
 #include <thread>
 
 #include <fcntl.h>
@@ -17,7 +15,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
-#include "platform/OperationQueue.h"
 
 namespace boot {
 
@@ -27,10 +24,6 @@ bool SyncFile(int fd) { return ::fsync(fd) == 0; }
 
 std::vector<bool> SyncFiles(const std::vector<std::string>& paths) {
     constexpr size_t kAtOnce = 16;
-    // The helpers stay for the next batch (no threads made and ended per
-    // batch) and to the end of the program (a batch may still run while the
-    // statics go); the calling thread is one of the flushers.
-    static auto* helpers = new platform::OperationQueue(int(kAtOnce - 1));
     std::vector<char> ok(paths.size(), 0);
     std::atomic<size_t> next{0};
     auto work = [&] {
@@ -41,15 +34,10 @@ std::vector<bool> SyncFiles(const std::vector<std::string>& paths) {
             ::close(fd);
         }
     };
-    const size_t extra = std::min(kAtOnce, std::max<size_t>(1, paths.size())) - 1;
-    std::latch left(std::ptrdiff_t(extra + 1));
-    for (size_t n = 0; n < extra; ++n)
-        helpers->addOperation([&] {
-            work();
-            left.count_down();
-        });
+    std::vector<std::thread> helpers;
+    for (size_t n = 1; n < std::min(kAtOnce, paths.size()); ++n) helpers.emplace_back(work);
     work();
-    left.arrive_and_wait();
+    for (auto& t : helpers) t.join();
     return std::vector<bool>(ok.begin(), ok.end());
 }
 
