@@ -5,9 +5,17 @@
 # most (four minutes when unset), and stops them when the script exits. Sets $resources_port, $lists, $account_port.
 # The programs are those of $bin (build/bin when unset).
 #   start_dev_servers DATA_ROOT WORLD LOG_DIR [GAME_ARGS...]
+#
+# Each server runs under `timeout --foreground`: SIGTERM to the timeout
+# process reaches the server alone, and a server still running
+# $server_stop_seconds later (30 when unset) is killed with SIGKILL, with a
+# line on standard error. Without --foreground, timeout follows its SIGTERM
+# with a SIGCONT, which can cancel the stop that the sanitizer's leak check
+# at exit asks of the server's threads and leave that check waiting for
+# ever.
 
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done' EXIT
+trap 'stop_dev_servers' EXIT
 
 # start LOG PATTERN ARGS...: starts a development server in the background
 # and sets $port from its first output line (PATTERN, a sed expression,
@@ -15,7 +23,8 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/
 start() {
   local log=$1 pattern=$2 line
   shift 2
-  timeout "${server_seconds:-240}" "${bin:-build/bin}/devserver" "$@" > "$log" 2>&1 &
+  timeout --foreground --kill-after "${server_stop_seconds:-30}" "${server_seconds:-240}" \
+    "${bin:-build/bin}/devserver" "$@" > "$log" 2>&1 &
   pids+=($!)
   port=""
   # Up to a minute: a loaded machine running the sanitizer build starts a
@@ -38,7 +47,14 @@ start() {
 
 # Stops the servers started so far (a tour's run before a fresh world's).
 stop_dev_servers() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  local p rc
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do
+    rc=0
+    wait "$p" 2>/dev/null || rc=$?
+    [ "$rc" != 137 ] ||
+      echo "run: a development server (pid $p) did not stop within ${server_stop_seconds:-30} s of SIGTERM; killed" >&2
+  done
   pids=()
 }
 

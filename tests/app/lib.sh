@@ -2,7 +2,27 @@
 # a work folder removed at exit with every server started by `start`.
 work=$(mktemp -d)
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+trap 'stop_servers; rm -rf "$work"' EXIT
+
+# SIGTERM to every server, then a wait for each: one still running 30 s
+# later is killed, with a line saying so (a server stuck at its stop must
+# not hold the test until its time limit).
+stop_servers() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${pids[@]}"; do
+    for _ in $(seq 1 600); do
+      kill -0 "$p" 2>/dev/null || break
+      sleep 0.05
+    done
+    if kill -0 "$p" 2>/dev/null; then
+      echo "a development server (pid $p) did not stop within 30 s of SIGTERM; killed"
+      kill -KILL "$p" 2>/dev/null
+    fi
+    wait "$p" 2>/dev/null
+  done
+  pids=()
+}
 
 # Starts a server in the background and sets $port from its first output line.
 start() {  # NAME PATTERN ARGS...

@@ -15,8 +15,10 @@ if(DEFINED MAKE_FIFO)
     message(FATAL_ERROR "cannot make the named pipe ${MAKE_FIFO}")
   endif()
 endif()
+# The bound only ends a run that hangs, under the test's own limit (so
+# that what the client wrote is shown); a loaded machine runs it slowly.
 execute_process(COMMAND ${CLIENT} ${ARGS}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 540)
 if(DEFINED MAKE_FIFO)
   file(REMOVE "${MAKE_FIFO}")
 endif()

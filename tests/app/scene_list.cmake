@@ -3,8 +3,10 @@
 # not the name again), no name twice; every name of NAMES among them, and
 # every scene the sources under SOURCES register by a quoted name.
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
+# The bound only ends a run that hangs, under the test's own limit (so
+# that what the client wrote is shown); a loaded machine runs it slowly.
 execute_process(COMMAND ${CLIENT} --scene list
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 540)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "client --scene list: exit status ${rc}\nstdout: ${out}\nstderr: ${err}")
 endif()

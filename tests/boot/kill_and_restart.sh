@@ -12,10 +12,15 @@ work=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
-timeout 1200 "$devserver" resources --port 0 --root "$data" --faults > "$work/server.log" 2>&1 &
+# --foreground: SIGTERM to timeout reaches the server alone, with no SIGCONT
+# after it (that can leave the sanitizer's leak check at exit waiting for
+# ever); a server still running 30 s after it is killed.
+timeout --foreground --kill-after 30 1200 "$devserver" resources --port 0 --root "$data" --faults \
+  > "$work/server.log" 2>&1 &
 pids+=($!)
 port=""
-for _ in $(seq 1 100); do
+# Up to a minute: a loaded machine starts the sanitizer build slowly.
+for _ in $(seq 1 1200); do
   port=$(sed -n 's|^devserver resources: serving .* on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$work/server.log")
   [ -n "$port" ] && break
   sleep 0.05

@@ -252,8 +252,10 @@ protected:
         engine::test::Step(3);
     }
 
+    // Frames until pred holds; the bound only ends a run that hangs, on a
+    // machine however loaded.
     template <class P>
-    bool RunUntil(P pred, double seconds = 10) {
+    bool RunUntil(P pred, double seconds = 120) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > end) return false;

@@ -55,10 +55,11 @@ struct Listener {
     IPEndPoint Endpoint() const { return {v6 ? IPAddress::IPv6Loopback() : IPAddress::Loopback(), port}; }
 };
 
-// Pumps the network queue until the predicate holds or two seconds pass.
+// Pumps the network queue until the predicate holds (the bound only ends a
+// run that hangs).
 template <class P>
 bool PumpUntil(P pred) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!pred()) {
         NetQueue::Pump();
         if (std::chrono::steady_clock::now() > end) return false;

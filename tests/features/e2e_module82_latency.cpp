@@ -2,6 +2,7 @@
 // devserver game) on 127.0.0.1: heartbeats every 2.5 s of game time that
 // the server answers with clock messages, a server that stops answering,
 // and a modal message box that holds the heartbeats back.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +83,7 @@ protected:
     // A `devserver game` with an optional script; logged in through a
     // session that the connection registry serves; the readout on screen.
     void Start(const std::string& script) {
+        startSeconds = WallSeconds();
         std::vector<std::string> argv = {DEVSERVER_PATH, "game", "--port", "0", "--ipv4-only"};
         if (!script.empty()) {
             scriptPath = ::testing::TempDir() + "heartbeat_" + std::to_string(::getpid()) + ".txt";
@@ -115,6 +117,7 @@ protected:
         return true;
     }
     void Frame() {
+        const auto frameStart = std::chrono::steady_clock::now();
         const int64_t sentBefore = view ? view->sentTicks : 0;
         const int before = clocks->count;
         engine::test::Step();
@@ -125,12 +128,21 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 Pump();
             }
+            // The heartbeat left within this frame and its answer came
+            // before it ended: the measured delay is no longer than it.
+            frameMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - frameStart)
+                    .count();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     void Pump() {
         engine::NetQueue::Pump();
         if (auto c = session->GetConnection(); c->IsConnected()) c->Update();
+    }
+    static int64_t WallSeconds() {
+        using namespace std::chrono;
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     }
     // Game seconds of frames (30 a second).
     void RunFor(double seconds) {
@@ -141,6 +153,8 @@ protected:
     BoxState box;
     engine::ScopedService<ui::IMessageBoxState> boxSlot{&box};
     std::string scriptPath;
+    int64_t startSeconds = 0;  // this machine's clock when the server started
+    int64_t frameMs = 0;       // the last frame that sent a heartbeat, on the wall clock
     std::unique_ptr<support::DevServerProcess> server;
     std::shared_ptr<NetworkSession> session;
     std::shared_ptr<ClockCount> clocks = std::make_shared<ClockCount>();
@@ -158,10 +172,13 @@ TEST_F(HeartbeatServer, AnsweredHeartbeatsEveryTwoAndAHalfSeconds) {
     EXPECT_EQ(clocks->count, 2);
     ASSERT_TRUE(RunUntil([&] { return clocks->count >= 3; }));
     EXPECT_GE(view->delayMs, 20);
-    EXPECT_LT(view->delayMs, 2000) << "loopback";
+    EXPECT_LE(view->delayMs, std::max<int64_t>(frameMs + 1, 20)) << "the round trip inside one frame";
     RunFor(1.1);  // a refresh after the server clock is known
     EXPECT_GT(SceneContext::ServerTime, 10000);
-    EXPECT_LE(std::llabs(view->clockOffset), 2) << "the server runs on this machine's clock";
+    // The server's clock is this machine's: its time came after the server
+    // started and before the refresh, however slow the machine.
+    EXPECT_GE(view->clockOffset, -1) << "the server runs on this machine's clock";
+    EXPECT_LE(view->clockOffset, WallSeconds() - startSeconds + 1) << "the server runs on this machine's clock";
     // The round trip is this machine's own time: its colour band follows it.
     const char* band = view->delayMs <= 300  ? HeartbeatMonitor::kGoodPrefix
                        : view->delayMs < 600 ? HeartbeatMonitor::kMiddlePrefix

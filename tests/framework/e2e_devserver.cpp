@@ -107,10 +107,11 @@ protected:
         MessageHub::AddListener(key, MessageHandler(watch.get(), &Watch::OnSignal));
     }
     // Frames of the game: the network queue, then the connection's update
-    // while it is connected. Until pred holds, at most five seconds.
+    // while it is connected, until pred holds (the bound only ends a run that
+    // hangs).
     template <class P>
     bool RunUntil(IConnection& c, P pred, std::vector<size_t>* perUpdate = nullptr) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > end) return false;
             engine::NetQueue::Pump();

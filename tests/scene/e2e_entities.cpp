@@ -211,7 +211,7 @@ TEST_F(EntitiesOnTheServer, ANearDropIsAskedForFliesAndGoes) {
     ASSERT_EQ(FrameId(frame), 246);
     EXPECT_EQ(Decode<net::Msg0246>(Payload(frame))->entityId, 0x123456789LL);
 
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (ui::EntityRegistry::Get(0x123456789LL) && std::chrono::steady_clock::now() < end) {
         Run(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -240,7 +240,7 @@ TEST_F(EntitiesOnTheServer, ADropHiddenFromTheOwnCharacterMakesNoEntity) {
     scene::LocalPlayer& player = Enter(server, 300, 400);
     ASSERT_EQ(player.GetData()->EntityId, 7);
     player.SetPath({engine::Vector2(330, 400)});
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!ui::EntityRegistry::Get(302) && std::chrono::steady_clock::now() < end) {
         Run(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -282,7 +282,7 @@ TEST_F(EntitiesOnTheServer, AnAttributeChangeToNoHealthKillsTheOwnCharacter) {
     framework::OnReply(&listener, &AttributeListener::OnMsg0058);
     scene::LocalPlayer& player = Enter(server, 300, 400);
     player.SetPath({engine::Vector2(330, 400)});
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!player.IsDead() && std::chrono::steady_clock::now() < end) {
         Run(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -5,6 +5,7 @@
 // folders include it by its path relative to theirs.
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -71,11 +72,23 @@ public:
         else if (v6 != std::string::npos)
             port_ = std::atoi(firstLine_.c_str() + v6 + 6);
     }
+    // SIGTERM, then a wait with a bound that only ends a stop that hangs:
+    // a server still running two minutes later fails the test and is
+    // killed.
     ~DevServerProcess() {
         if (pid_ > 0) {
             ::kill(pid_, SIGTERM);
             int status = 0;
-            ::waitpid(pid_, &status, 0);
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            for (pid_t r; (r = ::waitpid(pid_, &status, WNOHANG)) != pid_ && !(r < 0 && errno != EINTR);) {
+                if (std::chrono::steady_clock::now() > end) {
+                    ADD_FAILURE() << "the development server did not stop within 120 s of SIGTERM; killed";
+                    ::kill(pid_, SIGKILL);
+                    ::waitpid(pid_, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
         }
         if (stdout_) std::fclose(stdout_);
     }
@@ -154,13 +167,13 @@ private:
     DevServerProcess process_;
 };
 
-// Calls step() every 2 ms until done() holds; false when both 15 seconds
-// and 300 steps pass first (a loaded machine running the sanitizer build
-// needs the margin, and its slow frames still let the client's own
-// frame-counted timers run out).
+// Calls step() every 2 ms until done() holds; false when both 120 seconds
+// and 300 steps pass first (the bound only ends a run that hangs, on a
+// machine however loaded; the steps let the client's own frame-counted
+// timers run out however fast the frames are).
 template <class Done, class Step>
 bool RunUntil(Done done, Step step) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     for (int steps = 0; !done(); ++steps) {
         if (std::chrono::steady_clock::now() > end && steps >= 300) return false;
         step();

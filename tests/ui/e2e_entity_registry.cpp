@@ -107,7 +107,7 @@ protected:
     // Frames: the network queue, the connection, then the main channel's tick.
     template <class P>
     bool RunUntil(framework::IConnection& c, P pred, int extraFrames = 0) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!pred() || extraFrames-- > 0) {
             if (std::chrono::steady_clock::now() > end) return false;
             engine::NetQueue::Pump();

@@ -81,6 +81,7 @@ int RunAccountMode(const std::vector<std::string>& args) {
     }
     if (slowMs >= 0) options.slowMs = int(slowMs);
     const bool v4 = options.ipv4, v6 = options.ipv6;
+    BlockStopSignals();
     AccountServer server(std::move(options));
     std::string error;
     if (!server.Start(&error)) {

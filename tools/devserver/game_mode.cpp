@@ -102,6 +102,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     if (!options.ipv4 && !options.ipv6) return Usage("--ipv4-only and --ipv6-only exclude each other");
     if (!options.serverListFile.empty() && options.listsPort < 0) return Usage("--server-list needs --lists-port");
     const bool v4 = options.ipv4, v6 = options.ipv6, never = options.neverAccept;
+    BlockStopSignals();
     GameServer server(std::move(options));
     std::string error;
     if (!server.Start(&error)) {

@@ -521,8 +521,13 @@ void GameServer::Stop() {
     if (acceptThread_.joinable()) acceptThread_.join();
     std::vector<std::shared_ptr<Session>> sessions;
     {
+        // A session blocked in a send to a client that reads no more ends
+        // too: its socket is shut down (one whose session has ended is
+        // closed already and its number is -1).
         std::lock_guard<std::mutex> lock(mutex_);
         sessions = sessions_;
+        for (auto& s : sessions)
+            if (s->fd >= 0) ::shutdown(s->fd, SHUT_RDWR);
     }
     for (auto& s : sessions)
         if (s->thread.joinable()) s->thread.join();
@@ -768,7 +773,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             } else if (a.verb == "walk") {
                 walkEntities();
             } else if (a.verb == "wait") {
-                std::this_thread::sleep_for(std::chrono::milliseconds(v[0]));
+                // Cut short by the server's stop.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(v[0]);
+                while (!stop_ && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+                        until - std::chrono::steady_clock::now(), std::chrono::milliseconds(20)));
             } else if (a.verb == "close") {
                 s->closed = true;
             } else if (a.verb == "reset") {
@@ -1035,7 +1044,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     } else {
         ::shutdown(s->fd, SHUT_RDWR);
     }
-    ::close(s->fd);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ::close(s->fd);
+        s->fd = -1;
+    }
     if (options_.verbose) Log(who + " ended");
 }
 

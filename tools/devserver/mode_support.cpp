@@ -1,18 +1,23 @@
 #include "mode_support.h"
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
-#include <thread>
+
+#include <signal.h>
+#include <time.h>
 
 namespace devserver {
 
 namespace {
-std::atomic<bool> g_stopRequested{false};
-void OnStopSignal(int) { g_stopRequested = true; }
+sigset_t StopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
 }  // namespace
 
 bool ParseInt(const std::string& s, int64_t& out) {
@@ -43,14 +48,28 @@ std::string LoopbackWhere(bool ipv4, bool ipv6, int port) {
     return where;
 }
 
+void BlockStopSignals() {
+    const sigset_t set = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 void WaitForStop(int64_t lifetimeSeconds) {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-    auto start = std::chrono::steady_clock::now();
-    while (!g_stopRequested) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (lifetimeSeconds > 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(lifetimeSeconds))
-            break;
+    const sigset_t set = StopSignals();
+    if (lifetimeSeconds <= 0) {
+        int sig = 0;
+        while (sigwait(&set, &sig) != 0) {}
+        return;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(lifetimeSeconds);
+    for (;;) {
+        const auto left = end - std::chrono::steady_clock::now();
+        if (left <= std::chrono::nanoseconds(0)) return;
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+        timespec wait{};
+        wait.tv_sec = time_t(seconds.count());
+        wait.tv_nsec = long(std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count());
+        if (sigtimedwait(&set, nullptr, &wait) >= 0) return;  // a stop signal
+        // EAGAIN: the lifetime is over (checked above); EINTR: wait again.
     }
 }
 

@@ -24,7 +24,14 @@ int BadOptions(const std::string& mode, const std::string& why, const std::strin
 // "127.0.0.1:PORT and [::1]:PORT", or the one of them that is on.
 std::string LoopbackWhere(bool ipv4, bool ipv6, int port);
 
-// Returns after SIGINT or SIGTERM, or after lifetimeSeconds when above zero.
+// Blocks SIGINT and SIGTERM in the calling thread; called by main's thread
+// before any other starts, so that every thread inherits the mask and the
+// signals wait for WaitForStop (none is lost or kills the program while the
+// server starts, and no handler runs at all).
+void BlockStopSignals();
+
+// Returns after SIGINT or SIGTERM (blocked by BlockStopSignals), or after
+// lifetimeSeconds when above zero.
 void WaitForStop(int64_t lifetimeSeconds);
 
 }  // namespace devserver

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <signal.h>
-
 #include "mode_support.h"
 #include "resources_server.h"
 
@@ -63,14 +61,7 @@ int RunResourcesMode(const std::vector<std::string>& args) {
     }
     if (!haveRoot) return usage("--root is required");
 
-    // The signals are taken synchronously below; the server's threads
-    // inherit the mask and never see them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-
+    BlockStopSignals();
     ResourcesServer server(o);
     std::string error;
     if (!server.Start(&error)) {
@@ -78,8 +69,7 @@ int RunResourcesMode(const std::vector<std::string>& args) {
         return 2;
     }
     std::cout << "devserver resources: serving " << o.root.string() << " on " << server.baseUrl() << std::endl;
-    int sig = 0;
-    sigwait(&stopSignals, &sig);
+    WaitForStop(0);
     server.Stop();
     std::cout << "devserver resources: stopped after " << server.requests() << " requests" << std::endl;
     return 0;

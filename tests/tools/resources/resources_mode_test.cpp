@@ -32,8 +32,9 @@ Child Spawn(const std::vector<std::string>& args) {
     return c;
 }
 
-// Reads what the child writes until a line feed (or the time is up).
-std::string ReadLine(int fd, int ms = 10000) {
+// Reads what the child writes until a line feed (or the time is up: by
+// default a bound that only ends a run that hangs).
+std::string ReadLine(int fd, int ms = 120000) {
     std::string line;
     char c;
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -47,9 +48,12 @@ std::string ReadLine(int fd, int ms = 10000) {
     return line;
 }
 
+// The child's exit status; -2 when it has not ended after two minutes (a
+// hang guard: the sanitizer build's leak check at exit is slow on a loaded
+// machine).
 int Wait(pid_t pid) {
     int status = 0;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 12000; ++i) {
         if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
