@@ -1338,8 +1338,7 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
                          : PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
     }
 #endif
-    ++stats().triangles;
-    queue.push_back(Queued{s, fill, &ctx});
+    queue.push_back(Queued{s, fill, &ctx});  // counted in stats() by the caller
 }
 
 // --- worker pool ------------------------------------------------------------------
@@ -1470,27 +1469,27 @@ WorkerPool* Pool(int threads) {
 constexpr int64_t kParallelPixels = 24 * 1024;
 constexpr int kBandRows = 8;
 
-void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
-    if (queue.empty()) return;
+// The triangles of `parts`, drawn in order (part after part). The caller
+// holds the pool, when there is one.
+void DrawQueued(const FrameBuffer& frame, std::span<const std::vector<Queued>> parts, WorkerPool* pool) {
     int top = frame.height(), bottom = 0;
     int64_t area = 0;
-    for (const Queued& q : queue) {
-        top = std::min(top, q.setup.cols.y);
-        bottom = std::max(bottom, q.setup.cols.y + q.setup.cols.height);
-        area += int64_t(q.setup.cols.width) * q.setup.cols.height;
+    size_t count = 0;
+    for (const std::vector<Queued>& queue : parts) {
+        count += queue.size();
+        for (const Queued& q : queue) {
+            top = std::min(top, q.setup.cols.y);
+            bottom = std::max(bottom, q.setup.cols.y + q.setup.cols.height);
+            area += int64_t(q.setup.cols.width) * q.setup.cols.height;
+        }
     }
-    const int threads = EffectiveThreads();
+    if (count == 0) return;
     const int bands = (bottom - top + kBandRows - 1) / kBandRows;
-    // The pool serves one draw at a time; a draw from another thread while
-    // it is busy simply stays on its own thread.
-    static std::mutex poolInUse;
-    std::unique_lock<std::mutex> hold(poolInUse, std::defer_lock);
-    WorkerPool* pool = nullptr;
-    if (threads > 1 && bands > 1 && area >= kParallelPixels && hold.try_lock()) pool = Pool(threads);
-    if (pool == nullptr) {
+    if (pool == nullptr || bands <= 1 || area < kParallelPixels) {
         uint64_t shaded = 0;
-        for (const Queued& q : queue)
-            shaded += q.fill(*q.ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
+        for (const std::vector<Queued>& queue : parts)
+            for (const Queued& q : queue)
+                shaded += q.fill(*q.ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
         FlushWidePixels();
         stats().pixels += shaded;
         return;
@@ -1499,30 +1498,47 @@ void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
     // order, so every pixel sees the same writes in the same order as on one
     // thread. The triangles of each band are listed first: a band then
     // visits only its own, not the whole queue (thousands in a crowd).
-    static thread_local std::vector<std::vector<uint32_t>> listsOfThisThread;
-    std::vector<std::vector<uint32_t>>& inBand = listsOfThisThread;  // the workers read the caller's
+    static thread_local std::vector<std::vector<const Queued*>> listsOfThisThread;
+    std::vector<std::vector<const Queued*>>& inBand = listsOfThisThread;  // the workers read the caller's
     if (inBand.size() < size_t(bands)) inBand.resize(size_t(bands));
     for (int b = 0; b < bands; ++b) inBand[size_t(b)].clear();
-    for (size_t i = 0; i < queue.size(); ++i) {
-        const PixelRect& rows = queue[i].setup.cols;
-        if (rows.height <= 0) continue;  // no row to draw
-        const int first = (rows.y - top) / kBandRows, last = (rows.y + rows.height - 1 - top) / kBandRows;
-        for (int b = first; b <= last; ++b) inBand[size_t(b)].push_back(uint32_t(i));
-    }
+    for (const std::vector<Queued>& queue : parts)
+        for (const Queued& q : queue) {
+            const PixelRect& rows = q.setup.cols;
+            if (rows.height <= 0) continue;  // no row to draw
+            const int first = (rows.y - top) / kBandRows, last = (rows.y + rows.height - 1 - top) / kBandRows;
+            for (int b = first; b <= last; ++b) inBand[size_t(b)].push_back(&q);
+        }
     std::atomic<uint64_t> shaded{0};
     auto band = [&](int b) {
         const int r0 = top + b * kBandRows, r1 = std::min(bottom, r0 + kBandRows);
         uint64_t n = 0;
-        for (uint32_t i : inBand[size_t(b)]) {
-            const Queued& q = queue[i];
-            n += q.fill(*q.ctx, q.setup, r0, r1);
-        }
+        for (const Queued* q : inBand[size_t(b)]) n += q->fill(*q->ctx, q->setup, r0, r1);
         FlushWidePixels();
         shaded.fetch_add(n, std::memory_order_relaxed);
     };
     pool->Run(bands, band);
     stats().pixels += shaded.load();
 }
+
+// The pool serves one draw at a time; a draw from another thread while it
+// is busy simply stays on its own thread (no pool: null).
+class PoolHold {
+public:
+    PoolHold() : hold_(InUse(), std::defer_lock) {
+        const int threads = EffectiveThreads();
+        if (threads > 1 && hold_.try_lock()) pool_ = Pool(threads);
+    }
+    WorkerPool* pool() const { return pool_; }
+
+private:
+    static std::mutex& InUse() {
+        static std::mutex m;
+        return m;
+    }
+    std::unique_lock<std::mutex> hold_;
+    WorkerPool* pool_ = nullptr;
+};
 
 DrawContext MakeContext(FrameBuffer& frame, const RasterState& state) {
     DrawContext ctx{&frame, &state, {}, {state.tint.r, state.tint.g, state.tint.b, state.tint.a}};
@@ -1594,19 +1610,65 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
     static thread_local std::vector<Queued> queue;
     queue.clear();
     QueueTriangles(ctx, vertices, indices, queue);
-    DrawQueued(frame, queue);
+    stats().triangles += queue.size();
+    if (!queue.empty()) {
+        PoolHold hold;
+        DrawQueued(frame, std::span<const std::vector<Queued>>(&queue, 1), hold.pool());
+    }
     stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
 }
 
 struct DrawBatch::Impl {
     // What each call's pixel loops read (its state and texture), kept in
-    // place while its triangles wait.
+    // place while its triangles wait, and its geometry: vertices and
+    // indices in the batch's copies, or mesh-space spans of the caller's
+    // (transformed as they are set up).
     struct Call {
         RasterState state;
         DrawContext ctx;
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool borrowed = false;
+        Matrix4x4 localToClip;
+        std::span<const Vector3> positions;
+        std::span<const Vector2> uv;
+        std::span<const Color32> colors;
+        std::span<const uint16_t> indices;
     };
     std::deque<Call> calls;
-    std::vector<Queued> triangles;
+    std::vector<RasterVertex> vertices;
+    std::vector<uint16_t> indices;
+    // The set-up triangles, one list per run of consecutive calls (kept
+    // from flush to flush with their room).
+    std::vector<std::vector<Queued>> parts;
+
+    void Queue(size_t firstCall, size_t endCall, std::vector<Queued>& into) const {
+        into.clear();
+        size_t room = 0;
+        for (size_t c = firstCall; c < endCall; ++c) room += calls[c].indexCount / 3;
+        into.reserve(room);
+        static thread_local std::vector<RasterVertex> transformed;
+        for (size_t c = firstCall; c < endCall; ++c) {
+            const Call& call = calls[c];
+            if (!call.borrowed) {
+                QueueTriangles(call.ctx,
+                               std::span<const RasterVertex>(vertices).subspan(call.firstVertex, call.vertexCount),
+                               std::span<const uint16_t>(indices).subspan(call.firstIndex, call.indexCount), into);
+                continue;
+            }
+            const size_t n = call.positions.size();
+            const bool hasUV = call.uv.size() == n, hasColor = call.colors.size() == n;
+            transformed.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                const Vector3& p = call.positions[i];
+                RasterVertex& v = transformed[i];
+                v.position = call.localToClip * Vector4(p.x, p.y, p.z, 1.0f);
+                v.local = Vector2(p.x, p.y);
+                v.uv = hasUV ? call.uv[i] : Vector2(0, 0);
+                v.color = hasColor ? call.colors[i] : Color32(255, 255, 255, 255);
+            }
+            QueueTriangles(call.ctx, transformed, call.indices, into);
+        }
+    }
 };
 
 DrawBatch::DrawBatch(FrameBuffer& frame) : frame_(frame), impl_(std::make_unique<Impl>()) {}
@@ -1617,17 +1679,75 @@ void DrawBatch::Add(const RasterState& state, std::span<const RasterVertex> vert
                     std::span<const uint16_t> indices) {
     if (frame_.width() < 1 || frame_.height() < 1) return;
     if (state.clipCount < 0 || state.clipCount > 4) return;
+    Impl& b = *impl_;
+    Impl::Call& call = b.calls.emplace_back();
+    call.state = state;
+    call.ctx = MakeContext(frame_, call.state);
+    call.firstVertex = b.vertices.size();
+    call.vertexCount = vertices.size();
+    call.firstIndex = b.indices.size();
+    call.indexCount = indices.size();
+    b.vertices.insert(b.vertices.end(), vertices.begin(), vertices.end());
+    b.indices.insert(b.indices.end(), indices.begin(), indices.end());
+}
+
+void DrawBatch::AddGeometry(const RasterState& state, const Matrix4x4& localToClip, std::span<const Vector3> positions,
+                            std::span<const Vector2> uv, std::span<const Color32> colors,
+                            std::span<const uint16_t> indices) {
+    if (frame_.width() < 1 || frame_.height() < 1) return;
+    if (state.clipCount < 0 || state.clipCount > 4) return;
     Impl::Call& call = impl_->calls.emplace_back();
     call.state = state;
     call.ctx = MakeContext(frame_, call.state);
-    QueueTriangles(call.ctx, vertices, indices, impl_->triangles);
+    call.indexCount = indices.size();
+    call.borrowed = true;
+    call.localToClip = localToClip;
+    call.positions = positions;
+    call.uv = uv;
+    call.colors = colors;
+    call.indices = indices;
 }
 
+// Below this many indices a batch sets up its triangles on the calling thread.
+constexpr size_t kParallelIndices = 3 * 2048;
+// About this many indices to each worker's run of calls.
+constexpr size_t kIndicesPerPart = 3 * 512;
+
 void DrawBatch::Flush() {
-    DrawQueued(frame_, impl_->triangles);
+    Impl& b = *impl_;
+    if (b.calls.empty()) return;
+    PoolHold hold;
+    WorkerPool* pool = hold.pool();
+    // Runs of consecutive calls, set up side by side: each run's triangles
+    // keep their order, and the runs are drawn one after the other.
+    std::vector<size_t> starts{0};
+    if (pool != nullptr && b.indices.size() >= kParallelIndices) {
+        size_t sum = 0;
+        for (size_t c = 0; c + 1 < b.calls.size(); ++c) {
+            sum += b.calls[c].indexCount;
+            if (sum >= kIndicesPerPart) {
+                starts.push_back(c + 1);
+                sum = 0;
+            }
+        }
+    }
+    starts.push_back(b.calls.size());
+    const size_t parts = starts.size() - 1;
+    if (b.parts.size() < parts) b.parts.resize(parts);
+    if (parts == 1) {
+        b.Queue(0, b.calls.size(), b.parts[0]);
+    } else {
+        auto setup = [&](int i) { b.Queue(starts[size_t(i)], starts[size_t(i) + 1], b.parts[size_t(i)]); };
+        pool->Run(int(parts), setup);
+    }
+    const std::span<const std::vector<Queued>> queued(b.parts.data(), parts);
+    for (const std::vector<Queued>& q : queued) stats().triangles += q.size();
+    DrawQueued(frame_, queued, pool);
     stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
-    impl_->triangles.clear();
-    impl_->calls.clear();
+    for (std::vector<Queued>& q : b.parts) q.clear();
+    b.calls.clear();
+    b.vertices.clear();
+    b.indices.clear();
 }
 
 void SetThreadCount(int count) { gThreadSetting.store(std::clamp(count, 0, 64), std::memory_order_relaxed); }
