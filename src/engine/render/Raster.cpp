@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -1469,26 +1470,51 @@ WorkerPool* Pool(int threads) {
 constexpr int64_t kParallelPixels = 24 * 1024;
 constexpr int kBandRows = 8;
 
-// The triangles of `parts`, drawn in order (part after part). The caller
-// holds the pool, when there is one.
-void DrawQueued(const FrameBuffer& frame, std::span<const std::vector<Queued>> parts, WorkerPool* pool) {
-    int top = frame.height(), bottom = 0;
-    int64_t area = 0;
-    size_t count = 0;
-    for (const std::vector<Queued>& queue : parts) {
-        count += queue.size();
-        for (const Queued& q : queue) {
-            top = std::min(top, q.setup.cols.y);
-            bottom = std::max(bottom, q.setup.cols.y + q.setup.cols.height);
-            area += int64_t(q.setup.cols.width) * q.setup.cols.height;
+// A run of set-up triangles and, made beside it, the rows they reach and
+// the triangles of each band of kBandRows frame rows (band b: rows
+// b * kBandRows on), in order.
+struct QueuedPart {
+    std::vector<Queued> triangles;
+    int top = 0, bottom = 0;  // rows [top, bottom) reached; none when top >= bottom
+    int64_t area = 0;         // of the bounding boxes
+    std::vector<std::vector<const Queued*>> inBand;
+
+    void List(int frameRows) {
+        top = frameRows;
+        bottom = 0;
+        area = 0;
+        const size_t bands = size_t(frameRows + kBandRows - 1) / kBandRows;
+        if (inBand.size() < bands) inBand.resize(bands);
+        for (std::vector<const Queued*>& l : inBand) l.clear();
+        for (const Queued& q : triangles) {
+            const PixelRect& rows = q.setup.cols;
+            if (rows.height <= 0) continue;  // no row to draw
+            top = std::min(top, rows.y);
+            bottom = std::max(bottom, rows.y + rows.height);
+            area += int64_t(rows.width) * rows.height;
+            for (int b = rows.y / kBandRows, last = (rows.y + rows.height - 1) / kBandRows; b <= last; ++b)
+                inBand[size_t(b)].push_back(&q);
         }
     }
-    if (count == 0) return;
-    const int bands = (bottom - top + kBandRows - 1) / kBandRows;
+};
+
+// The triangles of `parts` (listed), drawn in order, part after part. The
+// caller holds the pool, when there is one.
+void DrawQueued(std::span<const QueuedPart> parts, WorkerPool* pool) {
+    int top = std::numeric_limits<int>::max(), bottom = 0;
+    int64_t area = 0;
+    for (const QueuedPart& part : parts) {
+        if (part.top >= part.bottom) continue;
+        top = std::min(top, part.top);
+        bottom = std::max(bottom, part.bottom);
+        area += part.area;
+    }
+    if (top >= bottom) return;
+    const int firstBand = top / kBandRows, bands = (bottom - 1) / kBandRows - firstBand + 1;
     if (pool == nullptr || bands <= 1 || area < kParallelPixels) {
         uint64_t shaded = 0;
-        for (const std::vector<Queued>& queue : parts)
-            for (const Queued& q : queue)
+        for (const QueuedPart& part : parts)
+            for (const Queued& q : part.triangles)
                 shaded += q.fill(*q.ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
         FlushWidePixels();
         stats().pixels += shaded;
@@ -1496,24 +1522,16 @@ void DrawQueued(const FrameBuffer& frame, std::span<const std::vector<Queued>> p
     }
     // Each band of rows draws every triangle that reaches its rows, in
     // order, so every pixel sees the same writes in the same order as on one
-    // thread. The triangles of each band are listed first: a band then
-    // visits only its own, not the whole queue (thousands in a crowd).
-    static thread_local std::vector<std::vector<const Queued*>> listsOfThisThread;
-    std::vector<std::vector<const Queued*>>& inBand = listsOfThisThread;  // the workers read the caller's
-    if (inBand.size() < size_t(bands)) inBand.resize(size_t(bands));
-    for (int b = 0; b < bands; ++b) inBand[size_t(b)].clear();
-    for (const std::vector<Queued>& queue : parts)
-        for (const Queued& q : queue) {
-            const PixelRect& rows = q.setup.cols;
-            if (rows.height <= 0) continue;  // no row to draw
-            const int first = (rows.y - top) / kBandRows, last = (rows.y + rows.height - 1 - top) / kBandRows;
-            for (int b = first; b <= last; ++b) inBand[size_t(b)].push_back(&q);
-        }
+    // thread; a band visits only its own triangles, not the whole queue
+    // (thousands in a crowd).
     std::atomic<uint64_t> shaded{0};
-    auto band = [&](int b) {
-        const int r0 = top + b * kBandRows, r1 = std::min(bottom, r0 + kBandRows);
+    auto band = [&](int i) {
+        const int b = firstBand + i;
+        const int r0 = std::max(top, b * kBandRows), r1 = std::min(bottom, (b + 1) * kBandRows);
         uint64_t n = 0;
-        for (const Queued* q : inBand[size_t(b)]) n += q->fill(*q->ctx, q->setup, r0, r1);
+        for (const QueuedPart& part : parts)
+            if (size_t(b) < part.inBand.size())
+                for (const Queued* q : part.inBand[size_t(b)]) n += q->fill(*q->ctx, q->setup, r0, r1);
         FlushWidePixels();
         shaded.fetch_add(n, std::memory_order_relaxed);
     };
@@ -1607,13 +1625,14 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
     if (frame.width() < 1 || frame.height() < 1) return;
     if (state.clipCount < 0 || state.clipCount > 4) return;
     const DrawContext ctx = MakeContext(frame, state);
-    static thread_local std::vector<Queued> queue;
-    queue.clear();
-    QueueTriangles(ctx, vertices, indices, queue);
-    stats().triangles += queue.size();
-    if (!queue.empty()) {
+    static thread_local QueuedPart queue;
+    queue.triangles.clear();
+    QueueTriangles(ctx, vertices, indices, queue.triangles);
+    stats().triangles += queue.triangles.size();
+    if (!queue.triangles.empty()) {
+        queue.List(frame.height());
         PoolHold hold;
-        DrawQueued(frame, std::span<const std::vector<Queued>>(&queue, 1), hold.pool());
+        DrawQueued(std::span<const QueuedPart>(&queue, 1), hold.pool());
     }
     stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
 }
@@ -1639,9 +1658,14 @@ struct DrawBatch::Impl {
     std::vector<uint16_t> indices;
     // The set-up triangles, one list per run of consecutive calls (kept
     // from flush to flush with their room).
-    std::vector<std::vector<Queued>> parts;
+    std::vector<QueuedPart> parts;
 
-    void Queue(size_t firstCall, size_t endCall, std::vector<Queued>& into) const {
+    // The calls' triangles, set up and listed.
+    void Queue(size_t firstCall, size_t endCall, QueuedPart& part, int frameRows) const {
+        QueueCalls(firstCall, endCall, part.triangles);
+        part.List(frameRows);
+    }
+    void QueueCalls(size_t firstCall, size_t endCall, std::vector<Queued>& into) const {
         into.clear();
         size_t room = 0;
         for (size_t c = firstCall; c < endCall; ++c) room += calls[c].indexCount / 3;
@@ -1734,17 +1758,21 @@ void DrawBatch::Flush() {
     starts.push_back(b.calls.size());
     const size_t parts = starts.size() - 1;
     if (b.parts.size() < parts) b.parts.resize(parts);
+    const int rows = frame_.height();
     if (parts == 1) {
-        b.Queue(0, b.calls.size(), b.parts[0]);
+        b.Queue(0, b.calls.size(), b.parts[0], rows);
     } else {
-        auto setup = [&](int i) { b.Queue(starts[size_t(i)], starts[size_t(i) + 1], b.parts[size_t(i)]); };
+        auto setup = [&](int i) { b.Queue(starts[size_t(i)], starts[size_t(i) + 1], b.parts[size_t(i)], rows); };
         pool->Run(int(parts), setup);
     }
-    const std::span<const std::vector<Queued>> queued(b.parts.data(), parts);
-    for (const std::vector<Queued>& q : queued) stats().triangles += q.size();
-    DrawQueued(frame_, queued, pool);
+    const std::span<const QueuedPart> queued(b.parts.data(), parts);
+    for (const QueuedPart& q : queued) stats().triangles += q.triangles.size();
+    DrawQueued(queued, pool);
     stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
-    for (std::vector<Queued>& q : b.parts) q.clear();
+    for (QueuedPart& q : b.parts) {
+        q.triangles.clear();
+        for (std::vector<const Queued*>& l : q.inBand) l.clear();
+    }
     b.calls.clear();
     b.vertices.clear();
     b.indices.clear();
