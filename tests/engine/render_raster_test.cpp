@@ -613,9 +613,7 @@ namespace {
 
 // Many calls each too small for the workers, of every kind of state and
 // overlapping at random depths: batched they share the bands, and the
-// frame, its depths and the counts are those of the calls one by one,
-// whether the batch takes clip-space vertices or mesh-space geometry and
-// its matrix (some calls without texture coordinates or colours).
+// frame, its depths and the counts are those of the calls one by one.
 void BatchAgainstCallsInTurn(int callCount) {
     ThreadCountGuard restore;
     const std::shared_ptr<Texture2D> textures[] = {NoiseTexture(16, 8), NoiseTexture(5, 7)};
@@ -623,17 +621,8 @@ void BatchAgainstCallsInTurn(int callCount) {
     struct Call {
         RasterState state;
         std::vector<RasterVertex> vertices;
-        std::vector<Vector3> positions;
-        std::vector<Vector2> uv;
-        std::vector<Color32> colors;
         std::vector<uint16_t> indices;
     };
-    // Pixels and depth in mesh space, to clip space.
-    Matrix4x4 toClip = Matrix4x4::identity;
-    toClip.m00 = 2.0f / 256;
-    toClip.m03 = -1;
-    toClip.m11 = 2.0f / 200;
-    toClip.m13 = -1;
     std::vector<Call> calls;
     Canvas layout(256, 200);
     uint32_t seed = 99;
@@ -652,37 +641,24 @@ void BatchAgainstCallsInTurn(int callCount) {
         call.state.depthTest = i % 3 != 0;
         call.state.depthWrite = k.blend == BlendMode::Opaque && i % 2 == 0;
         const float x = rnd() * 230, y = rnd() * 180, size = 6 + rnd() * 30;
-        const bool hasUV = i % 5 != 0, hasColors = i % 7 != 0;
         for (int v = 0; v < 4; ++v) {
             const float px = x + (v == 1 || v == 2 ? 0 : size), py = y + (v >= 2 ? size : 0);
-            const Color32 colour(uint8_t(rnd() * 255), 200, 90, uint8_t(100 + rnd() * 155));
-            const Vector2 uv(rnd() * 2 - 0.5f, rnd() * 2 - 0.5f);
-            call.positions.emplace_back(px, py, rnd() * 1.8f - 0.9f);
-            if (hasUV) call.uv.push_back(uv);
-            if (hasColors) call.colors.push_back(colour);
-            RasterVertex& rv = call.vertices.emplace_back();
-            rv.position = toClip * Vector4(px, py, call.positions.back().z, 1);
-            rv.local = Vector2(px, py);
-            rv.uv = hasUV ? uv : Vector2(0, 0);
-            rv.color = hasColors ? colour : Color32(255, 255, 255, 255);
+            call.vertices.push_back(layout.V(px, py, Color32(uint8_t(rnd() * 255), 200, 90, uint8_t(100 + rnd() * 155)),
+                                             Vector2(rnd() * 2 - 0.5f, rnd() * 2 - 0.5f), rnd() * 1.8f - 0.9f));
         }
         call.indices = {0, 1, 2, 2, 3, 0, 0, 2, 1};  // the last one faces away: its pixels come again
     }
-    std::vector<Color32> frames[3];
-    std::vector<float> depths[3];
-    raster::Stats counted[3];
+    std::vector<Color32> frames[2];
+    std::vector<float> depths[2];
+    raster::Stats counted[2];
     raster::SetThreadCount(5);
-    for (int batched = 0; batched < 3; ++batched) {
+    for (int batched = 0; batched < 2; ++batched) {
         Canvas c(256, 200);
         PaintBackground(c);
         raster::stats() = {};
         if (batched) {
             raster::DrawBatch batch(c.fb);
-            for (const Call& call : calls)
-                if (batched == 1)
-                    batch.Add(call.state, call.vertices, call.indices);
-                else
-                    batch.AddGeometry(call.state, toClip, call.positions, call.uv, call.colors, call.indices);
+            for (const Call& call : calls) batch.Add(call.state, call.vertices, call.indices);
             batch.Flush();
             batch.Flush();  // nothing waits any more
         } else {
@@ -693,13 +669,10 @@ void BatchAgainstCallsInTurn(int callCount) {
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 256; ++x) depths[batched].push_back(c.fb.GetDepth(x, y));
     }
-    for (int batched = 1; batched < 3; ++batched) {
-        SCOPED_TRACE(batched == 1 ? "vertices" : "geometry");
-        EXPECT_TRUE(frames[batched] == frames[0]);
-        EXPECT_TRUE(depths[batched] == depths[0]);
-        EXPECT_EQ(counted[batched].pixels, counted[0].pixels);
-        EXPECT_EQ(counted[batched].triangles, counted[0].triangles);
-    }
+    EXPECT_TRUE(frames[1] == frames[0]);
+    EXPECT_TRUE(depths[1] == depths[0]);
+    EXPECT_EQ(counted[1].pixels, counted[0].pixels);
+    EXPECT_EQ(counted[1].triangles, counted[0].triangles);
     EXPECT_GT(counted[0].pixels, 24u * 1024u) << "enough for the workers";
 }
 

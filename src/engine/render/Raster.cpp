@@ -8,7 +8,6 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -1339,7 +1338,8 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
                          : PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
     }
 #endif
-    queue.push_back(Queued{s, fill, &ctx});  // counted in stats() by the caller
+    ++stats().triangles;
+    queue.push_back(Queued{s, fill, &ctx});
 }
 
 // --- worker pool ------------------------------------------------------------------
@@ -1470,93 +1470,59 @@ WorkerPool* Pool(int threads) {
 constexpr int64_t kParallelPixels = 24 * 1024;
 constexpr int kBandRows = 8;
 
-// A run of set-up triangles and, made beside it, the rows they reach and
-// the triangles of each band of kBandRows frame rows (band b: rows
-// b * kBandRows on), in order.
-struct QueuedPart {
-    std::vector<Queued> triangles;
-    int top = 0, bottom = 0;  // rows [top, bottom) reached; none when top >= bottom
-    int64_t area = 0;         // of the bounding boxes
-    std::vector<std::vector<const Queued*>> inBand;
-
-    void List(int frameRows) {
-        top = frameRows;
-        bottom = 0;
-        area = 0;
-        const size_t bands = size_t(frameRows + kBandRows - 1) / kBandRows;
-        if (inBand.size() < bands) inBand.resize(bands);
-        for (std::vector<const Queued*>& l : inBand) l.clear();
-        for (const Queued& q : triangles) {
-            const PixelRect& rows = q.setup.cols;
-            if (rows.height <= 0) continue;  // no row to draw
-            top = std::min(top, rows.y);
-            bottom = std::max(bottom, rows.y + rows.height);
-            area += int64_t(rows.width) * rows.height;
-            for (int b = rows.y / kBandRows, last = (rows.y + rows.height - 1) / kBandRows; b <= last; ++b)
-                inBand[size_t(b)].push_back(&q);
-        }
-    }
-};
-
-// The triangles of `parts` (listed), drawn in order, part after part. The
-// caller holds the pool, when there is one.
-void DrawQueued(std::span<const QueuedPart> parts, WorkerPool* pool) {
-    int top = std::numeric_limits<int>::max(), bottom = 0;
+void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
+    if (queue.empty()) return;
+    int top = frame.height(), bottom = 0;
     int64_t area = 0;
-    for (const QueuedPart& part : parts) {
-        if (part.top >= part.bottom) continue;
-        top = std::min(top, part.top);
-        bottom = std::max(bottom, part.bottom);
-        area += part.area;
+    for (const Queued& q : queue) {
+        top = std::min(top, q.setup.cols.y);
+        bottom = std::max(bottom, q.setup.cols.y + q.setup.cols.height);
+        area += int64_t(q.setup.cols.width) * q.setup.cols.height;
     }
-    if (top >= bottom) return;
-    const int firstBand = top / kBandRows, bands = (bottom - 1) / kBandRows - firstBand + 1;
-    if (pool == nullptr || bands <= 1 || area < kParallelPixels) {
+    const int threads = EffectiveThreads();
+    const int bands = (bottom - top + kBandRows - 1) / kBandRows;
+    // The pool serves one draw at a time; a draw from another thread while
+    // it is busy simply stays on its own thread.
+    static std::mutex poolInUse;
+    std::unique_lock<std::mutex> hold(poolInUse, std::defer_lock);
+    WorkerPool* pool = nullptr;
+    if (threads > 1 && bands > 1 && area >= kParallelPixels && hold.try_lock()) pool = Pool(threads);
+    if (pool == nullptr) {
         uint64_t shaded = 0;
-        for (const QueuedPart& part : parts)
-            for (const Queued& q : part.triangles)
-                shaded += q.fill(*q.ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
+        for (const Queued& q : queue)
+            shaded += q.fill(*q.ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
         FlushWidePixels();
         stats().pixels += shaded;
         return;
     }
     // Each band of rows draws every triangle that reaches its rows, in
     // order, so every pixel sees the same writes in the same order as on one
-    // thread; a band visits only its own triangles, not the whole queue
-    // (thousands in a crowd).
+    // thread. The triangles of each band are listed first: a band then
+    // visits only its own, not the whole queue (thousands in a crowd).
+    static thread_local std::vector<std::vector<uint32_t>> listsOfThisThread;
+    std::vector<std::vector<uint32_t>>& inBand = listsOfThisThread;  // the workers read the caller's
+    if (inBand.size() < size_t(bands)) inBand.resize(size_t(bands));
+    for (int b = 0; b < bands; ++b) inBand[size_t(b)].clear();
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const PixelRect& rows = queue[i].setup.cols;
+        if (rows.height <= 0) continue;  // no row to draw
+        const int first = (rows.y - top) / kBandRows, last = (rows.y + rows.height - 1 - top) / kBandRows;
+        for (int b = first; b <= last; ++b) inBand[size_t(b)].push_back(uint32_t(i));
+    }
     std::atomic<uint64_t> shaded{0};
-    auto band = [&](int i) {
-        const int b = firstBand + i;
-        const int r0 = std::max(top, b * kBandRows), r1 = std::min(bottom, (b + 1) * kBandRows);
+    auto band = [&](int b) {
+        const int r0 = top + b * kBandRows, r1 = std::min(bottom, r0 + kBandRows);
         uint64_t n = 0;
-        for (const QueuedPart& part : parts)
-            if (size_t(b) < part.inBand.size())
-                for (const Queued* q : part.inBand[size_t(b)]) n += q->fill(*q->ctx, q->setup, r0, r1);
+        for (uint32_t i : inBand[size_t(b)]) {
+            const Queued& q = queue[i];
+            n += q.fill(*q.ctx, q.setup, r0, r1);
+        }
         FlushWidePixels();
         shaded.fetch_add(n, std::memory_order_relaxed);
     };
     pool->Run(bands, band);
     stats().pixels += shaded.load();
 }
-
-// The pool serves one draw at a time; a draw from another thread while it
-// is busy simply stays on its own thread (no pool: null).
-class PoolHold {
-public:
-    PoolHold() : hold_(InUse(), std::defer_lock) {
-        const int threads = EffectiveThreads();
-        if (threads > 1 && hold_.try_lock()) pool_ = Pool(threads);
-    }
-    WorkerPool* pool() const { return pool_; }
-
-private:
-    static std::mutex& InUse() {
-        static std::mutex m;
-        return m;
-    }
-    std::unique_lock<std::mutex> hold_;
-    WorkerPool* pool_ = nullptr;
-};
 
 DrawContext MakeContext(FrameBuffer& frame, const RasterState& state) {
     DrawContext ctx{&frame, &state, {}, {state.tint.r, state.tint.g, state.tint.b, state.tint.a}};
@@ -1625,74 +1591,22 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
     if (frame.width() < 1 || frame.height() < 1) return;
     if (state.clipCount < 0 || state.clipCount > 4) return;
     const DrawContext ctx = MakeContext(frame, state);
-    static thread_local QueuedPart queue;
-    queue.triangles.clear();
-    QueueTriangles(ctx, vertices, indices, queue.triangles);
-    stats().triangles += queue.triangles.size();
-    if (!queue.triangles.empty()) {
-        queue.List(frame.height());
-        PoolHold hold;
-        DrawQueued(std::span<const QueuedPart>(&queue, 1), hold.pool());
-    }
+    static thread_local std::vector<Queued> queue;
+    queue.clear();
+    QueueTriangles(ctx, vertices, indices, queue);
+    DrawQueued(frame, queue);
     stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
 }
 
 struct DrawBatch::Impl {
     // What each call's pixel loops read (its state and texture), kept in
-    // place while its triangles wait, and its geometry: vertices and
-    // indices in the batch's copies, or mesh-space spans of the caller's
-    // (transformed as they are set up).
+    // place while its triangles wait.
     struct Call {
         RasterState state;
         DrawContext ctx;
-        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-        bool borrowed = false;
-        Matrix4x4 localToClip;
-        std::span<const Vector3> positions;
-        std::span<const Vector2> uv;
-        std::span<const Color32> colors;
-        std::span<const uint16_t> indices;
     };
     std::deque<Call> calls;
-    std::vector<RasterVertex> vertices;
-    std::vector<uint16_t> indices;
-    // The set-up triangles, one list per run of consecutive calls (kept
-    // from flush to flush with their room).
-    std::vector<QueuedPart> parts;
-
-    // The calls' triangles, set up and listed.
-    void Queue(size_t firstCall, size_t endCall, QueuedPart& part, int frameRows) const {
-        QueueCalls(firstCall, endCall, part.triangles);
-        part.List(frameRows);
-    }
-    void QueueCalls(size_t firstCall, size_t endCall, std::vector<Queued>& into) const {
-        into.clear();
-        size_t room = 0;
-        for (size_t c = firstCall; c < endCall; ++c) room += calls[c].indexCount / 3;
-        into.reserve(room);
-        static thread_local std::vector<RasterVertex> transformed;
-        for (size_t c = firstCall; c < endCall; ++c) {
-            const Call& call = calls[c];
-            if (!call.borrowed) {
-                QueueTriangles(call.ctx,
-                               std::span<const RasterVertex>(vertices).subspan(call.firstVertex, call.vertexCount),
-                               std::span<const uint16_t>(indices).subspan(call.firstIndex, call.indexCount), into);
-                continue;
-            }
-            const size_t n = call.positions.size();
-            const bool hasUV = call.uv.size() == n, hasColor = call.colors.size() == n;
-            transformed.resize(n);
-            for (size_t i = 0; i < n; ++i) {
-                const Vector3& p = call.positions[i];
-                RasterVertex& v = transformed[i];
-                v.position = call.localToClip * Vector4(p.x, p.y, p.z, 1.0f);
-                v.local = Vector2(p.x, p.y);
-                v.uv = hasUV ? call.uv[i] : Vector2(0, 0);
-                v.color = hasColor ? call.colors[i] : Color32(255, 255, 255, 255);
-            }
-            QueueTriangles(call.ctx, transformed, call.indices, into);
-        }
-    }
+    std::vector<Queued> triangles;
 };
 
 DrawBatch::DrawBatch(FrameBuffer& frame) : frame_(frame), impl_(std::make_unique<Impl>()) {}
@@ -1703,79 +1617,17 @@ void DrawBatch::Add(const RasterState& state, std::span<const RasterVertex> vert
                     std::span<const uint16_t> indices) {
     if (frame_.width() < 1 || frame_.height() < 1) return;
     if (state.clipCount < 0 || state.clipCount > 4) return;
-    Impl& b = *impl_;
-    Impl::Call& call = b.calls.emplace_back();
-    call.state = state;
-    call.ctx = MakeContext(frame_, call.state);
-    call.firstVertex = b.vertices.size();
-    call.vertexCount = vertices.size();
-    call.firstIndex = b.indices.size();
-    call.indexCount = indices.size();
-    b.vertices.insert(b.vertices.end(), vertices.begin(), vertices.end());
-    b.indices.insert(b.indices.end(), indices.begin(), indices.end());
-}
-
-void DrawBatch::AddGeometry(const RasterState& state, const Matrix4x4& localToClip, std::span<const Vector3> positions,
-                            std::span<const Vector2> uv, std::span<const Color32> colors,
-                            std::span<const uint16_t> indices) {
-    if (frame_.width() < 1 || frame_.height() < 1) return;
-    if (state.clipCount < 0 || state.clipCount > 4) return;
     Impl::Call& call = impl_->calls.emplace_back();
     call.state = state;
     call.ctx = MakeContext(frame_, call.state);
-    call.indexCount = indices.size();
-    call.borrowed = true;
-    call.localToClip = localToClip;
-    call.positions = positions;
-    call.uv = uv;
-    call.colors = colors;
-    call.indices = indices;
+    QueueTriangles(call.ctx, vertices, indices, impl_->triangles);
 }
 
-// Below this many indices a batch sets up its triangles on the calling thread.
-constexpr size_t kParallelIndices = 3 * 2048;
-// About this many indices to each worker's run of calls.
-constexpr size_t kIndicesPerPart = 3 * 512;
-
 void DrawBatch::Flush() {
-    Impl& b = *impl_;
-    if (b.calls.empty()) return;
-    PoolHold hold;
-    WorkerPool* pool = hold.pool();
-    // Runs of consecutive calls, set up side by side: each run's triangles
-    // keep their order, and the runs are drawn one after the other.
-    std::vector<size_t> starts{0};
-    if (pool != nullptr && b.indices.size() >= kParallelIndices) {
-        size_t sum = 0;
-        for (size_t c = 0; c + 1 < b.calls.size(); ++c) {
-            sum += b.calls[c].indexCount;
-            if (sum >= kIndicesPerPart) {
-                starts.push_back(c + 1);
-                sum = 0;
-            }
-        }
-    }
-    starts.push_back(b.calls.size());
-    const size_t parts = starts.size() - 1;
-    if (b.parts.size() < parts) b.parts.resize(parts);
-    const int rows = frame_.height();
-    if (parts == 1) {
-        b.Queue(0, b.calls.size(), b.parts[0], rows);
-    } else {
-        auto setup = [&](int i) { b.Queue(starts[size_t(i)], starts[size_t(i) + 1], b.parts[size_t(i)], rows); };
-        pool->Run(int(parts), setup);
-    }
-    const std::span<const QueuedPart> queued(b.parts.data(), parts);
-    for (const QueuedPart& q : queued) stats().triangles += q.triangles.size();
-    DrawQueued(queued, pool);
+    DrawQueued(frame_, impl_->triangles);
     stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
-    for (QueuedPart& q : b.parts) {
-        q.triangles.clear();
-        for (std::vector<const Queued*>& l : q.inBand) l.clear();
-    }
-    b.calls.clear();
-    b.vertices.clear();
-    b.indices.clear();
+    impl_->triangles.clear();
+    impl_->calls.clear();
 }
 
 void SetThreadCount(int count) { gThreadSetting.store(std::clamp(count, 0, 64), std::memory_order_relaxed); }

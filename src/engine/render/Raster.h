@@ -147,13 +147,6 @@ public:
     DrawBatch& operator=(const DrawBatch&) = delete;
 
     void Add(const RasterState& state, std::span<const RasterVertex> vertices, std::span<const uint16_t> indices);
-    // A call of mesh-space geometry: the vertices are the positions times
-    // localToClip, with the positions' x and y as their local point, uv
-    // (none: 0, 0) and colours (none: white) of the same count. The spans
-    // are read at the flush, on the workers, and must stay as they are
-    // until then.
-    void AddGeometry(const RasterState& state, const Matrix4x4& localToClip, std::span<const Vector3> positions,
-                     std::span<const Vector2> uv, std::span<const Color32> colors, std::span<const uint16_t> indices);
     void Flush();
 
 private:

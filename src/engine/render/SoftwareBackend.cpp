@@ -44,7 +44,17 @@ public:
             st.scissor = pass.scissor;
             if (st.depthTest && depthAtFar && !st.depthWrite) st.depthTest = false;
             if (st.depthWrite) depthAtFar = false;
-            batch_.AddGeometry(st, d.localToClip, d.vertices, d.uv, d.colors, d.indices);
+            vertices_.resize(d.vertices.size());
+            const bool hasUV = d.uv.size() == d.vertices.size(), hasColor = d.colors.size() == d.vertices.size();
+            for (size_t i = 0; i < d.vertices.size(); ++i) {
+                const Vector3& p = d.vertices[i];
+                RasterVertex& v = vertices_[i];
+                v.position = d.localToClip * Vector4(p.x, p.y, p.z, 1.0f);
+                v.local = Vector2(p.x, p.y);
+                v.uv = hasUV ? d.uv[i] : Vector2(0, 0);
+                v.color = hasColor ? d.colors[i] : Color32(255, 255, 255, 255);
+            }
+            batch_.Add(st, vertices_, d.indices);
             ++stats_.draws;
             ++stats_.drawCalls;
         }
@@ -68,7 +78,8 @@ public:
 
 private:
     FrameBuffer frame_;
-    bool black_ = false;               // the frame is the plain black of a frame without cameras
+    bool black_ = false;  // the frame is the plain black of a frame without cameras
+    std::vector<RasterVertex> vertices_;
     raster::DrawBatch batch_{frame_};  // the pass's draws, drawn together as it ends
     BackendStats stats_;
 };
