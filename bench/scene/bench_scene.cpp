@@ -477,6 +477,7 @@ void MainSceneFrame(benchmark::State& state, int players, RendererKind kind, boo
     state.counters["loaded"] = double(m.ready + 1);
     for (int i = 0; i < 5; ++i) Engine::Step();  // the renderer's first frames
     const BackendStats before = Display::backendStats();
+    const raster::Stats rasterBefore = raster::stats();
     for (auto _ : state) {
         m.Walk();
         Engine::Step();
@@ -487,6 +488,11 @@ void MainSceneFrame(benchmark::State& state, int players, RendererKind kind, boo
     state.counters["draws"] = double(after.draws - before.draws) / frames;
     state.counters["calls"] = double(after.drawCalls - before.drawCalls) / frames;
     state.counters["uploads"] = double(after.meshUploads - before.meshUploads) / frames;
+    if (kind == RendererKind::Software) {
+        const raster::Stats& r = raster::stats();
+        state.counters["triangles"] = double(r.triangles - rasterBefore.triangles) / frames;
+        state.counters["pixels"] = double(r.pixels - rasterBefore.pixels) / frames;
+    }
     Display::SetRasterEnabled(false);
 }
 
