@@ -19,8 +19,10 @@
 // a premultiplied form in which the clip factor scales the colour too
 // ("UI/Premultiplied Colored" and its variants), and in a form that drops
 // fully transparent pixels for alpha-blended shaders that write depth (the
-// software backend neither blends nor writes depth there). The clip formula
-// is raster::SoftClipFactor's, its affine first half per vertex.
+// software backend neither blends nor writes depth there), and in a form
+// without a texture for draws that have none (their colour is the vertex
+// colour times the tint, as times white texels, without sampling any). The
+// clip formula is raster::SoftClipFactor's, its affine first half per vertex.
 //
 // A soft-clipped draw that cannot change a pixel where its clip factor is 0
 // (blended, writing no depth or dropping clear pixels) is scissored to the
@@ -67,8 +69,8 @@ namespace engine {
 
 namespace {
 
-// CLIP_LEVELS (0..4), CLIP_COLOR (premultiplied) and DROP_CLEAR are defined
-// before both stages.
+// CLIP_LEVELS (0..4), CLIP_COLOR (premultiplied), DROP_CLEAR and TEXTURED
+// are defined before both stages.
 //
 // Per clip level: rotate into the level's panel, then -1..1 across its
 // window. That is affine in the vertex's position, so it is worked out per
@@ -82,7 +84,9 @@ layout(location = 2) in vec4 a_color;
 uniform mat4 u_localToClip;
 uniform vec4 u_textureST;
 uniform vec4 u_tint;
+#if TEXTURED
 out vec2 v_uv;
+#endif
 out vec4 v_color;
 #if CLIP_LEVELS > 0
 uniform vec4 u_clipRange[CLIP_LEVELS];
@@ -91,7 +95,9 @@ out vec2 v_clip[CLIP_LEVELS];
 #endif
 void main() {
     gl_Position = u_localToClip * vec4(a_position, 1.0);
+#if TEXTURED
     v_uv = a_uv * u_textureST.xy + u_textureST.zw;
+#endif
     v_color = a_color * u_tint;
 #if CLIP_LEVELS > 0
     vec2 p = a_position.xy;
@@ -106,16 +112,22 @@ void main() {
 )";
 
 const char* const kFragmentSource = R"(
+#if TEXTURED
 in vec2 v_uv;
-in vec4 v_color;
 uniform sampler2D u_texture;
+#endif
+in vec4 v_color;
 #if CLIP_LEVELS > 0
 uniform vec4 u_clipArgs[CLIP_LEVELS];
 in vec2 v_clip[CLIP_LEVELS];
 #endif
 out vec4 o_color;
 void main() {
+#if TEXTURED
     vec4 c = texture(u_texture, v_uv) * v_color;
+#else
+    vec4 c = v_color;
+#endif
 #if CLIP_LEVELS > 0
     float factor = 1.0;
     for (int i = 0; i < CLIP_LEVELS; ++i) {
@@ -255,7 +267,8 @@ public:
         for (int levels = 0; levels <= 4; ++levels)
             for (int clipColor = 0; clipColor <= 1; ++clipColor)
                 for (int drop = 0; drop <= 1; ++drop)
-                    if (!MakeProgram(levels, clipColor == 1, drop == 1, error)) return false;
+                    for (int textured = 0; textured <= 1; ++textured)
+                        if (!MakeProgram(levels, clipColor == 1, drop == 1, textured == 1, error)) return false;
         overlay_.id = Link("", kOverlayVertexSource, kOverlayFragmentSource, error);
         if (overlay_.id == 0) return false;
         overlayPixelToNdc_ = glGetUniformLocation(overlay_.id, "u_pixelToNdc");
@@ -470,13 +483,14 @@ private:
         GLint baseVertex = 0;      // added to each index
     };
 
-    static int ProgramIndex(int levels, bool clipColor, bool drop) {
-        return levels * 4 + (clipColor ? 2 : 0) + (drop ? 1 : 0);
+    static int ProgramIndex(int levels, bool clipColor, bool drop, bool textured) {
+        return levels * 8 + (clipColor ? 4 : 0) + (drop ? 2 : 0) + (textured ? 1 : 0);
     }
 
-    bool MakeProgram(int levels, bool clipColor, bool drop, std::string* error) {
+    bool MakeProgram(int levels, bool clipColor, bool drop, bool textured, std::string* error) {
         std::string defines = "#define CLIP_LEVELS " + std::to_string(levels) + "\n#define CLIP_COLOR " +
-                              (clipColor ? "1" : "0") + "\n#define DROP_CLEAR " + (drop ? "1" : "0") + "\n";
+                              (clipColor ? "1" : "0") + "\n#define DROP_CLEAR " + (drop ? "1" : "0") +
+                              "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
         Program p;
         p.id = Link(defines, kVertexSource, kFragmentSource, error);
         if (p.id == 0) return false;
@@ -485,10 +499,12 @@ private:
         p.tint = glGetUniformLocation(p.id, "u_tint");
         p.clipRange = glGetUniformLocation(p.id, "u_clipRange");
         p.clipArgs = glGetUniformLocation(p.id, "u_clipArgs");
-        glUseProgram(p.id);
-        glUniform1i(glGetUniformLocation(p.id, "u_texture"), 0);
-        glUseProgram(0);
-        programs_[size_t(ProgramIndex(levels, clipColor, drop))] = p;
+        if (textured) {
+            glUseProgram(p.id);
+            glUniform1i(glGetUniformLocation(p.id, "u_texture"), 0);
+            glUseProgram(0);
+        }
+        programs_[size_t(ProgramIndex(levels, clipColor, drop, textured))] = p;
         return true;
     }
 
@@ -947,7 +963,8 @@ private:
     // blending, culling, depth, texture and uniforms set.
     const Program& Prepare(const RasterState& st, int levels, bool clipColor, bool drop, bool depthTest,
                            const Matrix4x4& localToClip) {
-        const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop))];
+        const bool textured = TextureFor(st.texture) != white_;  // leaves it bound (unit 0 is the only one used)
+        const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop, textured))];
         if (p.id != currentProgram_) {
             glUseProgram(p.id);
             currentProgram_ = p.id;
@@ -955,9 +972,8 @@ private:
         SetBlend(st.blend);
         SetCull(st.cull);
         SetDepth(depthTest, st.depthWrite);
-        TextureFor(st.texture);  // leaves it bound (unit 0 is the only one used)
         glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &localToClip.m00);
-        glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
+        if (textured) glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
         glUniform4f(p.tint, st.tint.r, st.tint.g, st.tint.b, st.tint.a);
         return p;
     }
@@ -1076,7 +1092,7 @@ private:
     GLuint white_ = 0;
     GLuint streamVao_ = 0, overlayVao_ = 0;
     Stream streamVertices_, streamIndices_, overlayVertices_;
-    Program programs_[20];
+    Program programs_[40];
     Program overlay_;
     GLint overlayPixelToNdc_ = -1;
     GLuint currentProgram_ = 0;
