@@ -4,7 +4,10 @@
 // following the screen's size, and the fall-back to software when no
 // OpenGL context can be had.
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -295,6 +298,52 @@ TEST_P(Backends, TheFrameFollowsTheScreenSize) {
     // bottom-left corner sits at the new centre.
     EXPECT_EQ(Pixel(50 + 1, 15 + 1).r, 255);
     EXPECT_EQ(Pixel(50 - 2, 15 - 2).r, 0);
+}
+
+// A render texture's frame and the screen's take turns every frame: each
+// comes back at its own size, keeps what was drawn into it while the size
+// stays, and starts transparent black at the far plane whenever the size
+// changes (a later camera that clears nothing finds no older picture).
+TEST_P(Backends, FramesOfTwoSizesTakingTurnsStartClearAtEachChange) {
+    std::string error;
+    std::unique_ptr<RenderBackend> backend;
+    if (GetParam() == RendererKind::GL) {
+        auto context = CreateHeadlessGlContext(&error);
+        ASSERT_TRUE(context) << error;
+        backend = MakeGLBackend(std::move(context), &error);
+    } else {
+        backend = MakeSoftwareBackend();
+    }
+    ASSERT_TRUE(backend) << error;
+    auto frame = [&](int w, int h, bool clear, Color32 colour) {
+        backend->BeginFrame(w, h);
+        CameraPass pass;
+        pass.viewport = Rect(0, 0, float(w), float(h));
+        pass.scissor = PixelRect{0, 0, w, h};
+        pass.clearColor = pass.clearDepth = clear;
+        pass.background = colour;
+        backend->DrawCamera(pass);
+        backend->EndFrame();
+        return backend->Frame();
+    };
+    const Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255), clear(0, 0, 0, 0);
+    struct Step {
+        int w, h;
+        bool clear;
+        Color32 colour, expected;
+    } steps[] = {
+        {W, H, true, red, red},     {12, 10, true, blue, blue}, {W, H, false, red, clear},
+        {W, H, true, red, red},     {W, H, false, blue, red},   {12, 10, false, blue, clear},
+        {12, 10, true, blue, blue}, {W, H, true, blue, blue},   {12, 10, false, red, clear},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        const FrameBuffer& f = frame(s.w, s.h, s.clear, s.colour);
+        ASSERT_EQ(f.width(), s.w) << "step " << i;
+        ASSERT_EQ(f.height(), s.h) << "step " << i;
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{s.w - 1, s.h - 1}, std::pair{s.w / 2, s.h / 2}})
+            EXPECT_EQ(f.GetPixel(x, y), s.expected) << "step " << i << " at " << x << ", " << y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Backends, backendtest::BothBackends(), backendtest::BackendName);

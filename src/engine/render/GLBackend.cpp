@@ -1,6 +1,8 @@
 // The OpenGL backend: OpenGL 3.3 core, functions through libepoxy, drawing
 // into a frame buffer object of the frame's size (RGBA8 colour, 32-bit
-// float depth), read back for screenshots and shown in the window by a blit.
+// float depth; one kept per size in use, so that a render texture's frame
+// and the screen's can take turns), read back for screenshots and shown in
+// the window by a blit.
 //
 // kMirrorNote: the frame is drawn mirrored left to right (clip x negated,
 // scissors and culling turned to match). GL's rule for pixel centres lying
@@ -17,8 +19,10 @@
 // a premultiplied form in which the clip factor scales the colour too
 // ("UI/Premultiplied Colored" and its variants), and in a form that drops
 // fully transparent pixels for alpha-blended shaders that write depth (the
-// software backend neither blends nor writes depth there). The clip formula
-// is raster::SoftClipFactor's, its affine first half per vertex.
+// software backend neither blends nor writes depth there), and in a form
+// without a texture for draws that have none (their colour is the vertex
+// colour times the tint, as times white texels, without sampling any). The
+// clip formula is raster::SoftClipFactor's, its affine first half per vertex.
 //
 // A soft-clipped draw that cannot change a pixel where its clip factor is 0
 // (blended, writing no depth or dropping clear pixels) is scissored to the
@@ -34,7 +38,12 @@
 // goes into the buffer in place; a buffer is taken anew only to grow, so a
 // frame does not free and take large buffers. Entries whose object is gone
 // are freed at the end of the frame. Other geometry without a mesh (sprite
-// quads) streams through one buffer.
+// quads) streams through one pair of buffers written one after the other
+// (Stream): each draw's vertices and triangles go after the last ones,
+// unsynchronised since nothing queued reads the space past them, and only a
+// full buffer is taken anew (its old store lives on until the draws queued
+// on it are done), so that a frame neither waits on the driver nor frees and
+// takes a buffer per draw.
 //
 // Under an orthographic camera, draws of one look (texture, tint, blending,
 // culling, depth; no soft clip) share one call: their vertices are moved
@@ -60,8 +69,8 @@ namespace engine {
 
 namespace {
 
-// CLIP_LEVELS (0..4), CLIP_COLOR (premultiplied) and DROP_CLEAR are defined
-// before both stages.
+// CLIP_LEVELS (0..4), CLIP_COLOR (premultiplied), DROP_CLEAR and TEXTURED
+// are defined before both stages.
 //
 // Per clip level: rotate into the level's panel, then -1..1 across its
 // window. That is affine in the vertex's position, so it is worked out per
@@ -75,7 +84,9 @@ layout(location = 2) in vec4 a_color;
 uniform mat4 u_localToClip;
 uniform vec4 u_textureST;
 uniform vec4 u_tint;
+#if TEXTURED
 out vec2 v_uv;
+#endif
 out vec4 v_color;
 #if CLIP_LEVELS > 0
 uniform vec4 u_clipRange[CLIP_LEVELS];
@@ -84,7 +95,9 @@ out vec2 v_clip[CLIP_LEVELS];
 #endif
 void main() {
     gl_Position = u_localToClip * vec4(a_position, 1.0);
+#if TEXTURED
     v_uv = a_uv * u_textureST.xy + u_textureST.zw;
+#endif
     v_color = a_color * u_tint;
 #if CLIP_LEVELS > 0
     vec2 p = a_position.xy;
@@ -99,16 +112,22 @@ void main() {
 )";
 
 const char* const kFragmentSource = R"(
+#if TEXTURED
 in vec2 v_uv;
-in vec4 v_color;
 uniform sampler2D u_texture;
+#endif
+in vec4 v_color;
 #if CLIP_LEVELS > 0
 uniform vec4 u_clipArgs[CLIP_LEVELS];
 in vec2 v_clip[CLIP_LEVELS];
 #endif
 out vec4 o_color;
 void main() {
+#if TEXTURED
     vec4 c = texture(u_texture, v_uv) * v_color;
+#else
+    vec4 c = v_color;
+#endif
 #if CLIP_LEVELS > 0
     float factor = 1.0;
     for (int i = 0; i < CLIP_LEVELS; ++i) {
@@ -226,13 +245,12 @@ public:
         if (overlay_.id) glDeleteProgram(overlay_.id);
         glDeleteTextures(1, &white_);
         glDeleteVertexArrays(1, &streamVao_);
-        glDeleteBuffers(1, &streamVbo_);
-        glDeleteBuffers(1, &streamIbo_);
+        glDeleteBuffers(1, &streamVertices_.id);
+        glDeleteBuffers(1, &streamIndices_.id);
         glDeleteVertexArrays(1, &overlayVao_);
-        glDeleteBuffers(1, &overlayVbo_);
-        glDeleteRenderbuffers(1, &colorRb_);
-        glDeleteRenderbuffers(1, &depthRb_);
-        glDeleteFramebuffers(1, &fbo_);
+        glDeleteBuffers(1, &overlayVertices_.id);
+        DeleteTarget(cur_);
+        for (Target& t : spares_) DeleteTarget(t);
     }
 
     bool Init(std::string* error) {
@@ -249,7 +267,8 @@ public:
         for (int levels = 0; levels <= 4; ++levels)
             for (int clipColor = 0; clipColor <= 1; ++clipColor)
                 for (int drop = 0; drop <= 1; ++drop)
-                    if (!MakeProgram(levels, clipColor == 1, drop == 1, error)) return false;
+                    for (int textured = 0; textured <= 1; ++textured)
+                        if (!MakeProgram(levels, clipColor == 1, drop == 1, textured == 1, error)) return false;
         overlay_.id = Link("", kOverlayVertexSource, kOverlayFragmentSource, error);
         if (overlay_.id == 0) return false;
         overlayPixelToNdc_ = glGetUniformLocation(overlay_.id, "u_pixelToNdc");
@@ -262,26 +281,23 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
         glGenVertexArrays(1, &streamVao_);
-        glGenBuffers(1, &streamVbo_);
-        glGenBuffers(1, &streamIbo_);
+        glGenBuffers(1, &streamVertices_.id);
+        glGenBuffers(1, &streamIndices_.id);
         glBindVertexArray(streamVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVertices_.id);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices_.id);
         SetUpVertexArray();
 
         glGenVertexArrays(1, &overlayVao_);
-        glGenBuffers(1, &overlayVbo_);
+        glGenBuffers(1, &overlayVertices_.id);
         glBindVertexArray(overlayVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_.id);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<void*>(0));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(OverlayVertex), reinterpret_cast<void*>(8));
         glBindVertexArray(0);
 
-        glGenFramebuffers(1, &fbo_);
-        glGenRenderbuffers(1, &colorRb_);
-        glGenRenderbuffers(1, &depthRb_);
         // Front faces wind clockwise on the screen (RenderTypes.h), which is
         // counter-clockwise in the mirrored frame.
         glFrontFace(GL_CCW);
@@ -299,10 +315,10 @@ public:
     void BeginFrame(int width, int height) override {
         context_->MakeCurrent();
         ++stats_.frames;
-        if (width != width_ || height != height_) Resize(width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        if (width != width_ || height != height_ || cur_.fbo == 0) SwitchTo(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, cur_.fbo);
         glViewport(0, 0, width_, height_);
-        dirty_ = true;
+        cur_.dirty = true;
     }
 
     void ClearBlack() override {
@@ -404,17 +420,18 @@ public:
     }
 
     const FrameBuffer& Frame() override {
-        if (!dirty_ || width_ < 1 || height_ < 1) return readback_;
+        FrameBuffer& readback = cur_.readback;
+        if (!cur_.dirty || width_ < 1 || height_ < 1) return readback;
         context_->MakeCurrent();
-        if (readback_.width() != width_ || readback_.height() != height_) readback_.Resize(width_, height_);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        if (readback.width() != width_ || readback.height() != height_) readback.Resize(width_, height_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, cur_.fbo);
         // Bottom row first and mirrored: reversed whole, it is top row first
         // and the right way round.
-        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, readback_.pixels().data());
-        std::reverse(readback_.pixels().begin(), readback_.pixels().end());
-        dirty_ = false;
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, readback.pixels().data());
+        std::reverse(readback.pixels().begin(), readback.pixels().end());
+        cur_.dirty = false;
         ++stats_.readbacks;
-        return readback_;
+        return readback;
     }
 
     const BackendStats& stats() const override { return stats_; }
@@ -444,14 +461,36 @@ private:
         GLenum mode;
         std::vector<OverlayVertex> vertices;
     };
+    // A frame to draw into, with its read-back copy.
+    struct Target {
+        int width = 0, height = 0;
+        GLuint fbo = 0, colorRb = 0, depthRb = 0;
+        FrameBuffer readback;
+        bool dirty = false;  // drawn since its last read back
+        uint64_t lastFrame = 0;
+    };
+    // The frames a kept target may go unused before it is freed.
+    static constexpr uint64_t kSpareFrames = 120;
+    // A buffer written front to back, a draw's data after the last's.
+    struct Stream {
+        GLuint id = 0;
+        GLsizeiptr capacity = 0, used = 0;
+    };
+    // Where a draw's geometry lies in the bound buffers.
+    struct Geometry {
+        GLsizei count = 0;         // indices
+        GLintptr indexOffset = 0;  // bytes into the index buffer
+        GLint baseVertex = 0;      // added to each index
+    };
 
-    static int ProgramIndex(int levels, bool clipColor, bool drop) {
-        return levels * 4 + (clipColor ? 2 : 0) + (drop ? 1 : 0);
+    static int ProgramIndex(int levels, bool clipColor, bool drop, bool textured) {
+        return levels * 8 + (clipColor ? 4 : 0) + (drop ? 2 : 0) + (textured ? 1 : 0);
     }
 
-    bool MakeProgram(int levels, bool clipColor, bool drop, std::string* error) {
+    bool MakeProgram(int levels, bool clipColor, bool drop, bool textured, std::string* error) {
         std::string defines = "#define CLIP_LEVELS " + std::to_string(levels) + "\n#define CLIP_COLOR " +
-                              (clipColor ? "1" : "0") + "\n#define DROP_CLEAR " + (drop ? "1" : "0") + "\n";
+                              (clipColor ? "1" : "0") + "\n#define DROP_CLEAR " + (drop ? "1" : "0") +
+                              "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
         Program p;
         p.id = Link(defines, kVertexSource, kFragmentSource, error);
         if (p.id == 0) return false;
@@ -460,26 +499,64 @@ private:
         p.tint = glGetUniformLocation(p.id, "u_tint");
         p.clipRange = glGetUniformLocation(p.id, "u_clipRange");
         p.clipArgs = glGetUniformLocation(p.id, "u_clipArgs");
-        glUseProgram(p.id);
-        glUniform1i(glGetUniformLocation(p.id, "u_texture"), 0);
-        glUseProgram(0);
-        programs_[size_t(ProgramIndex(levels, clipColor, drop))] = p;
+        if (textured) {
+            glUseProgram(p.id);
+            glUniform1i(glGetUniformLocation(p.id, "u_texture"), 0);
+            glUseProgram(0);
+        }
+        programs_[size_t(ProgramIndex(levels, clipColor, drop, textured))] = p;
         return true;
     }
 
-    void Resize(int width, int height) {
+    void DeleteTarget(Target& t) {
+        glDeleteRenderbuffers(1, &t.colorRb);
+        glDeleteRenderbuffers(1, &t.depthRb);
+        glDeleteFramebuffers(1, &t.fbo);
+        t = Target{};
+    }
+
+    // The frame becomes one of the size asked for: kept from an earlier
+    // frame of that size (a render texture's frame and the screen's take
+    // turns every frame: neither is taken anew each time) or made. Either
+    // starts transparent black at the far plane, as the software frame
+    // does at a new size. Kept frames unused for a while are freed.
+    void SwitchTo(int width, int height) {
+        if (cur_.fbo != 0) {
+            cur_.lastFrame = stats_.frames;
+            spares_.push_back(std::move(cur_));
+            cur_ = Target{};
+        }
+        auto same = std::find_if(spares_.begin(), spares_.end(),
+                                 [&](const Target& t) { return t.width == width && t.height == height; });
+        if (same != spares_.end()) {
+            cur_ = std::move(*same);
+            spares_.erase(same);
+        } else {
+            cur_.width = width;
+            cur_.height = height;
+            glGenFramebuffers(1, &cur_.fbo);
+            glGenRenderbuffers(1, &cur_.colorRb);
+            glGenRenderbuffers(1, &cur_.depthRb);
+            glBindRenderbuffer(GL_RENDERBUFFER, cur_.colorRb);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glBindRenderbuffer(GL_RENDERBUFFER, cur_.depthRb);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width, height);
+            glBindRenderbuffer(GL_RENDERBUFFER, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, cur_.fbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, cur_.colorRb);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, cur_.depthRb);
+        }
+        for (auto it = spares_.begin(); it != spares_.end();) {
+            if (stats_.frames - it->lastFrame > kSpareFrames) {
+                DeleteTarget(*it);
+                it = spares_.erase(it);
+            } else {
+                ++it;
+            }
+        }
         width_ = width;
         height_ = height;
-        glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width_, height_);
-        glBindRenderbuffer(GL_RENDERBUFFER, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
-        // A new size starts transparent black at the far plane, as the
-        // software frame does.
+        glBindFramebuffer(GL_FRAMEBUFFER, cur_.fbo);
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width_, height_);
         ClearTo(Color32(0, 0, 0, 0), true, true);
@@ -655,15 +732,51 @@ private:
         e.vertexCount = d.vertices.size();
     }
 
+    // The smallest store a stream takes.
+    static constexpr GLsizeiptr kStreamBytes = GLsizeiptr(4) << 20;
+
+    // `bytes` of `data` into the stream bound to `target`, after what it
+    // holds (at a multiple of `align`); returns their offset. A full stream
+    // takes a new store: the draws queued on the old one keep it.
+    static GLintptr Put(Stream& s, GLenum target, const void* data, GLsizeiptr bytes, GLsizeiptr align) {
+        GLintptr at = (s.used + align - 1) / align * align;
+        if (at + bytes > s.capacity || s.capacity == 0) {
+            s.capacity = std::max(s.capacity, std::max(kStreamBytes, bytes * 2));
+            glBufferData(target, s.capacity, nullptr, GL_STREAM_DRAW);
+            at = 0;
+        }
+        s.used = at + bytes;
+        if (bytes == 0) return at;
+        // Nothing queued reads this range: no need to wait for the driver.
+        if (void* p = glMapBufferRange(target, at, bytes,
+                                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT)) {
+            std::memcpy(p, data, size_t(bytes));
+            if (glUnmapBuffer(target) == GL_TRUE) return at;
+        }
+        // A mapping refused or lost: written through the copying call.
+        glBufferSubData(target, at, bytes, data);
+        return at;
+    }
+
+    // The scratch vertices and indices streamed (the stream vertex array
+    // bound).
+    Geometry StreamScratch() {
+        glBindBuffer(GL_ARRAY_BUFFER, streamVertices_.id);
+        Geometry g;
+        const GLintptr v = Put(streamVertices_, GL_ARRAY_BUFFER, vertexScratch_.data(),
+                               GLsizeiptr(vertexScratch_.size() * sizeof(GlVertex)), sizeof(GlVertex));
+        g.baseVertex = GLint(v / GLintptr(sizeof(GlVertex)));
+        g.indexOffset = Put(streamIndices_, GL_ELEMENT_ARRAY_BUFFER, indexScratch_.data(),
+                            GLsizeiptr(indexScratch_.size() * sizeof(uint16_t)), 4);
+        g.count = GLsizei(indexScratch_.size());
+        return g;
+    }
+
     // Vertices and the triangles that name existing ones, streamed.
-    GLsizei Fill(const DrawCommand& d) {
-        const size_t n = d.vertices.size();
+    Geometry Fill(const DrawCommand& d) {
         Interleave(d);
         ValidIndices(d);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(GlVertex)), vertexScratch_.data(), GL_DYNAMIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch_.size() * sizeof(uint16_t)), indexScratch_.data(),
-                     GL_DYNAMIC_DRAW);
-        return GLsizei(indexScratch_.size());
+        return StreamScratch();
     }
 
     // The kept entry of `owner` in `entries`, its vertex array bound and,
@@ -688,8 +801,8 @@ private:
         return &e;
     }
 
-    // Binds the geometry's vertex array; returns the index count.
-    GLsizei Bind(const DrawCommand& d) {
+    // Binds the geometry's vertex array; returns where its triangles lie.
+    Geometry Bind(const DrawCommand& d) {
         bool fresh = false;
         if (d.mesh != nullptr) {
             if (MeshEntry* e = Kept(meshes_, *d.mesh, fresh)) {
@@ -699,18 +812,17 @@ private:
                     e->version = d.mesh->version();
                     ++stats_.meshUploads;
                 }
-                return e->indexCount;
+                return Geometry{e->indexCount, 0, 0};
             }
         } else if (d.dynamicOwner != nullptr) {
             if (MeshEntry* e = Kept(dynamics_, *d.dynamicOwner, fresh)) {
                 glBindBuffer(GL_ARRAY_BUFFER, e->vbo);
                 FillKept(d, *e, fresh || e->version != d.dynamicVersion || e->vertexCount != d.vertices.size());
                 e->version = d.dynamicVersion;
-                return e->indexCount;
+                return Geometry{e->indexCount, 0, 0};
             }
         }
         glBindVertexArray(streamVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
         return Fill(d);
     }
 
@@ -843,12 +955,7 @@ private:
         SetScissor(passScissor_);
         Prepare(st, 0, false, st.blend == BlendMode::Alpha && st.depthWrite, depthTest, Matrix4x4::identity);
         glBindVertexArray(streamVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexScratch_.size() * sizeof(GlVertex)), vertexScratch_.data(),
-                     GL_DYNAMIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch_.size() * sizeof(uint16_t)), indexScratch_.data(),
-                     GL_DYNAMIC_DRAW);
-        glDrawElements(GL_TRIANGLES, GLsizei(indexScratch_.size()), GL_UNSIGNED_SHORT, nullptr);
+        DrawElements(StreamScratch());
         ++stats_.drawCalls;
     }
 
@@ -856,7 +963,8 @@ private:
     // blending, culling, depth, texture and uniforms set.
     const Program& Prepare(const RasterState& st, int levels, bool clipColor, bool drop, bool depthTest,
                            const Matrix4x4& localToClip) {
-        const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop))];
+        const bool textured = TextureFor(st.texture) != white_;  // leaves it bound (unit 0 is the only one used)
+        const Program& p = programs_[size_t(ProgramIndex(levels, clipColor, drop, textured))];
         if (p.id != currentProgram_) {
             glUseProgram(p.id);
             currentProgram_ = p.id;
@@ -864,9 +972,8 @@ private:
         SetBlend(st.blend);
         SetCull(st.cull);
         SetDepth(depthTest, st.depthWrite);
-        TextureFor(st.texture);  // leaves it bound (unit 0 is the only one used)
         glUniformMatrix4fv(p.localToClip, 1, GL_FALSE, &localToClip.m00);
-        glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
+        if (textured) glUniform4f(p.textureST, st.textureST.x, st.textureST.y, st.textureST.z, st.textureST.w);
         glUniform4f(p.tint, st.tint.r, st.tint.g, st.tint.b, st.tint.a);
         return p;
     }
@@ -894,10 +1001,15 @@ private:
             glUniform4fv(p.clipRange, levels, range);
             glUniform4fv(p.clipArgs, levels, args);
         }
-        const GLsizei count = Bind(d);
-        if (count > 0) glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+        DrawElements(Bind(d));
         ++stats_.draws;
         ++stats_.drawCalls;
+    }
+
+    static void DrawElements(const Geometry& g) {
+        if (g.count <= 0) return;
+        glDrawElementsBaseVertex(GL_TRIANGLES, g.count, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(g.indexOffset),
+                                 g.baseVertex);
     }
 
     OverlayBatch& Batch(GLenum mode) {
@@ -916,11 +1028,11 @@ private:
         currentProgram_ = overlay_.id;
         glUniform2f(overlayPixelToNdc_, 2.0f / float(std::max(1, width_)), 2.0f / float(std::max(1, height_)));
         glBindVertexArray(overlayVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_.id);
         for (const OverlayBatch& b : overlayBatches_) {
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(OverlayVertex)), b.vertices.data(),
-                         GL_STREAM_DRAW);
-            glDrawArrays(b.mode, 0, GLsizei(b.vertices.size()));
+            const GLintptr at = Put(overlayVertices_, GL_ARRAY_BUFFER, b.vertices.data(),
+                                    GLsizeiptr(b.vertices.size() * sizeof(OverlayVertex)), sizeof(OverlayVertex));
+            glDrawArrays(b.mode, GLint(at / GLintptr(sizeof(OverlayVertex))), GLsizei(b.vertices.size()));
         }
         glBindVertexArray(0);
         overlayBatches_.clear();
@@ -957,7 +1069,7 @@ private:
         int w = 0, h = 0;
         context_->DrawableSize(w, h);
         glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, cur_.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         if (w > 0 && h > 0) {
             if (w != width_ || h != height_) {
@@ -970,23 +1082,23 @@ private:
                               GL_NEAREST);
         }
         context_->SwapBuffers();
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, cur_.fbo);
     }
 
     std::unique_ptr<GlContext> context_;
     int width_ = 0, height_ = 0;
-    GLuint fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    Target cur_;                  // the frame drawn into
+    std::vector<Target> spares_;  // frames of other sizes kept
     GLuint white_ = 0;
-    GLuint streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;
-    GLuint overlayVao_ = 0, overlayVbo_ = 0;
-    Program programs_[20];
+    GLuint streamVao_ = 0, overlayVao_ = 0;
+    Stream streamVertices_, streamIndices_, overlayVertices_;
+    Program programs_[40];
     Program overlay_;
     GLint overlayPixelToNdc_ = -1;
     GLuint currentProgram_ = 0;
     PixelRect passScissor_, scissor_;
     int blend_ = -1, cull_ = -1, depthMode_ = -1, depthMask_ = -1;
     bool black_ = false;
-    bool dirty_ = false;
     std::unordered_map<int, TextureEntry> textures_;
     std::unordered_map<int, MeshEntry> meshes_;
     std::unordered_map<int, MeshEntry> dynamics_;  // by the object that makes the vertices
@@ -994,7 +1106,6 @@ private:
     std::vector<uint16_t> indexScratch_;
     std::vector<const DrawCommand*> order_;  // the pass's draws as they go out
     std::vector<OverlayBatch> overlayBatches_;
-    FrameBuffer readback_;
     BackendStats stats_;
 };
 
