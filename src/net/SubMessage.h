@@ -1,0 +1,74 @@
+// The member type of a single sub-message field of the generated classes.
+// The sub-message is made only when it is decoded from the wire or when
+// code writes to it: until then const access reads one shared empty
+// instance of the class (every member at its default), which is never
+// changed, and non-const access makes the sub-message on the spot. A list
+// of 20,000 elements whose sub-messages the wire does not carry so makes
+// 20,000 objects, not several times that.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+namespace net {
+
+template <class T>
+class SubMessage {
+public:
+    SubMessage() = default;
+    SubMessage(const SubMessage&) = delete;
+    SubMessage& operator=(const SubMessage&) = delete;
+    SubMessage(SubMessage&& other) noexcept : made_(std::exchange(other.made_, nullptr)) {}
+    SubMessage& operator=(SubMessage&& other) noexcept {
+        if (this != &other) reset(std::exchange(other.made_, nullptr));
+        return *this;
+    }
+    ~SubMessage() { delete made_; }
+    // Owns `message` instead (unset for null: reads as empty again).
+    SubMessage& operator=(std::unique_ptr<T> message) {
+        reset(message.release());
+        return *this;
+    }
+
+    // Reading: the sub-message, or the shared empty one while it is unset.
+    const T* get() const { return made_ ? made_ : &Empty(); }
+    const T& operator*() const { return *get(); }
+    const T* operator->() const { return get(); }
+    // Writing: the sub-message, made now if it is unset.
+    T* get() { return Edit(); }
+    T& operator*() { return *Edit(); }
+    T* operator->() { return Edit(); }
+    // Always true: an unset sub-message is there as an empty one.
+    explicit operator bool() const { return true; }
+
+    // The sub-message made now if it is unset, also through a const owner:
+    // for the generic view of a field, which its readers may write through.
+    T* Edit() const {
+        if (!made_) made_ = new T();
+        return made_;
+    }
+    // The sub-message when it is made, else null.
+    T* Made() const { return made_; }
+    // Owns `message` instead (unset for null: reads as empty again).
+    void reset(T* message = nullptr) {
+        T* old = std::exchange(made_, message);
+        delete old;
+    }
+    // The sub-message (made now if it is unset) handed over to the caller;
+    // the member is left unset.
+    T* release() {
+        Edit();
+        return std::exchange(made_, nullptr);
+    }
+
+    // What an unset sub-message reads as; made once and kept.
+    static const T& Empty() {
+        static const T empty;
+        return empty;
+    }
+
+private:
+    mutable T* made_ = nullptr;
+};
+
+}  // namespace net
