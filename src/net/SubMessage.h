@@ -43,10 +43,7 @@ public:
 
     // The sub-message made now if it is unset, also through a const owner:
     // for the generic view of a field, which its readers may write through.
-    T* Edit() const {
-        if (!made_) made_ = new T();
-        return made_;
-    }
+    T* Edit() const { return made_ ? made_ : Make(); }
     // The sub-message when it is made, else null.
     T* Made() const { return made_; }
     // Owns `message` instead (unset for null: reads as empty again).
@@ -68,6 +65,12 @@ public:
     }
 
 private:
+    // Out of line, so that the views and accessors stay a load and a test.
+    [[gnu::noinline]] T* Make() const {
+        made_ = new T();
+        return made_;
+    }
+
     mutable T* made_ = nullptr;
 };
 
