@@ -518,8 +518,8 @@ inline void ReadSub(SubMessage<Sub>& member, const WireReader& r, const uint8_t*
     sub.InitNested(r, offset, length);
     if (Sub* made = member.Made()) {
         made->Read(sub);
-    } else {
-        member.Edit()->ReadFresh(sub);
+    } else if (Sub* fresh = member.Edit()) {  // none for a cleared member: the value is dropped
+        fresh->ReadFresh(sub);
     }
 }
 

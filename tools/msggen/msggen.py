@@ -290,7 +290,7 @@ def render_reset(c):
             if f.repeated:
                 lines.append("    detail::ReleaseAll(%s);" % m)
             else:
-                lines.append("    if (%s* made = %s.Made()) made->Reset();" % (f.type, m))
+                lines.append("    %s.Unclear();\n    if (%s* made = %s.Made()) made->Reset();" % (m, f.type, m))
         elif f.repeated or f.type == "string":
             lines.append("    %s.clear();" % m)
         elif f.type == "bytes":
