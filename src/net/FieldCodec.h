@@ -217,6 +217,11 @@ template <class Sub>
 inline void PutValue(Out& out, uint32_t field, const std::unique_ptr<Sub>& v) {
     if (v) out.Message(field, *v, false);
 }
+// An unset sub-message writes what an empty one does: nothing.
+template <class Sub>
+inline void PutValue(Out& out, uint32_t field, const SubMessage<Sub>& v) {
+    if (Sub* made = v.Made()) out.Message(field, *made, false);
+}
 inline void PutValue(Out& out, uint32_t field, const std::vector<int32_t>& list) {
     for (int32_t v : list) out.Varint(field, static_cast<uint64_t>(static_cast<int64_t>(v)));
 }
@@ -494,6 +499,27 @@ inline void ReadObject(void* obj, [[maybe_unused]] const MessageType* type, [[ma
             Take(v, buf, pos, limit);
             ListOf<bool>(obj).push_back(v);
         }
+    }
+}
+
+// Reads a single sub-message field, whose wire type has been checked, into
+// its member, as ReadObject reads it into a sub-message object: a zero
+// length or a value past the nesting limit leaves the member as it was, so
+// the sub-message is made only for a value that is read into it.
+template <class Sub>
+inline void ReadSub(SubMessage<Sub>& member, const WireReader& r, const uint8_t* buf, size_t& pos, size_t limit) {
+    const int32_t declared = GetLength(buf, pos, limit);
+    if (declared < 1) return;
+    const size_t offset = pos;
+    const size_t length = std::min(static_cast<size_t>(declared), limit - pos);
+    pos += length;
+    if (r.Depth() >= kMaxReadDepth) return;
+    WireReader sub;
+    sub.InitNested(r, offset, length);
+    if (Sub* made = member.Made()) {
+        made->Read(sub);
+    } else if (Sub* fresh = member.Edit()) {  // none for a cleared member: the value is dropped
+        fresh->ReadFresh(sub);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "net/BlockPool.h"
 #include "net/MessageList.h"
+#include "net/SubMessage.h"
 
 namespace net {
 
@@ -172,7 +173,7 @@ public:
     // Called on a sub-message that is about to be dropped; does nothing.
     virtual void OnRelease() {}
     // Every member back to its default and the slots dropped; lists and
-    // sub-messages are kept (emptied, reset), missing sub-messages created.
+    // the sub-messages made are kept (emptied, reset).
     virtual void Reset() = 0;
 
     virtual const MessageType& Type() const = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -396,9 +397,12 @@ TEST(MessageShape, NewMessageHasDefaultsAndTypedSlots) {
     EXPECT_FALSE(m.GetFlag());
 
     net::Msg1014 n;
-    ASSERT_NE(n.details, nullptr) << "single sub-messages are created with their owner";
-    ASSERT_NE(n.details->itemRecord, nullptr) << "to any depth";
-    EXPECT_EQ(n.Slot(4).GetObject(), n.details.get());
+    EXPECT_EQ(n.details.Made(), nullptr) << "single sub-messages are made on demand";
+    EXPECT_EQ(std::as_const(n).details->itemRecord->itemValue, 0) << "an unset one reads as empty, to any depth";
+    EXPECT_EQ(n.details.Made(), nullptr) << "reading does not make it";
+    void* viewed = n.Slot(4).GetObject();
+    EXPECT_NE(viewed, nullptr) << "the generic view makes it, for the slot coders to read into";
+    EXPECT_EQ(viewed, n.details.Made());
     EXPECT_EQ(n.Slot(4).GetCode(), 8u);
     EXPECT_STREQ(n.Slot(4).GetTypeName(), "Msg1015");
 }
@@ -414,6 +418,38 @@ TEST(MessageShape, ResetKeepsListsAndSubMessages) {
     EXPECT_EQ(m.details.get(), sub) << "reset in place";
     EXPECT_EQ(sub->starLevel, 0);
     EXPECT_TRUE(sub->extraListA.empty());
+}
+
+// Decoding makes a sub-message only for a value on the wire; one made
+// before and absent from the input is reset instead, and reads as empty.
+TEST(MessageShape, SubMessagesAreMadeOnlyForTheValuesDecoded) {
+    struct Case {
+        const char* what;
+        const char* hex;
+        const char* encoded;  // the bytes it is written as again
+        bool details, field6, itemRecord;
+    };
+    const Case cases[] = {
+        {"no sub-message", "08 01", "08 01", false, false, false},
+        {"a zero length", "2a 00 32 00", "", false, false, false},
+        {"one of two", "2a 02 08 03", "2a 02 08 03", true, false, false},
+        {"the other", "32 02 08 04", "32 02 08 04", false, true, false},
+        {"to depth two", "2a 04 12 02 08 05", "2a 04 12 02 08 05", true, false, true},
+    };
+    for (const Case& c : cases) {
+        auto m = Decode<net::Msg1014>(Bytes(c.hex));
+        EXPECT_EQ(m->details.Made() != nullptr, c.details) << c.what;
+        EXPECT_EQ(m->field6.Made() != nullptr, c.field6) << c.what;
+        const bool record = m->details.Made() && m->details.Made()->itemRecord.Made();
+        EXPECT_EQ(record, c.itemRecord) << c.what;
+        EXPECT_EQ(Encode(*m), Hex(Bytes(c.encoded))) << c.what;
+    }
+    auto m = Decode<net::Msg1014>(Bytes("2a 02 08 03"));
+    net::Msg1015* made = m->details.Made();
+    net::ReadInto(*m, Bytes("32 02 08 04").data(), 4);
+    EXPECT_EQ(m->details.Made(), made) << "kept";
+    EXPECT_EQ(std::as_const(*m).details->starLevel, 0);
+    EXPECT_EQ(m->field6->field1, 4);
 }
 
 TEST(MessageShape, ReadStartsFromReset) {
@@ -433,7 +469,7 @@ TEST(MessageShape, ReadRecreatesASubMessageSetToNull) {
     m.quest.reset();
     auto bytes = Bytes("08 01");
     net::ReadInto(m, bytes.data(), bytes.size());
-    ASSERT_NE(m.quest, nullptr);
+    ASSERT_NE(m.quest.get(), nullptr);
     EXPECT_EQ(m.quest->questId, 0);
     EXPECT_EQ(m.operation, 1);
 }
@@ -444,7 +480,7 @@ TEST(MessageShape, ASingleSubMessageIsThereWithoutItsBytesAndPointsAreInt32) {
     auto change = Decode<net::Msg0190>(Bytes("08 05 10 10"));
     EXPECT_EQ(change->entityId, 5);
     EXPECT_EQ(change->kind, 16);
-    ASSERT_NE(change->piece, nullptr) << "field 23 without its bytes";
+    ASSERT_NE(std::as_const(*change).piece.get(), nullptr) << "field 23 without its bytes";
     EXPECT_EQ(change->piece->first, 0);
     EXPECT_EQ(change->piece->second, 0);
 
@@ -716,9 +752,10 @@ TEST(MessageLists, AKeptListChangesAsAVectorOfItsElementsWould) {
 // ---------------------------------------------------------------- deep records
 
 TEST(DeepRecords, ANewItemEntryHoldsItsWholeTreeOfDistinctRecords) {
+    // Taken for writing, each record is made as an object of its own.
     net::Msg1014 m;
     ASSERT_TRUE(m.details && m.field6);
-    const net::Msg1015& d = *m.details;
+    net::Msg1015& d = *m.details;
     ASSERT_TRUE(d.itemRecord && d.statLists && d.attributes && d.field9);
     ASSERT_TRUE(d.statLists->firstList && d.statLists->secondList);
     const std::vector<const void*> objects = {&m,
@@ -843,10 +880,10 @@ TEST(MessageShape, NewRepliesEqualTheirEmptyPayloadAndOwnTheirSubMessages) {
     const net::Msg0876 fresh;
     for (const net::Msg0876* m : std::initializer_list<const net::Msg0876*>{versus.get(), &fresh}) {
         ASSERT_TRUE(m->firstGroup && m->secondGroup);
-        EXPECT_NE(m->firstGroup.get(), m->secondGroup.get()) << "each single field owns its own object";
         EXPECT_EQ(m->firstGroup->groupId, 0);
         EXPECT_TRUE(m->firstMembers.empty() && m->secondMembers.empty());
     }
+    EXPECT_NE(versus->firstGroup.get(), versus->secondGroup.get()) << "each single field owns its own object";
     net::Msg0854 update;
     EXPECT_FALSE(update.owned);
     net::Msg0879 endpoint;

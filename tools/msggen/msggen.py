@@ -186,9 +186,10 @@ def check_schema(classes, expect_classes=None, expect_top=None):
                               % (c.name, f.number, f.type))
     if errors:
         return errors, []
-    # A cycle through single sub-message fields would make construction
-    # recurse without end (every single sub-message is created with its
-    # owner). A cycle that passes through a repeated field is harmless.
+    # A cycle through single sub-message fields would make the generic
+    # walks recurse without end (a field's view makes its sub-message, so
+    # a walk of the views never meets an unset one). A cycle that passes
+    # through a repeated field is harmless.
     errors += ["construction of %s would never end: %s" % (cycle[0], " -> ".join(cycle))
                for cycle in find_cycles(classes, by_name, single_only=True)]
     notes = ["%s contains itself through %s (reading is bounded by the nesting limit)"
@@ -228,7 +229,7 @@ def member_decl(f):
     if f.is_message:
         if f.repeated:
             return "MessageList<%s> %s;" % (f.type, f.name)
-        return "std::unique_ptr<%s> %s;" % (f.type, f.name)
+        return "SubMessage<%s> %s;" % (f.type, f.name)
     ctype = SCALARS[f.type][1]
     if f.repeated:
         if f.type == "bytes":
@@ -289,8 +290,7 @@ def render_reset(c):
             if f.repeated:
                 lines.append("    detail::ReleaseAll(%s);" % m)
             else:
-                lines.append("    if (%s) {\n        %s->Reset();\n    } else {\n        %s.reset(new %s());\n    }"
-                             % (m, m, m, f.type))
+                lines.append("    %s.Unclear();\n    if (%s* made = %s.Made()) made->Reset();" % (m, f.type, m))
         elif f.repeated or f.type == "string":
             lines.append("    %s.clear();" % m)
         elif f.type == "bytes":
@@ -321,7 +321,7 @@ def render_view(c):
         if is_single_number(f):
             lines.append("            return FieldSlot::Number(%d, %s);" % (f.code, number_bits(f)))
         else:
-            obj = "%s.get()" % f.name if f.is_message and not f.repeated else "&%s" % f.name
+            obj = "%s.Edit()" % f.name if f.is_message and not f.repeated else "&%s" % f.name
             typ = "&types::%s" % f.type if f.is_message else "nullptr"
             lines.append("            return FieldSlot::Object(%d, %s, %s);" % (f.code, typ, obj))
     return lines
@@ -379,7 +379,9 @@ def render_read(f):
     """One field's value into its member, its wire type checked."""
     if is_single_number(f):
         return "fieldcodec::Take(m.%s, buf, pos, limit);" % f.name
-    obj = "m.%s.get()" % f.name if f.is_message and not f.repeated else "&m.%s" % f.name
+    if f.is_message and not f.repeated:
+        return "fieldcodec::ReadSub(m.%s, r, buf, pos, limit);" % f.name
+    obj = "&m.%s" % f.name
     typ = "&types::%s" % f.type if f.is_message else "nullptr"
     tag = (f.number << 3) | wire_type(f)
     if f.is_message and f.repeated and tag < (1 << 14):
@@ -456,13 +458,9 @@ def render_class_code(c):
     out.append("const MessageType %s{\"%s\", %d, %d, %d, &%s::Create,\n    %s};\n"
                % (name, name, c.number, c.message_id, n, ops, lists))
     out.append("}  // namespace types\n\n")
-    # The members start at their defaults; only the single sub-messages
-    # are made here.
-    out.append("%s::%s() : MessageBase(%d) {\n" % (name, name, n))
-    for f in c.fields:
-        if f.is_message and not f.repeated:
-            out.append("    %s.reset(new %s());\n" % (f.name, f.type))
-    out.append("}\n\n")
+    # The members start at their defaults; the single sub-messages are
+    # made when they are first read into or written to.
+    out.append("%s::%s() : MessageBase(%d) {}\n\n" % (name, name, n))
     out.append("%s::~%s() = default;\n\n" % (name, name))
     out.append("[[gnu::noinline]] void %s::Reset() {\n%s\n}\n\n" % (name, "\n".join(render_reset(c))))
     # While slots are made they are kept up to date as the generic coders

@@ -157,7 +157,7 @@ void Module25Proxy::RefreshOpenWindow() {
 void Module25Proxy::OnDetailReply(const engine::Value& packet) {
     auto m = Decoded<net::Msg0631>(packet);
     if (!m || !m->detail) return;
-    std::shared_ptr<net::Msg1108> detail(std::move(m->detail));
+    std::shared_ptr<net::Msg1108> detail(m->detail.release());
     if (detail->windowKind == kOwnWindowKind) {
         framework::Send(AppFacade::Instance(), Module25Note::SpecialDetail, detail);
         return;
