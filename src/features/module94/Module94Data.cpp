@@ -102,15 +102,20 @@ void FillObjectives(std::vector<QuestObjective>& objectives, const ObjectiveValu
 // stood once loaded: its own id, state, objectives and link stay, and its
 // rewards and goal are copies of their own.
 void LoadLike(QuestRecord& r, const QuestRecord& loaded, const ObjectiveValues& values) {
-    QuestRecord own = loaded;
-    own.Id = r.Id;
-    own.State = r.State;
-    own.Objectives = std::move(r.Objectives);
-    own.Link = std::move(r.Link);
-    if (loaded.Rewards) own.Rewards = std::make_shared<QuestRewards>(*loaded.Rewards);
-    if (loaded.GoalRecord) own.GoalRecord = std::make_shared<Module94QuestGoal>(*loaded.GoalRecord);
-    FillObjectives(own.Objectives, values);
-    r = std::move(own);
+    // The record's own values are set aside and it takes the loaded one's
+    // in place (no whole record made and moved in).
+    const int32_t id = r.Id;
+    const int32_t state = r.State;
+    std::vector<QuestObjective> objectives = std::move(r.Objectives);
+    std::optional<QuestLinkText> link = std::move(r.Link);
+    r = loaded;
+    r.Id = id;
+    r.State = state;
+    r.Objectives = std::move(objectives);
+    r.Link = std::move(link);
+    if (loaded.Rewards) r.Rewards = std::make_shared<QuestRewards>(*loaded.Rewards);
+    if (loaded.GoalRecord) r.GoalRecord = std::make_shared<Module94QuestGoal>(*loaded.GoalRecord);
+    FillObjectives(r.Objectives, values);
 }
 
 }  // namespace

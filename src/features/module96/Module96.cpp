@@ -222,7 +222,7 @@ void Module96Proxy::OnPairList(const framework::NetPacket& packet) {
         entry.name = n::kModule96PairKind;
         entry.removeOnTap = false;
         entry.payload = engine::Value(CopyMessage(*pair));
-        framework::Send(*this, EntryBarNote::Add, entry);
+        framework::Send(*this, EntryBarNote::Add, std::move(entry));
     }
 }
 
