@@ -12,6 +12,10 @@
 // next; "then quiet" is a frame with nothing delivered once the id's frames
 // have run (work the handler left to every frame shows there).
 //
+// Each id is replayed --rounds times (a fresh child each time) and its
+// result is the round with the median worst frame, so that a moment when
+// another program held the processors does not stand for the handler.
+//
 // Prints the ten ids with the worst frames (id, worst frame, frames over
 // the budget, frames measured) and ends with
 // "ratio hostile_lists_worst_frame_vs_budget X": the worst frame over all
@@ -20,6 +24,7 @@
 //   --ids A,B      replay only these message ids
 //   --entries N    elements in each list (1..1000000; 20000)
 //   --frames N     frames measured after each delivery (1..1000; 30)
+//   --rounds N     replays of each id, the median kept (1..9; 3)
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -64,6 +69,7 @@ struct Options {
     std::set<int32_t> ids;  // empty: all
     long entries = 20000;
     long frames = 30;
+    long rounds = 3;
 };
 
 [[noreturn]] void Fail(const char* program, const std::string& what) {
@@ -106,8 +112,10 @@ Options Parse(int argc, char** argv) {
             o.entries = Number(argv[0], "--entries", n, 1, 1000000);
         } else if (const char* f = value("--frames")) {
             o.frames = Number(argv[0], "--frames", f, 1, 1000);
+        } else if (const char* k = value("--rounds")) {
+            o.rounds = Number(argv[0], "--rounds", k, 1, 9);
         } else {
-            Fail(argv[0], "unknown option '" + a + "' (--ids A,B, --entries N, --frames N)");
+            Fail(argv[0], "unknown option '" + a + "' (--ids A,B, --entries N, --frames N, --rounds N)");
         }
     }
     return o;
@@ -273,36 +281,45 @@ int main(int argc, char** argv) {
         r.name = type->name;
         const std::vector<uint8_t> payload = HostilePayload(*type, options.entries, r.lists);
         r.bytes = payload.size();
+        int status = 0;
         // Each id is replayed in a process of its own, forked from the scene
         // as it stands now, so that what one id leaves behind (a window full
         // of cells, a crowd) does not weigh on the next one's frames.
-        int channel[2];
-        if (pipe(channel) != 0) {
-            std::perror("bench_hostile: pipe");
-            return 1;
-        }
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child < 0) {
-            std::perror("bench_hostile: fork");
-            return 1;
-        }
-        if (child == 0) {
+        std::vector<Result> rounds;
+        for (long round = 0; round < options.rounds && !r.crashed; ++round) {
+            Result one = r;
+            int channel[2];
+            if (pipe(channel) != 0) {
+                std::perror("bench_hostile: pipe");
+                return 1;
+            }
+            std::fflush(stdout);
+            const pid_t child = fork();
+            if (child < 0) {
+                std::perror("bench_hostile: fork");
+                return 1;
+            }
+            if (child == 0) {
+                close(channel[0]);
+                Replay(one, payload, options.frames);
+                const ssize_t written = write(channel[1], &one, sizeof one);
+                std::_Exit(written == ssize_t(sizeof one) ? 0 : 1);
+            }
+            close(channel[1]);
+            Result back;
+            const bool got = read(channel[0], &back, sizeof back) == ssize_t(sizeof back);
             close(channel[0]);
-            Replay(r, payload, options.frames);
-            const ssize_t written = write(channel[1], &r, sizeof r);
-            std::_Exit(written == ssize_t(sizeof r) ? 0 : 1);
+            waitpid(child, &status, 0);
+            if (got)
+                rounds.push_back(back);
+            else
+                r.crashed = true;
         }
-        close(channel[1]);
-        Result back;
-        const bool got = read(channel[0], &back, sizeof back) == ssize_t(sizeof back);
-        close(channel[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (got)
-            r = back;
-        else
-            r.crashed = true;
+        if (!r.crashed) {
+            std::sort(rounds.begin(), rounds.end(),
+                      [](const Result& a, const Result& b) { return a.worstMs < b.worstMs; });
+            r = rounds[rounds.size() / 2];
+        }
         if (r.crashed)
             std::printf("  %5d %s lists %d bytes %zu: the replay ended without a result (status %d)\n", r.id, r.name,
                         r.lists, r.bytes, status);
