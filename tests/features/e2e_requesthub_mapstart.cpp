@@ -22,6 +22,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/skin/SkinAtlas.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -36,8 +37,17 @@ constexpr const char* kScript =
     "  reply Msg0228 0 remainingSeconds=125 totalSeconds=150 stage=2 wave=3 waves=10 elapsed=12 "
     "entries=[{\"1\":4001,\"2\":2,\"3\":5},{\"1\":4002,\"2\":0,\"3\":1}]\n";
 
+// The client's reading of an atlas bundle: the card's art arrives as in the game.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class HubMapStartOnTheServer : public features::test::ModuleWindowTest {
 protected:
+    SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     std::vector<std::string> Tables() const override {
         return {n::kHubCountdownTable, n::kHubMapTable, n::kHubTargetTable};
     }

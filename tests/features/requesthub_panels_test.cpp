@@ -1,7 +1,9 @@
 // The request hub's event cards: the stage card's stage step (bar width,
 // stage models placed and removed, the stages running out), the
 // countdown texts (the stage card's immediate tick, the score card's
-// unpadded first draw), the timer card ending the start overlay, the item
+// unpadded first draw), the cards' art (asked for at start, a record before
+// it drawn on its arrival, given back and its shared texture unloaded when a
+// card goes), the timer card ending the start overlay, the item
 // card's counters, its counter requests, its help, its slot greyed while the
 // player is locked, its walk to the meeting point and its art watch and
 // borrowing of the ring's atlas, the waypoint bounds, the zone
@@ -9,6 +11,7 @@
 // fill after them and its map band, and the start overlay's 3-2-1.
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
 #include "features/RegisterTypes.h"
 #include "features/module01/Module01StageHud.h"
 #include "features/module93/Module93SlotView.h"
@@ -37,6 +41,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0229.h"
@@ -52,7 +57,9 @@
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
@@ -87,10 +94,39 @@ struct Models : ui::IEntityRegistryHooks {
     void PlayEntityAnimation(const engine::Value&) override {}
 };
 
+// The cards' bundle as the development sample builds it, there at the
+// loader's first check (no engine download); any other address fails.
+struct CardArtDownload final : framework::LoadDownload {
+    explicit CardArtDownload(bool cards) {
+        if (cards) bundle = engine::AssetBundle::LoadFromFile(DEVDATA_DIR "/res/ui/hubcards.iphone.assetbundle");
+    }
+    engine::Handle<engine::AssetBundle> bundle;
+    bool isDone() const override { return true; }
+    std::string error() const override { return bundle ? "" : "not in the test"; }
+    float progress() const override { return 1; }
+    int64_t bytesDownloaded() const override { return 0; }
+    std::shared_ptr<const std::vector<uint8_t>> bytes() const override { return {}; }
+    std::string text() const override { return {}; }
+    engine::Handle<engine::AssetBundle> assetBundle() override { return bundle; }
+    void Abort() override {}
+};
+
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class HubPanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         features::test::ResetHubViews();
+        framework::ResourceLoader::Instance().Reset();
+        framework::ResourceLoader::Instance().SetDownloadFactory([this](const std::string& address, int32_t, int64_t) {
+            const bool cards = address.find(names::kHubCardBundle) != std::string::npos;
+            if (cards) downloads_.push_back(address);
+            return std::make_shared<CardArtDownload>(cards);
+        });
         framework::TextTable::Load("hub.card.countdown={1}:{2}\nhub.card.counter={1} {2} {3} {4}\n");
         ui::EntityRegistry::Clear();
         root_ = uikit::UITools::CreateUI(false);
@@ -110,12 +146,35 @@ protected:
         framework::EventChannels::ClearAll();
         ui::UIRoots::Reset();
         engine::test::Shutdown();
+        framework::ResourceLoader::Instance().SetDownloadFactory(nullptr);
+        framework::ResourceLoader::Instance().Reset();
     }
+    // Another card comes and goes: its release unloads the texture the
+    // cards share.
+    void AnotherCardGoes() {
+        HubTimerPanel* other = Card<HubTimerPanel>();
+        engine::Object::DestroyImmediate(other->gameObject());
+    }
+    // A started card whose art has not come yet.
     template <class T>
-    T* Card() {
+    T* StartedCard() {
         auto card = ui::UIFactory::AddChildComponent<T>(root_->gameObject(), 0, 0, 0);
         engine::test::Step(1);
         return card.get();
+    }
+    // The loader's steps until the cards' bundle has come (a few at most).
+    static void DeliverArt() {
+        for (int i = 0; i < 4; ++i) framework::ResourceLoader::Instance().Tick();
+    }
+    // A started card with its art (the zone card builds at once).
+    template <class T>
+    T* Card() {
+        T* card = StartedCard<T>();
+        if constexpr (std::is_base_of_v<HubEventPanel, T>) {
+            DeliverArt();
+            EXPECT_TRUE(card->Built()) << "the card's art did not come";
+        }
+        return card;
     }
     static void FourStages(int32_t map) {
         framework::ConfigTables::Instance().SetTableForTests(
@@ -129,9 +188,126 @@ protected:
     std::shared_ptr<framework::LocalPlayerData> own_;
     Models models_;
     engine::ScopedService<ui::IEntityRegistryHooks> modelSlot_{&models_};
+    SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
+    // The addresses of the cards' bundle asked for.
+    std::vector<std::string> downloads_;
 };
 
+// A started card of the kind, its art not there yet.
+using StartCard = HubEventPanel* (*)(engine::GameObject*);
+template <class T>
+HubEventPanel* Start(engine::GameObject* parent) {
+    auto card = ui::UIFactory::AddChildComponent<T>(parent, 0, 0, 0);
+    engine::test::Step(1);
+    return card.get();
+}
+
 }  // namespace
+
+TEST_F(HubPanelsTest, EveryCardAsksForTheSharedArtAtStartAndBuildsWhenItComes) {
+    const std::string path = HubEventPanel::LoadPath();
+    EXPECT_EQ(path.find('?'), std::string::npos) << path;
+    EXPECT_NE(path.find(names::kHubCardBundle), std::string::npos) << path;
+    const std::pair<const char*, StartCard> kinds[] = {{"stage", &Start<HubStagePanel>},
+                                                       {"timer", &Start<HubTimerPanel>},
+                                                       {"score", &Start<HubScorePanel>},
+                                                       {"item", &Start<HubItemPanel>},
+                                                       {"waypoint", &Start<HubWaypointPanel>}};
+    std::vector<HubEventPanel*> cards;
+    for (const auto& [kind, start] : kinds) {
+        SCOPED_TRACE(kind);
+        HubEventPanel* card = start(root_->gameObject());
+        EXPECT_FALSE(card->background) << "nothing is built before the art";
+        EXPECT_FALSE(card->Built());
+        cards.push_back(card);
+    }
+    EXPECT_EQ(downloads_, std::vector<std::string>{path}) << "one bundle for every card";
+    DeliverArt();
+    EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(path));
+    for (size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(kinds[i].first);
+        HubEventPanel* card = cards[i];
+        ASSERT_TRUE(card->Built());
+        ASSERT_TRUE(card->atlas);
+        EXPECT_EQ(card->atlas.get(), cards[0]->atlas.get()) << "the cards share one atlas";
+        EXPECT_TRUE(card->atlas->GetTexture());
+        EXPECT_EQ(card->background->GetAtlas(), card->atlas.get());
+        EXPECT_TRUE(card->atlas->GetSprite(card->background->GetSpriteName()));
+        EXPECT_NE(card->titleBar->GetAtlas(), card->atlas.get()) << "the title bar is of the shared atlases";
+    }
+    auto* stage = static_cast<HubStagePanel*>(cards[0]);
+    EXPECT_EQ(stage->barFill->GetAtlas(), stage->atlas.get());
+    auto* waypoint = static_cast<HubWaypointPanel*>(cards[4]);
+    for (const auto& button : waypoint->waypointButtons) {
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(waypoint->atlas->GetSprite(button->GetSpriteName())) << button->GetSpriteName();
+    }
+}
+
+TEST_F(HubPanelsTest, ARecordBeforeTheArtIsDrawnWhenTheArtComes) {
+    net::Msg0228 r;
+    r.remainingSeconds = 125;
+    r.totalSeconds = 600;
+    r.stage = 2;
+    r.wave = 3;
+    r.waves = 10;
+    r.number = 7;
+    auto* stage = static_cast<HubStagePanel*>(Start<HubStagePanel>(root_->gameObject()));
+    auto* waypoint = static_cast<HubWaypointPanel*>(Start<HubWaypointPanel>(root_->gameObject()));
+    stage->Refresh(r);
+    waypoint->Refresh(r);
+    EXPECT_FALSE(stage->countdownLabel);
+    EXPECT_EQ(stage->remaining, 125) << "no tick before the art";
+    EXPECT_EQ(stage->highestStage, 2) << "the stage step does not wait for the art";
+    DeliverArt();
+    ASSERT_TRUE(stage->Built());
+    EXPECT_EQ(stage->countdownLabel->GetText(), "2:04");
+    EXPECT_EQ(stage->barFill->GetWidth(), 2 * 36);
+    EXPECT_EQ(stage->waveLabel->GetText(), HubEventPanel::WaveText(3, 10));
+    ASSERT_TRUE(waypoint->Built());
+    EXPECT_EQ(waypoint->waveLabel->GetText(), HubEventPanel::WaveText(3, 10));
+    EXPECT_EQ(waypoint->number->GetPendingValue(), 7) << "shown when the number starts";
+}
+
+TEST_F(HubPanelsTest, AGoneCardGivesItsArtBackAndUnloadsTheSharedTexture) {
+    const std::string path = HubEventPanel::LoadPath();
+    auto& loader = framework::ResourceLoader::Instance();
+    // Gone before its art came: the waiting request is cancelled.
+    HubEventPanel* early = Start<HubScorePanel>(root_->gameObject());
+    engine::Object::DestroyImmediate(early->gameObject());
+    EXPECT_TRUE(loader.queued().empty());
+    EXPECT_TRUE(loader.loading().empty());
+    DeliverArt();
+    EXPECT_FALSE(loader.Loaded(path)) << "nothing kept for a card that went";
+    downloads_.clear();
+
+    HubStagePanel* stage = Card<HubStagePanel>();
+    HubTimerPanel* timer = Card<HubTimerPanel>();
+    EXPECT_EQ(downloads_.size(), 1u);
+    ASSERT_TRUE(loader.Loaded(path));
+    engine::Object::DestroyImmediate(timer->gameObject());
+    EXPECT_FALSE(stage->background->GetAtlas()->GetTexture()) << "the shared texture went with the timer card";
+    engine::Object::DestroyImmediate(stage->gameObject());
+    EXPECT_FALSE(loader.Loaded(path)) << "given back, nothing is kept";
+    // A card that comes afterwards loads the art anew, with its texture.
+    HubTimerPanel* next = Card<HubTimerPanel>();
+    EXPECT_TRUE(next->atlas->GetTexture());
+    engine::Object::DestroyImmediate(next->gameObject());
+
+    // While the stage result window is open the item card leaves the texture.
+    ui::ComponentRegistry::Instance().ReplaceEntry(names::kHubControllerWindowName, "HubWaypointWindow");
+    for (const bool resultOpen : {true, false}) {
+        SCOPED_TRACE(resultOpen ? "result window open" : "no result window");
+        if (resultOpen) ASSERT_TRUE(ui::ComponentRegistry::Instance().Get(names::kHubControllerWindowName, true));
+        HubScorePanel* other = Card<HubScorePanel>();
+        HubItemPanel* item = Card<HubItemPanel>();
+        engine::Object::DestroyImmediate(item->gameObject());
+        EXPECT_EQ(other->background->GetAtlas()->GetTexture() != nullptr, resultOpen);
+        engine::Object::DestroyImmediate(other->gameObject());
+        ui::ComponentRegistry::ResetInstance();
+    }
+}
 
 TEST_F(HubPanelsTest, StageStepsPlaceTheStageModelAndEndWhenTheStagesRunOut) {
     FourStages(20210);
@@ -603,8 +779,9 @@ TEST_F(HubCountdownTest, ASuspendedItemCardHidesWithoutItsArtUntilItBorrowsTheRi
     framework::SceneContext::PeriodicActionRunning = true;
     own_->GroupId = 21000;
     HubItemPanel* card = Card<HubItemPanel>();
+    AnotherCardGoes();
     ASSERT_TRUE(card->background);
-    ASSERT_EQ(card->background->GetAtlas(), nullptr) << "the test's card has no art";
+    ASSERT_FALSE(card->background->GetAtlas()->GetTexture()) << "the card's texture went with the other card";
     card->Suspend();
     engine::test::Step(20);
     EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1)) << "the watch starts after 1 second";
@@ -628,9 +805,11 @@ TEST_F(HubCountdownTest, TheItemCardsTickBorrowsTheRingsAtlasWhenItsArtIsMissing
     HubItemPanel* card = Card<HubItemPanel>();
     ASSERT_TRUE(card->decorSprite);
     EXPECT_FALSE(card->decorSprite->enabled()) << "the art test is not drawn";
+    AnotherCardGoes();
+    uikit::UISpriteAtlas* own = card->atlas.get();
     card->remaining = 50;
     card->Tick();
-    EXPECT_EQ(card->background->GetAtlas(), nullptr) << "no ring, nothing to borrow";
+    EXPECT_EQ(card->background->GetAtlas(), own) << "no ring, nothing to borrow";
     CountdownWidget* w = Widget();
     ASSERT_NE(w, nullptr);
     w->atlas = atlas_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module93/Module93SlotView.h"
 #include "features/requesthub/HubCountdown.h"
@@ -17,8 +19,10 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0227.h"
@@ -42,6 +46,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteNumber.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
@@ -76,6 +81,12 @@ std::string NameOf(const char* table, int32_t id) {
 bool ArtMissing(const uikit::UIAtlasSprite* sprite) {
     uikit::UISpriteAtlas* a = sprite->GetAtlas();
     return !a || !a->GetTexture();
+}
+
+// A sprite of the card's atlas at (x, y).
+engine::Handle<uikit::UIAtlasSprite> ArtSprite(engine::GameObject* parent, const char* sprite, float x, float y,
+                                               uikit::UISpriteAtlas* atlas) {
+    return ui::UIFactory::CreateButton(parent, sprite, x, y, nullptr, atlas);
 }
 
 // The countdown ring's atlas, when the ring and its atlas are there.
@@ -147,10 +158,50 @@ void HubEventPanel::Resume() {
 void HubEventPanel::OnDestroy() {
     StopTick();
     CancelInvoke();
+    Release();
+}
+
+std::string HubEventPanel::LoadPath() {
+    std::string path = framework::AssetPaths::BundlePathMapped(n::kHubCardBundle, "", n::kHubCardFolder);
+    const std::string cut = n::kHubCardPathCut;
+    for (size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
+    return path;
+}
+
+void HubEventPanel::LoadPrefab() {
+    if (requested_) return;
+    requested_ = true;
+    framework::ResourceLoader::Instance().LoadAtlas(
+        LoadPath(), framework::LoadCallback(this, &HubEventPanel::OnPrefabLoaded), {}, {}, {}, 2);
+}
+
+void HubEventPanel::OnPrefabLoaded(framework::LoadParam& loaded) {
+    // One request, one build.
+    if (background) return;
+    atlas = engine::Handle<uikit::UISpriteAtlas>(dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get()));
+    if (!atlas) engine::Debug::LogError("HubEventPanel: no atlas in " + loaded.path);
+    Build();
+}
+
+void HubEventPanel::Release() {
+    if (!requested_) return;
+    requested_ = false;
+    // The texture is taken first: the loader may drop the atlas with its
+    // last reference.
+    engine::Handle<engine::Object> texture;
+    if (atlas)
+        if (engine::Texture* t = atlas->GetTexture()) texture = engine::Handle<engine::Object>(t);
+    // Released under the address it was asked for; a request that has not
+    // come yet is cancelled, so no callback reaches the destroyed card.
+    framework::ResourceLoader::Instance().ReleasePath(LoadPath(),
+                                                      framework::LoadCallback(this, &HubEventPanel::OnPrefabLoaded));
+    if (texture && !KeepsTexture()) engine::Resources::UnloadAsset(texture);
 }
 
 void HubEventPanel::BuildFrame(float x, float y, int32_t w, int32_t h, bool slicedTitle) {
-    background = SizedSprite(gameObject(), n::kHubCardBackgroundSprite, x, y, w, h, -1);
+    background = ArtSprite(gameObject(), n::kHubCardArtBackground, x, y, atlas.get());
+    background->SetDimensions(w, h);
+    background->SetDepth(-1);
     titleBar = ui::UIFactory::CreateButton(gameObject(), n::kHubCardTitleSprite, -1, 158);
     titleBar->SetDimensions(216, 31);
     if (slicedTitle) titleBar->SetSpriteType(1);
@@ -179,14 +230,14 @@ void HubStagePanel::OnDestroy() {
 
 void HubStagePanel::Build() {
     BuildFrame(-10, 47, 220, 290, true);
-    barTrack = ui::UIFactory::CreateButton(gameObject(), n::kHubCardBarSprite, 0, 5);
+    barTrack = ArtSprite(gameObject(), n::kHubCardArtBar, 0, 5, atlas.get());
     barTrack->SetDimensions(180, 5);
-    barFill = ui::UIFactory::CreateButton(gameObject(), n::kHubCardFillSprite, -90, 5);
+    barFill = ArtSprite(gameObject(), n::kHubCardArtFill, -90, 5, atlas.get());
     barFill->SetPivot(3);
     barFill->SetDimensions(1, 5);
     barFill->transform()->SetLocalPosition(engine::Vector3(-90, 5, 0));
     for (int32_t x = -60; x < 120; x += kStageStep)
-        ui::UIFactory::CreateButton(gameObject(), n::kHubCardTickSprite, x, 4);
+        ArtSprite(gameObject(), n::kHubCardArtTick, float(x), 4, atlas.get());
     countdownLabel = Label("", -81, 73, kGreen);
     waveLabel = Label("", -81, 44, kGreen);
     goalLabel = Label("", -81, -40, kYellow);
@@ -340,7 +391,9 @@ void HubScorePanel::OnDestroy() {
 
 void HubScorePanel::Build() {
     BuildFrame(-4, 44, 216, 282, true);
-    ui::UIFactory::CreateButton(gameObject(), n::kHubCardDecorSprite, -35, -25)->SetDepth(-1);
+    ArtSprite(gameObject(), n::kHubCardArtDecor, 0, -8, atlas.get())->SetEnabled(false);
+    ArtSprite(gameObject(), n::kHubCardArtScoreDecorA, -35, -25, atlas.get())->SetDepth(-1);
+    ArtSprite(gameObject(), n::kHubCardArtScoreDecorB, -3, -58, atlas.get())->SetDepth(-1);
     countdownLabel = Label("", -81, 62, kGreen);
     scoreLabel = Label(pendingScore_, -81, 42, kYellow);
     number = ui::UIFactory::AddChildComponent<ui::SpriteNumber>(gameObject(), 0, -56, 0);
@@ -397,6 +450,10 @@ void HubItemPanel::OnDestroy() {
     itemSlot = {};
 }
 
+bool HubItemPanel::KeepsTexture() const {
+    return ui::ComponentRegistry::Instance().Get(n::kHubControllerWindowName, false) != nullptr;
+}
+
 int32_t HubItemPanel::StartItemOf(int32_t groupValue) {
     switch (groupValue) {
         case 21001:
@@ -412,7 +469,7 @@ int32_t HubItemPanel::StartItemOf(int32_t groupValue) {
 
 void HubItemPanel::Build() {
     BuildFrame(-4, 44, 216, 282, true);
-    decorSprite = ui::UIFactory::CreateButton(gameObject(), n::kHubCardDecorSprite, 0, -8);
+    decorSprite = ArtSprite(gameObject(), n::kHubCardArtDecor, 0, -8, atlas.get());
     decorSprite->SetEnabled(false);
     countdownLabel = Label("", -81, 62, kGreen);
     counterLabel = Label("", -81, 10, kYellow);
@@ -558,15 +615,16 @@ void HubWaypointPanel::OnDestroy() {
 
 void HubWaypointPanel::Build() {
     BuildFrame(-5, 40, 210, 276, false);
+    ArtSprite(gameObject(), n::kHubCardArtWaypointDecor, 0, -44, atlas.get());
     for (int32_t i = 0; i < 4; ++i) {
-        auto button = ui::UIFactory::CreateButton(gameObject(),
-                                                  TextTable::Format({n::kHubCardWaypointSprite, std::to_string(i + 1)}),
-                                                  float(46 * i - 65), -89);
+        auto button = ui::UIFactory::CreateButton(gameObject(), n::kHubCardArtWaypointPrefix + std::to_string(i + 1),
+                                                  float(46 * i - 65), -89, nullptr, atlas.get());
         button->SetDepth(1);
         button->SetColor(unlocked[size_t(i)] ? engine::Color{1, 1, 1, 1} : kGrey);
         button->gameObject()->SetName(std::to_string(i));
         waypointButtons[size_t(i)] = button;
     }
+    if (auto* panel = gameObject()->GetComponent<uikit::UIRenderPanel>().get()) panel->SetDepth(10);
     waveLabel = Label(TextTable::GetText(n::kHubWaveCaption), -81, 51, kGreen);
     countdownLabel = Label(TextTable::GetText(n::kHubCountdownCaption), -81, 79, kGreen);
     Label(TextTable::GetText(n::kHubWaypointCaption), -80, 20, kYellow);

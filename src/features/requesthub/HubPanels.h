@@ -2,9 +2,11 @@
 // hub's events with the map's name, the event's countdown and its progress.
 // Each kind is a component with a single instance; the code that shows an
 // event map attaches it under the screen's UI, the hub's reply handlers
-// feed it, the action bar suspends (mode 1) and resumes it. The widgets are
-// built when the card starts; records that come earlier are kept and drawn
-// then. The countdown runs on the once-a-second ticker and also drives the
+// feed it, the action bar suspends (mode 1) and resumes it. Every card but
+// the zone card asks for the cards' atlas bundle when it starts and builds
+// its widgets when the atlas arrives; records that come earlier are kept
+// and drawn then. A destroyed card gives its bundle reference back and
+// unloads the atlas's texture, which the cards share. The countdown runs on the once-a-second ticker and also drives the
 // countdown ring's fill when one is on screen.
 //
 // Also here: the registry of the number views over scene entities.
@@ -36,6 +38,10 @@ class Msg0892;
 class Msg1050;
 }  // namespace net
 
+namespace framework {
+class LoadParam;
+}
+
 namespace features {
 
 class Module93SlotView;
@@ -44,6 +50,8 @@ class Module93SlotView;
 // countdown label and the countdown state.
 class HubEventPanel : public engine::MonoBehaviour {
 public:
+    // The cards' atlas, from the loaded bundle.
+    engine::Handle<uikit::UISpriteAtlas> atlas;
     engine::Handle<uikit::UIAtlasSprite> background, titleBar;
     engine::Handle<uikit::UILabel> titleLabel, countdownLabel;
     int32_t remaining = 0;
@@ -55,6 +63,14 @@ public:
     virtual void Resume();
     virtual void Tick() {}
     bool Built() const { return static_cast<bool>(countdownLabel); }
+
+    // The address the cards' bundle is asked for (the mapped bundle path
+    // without the asset separator).
+    static std::string LoadPath();
+    // Asks for the cards' bundle (once per card).
+    void LoadPrefab();
+    // The bundle has come: the atlas is taken and the widgets are built.
+    void OnPrefabLoaded(framework::LoadParam& loaded);
 
     // "minutes:seconds" by the countdown format, the seconds after the pad
     // text below 10 when padded.
@@ -68,17 +84,26 @@ public:
     static std::string MapName();
 
 protected:
-    void Start() override { Build(); }
+    void Start() override { LoadPrefab(); }
     void OnDestroy() override;
+    // The widgets, drawn from the card's atlas.
     virtual void Build() = 0;
+    // The bundle reference goes back (a request still waiting is cancelled)
+    // and the atlas's texture is unloaded unless the card keeps it.
+    void Release();
+    virtual bool KeepsTexture() const { return false; }
     void StartTick();
     void StopTick();
-    // The frame sprite with its size and depth, and the title bar and label.
+    // The frame sprite (of the card's atlas) with its size and depth, and the
+    // title bar (of the shared atlases) and label.
     void BuildFrame(float x, float y, int32_t w, int32_t h, bool slicedTitle);
     engine::Handle<uikit::UILabel> Label(const std::string& text, int32_t x, int32_t y, const engine::Color& colour);
     // The countdown ring's fill: remaining / total.
     void ResetRingFill() const;
     static bool HeldStill();
+
+private:
+    bool requested_ = false;
 };
 
 // The staged event's card: countdown, a five-step stage bar, the wave line,
@@ -197,6 +222,8 @@ public:
 protected:
     void Build() override;
     void OnDestroy() override;
+    // While the stage result window is open its sprites still use the texture.
+    bool KeepsTexture() const override;
 };
 
 // The waypoint event's card: four waypoint buttons, unlocked by the server,

@@ -138,6 +138,20 @@ inline constexpr const char* kHubCardTickSprite = "dev_page_dot";
 inline constexpr const char* kHubCardDecorSprite = "dev_badge";
 inline constexpr const char* kHubCardWaypointSprite = "dev_kind_{0}";
 inline constexpr const char* kHubCardDigitPrefix = "num_yellow_";
+// The cards' own art: one atlas bundle that every card but the zone card
+// loads (the path without the asset separator) and the sprites it holds.
+inline constexpr const char* kHubCardBundle = "hubcards";
+inline constexpr const char* kHubCardFolder = "ui";
+inline constexpr const char* kHubCardPathCut = "?";
+inline constexpr const char* kHubCardArtBackground = "hubcard_back";
+inline constexpr const char* kHubCardArtBar = "hubcard_bar";
+inline constexpr const char* kHubCardArtFill = "hubcard_fill";
+inline constexpr const char* kHubCardArtTick = "hubcard_tick";
+inline constexpr const char* kHubCardArtDecor = "hubcard_decor";
+inline constexpr const char* kHubCardArtScoreDecorA = "hubcard_score_a";
+inline constexpr const char* kHubCardArtScoreDecorB = "hubcard_score_b";
+inline constexpr const char* kHubCardArtWaypointDecor = "hubcard_route";
+inline constexpr const char* kHubCardArtWaypointPrefix = "hubcard_waypoint_";
 inline constexpr const char* kHubWaveCaption = "hub.card.wave";
 inline constexpr const char* kHubGoalLine = "hub.card.goal";
 inline constexpr const char* kHubCountdownFormat = "hub.card.countdown";
