@@ -8,6 +8,7 @@
 // stage map after map 20300 and to the scene-instance window otherwise.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "../support/RecordingWindows.h"
 #include "ModuleWindowFixture.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
@@ -49,20 +50,11 @@ std::shared_ptr<const net::Msg0383> Record(int32_t first, int32_t items) {
 
 // The windows the map result window returns to, as the window command finds
 // them (they are other views' windows); the rest from the component registry.
-struct ReturnWindows : framework::IRegisteredView, framework::IViewRegistry {
-    std::vector<std::string> opened;
-    std::string current;
-    bool IsOpen() const override { return false; }
-    engine::Vector3 OpenPosition() const override { return {}; }
-    void SetOpenPosition(float, float, float) override {}
-    void Open(int32_t) override { opened.push_back(current); }
-    void Close() override {}
-    void SetObjectName(const std::string&) override {}
-    framework::IRegisteredView* Get(const std::string& name, bool create) override {
-        if (name == n::kHubStageMapWindowName || name == SceneInstanceWindow::kWindowName) {
-            current = name;
-            return this;
-        }
+struct ReturnWindows : testsupport::RecordingWindows {
+    bool Takes(const std::string& name) const override {
+        return name == n::kHubStageMapWindowName || name == SceneInstanceWindow::kWindowName;
+    }
+    framework::IRegisteredView* Other(const std::string& name, bool create) override {
         return ui::ComponentRegistry::Instance().Get(name, create);
     }
 };

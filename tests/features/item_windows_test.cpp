@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/RecordingWindows.h"
 #include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -722,20 +723,7 @@ TEST_F(ItemWindows, ARegisteredBodyReplacesTheUsualPanelOfBothItemWindowsForTheI
 // An item for an equipment part that holds an item opens beside the held
 // one only when the class it is made for (its row's value) is the own
 // character's class; the own entity kind plays no part.
-struct OpenedWindows : framework::IRegisteredView, framework::IViewRegistry {
-    std::vector<std::string> opened;
-    std::string current;
-    bool IsOpen() const override { return false; }
-    engine::Vector3 OpenPosition() const override { return {}; }
-    void SetOpenPosition(float, float, float) override {}
-    void Open(int32_t) override { opened.push_back(current); }
-    void Close() override {}
-    void SetObjectName(const std::string&) override {}
-    framework::IRegisteredView* Get(const std::string& name, bool) override {
-        current = name;
-        return this;
-    }
-};
+using OpenedWindows = testsupport::RecordingWindows;
 
 TEST_F(ItemWindows, AnItemOfTheOwnClassForAHeldPartOpensBesideTheHeldOne) {
     Module88TipView::RegisterType();

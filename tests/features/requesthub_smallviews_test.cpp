@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "../support/RecordingWindows.h"
 #include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -119,20 +120,7 @@ protected:
 };
 
 // The windows the picture window's links open, as the window command finds them.
-struct Windows : framework::IRegisteredView, framework::IViewRegistry {
-    std::vector<std::string> opened;
-    std::string last;
-    bool IsOpen() const override { return false; }
-    engine::Vector3 OpenPosition() const override { return {}; }
-    void SetOpenPosition(float, float, float) override {}
-    void Open(int32_t) override { opened.push_back(last); }
-    void Close() override {}
-    void SetObjectName(const std::string&) override {}
-    framework::IRegisteredView* Get(const std::string& name, bool) override {
-        last = name;
-        return this;
-    }
-};
+using Windows = testsupport::RecordingWindows;
 
 // The counts the counter shows, one per timer firing while it ticks.
 std::vector<int32_t> CountsOver(int firings) {
