@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/EraseEach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -82,9 +83,9 @@ constexpr int32_t kStockText = 110279, kStockTextB = 100933;
 // ================================================================ entry window
 
 std::string Module14Window::BundleLoadPath() {
-    std::string path = framework::AssetPaths::BundlePathMapped(n::kModule14WindowName, "", n::kModule14UiFolder);
-    const std::string cut = n::kModule14RemovedPathPart;
-    for (size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
+    std::string path =
+        engine::EraseEach(framework::AssetPaths::BundlePathMapped(n::kModule14WindowName, "", n::kModule14UiFolder),
+                          n::kModule14RemovedPathPart);
     // The mapped path ends in the asset separator of its empty asset name.
     const std::string separator = framework::AssetPaths::AssetSeparator;
     if (path.size() >= separator.size() &&

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EraseEach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -233,10 +234,9 @@ std::string Module95Panel::GetTitle() const { return Text(kTitleText); }
 std::string Module95Panel::GetName() const { return n::kModule95PageKey; }
 
 std::string Module95Panel::LoadPath() {
-    std::string path = framework::AssetPaths::BundlePathMapped(n::kModule95StatusAtlas, "", n::kModule95BundleFolder);
-    const std::string cut = n::kModule95RemovedPathText;
-    for (size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
-    return path;
+    return engine::EraseEach(
+        framework::AssetPaths::BundlePathMapped(n::kModule95StatusAtlas, "", n::kModule95BundleFolder),
+        n::kModule95RemovedPathText);
 }
 
 void Module95Panel::Show() {

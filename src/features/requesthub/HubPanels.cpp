@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EraseEach.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Texture.h"
@@ -162,10 +163,8 @@ void HubEventPanel::OnDestroy() {
 }
 
 std::string HubEventPanel::LoadPath() {
-    std::string path = framework::AssetPaths::BundlePathMapped(n::kHubCardBundle, "", n::kHubCardFolder);
-    const std::string cut = n::kHubCardPathCut;
-    for (size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
-    return path;
+    return engine::EraseEach(framework::AssetPaths::BundlePathMapped(n::kHubCardBundle, "", n::kHubCardFolder),
+                             n::kHubCardPathCut);
 }
 
 void HubEventPanel::LoadPrefab() {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/EraseEach.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Material.h"
@@ -89,9 +90,9 @@ void HubSlotPanel::Start() {
 }
 
 std::string HubSlotPanel::ArtBundlePath() {
-    std::string path = framework::AssetPaths::BundlePathMapped(names::kHubSlotArtAtlas, "", names::kHubSlotArtFolder);
-    const std::string cut = names::kHubSlotArtPathCut;
-    for (size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
+    std::string path = engine::EraseEach(
+        framework::AssetPaths::BundlePathMapped(names::kHubSlotArtAtlas, "", names::kHubSlotArtFolder),
+        names::kHubSlotArtPathCut);
     const std::string separator = framework::AssetPaths::AssetSeparator;
     if (path.size() >= separator.size() &&
         path.compare(path.size() - separator.size(), separator.size(), separator) == 0)
