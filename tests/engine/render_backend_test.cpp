@@ -323,7 +323,7 @@ TEST_P(Backends, FramesOfTwoSizesTakingTurnsStartClearAtEachChange) {
         pass.clearColor = pass.clearDepth = clear;
         pass.background = colour;
         backend->DrawCamera(pass);
-        backend->EndFrame();
+        backend->EndFrame(true);
         return backend->Frame();
     };
     const Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255), clear(0, 0, 0, 0);
@@ -590,7 +590,7 @@ TEST(BackendOverlay, RectanglesAndLinesMatchAcrossBackends) {
         b->FillRect(Rect(4, 3, 10, 6), Color32(255, 0, 0, 128));
         b->FillRect(Rect(8.5f, 5, 10, 10), Color32(0, 0, 255, 255));
         b->DrawLine(Vector2(20.2f, 25.7f), Vector2(35.9f, 25.1f), Color32(0, 255, 0, 255));
-        b->EndFrame();
+        b->EndFrame(true);
     }
     const FrameBuffer& a = gl->Frame();
     const FrameBuffer& b = sw->Frame();

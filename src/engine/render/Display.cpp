@@ -371,7 +371,7 @@ void RenderTargets(RenderBackend& backend, const std::vector<Handle<Camera>>& ca
         backend.DrawCamera(clear);
         for (const Handle<Camera>& c : cams)
             if (c && c->isActiveAndEnabled() && c->targetTexture().get() == t) RenderCamera(&backend, *c.get(), w, h);
-        backend.EndFrame();
+        backend.EndFrame(false);
         const FrameBuffer& f = backend.Frame();
         std::vector<Color32> rows(size_t(w) * size_t(h));
         for (int y = 0; y < h; ++y)
@@ -466,7 +466,7 @@ void Display::Render() {
     GuiPass::Run();
     if (backend) {
         if (windowOpen) GuiPass::DrawOverlay(*backend);
-        backend->EndFrame();  // a window's GL backend presents here
+        backend->EndFrame(true);  // a window's GL backend presents here
         if (windowOpen && backend->kind() == RendererKind::Software) window::Present(backend->Frame());
     }
     InputEvents::EndFrame();

@@ -378,10 +378,10 @@ public:
         glBindVertexArray(0);
     }
 
-    void EndFrame() override {
+    void EndFrame(bool toScreen) override {
         FlushOverlay();
         Sweep();
-        if (context_->presents()) Present();
+        if (toScreen && context_->presents()) Present();
     }
 
     int height() const override { return height_; }

@@ -105,7 +105,9 @@ public:
     // The whole frame opaque black (a frame without cameras).
     virtual void ClearBlack() = 0;
     virtual void DrawCamera(const CameraPass& pass) = 0;
-    virtual void EndFrame() = 0;
+    // Ends the frame; a backend drawing into a window presents it there only
+    // when it is the screen's frame (not a render texture's).
+    virtual void EndFrame(bool toScreen) = 0;
     // The last frame's pixels (read back from the GPU when they changed).
     virtual const FrameBuffer& Frame() = 0;
     virtual const BackendStats& stats() const = 0;

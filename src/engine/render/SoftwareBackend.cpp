@@ -61,7 +61,7 @@ public:
         batch_.Flush();
     }
 
-    void EndFrame() override {}
+    void EndFrame(bool) override {}
 
     int height() const override { return frame_.height(); }
     void FillRect(const Rect& area, Color32 color) override {
