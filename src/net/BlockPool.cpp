@@ -97,6 +97,13 @@ void* Allocate(size_t size) {
         t.kept -= bytes;
         return b;
     }
+    // A thread that takes blocks gives its kept ones back when it ends, and
+    // from then on frees to the allocator: registered at the first block
+    // taken, before anything that outlives the thread's end can free one
+    // (registered only at its first free, a thread whose first free came at
+    // the program's exit kept those blocks for ever).
+    if (!t.registered) [[unlikely]]
+        Register();
     return ::operator new(bytes);
 }
 

@@ -245,7 +245,7 @@ void HubStagePanel::Build() {
 }
 
 void HubStagePanel::Refresh(const net::Msg0228& r) {
-    lastRecord = CopyMessage(r);
+    if (&r != lastRecord.get()) lastRecord = CopyMessage(r);  // a redraw from the kept record keeps it
     remaining = r.remainingSeconds;
     total = r.totalSeconds;
     if (r.stage > highestStage) {
@@ -633,7 +633,7 @@ void HubWaypointPanel::Build() {
 }
 
 void HubWaypointPanel::Refresh(const net::Msg0228& r) {
-    lastRecord = CopyMessage(r);
+    if (&r != lastRecord.get()) lastRecord = CopyMessage(r);  // a redraw from the kept record keeps it
     remaining = r.remainingSeconds;
     total = r.totalSeconds;
     if (remaining >= 1 && !suspended) StartTick();
@@ -763,7 +763,7 @@ void HubZonePanel::Start() {
 }
 
 void HubZonePanel::Refresh(const net::Msg0228& r) {
-    lastRecord = CopyMessage(r);
+    if (&r != lastRecord.get()) lastRecord = CopyMessage(r);  // a redraw from the kept record keeps it
     shortRemaining = r.markerCount <= 5 ? r.remainingSeconds : 0;
     remaining = r.totalSeconds;
     BuildMarkers(r.markerCount);
