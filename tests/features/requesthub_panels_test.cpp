@@ -555,6 +555,15 @@ TEST_F(HubPanelsTest, WaypointsOutsideTheFourAreIgnored) {
     EXPECT_EQ(card->unlocked, (std::array<bool, 4>{false, false, false, false}));
     card->UnlockWaypoint(0);
     EXPECT_TRUE(card->unlocked[0]);
+    // The buttons are built hidden and grey, each with the card's click
+    // handler; an unlock whitens its button and leaves the others grey.
+    for (const auto& button : card->waypointButtons) {
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->gameObject()->activeSelf());
+        EXPECT_TRUE(button->gameObject()->GetComponent<engine::BoxCollider>());
+    }
+    EXPECT_FLOAT_EQ(card->waypointButtons[0]->GetColor().r, 1.0f);
+    EXPECT_LT(card->waypointButtons[1]->GetColor().r, 0.6f);
 }
 
 TEST_F(HubPanelsTest, TheWaypointWindowTintsItsIconsAsTheCardsButtons) {

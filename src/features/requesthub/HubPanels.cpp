@@ -616,11 +616,14 @@ void HubWaypointPanel::Build() {
     BuildFrame(-5, 40, 210, 276, false);
     ArtSprite(gameObject(), n::kHubCardArtWaypointDecor, 0, -44, atlas.get());
     for (int32_t i = 0; i < 4; ++i) {
-        auto button = ui::UIFactory::CreateButton(gameObject(), n::kHubCardArtWaypointPrefix + std::to_string(i + 1),
-                                                  float(46 * i - 65), -89, nullptr, atlas.get());
+        auto button = ui::UIFactory::CreateButton(
+            gameObject(), n::kHubCardArtWaypointPrefix + std::to_string(i + 1), float(46 * i - 65), -89,
+            uikit::UIObjectEventHandler::Callback(this, &HubWaypointPanel::OnWaypointClicked), atlas.get());
         button->SetDepth(1);
         button->SetColor(unlocked[size_t(i)] ? engine::Color{1, 1, 1, 1} : kGrey);
         button->gameObject()->SetName(std::to_string(i));
+        // Built hidden; an unlock turns its collider on and whitens it.
+        button->gameObject()->SetActive(false);
         waypointButtons[size_t(i)] = button;
     }
     if (auto* panel = gameObject()->GetComponent<uikit::UIRenderPanel>().get()) panel->SetDepth(10);
@@ -658,7 +661,10 @@ void HubWaypointPanel::UnlockWaypoint(int32_t index) {
         return;
     }
     unlocked[size_t(index)] = true;
-    if (auto& button = waypointButtons[size_t(index)]) button->SetColor(engine::Color{1, 1, 1, 1});
+    if (auto& button = waypointButtons[size_t(index)]) {
+        if (auto collider = button->gameObject()->GetComponent<engine::BoxCollider>()) collider->SetEnabled(true);
+        button->SetColor(engine::Color{1, 1, 1, 1});
+    }
 }
 
 void HubWaypointPanel::OnWaypointClicked(engine::GameObject*) {
