@@ -101,6 +101,10 @@ TEST_F(Module96Test, ThePairListClearsTheBarAndAddsThePairsWithoutTheOwnCharacte
     ASSERT_TRUE(last);
     EXPECT_EQ(last->name, n::kModule96PairKind);
     EXPECT_FALSE(last->removeOnTap);
+    const auto* pair = last->payload.TryAs<std::shared_ptr<net::Msg1118>>();
+    ASSERT_TRUE(pair && *pair);
+    EXPECT_EQ((*pair)->firstId, 8);
+    EXPECT_EQ((*pair)->secondId, 9);
 }
 
 TEST_F(Module96Test, AnItemUseShowsItsEffectAndTellsTheReceiver) {

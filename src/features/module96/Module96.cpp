@@ -212,16 +212,18 @@ void Module96Proxy::OnEntityMoved(const net::Msg0712& m) {
 void Module96Proxy::OnPairList(const framework::NetPacket& packet) {
     for (int i = 0; i < kPairListClears; ++i)
         framework::Send(*this, EntryBarNote::Remove, std::string(n::kModule96PairKind));
-    auto m = framework::MessageHub::Deserialize<net::Msg0708>(packet.Payload());
+    // Each entry carries its pair as a part of the decoded list, which they
+    // share (no copy of every pair).
+    std::shared_ptr<net::Msg0708> m = framework::MessageHub::Deserialize<net::Msg0708>(packet.Payload());
     if (!m) return;
     const int64_t own = Scene().OwnId();
     for (size_t i = 0; i < m->pairs.size(); ++i) {
-        const net::Msg1118* pair = m->pairs[i].get();
+        net::Msg1118* pair = m->pairs[i].get();
         if (!pair || pair->firstId == own || pair->secondId == own) continue;
         Module82Entry entry;
         entry.name = n::kModule96PairKind;
         entry.removeOnTap = false;
-        entry.payload = engine::Value(CopyMessage(*pair));
+        entry.payload = engine::Value(std::shared_ptr<net::Msg1118>(m, pair));
         framework::Send(*this, EntryBarNote::Add, std::move(entry));
     }
 }
