@@ -107,7 +107,7 @@ void LoadLike(QuestRecord& r, const QuestRecord& loaded, const ObjectiveValues& 
     const int32_t id = r.Id;
     const int32_t state = r.State;
     std::vector<QuestObjective> objectives = std::move(r.Objectives);
-    std::optional<QuestLinkText> link = std::move(r.Link);
+    std::shared_ptr<const QuestLinkText> link = std::move(r.Link);
     r = loaded;
     r.Id = id;
     r.State = state;

@@ -97,22 +97,15 @@ public:
 
 class QuestRecord {
 public:
+    // The numbers and flags first, together, so that no padding sits
+    // between them: a long quest list holds many records.
     int32_t Kind = 0;
     int32_t Id = 0;
     int32_t State = 0;
-    std::optional<std::string> Title;
     int32_t AcceptNpc = 0;
     int32_t SubmitNpc = 0;
-    std::array<QuestLinkText, 3> Stages;  // states 1-2, 3, 4
-    std::optional<std::string> LinkText;
-    std::array<framework::JsonValue, 3> Nodes;  // dialogue: states 1-3, a second, state 4
     int32_t RequiredLevel = 1;
     int32_t RewardKey = 0;
-    std::shared_ptr<QuestRewards> Rewards;
-    bool FlagA = false;
-    bool FlagB = false;
-    std::vector<QuestObjective> Objectives;
-    bool AutoFlag = false;
     int32_t AutoNote = 0;
     int32_t Further = 0;
     // Read by the quest guide and Module94's windows.
@@ -120,11 +113,21 @@ public:
     int32_t CatchCount = 0;
     int32_t TargetId1 = 0;
     int32_t TargetId2 = 0;
+    bool FlagA = false;
+    bool FlagB = false;
+    bool AutoFlag = false;
+    std::optional<std::string> Title;
+    std::array<QuestLinkText, 3> Stages;  // states 1-2, 3, 4
+    std::optional<std::string> LinkText;
+    std::array<framework::JsonValue, 3> Nodes;  // dialogue: states 1-3, a second, state 4
+    std::shared_ptr<QuestRewards> Rewards;
+    std::vector<QuestObjective> Objectives;
     std::optional<std::string> Goal;
     framework::JsonValue Conditions;
     std::shared_ptr<Module94QuestGoal> GoalRecord;
-    // The travel link the story flow places for a quest event.
-    std::optional<QuestLinkText> Link;
+    // The travel link the story flow places for a quest event (few quests
+    // have one: held apart, not in every record).
+    std::shared_ptr<const QuestLinkText> Link;
 
     QuestRecord() = default;
     QuestRecord(int32_t id, int32_t state, std::vector<QuestObjective> objectives = {})

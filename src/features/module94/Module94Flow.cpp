@@ -81,7 +81,7 @@ void Module94Flow::OnQuestEvent(int32_t questId, int32_t kind, int32_t value) {
     link.Text = std::string(n::kQuestLinkStart) +
                 ui::ConfigPath::GetString(names.get(), std::to_string(value) + n::kQuestNpcNameKey).value_or("") +
                 n::kQuestLinkEnd;
-    entry->Link = link;
+    entry->Link = std::make_shared<const QuestLinkText>(std::move(link));
     // The registry's update event reaches its listeners; without one nobody waits for it.
     if (!registry.HasListeners(n::kQuestUpdatedEvent)) return;
     registry.Dispatch(NamedPayload{n::kQuestUpdatedEvent, engine::Value(Module96Node(questId, 3, 0))});
