@@ -371,6 +371,26 @@ TEST_F(Module82Hud, PendingEntriesShareACellByNameExceptTheRepeatedOne) {
     Notify(hudnote::kAddPendingEntry, engine::Value(c));
 }
 
+TEST_F(Module82Hud, EntriesAddedTogetherAreAddedInTheirOrderAsOneByOne) {
+    Module82Entry c;
+    c.name = "Module82EntryC";
+    Module82Entry b;
+    b.name = Module82EntryRow::kRepeatedEntry;
+    b.text = "first";
+    Module82Entry second = b;
+    second.text = "second";
+    Module82Entry again = c;
+    again.removeOnTap = false;
+    Notify(hudnote::kAddPendingEntries, engine::Value(std::vector<Module82Entry>{c, b, second, again}));
+    const auto& cells = hud_->entryRow->cells;
+    ASSERT_EQ(cells.size(), 3u) << "the named entry shares its cell, the repeated ones do not";
+    EXPECT_FALSE(cells[0].entry.removeOnTap);
+    EXPECT_EQ(cells[1].entry.text, "first");
+    EXPECT_EQ(cells[2].entry.text, "second");
+    Notify(hudnote::kAddPendingEntries, engine::Value(std::vector<Module82Entry>{}));
+    EXPECT_EQ(cells.size(), 3u);
+}
+
 TEST_F(Module82Hud, ALongListOfRepeatedEntriesIsLaidOutOnceInItsFrame) {
     Module82EntryRow& row = *hud_->entryRow;
     Module82Entry b;

@@ -86,7 +86,8 @@ protected:
 }  // namespace
 
 TEST_F(Module96Test, ThePairListClearsTheBarAndAddsThePairsWithoutTheOwnCharacter) {
-    support::NotificationRecorder recorder({EntryBarNote::kAddName, EntryBarNote::kRemoveName});
+    support::NotificationRecorder recorder(
+        {EntryBarNote::kAddName, EntryBarNote::kAddAllName, EntryBarNote::kRemoveName});
     net::Msg0708 m;
     for (auto [a, b] : std::vector<std::pair<int64_t, int64_t>>{{5, 6}, {1, 7}, {8, 9}}) {
         auto& pair = m.pairs.emplace_back(std::make_unique<net::Msg1118>());
@@ -95,10 +96,12 @@ TEST_F(Module96Test, ThePairListClearsTheBarAndAddsThePairsWithoutTheOwnCharacte
     }
     Deliver(m);
     std::vector<std::string> expected(5, EntryBarNote::kRemoveName);
-    expected.insert(expected.end(), 2, EntryBarNote::kAddName);
+    expected.push_back(EntryBarNote::kAddAllName);
     EXPECT_EQ(recorder.Names(), expected);
-    const auto* last = recorder.Last<Module82Entry>(EntryBarNote::kAddName);
-    ASSERT_TRUE(last);
+    const auto* entries = recorder.Last<std::vector<Module82Entry>>(EntryBarNote::kAddAllName);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 2u) << "the pair with the own character is left out";
+    const Module82Entry* last = &entries->back();
     EXPECT_EQ(last->name, n::kModule96PairKind);
     EXPECT_FALSE(last->removeOnTap);
     const auto* pair = last->payload.TryAs<std::shared_ptr<net::Msg1118>>();

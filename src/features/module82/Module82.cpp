@@ -405,6 +405,10 @@ const std::vector<Route>& Routes() {
          [](C& c, const engine::Value& b) {
              if (c.entryRow) c.AddPendingEntry(b.TryAs<Module82Entry>());
          }},
+        {h::kAddPendingEntries,
+         [](C& c, const engine::Value& b) {
+             if (c.entryRow) c.AddPendingEntries(b.TryAs<std::vector<Module82Entry>>());
+         }},
         {h::kRemovePendingEntry,
          [](C& c, const engine::Value& b) {
              if (c.entryRow) c.RemovePendingEntry(b.TryAs<std::string>());

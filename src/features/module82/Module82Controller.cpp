@@ -697,6 +697,11 @@ void Module82Controller::AddPendingEntry(const Module82Entry* entry) {
     if (entryRow && entry) entryRow->AddEntry(*entry);
 }
 
+void Module82Controller::AddPendingEntries(const std::vector<Module82Entry>* entries) {
+    if (!entryRow || !entries) return;
+    for (const Module82Entry& entry : *entries) entryRow->AddEntry(entry);
+}
+
 void Module82Controller::RemovePendingEntry(const std::string* name) {
     if (entryRow && name) entryRow->RemoveEntry(*name);
 }

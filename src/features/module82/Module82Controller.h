@@ -140,6 +140,7 @@ public:
     void ShowPlayerEffect();
     void SetUiRootActive(bool active);
     void AddPendingEntry(const Module82Entry* entry);
+    void AddPendingEntries(const std::vector<Module82Entry>* entries);
     void RemovePendingEntry(const std::string* name);
     void SetLocalPlayerPair(int32_t first, int32_t second);
     void SetBottomInfo(const std::vector<OwnStatus>* statuses);

@@ -58,6 +58,7 @@ inline constexpr const char* kActivityStates = "HudActivityStates";
 inline constexpr const char* kModule86Entry = "HudModule86Entry";
 inline constexpr const char* kAddPendingEntry = EntryBarNote::kAddName;
 inline constexpr const char* kRemovePendingEntry = EntryBarNote::kRemoveName;
+inline constexpr const char* kAddPendingEntries = EntryBarNote::kAddAllName;
 inline constexpr const char* kModule99Entry = "HudModule99Entry";
 inline constexpr const char* kModule99Badge = "HudModule99Badge";
 inline constexpr const char* kHide = names::kHudHideNote;

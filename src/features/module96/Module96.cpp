@@ -213,10 +213,12 @@ void Module96Proxy::OnPairList(const framework::NetPacket& packet) {
     for (int i = 0; i < kPairListClears; ++i)
         framework::Send(*this, EntryBarNote::Remove, std::string(n::kModule96PairKind));
     // Each entry carries its pair as a part of the decoded list, which they
-    // share (no copy of every pair).
+    // share (no copy of every pair); the entries go to the bar together.
     std::shared_ptr<net::Msg0708> m = framework::MessageHub::Deserialize<net::Msg0708>(packet.Payload());
     if (!m) return;
     const int64_t own = Scene().OwnId();
+    std::vector<Module82Entry> entries;
+    entries.reserve(m->pairs.size());
     for (size_t i = 0; i < m->pairs.size(); ++i) {
         net::Msg1118* pair = m->pairs[i].get();
         if (!pair || pair->firstId == own || pair->secondId == own) continue;
@@ -224,8 +226,9 @@ void Module96Proxy::OnPairList(const framework::NetPacket& packet) {
         entry.name = n::kModule96PairKind;
         entry.removeOnTap = false;
         entry.payload = engine::Value(std::shared_ptr<net::Msg1118>(m, pair));
-        framework::Send(*this, EntryBarNote::Add, std::move(entry));
+        entries.push_back(std::move(entry));
     }
+    if (!entries.empty()) framework::Send(*this, EntryBarNote::AddAll, std::move(entries));
 }
 
 void Module96Proxy::OnEffect(const net::Msg0710& m) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Value.h"
 #include "framework/mvc/Notifications.h"
@@ -20,12 +21,17 @@ struct Module82Entry {
     engine::Value payload;
     // The entry's text (an invitation's: the inviter's name).
     std::string text;
+    bool operator==(const Module82Entry&) const = default;
 };
 
 struct EntryBarNote {
     static constexpr const char* kAddName = "HudAddPendingEntry";
     static constexpr const char* kRemoveName = "HudRemovePendingEntry";
+    static constexpr const char* kAddAllName = "HudAddPendingEntries";
     static constexpr framework::NotificationDef<Module82Entry> Add{kAddName};
+    // Several entries at once, added in their order as Add adds each (a
+    // long list in one notification).
+    static constexpr framework::NotificationDef<std::vector<Module82Entry>> AddAll{kAddAllName};
     // The kind text of the entry to remove.
     static constexpr framework::NotificationDef<std::string> Remove{kRemoveName};
 };
