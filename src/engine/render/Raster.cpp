@@ -225,6 +225,9 @@ struct Setup {
     // Edge i as E(px, py) = a * px + b(py), b(py) = b0 + bStep * py, in
     // 1/256 pixel (see EdgeWalk).
     int64_t edgeA[3], edgeB0[3], edgeBStep[3];
+    // EdgeWalk's row steps of each edge, the same for every band (see
+    // EdgeWalk::Steps).
+    int64_t edgeD[3], edgeDq[3], edgeDr[3];
     float x0, y0;  // vertex 0 in pixels (snapped)
     float base[kPlanes], ddx[kPlanes], ddy[kPlanes];
     bool persp;
@@ -253,24 +256,40 @@ inline int64_t FloorDiv64(int64_t a, int64_t b) { return a / b - ((a % b != 0) &
 // remainders, exactly, with one division per edge for the first row.
 class EdgeWalk {
 public:
+    // The divisor and the whole and remainder parts of the step of each
+    // edge from one row to the next, once a triangle.
+    static void Steps(Setup& s) {
+        for (int i = 0; i < 3; ++i) {
+            const int64_t a = s.edgeA[i];
+            const int64_t dn = s.edgeBStep[i] * 256;
+            if (a == 0) {
+                s.edgeD[i] = 1;
+                s.edgeDq[i] = dn;
+                s.edgeDr[i] = 0;
+                continue;
+            }
+            const int64_t d = a > 0 ? 256 * a : -256 * a;
+            s.edgeD[i] = d;
+            s.edgeDq[i] = FloorDiv64(dn, d);
+            s.edgeDr[i] = dn - s.edgeDq[i] * d;
+        }
+    }
     EdgeWalk(const Setup& s, int row) {
         const int64_t py = int64_t(row) * 256 + 128;
         for (int i = 0; i < 3; ++i) {
             const int64_t a = s.edgeA[i];
             const int64_t n = s.edgeB0[i] + s.edgeBStep[i] * py + 128 * a - (s.owned[i] ? 0 : 1);
-            const int64_t dn = s.edgeBStep[i] * 256;
             side_[i] = a > 0 ? 1 : (a < 0 ? -1 : 0);
+            dq_[i] = s.edgeDq[i];
             if (a == 0) {
                 q_[i] = n;
-                dq_[i] = dn;
                 continue;
             }
-            const int64_t d = a > 0 ? 256 * a : -256 * a;
+            const int64_t d = s.edgeD[i];
             d_[i] = d;
             q_[i] = FloorDiv64(n, d);
             r_[i] = n - q_[i] * d;
-            dq_[i] = FloorDiv64(dn, d);
-            dr_[i] = dn - dq_[i] * d;
+            dr_[i] = s.edgeDr[i];
         }
     }
     // The columns [xs, xe] of the current row within [cmin, cmax]; false
@@ -1580,6 +1599,7 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
         s.edgeBStep[i] = dx;
         s.edgeB0[i] = -dx * s.Y[i] + dy * s.X[i];
     }
+    EdgeWalk::Steps(s);
     // Pixel range: bounding box cut to the scissor and the frame.
     PixelRect sc = st.scissor.Intersect(fb.bounds());
     if (sc.empty()) return;
