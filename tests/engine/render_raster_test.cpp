@@ -845,3 +845,102 @@ TEST(RasterSimd, LevelsAreCappedAtWhatTheProcessorHas) {
     EXPECT_STREQ(raster::SimdName(raster::Simd::Avx2), "avx2");
     EXPECT_STREQ(raster::SimdName(raster::Simd::Scalar), "scalar");
 }
+
+namespace {
+
+// Perspective quads (the far side up to three times as far as the near
+// one): rows of spans 1 to 17 pixels wide from columns off the pixel grid,
+// then a large slanted quad; texture coordinates past both borders, depth
+// rising across each quad from z.
+void DrawPerspectiveSpans(Canvas& c, float z, float shift, bool varyColour) {
+    std::vector<RasterVertex> v;
+    auto vertex = [&](float x, float y, float depth, float w, Vector2 uv, int corner) {
+        RasterVertex r = c.V(x, y, Color32(210, 170, 255, 200), uv, depth);
+        r.position = r.position * w;
+        if (varyColour)
+            r.color = Color32(uint8_t(255 - corner * 70), uint8_t(40 + corner * 60), uint8_t(90 + corner * 50),
+                              uint8_t(corner == 2 ? 0 : 90 + corner * 55));
+        v.push_back(r);
+    };
+    auto quad = [&](float x0, float y0, float x1, float y1, float wFar, Vector2 uv0, Vector2 uv1) {
+        vertex(x0, y0, z, 1.0f, uv0, 0);
+        vertex(x0, y1, z, 1.0f, {uv0.x, uv1.y}, 1);
+        vertex(x1, y1, z + 0.1f, wFar, uv1, 2);
+        vertex(x1, y0, z + 0.1f, wFar, {uv1.x, uv0.y}, 3);
+    };
+    for (int n = 1; n <= 17; ++n) {
+        const float x0 = 2.3f + shift + float(n % 5) * 0.37f, y0 = 2.6f + float(n - 1) * 5.0f;
+        quad(x0, y0, x0 + float(n), y0 + 3.5f, 1.0f + float(n) * 0.12f, {-0.6f, -0.3f}, {1.4f, 1.2f});
+    }
+    quad(30.4f + shift, 8.7f, 120.2f + shift, 90.1f, 3.0f, {-0.7f, 1.6f}, {1.8f, -0.45f});
+    std::vector<uint16_t> idx;
+    for (uint16_t q = 0; q < v.size() / 4; ++q)
+        idx.insert(idx.end(), {uint16_t(q * 4), uint16_t(q * 4 + 1), uint16_t(q * 4 + 2), uint16_t(q * 4 + 2),
+                               uint16_t(q * 4 + 3), uint16_t(q * 4)});
+    raster::DrawTriangles(c.fb, c.st, v, idx);
+}
+
+}  // namespace
+
+TEST(RasterSimd, PerspectiveSpansGiveThePerPixelFrameBitForBit) {
+    // Over a depth layer: the same quads again (equal depth passes), then
+    // shifted and farther (fails where they overlap the layer).
+    SimdGuard restore;
+    const std::shared_ptr<Texture2D> textures[] = {NoiseTexture(2, 2), NoiseTexture(7, 5), NoiseTexture(16, 8)};
+    struct Case {
+        const char* name;
+        int tex;
+        BlendMode blend;
+        bool varyColour;
+        TextureWrapMode wrap;
+        bool test, write;
+    } const cases[] = {
+        {"flat opaque", 0, BlendMode::Opaque, false, TextureWrapMode::Repeat, true, true},
+        {"flat opaque, colours", 0, BlendMode::Opaque, true, TextureWrapMode::Repeat, true, true},
+        {"bilinear opaque, repeat", 2, BlendMode::Opaque, false, TextureWrapMode::Repeat, true, true},
+        {"bilinear opaque, clamp, colours", 2, BlendMode::Opaque, true, TextureWrapMode::Clamp, true, true},
+        {"bilinear opaque, tested only", 2, BlendMode::Opaque, false, TextureWrapMode::Clamp, true, false},
+        {"bilinear opaque, no depth", 2, BlendMode::Opaque, false, TextureWrapMode::Repeat, false, false},
+        {"point opaque, clamp", 1, BlendMode::Opaque, false, TextureWrapMode::Clamp, true, true},
+        {"point alpha, repeat, colours", 1, BlendMode::Alpha, true, TextureWrapMode::Repeat, true, false},
+        {"bilinear alpha, written", 2, BlendMode::Alpha, true, TextureWrapMode::Repeat, true, true},
+        {"bilinear additive, tested only", 2, BlendMode::Additive, false, TextureWrapMode::Clamp, true, false},
+        {"flat additive, colours, written", 0, BlendMode::Additive, true, TextureWrapMode::Repeat, true, true},
+    };
+    const raster::Simd levels[] = {raster::Simd::Scalar, raster::Simd::Sse2, raster::Simd::Avx2};
+    for (const Case& k : cases)
+        for (const auto& tex : textures) {
+            tex->SetFilterMode(k.tex == 1 ? FilterMode::Point : FilterMode::Bilinear);
+            tex->SetWrapMode(k.wrap);
+            std::vector<Color32> frames[3];
+            std::vector<float> depths[3];
+            for (int i = 0; i < 3; ++i) {
+                raster::SetSimd(levels[i]);
+                if (raster::simd() != levels[i]) continue;
+                Canvas c(128, 96);
+                PaintBackground(c);
+                c.st.blend = BlendMode::Opaque;
+                c.st.depthTest = c.st.depthWrite = true;
+                DrawPerspectiveSpans(c, 0.2f, 0.0f, false);
+                const std::vector<Color32> layer = c.fb.pixels();
+                c.st.texture = k.tex ? tex.get() : nullptr;
+                c.st.blend = k.blend;
+                c.st.depthTest = k.test;
+                c.st.depthWrite = k.write;
+                c.st.tint = Color(0.9f, 1.0f, 0.8f, 0.95f);
+                DrawPerspectiveSpans(c, 0.2f, 0.0f, k.varyColour);
+                DrawPerspectiveSpans(c, 0.4f, 2.6f, k.varyColour);
+                frames[i] = c.fb.pixels();
+                depths[i] = c.fb.depth();
+                if (i == 0) {
+                    size_t changed = 0;
+                    for (size_t p = 0; p < layer.size(); ++p) changed += !(layer[p] == frames[0][p]);
+                    EXPECT_GT(changed, 3000u) << k.name << ": the case should draw over the layer";
+                    continue;
+                }
+                EXPECT_TRUE(frames[i] == frames[0]) << k.name << ", " << raster::SimdName(levels[i]) << " on a "
+                                                    << tex->width() << " x " << tex->height() << " texture";
+                EXPECT_TRUE(depths[i] == depths[0]) << k.name << ", " << raster::SimdName(levels[i]);
+            }
+        }
+}

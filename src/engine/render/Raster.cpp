@@ -225,6 +225,9 @@ struct Setup {
     // Edge i as E(px, py) = a * px + b(py), b(py) = b0 + bStep * py, in
     // 1/256 pixel (see EdgeWalk).
     int64_t edgeA[3], edgeB0[3], edgeBStep[3];
+    // EdgeWalk's row steps of each edge, the same for every band (see
+    // EdgeWalk::Steps).
+    int64_t edgeD[3], edgeDq[3], edgeDr[3];
     float x0, y0;  // vertex 0 in pixels (snapped)
     float base[kPlanes], ddx[kPlanes], ddy[kPlanes];
     bool persp;
@@ -253,24 +256,40 @@ inline int64_t FloorDiv64(int64_t a, int64_t b) { return a / b - ((a % b != 0) &
 // remainders, exactly, with one division per edge for the first row.
 class EdgeWalk {
 public:
+    // The divisor and the whole and remainder parts of the step of each
+    // edge from one row to the next, once a triangle.
+    static void Steps(Setup& s) {
+        for (int i = 0; i < 3; ++i) {
+            const int64_t a = s.edgeA[i];
+            const int64_t dn = s.edgeBStep[i] * 256;
+            if (a == 0) {
+                s.edgeD[i] = 1;
+                s.edgeDq[i] = dn;
+                s.edgeDr[i] = 0;
+                continue;
+            }
+            const int64_t d = a > 0 ? 256 * a : -256 * a;
+            s.edgeD[i] = d;
+            s.edgeDq[i] = FloorDiv64(dn, d);
+            s.edgeDr[i] = dn - s.edgeDq[i] * d;
+        }
+    }
     EdgeWalk(const Setup& s, int row) {
         const int64_t py = int64_t(row) * 256 + 128;
         for (int i = 0; i < 3; ++i) {
             const int64_t a = s.edgeA[i];
             const int64_t n = s.edgeB0[i] + s.edgeBStep[i] * py + 128 * a - (s.owned[i] ? 0 : 1);
-            const int64_t dn = s.edgeBStep[i] * 256;
             side_[i] = a > 0 ? 1 : (a < 0 ? -1 : 0);
+            dq_[i] = s.edgeDq[i];
             if (a == 0) {
                 q_[i] = n;
-                dq_[i] = dn;
                 continue;
             }
-            const int64_t d = a > 0 ? 256 * a : -256 * a;
+            const int64_t d = s.edgeD[i];
             d_[i] = d;
             q_[i] = FloorDiv64(n, d);
             r_[i] = n - q_[i] * d;
-            dq_[i] = FloorDiv64(dn, d);
-            dr_[i] = dn - dq_[i] * d;
+            dr_[i] = s.edgeDr[i];
         }
     }
     // The columns [xs, xe] of the current row within [cmin, cmax]; false
@@ -1157,6 +1176,334 @@ FillFn PickFastDepthFill(int tex, BlendMode b, bool clip, bool vary) {
     if (tex == 2) return PickFastDepthBlend<2>(b, clip, vary);
     return PickFastDepthBlend<0>(b, clip, vary);
 }
+
+// --- the perspective spans ---------------------------------------------------------
+//
+// The scene's triangles under a perspective camera, without a soft clip:
+// the per-pixel path's results bit for bit, four pixels at a time where
+// the operations allow it. The planes step along the span as that path
+// steps them (one addition a pixel, so lane j of a group of four adds the
+// step four times to reach the next group's lane j), 1 / w and the texel
+// coordinates come from the same float operations in vectors, and the
+// bilinear sum is the same integer sum (as a * 256 + (b - a) * ix of the two
+// column sums, exact in floats). The depth test of the span goes first
+// (DepthSpan, the reference formula), so a span behind the frame's depth
+// costs only that.
+
+// FloorInt for four values.
+inline __m128i FloorInt4(__m128 f) {
+    const __m128i t = _mm_cvttps_epi32(f);
+    const __m128i i = _mm_add_epi32(t, _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(t))));
+    const __m128 inside = _mm_and_ps(_mm_cmpgt_ps(f, _mm_set1_ps(-1.0e8f)), _mm_cmplt_ps(f, _mm_set1_ps(1.0e8f)));
+    const __m128i far =
+        _mm_or_si128(_mm_and_si128(_mm_castps_si128(_mm_cmpgt_ps(f, _mm_setzero_ps())), _mm_set1_epi32(100000000)),
+                     _mm_andnot_si128(_mm_castps_si128(_mm_cmpgt_ps(f, _mm_setzero_ps())), _mm_set1_epi32(-100000000)));
+    const __m128i in = _mm_castps_si128(inside);
+    return _mm_or_si128(_mm_and_si128(in, i), _mm_andnot_si128(in, far));
+}
+
+// The bilinear weight int((f - float(x0)) * 256), clamped to 0 .. 256.
+inline __m128i Weight4(__m128 f, __m128i x0) {
+    __m128i w = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(f, _mm_cvtepi32_ps(x0)), _mm_set1_ps(256.0f)));
+    w = _mm_andnot_si128(_mm_cmpgt_epi32(_mm_setzero_si128(), w), w);
+    const __m128i over = _mm_cmpgt_epi32(w, _mm_set1_epi32(256));
+    return _mm_or_si128(_mm_andnot_si128(over, w), _mm_and_si128(over, _mm_set1_epi32(256)));
+}
+
+// ToByte for the four channels of a pixel (0..1 each).
+inline void StoreUnitPixel(Color32* p, __m128 c) {
+    c = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(1.0f));  // NaN becomes 0
+    __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    i = _mm_packs_epi32(i, i);
+    i = _mm_packus_epi16(i, i);
+    const uint32_t bits = uint32_t(_mm_cvtsi128_si32(i));
+    std::memcpy(static_cast<void*>(p), &bits, 4);
+}
+
+// A plane's values at pixels i .. i + 3 of the span, stepped as the
+// per-pixel path steps them.
+struct Plane4 {
+    __m128 v, d;
+    void Start(float v0, float step) {
+        float l[4] = {v0, 0, 0, 0};
+        for (int j = 1; j < 4; ++j) l[j] = l[j - 1] + step;
+        v = _mm_loadu_ps(l);
+        d = _mm_set1_ps(step);
+    }
+    void Next() { v = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_add_ps(v, d), d), d), d); }
+};
+
+#if ENGINE_RASTER_AVX2
+// The opaque bilinear perspective span eight pixels at a time: the
+// operations of PerspTriangle's four-pixel loop in the same order, the
+// texels gathered (only those of the pixels drawn).
+struct Plane8 {
+    __m256 v, d;
+    ENGINE_AVX2 void Start(float v0, float step) {
+        float l[8] = {v0, 0, 0, 0, 0, 0, 0, 0};
+        for (int j = 1; j < 8; ++j) l[j] = l[j - 1] + step;
+        v = _mm256_loadu_ps(l);
+        d = _mm256_set1_ps(step);
+    }
+    ENGINE_AVX2 void Next() {
+        for (int j = 0; j < 8; ++j) v = _mm256_add_ps(v, d);
+    }
+};
+
+ENGINE_AVX2 inline __m256i FloorInt8(__m256 f) {
+    const __m256i t = _mm256_cvttps_epi32(f);
+    const __m256i i = _mm256_add_epi32(t, _mm256_castps_si256(_mm256_cmp_ps(f, _mm256_cvtepi32_ps(t), _CMP_LT_OQ)));
+    const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(f, _mm256_set1_ps(-1.0e8f), _CMP_GT_OQ),
+                                        _mm256_cmp_ps(f, _mm256_set1_ps(1.0e8f), _CMP_LT_OQ));
+    const __m256i far = _mm256_blendv_epi8(_mm256_set1_epi32(-100000000), _mm256_set1_epi32(100000000),
+                                           _mm256_castps_si256(_mm256_cmp_ps(f, _mm256_setzero_ps(), _CMP_GT_OQ)));
+    return _mm256_blendv_epi8(far, i, _mm256_castps_si256(inside));
+}
+
+ENGINE_AVX2 inline __m256i Weight8(__m256 f, __m256i x0) {
+    const __m256i w =
+        _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(f, _mm256_cvtepi32_ps(x0)), _mm256_set1_ps(256.0f)));
+    return _mm256_min_epi32(_mm256_max_epi32(w, _mm256_setzero_si256()), _mm256_set1_epi32(256));
+}
+
+template <bool Vary>
+ENGINE_AVX2 void PerspBilinear8(const DrawContext& ctx, const Setup& s, Color32* line, int n, const uint8_t* pass,
+                                const float* start) {
+    const TexInfo& t = ctx.tex;
+    Plane8 q, u, v, rgba[4];
+    q.Start(start[kPQ], s.ddx[kPQ]);
+    u.Start(start[kPAttr + kU], s.ddx[kPAttr + kU]);
+    v.Start(start[kPAttr + kV], s.ddx[kPAttr + kV]);
+    if constexpr (Vary) {
+        for (int k = 0; k < 4; ++k) rgba[k].Start(start[kPAttr + kR + k], s.ddx[kPAttr + kR + k]);
+    }
+    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+    const __m256 texW = _mm256_set1_ps(float(t.w)), texH = _mm256_set1_ps(float(t.h));
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), one32 = _mm256_set1_epi32(1);
+    const __m256i width = _mm256_set1_epi32(t.w);
+    const int* texels = reinterpret_cast<const int*>(t.px);
+    for (int i = 0; i < n; i += 8) {
+        __m256i on = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
+        if (pass != nullptr) {
+            const __m256i passed = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pass + i)));
+            on = _mm256_andnot_si256(_mm256_cmpeq_epi32(passed, _mm256_setzero_si256()), on);
+        }
+        if (_mm256_movemask_epi8(on) != 0) {
+            const __m256 w = _mm256_div_ps(one, q.v);
+            const __m256 fu = _mm256_sub_ps(_mm256_mul_ps(_mm256_mul_ps(u.v, w), texW), half);
+            const __m256 fv = _mm256_sub_ps(_mm256_mul_ps(_mm256_mul_ps(v.v, w), texH), half);
+            __m256i x0 = FloorInt8(fu), y0 = FloorInt8(fv);
+            const __m256i ix = Weight8(fu, x0), iy = Weight8(fv, y0);
+            __m256i x1 = _mm256_add_epi32(x0, one32), y1 = _mm256_add_epi32(y0, one32);
+            // Texels that need no wrapping: 0 <= x0 and x1 < width, the same for y.
+            const __m256i inside = _mm256_and_si256(
+                _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(width, x1)),
+                _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-1)),
+                                 _mm256_cmpgt_epi32(_mm256_set1_epi32(t.h), y1)));
+            if (_mm256_movemask_epi8(_mm256_andnot_si256(inside, on)) != 0) {
+                alignas(32) int c[4][8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(c[0]), x0);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(c[1]), x1);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(c[2]), y0);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(c[3]), y1);
+                for (int j = 0; j < 8; ++j) {
+                    c[0][j] = WrapCoord(c[0][j], t.w, t.repeat);
+                    c[1][j] = WrapCoord(c[1][j], t.w, t.repeat);
+                    c[2][j] = WrapCoord(c[2][j], t.h, t.repeat);
+                    c[3][j] = WrapCoord(c[3][j], t.h, t.repeat);
+                }
+                x0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(c[0]));
+                x1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(c[1]));
+                y0 = _mm256_load_si256(reinterpret_cast<const __m256i*>(c[2]));
+                y1 = _mm256_load_si256(reinterpret_cast<const __m256i*>(c[3]));
+            }
+            const __m256i rowA = _mm256_mullo_epi32(y0, width), rowB = _mm256_mullo_epi32(y1, width);
+            const __m256i zero = _mm256_setzero_si256();
+            const __m256i a0 = _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(rowA, x0), on, 4);
+            const __m256i a1 = _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(rowA, x1), on, 4);
+            const __m256i b0 = _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(rowB, x0), on, 4);
+            const __m256i b1 = _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(rowB, x1), on, 4);
+            const __m256i wy = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(256), iy), _mm256_slli_epi32(iy, 16));
+            __m256 colA[4], colB[4];
+            ColumnSums(a0, b0, wy, colA);
+            ColumnSums(a1, b1, wy, colB);
+            const __m256 wx = _mm256_cvtepi32_ps(ix);
+            __m256i px = zero;
+            for (int k = 0; k < 4; ++k) {
+                __m256 c = _mm256_add_ps(_mm256_mul_ps(colA[k], _mm256_set1_ps(256.0f)),
+                                         _mm256_mul_ps(_mm256_sub_ps(colB[k], colA[k]), wx));
+                c = _mm256_mul_ps(c, _mm256_set1_ps(1.0f / (65536.0f * 255.0f)));
+                const __m256 factor = Vary ? _mm256_mul_ps(_mm256_mul_ps(rgba[k].v, w), _mm256_set1_ps(ctx.tint[k]))
+                                           : _mm256_set1_ps(s.color[k]);
+                c = _mm256_mul_ps(c, factor);
+                c = _mm256_min_ps(_mm256_max_ps(c, _mm256_setzero_ps()), one);
+                const __m256i b = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(255.0f)), half));
+                px = _mm256_or_si256(px, _mm256_slli_epi32(b, 8 * k));
+            }
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(line + i), on, px);
+        }
+        q.Next();
+        u.Next();
+        v.Next();
+        if constexpr (Vary) {
+            for (int k = 0; k < 4; ++k) rgba[k].Next();
+        }
+    }
+}
+#endif
+
+template <int Tex, BlendMode Blend, bool Vary>
+uint64_t PerspTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int rowEnd) {
+    static_assert(Blend == BlendMode::Opaque || Blend == BlendMode::Alpha || Blend == BlendMode::Additive);
+    FrameBuffer& fb = *ctx.frame;
+    const RasterState& st = *ctx.state;
+    const TexInfo& t = ctx.tex;
+    const int W = fb.width();
+    Color32* pixels = fb.pixels().data();
+    float* depth = fb.depth().data();
+    const bool test = st.depthTest, write = st.depthWrite;
+    thread_local std::vector<uint8_t> passScratch;
+    const int cmin = s.cols.x, cmax = s.cols.x + s.cols.width - 1;
+    const int r0 = std::max(s.cols.y, rowBegin), r1 = std::min(s.cols.y + s.cols.height, rowEnd);
+    const float dz = s.ddx[kPZ];
+    const __m128 color = _mm_setr_ps(s.color[0], s.color[1], s.color[2], s.color[3]);
+    const __m128 one = _mm_set1_ps(1.0f), byte = _mm_set1_ps(255.0f);
+    const __m128 texW = _mm_set1_ps(float(t.w)), texH = _mm_set1_ps(float(t.h)), half = _mm_set1_ps(0.5f);
+    constexpr float kBilinear = 1.0f / (65536.0f * 255.0f);
+    uint64_t shaded = 0;
+    EdgeWalk edges(s, r0);
+    for (int row = r0; row < r1; ++row, edges.Step()) {
+        int xs, xe;
+        if (!edges.Span(cmin, cmax, xs, xe)) continue;
+        const float fx = float(xs) + 0.5f - s.x0, fy = float(row) + 0.5f - s.y0;
+        auto plane = [&](int k) { return s.base[k] + s.ddx[k] * fx + s.ddy[k] * fy; };
+        const int n = xe - xs + 1;
+        Color32* line = pixels + size_t(row) * W + xs;
+        float* dline = depth + size_t(row) * W + xs;
+        const float zRow = plane(kPZ);
+        if constexpr (Tex == 0 && !Vary && Blend == BlendMode::Opaque) {
+            // One colour whatever w is.
+            const Color32 c(ToByte(s.color[0]), ToByte(s.color[1]), ToByte(s.color[2]), ToByte(s.color[3]));
+            shaded += uint64_t(FlatDepthSpan(zRow, dz, dline, line, n, W - xs, test, write, c));
+            continue;
+        }
+        const uint8_t* pass = nullptr;
+        if (test || write) {
+            if (passScratch.size() < size_t(n) + 8) passScratch.resize(size_t(n) + 8);
+            const int passed =
+                DepthSpan(zRow, dz, dline, n, W - xs, test, write && Blend == BlendMode::Opaque, passScratch.data());
+            if (passed == 0) continue;
+            shaded += uint64_t(passed);
+            if (passed < n) pass = passScratch.data();
+        } else {
+            shaded += uint64_t(n);
+        }
+#if ENGINE_RASTER_AVX2
+        if constexpr (Tex == 2 && Blend == BlendMode::Opaque) {
+            if (SimdInUse() == Simd::Avx2) {
+                float start[kPlanes];
+                for (int k = 0; k < kPlanes; ++k) start[k] = plane(k);
+                PerspBilinear8<Vary>(ctx, s, line, n, pass, start);
+                continue;
+            }
+        }
+#endif
+        Plane4 q, u, v, rgba[4];
+        q.Start(plane(kPQ), s.ddx[kPQ]);
+        if constexpr (Tex != 0) {
+            u.Start(plane(kPAttr + kU), s.ddx[kPAttr + kU]);
+            v.Start(plane(kPAttr + kV), s.ddx[kPAttr + kV]);
+        }
+        if constexpr (Vary) {
+            for (int k = 0; k < 4; ++k) rgba[k].Start(plane(kPAttr + kR + k), s.ddx[kPAttr + kR + k]);
+        }
+        for (int i = 0; i < n; i += 4) {
+            const __m128 w = _mm_div_ps(one, q.v);
+            [[maybe_unused]] alignas(16) int x0[4], y0[4], ix[4], iy[4];
+            if constexpr (Tex == 2) {
+                const __m128 fu = _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(u.v, w), texW), half);
+                const __m128 fv = _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(v.v, w), texH), half);
+                const __m128i xi = FloorInt4(fu), yi = FloorInt4(fv);
+                _mm_store_si128(reinterpret_cast<__m128i*>(x0), xi);
+                _mm_store_si128(reinterpret_cast<__m128i*>(y0), yi);
+                _mm_store_si128(reinterpret_cast<__m128i*>(ix), Weight4(fu, xi));
+                _mm_store_si128(reinterpret_cast<__m128i*>(iy), Weight4(fv, yi));
+            } else if constexpr (Tex == 1) {
+                _mm_store_si128(reinterpret_cast<__m128i*>(x0), FloorInt4(_mm_mul_ps(_mm_mul_ps(u.v, w), texW)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(y0), FloorInt4(_mm_mul_ps(_mm_mul_ps(v.v, w), texH)));
+            }
+            // The colour factor of each pixel, one pixel a register.
+            __m128 factor[4] = {color, color, color, color};
+            if constexpr (Vary) {
+                for (int k = 0; k < 4; ++k) factor[k] = _mm_mul_ps(_mm_mul_ps(rgba[k].v, w), _mm_set1_ps(ctx.tint[k]));
+                _MM_TRANSPOSE4_PS(factor[0], factor[1], factor[2], factor[3]);
+            }
+            const int count = std::min(4, n - i);
+            for (int j = 0; j < count; ++j) {
+                if (pass != nullptr && pass[i + j] == 0) continue;
+                __m128 c;
+                if constexpr (Tex == 2) {
+                    const int xa = WrapCoord(x0[j], t.w, t.repeat), xb = WrapCoord(x0[j] + 1, t.w, t.repeat);
+                    const int ya = WrapCoord(y0[j], t.h, t.repeat), yb = WrapCoord(y0[j] + 1, t.h, t.repeat);
+                    const Color32* ra = t.px + size_t(ya) * t.w;
+                    const Color32* rb = t.px + size_t(yb) * t.w;
+                    const __m128i wy = _mm_set1_epi32((256 - iy[j]) | (iy[j] << 16));
+                    const __m128 a = Column(ra, rb, xa, wy), b = Column(ra, rb, xb, wy);
+                    c = _mm_add_ps(_mm_mul_ps(a, _mm_set1_ps(256.0f)),
+                                   _mm_mul_ps(_mm_sub_ps(b, a), _mm_set1_ps(float(ix[j]))));
+                    c = _mm_mul_ps(_mm_mul_ps(c, _mm_set1_ps(kBilinear)), factor[j]);
+                } else if constexpr (Tex == 1) {
+                    const int x = WrapCoord(x0[j], t.w, t.repeat), y = WrapCoord(y0[j], t.h, t.repeat);
+                    c = _mm_mul_ps(_mm_div_ps(LoadPixel(t.px + size_t(y) * t.w + x), byte), factor[j]);
+                } else {
+                    c = factor[j];
+                }
+                Color32* out = line + i + j;
+                if constexpr (Blend == BlendMode::Opaque) {
+                    StoreUnitPixel(out, c);
+                } else {
+                    const __m128 a = _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3));
+                    if (!(_mm_cvtss_f32(a) > 0.0f)) continue;
+                    const __m128 d = _mm_div_ps(LoadPixel(out), byte);
+                    if constexpr (Blend == BlendMode::Alpha)
+                        StoreUnitPixel(out, _mm_add_ps(_mm_mul_ps(c, a), _mm_mul_ps(d, _mm_sub_ps(one, a))));
+                    else
+                        StoreUnitPixel(out, _mm_add_ps(_mm_mul_ps(c, a), d));
+                    if (write) dline[i + j] = (zRow + float(i + j) * dz) * 0.5f + 0.5f;
+                }
+            }
+            q.Next();
+            if constexpr (Tex != 0) {
+                u.Next();
+                v.Next();
+            }
+            if constexpr (Vary) {
+                for (int k = 0; k < 4; ++k) rgba[k].Next();
+            }
+        }
+    }
+    return shaded;
+}
+
+template <int Tex, BlendMode Blend>
+FillFn PickPerspVary(bool vary) {
+    return vary ? &PerspTriangle<Tex, Blend, true> : &PerspTriangle<Tex, Blend, false>;
+}
+
+template <int Tex>
+FillFn PickPerspBlend(BlendMode b, bool vary) {
+    if (b == BlendMode::Opaque) return PickPerspVary<Tex, BlendMode::Opaque>(vary);
+    if (b == BlendMode::Additive) return PickPerspVary<Tex, BlendMode::Additive>(vary);
+    return PickPerspVary<Tex, BlendMode::Alpha>(vary);
+}
+
+// Perspective triangles without a soft clip, opaque, alpha-blended or
+// additive.
+FillFn PickPerspFill(int tex, BlendMode b, bool vary) {
+    if (tex == 1) return PickPerspBlend<1>(b, vary);
+    if (tex == 2) return PickPerspBlend<2>(b, vary);
+    return PickPerspBlend<0>(b, vary);
+}
 #endif  // ENGINE_RASTER_SSE2
 
 // Signed distance to clip plane k (inside when >= 0).
@@ -1252,6 +1599,7 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
         s.edgeBStep[i] = dx;
         s.edgeB0[i] = -dx * s.Y[i] + dy * s.X[i];
     }
+    EdgeWalk::Steps(s);
     // Pixel range: bounding box cut to the scissor and the frame.
     PixelRect sc = st.scissor.Intersect(fb.bounds());
     if (sc.empty()) return;
@@ -1337,6 +1685,9 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
             fill = depth ? PickFastDepthFill(texMode, st.blend, st.clipCount > 0, s.varyColor)
                          : PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
     }
+    if (s.persp && st.clipCount == 0 && SimdInUse() != Simd::Scalar &&
+        (st.blend == BlendMode::Opaque || st.blend == BlendMode::Alpha || st.blend == BlendMode::Additive))
+        fill = PickPerspFill(texMode, st.blend, s.varyColor);
 #endif
     ++stats().triangles;
     queue.push_back(Queued{s, fill, &ctx});
