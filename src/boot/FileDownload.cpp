@@ -9,7 +9,6 @@
 
 #include "SafeFiles.h"
 #include "UpdateNames.h"
-#include "engine/io/Download.h"
 
 namespace boot {
 
@@ -83,11 +82,20 @@ FileDownload::State FileDownload::Check() {
 }
 
 FileDownload::State FileDownload::Run(const std::string& url, const std::atomic<bool>* cancel) {
+    if (Prepare(url, cancel) != State::Idle) return state_;
+    Receive();
+    return Finish();
+}
+
+FileDownload::State FileDownload::Prepare(const std::string& url, const std::atomic<bool>* cancel) {
     error_.clear();
     cancelled_ = false;
     state_ = State::Idle;
     bytes_.clear();
     offset_ = 0;
+    cancel_ = cancel;
+    fetch_.reset();
+    answer_.reset();
     if (!EnsureFolderOf(target_)) return Fail("cannot create the folder of " + target_);
     // What an earlier attempt left, when it was for these bytes.
     const std::string part = PartPath(target_);
@@ -107,11 +115,31 @@ FileDownload::State FileDownload::Run(const std::string& url, const std::atomic<
     // A little more than the file may not come; a larger answer is wrong.
     request.maxBytes = entry_.Size + 1;
     request.timeoutSeconds = 60;
-    engine::Download::Result answer = engine::Download::Fetch(std::move(request), cancel);
-    if (cancel && *cancel) {
+    fetch_ = engine::Download::PrepareFetch(std::move(request), cancel);
+    return state_;
+}
+
+void FileDownload::Send() {
+    if (fetch_) fetch_->Send();
+}
+
+void FileDownload::Receive() {
+    if (!fetch_) return;
+    answer_ = fetch_->Wait();
+    fetch_.reset();
+}
+
+FileDownload::State FileDownload::Finish() {
+    if (state_ != State::Idle) return state_;
+    Receive();
+    if (!answer_) return Fail("no request was prepared");
+    engine::Download::Result answer = std::move(*answer_);
+    answer_.reset();
+    if (cancel_ && *cancel_) {
         cancelled_ = true;
         return Fail("cancelled");
     }
+    const std::string part = PartPath(target_);
     const int code = answer.responseCode;
     const auto& body = answer.bytes;
     if (code == 206) {

@@ -12,9 +12,14 @@
 // and is a failure.
 //
 // Run() does the transfer and the check on the calling thread (a worker of
-// the update: it waits for the transfer) and keeps the checked bytes;
-// Commit() then writes them to TARGET.part and renames it over TARGET, so
-// TARGET is never half written. Nothing here is flushed to the disk: the
+// the update: it waits for the transfer) and keeps the checked bytes. It is
+// Prepare, Send, Receive and Finish in a row; a worker that sends the next
+// file's request as soon as an answer is in calls them one by one (its
+// request set up while the one before travels, sent between that one's
+// Receive and Finish). Dropping a FileDownload before Finish ends its
+// transfer and changes nothing on the disk. Commit() then writes the
+// checked bytes to TARGET.part and renames it over TARGET, so TARGET is
+// never half written. Nothing here is flushed to the disk: the
 // update flushes the files it put in place in batches, before it records
 // them (a file lost with the power is not recorded and comes again), and a
 // part file that lost bytes in a crash fails its check and starts over.
@@ -22,10 +27,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ResourceList.h"
+#include "engine/io/Download.h"
 
 namespace boot {
 
@@ -39,6 +47,16 @@ public:
     // Opens or resumes the part file, fetches the rest and checks it. A set
     // *cancel ends the transfer (a failure whose bytes stay for a resume).
     State Run(const std::string& url, const std::atomic<bool>* cancel = nullptr);
+    // Reads what an earlier attempt left and sets the request up. Idle: a
+    // request is ready to send; Done or Failed: none is needed (the part
+    // file was complete, or the folder cannot be made).
+    State Prepare(const std::string& url, const std::atomic<bool>* cancel = nullptr);
+    // Sends the prepared request (nothing when none is needed or it went).
+    void Send();
+    // Waits for the answer (sending first) and keeps it for Finish.
+    void Receive();
+    // Takes the answer in: appended or replacing, checked; the state.
+    State Finish();
     // After Run() was Done: writes the part file and renames it over the
     // target (a folder in its place is set aside first, named in *aside),
     // then removes the resume file. False with error() set when it failed.
@@ -70,6 +88,9 @@ private:
     bool cancelled_ = false;
     bool resumeFile_ = false;     // a resume file was seen or written
     std::vector<uint8_t> bytes_;  // the body so far (the part file's and the answer's)
+    const std::atomic<bool>* cancel_ = nullptr;
+    std::unique_ptr<engine::Download::PendingFetch> fetch_;
+    std::optional<engine::Download::Result> answer_;
 };
 
 }  // namespace boot

@@ -211,29 +211,74 @@ struct UpdateFlow::Chain {
             Note("the completion marker was not written: " + markerWhy);
     }
 
+    // The entry at `index` made ready to go while the request before it is
+    // out: its request set up, to be sent the moment that answer is in.
+    // Null when it has to wait for its turn: it shares its path with the
+    // file before it or with one still being put in place, or it is current
+    // already (counted without a request at its turn).
+    std::shared_ptr<FileDownload> Ahead(size_t index, const std::string& before) {
+        ResourceListEntry e;
+        {
+            std::lock_guard lock(mutex);
+            if (cancel || index >= queue.size()) return nullptr;
+            e = queue[index];
+            if (e.Path == before || flushingPaths.count(e.Path)) return nullptr;
+        }
+        const std::string target = StartupState::PathInRoot(e.Path);
+        if (StartupState::IsDownloadedCurrent(e) && FileExists(target)) return nullptr;
+        auto file = std::make_shared<FileDownload>(target, e);
+        try {
+            file->Prepare(Remote(e.Path), &cancel);
+        } catch (const std::exception&) {
+            return nullptr;  // prepared again at its turn, where a failure counts
+        }
+        return file;
+    }
+
+    // One file at a time, and no time lost between two: while a request is
+    // out the next one is set up, it is sent as soon as the answer is in,
+    // and that answer is checked and handed on while the next one travels.
     void Run() {
+        std::shared_ptr<FileDownload> ahead;  // the entry after the cursor, or null
+        size_t aheadIndex = 0;
         while (!cancel) {
             ResourceListEntry e;
+            size_t index = 0;
+            bool prepared = false;
             {
                 std::unique_lock lock(mutex);
                 if (size_t(cursor) >= queue.size()) break;
-                e = queue[size_t(cursor)];
+                index = size_t(cursor);
+                e = queue[index];
+                prepared = ahead && aheadIndex == index;
                 // The same path queued twice waits for the first to be in place.
-                changed.wait(lock, [&] { return cancel || !flushingPaths.count(e.Path); });
+                if (!prepared) changed.wait(lock, [&] { return cancel || !flushingPaths.count(e.Path); });
                 if (cancel) break;
             }
-            const std::string target = StartupState::PathInRoot(e.Path);
-            if (StartupState::IsDownloadedCurrent(e) && FileExists(target)) {
-                // The file with this hash is there already: counted without a request.
-                std::lock_guard lock(mutex);
-                ++cursor;
-                ++done;
-                bytesDone += e.Size;
-                continue;
+            std::shared_ptr<FileDownload> file;
+            if (prepared) {
+                file = std::exchange(ahead, nullptr);
+            } else {
+                ahead.reset();
+                const std::string target = StartupState::PathInRoot(e.Path);
+                if (StartupState::IsDownloadedCurrent(e) && FileExists(target)) {
+                    // The file with this hash is there already: counted without a request.
+                    std::lock_guard lock(mutex);
+                    ++cursor;
+                    ++done;
+                    bytesDone += e.Size;
+                    continue;
+                }
+                file = std::make_shared<FileDownload>(target, e);
             }
-            auto file = std::make_shared<FileDownload>(target, e);
             try {
-                file->Run(Remote(e.Path), &cancel);
+                if (!prepared) file->Prepare(Remote(e.Path), &cancel);
+                file->Send();
+                ahead = Ahead(index + 1, e.Path);
+                aheadIndex = index + 1;
+                file->Receive();
+                if (ahead && !cancel) ahead->Send();
+                file->Finish();
             } catch (const std::exception& ex) {
                 // Counted as a failed attempt (FileDownload's state stays Idle).
                 Note("file " + e.Path + ": " + ex.what());
@@ -249,6 +294,9 @@ struct UpdateFlow::Chain {
                 flush->addOperation([this, file] { Flush(file); });
                 continue;
             }
+            // A failed file is tried again first: the request sent after it
+            // is dropped (its file stays as it was) and sent again later.
+            ahead.reset();
             int n = 0;
             {
                 std::lock_guard lock(mutex);
@@ -267,6 +315,7 @@ struct UpdateFlow::Chain {
             std::unique_lock lock(mutex);
             changed.wait_for(lock, std::chrono::duration<double>(Delay(n)), [&] { return cancel.load(); });
         }
+        ahead.reset();
         if (!cancel) {
             try {
                 Finish();

@@ -15,8 +15,9 @@
 // fixed word (or the player confirmed on a built front end), the flow is
 // armed and goes at the next TryAdvance; otherwise at TryAdvance(true) with
 // those flags, or StartDownloads. One file at a time: a download thread
-// fetches each file (FileDownload) and starts the next as soon as one is
-// there; a second thread puts each checked file in place, and every 50th
+// fetches each file (FileDownload) and sends the next request as soon as an
+// answer is in, then checks that answer while the next one travels (the
+// next request is set up while the one before is out); a second thread puts each checked file in place, and every 50th
 // file and at the end a third flushes the files put in place since to the
 // disk together and records them. The local list is kept in memory (StartupState)
 // and saved after every 50th finished file and at the end; a file whose

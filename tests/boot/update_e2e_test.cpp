@@ -235,6 +235,8 @@ TEST_F(Update, AChangedListIsFetchedByTheUpdaterAndTheFlowsQueueIsRebuilt) {
 TEST_F(Update, ADropResumesWithARangedRequest) {
     Tree tree(base_ / "server");
     tree.Put("big/file.bin", Pattern(10000, 3));
+    // Its request is sent once the cut answer is in, then dropped for the resume.
+    tree.Put("big/next.bin", Pattern(3000, 4));
     tree.Publish(1);
     Serve(tree.root());
     ASSERT_TRUE(Run("/__fault/dropat/4000")->done());
@@ -247,6 +249,34 @@ TEST_F(Update, ADropResumesWithARangedRequest) {
     ExpectInstalled(tree);
     EXPECT_FALSE(fs::exists(FileDownload::PartPath((local_ / "big/file.bin").string())));
     EXPECT_FALSE(fs::exists(FileDownload::ResumePath((local_ / "big/file.bin").string())));
+}
+
+// A group the list's first line names twice queues its files twice: a file
+// whose path comes again right after it, or while it is still being put in
+// place, is fetched only once the first copy is there.
+TEST_F(Update, AFileQueuedTwiceIsFetchedAgainOnlyOnceTheFirstIsInPlace) {
+    for (int files : {1, 2}) {
+        SCOPED_TRACE(files);
+        fs::remove_all(base_);
+        Tree tree(base_ / "server");
+        for (int i = 0; i < files; ++i) tree.Put("d/" + std::to_string(i) + ".bin", Pattern(2000 + i, i));
+        std::string list = std::string(names::kDefaultGroup) + "," + names::kDefaultGroup + "\n";
+        for (const auto& [path, data] : tree.files())
+            list += path + "," + ContentHash(data) + "," + std::to_string(data.size()) + "," + names::kDefaultGroup +
+                    ",1\n";
+        auto gz = engine::Gzip::Compress(list);
+        WriteFile(tree.File(names::kRemoteList), std::string(gz.begin(), gz.end()));
+        WriteFile(tree.File(names::kVersionFile), "1\n");
+        Serve(tree.root());
+        ASSERT_TRUE(Run()->done());
+        UpdateFlow& flow = UpdateFlow::Instance();
+        ASSERT_TRUE(flow.Complete()) << flow.failure();
+        EXPECT_EQ(flow.QueueCount(), 2 * files);
+        for (const auto& [path, data] : tree.files()) EXPECT_EQ(Count(Requests(), path), 2u) << path;
+        ExpectInstalled(tree);
+        EXPECT_FALSE(fs::exists(FileDownload::PartPath((local_ / "d/0.bin").string())));
+        StopServer();
+    }
 }
 
 // A part file left by an earlier run, and the server's answer to its ranged request.

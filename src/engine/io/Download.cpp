@@ -689,67 +689,176 @@ std::shared_ptr<Download> Download::Post(std::string url, std::vector<uint8_t> b
 
 namespace {
 
-// The easy handle of a thread's blocking fetches, kept for the next one
-// (its connections stay open for reuse).
-struct ThreadEasy {
-    CURL* easy = nullptr;
-    ~ThreadEasy() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
+// A thread's blocking fetches: one transfer set (its connections stay open
+// for the thread's next fetch) and the handles not in use, kept for the
+// next ones. A transfer that ends while the thread waits for another one
+// is noted here until its own Wait comes.
+struct ThreadFetches {
+    CURLM* multi = nullptr;
+    std::vector<CURL*> idle;
+    std::unordered_map<CURL*, CURLcode> ended;
+    ~ThreadFetches() {
+        for (CURL* easy : idle) curl_easy_cleanup(easy);
+        if (multi != nullptr) curl_multi_cleanup(multi);
     }
 };
+
+ThreadFetches& Fetches() {
+    thread_local ThreadFetches fetches;
+    return fetches;
+}
 
 int OnFetchProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* cancel = static_cast<const std::atomic<bool>*>(user);
     return cancel != nullptr && *cancel ? 1 : 0;
 }
 
+// How long a wait for the transfer set sleeps at most: a set cancel flag
+// is seen within it.
+constexpr int kFetchPollMs = 100;
+
 }  // namespace
 
-Download::Result Download::Fetch(Request request, const std::atomic<bool>* cancel) {
-    Result result;
-    Transfer t;
-    t.scheme = SchemeOf(request.url);
-    if (t.scheme != "http" && t.scheme != "https" && t.scheme != "file") {
-        result.error = request.url.empty() ? "empty address" : "unsupported address";
-        return result;
+Download::PendingFetch::PendingFetch() = default;
+
+Download::PendingFetch::~PendingFetch() {
+    if (!transfer_ || transfer_->easy == nullptr) return;
+    ThreadFetches& f = Fetches();
+    CURL* easy = transfer_->easy;
+    if (attached_) curl_multi_remove_handle(f.multi, easy);
+    f.ended.erase(easy);
+    f.idle.push_back(easy);
+    if (transfer_->headerList != nullptr) curl_slist_free_all(transfer_->headerList);
+}
+
+std::unique_ptr<Download::PendingFetch> Download::PrepareFetch(Request request, const std::atomic<bool>* cancel) {
+    std::unique_ptr<PendingFetch> p(new PendingFetch());
+    p->cancel_ = cancel;
+    const std::string scheme = SchemeOf(request.url);
+    if (scheme != "http" && scheme != "https" && scheme != "file") {
+        p->ready_.emplace();
+        p->ready_->error = request.url.empty() ? "empty address" : "unsupported address";
+        return p;
     }
     if (request.method != "GET" && request.method != "POST" && request.method != "HEAD") request.method = "GET";
     request.toFile.clear();  // the body comes back in the result
+    p->transfer_ = std::make_unique<Transfer>();
+    Transfer& t = *p->transfer_;
+    t.scheme = scheme;
     t.request = std::move(request);
+    if (scheme == "file") return p;
+    {
+        // Once per process, before the first handle (not thread-safe itself).
+        static std::once_flag global;
+        std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    }
+    ThreadFetches& f = Fetches();
+    if (f.multi == nullptr) f.multi = curl_multi_init();
+    CURL* easy = nullptr;
+    if (!f.idle.empty()) {
+        easy = f.idle.back();
+        f.idle.pop_back();
+        curl_easy_reset(easy);
+    } else {
+        easy = curl_easy_init();
+    }
+    if (f.multi == nullptr || easy == nullptr) {
+        if (easy != nullptr) f.idle.push_back(easy);
+        p->transfer_.reset();
+        p->ready_.emplace();
+        p->ready_->error = "out of memory";
+        return p;
+    }
+    SetUpEasy(t, easy);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnFetchProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, cancel);
+    return p;
+}
+
+void Download::PendingFetch::Send() {
+    if (sent_) return;
+    sent_ = true;
+    if (!transfer_ || transfer_->easy == nullptr) return;
+    ThreadFetches& f = Fetches();
+    if (curl_multi_add_handle(f.multi, transfer_->easy) != CURLM_OK) return;
+    attached_ = true;
+    // Runs the transfer until the request is written (on a kept connection
+    // at once; a new one is connected first) or the transfer has ended.
+    CURL* easy = transfer_->easy;
+    for (;;) {
+        int running = 0;
+        curl_multi_perform(f.multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(f.multi, &left))
+            if (msg->msg == CURLMSG_DONE) f.ended[msg->easy_handle] = msg->data.result;
+        long written = 0;
+        if (f.ended.count(easy) || (cancel_ != nullptr && *cancel_)) return;
+        if (curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &written) != CURLE_OK || written > 0) return;
+        curl_multi_poll(f.multi, nullptr, 0, kFetchPollMs, nullptr);
+    }
+}
+
+Download::Result Download::PendingFetch::Wait() {
+    Send();
+    Result result;
+    if (ready_) {
+        result = std::move(*ready_);
+        ready_.reset();
+        return result;
+    }
+    if (!transfer_) {
+        result.error = "fetched already";
+        return result;
+    }
+    Transfer& t = *transfer_;
     if (t.scheme == "file") {
         ReadFileTransfer(t);
+    } else if (!attached_) {
+        t.error = "out of memory";
     } else {
-        {
-            // Once per process, before the first handle (not thread-safe itself).
-            static std::once_flag global;
-            std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        ThreadFetches& f = Fetches();
+        CURL* easy = t.easy;
+        CURLcode rc = CURLE_OK;
+        for (;;) {
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(f.multi, &left))
+                if (msg->msg == CURLMSG_DONE) f.ended[msg->easy_handle] = msg->data.result;
+            if (auto it = f.ended.find(easy); it != f.ended.end()) {
+                rc = it->second;
+                f.ended.erase(it);
+                break;
+            }
+            if (cancel_ != nullptr && *cancel_) {
+                rc = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            curl_multi_poll(f.multi, nullptr, 0, kFetchPollMs, nullptr);
+            int running = 0;
+            curl_multi_perform(f.multi, &running);
         }
-        thread_local ThreadEasy held;
-        if (held.easy == nullptr) held.easy = curl_easy_init();
-        if (held.easy == nullptr) {
-            result.error = "out of memory";
-            return result;
-        }
-        curl_easy_reset(held.easy);
-        SetUpEasy(t, held.easy);
-        curl_easy_setopt(held.easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(held.easy, CURLOPT_XFERINFOFUNCTION, &OnFetchProgress);
-        curl_easy_setopt(held.easy, CURLOPT_XFERINFODATA, cancel);
-        const CURLcode rc = curl_easy_perform(held.easy);
         Worker::Conclude(t, rc);
+        curl_multi_remove_handle(f.multi, easy);
+        attached_ = false;
+        f.idle.push_back(easy);
+        t.easy = nullptr;
         if (t.headerList != nullptr) curl_slist_free_all(t.headerList);
         t.headerList = nullptr;
-        t.easy = nullptr;
     }
-    if (cancel != nullptr && *cancel) {
+    std::unique_ptr<Transfer> done = std::move(transfer_);
+    if (cancel_ != nullptr && *cancel_) {
         result.error = "aborted";
         return result;
     }
-    result.error = std::move(t.error);
-    result.responseCode = t.code;
-    result.headers = std::move(t.headers);
-    result.bytes = std::move(t.body);
+    result.error = std::move(done->error);
+    result.responseCode = done->code;
+    result.headers = std::move(done->headers);
+    result.bytes = std::move(done->body);
     return result;
+}
+
+Download::Result Download::Fetch(Request request, const std::atomic<bool>* cancel) {
+    return PrepareFetch(std::move(request), cancel)->Wait();
 }
 
 Download::~Download() {

@@ -27,7 +27,9 @@
 // Download::Fetch is the blocking form for a service's own worker thread:
 // the same transfer, run on the calling thread (its connection kept for
 // that thread's next fetch), its result returned instead of going through
-// Pump.
+// Pump. Download::PrepareFetch is the same in steps (set up, sent, waited
+// for), so that a worker can send its next request the moment an answer
+// is in and look at that answer while the next one travels.
 //
 // Results: bytes(), text() (UTF-8, invalid sequences replaced), texture()
 // (the bytes decoded as PNG or JPEG) and assetBundle() (the bytes read as
@@ -39,6 +41,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -130,6 +133,17 @@ public:
     // caller's thread decides).
     static Result Fetch(Request request, const std::atomic<bool>* cancel = nullptr);
 
+    // A blocking fetch in steps, all on one worker thread: PrepareFetch sets
+    // the request up on a handle of that thread (nothing is sent yet), Send
+    // sends it (on the thread's kept connection; it returns without waiting
+    // for the answer) and Wait runs the transfer to its end and returns
+    // what Fetch would have (Wait sends first when Send was not called).
+    // Dropping a fetch before Wait ends its transfer. Every fetch sent and
+    // not yet waited for runs at the same time as the others: a caller that
+    // wants one transfer at a time sends the next once Wait returned.
+    class PendingFetch;
+    static std::unique_ptr<PendingFetch> PrepareFetch(Request request, const std::atomic<bool>* cancel = nullptr);
+
     ~Download();
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;
@@ -191,6 +205,27 @@ private:
     Handle<Texture2D> texture_;
     bool textureTried_ = false;
     int threadPriority_ = 2;
+};
+
+class Download::PendingFetch {
+public:
+    ~PendingFetch();
+    PendingFetch(const PendingFetch&) = delete;
+    PendingFetch& operator=(const PendingFetch&) = delete;
+
+    void Send();
+    Result Wait();
+    bool sent() const { return sent_; }
+
+private:
+    friend class Download;
+    PendingFetch();
+
+    std::unique_ptr<detail::Transfer> transfer_;
+    const std::atomic<bool>* cancel_ = nullptr;
+    std::optional<Result> ready_;  // known before any transfer (a refused address)
+    bool sent_ = false;
+    bool attached_ = false;  // the handle is in the thread's transfer set
 };
 
 class Downloads {

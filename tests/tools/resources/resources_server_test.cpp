@@ -2,6 +2,7 @@
 // against it.
 #include "resources_server.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -222,6 +223,74 @@ TEST_F(ServerTest, ARequestThatNeverFinishesTimesOutOrIsAborted) {
     server->Stop();
     EXPECT_TRUE(PumpUntilDone(left, 10));
     EXPECT_NE(left->error(), "");
+}
+
+// Waits until the server has read `n` requests (the bound only ends a run
+// that hangs).
+bool ServerHas(const ResourcesServer& server, int n) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.requests() < n && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return server.requests() >= n;
+}
+
+Download::Request RequestFor(std::string url) {
+    Download::Request r;
+    r.url = std::move(url);
+    return r;
+}
+
+TEST_F(ServerTest, AFetchInStepsIsOutAtSendAndEndsAtWait) {
+    // Both set up at once; the second is sent once the first has ended.
+    auto first = Download::PrepareFetch(RequestFor(base + "/files/digits.txt"));
+    auto second = Download::PrepareFetch(RequestFor(base + "/files/big.bin"));
+    EXPECT_FALSE(first->sent());
+    first->Send();
+    EXPECT_TRUE(first->sent());
+    ASSERT_TRUE(ServerHas(*server, 1));  // out before anyone waits for it
+    Download::Result a = first->Wait();
+    EXPECT_EQ(a.error, "");
+    EXPECT_EQ(a.responseCode, 200);
+    EXPECT_EQ(std::string(a.bytes.begin(), a.bytes.end()), Digits(100));
+    EXPECT_EQ(server->requests(), 1);  // the second waits for its Send
+    second->Send();
+    ASSERT_TRUE(ServerHas(*server, 2));
+    Download::Result b = second->Wait();
+    EXPECT_EQ(b.error, "");
+    EXPECT_EQ(b.bytes, std::vector<uint8_t>(40 * 1024, 'b'));
+    // A handle used before, on the kept connection; a second Wait has
+    // nothing left.
+    auto ranged = RequestFor(base + "/files/digits.txt");
+    ranged.rangeFirst = 95;
+    auto third = Download::PrepareFetch(ranged);
+    third->Send();
+    ASSERT_TRUE(ServerHas(*server, 3));
+    Download::Result c = third->Wait();
+    EXPECT_EQ(c.responseCode, 206);
+    EXPECT_EQ(std::string(c.bytes.begin(), c.bytes.end()), "56789");
+    EXPECT_NE(third->Wait().error, "");
+    EXPECT_EQ(Download::PrepareFetch(RequestFor("ftp://127.0.0.1/x"))->Wait().error, "unsupported address");
+}
+
+TEST_F(ServerTest, AFetchDroppedOrCancelledEndsItsTransfer) {
+    auto dropped = Download::PrepareFetch(RequestFor(base + "/__fault/hang/x"));
+    dropped->Send();
+    ASSERT_TRUE(ServerHas(*server, 1));
+    dropped.reset();  // does not wait for the answer that never comes
+    std::atomic<bool> cancel{false};
+    auto cancelled = Download::PrepareFetch(RequestFor(base + "/__fault/hang/y"), &cancel);
+    cancelled->Send();
+    ASSERT_TRUE(ServerHas(*server, 2));
+    std::thread stop([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        cancel = true;
+    });
+    EXPECT_EQ(cancelled->Wait().error, "aborted");
+    stop.join();
+    // The thread's next fetch goes through.
+    Download::Result after = Download::Fetch(RequestFor(base + "/files/digits.txt"));
+    EXPECT_EQ(after.error, "");
+    EXPECT_EQ(after.bytes.size(), 100u);
 }
 
 TEST_F(ServerTest, ProgressIsReportedWhileBytesArrive) {
