@@ -115,6 +115,26 @@ TEST_P(RenderTargets, WithoutADepthBufferLaterDrawsWin) {
     EXPECT_EQ(target->colorTexture()->GetPixel(16, 16), Color(1, 0, 0, 1));
 }
 
+TEST_P(RenderTargets, TheTexturesRowsRunFromTheBottomAndItsColumnsFromTheLeft) {
+    // Three corners of the target's picture in three colours, the fourth
+    // the blue background; a size that is not square nor a power of two.
+    Handle<RenderTexture> target = RenderTexture::Create(48, 30, 0);
+    ASSERT_TRUE(target);
+    Handle<Camera> offscreen = Ortho(1, 1 << 8, Color(0, 0, 1, 1));
+    offscreen->SetTargetTexture(target);
+    const float a = 48.0f / 30.0f;                 // the half width the camera sees
+    Quad(-a, -1, 0, 0, 0, Solid(Color::red), 8);   // bottom left
+    Quad(0, 0, a, 1, 0, Solid(Color::green), 8);   // top right
+    Quad(-a, 0, 0, 1, 0, Solid(Color::white), 8);  // top left
+    test::Step();
+    const Texture2D* color = target->colorTexture();
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(color->GetPixel(2, 2), Color(1, 0, 0, 1)) << "bottom left";
+    EXPECT_EQ(color->GetPixel(45, 27), Color(0, 1, 0, 1)) << "top right";
+    EXPECT_EQ(color->GetPixel(2, 27), Color(1, 1, 1, 1)) << "top left";
+    EXPECT_EQ(color->GetPixel(45, 2), Color(0, 0, 1, 1)) << "bottom right: the background";
+}
+
 TEST_P(RenderTargets, ADepthOnlyOrthographicCameraDrawsOverTheFrameWithItsOwnDepth) {
     // The first camera: its background and a red quad on the left half.
     Handle<Camera> first = Ortho(H / 2.0f, 1 << 0, Color(0, 0, 1, 1));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <limits>
@@ -372,10 +373,15 @@ void RenderTargets(RenderBackend& backend, const std::vector<Handle<Camera>>& ca
         for (const Handle<Camera>& c : cams)
             if (c && c->isActiveAndEnabled() && c->targetTexture().get() == t) RenderCamera(&backend, *c.get(), w, h);
         backend.EndFrame(false);
+        // The frame's rows run from the top, the texture's from the bottom:
+        // whole rows copied in the other order (a frame of no pixels gives
+        // none).
         const FrameBuffer& f = backend.Frame();
         std::vector<Color32> rows(size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) rows[size_t(y) * size_t(w) + size_t(x)] = f.GetPixel(x, y);
+        const Color32* from = f.pixels().data();
+        for (int y = 0; f.width() == w && f.height() == h && y < h; ++y)
+            std::memcpy(rows.data() + size_t(y) * size_t(w), from + size_t(h - 1 - y) * size_t(w),
+                        size_t(w) * sizeof(Color32));
         color->SetPixels32(rows);
         color->Apply(false);
     }
