@@ -22,6 +22,7 @@
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0328.h"
 #include "net/messages/Msg0335.h"
 #include "net/messages/Msg1054.h"
@@ -522,6 +523,20 @@ TEST_P(Module69Views, TheEntryRowsActionButtonByTheOwnState) {
     EXPECT_EQ(row->NameLabel->GetColor(), engine::Color(0, 1, 0, 1));
     row->SetData(engine::Value(std::string("x")));
     EXPECT_EQ(row->Entry->Name, "云天行");
+    engine::Object::Destroy(go.get());
+}
+
+TEST_P(Module69Views, TheNamePageRowShowsTheNameAndItsAge) {
+    auto go = engine::GameObject::Create("Row");
+    go->transform()->SetParent(root_->transform(), false);
+    auto row = go->AddComponent<Module69RecordRow>();
+    row->Build();
+    row->SetData(engine::Value(Module65NameRow{"风无痕", 7200}));
+    EXPECT_EQ(row->TextLabel->GetText(), "风无痕");
+    EXPECT_EQ(row->TimeLabel->GetText(), framework::DateTimeText::Instance().FormatAge(7200));
+    // A value of another type leaves the row as it was.
+    row->SetData(engine::Value(std::string("x")));
+    EXPECT_EQ(row->TextLabel->GetText(), "风无痕");
     engine::Object::Destroy(go.get());
 }
 

@@ -37,6 +37,15 @@ int32_t Number(int32_t id, const char* suffix) {
     return v;
 }
 
+// Room in each tab's list for the entries of the tab, so that a long list
+// is moved in once.
+void ReserveByTab(Module03Data::Lists& lists, const std::vector<Module03Entry>& list) {
+    std::array<size_t, Module03Data::TabCount> counts{};
+    for (const Module03Entry& e : list)
+        if (e.Tab >= 0 && e.Tab < Module03Data::TabCount) ++counts[size_t(e.Tab)];
+    for (size_t t = 0; t < counts.size(); ++t) lists[t].reserve(lists[t].size() + counts[t]);
+}
+
 }  // namespace
 
 Module03Entry Module03Entry::From(const net::Msg1089& m) {
@@ -82,6 +91,7 @@ Module03Data::Lists& Module03Data::TrackedByKind() {
 bool Module03Data::StoreEntryList(std::vector<Module03Entry> list) {
     TimeBase = framework::SceneContext::ServerTime;
     Lists& lists = EntriesByKind();
+    ReserveByTab(lists, list);
     bool ok = true;
     // Entries of one id in a row read the id's table values once.
     const Module03Entry* previous = nullptr;
@@ -118,6 +128,7 @@ bool Module03Data::StoreEntryList(std::vector<Module03Entry> list) {
 
 bool Module03Data::StoreTrackList(std::vector<Module03Entry> list) {
     Lists& lists = TrackedByKind();
+    ReserveByTab(lists, list);
     // Entries of one id in a row read the id's table values once.
     const Module03Entry* previous = nullptr;
     for (Module03Entry& e : list) {

@@ -74,9 +74,14 @@ void Module43Proxy::RequestPlayerLists() {
 
 void Module43Proxy::HandleEntryList(const net::Msg0521& m) {
     std::vector<Module43Record> entries;
-    for (const auto& e : m.entries)
-        if (e) entries.push_back(Module43Record::From(*e));
-    if (!Module43Data::Fill(entries)) {
+    entries.reserve(m.entries.size());
+    for (const auto& e : m.entries) {
+        if (!e) continue;
+        entries.push_back(Module43Record::From(*e));
+        // The filling stops at an entry outside the groups: none after it is kept.
+        if (e->tab < 1 || e->tab > 3) break;
+    }
+    if (!Module43Data::Fill(std::move(entries))) {
         engine::Debug::LogWarning("Module43: an entry list with a group number outside 1-3");
         return;
     }

@@ -20,13 +20,13 @@ Module43Record Module43Record::From(const net::Msg1089& m) {
     return r;
 }
 
-bool Module43Data::Fill(const std::vector<Module43Record>& entries) {
+bool Module43Data::Fill(std::vector<Module43Record> entries) {
     arrivalTime = framework::SceneContext::ServerTime;
     for (Group& g : groups) g.emplace();
-    for (const Module43Record& e : entries) {
+    for (Module43Record& e : entries) {
         const int32_t index = e.group - 1;
         if (index < 0 || index > 2) return false;
-        groups[size_t(index)]->push_back(e);
+        groups[size_t(index)]->push_back(std::move(e));
     }
     return true;
 }

@@ -40,7 +40,7 @@ public:
 
     // Sorts the entries in, in order. An entry whose group number lies
     // outside 1-3 stops the filling there (the ones before it stay): false.
-    static bool Fill(const std::vector<Module43Record>& entries);
+    static bool Fill(std::vector<Module43Record> entries);
     // Throws std::out_of_range outside 0-2.
     static const Group& GetGroup(int32_t index);
     // In the current group, the linked id of the first entry of the entity

@@ -268,7 +268,7 @@ void Module46Proxy::HandleMsg0472(const net::Msg0472& m) {
     entries.reserve(m.entries.size());
     for (const auto& e : m.entries)
         if (e)
-            entries.push_back(
+            entries.emplace_back(
                 Module46ListEntry{e->number1, e->number2, e->flag1 == 1, e->text, e->number5, e->flag2 == 1});
     Module46Data::players = std::move(players);
     Module46Data::entries = std::move(entries);

@@ -572,11 +572,10 @@ void Module65Proxy::OnMsg0163(const net::Msg0163& m) {
 }
 
 void Module65Proxy::OnMsg0183(const net::Msg0183& m) {
-    std::vector<Module65Body> entries;
-    for (const auto& e : m.entries) {
-        if (!e) continue;
-        entries.push_back(Module65Body{{Module65Keys::EntryName, e->name}, {Module65Keys::EntrySeconds, e->seconds}});
-    }
+    std::vector<Module65NameRow> entries;
+    entries.reserve(m.entries.size());
+    for (const auto& e : m.entries)
+        if (e) entries.push_back(Module65NameRow{e->name, e->seconds});
     Module65Body body{{Module65Keys::Page, m.page}, {Module65Keys::PageCount, m.pageCount}};
     body[Module65Keys::Items] = std::move(entries);
     Post(Module65Notes::NamePageArrived, std::move(body));

@@ -205,21 +205,22 @@ void Module82Proxy::OnStatusList(const net::Msg0510& m) {
     // The reply is decoded before the lock is cleared: an unreadable list
     // leaves the skill buttons as they were.
     std::vector<StatusEntry> statuses;
+    statuses.reserve(m.entries.size());
     bool locked = false;
     for (const auto& e : m.entries) {
-        StatusEntry s;
         if (!e) continue;
+        StatusEntry& s = statuses.emplace_back();
         s.Id = e->statusId;
         s.Value = e->value;
         s.Params = e->params;
         if (s.Id == 5020) locked = true;
-        statuses.push_back(std::move(s));
     }
     Module82State::SkillLock = locked;
-    Module82State::Statuses = statuses;
     // The own character's statuses for the status row.
     std::vector<OwnStatus> own;
+    own.reserve(statuses.size());
     for (const StatusEntry& s : statuses) own.push_back(OwnStatus{s.Id, s.Params, s.Value, false, 0});
+    Module82State::Statuses = std::move(statuses);
     AppFacade::Instance().SendNotification(hudnote::kOwnStatusChanged, engine::Value(std::move(own)));
     if (!Module82Panel::current) return;
     Module82Panel::current->SetReadyAll(!Module82State::SkillLock);
