@@ -94,12 +94,6 @@ void Renderer::SetSharedMaterial(const Handle<Material>& material) {
     instanced_[0] = false;
 }
 
-std::vector<Handle<Material>> Renderer::sharedMaterials() const {
-    std::vector<Handle<Material>> out;
-    for (auto& m : materials_) out.emplace_back(m.get());
-    return out;
-}
-
 void Renderer::SetSharedMaterials(std::span<const Handle<Material>> materials) {
     materials_.clear();
     for (auto& m : materials) materials_.push_back(Assets::Keep(m));
@@ -127,7 +121,7 @@ std::vector<Handle<Material>> Renderer::materials() {
         materials_[i] = std::move(copy);
         instanced_[i] = true;
     }
-    return sharedMaterials();
+    return std::vector<Handle<Material>>(materials_.begin(), materials_.end());
 }
 
 void Renderer::SetMaterial(const Handle<Material>& material) {

@@ -64,7 +64,8 @@ public:
 
     Handle<Material> sharedMaterial() const;
     void SetSharedMaterial(const Handle<Material>& material);
-    std::vector<Handle<Material>> sharedMaterials() const;
+    // The materials as held, valid until they change (no copy is made).
+    std::span<const std::shared_ptr<Material>> sharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::span<const Handle<Material>> materials);
     // This renderer's own copy of the first material (made on first use).
     Handle<Material> material();
