@@ -232,6 +232,28 @@ TEST_P(RenderScene, ListenersComingAndGoingAreHeardFromTheNextDraw) {
     EXPECT_EQ(copied->cameras.size(), 1u);
 }
 
+TEST_P(RenderScene, AMeshRendererDrawsTheMeshOfItsOwnCurrentFilter) {
+    MakeCamera("cam", 0);
+    auto quad = MakeQuad("q", 10, 10, 20, 20, kRed, UIMaterial());
+    auto donor = MakeQuad("d", 30, 30, 40, 40, kGreen, UIMaterial());
+    donor->SetEnabled(false);
+    Handle<Mesh> green = donor->GetComponent<MeshFilter>()->sharedMesh();
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(35, 35), kBlack));
+    // A copy draws what its own filter holds, not the original's.
+    auto copy = Object::Instantiate(Handle<GameObject>(quad->gameObject()));
+    copy->GetComponent<MeshFilter>()->SetSharedMesh(green);
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(15, 15), kRed));
+    EXPECT_TRUE(Same(Pixel(35, 35), kGreen));
+    // The original's filter replaced by one with the green mesh.
+    Object::DestroyImmediate(quad->GetComponent<MeshFilter>());
+    quad->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(green);
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(15, 15), kBlack));
+    EXPECT_TRUE(Same(Pixel(35, 35), kGreen));
+}
+
 TEST_P(RenderScene, RasterOffStillRunsTheRenderPass) {
     Display::SetRasterEnabled(false);
     MakeCamera("cam", 0);
