@@ -300,17 +300,37 @@ Stage& Staging() {
 // it (some walk out of sight and back).
 constexpr int kBagItems = 24;
 
+// Every case starts its walk from the same state, whatever ran before it:
+// the i-th other player stands at a point of its own (StartPoint), and the
+// walks' random points start over from one seed (Restart).
+constexpr uint32_t kWalkSeed = 4242;
+
 struct MainView {
     std::vector<std::shared_ptr<scene::PlayerEntity>> others;
     bool built = false;
     bool bagOpen = false;
     int ready = 0;
-    Lcg random{4242};
+    Lcg random{kWalkSeed};
     Vector2 centre;
     Vector2 reach;  // half the stretch's size, in map units
 
-    Vector2 RandomPoint() {
-        return Vector2(centre.x - reach.x + random.Next(2 * reach.x), centre.y - reach.y + random.Next(2 * reach.y));
+    Vector2 PointFrom(Lcg& r) const {
+        const float x = r.Next(2 * reach.x);
+        return Vector2(centre.x - reach.x + x, centre.y - reach.y + r.Next(2 * reach.y));
+    }
+    Vector2 RandomPoint() { return PointFrom(random); }
+    Vector2 StartPoint(int i) const {
+        Lcg r{kWalkSeed + 7919u * uint32_t(i)};
+        return PointFrom(r);
+    }
+    // Every other player back at its start point, standing; the walks'
+    // random points from the first again.
+    void Restart() {
+        for (size_t k = 0; k < others.size(); ++k) {
+            const Vector2 at = StartPoint(int(k) + 1);
+            others[k]->PlaceAt(float(int32_t(at.x)), float(int32_t(at.y)));
+        }
+        random = Lcg{kWalkSeed};
     }
     bool Build(std::string& error) {
         built = true;
@@ -350,7 +370,7 @@ struct MainView {
         }
         while (others.size() < wanted) {
             const int i = int(others.size()) + 1;
-            const Vector2 at = RandomPoint();
+            const Vector2 at = StartPoint(i);
             auto record =
                 scene::MakeDevPlayerRecord({20000 + i, 1 + i % 4, int32_t(at.x), int32_t(at.y),
                                             "玩家" + std::to_string(i), i % 2 ? "cloth_red" : "cloth_body", 1 + i % 5,
@@ -474,6 +494,7 @@ void MainSceneFrame(benchmark::State& state, int players, RendererKind kind, boo
         return;
     }
     m.SetBag(bag);
+    m.Restart();
     state.counters["loaded"] = double(m.ready + 1);
     for (int i = 0; i < 5; ++i) Engine::Step();  // the renderer's first frames
     const BackendStats before = Display::backendStats();

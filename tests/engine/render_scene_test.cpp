@@ -13,6 +13,7 @@
 
 #include "../support/BackendParam.h"
 #include "../support/Golden.h"
+#include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -112,6 +113,7 @@ class RenderSpy : public MonoBehaviour, public RenderObjectListener {
 public:
     std::vector<std::string> cameras;
     bool recolour = false;
+    std::shared_ptr<Component> Clone(CloneContext& ctx) const override { return ctx.Copy(*this); }
     void OnWillRenderObject() override {
         Handle<Camera> c = Camera::current();
         cameras.push_back(c ? c->name() : "none");
@@ -211,6 +213,45 @@ TEST_P(RenderScene, OnWillRenderObjectRunsPerCameraBeforeDrawing) {
     spy->SetEnabled(false);  // disabled behaviours hear nothing
     test::Step();
     EXPECT_EQ(spy->cameras.size(), 2u);
+}
+
+TEST_P(RenderScene, ListenersComingAndGoingAreHeardFromTheNextDraw) {
+    MakeCamera("cam", 0);
+    auto quad = MakeQuad("q", 10, 10, 20, 20, kRed, UIMaterial());
+    test::Step();  // drawn once with no listener
+    auto first = quad->gameObject()->AddComponent<RenderSpy>();
+    test::Step();
+    EXPECT_EQ(first->cameras.size(), 1u);
+    Object::DestroyImmediate(first);
+    auto second = quad->gameObject()->AddComponent<RenderSpy>();
+    auto copy = Object::Instantiate(Handle<GameObject>(quad->gameObject()));
+    test::Step();
+    EXPECT_EQ(second->cameras.size(), 1u);
+    auto copied = copy->GetComponent<RenderSpy>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->cameras.size(), 1u);
+}
+
+TEST_P(RenderScene, AMeshRendererDrawsTheMeshOfItsOwnCurrentFilter) {
+    MakeCamera("cam", 0);
+    auto quad = MakeQuad("q", 10, 10, 20, 20, kRed, UIMaterial());
+    auto donor = MakeQuad("d", 30, 30, 40, 40, kGreen, UIMaterial());
+    donor->SetEnabled(false);
+    Handle<Mesh> green = donor->GetComponent<MeshFilter>()->sharedMesh();
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(35, 35), kBlack));
+    // A copy draws what its own filter holds, not the original's.
+    auto copy = Object::Instantiate(Handle<GameObject>(quad->gameObject()));
+    copy->GetComponent<MeshFilter>()->SetSharedMesh(green);
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(15, 15), kRed));
+    EXPECT_TRUE(Same(Pixel(35, 35), kGreen));
+    // The original's filter replaced by one with the green mesh.
+    Object::DestroyImmediate(quad->GetComponent<MeshFilter>());
+    quad->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(green);
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(15, 15), kBlack));
+    EXPECT_TRUE(Same(Pixel(35, 35), kGreen));
 }
 
 TEST_P(RenderScene, RasterOffStillRunsTheRenderPass) {

@@ -256,6 +256,41 @@ TEST_F(Finding, ComponentsInChildrenParentsAndTheWholeScene) {
     EXPECT_EQ(FindObjectsOfType<GameObject>().size(), 2u);
 }
 
+bool IsPlain(const Object* o) { return dynamic_cast<const Plain*>(o) != nullptr; }
+
+TEST_F(Finding, AComponentMarkFollowsTheLiveComponentsOfEachObject) {
+    auto early = GameObject::Create("early");
+    early->AddComponent<Plain>();
+    auto other = GameObject::Create("other");
+    other->AddComponent<NoCopy>();
+    // Registered after the objects were made: those holding one are marked.
+    const int mark = detail::RegisterComponentMark(&IsPlain);
+    ASSERT_GE(mark, 0);
+    EXPECT_EQ(detail::RegisterComponentMark(&IsPlain), mark);
+    EXPECT_TRUE(early->HasComponentMark(mark));
+    EXPECT_FALSE(other->HasComponentMark(mark));
+
+    // Added by class and by name, and carried by a copy.
+    auto go = GameObject::Create("go");
+    EXPECT_FALSE(go->HasComponentMark(mark));
+    auto byClass = go->AddComponent<Plain>();
+    auto byName = go->AddComponent("ScenePlain");
+    EXPECT_TRUE(go->HasComponentMark(mark));
+    EXPECT_TRUE(Object::Instantiate(go)->HasComponentMark(mark));
+
+    // Kept while one is left, and while a deferred destroy waits; gone with
+    // the last one.
+    Object::DestroyImmediate(byClass);
+    EXPECT_TRUE(go->HasComponentMark(mark));
+    Object::Destroy(byName);
+    EXPECT_TRUE(go->HasComponentMark(mark));
+    engine::test::Step();
+    EXPECT_FALSE(byName);
+    EXPECT_FALSE(go->HasComponentMark(mark));
+    go->AddComponent<Plain>();
+    EXPECT_TRUE(go->HasComponentMark(mark));
+}
+
 // --- scenes ------------------------------------------------------------------
 
 class Scenes : public engine::test::EngineTest {

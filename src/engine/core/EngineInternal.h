@@ -156,6 +156,9 @@ struct EngineAccess {
     static bool destroying(const Object* o) { return o->destroying_; }
     static GameObject*& gameObject(Component* c) { return c->gameObject_; }
     static std::vector<std::shared_ptr<Component>>& components(GameObject* go) { return go->components_; }
+    static uint32_t& marks(GameObject* go) { return go->marks_; }
+    static void MarkAdded(GameObject* go, const Component* c) { go->MarkAdded(c); }
+    static void RecountMarks(GameObject* go) { go->RecountMarks(); }
     static const std::vector<std::shared_ptr<Component>>& components(const GameObject* go) { return go->components_; }
     static Transform*& transform(GameObject* go) { return go->transform_; }
     static bool& activeSelf(GameObject* go) { return go->activeSelf_; }

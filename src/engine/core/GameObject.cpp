@@ -21,6 +21,7 @@ std::shared_ptr<GameObject> EngineAccess::NewGameObject(std::string name) {
     auto t = std::make_shared<Transform>();
     t->gameObject_ = go.get();
     go->transform_ = t.get();
+    go->MarkAdded(t.get());
     go->components_.push_back(std::move(t));
     go->registryIndex_ = s.objects.size();
     s.objects.push_back(go);
@@ -52,6 +53,50 @@ void GameObject::AddComponentFailed(const char* why) const {
     Debug::LogError("AddComponent on '" + name() + "' failed: " + why);
 }
 
+namespace {
+struct MarkTests {
+    detail::ComponentTest tests[32] = {};
+    int count = 0;
+};
+MarkTests& Marks() {
+    static MarkTests m;
+    return m;
+}
+uint32_t MarksOf(const Component* c) {
+    const MarkTests& m = Marks();
+    uint32_t bits = 0;
+    for (int i = 0; i < m.count; ++i)
+        if (m.tests[i](c)) bits |= 1u << i;
+    return bits;
+}
+}  // namespace
+
+void GameObject::MarkAdded(const Component* c) { marks_ |= MarksOf(c); }
+
+void GameObject::RecountMarks() {
+    marks_ = 0;
+    for (auto& c : components_)
+        if (!c->IsDestroyed()) marks_ |= MarksOf(c.get());
+}
+
+int detail::RegisterComponentMark(ComponentTest test) {
+    MarkTests& m = Marks();
+    for (int i = 0; i < m.count; ++i)
+        if (m.tests[i] == test) return i;
+    if (test == nullptr || m.count == 32) {
+        Debug::LogError("RegisterComponentMark: no room for another component mark");
+        return -1;
+    }
+    m.tests[m.count] = test;
+    const uint32_t bit = 1u << m.count;
+    for (auto& go : State().objects) {
+        if (!go) continue;
+        for (auto& c : EngineAccess::components(go.get()))
+            if (!c->IsDestroyed() && test(c.get())) EngineAccess::marks(go.get()) |= bit;
+    }
+    return m.count++;
+}
+
 namespace detail {
 
 void AddBehaviour(std::shared_ptr<MonoBehaviour> mb, uint8_t steps) {
@@ -74,6 +119,7 @@ Component* GameObject::AddComponentShared(std::shared_ptr<Component> component, 
     Component* c = component.get();
     EngineAccess::gameObject(c) = this;
     components_.push_back(component);
+    MarkAdded(c);
     ++detail::State().hierarchyChanges;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
         detail::AddBehaviour(std::shared_ptr<MonoBehaviour>(component, mb), steps);
@@ -300,6 +346,7 @@ void DestroyComponentNow(Component* c) {
             Bury(*it);
             list.erase(it);
         }
+        EngineAccess::RecountMarks(go);
     }
 }
 
@@ -342,6 +389,7 @@ void DestroyGameObjectNow(GameObject* root) {
             if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) FinishBehaviour(mb);
             EngineAccess::destroyed(c.get()) = true;
         }
+        EngineAccess::marks(go) = 0;  // none of its components is live now
         EngineAccess::destroyed(go) = true;
         size_t index = EngineAccess::registryIndex(go);
         if (index < s.objects.size() && s.objects[index].get() == go) {
@@ -566,6 +614,7 @@ Object* Object::InstantiateObject(Object* original, Transform* parent, bool hasP
             CloneAccess::copies(ctx)[c->GetInstanceID()] = cc.get();
             EngineAccess::gameObject(cc.get()) = copy;
             EngineAccess::components(copy).push_back(cc);
+            EngineAccess::MarkAdded(copy, cc.get());
             if (auto* mb = dynamic_cast<MonoBehaviour*>(cc.get())) {
                 // A copy of the same class declares the same steps.
                 uint8_t steps = detail::kAllSteps;

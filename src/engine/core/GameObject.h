@@ -60,6 +60,10 @@ public:
     template <class T>
     std::vector<Handle<T>> GetComponentsInChildren(bool includeInactive = false) const;
     int componentCount() const { return int(components_.size()); }
+    // Whether one of this object's live components passes the test that
+    // detail::RegisterComponentMark answered `mark` for; kept as components
+    // come and go, so that a per-frame search can skip the objects without.
+    bool HasComponentMark(int mark) const { return mark >= 0 && mark < 32 && (marks_ >> mark & 1u) != 0; }
 
     // Calls `method` on every component of this game object that declares
     // it (disabled ones too). A handler without parameters is called even
@@ -89,6 +93,9 @@ private:
     // when its class is not known here).
     Component* AddComponentShared(std::shared_ptr<Component> component, uint8_t steps = detail::kAllSteps);
     void AddComponentFailed(const char* why) const;
+    // The marks after `c` joined the list, and after one left it.
+    void MarkAdded(const Component* c);
+    void RecountMarks();
 
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
@@ -99,9 +106,15 @@ private:
     bool dontDestroyOnLoad_ = false;
     int sceneIndex_ = 0;        // the scene it belongs to (see Scene.h)
     size_t registryIndex_ = 0;  // position in the engine's list
+    uint32_t marks_ = 0;        // see HasComponentMark
 };
 
 namespace detail {
+// A number (0..31) for a component test that every game object keeps the
+// answer of (see HasComponentMark); the same test gets the same number.
+// The objects that exist already are looked through once. A test must
+// depend only on the component's class.
+int RegisterComponentMark(ComponentTest test);
 std::vector<Component*> FindAllComponents(ComponentTest test, bool includeInactive);
 std::vector<GameObject*> AllGameObjects(bool includeInactive);
 }  // namespace detail

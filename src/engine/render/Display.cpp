@@ -104,6 +104,7 @@ struct DrawItem {
     Handle<Material> material;
     int queue;
     int sortingOrder;
+    size_t order;  // the place in the list as made, the last key of the order
 };
 
 bool IsRenderListener(const Object* o) {
@@ -111,8 +112,10 @@ bool IsRenderListener(const Object* o) {
 }
 
 void TellListeners(Renderer* r) {
-    // Most renderers' objects hold none: looked for first without a list.
-    if (detail::FindComponent(r->gameObject(), &IsRenderListener) == nullptr) return;
+    // Most renderers' objects hold none: their game object's mark says so
+    // without a look through their components.
+    static const int kListenerMark = detail::RegisterComponentMark(&IsRenderListener);
+    if (!r->gameObject()->HasComponentMark(kListenerMark)) return;
     for (const Handle<MonoBehaviour>& mb : r->gameObject()->GetComponents<MonoBehaviour>()) {
         MonoBehaviour* b = mb.get();
         if (b == nullptr || !b->isActiveAndEnabled()) continue;
@@ -264,9 +267,8 @@ float ViewDepth(const DrawCommand& d) {
 
 // Each run of draws that FrontToBack takes, of one queue and sorting
 // order, nearest first (equal depths in their order).
-void SortFrontToBack(std::vector<DrawCommand>& draws, const std::vector<const DrawItem*>& from) {
-    std::vector<std::pair<float, size_t>> keys;
-    std::vector<DrawCommand> run;
+void SortFrontToBack(std::vector<DrawCommand>& draws, const std::vector<const DrawItem*>& from,
+                     std::vector<std::pair<float, size_t>>& keys, std::vector<DrawCommand>& run) {
     uint32_t runNumber = 0;
     for (size_t i = 0; i < draws.size();) {
         size_t end = i;
@@ -277,7 +279,10 @@ void SortFrontToBack(std::vector<DrawCommand>& draws, const std::vector<const Dr
             ++runNumber;
             keys.clear();
             for (size_t k = i; k < end; ++k) keys.emplace_back(ViewDepth(draws[k]), k);
-            std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            // Equal depths keep their order (the indices differ).
+            std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first < b.first : a.second < b.second;
+            });
             run.clear();
             for (const auto& key : keys) run.push_back(std::move(draws[key.second]));
             std::move(run.begin(), run.end(), draws.begin() + std::ptrdiff_t(i));
@@ -291,9 +296,40 @@ void SortFrontToBack(std::vector<DrawCommand>& draws, const std::vector<const Dr
 // to the backend (none: nothing is drawn). What lies wholly outside the
 // view is left out, and each run of opaque draws of one queue and sorting
 // order goes nearest first.
-void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
-    std::deque<std::vector<Color32>> greyColours;  // kept until the pass is drawn
+// What a camera's pass works in, kept from pass to pass so that a frame
+// takes no new memory for it (the passes never nest: see Render).
+struct PassScratch {
+    std::vector<Handle<Renderer>> renderers;
+    std::vector<DrawItem> items;
+    std::vector<const DrawItem*> from;  // the item of each draw
+    std::vector<std::pair<float, size_t>> keys;
+    std::vector<DrawCommand> run;
     CameraPass pass;
+    std::deque<std::vector<Color32>> greyColours;
+    // Empties the lists, keeping their room.
+    void Clear() {
+        renderers.clear();
+        items.clear();
+        from.clear();
+        run.clear();
+        pass.draws.clear();
+        greyColours.clear();
+    }
+};
+PassScratch& Scratch() {
+    static auto* scratch = new PassScratch;
+    return *scratch;
+}
+
+void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
+    PassScratch& scratch = Scratch();
+    std::deque<std::vector<Color32>>& greyColours = scratch.greyColours;  // kept until the pass is drawn
+    CameraPass& pass = scratch.pass;
+    {
+        std::vector<DrawCommand> draws = std::move(pass.draws);
+        pass = CameraPass();
+        pass.draws = std::move(draws);
+    }
     pass.viewport = cam.pixelRect();
     pass.scissor = ToPixels(pass.viewport).Intersect(PixelRect{0, 0, width, height});
     switch (cam.clearFlags()) {
@@ -310,8 +346,10 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
     }
     Camera::SetCurrent(&cam);
     const int mask = cam.cullingMask();
-    std::vector<Handle<Renderer>> renderers(Renderer::All().begin(), Renderer::All().end());
-    std::vector<DrawItem> items;
+    std::vector<Handle<Renderer>>& renderers = scratch.renderers;
+    renderers.assign(Renderer::All().begin(), Renderer::All().end());
+    std::vector<DrawItem>& items = scratch.items;
+    items.clear();
     for (const Handle<Renderer>& h : renderers) {
         Renderer* r = h.get();
         if (r == nullptr || r->gameObject() == nullptr || !r->isActiveAndEnabled()) continue;
@@ -319,18 +357,21 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
         TellListeners(r);
         if (!h || !r->isActiveAndEnabled()) continue;  // a listener may have switched it off
         r->MarkRendered(Time::frameCount());
-        for (const Handle<Material>& m : r->sharedMaterials())
-            if (m) items.push_back(DrawItem{h, m, m->renderQueue(), r->sortingOrder()});
+        for (const std::shared_ptr<Material>& m : r->sharedMaterials())
+            if (m && !m->IsDestroyed())
+                items.push_back(DrawItem{h, Handle<Material>(m), m->renderQueue(), r->sortingOrder(), items.size()});
     }
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    // As a stable sort on queue and sorting order, without its buffer.
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        return a.sortingOrder < b.sortingOrder;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.order < b.order;
     });
     if (backend && !pass.scissor.empty()) {
         Matrix4x4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
         pass.draws.reserve(items.size());
-        std::vector<const DrawItem*> from;  // the item of each draw
-        from.reserve(items.size());
+        std::vector<const DrawItem*>& from = scratch.from;
+        from.clear();
         for (const DrawItem& it : items) {
             Renderer* r = it.renderer.get();
             Material* m = it.material.get();
@@ -341,13 +382,14 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
             else
                 from.push_back(&it);
         }
-        SortFrontToBack(pass.draws, from);
+        SortFrontToBack(pass.draws, from, scratch.keys, scratch.run);
     }
     Camera::SetCurrent(nullptr);
     if (RenderTexture* target = cam.targetTexture().get(); target && target->depth() == 0) {
         for (DrawCommand& d : pass.draws) d.state.depthTest = d.state.depthWrite = false;  // no depth buffer
     }
     if (backend) backend->DrawCamera(pass);
+    scratch.Clear();  // nothing of the pass outlives it
 }
 
 // Cameras with a target draw into it: a frame of its size, cleared to

@@ -94,12 +94,6 @@ void Renderer::SetSharedMaterial(const Handle<Material>& material) {
     instanced_[0] = false;
 }
 
-std::vector<Handle<Material>> Renderer::sharedMaterials() const {
-    std::vector<Handle<Material>> out;
-    for (auto& m : materials_) out.emplace_back(m.get());
-    return out;
-}
-
 void Renderer::SetSharedMaterials(std::span<const Handle<Material>> materials) {
     materials_.clear();
     for (auto& m : materials) materials_.push_back(Assets::Keep(m));
@@ -127,7 +121,7 @@ std::vector<Handle<Material>> Renderer::materials() {
         materials_[i] = std::move(copy);
         instanced_[i] = true;
     }
-    return sharedMaterials();
+    return std::vector<Handle<Material>>(materials_.begin(), materials_.end());
 }
 
 void Renderer::SetMaterial(const Handle<Material>& material) {
@@ -170,15 +164,24 @@ std::shared_ptr<Component> MeshFilter::Clone(CloneContext& ctx) const {
 
 // --- MeshRenderer ----------------------------------------------------------------
 
+MeshFilter* MeshRenderer::Filter() const {
+    MeshFilter* f = filter_.get();
+    if (f == nullptr || f->gameObject() != gameObject()) {  // none kept, gone, or a copy's kept the original's
+        filter_ = GetComponent<MeshFilter>();
+        f = filter_.get();
+    }
+    return f;
+}
+
 Bounds MeshRenderer::bounds() const {
-    Handle<MeshFilter> f = GetComponent<MeshFilter>();
+    MeshFilter* f = Filter();
     Handle<Mesh> m = f ? f->sharedMesh() : Handle<Mesh>();
     if (!m) return Bounds(transform()->position(), Vector3::zero);
     return WorldBounds(m->bounds(), transform()->localToWorldMatrix());
 }
 
 bool MeshRenderer::GetGeometry(RenderGeometry& out) {
-    Handle<MeshFilter> f = GetComponent<MeshFilter>();
+    MeshFilter* f = Filter();
     Mesh* m = f ? f->sharedMesh().get() : nullptr;
     if (m == nullptr || m->vertexCount() == 0 || m->indices16().empty()) return false;
     out.vertices = m->vertices();

@@ -64,7 +64,8 @@ public:
 
     Handle<Material> sharedMaterial() const;
     void SetSharedMaterial(const Handle<Material>& material);
-    std::vector<Handle<Material>> sharedMaterials() const;
+    // The materials as held, valid until they change (no copy is made).
+    std::span<const std::shared_ptr<Material>> sharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::span<const Handle<Material>> materials);
     // This renderer's own copy of the first material (made on first use).
     Handle<Material> material();
@@ -134,6 +135,13 @@ public:
     Bounds bounds() const override;
     bool GetGeometry(RenderGeometry& out) override;
     std::shared_ptr<Component> Clone(CloneContext& ctx) const override;
+
+private:
+    // The first MeshFilter of its game object, looked for only when the one
+    // kept is gone: components join a game object after those it has, so a
+    // live one found first stays the first.
+    MeshFilter* Filter() const;
+    mutable Handle<MeshFilter> filter_;
 };
 
 // Draws one sprite as a quad: the sprite's rect in world units

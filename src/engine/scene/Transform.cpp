@@ -156,20 +156,16 @@ void Transform::MarkStale() {
     for (Transform* child : children_) child->Changed();
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    if (stale_) {
-        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-        stale_ = false;
-    }
+const Matrix4x4& Transform::WorldNow() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    stale_ = false;
     return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const {
-    if (inverseStale_) {
-        worldInverse_ = localToWorldMatrix().inverse();
-        inverseStale_ = false;
-    }
+const Matrix4x4& Transform::InverseNow() const {
+    worldInverse_ = localToWorldMatrix().inverse();
+    inverseStale_ = false;
     return worldInverse_;
 }
 

@@ -85,8 +85,8 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward; }
     void SetForward(const Vector3& v) { SetRotation(Quaternion::LookRotation(v)); }
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return stale_ ? WorldNow() : world_; }
+    Matrix4x4 worldToLocalMatrix() const { return inverseStale_ ? InverseNow() : worldInverse_; }
 
     // Points get position, rotation and scale; directions rotation only;
     // vectors rotation and scale.
@@ -125,6 +125,9 @@ private:
         if (!stale_) MarkStale();
     }
     void MarkStale();
+    // The kept matrices, worked out again.
+    const Matrix4x4& WorldNow() const;
+    const Matrix4x4& InverseNow() const;
     // The very same bits (Vector3's == allows a little, and -0 is not 0 here).
     static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
     static bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
