@@ -74,6 +74,7 @@
 #include "scene/main/MainScene.h"
 #include "scene/player/DevPlayerRecord.h"
 #include "scene/player/PlayerEntity.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -343,6 +344,9 @@ struct MainView {
             error = "the main scene did not get ready";
             return false;
         }
+        // The loading overlay fades out once the map is in; the cases measure
+        // the scene as the player sees it after that, not a frozen fade.
+        for (int i = 0; i < 3000 && GameObject::Find(ui::LoadingOverlay::kObjectName); ++i) Engine::Step();
         // The stretch: the view's size and a quarter more, around the own character.
         const auto own = framework::DataManager::Instance().LocalPlayer;
         centre = Vector2(float(own->MapX), float(own->MapY));
