@@ -531,7 +531,8 @@ TEST_P(Module69Views, TheNamePageRowShowsTheNameAndItsAge) {
     go->transform()->SetParent(root_->transform(), false);
     auto row = go->AddComponent<Module69RecordRow>();
     row->Build();
-    row->SetData(engine::Value(Module65NameRow{"风无痕", 7200}));
+    row->SetData(engine::Value(
+        Module65Body{{Module65Keys::EntryName, std::string("风无痕")}, {Module65Keys::EntrySeconds, int64_t(7200)}}));
     EXPECT_EQ(row->TextLabel->GetText(), "风无痕");
     EXPECT_EQ(row->TimeLabel->GetText(), framework::DateTimeText::Instance().FormatAge(7200));
     // A value of another type leaves the row as it was.

@@ -697,6 +697,12 @@ struct ThreadFetches {
     CURLM* multi = nullptr;
     std::vector<CURL*> idle;
     std::unordered_map<CURL*, CURLcode> ended;
+    // Notes the transfers the set reports ended.
+    void NoteEnded() {
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+            if (msg->msg == CURLMSG_DONE) ended[msg->easy_handle] = msg->data.result;
+    }
     ~ThreadFetches() {
         for (CURL* easy : idle) curl_easy_cleanup(easy);
         if (multi != nullptr) curl_multi_cleanup(multi);
@@ -789,9 +795,7 @@ void Download::PendingFetch::Send() {
     for (;;) {
         int running = 0;
         curl_multi_perform(f.multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(f.multi, &left))
-            if (msg->msg == CURLMSG_DONE) f.ended[msg->easy_handle] = msg->data.result;
+        f.NoteEnded();
         long written = 0;
         if (f.ended.count(easy) || (cancel_ != nullptr && *cancel_)) return;
         if (curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &written) != CURLE_OK || written > 0) return;
@@ -821,9 +825,7 @@ Download::Result Download::PendingFetch::Wait() {
         CURL* easy = t.easy;
         CURLcode rc = CURLE_OK;
         for (;;) {
-            int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(f.multi, &left))
-                if (msg->msg == CURLMSG_DONE) f.ended[msg->easy_handle] = msg->data.result;
+            f.NoteEnded();
             if (auto it = f.ended.find(easy); it != f.ended.end()) {
                 rc = it->second;
                 f.ended.erase(it);

@@ -572,10 +572,14 @@ void Module65Proxy::OnMsg0163(const net::Msg0163& m) {
 }
 
 void Module65Proxy::OnMsg0183(const net::Msg0183& m) {
-    std::vector<Module65NameRow> entries;
+    std::vector<Module65Body> entries;
     entries.reserve(m.entries.size());
-    for (const auto& e : m.entries)
-        if (e) entries.push_back(Module65NameRow{e->name, e->seconds});
+    for (const auto& e : m.entries) {
+        if (!e) continue;
+        Module65Body& row = entries.emplace_back();
+        row.try_emplace(Module65Keys::EntryName, e->name);
+        row.try_emplace(Module65Keys::EntrySeconds, e->seconds);
+    }
     Module65Body body{{Module65Keys::Page, m.page}, {Module65Keys::PageCount, m.pageCount}};
     body[Module65Keys::Items] = std::move(entries);
     Post(Module65Notes::NamePageArrived, std::move(body));

@@ -42,14 +42,6 @@ struct Module65Record {
     bool operator==(const Module65Record&) const = default;
 };
 
-// One row of a name page (one Msg1041 element): the name and its age in
-// seconds.
-struct Module65NameRow {
-    std::string Name;
-    int64_t Seconds = 0;
-    bool operator==(const Module65NameRow&) const = default;
-};
-
 // One ranking row of a Msg0587 page.
 struct Module65RankRecord {
     int32_t Number = 0;

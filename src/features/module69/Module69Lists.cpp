@@ -343,11 +343,6 @@ void Module69RecordRow::Build() {
 }
 
 void Module69RecordRow::SetData(const engine::Value& data) {
-    if (const Module65NameRow* named = data.TryAs<Module65NameRow>()) {
-        if (TextLabel) TextLabel->SetText(named->Name);
-        if (TimeLabel) TimeLabel->SetText(framework::DateTimeText::Instance().FormatAge(named->Seconds));
-        return;
-    }
     const Module65Body* row = data.TryAs<Module65Body>();
     if (!row) return;
     const std::string* text = BodyEntry<std::string>(*row, Module65Keys::EntryName);
@@ -388,14 +383,10 @@ void Module69RecordListPanel::SendPageRequest(int32_t page) { Post(Module65Notes
 
 std::vector<engine::Value> Module69RecordListPanel::RowsOf(const engine::Value& items) const {
     std::vector<engine::Value> rows;
-    if (const auto* named = items.TryAs<std::vector<Module65NameRow>>()) {
-        rows.reserve(named->size());
-        for (const Module65NameRow& e : *named) rows.emplace_back(e);
-    } else if (const auto* list = items.TryAs<std::vector<Module65Body>>()) {
+    if (const auto* list = items.TryAs<std::vector<Module65Body>>())
         for (const Module65Body& e : *list) rows.emplace_back(e);
-    } else if (const auto* boxed = items.TryAs<std::vector<engine::Value>>()) {
+    else if (const auto* boxed = items.TryAs<std::vector<engine::Value>>())
         rows = *boxed;
-    }
     return rows;
 }
 
