@@ -19,7 +19,7 @@ answered=(PagedWindow52 Module78Window Module84Window Module85Window Module03Win
           Module22EleventhWindow Module22ThirdWindow Module46Window ExternalLinkWindow Module21Window
           InstanceChoiceWindow Module56Window Module85SecondWindow Module12Window Module22SecondWindow
           Module29Window Module33Window Module33SecondWindow Module34Window Module73DataPopup Module28Window RequestHubWindow
-          Module94WindowB Module73ItemPopup Module51Window)
+          Module94WindowB Module73ItemPopup Module51Window Module65Window)
 
 cd "$repo" || exit 1
 scripts/tour.sh --no-build --bin "$bin" --data "$data" --out "$out" --part "$part" > "$out.stdout" 2>&1
