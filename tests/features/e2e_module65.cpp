@@ -2,7 +2,8 @@
 // requests go out byte for byte (bodies of another shape send nothing), the
 // replies land in the shared data and the own state, failed replies change
 // nothing (the one that walks anyway walks to its fallback), and the window
-// shows the own state from the server's reply and its request page's rows.
+// shows the own state from the server's reply and its request and record
+// pages' rows.
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -17,12 +18,15 @@
 #include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65Records.h"
 #include "features/module65/Module65Window.h"
+#include "features/module69/Module69.h"
+#include "features/module69/Module69Views.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0157.h"
 #include "net/messages/Msg0158.h"
 #include "net/messages/Msg0159.h"
@@ -104,6 +108,21 @@ protected:
 };
 
 std::string Hex(net::MessageBase&& m) { return features::test::HexOf(m); }
+
+// Module69's record list on the window's record page, as the game installs it.
+struct RecordListViews : IModule69PageViews {
+    void OpenPuzzle(const Module65Body&) override {}
+    void SetEntryListData(engine::GameObject*, const Module65Body*) override {}
+    void SetRecordListData(engine::GameObject* page, const Module65Body* body) override {
+        Module69SetRecordListData(page, body);
+    }
+    void ShowEntryList(engine::GameObject*) override {}
+    void ShowRecordList(engine::GameObject* page) override { Module69ShowRecordList(page); }
+    void ShowDetailEntry(engine::GameObject*, const Module69Entry*, int32_t) override {}
+    void AttachShortcut(engine::GameObject*, const framework::JsonValue&) override {}
+    void SetShortcutMark(engine::GameObject*, bool) override {}
+    void ReleaseShortcut(engine::GameObject*) override {}
+};
 
 }  // namespace
 
@@ -348,7 +367,7 @@ TEST_P(Module65OnTheServer, FailedRepliesChangeNothingButTheWalkGoesToItsFallbac
     EXPECT_EQ(family_.targetId, 77);
 }
 
-TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndTheRequestPageItsRows) {
+TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndItsPagesTheirRows) {
     framework::ConfigTables::Instance().SetTableForTests(
         n::kModule65WindowName,
         framework::Json::Deserialize(
@@ -363,7 +382,11 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndTheRequestPageItsRows) {
         "on message 177\n"
         "  expect Msg0177 page=1\n"
         "  reply Msg0178 0 rows=[{\"1\":11,\"2\":1,\"4\":\"甲\",\"5\":1234,\"7\":3,\"8\":1},"
-        "{\"1\":12,\"4\":\"乙\",\"5\":999,\"7\":4}] page=1 pageCount=1 optionFlag=1\n");
+        "{\"1\":12,\"4\":\"乙\",\"5\":999,\"7\":4}] page=1 pageCount=1 optionFlag=1\n"
+        "on message 168\n"
+        "  expect Msg0168 value=1\n"
+        "  reply Msg0183 0 page=1 pageCount=1 "
+        "entries=[{\"1\":7200,\"2\":\"甲加入了青龙\"},{\"1\":90000,\"2\":\"乙\"}]\n");
     Connect(server);
     support::NoticeLog notices;
     Module65Window* window = OpenWindow<Module65Window>(n::kModule65WindowName);
@@ -426,6 +449,32 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndTheRequestPageItsRows) {
     page->PreviousPage();
     EXPECT_EQ(notices.shown.back(), framework::TextTable::GetTextById(104827));
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0177 ok"}));
+
+    // The record page asks for page 1 and shows the records of the reply, each its text and its age.
+    {
+        RecordListViews lists;
+        engine::ScopedService<IModule69PageViews> listSlot{&lists};
+        view.PageGrid->SelectTab(2);
+        ASSERT_TRUE(server.WaitForFrame(168, [&] { Pump(); })) << "no record page request";
+        auto* host = view.PageAt<Module65RecordListHost>(2);
+        ASSERT_TRUE(host);
+        engine::Handle<Module69RecordListPanel> panel = host->gameObject()->GetComponent<Module69RecordListPanel>();
+        ASSERT_TRUE(panel && panel->Grid);
+        auto shown = [&] {
+            std::vector<std::pair<std::string, std::string>> out;
+            for (const auto& cell : panel->Grid->GetList()->Cells())
+                if (auto* row = dynamic_cast<Module69RecordRow*>(cell.get());
+                    row && row->TextLabel && !row->TextLabel->GetText().empty())
+                    out.emplace_back(row->TextLabel->GetText(), row->TimeLabel->GetText());
+            return out;
+        };
+        ASSERT_TRUE(RunUntil([&] { return shown().size() == 2; })) << "no records";
+        const framework::DateTimeText& time = framework::DateTimeText::Instance();
+        EXPECT_EQ(shown(), (std::vector<std::pair<std::string, std::string>>{{"甲加入了青龙", time.FormatAge(7200)},
+                                                                             {"乙", time.FormatAge(90000)}}));
+        EXPECT_EQ(panel->PageCount, 1);
+        EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0177 ok", "expect Msg0168 ok"}));
+    }
 
     // The window's close ends its cooldown and forgets its mediator.
     window->Close();
