@@ -117,6 +117,10 @@ public:
     static int32_t StepRankPage(int32_t change);
     // White for the own Module65 group, red for any other.
     static engine::Color GroupColour(int64_t groupId);
+    // The same with the own group's id read already (OwnGroupId).
+    static engine::Color GroupColour(int64_t groupId, int64_t ownGroupId);
+    // The own character's Module65 group id; 0 without an own character.
+    static int64_t OwnGroupId();
     // Module42's activity 100000007: in state 2 the question comes first,
     // in any other the entry is asked for at once; without it nothing.
     static void AskEnter();
