@@ -180,6 +180,7 @@ void Module67Board::Build() {
     Grid->SetupCells<Module67Cell>(65, 890, 1, 1, 0, 176);
     Grid->SetDepth(ui::WindowManager::NextDepth());
     std::vector<engine::Value> rows;
+    rows.reserve(Module66Data::InfoEntries.size());
     for (const InfoEntry& e : Module66Data::InfoEntries) rows.emplace_back(e);
     Grid->Reload(std::move(rows));
 }
