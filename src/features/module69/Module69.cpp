@@ -152,7 +152,7 @@ Module69Result Module69Proxy::BuildResult(const net::Msg0328& m) {
     for (const auto& group : m.groups) {
         const size_t count = group ? group->members.size() : 0;
         for (size_t j = 0; j < 3; ++j) {
-            Module65State member;
+            Module69Slot member;
             if (j < count) {
                 const net::Msg1054* e = group->members[j].get();
                 if (e) {

@@ -23,11 +23,18 @@ class PlayerData;
 
 namespace features {
 
+// A member's slot in a group of the board record: the two values the board
+// reads of the member.
+struct Module69Slot {
+    int64_t Id = 0;
+    std::string Name;
+};
+
 struct Module69Result {
     int32_t Stage = 0;
     int64_t MarkedId = 0;
     // Three per group of the reply; slots without a member have Id 0.
-    std::vector<Module65State> Members;
+    std::vector<Module69Slot> Members;
     // The reply's ids, then 0 until there are three.
     std::vector<int64_t> Ids;
     std::string MarkedName;
