@@ -79,9 +79,13 @@ TEST_P(Module46OnTheServer, TheStateFillsTheDataAndTheValueGoesOut) {
     EXPECT_TRUE(Module46Data::stateFlag);
     ASSERT_EQ(Module46Data::players.size(), 2u);
     EXPECT_EQ(Module46Data::players[0].value, 4);
-    EXPECT_EQ(Module46Data::players[0].player->ExtraText, "云天行");
-    EXPECT_EQ(Module46Data::players[0].player->ItemsA.size(), 1u);
-    EXPECT_TRUE(Module46Data::players[1].player->ItemsA.empty()) << "item ids 0 add nothing";
+    EXPECT_EQ(Module46Data::players[0].name, "云天行");
+    const auto record = Module46Data::players[0].Record();
+    EXPECT_EQ(record->ExtraText, "云天行");
+    EXPECT_EQ(record->ItemsA.size(), 1u);
+    EXPECT_EQ(record->Field13, 7);
+    EXPECT_EQ(record->Field6, 2);
+    EXPECT_TRUE(Module46Data::players[1].Record()->ItemsA.empty()) << "item ids 0 add nothing";
     ASSERT_EQ(Module46Data::entries.size(), 1u);
     EXPECT_EQ(Module46Data::entries[0], (Module46ListEntry{30, 0, true, "胜", 5, false}));
     ASSERT_TRUE(Module46Data::pendingEvent);

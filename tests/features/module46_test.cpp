@@ -264,8 +264,7 @@ TEST_P(Module46Views, TheGuidePointsAtTheLastOtherPlayer) {
     Pump(3);
     auto entry = [](int64_t id) {
         Module46PlayerEntry e;
-        e.player = std::make_shared<framework::PlayerData>();
-        e.player->EntityId = id;
+        e.entityId = id;
         return e;
     };
     GuideSession::guideName = "guide";
@@ -289,7 +288,6 @@ TEST_P(Module46Views, CellTapsMoveTheFrameAndTheActionFollowsTheCounts) {
     Module46PlayerEntry filler;
     filler.value = 4;
     filler.filler = true;
-    filler.player = std::make_shared<framework::PlayerData>();
     cell->SetData(engine::Value(filler));
     EXPECT_FALSE(Active(cell->actionButton));
     EXPECT_EQ(cell->nameLabel->GetText(), "");
@@ -302,16 +300,16 @@ TEST_P(Module46Views, CellTapsMoveTheFrameAndTheActionFollowsTheCounts) {
 
     Module46PlayerEntry own;
     own.value = 2;
-    own.player = std::make_shared<framework::PlayerData>();
-    own.player->EntityId = 77;
-    own.player->ExtraText = "[ff0000]云天行";
+    own.entityId = 77;
     own.name = "[ff0000]云天行";
     cell->SetData(engine::Value(own));
     EXPECT_FALSE(Active(cell->actionButton)) << "no action on the own cell";
     EXPECT_TRUE(cell->portrait->gameObject()->activeSelf()) << "a player's portrait shows again";
     EXPECT_NE(cell->nameLabel->GetText(), "[ff0000]云天行") << "colour codes from the server are escaped";
-    EXPECT_EQ(own.player->ExtraText, "") << "the record is a preview's now";
-    EXPECT_FALSE(own.player->InScene);
+    ASSERT_TRUE(cell->player);
+    EXPECT_EQ(cell->player->EntityId, 77);
+    EXPECT_EQ(cell->player->ExtraText, "") << "the record is a preview's now";
+    EXPECT_FALSE(cell->player->InScene);
     const std::string shown = cell->nameLabel->GetText();
     cell->SetData(engine::Value(own));
     EXPECT_EQ(cell->nameLabel->GetText(), shown) << "a refilled cell keeps the name";

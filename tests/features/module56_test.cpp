@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +63,8 @@ TEST(Module56Board, RecordsKeepTheirOrderValuesAndItemsAfterTheListIsGone) {
     }
     std::shared_ptr<ItemGroupEntry> lastItem;
     {
-        const Module56RecordList records = Module56Proxy::ToRecordList(list);
+        const Module56RecordList records =
+            Module56Proxy::ToRecordList(std::make_shared<const net::MessageList<net::Msg1062>>(std::move(list)));
         ASSERT_EQ(records.size(), 3u);
         for (int32_t i = 0; i < 3; ++i) {
             const Module56RewardRecord& r = *records[size_t(i)];
@@ -104,7 +107,8 @@ TEST(Module56Board, RecordsWithoutItemsOrDetailsKeepTheirOwnPlaces) {
         }
         list.push_back(std::move(m));
     }
-    const Module56RecordList records = Module56Proxy::ToRecordList(list);
+    const Module56RecordList records =
+        Module56Proxy::ToRecordList(std::make_shared<const net::MessageList<net::Msg1062>>(std::move(list)));
     ASSERT_EQ(records.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Module56RewardRecord& r = *records[i];
@@ -115,6 +119,31 @@ TEST(Module56Board, RecordsWithoutItemsOrDetailsKeepTheirOwnPlaces) {
         ASSERT_EQ(bool(r.Item->details), cases[i].details) << "record " << i;
         if (r.Item->details) EXPECT_EQ(r.Item->details->first, 5 + int32_t(i)) << "record " << i;
     }
+}
+
+TEST(Module56Board, ARecordIsMadeOnceWhenReadAndAddedRecordsFollowTheList) {
+    auto list = std::make_shared<net::MessageList<net::Msg1062>>();
+    for (int32_t kind : {4, 5}) {
+        auto m = std::make_unique<net::Msg1062>();
+        m->kind = kind;
+        list->push_back(std::move(m));
+    }
+    list->push_back(nullptr);
+    Module56RecordList records = Module56Proxy::ToRecordList(list);
+    ASSERT_EQ(records.size(), 3u);
+    const std::shared_ptr<Module56RewardRecord> second = records[1];
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Kind, 5);
+    EXPECT_EQ(records[1], second) << "read again: the same record";
+    EXPECT_FALSE(records[2]) << "an element left out reads as no record";
+    auto added = std::make_shared<Module56RewardRecord>();
+    added->Kind = 9;
+    records.push_back(added);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[3], added);
+    EXPECT_EQ(records[0]->Kind, 4) << "the list's records are still made after a push";
+    records.clear();
+    EXPECT_TRUE(records.empty());
 }
 
 TEST(Module56Board, SkipCostIsTheWholeStepsLeftTimesTheStepCost) {

@@ -1,6 +1,7 @@
 #include "features/module04/Module04.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -124,6 +125,7 @@ void Module04Proxy::RequestExchange(const Module04Exchange& request) {
 void Module04Proxy::OnListReply(const net::Msg0366& m) {
     Module04List list;
     list.kind = m.kind;
+    list.entries.reserve(m.entries.size());
     for (const auto& offer : m.entries) {
         if (!offer) continue;
         Module04Entry e;
@@ -134,7 +136,7 @@ void Module04Proxy::OnListReply(const net::Msg0366& m) {
             if (cost) e.costs.push_back(Module04Cost{cost->first, cost->second});
         list.entries.push_back(std::move(e));
     }
-    framework::Send(framework::AppFacade::Instance(), Module04Note::ListReady, list);
+    framework::Send(framework::AppFacade::Instance(), Module04Note::ListReady, std::move(list));
 }
 
 void Module04Proxy::OnExchangeReply(const engine::Value& packet) {

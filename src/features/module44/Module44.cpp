@@ -1,5 +1,7 @@
 #include "features/module44/Module44.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -91,14 +93,16 @@ void Module44Proxy::HandleMsg0346(const net::Msg0346& m) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const std::string ownName = own && own->ExtraText ? *own->ExtraText : "";
     std::vector<InfoEntry> rows;
+    rows.reserve(m.entries.size());
     for (const auto& row : m.entries) {
         if (!row) continue;
         InfoEntry e;
         e.firstNumber = row->index;
         // A name from the server never reads as colour codes; the own row
         // is marked.
-        const std::string name = uikit::UITextLayout::EscapeSymbols(row->name);
-        e.name = !ownName.empty() && row->name == ownName ? n::kModule44OwnPrefix + name + n::kModule44OwnSuffix : name;
+        std::string name = uikit::UITextLayout::EscapeSymbols(row->name);
+        e.name = !ownName.empty() && row->name == ownName ? n::kModule44OwnPrefix + name + n::kModule44OwnSuffix
+                                                          : std::move(name);
         e.scoreText = std::to_string(row->value);
         e.id = row->rowId;
         rows.push_back(std::move(e));

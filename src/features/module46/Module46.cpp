@@ -8,7 +8,6 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
-#include "features/messages/SharedBlock.h"
 #include "features/module46/Module46Data.h"
 #include "features/module46/Module46Names.h"
 #include "features/module46/Module46Outcome.h"
@@ -189,6 +188,26 @@ void Module46CounterBoard::Close() {
     RegisteredView::Close();
 }
 
+// ---------------------------------------------------------------- player entry
+
+std::shared_ptr<framework::PlayerData> Module46PlayerEntry::Record() const {
+    auto p = std::make_shared<framework::PlayerData>();
+    p->EntityId = entityId;
+    p->ExtraText = name;
+    p->Field13 = numberC;
+    p->Field14 = numberA;
+    p->Field15 = numberB;
+    p->Field6 = modelKind;
+    p->ModelName = n::kModule46ModelPrefix + std::to_string(modelKind);
+    p->KindText = n::kModule46PlayerKind;
+    p->Kind = scene::OwnCharacterPreview::kPlayerKind;
+    if (itemA1 != 0) p->ItemsA[n::kModule46PartKeyA] = PartItem(itemA1);
+    if (itemB1 != 0) p->ItemsA[n::kModule46PartKeyB] = PartItem(itemB1);
+    if (itemA2 != 0) p->ItemsB[n::kModule46PartKeyA] = PartItem(itemA2);
+    if (itemB2 != 0) p->ItemsB[n::kModule46PartKeyB] = PartItem(itemB2);
+    return p;
+}
+
 // ---------------------------------------------------------------- proxy
 
 Module46Proxy::Module46Proxy() : framework::Proxy(std::string(NAME)) {
@@ -235,35 +254,23 @@ void Module46Proxy::HandleMsg0472(const net::Msg0472& m) {
         engine::Debug::LogError("Module46: a state reply without the own character's data");
         return;
     }
-    // The players' records are made in one block, which the entries share
-    // (SharedElements).
-    std::vector<framework::PlayerData> records;
-    records.reserve(m.players.size());
     std::vector<Module46PlayerEntry> players;
     players.reserve(m.players.size());
     for (const auto& e : m.players) {
         if (!e) continue;
-        Module46PlayerEntry entry;
-        framework::PlayerData& p = records.emplace_back();
-        p.EntityId = e->entityId;
-        p.ExtraText = e->name;
-        entry.name = e->name;
+        Module46PlayerEntry& entry = players.emplace_back();
         entry.value = e->value;
-        p.Field13 = e->numberC;
-        p.Field14 = e->numberA;
-        p.Field15 = e->numberB;
-        p.Field6 = e->modelKind;
-        p.ModelName = n::kModule46ModelPrefix + std::to_string(e->modelKind);
-        p.KindText = n::kModule46PlayerKind;
-        p.Kind = scene::OwnCharacterPreview::kPlayerKind;
-        if (e->itemA1 != 0) p.ItemsA[n::kModule46PartKeyA] = PartItem(e->itemA1);
-        if (e->itemB1 != 0) p.ItemsA[n::kModule46PartKeyB] = PartItem(e->itemB1);
-        if (e->itemA2 != 0) p.ItemsB[n::kModule46PartKeyA] = PartItem(e->itemA2);
-        if (e->itemB2 != 0) p.ItemsB[n::kModule46PartKeyB] = PartItem(e->itemB2);
-        players.push_back(std::move(entry));
+        entry.entityId = e->entityId;
+        entry.numberA = e->numberA;
+        entry.numberB = e->numberB;
+        entry.numberC = e->numberC;
+        entry.modelKind = e->modelKind;
+        entry.itemA1 = e->itemA1;
+        entry.itemB1 = e->itemB1;
+        entry.itemA2 = e->itemA2;
+        entry.itemB2 = e->itemB2;
+        entry.name = e->name;
     }
-    const auto shared = SharedElements(std::move(records));
-    for (size_t k = 0; k < shared.size(); ++k) players[k].player = shared[k];
     std::vector<Module46ListEntry> entries;
     entries.reserve(m.entries.size());
     for (const auto& e : m.entries)

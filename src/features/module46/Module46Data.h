@@ -25,13 +25,23 @@ class PlayerData;
 
 namespace features {
 
+// A player of the state reply as the server sent it. The cell that shows
+// the player makes the player's record from it (Record), so a long list
+// costs a few numbers an element, not a record each.
 struct Module46PlayerEntry {
     int32_t value = 0;
-    std::shared_ptr<framework::PlayerData> player;
+    int64_t entityId = 0;
+    int32_t numberA = 0, numberB = 0, numberC = 0;
+    int32_t modelKind = 1;
+    // The item ids of the two parts in the two item tables (0: none).
+    int32_t itemA1 = 0, itemB1 = 0, itemA2 = 0, itemB2 = 0;
     // The name as the server sent it: the cell shows it and clears the
     // record's own name text, so a refilled cell still has it.
     std::string name;
     bool filler = false;
+
+    // A new record of the player, as the views and the previews read one.
+    std::shared_ptr<framework::PlayerData> Record() const;
 };
 
 struct Module46ListEntry {

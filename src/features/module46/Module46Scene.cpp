@@ -38,11 +38,9 @@ void BuildModule46WindowScene() {
         for (int32_t i = 0; i < 2; ++i) {
             features::Module46PlayerEntry entry;
             entry.value = 4 - i;
-            entry.player = std::make_shared<framework::PlayerData>();
-            entry.player->EntityId = 9 - i;
-            entry.player->ExtraText = names[i];
+            entry.entityId = 9 - i;
             entry.name = names[i];
-            entry.player->Field13 = 7 + i;
+            entry.numberC = 7 + i;
             Module46Data::players.push_back(entry);
         }
         Module46Data::entries = {{30, 0, true, "雪见", 5, false}, {90, 2, false, "紫萱", 3, true}};

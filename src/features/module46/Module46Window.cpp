@@ -128,8 +128,8 @@ void Module46Cell::SetData(const engine::Value& data) {
     const Module46PlayerEntry* entry = data.TryAs<Module46PlayerEntry>();
     if (!entry || !valueLabel) return;
     value = entry->value;
-    player = entry->player;
     filler = entry->filler;
+    player = filler ? std::make_shared<framework::PlayerData>() : entry->Record();
     valueLabel->SetText(FormatIndexedSafe(TextTable::GetTextById(110225), {std::to_string(value)}));
     // A filler has no picture: its portrait, which would draw as a blank
     // quad without a texture, stays hidden until the cell shows a player.
@@ -357,13 +357,11 @@ void Module46Window::OnStateChanged() {
     if (GuideSession::IsActive()) {
         // The guide points at the last player who is not the own character.
         for (const auto& p : players)
-            if (p.player && p.player->EntityId != OwnId())
-                GuideSession::targetItem = std::to_string(p.player->EntityId);
+            if (p.entityId != OwnId()) GuideSession::targetItem = std::to_string(p.entityId);
         if (!GuideSession::targetItem) GuideSession::End();
     }
     for (size_t i = count; i < 4; ++i) {
         Module46PlayerEntry filler;
-        filler.player = std::make_shared<framework::PlayerData>();
         filler.value = int32_t(players.size()) + 1;
         filler.filler = true;
         players.push_back(std::move(filler));

@@ -1,9 +1,11 @@
 #include "features/module56/Module56.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "features/items/ItemCatalog.h"
 #include "features/messages/MainConnection.h"
-#include "features/messages/SharedBlock.h"
 #include "features/module56/Module56Names.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -104,7 +106,7 @@ void Module56Proxy::OnState(const framework::NetPacket& packet) {
 }
 
 void Module56Proxy::OnFullState(const framework::NetPacket& packet) {
-    auto m = framework::MessageHub::Deserialize<net::Msg0318>(packet.Payload());
+    std::shared_ptr<const net::Msg0318> m = framework::MessageHub::Deserialize<net::Msg0318>(packet.Payload());
     if (!m) return;
     Module56Data::SpinResult = m->spinResult;
     Module56Data::FreeDraws = m->freeDraws;
@@ -116,8 +118,9 @@ void Module56Proxy::OnFullState(const framework::NetPacket& packet) {
     Module56Data::CostStepSeconds = m->costStepSeconds;
     Module56Data::CostPerStep = m->costPerStep;
     Module56Data::Rewards = ToItemList(m->items);
-    Module56Data::RecordsA = ToRecordList(m->recordsA);
-    Module56Data::RecordsB = ToRecordList(m->recordsB);
+    // The records are made from the message when the board reads them.
+    Module56Data::RecordsA = ToRecordList({m, &m->recordsA});
+    Module56Data::RecordsB = ToRecordList({m, &m->recordsB});
     if (!Module56Data::RecordsA.empty() || !Module56Data::RecordsB.empty()) Module56Data::Busy = false;
     if (Module56Data::RefreshOnly) {
         framework::Send(AppFacade::Instance(), Module56Note::DataRefreshed);
@@ -179,44 +182,46 @@ std::vector<Module56Data::ItemRef> Module56Proxy::ToItemList(const net::MessageL
     return out;
 }
 
-Module56RecordList Module56Proxy::ToRecordList(const net::MessageList<net::Msg1062>& list) {
-    // The records, their items and the items' details are made in three
-    // blocks for the whole list (SharedElements); the item and details
-    // blocks hold only the records that carry them. The list is read once
-    // (reading it decodes its elements).
-    // Room for every record in each (growing a list of 20,000 costs more
-    // than the room).
-    std::vector<Module56RewardRecord> records;
-    records.reserve(list.size());
-    std::vector<ItemGroupEntry> items;
-    items.reserve(list.size());
-    std::vector<size_t> itemOwner;  // the record of each item
-    itemOwner.reserve(list.size());
-    std::vector<ItemListPair> details;
-    details.reserve(list.size());
-    std::vector<size_t> detailsOwner;  // the item of each details
-    detailsOwner.reserve(list.size());
-    for (const auto& m : list) {
-        if (!m) continue;
-        Module56RewardRecord& record = records.emplace_back();
-        record.Kind = m->kind;
-        record.Extra = m->extra;
-        record.Value = m->value;
-        if (m->item) {
-            const net::Msg1014& from = *m->item;
-            if (from.details) {
-                details.emplace_back().first = from.details->starLevel;
-                detailsOwner.push_back(items.size());
-            }
-            items.emplace_back(12, from.index, std::to_string(from.itemId), from.amount, from.state);
-            itemOwner.push_back(records.size() - 1);
-        }
+std::shared_ptr<Module56RewardRecord> Module56Proxy::ToRecord(const net::Msg1062& m) {
+    auto record = std::make_shared<Module56RewardRecord>();
+    record->Kind = m.kind;
+    record->Extra = m.extra;
+    record->Value = m.value;
+    if (m.item) record->Item = ToEntry(*m.item);
+    return record;
+}
+
+Module56RecordList Module56Proxy::ToRecordList(std::shared_ptr<const net::MessageList<net::Msg1062>> list) {
+    return Module56RecordList(std::move(list));
+}
+
+// ---------------------------------------------------------------- record list
+
+Module56RecordList::Module56RecordList(std::shared_ptr<const Records> records)
+    : source_(std::move(records)), sourceCount_(source_ ? source_->size() : 0) {}
+
+size_t Module56RecordList::size() const { return std::max(sourceCount_, made_.size()); }
+
+void Module56RecordList::clear() {
+    source_.reset();
+    sourceCount_ = 0;
+    made_.clear();
+}
+
+void Module56RecordList::push_back(std::shared_ptr<Module56RewardRecord> record) {
+    if (made_.size() < sourceCount_) made_.resize(sourceCount_);
+    made_.push_back(std::move(record));
+}
+
+const std::shared_ptr<Module56RewardRecord>& Module56RecordList::operator[](size_t i) const {
+    if (i >= sourceCount_) return made_[i];
+    if (made_.size() < sourceCount_) made_.resize(sourceCount_);
+    std::shared_ptr<Module56RewardRecord>& slot = made_[i];
+    if (!slot) {
+        // A list element the sender left out reads as no record.
+        if (const auto& m = (*source_)[i]) slot = Module56Proxy::ToRecord(*m);
     }
-    const auto sharedDetails = SharedElements(std::move(details));
-    for (size_t k = 0; k < sharedDetails.size(); ++k) items[detailsOwner[k]].details = sharedDetails[k];
-    const auto sharedItems = SharedElements(std::move(items));
-    for (size_t k = 0; k < sharedItems.size(); ++k) records[itemOwner[k]].Item = sharedItems[k];
-    return SharedElements(std::move(records));
+    return slot;
 }
 
 // ================================================================ command

@@ -90,7 +90,10 @@ public:
     // its details when the record has them).
     static std::shared_ptr<ItemGroupEntry> ToEntry(const net::Msg1014& record);
     static std::vector<Module56Data::ItemRef> ToItemList(const net::MessageList<net::Msg1014>& list);
-    static Module56RecordList ToRecordList(const net::MessageList<net::Msg1062>& list);
+    // A board cell's record of a server record.
+    static std::shared_ptr<Module56RewardRecord> ToRecord(const net::Msg1062& record);
+    // The records of a server list, made when they are read.
+    static Module56RecordList ToRecordList(std::shared_ptr<const net::MessageList<net::Msg1062>> list);
 
 private:
     std::shared_ptr<framework::IConnection> connection_;

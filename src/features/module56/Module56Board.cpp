@@ -834,7 +834,9 @@ void Module56BoardView::FinishBoard() {
 
 void Module56BoardView::FillCells(bool fromA, int32_t position) {
     if (fromA) {
-        for (size_t i = 0; i < D::RecordsA.size(); ++i) {
+        // Only the records of the board's cells are read (and so made).
+        const size_t shown = std::min(D::RecordsA.size(), std::max(cells.size(), cellBases.size()));
+        for (size_t i = 0; i < shown; ++i) {
             if (i < cells.size() && cells[i]) cells[i]->SetRecord(D::RecordsA[i]);
             if (i < cellBases.size() && cellBases[i]) cellBases[i]->SetTileStyle(1);
         }

@@ -14,6 +14,11 @@
 namespace framework {
 class ItemData;
 }
+namespace net {
+class Msg1062;
+template <class T>
+class MessageList;
+}  // namespace net
 
 namespace features {
 
@@ -33,7 +38,30 @@ struct Module56RewardRecord {
     int32_t Extra = 0;
     std::shared_ptr<ItemGroupEntry> Item;
 };
-using Module56RecordList = std::vector<std::shared_ptr<Module56RewardRecord>>;
+
+// The board cells' records of a server list, each made the first time it is
+// read: the board reads the records of its cells, not every record of a long
+// list. Records added with push_back come after the list's.
+class Module56RecordList {
+public:
+    using Records = net::MessageList<net::Msg1062>;
+
+    Module56RecordList() = default;
+    explicit Module56RecordList(std::shared_ptr<const Records> records);
+
+    size_t size() const;
+    bool empty() const { return size() == 0; }
+    void clear();
+    void push_back(std::shared_ptr<Module56RewardRecord> record);
+    // Record i (i < size()); the same record each time it is read.
+    const std::shared_ptr<Module56RewardRecord>& operator[](size_t i) const;
+
+private:
+    std::shared_ptr<const Records> source_;
+    size_t sourceCount_ = 0;
+    // One slot a record, filled when the record is read (and by push_back).
+    mutable std::vector<std::shared_ptr<Module56RewardRecord>> made_;
+};
 
 struct Module56Data {
     using ItemRef = std::shared_ptr<framework::ItemData>;

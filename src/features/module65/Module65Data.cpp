@@ -1,6 +1,7 @@
 #include "features/module65/Module65Data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Service.h"
 #include "features/module65/Module65Names.h"
@@ -152,14 +153,14 @@ void Module65Data::ToggleWindow() {
     Open(n::kModule65WindowName, 0, 0);
 }
 
-void Module65Data::DeliverRankList(const engine::Value& body) {
+void Module65Data::DeliverRankList(engine::Value body) {
     if (body.IsNull()) return;
     const Module65State* own = OwnState();
     if (own && own->Flag) {
         if (auto* views = engine::Service<IModule65Views>::Find()) views->ShowRankList(body);
         return;
     }
-    framework::AppFacade::Instance().SendNotification(Module65Notes::RankListArrived, body);
+    framework::AppFacade::Instance().SendNotification(Module65Notes::RankListArrived, std::move(body));
 }
 
 void Module65Data::ShowConfirmFirst() {

@@ -132,7 +132,7 @@ public:
     static void RequestOutsideMap();
     static void OpenPendingWindow();
     static void ToggleWindow();
-    static void DeliverRankList(const engine::Value& body);
+    static void DeliverRankList(engine::Value body);
     static void ShowConfirmFirst();
     static void ShowConfirmSecond();
     static void OnConfirmedFirst();

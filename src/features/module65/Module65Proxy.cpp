@@ -1,5 +1,6 @@
 #include "features/module65/Module65Proxy.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -478,6 +479,11 @@ void Module65Proxy::OnMsg0161(const net::Msg0161& m) {
 void Module65Proxy::OnMsg0162(const net::Msg0162& m) {
     std::vector<Module65State> rows;
     rows.reserve(m.rows.size());
+    // The kept list grows by whole pages: room for this one (at least twice
+    // the room it had, so that many pages do not move it each time).
+    std::vector<Module65State>& kept = Module65Data::StateList;
+    if (kept.capacity() < kept.size() + m.rows.size())
+        kept.reserve(std::max(kept.size() + m.rows.size(), 2 * kept.capacity()));
     int32_t rank = 0;
     for (const auto& e : m.rows) {
         ++rank;
@@ -493,7 +499,7 @@ void Module65Proxy::OnMsg0162(const net::Msg0162& m) {
         row.RowValue2 = e->rowValue2;
         row.Rank = rank;
         rows.push_back(row);
-        Module65Data::StateList.push_back(std::move(row));
+        kept.push_back(std::move(row));
     }
     Module65Body body{{Module65Keys::Page, m.page}, {Module65Keys::PageCount, m.pageCount}};
     body[Module65Keys::Items] = std::move(rows);

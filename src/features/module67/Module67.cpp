@@ -1,5 +1,7 @@
 #include "features/module67/Module67.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
@@ -113,6 +115,7 @@ Module67Proxy::Module67Proxy() : framework::Proxy(std::string(NAME)) {
 
 void Module67Proxy::OnList(const net::Msg0598& m) {
     Module66Data::InfoEntries.clear();
+    Module66Data::InfoEntries.reserve(m.rows.size());
     for (const auto& r : m.rows) {
         if (!r) continue;
         InfoEntry e;
@@ -120,7 +123,7 @@ void Module67Proxy::OnList(const net::Msg0598& m) {
         e.name = r->name;
         e.groupValue = r->valueA;
         e.thirdNumber = r->valueB;
-        Module66Data::InfoEntries.push_back(e);
+        Module66Data::InfoEntries.push_back(std::move(e));
     }
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{n::kModule67WindowName, 0, 0, {}});
@@ -177,6 +180,7 @@ void Module67Board::Build() {
     Grid->SetupCells<Module67Cell>(65, 890, 1, 1, 0, 176);
     Grid->SetDepth(ui::WindowManager::NextDepth());
     std::vector<engine::Value> rows;
+    rows.reserve(Module66Data::InfoEntries.size());
     for (const InfoEntry& e : Module66Data::InfoEntries) rows.emplace_back(e);
     Grid->Reload(std::move(rows));
 }

@@ -1,6 +1,7 @@
 #include "features/module69/Module69.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -68,7 +69,20 @@ int32_t OwnMapId() {
     return own ? own->MapId : 0;
 }
 
-InfoEntry RowOf(const net::Msg1066& e, bool withValues, const std::string& ownName) {
+// The colours of the rows' groups: the own group is read once, the first
+// time a row needs it.
+class GroupColours {
+public:
+    engine::Color operator()(int64_t groupId) {
+        if (!own_) own_ = Module69Data::OwnGroupId();
+        return Module69Data::GroupColour(groupId, *own_);
+    }
+
+private:
+    std::optional<int64_t> own_;
+};
+
+InfoEntry RowOf(const net::Msg1066& e, bool withValues, const std::string& ownName, GroupColours& groupColour) {
     InfoEntry entry;
     entry.firstNumber = e.number;
     entry.name = e.name;
@@ -78,7 +92,7 @@ InfoEntry RowOf(const net::Msg1066& e, bool withValues, const std::string& ownNa
         entry.groupValue = e.valueA;
         entry.thirdNumber = e.valueB;
     }
-    const engine::Color colour = own ? kOwnColour : Module69Data::GroupColour(e.id);
+    const engine::Color colour = own ? kOwnColour : groupColour(e.id);
     entry.colours[0] = entry.colours[1] = entry.colours[2] = colour;
     return entry;
 }
@@ -138,7 +152,7 @@ Module69Result Module69Proxy::BuildResult(const net::Msg0328& m) {
     for (const auto& group : m.groups) {
         const size_t count = group ? group->members.size() : 0;
         for (size_t j = 0; j < 3; ++j) {
-            Module65State member;
+            Module69Slot member;
             if (j < count) {
                 const net::Msg1054* e = group->members[j].get();
                 if (e) {
@@ -167,19 +181,19 @@ void Module69Proxy::OnPlainReply(const framework::NetPacket&) {
 std::vector<InfoEntry> Module69Proxy::BuildRows(const net::Msg0335& m) {
     const std::string ownName = OwnName();
     std::vector<InfoEntry> rows;
-    for (size_t i = 0; i < m.entries.size(); ++i) {
-        const net::Msg1066* e = m.entries[i].get();
-        if (e) rows.push_back(RowOf(*e, true, ownName));
-    }
+    rows.reserve(m.entries.size());
+    GroupColours groupColour;
+    for (const auto& e : m.entries)
+        if (e) rows.push_back(RowOf(*e, true, ownName, groupColour));
     return rows;
 }
 
 std::vector<InfoEntry> Module69Proxy::BuildRows(const net::Msg0333& m) {
     std::vector<InfoEntry> rows;
-    for (size_t i = 0; i < m.entries.size(); ++i) {
-        const net::Msg1066* e = m.entries[i].get();
-        if (e) rows.push_back(RowOf(*e, false, {}));
-    }
+    rows.reserve(m.entries.size());
+    GroupColours groupColour;
+    for (const auto& e : m.entries)
+        if (e) rows.push_back(RowOf(*e, false, {}, groupColour));
     return rows;
 }
 

@@ -23,12 +23,6 @@ namespace n = names;
 
 IModule69Scene* Scene() { return engine::Service<IModule69Scene>::Get(); }
 
-// The own character's Module65 group id; 0 without an own character.
-int64_t OwnGroupId() {
-    auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own ? Module65StateOf(*own).Id : 0;
-}
-
 void SendEnter() { framework::AppFacade::Instance().SendNotification(Module69Notes::Enter); }
 
 }  // namespace
@@ -62,8 +56,15 @@ int32_t Module69Data::StepRankPage(int32_t change) {
     return RankPage;
 }
 
-engine::Color Module69Data::GroupColour(int64_t groupId) {
-    return groupId == OwnGroupId() ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1);
+int64_t Module69Data::OwnGroupId() {
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    return own ? Module65StateOf(*own).Id : 0;
+}
+
+engine::Color Module69Data::GroupColour(int64_t groupId) { return GroupColour(groupId, OwnGroupId()); }
+
+engine::Color Module69Data::GroupColour(int64_t groupId, int64_t ownGroupId) {
+    return groupId == ownGroupId ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1);
 }
 
 void Module69Data::AskEnter() {

@@ -23,11 +23,18 @@ class PlayerData;
 
 namespace features {
 
+// A member's slot in a group of the board record: the two values the board
+// reads of the member.
+struct Module69Slot {
+    int64_t Id = 0;
+    std::string Name;
+};
+
 struct Module69Result {
     int32_t Stage = 0;
     int64_t MarkedId = 0;
     // Three per group of the reply; slots without a member have Id 0.
-    std::vector<Module65State> Members;
+    std::vector<Module69Slot> Members;
     // The reply's ids, then 0 until there are three.
     std::vector<int64_t> Ids;
     std::string MarkedName;
@@ -117,6 +124,10 @@ public:
     static int32_t StepRankPage(int32_t change);
     // White for the own Module65 group, red for any other.
     static engine::Color GroupColour(int64_t groupId);
+    // The same with the own group's id read already (OwnGroupId).
+    static engine::Color GroupColour(int64_t groupId, int64_t ownGroupId);
+    // The own character's Module65 group id; 0 without an own character.
+    static int64_t OwnGroupId();
     // Module42's activity 100000007: in state 2 the question comes first,
     // in any other the entry is asked for at once; without it nothing.
     static void AskEnter();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -177,8 +178,9 @@ void Module70Proxy::OnMsg0884(const net::Msg0884& m) {
     framework::Send(AppFacade::Instance(), Module70Note::Msg0884Received, m.amounts);
 }
 
-void Module70Proxy::OnMsg0933(const net::Msg0933& m) {
-    Module70State::lastResult = CopyMessage(m);
+void Module70Proxy::OnMsg0933(std::shared_ptr<const net::Msg0933> m) {
+    // The decoded reply is the proxy's own: kept as it is, not copied.
+    Module70State::lastResult = std::move(m);
     Module70OpenWindow(n::kModule70ResultWindowName, 1);
     // A result window kept from an earlier match shows the new record.
     if (auto* window = dynamic_cast<Module70ResultWindow*>(

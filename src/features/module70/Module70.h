@@ -119,7 +119,7 @@ public:
     void OnMsg0940(const net::Msg0940& m);
     void OnMsg0884(const net::Msg0884& m);
     void OnMsg0952(const net::Msg0952& m);
-    void OnMsg0933(const net::Msg0933& m);
+    void OnMsg0933(std::shared_ptr<const net::Msg0933> m);
     void OnMsg0932(const net::Msg0932& m);
     void OnMsg0939(const net::Msg0939& m);
     void OnMsg0934(const net::Msg0934& m);

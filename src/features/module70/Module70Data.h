@@ -27,7 +27,7 @@ struct Module70State {
     // The own side's entrant (0 = none).
     static int64_t ownEntrantId;
     // The last result record, read by the result window when it starts.
-    static std::shared_ptr<net::Msg0933> lastResult;
+    static std::shared_ptr<const net::Msg0933> lastResult;
 
     static void ResetForTests();
 };

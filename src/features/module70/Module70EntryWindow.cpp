@@ -296,9 +296,10 @@ void Module70ResultWindow::ShowResult() {
     if (closeButtonOfResult) closeButtonOfResult->SetText(Text(n::kModule70TextClose));
     const auto& record = Module70State::lastResult;
     if (!record) return;
-    // Missing entrants are empty places.
+    // The first three entrants take the three places (missing ones are
+    // empty places); the rest of the list is never shown.
     std::vector<std::shared_ptr<net::Msg1144>> list;
-    for (size_t i = 0; i < record->entrants.size(); ++i) {
+    for (size_t i = 0; i < record->entrants.size() && i < 3; ++i) {
         const net::Msg1144* e = record->entrants[i].get();
         list.push_back(e ? CopyMessage(*e) : std::make_shared<net::Msg1144>());
     }

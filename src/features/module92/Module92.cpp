@@ -175,6 +175,7 @@ void Module92Proxy::RequestExchange(const Module92Table& table) {
 
 void Module92Proxy::OnList(const net::Msg0093& m) {
     Module92List list;
+    list.reserve(m.goods.size());
     for (size_t i = 0; i < m.goods.size(); ++i) {
         const net::Msg1028* r = m.goods[i].get();
         if (!r) continue;
@@ -212,6 +213,7 @@ Module92Entry Module92Proxy::EntryOf(const net::Msg1028& r, int32_t shopId) {
 
 void Module92Proxy::OnShop(const net::Msg0366& m) {
     Module92List list;
+    list.reserve(m.entries.size());
     for (size_t i = 0; i < m.entries.size(); ++i)
         if (const net::Msg1028* r = m.entries[i].get()) list.push_back(EntryOf(*r, m.kind));
     const bool mainShop = std::to_string(m.kind) == Module92Data::ShopKey1 && !m.entries.empty();
@@ -221,6 +223,7 @@ void Module92Proxy::OnShop(const net::Msg0366& m) {
 
 void Module92Proxy::OnOffer(const net::Msg0080& m) {
     Module92List list;
+    list.reserve(m.offers.size());
     for (size_t i = 0; i < m.offers.size(); ++i) {
         const net::Msg1025* r = m.offers[i].get();
         if (!r) continue;
