@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "SafeFiles.h"
+#include "StartupState.h"
 #include "UpdateNames.h"
 
 namespace boot {
@@ -96,7 +97,7 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
     cancel_ = cancel;
     fetch_.reset();
     answer_.reset();
-    if (!EnsureFolderOf(target_)) return Fail("cannot create the folder of " + target_);
+    if (!StartupState::MakeFolderOf(target_)) return Fail("cannot create the folder of " + target_);
     // What an earlier attempt left, when it was for these bytes.
     const std::string part = PartPath(target_);
     auto marker = ReadWholeFile(ResumePath(target_));

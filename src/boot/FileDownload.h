@@ -20,9 +20,11 @@
 // transfer and changes nothing on the disk. Commit() then writes the
 // checked bytes to TARGET.part and renames it over TARGET, so TARGET is
 // never half written. Nothing here is flushed to the disk: the
-// update flushes the files it put in place in batches, before it records
-// them (a file lost with the power is not recorded and comes again), and a
-// part file that lost bytes in a crash fails its check and starts over.
+// update flushes the files it put in place and the folders they went into
+// (and the parents of the folders made for them) in batches, before it
+// records them (a file lost with the power is not recorded and comes
+// again), and a part file that lost bytes in a crash fails its check and
+// starts over.
 #pragma once
 
 #include <atomic>

@@ -320,7 +320,7 @@ void ResourceUpdater::ProcessList(std::vector<std::string> lines) {
         item.localPath = StartupState::PathInRoot(e.Path);
         item.url = framework::AssetPaths::RemoteUrl("/" + e.Path);
         item.entry = e;
-        EnsureFolderOf(item.localPath);
+        StartupState::MakeFolderOf(item.localPath);
         pendingLines_.emplace_back(item.url, line);
         queue_.push_back(std::move(item));
     }

@@ -22,31 +22,44 @@ namespace fs = std::filesystem;
 
 bool SyncFile(int fd) { return ::fsync(fd) == 0; }
 
-std::vector<bool> SyncFiles(const std::vector<std::string>& paths) {
+std::vector<bool> SyncFiles(const std::vector<std::string>& files, const std::vector<std::string>& folders) {
     constexpr size_t kAtOnce = 16;
-    std::vector<char> ok(paths.size(), 0);
+    const size_t count = files.size() + folders.size();
+    std::vector<char> ok(count, 0);
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < paths.size(); i = next++) {
-            int fd = ::open(paths[i].c_str(), O_RDONLY | O_CLOEXEC);
+        for (size_t i = next++; i < count; i = next++) {
+            const bool folder = i >= files.size();
+            const std::string& path = folder ? folders[i - files.size()] : files[i];
+            int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
             if (fd < 0) continue;
-            ok[i] = ::fdatasync(fd) == 0;
+            ok[i] = (folder ? ::fsync(fd) : ::fdatasync(fd)) == 0;
             ::close(fd);
         }
     };
     std::vector<std::thread> helpers;
-    for (size_t n = 1; n < std::min(kAtOnce, paths.size()); ++n) helpers.emplace_back(work);
+    for (size_t n = 1; n < std::min(kAtOnce, count); ++n) helpers.emplace_back(work);
     work();
     for (auto& t : helpers) t.join();
     return std::vector<bool>(ok.begin(), ok.end());
 }
 
-bool EnsureFolderOf(const std::string& path) {
+bool EnsureFolderOf(const std::string& path, std::vector<std::string>* made) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0) return true;
+    const fs::path folder = path.substr(0, slash);
     std::error_code ec;
-    fs::create_directories(path.substr(0, slash), ec);
-    return !ec;
+    if (fs::is_directory(folder, ec)) return true;
+    // The folders about to be made: those below the deepest one that is there.
+    std::vector<std::string> missing;
+    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+        missing.push_back(p.string());
+        if (p == p.parent_path()) break;
+    }
+    fs::create_directories(folder, ec);
+    if (ec) return false;
+    if (made) made->insert(made->end(), missing.rbegin(), missing.rend());
+    return true;
 }
 
 bool SetAsideFolderInPlace(const std::string& path, std::string* aside, std::string* error) {

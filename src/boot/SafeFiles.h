@@ -18,13 +18,16 @@ bool WriteAll(int fd, const void* data, size_t size);
 // Flushes an open descriptor's data to the disk (fsync).
 bool SyncFile(int fd);
 // Flushes the files' data to the disk, several at once (their flushes share
-// the disk's journal commits); ok[i] tells whether file i was flushed.
-std::vector<bool> SyncFiles(const std::vector<std::string>& paths);
+// the disk's cache flushes), and the folders' entries (fsync of the folder):
+// ok[i] tells whether file i was flushed, ok[files.size() + j] whether
+// folder j was.
+std::vector<bool> SyncFiles(const std::vector<std::string>& files, const std::vector<std::string>& folders = {});
 // The whole file, or none when it cannot be read (or is no regular file).
 std::optional<std::string> ReadWholeFile(const std::string& path);
 bool FileExists(const std::string& path);
-// Creates the folders of the path up to its last "/".
-bool EnsureFolderOf(const std::string& path);
+// Creates the folders of the path up to its last "/"; the folders it made,
+// outermost first, are added to *made (their entries are not flushed).
+bool EnsureFolderOf(const std::string& path, std::vector<std::string>* made = nullptr);
 // A folder standing where a kept file belongs (a download, a list, the
 // marker) is moved out of the way, as an unreadable file is: it becomes
 // "NAME.unreadable-<ms since 1970>" beside it (an existing name is never

@@ -1,8 +1,12 @@
 #include "StartupState.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "SafeFiles.h"
 #include "UpdateNames.h"
@@ -12,6 +16,8 @@
 
 namespace boot {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 struct Tables {
@@ -20,11 +26,45 @@ struct Tables {
     EntryMap shipped;
     std::mutex writing;  // the local list file
     std::string root;
+    // Folders whose entries the next save flushes first: the parents of
+    // folders made for the update, and folders whose flush failed.
+    std::set<std::string> unflushedFolders;
 };
 
 Tables& T() {
     static Tables* tables = new Tables;  // used by workers up to the end of the program
     return *tables;
+}
+
+std::set<std::string> TakeUnflushedFolders() {
+    std::lock_guard lock(T().mutex);
+    return std::exchange(T().unflushedFolders, {});
+}
+
+void KeepUnflushedFolders(const std::vector<std::string>& folders) {
+    std::lock_guard lock(T().mutex);
+    T().unflushedFolders.insert(folders.begin(), folders.end());
+}
+
+// True when `path` lies in `folder` or below it.
+bool IsBelow(const std::string& path, const std::string& folder) {
+    return path.size() > folder.size() && path[folder.size()] == '/' && path.compare(0, folder.size(), folder) == 0;
+}
+
+// Flushes the folders left for the next save; false (those kept for the
+// save after) when one could not be flushed.
+bool FlushUnflushedFolders(std::string* error) {
+    const std::set<std::string> taken = TakeUnflushedFolders();
+    if (taken.empty()) return true;
+    const std::vector<std::string> folders(taken.begin(), taken.end());
+    const std::vector<bool> ok = SyncFiles({}, folders);
+    std::vector<std::string> failed;
+    for (size_t i = 0; i < folders.size(); ++i)
+        if (!ok[i]) failed.push_back(folders[i]);
+    if (failed.empty()) return true;
+    KeepUnflushedFolders(failed);
+    if (error) *error = "the folder " + failed.front() + " could not be flushed to the disk";
+    return false;
 }
 
 }  // namespace
@@ -137,6 +177,8 @@ bool StartupState::SaveDownloadedList(std::string* error) {
         if (!SetAsideFolderInPlace(path, &aside, error)) return false;
         if (aside.empty()) return true;
     }
+    // The entries of the folders made for the files the list names.
+    if (!FlushUnflushedFolders(error)) return false;
     std::string text;
     {
         std::lock_guard lock(T().mutex);
@@ -146,11 +188,20 @@ bool StartupState::SaveDownloadedList(std::string* error) {
 }
 
 bool StartupState::RecordAndSave(const std::vector<ResourceListEntry>& entries,
-                                 const std::function<std::vector<bool>()>& flush, std::vector<bool>* flushed,
-                                 bool durable, std::string* error) {
+                                 const std::function<std::vector<bool>(const std::vector<std::string>& folders)>& flush,
+                                 std::vector<bool>* flushed, bool durable, std::string* error) {
     std::unique_lock writing(T().writing);
     const std::string path = GetLocalListPath();
     bool listed = FileExists(path);
+    // Each folder once: those the files were renamed into, and those left
+    // for this save (the parents of new folders among them).
+    std::set<std::string> folderSet = TakeUnflushedFolders();
+    std::vector<std::string> paths;
+    for (const auto& e : entries) {
+        paths.push_back(PathInRoot(e.Path));
+        folderSet.insert(paths.back().substr(0, paths.back().rfind('/')));
+    }
+    const std::vector<std::string> folders(folderSet.begin(), folderSet.end());
     std::optional<engine::StagedWrite> staged;
     std::thread stage;
     if (listed) {
@@ -166,30 +217,51 @@ bool StartupState::RecordAndSave(const std::vector<ResourceListEntry>& entries,
     }
     std::vector<bool> ok;
     try {
-        ok = flush();
+        ok = flush(folders);
     } catch (...) {
         if (stage.joinable()) stage.join();
+        KeepUnflushedFolders(folders);
         throw;
     }
     if (stage.joinable()) stage.join();
-    ok.resize(entries.size(), false);
+    ok.resize(entries.size() + folders.size(), false);
+    // A folder that did not reach the disk is flushed again by the next
+    // save, and no file below it is recorded now.
+    std::vector<std::string> failed;
+    for (size_t j = 0; j < folders.size(); ++j)
+        if (!ok[entries.size() + j]) failed.push_back(folders[j]);
     bool all = true;
     for (size_t i = 0; i < entries.size(); ++i) {
+        ok[i] = ok[i] &&
+                std::none_of(failed.begin(), failed.end(), [&](const std::string& f) { return IsBelow(paths[i], f); });
         if (ok[i])
             SetDownloaded(entries[i]);
         else
             all = false;
     }
+    ok.resize(entries.size());
     if (flushed) *flushed = ok;
     if (listed && all && staged->Commit(error, durable)) return true;
     staged.reset();  // a staged list that names a file not on the disk goes
     writing.unlock();
-    return SaveDownloadedList(error);
+    const bool saved = SaveDownloadedList(error);
+    KeepUnflushedFolders(failed);
+    return saved;
+}
+
+bool StartupState::MakeFolderOf(const std::string& path) {
+    std::vector<std::string> made;
+    if (!EnsureFolderOf(path, &made)) return false;
+    if (made.empty()) return true;
+    std::vector<std::string> parents;
+    for (const auto& folder : made) parents.push_back(fs::path(folder).parent_path().string());
+    KeepUnflushedFolders(parents);
+    return true;
 }
 
 bool StartupState::WriteFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
     if (bytes.empty()) return true;
-    if (!EnsureFolderOf(path)) {
+    if (!MakeFolderOf(path)) {
         if (error) *error = "cannot create the folder of " + path;
         return false;
     }
@@ -214,6 +286,7 @@ void StartupState::Reset() {
     std::lock_guard lock(T().mutex);
     T().downloaded.clear();
     T().shipped.clear();
+    T().unflushedFolders.clear();
 }
 
 }  // namespace boot

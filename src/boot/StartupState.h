@@ -95,21 +95,29 @@ public:
     // get DefaultEntryVersion, and then the file is rewritten once in the
     // five-field form. Returns the number of lines left out (unreadable).
     static int SeedDownloaded(std::string_view text);
-    // Rewrites the local list from the downloaded entries; nothing when the
-    // file does not exist.
+    // Rewrites the local list from the downloaded entries (after flushing
+    // the parents of the folders made since the last save); nothing when
+    // the file does not exist.
     static bool SaveDownloadedList(std::string* error = nullptr);
     // Records the entries of files that are being flushed to the disk and
     // saves the list with them, the list's own flush running beside theirs:
-    // `flush` flushes the files (true for each one now on the disk), and
-    // only those are recorded; the saved list is replaced only after them,
-    // so it never names a file that is not on the disk. Without `durable`
-    // the new list's rename is left to the next flush of the folder (after
-    // a power cut the list may be the one before, which names only files on
-    // the disk as well). The result in *flushed; false with the reason when
-    // the list could not be saved.
+    // `flush` flushes the files and the folders it is given (the folders the
+    // files were renamed into and the parents of folders made for the
+    // update since the last save: without their entries on the disk a file
+    // may lose its name in a power cut) and returns true for each file, then
+    // for each folder, now on the disk; only the files on the disk with
+    // every folder above them are recorded. The saved list is replaced only
+    // after them, so it never names a file that is not on the disk. Without
+    // `durable` the new list's rename is left to the next flush of the
+    // folder (after a power cut the list may be the one before, which names
+    // only files on the disk as well). The result in *flushed; false with
+    // the reason when the list could not be saved.
     static bool RecordAndSave(const std::vector<ResourceListEntry>& entries,
-                              const std::function<std::vector<bool>()>& flush, std::vector<bool>* flushed, bool durable,
-                              std::string* error = nullptr);
+                              const std::function<std::vector<bool>(const std::vector<std::string>& folders)>& flush,
+                              std::vector<bool>* flushed, bool durable, std::string* error = nullptr);
+    // Creates the folders of a path the update writes to; the parents of the
+    // folders it made are flushed by the next save of the local list.
+    static bool MakeFolderOf(const std::string& path);
     // A downloaded file into place: written by temporary file and rename (a
     // folder in its place is set aside first). Nothing for empty bytes.
     // False, with the reason, when it could not be written.

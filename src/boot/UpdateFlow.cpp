@@ -51,9 +51,10 @@ void SetLoaderLimit(int32_t n) { framework::ResourceLoader::Instance().SetMaxDow
 // The downloads of one queue: the download thread walks the queue one file
 // at a time and hands each checked file to the flush pool, which puts it in
 // place; every 50th file in place, and at the end, the files put in place
-// since the last time are flushed to the disk together (their flushes share
-// the journal's commits, the new list's own among them), recorded, and the
-// local list is saved: it never names a file that is not durable. The
+// since the last time are flushed to the disk together with the folders
+// they were renamed into (their flushes share the disk's cache flushes, the
+// new list's own among them), recorded, and the local list is saved: it
+// never names a file that is not durable, under its name. The
 // batches run on a thread of their own, in order, while the next files go
 // in place. The main thread reads the counters and
 // takes the log lines (the log is for the main thread).
@@ -115,10 +116,10 @@ struct UpdateFlow::Chain {
         for (const auto& e : batch) paths.push_back(StartupState::PathInRoot(e.Path));
         std::vector<bool> flushed;
         std::string why;
-        auto flushAll = [&] {
+        auto flushAll = [&](const std::vector<std::string>& folders) {
             std::thread beside;
             if (alongside) beside = std::thread(alongside);
-            std::vector<bool> ok = SyncFiles(paths);
+            std::vector<bool> ok = SyncFiles(paths, folders);
             if (beside.joinable()) beside.join();
             return ok;
         };
@@ -521,7 +522,7 @@ void UpdateFlow::BuildQueue() {
     for (const auto& e : queue_.entries) {
         if (!StartupState::UpdateStampExists) StartupState::ExcludedPaths[e.Path] = e;
         const std::string path = PathInRoot(e.Path);
-        if (folders.insert(path.substr(0, path.rfind('/'))).second) EnsureFolderOf(path);
+        if (folders.insert(path.substr(0, path.rfind('/'))).second) StartupState::MakeFolderOf(path);
         if (StartupState::FindDownloaded(e.Path)) replaced.push_back(e.Path);
     }
     // A file about to change leaves the saved list first: the list never

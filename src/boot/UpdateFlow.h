@@ -18,8 +18,8 @@
 // fetches each file (FileDownload) and sends the next request as soon as an
 // answer is in, then checks that answer while the next one travels (the
 // next request is set up while the one before is out); a second thread puts each checked file in place, and every 50th
-// file and at the end a third flushes the files put in place since to the
-// disk together and records them. The local list is kept in memory (StartupState)
+// file and at the end a third flushes the files put in place since, and the
+// folders they went into, to the disk together and records them. The local list is kept in memory (StartupState)
 // and saved after every 50th finished file and at the end; a file whose
 // recorded entry is about to change leaves the saved list before the
 // downloads begin, so the list never names a file whose bytes differ. A

@@ -248,9 +248,12 @@ TEST_F(StartupStateTest, RecordingABatchNamesOnlyTheFilesOnTheDisk) {
         std::string why;
         EXPECT_TRUE(StartupState::RecordAndSave(
             batch,
-            [&] {
+            [&](const std::vector<std::string>& folders) {
                 EXPECT_EQ(Read(list), "a/old,h0,1,1,\n");
-                return c.flushed;
+                EXPECT_EQ(folders, std::vector<std::string>{root_.string() + "/b"});
+                std::vector<bool> ok = c.flushed;
+                ok.resize(ok.size() + folders.size(), true);
+                return ok;
             },
             &flushed, c.durable, &why))
             << why;
@@ -260,4 +263,59 @@ TEST_F(StartupStateTest, RecordingABatchNamesOnlyTheFilesOnTheDisk) {
         for (const auto& e : fs::directory_iterator(root_))
             EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
     }
+}
+
+// A save flushes, once each, the folders its files were renamed into and the
+// parents of the folders made for the update since the save before; a file
+// below a folder that did not reach the disk is not recorded, and that
+// folder is flushed again by the next save.
+TEST_F(StartupStateTest, ASaveFlushesTheFoldersOfItsFilesAndTheParentsOfNewFolders) {
+    StartupState::EnsureLocalListFile();
+    const std::string r = root_.string();
+    fs::create_directories(root_ / "old");
+    ASSERT_TRUE(StartupState::MakeFolderOf(r + "/a/b/c/one"));  // a, a/b and a/b/c are new
+    ASSERT_TRUE(StartupState::MakeFolderOf(r + "/old/two"));    // nothing new
+    EXPECT_TRUE(fs::is_directory(root_ / "a/b/c"));
+    struct Save {
+        std::vector<ResourceListEntry> batch;
+        std::string madeFor;  // a folder made before the save
+        std::string failing;  // the folder whose flush fails
+        std::vector<std::string> folders;
+        std::vector<bool> recorded;
+    } saves[] = {
+        {{Entry("a/b/c/one", "h1"), Entry("a/b/c/three", "h3"), Entry("old/two", "h2"), Entry("top", "h4")},
+         "",
+         "",
+         {r, r + "/a", r + "/a/b", r + "/a/b/c", r + "/old"},
+         {true, true, true, true}},
+        {{Entry("a/b/c/five", "h5")}, "", "", {r + "/a/b/c"}, {true}},
+        {{Entry("n/m/six", "h6"), Entry("old/seven", "h7")},
+         r + "/n/m/six",
+         r + "/n",
+         {r, r + "/n", r + "/n/m", r + "/old"},
+         {false, true}},
+        {{Entry("old/eight", "h8")}, "", "", {r + "/n", r + "/old"}, {true}},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.batch.front().Path);
+        if (!save.madeFor.empty()) ASSERT_TRUE(StartupState::MakeFolderOf(save.madeFor));
+        std::vector<bool> flushed;
+        std::string why;
+        EXPECT_TRUE(StartupState::RecordAndSave(
+            save.batch,
+            [&](const std::vector<std::string>& folders) {
+                EXPECT_EQ(folders, save.folders);
+                std::vector<bool> ok(save.batch.size(), true);
+                for (const auto& f : folders) ok.push_back(f != save.failing);
+                return ok;
+            },
+            &flushed, false, &why))
+            << why;
+        EXPECT_EQ(flushed, save.recorded);
+        for (size_t i = 0; i < save.batch.size(); ++i)
+            EXPECT_EQ(StartupState::FindDownloaded(save.batch[i].Path).has_value(), save.recorded[i]);
+    }
+    EXPECT_EQ(Read(root_ / names::kLocalList),
+              "a/b/c/five,h5,1,0,\na/b/c/one,h1,1,0,\na/b/c/three,h3,1,0,\nold/eight,h8,1,0,\nold/seven,h7,1,0,\n"
+              "old/two,h2,1,0,\ntop,h4,1,0,\n");
 }

@@ -326,6 +326,14 @@ void RemoveLeftovers(const fs::path& dir) {
     }
 }
 
+void SyncFolder(const fs::path& dir) {
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
 }  // namespace
 
 bool AtomicWriteFile(const fs::path& path, std::string_view data, std::string* error, unsigned mode) {
@@ -338,6 +346,11 @@ StagedWrite::StagedWrite(const fs::path& path, std::string_view data, unsigned m
     fs::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
+    // The parents of the folders about to be made: their new entries are
+    // flushed with the rename.
+    for (fs::path p = dir; !p.empty() && !fs::exists(fs::symlink_status(p, ec)) && p != p.parent_path();
+         p = p.parent_path())
+        madeIn_.push_back(p.parent_path().empty() ? fs::path(".") : p.parent_path());
     fs::create_directories(dir, ec);
     if (ec) {
         error_ = dir.string() + ": " + ec.message();
@@ -392,14 +405,11 @@ bool StagedWrite::Commit(std::string* error, bool flushFolder) {
         return Fail(error, error_);
     }
     if (!flushFolder) return true;
-    // Make the rename itself durable.
+    // Make the rename itself durable, and the folders made for it.
     fs::path dir = path_.parent_path();
     if (dir.empty()) dir = ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    SyncFolder(dir);
+    for (const auto& parent : madeIn_) SyncFolder(parent);
     return true;
 }
 

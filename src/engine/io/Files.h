@@ -63,7 +63,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 // folder ("NAME.tmp-PID-N"), is flushed to disk and renamed over the target,
 // and the folder is flushed too, so a reader sees either the old or the new
 // contents, never a mix, and a completed write survives a power cut. A
-// missing folder is created. Temporary files that a killed run left in the
+// missing folder is created (and its entry flushed with the rename). Temporary files that a killed run left in the
 // folder (their process is gone) are removed by the first write into it.
 // `mode` is the new file's permission bits (0600 for files that hold
 // receipts or other secrets). A failure leaves the target as it was and no
@@ -96,7 +96,8 @@ public:
 
 private:
     std::filesystem::path path_;
-    std::string tmp_;  // the temporary file, empty once renamed or removed
+    std::vector<std::filesystem::path> madeIn_;  // the parents of the folders made for it
+    std::string tmp_;                            // the temporary file, empty once renamed or removed
     std::string error_;
 };
 
