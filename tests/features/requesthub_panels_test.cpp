@@ -6,8 +6,9 @@
 // card goes), the timer card ending the start overlay, the item
 // card's counters, its counter requests, its help, its slot greyed while the
 // player is locked, its walk to the meeting point and its art watch and
-// borrowing of the ring's atlas, the waypoint bounds, the zone
-// points and the timed progress bar; the countdown ring's two stages, its
+// borrowing of the ring's atlas (the stage and score cards' watch too), the
+// waypoint bounds, the zone points, the zone card's kind icons from its own
+// bundle and the timed progress bar; the countdown ring's two stages, its
 // fill after them and its map band, and the start overlay's 3-2-1.
 #include <algorithm>
 #include <array>
@@ -20,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/render/Texture.h"
 #include "features/RegisterTypes.h"
 #include "features/module01/Module01StageHud.h"
 #include "features/module93/Module93SlotView.h"
@@ -94,11 +96,12 @@ struct Models : ui::IEntityRegistryHooks {
     void PlayEntityAnimation(const engine::Value&) override {}
 };
 
-// The cards' bundle as the development sample builds it, there at the
-// loader's first check (no engine download); any other address fails.
+// The cards' bundle and the zone card's icon bundle as the development
+// sample builds them, there at the loader's first check (no engine
+// download); any other address fails.
 struct CardArtDownload final : framework::LoadDownload {
-    explicit CardArtDownload(bool cards) {
-        if (cards) bundle = engine::AssetBundle::LoadFromFile(DEVDATA_DIR "/res/ui/hubcards.iphone.assetbundle");
+    explicit CardArtDownload(const char* file) {
+        if (file) bundle = engine::AssetBundle::LoadFromFile(file);
     }
     engine::Handle<engine::AssetBundle> bundle;
     bool isDone() const override { return true; }
@@ -123,9 +126,13 @@ protected:
         features::test::ResetHubViews();
         framework::ResourceLoader::Instance().Reset();
         framework::ResourceLoader::Instance().SetDownloadFactory([this](const std::string& address, int32_t, int64_t) {
-            const bool cards = address.find(names::kHubCardBundle) != std::string::npos;
-            if (cards) downloads_.push_back(address);
-            return std::make_shared<CardArtDownload>(cards);
+            const char* file = nullptr;
+            if (address.find(names::kHubCardBundle) != std::string::npos)
+                file = DEVDATA_DIR "/res/ui/hubcards.iphone.assetbundle";
+            else if (address == HubZonePanel::IconBundlePath())
+                file = DEVDATA_DIR "/res/icon/hubzone.iphone.assetbundle";
+            if (file) downloads_.push_back(address);
+            return std::make_shared<CardArtDownload>(file);
         });
         framework::TextTable::Load("hub.card.countdown={1}:{2}\nhub.card.counter={1} {2} {3} {4}\n");
         ui::EntityRegistry::Clear();
@@ -190,7 +197,7 @@ protected:
     engine::ScopedService<ui::IEntityRegistryHooks> modelSlot_{&models_};
     SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
-    // The addresses of the cards' bundle asked for.
+    // The addresses of the cards' bundles asked for.
     std::vector<std::string> downloads_;
 };
 
@@ -606,6 +613,56 @@ TEST_F(HubPanelsTest, ZonesAndTheZoneMarkers) {
     EXPECT_EQ(card->markers.size(), 8u) << "a server count is bounded by the row";
 }
 
+TEST_F(HubPanelsTest, TheZoneCardsKindIconComesFromItsOwnBundleAndGoesWithTheCard) {
+    auto& loader = framework::ResourceLoader::Instance();
+    const std::string path = HubZonePanel::IconBundlePath();
+    net::Msg0228 r;
+    r.remainingSeconds = 20;
+    r.totalSeconds = 600;
+    r.markerCount = 2;
+    // Gone before its icons came, after a kind asked for its icon too: the
+    // waiting request is cancelled.
+    HubZonePanel* early = StartedCard<HubZonePanel>();
+    r.zoneKind = 2;
+    early->Refresh(r);
+    engine::Object::DestroyImmediate(early->gameObject());
+    EXPECT_TRUE(loader.queued().empty());
+    EXPECT_TRUE(loader.loading().empty());
+    DeliverArt();
+    EXPECT_FALSE(loader.Loaded(path)) << "nothing kept for a card that went";
+    downloads_.clear();
+
+    HubZonePanel* card = StartedCard<HubZonePanel>();
+    ASSERT_TRUE(card->kindIcon);
+    EXPECT_EQ(card->kindIcon->gameObject()->name(), names::kHubZoneIconName);
+    EXPECT_FALSE(card->kindIcon->gameObject()->activeSelf()) << "hidden until a kind arrives";
+    EXPECT_EQ(downloads_, std::vector<std::string>{path}) << "the icon bundle, not the cards' bundle";
+    DeliverArt();
+    ASSERT_TRUE(loader.Loaded(path));
+    uikit::UISpriteAtlas* icons = card->kindIcon->GetAtlas();
+    ASSERT_TRUE(icons);
+    EXPECT_TRUE(icons->GetTexture());
+    EXPECT_NE(card->background->GetAtlas(), icons) << "the frame is of the shared atlases";
+
+    r.zoneKind = 3;
+    card->Refresh(r);
+    const std::string kind3 = std::string(names::kHubZoneIconPrefix) + "3";
+    EXPECT_TRUE(card->kindIcon->gameObject()->activeSelf());
+    engine::test::Step(2);  // the icon's first showing reloads it
+    EXPECT_EQ(card->kindIcon->GetSpriteName(), kind3);
+    EXPECT_EQ(card->kindIcon->GetAtlas(), icons);
+    EXPECT_TRUE(icons->GetSprite(kind3));
+    r.zoneKind = 0;
+    card->Refresh(r);
+    EXPECT_EQ(card->kindIcon->GetSpriteName(), kind3) << "kind 0 leaves the icon";
+
+    engine::Handle<engine::Texture> texture(icons->GetTexture());
+    engine::Object::DestroyImmediate(card->gameObject());
+    EXPECT_FALSE(loader.Loaded(path)) << "given back, nothing is kept";
+    EXPECT_FALSE(texture) << "the icons' texture is unloaded";
+    EXPECT_EQ(downloads_.size(), 1u) << "one request for the card's icons";
+}
+
 TEST_F(HubPanelsTest, TheTimedBarFillsByFramesAndGoes) {
     auto bar = ui::UIFactory::AddChildComponent<TimedProgressBar>(root_->gameObject(), 0, -150, 0);
     TimedProgressBar::Instance = bar;
@@ -807,6 +864,44 @@ TEST_F(HubCountdownTest, ASuspendedItemCardHidesWithoutItsArtUntilItBorrowsTheRi
     EXPECT_TRUE(host.walks.empty()) << "borrowing ended all of the card's invokes, the walk too";
     framework::SceneContext::PeriodicActionRunning = false;
     scene::LocalPlayer::ResetInstance();
+}
+
+// The stage and score cards watch their art while suspended as the item
+// card does; the stage card's next record runs its stage step again.
+TEST_F(HubCountdownTest, ASuspendedStageOrScoreCardHidesWithoutItsArtUntilItBorrowsTheRingsAtlas) {
+    const std::pair<const char*, StartCard> kinds[] = {{"stage", &Start<HubStagePanel>},
+                                                       {"score", &Start<HubScorePanel>}};
+    for (const auto& [kind, start] : kinds) {
+        SCOPED_TRACE(kind);
+        HubEventPanel* card = start(root_->gameObject());
+        DeliverArt();
+        ASSERT_TRUE(card->Built());
+        net::Msg0228 r;
+        r.remainingSeconds = 100;
+        r.totalSeconds = 600;
+        r.stage = 2;
+        if (auto* stage = dynamic_cast<HubStagePanel*>(card)) stage->Refresh(r);
+        AnotherCardGoes();
+        ASSERT_FALSE(card->background->GetAtlas()->GetTexture());
+        card->Suspend();
+        if (auto* stage = dynamic_cast<HubStagePanel*>(card)) EXPECT_EQ(stage->highestStage, -1);
+        engine::test::Step(20);
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1)) << "the watch starts after 1 second";
+        engine::test::Step(20);
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(0.01f, 0.01f, 0.01f)) << "hidden without art";
+
+        CountdownWidget* w = Widget();
+        ASSERT_NE(w, nullptr);
+        w->atlas = atlas_;
+        engine::test::Step(20);
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
+        EXPECT_EQ(card->background->GetAtlas(), atlas_.get()) << "the ring's atlas borrowed";
+        card->transform()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
+        engine::test::Step(30);
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(0.5f, 0.5f, 0.5f)) << "borrowing ended the watch";
+        engine::Object::DestroyImmediate(w->gameObject());
+        engine::Object::DestroyImmediate(card->gameObject());
+    }
 }
 
 TEST_F(HubCountdownTest, TheItemCardsTickBorrowsTheRingsAtlasWhenItsArtIsMissing) {

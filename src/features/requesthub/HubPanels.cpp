@@ -1,6 +1,7 @@
 #include "features/requesthub/HubPanels.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/EraseEach.h"
 #include "engine/core/Log.h"
@@ -154,6 +155,23 @@ void HubEventPanel::Suspend() {
 void HubEventPanel::Resume() {
     suspended = false;
     if (remaining >= 1) StartTick();
+}
+
+void HubEventPanel::StartAtlasWatch() {
+    CancelInvoke(n::kHubCardWatchAtlasInvoke);
+    InvokeRepeating(n::kHubCardWatchAtlasInvoke, 1, 0.5f);
+}
+
+void HubEventPanel::WatchAtlas() {
+    uikit::UISpriteAtlas* ring = CountdownAtlas();
+    if (ring && background && ArtMissing(background.get())) {
+        transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        background->SetAtlas(ring);
+        CancelInvoke();
+        return;
+    }
+    const float scale = !background || ArtMissing(background.get()) ? 0.01f : 1.0f;
+    transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
 void HubEventPanel::OnDestroy() {
@@ -335,6 +353,7 @@ void HubStagePanel::MoveToStage() {
 void HubStagePanel::Suspend() {
     HubEventPanel::Suspend();
     highestStage = -1;
+    StartAtlasWatch();
 }
 
 void HubStagePanel::Tick() {
@@ -423,6 +442,11 @@ void HubScorePanel::ShowProgress(const net::Msg0229& m) {
 void HubScorePanel::ShowNumber(const net::Msg0227& m) {
     pendingNumber_ = m.scoreNumber;
     if (number) number->SetNumber(m.scoreNumber, "");
+}
+
+void HubScorePanel::Suspend() {
+    HubEventPanel::Suspend();
+    StartAtlasWatch();
 }
 
 void HubScorePanel::Tick() {
@@ -572,20 +596,7 @@ void HubItemPanel::Tick() {
 
 void HubItemPanel::Suspend() {
     HubEventPanel::Suspend();
-    CancelInvoke(n::kHubItemWatchAtlasInvoke);
-    InvokeRepeating(n::kHubItemWatchAtlasInvoke, 1, 0.5f);
-}
-
-void HubItemPanel::WatchAtlas() {
-    uikit::UISpriteAtlas* ring = CountdownAtlas();
-    if (ring && background && ArtMissing(background.get())) {
-        transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-        background->SetAtlas(ring);
-        CancelInvoke();
-        return;
-    }
-    const float scale = !background || ArtMissing(background.get()) ? 0.01f : 1.0f;
-    transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+    StartAtlasWatch();
 }
 
 void HubItemPanel::ShowHelp(engine::GameObject*) {
@@ -729,9 +740,46 @@ void HubWaypointPanel::Tick() {
 
 void HubZonePanel::Awake() { Instance = engine::Handle<HubZonePanel>(this); }
 
+std::string HubZonePanel::IconLoadPath() {
+    return framework::AssetPaths::BundlePathMapped(n::kHubZoneIconBundle, "", n::kHubZoneIconFolder);
+}
+
+std::string HubZonePanel::IconBundlePath() {
+    return framework::AssetPaths::BundlePath(n::kHubZoneIconBundle, n::kHubZoneIconFolder);
+}
+
 void HubZonePanel::OnDestroy() {
     CancelInvoke();
     if (Instance.get() == this) Instance = {};
+    if (!iconRequested_) return;
+    iconRequested_ = false;
+    // The texture is taken first: the loader may drop the atlas with its
+    // last reference.
+    engine::Handle<engine::Object> texture;
+    if (kindIcon)
+        if (uikit::UISpriteAtlas* a = kindIcon->GetAtlas())
+            if (engine::Texture* t = a->GetTexture()) texture = engine::Handle<engine::Object>(t);
+    // A request that has not come yet is cancelled (the icon asks again on
+    // each kind and on its first showing), so that nothing stays kept for a
+    // card that went.
+    auto& loader = framework::ResourceLoader::Instance();
+    const std::string path = IconBundlePath();
+    if (loader.Loaded(path)) {
+        loader.Release(path);
+    } else if (kindIcon) {
+        const framework::LoadCallback callback(kindIcon.get(), &ui::GameSprite::OnAtlasLoaded);
+        std::shared_ptr<framework::LoadRequest> waiting;
+        if (auto it = loader.queued().find(path); it != loader.queued().end()) waiting = it->second;
+        for (const auto& request : loader.loading())
+            if (request->path() == path) waiting = request;
+        std::ptrdiff_t count = 0;
+        if (waiting)
+            count = std::count_if(waiting->registrations().begin(), waiting->registrations().end(),
+                                  [&](const framework::LoadCallbackEntry& r) { return r.callback == callback; });
+        for (; count > 0; --count) loader.ReleasePath(path, callback);
+    }
+    if (countdownLabel) engine::Object::Destroy(countdownLabel->gameObject());
+    if (texture) engine::Resources::UnloadAsset(texture);
 }
 
 void HubZonePanel::Start() {
@@ -747,8 +795,9 @@ void HubZonePanel::Start() {
     shortLabel = ui::UIFactory::CreateLabel(self, "", 15, -25, 150, 30, 20);
     shortLabel->SetDepth(3);
     shortLabel->SetColor(engine::Color{1, 0, 0, 1});
-    kindIcon = ui::UIFactory::CreateButton(self, n::kHubCardDecorSprite, 50, -158);
-    kindIcon->SetDimensions(68, 68);
+    kindIcon = ui::UIFactory::CreateSprite(self, IconLoadPath(), 50, -158, 0, 68, 68);
+    iconRequested_ = true;
+    kindIcon->gameObject()->SetName(n::kHubZoneIconName);
     kindIcon->gameObject()->SetActive(false);
     const engine::Color lightBlue{0.20784314f, 0.9019608f, 1.0f, 1};
     textLabel = ui::UIFactory::CreateLabel(self, TextTable::GetText(n::kHubZoneText), 15, -40, 252, 65, 18);
@@ -780,7 +829,10 @@ void HubZonePanel::Refresh(const net::Msg0228& r) {
                 ui::ConfigPath::GetString(zones.get(), n::kHubZoneKindPrefix + std::to_string(r.zoneKind))
                     .value_or(""));
         if (kindIcon) {
-            kindIcon->SetSpriteName(n::kHubZoneIconPrefix + std::to_string(r.zoneKind));
+            // Named with its bundle, so that the icon's own reload on its
+            // first showing keeps it.
+            kindIcon->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+                n::kHubZoneIconBundle, n::kHubZoneIconPrefix + std::to_string(r.zoneKind), n::kHubZoneIconFolder));
             kindIcon->gameObject()->SetActive(true);
         }
     }
