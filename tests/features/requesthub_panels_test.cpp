@@ -58,6 +58,7 @@
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/EntityRegistry.h"
@@ -145,6 +146,7 @@ protected:
     void TearDown() override {
         for (const int64_t id : {100, 101, 102, 103, 104}) ui::EntityRegistry::Remove(id);
         ui::EntityRegistry::Clear();
+        ui::NamedPopupEntry::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
         framework::ConfigTables::Instance().SetTableForTests("entity", framework::Json::Deserialize("{}"));
         framework::TextTable::ResetForTests();
@@ -370,6 +372,26 @@ TEST_F(HubPanelsTest, CountdownsOfTheStageAndScoreCards) {
     views.overlay = true;
     score->Tick();
     EXPECT_EQ(score->remaining, 124);
+}
+
+// The stage card's first countdown second shows its two screen effects,
+// once: later seconds show them no more.
+TEST_F(HubPanelsTest, TheStageCardsFirstSecondShowsItsTwoEffectsOnce) {
+    ui::NamedPopupEntry::ResetForTests();
+    HubStagePanel* card = Card<HubStagePanel>();
+    const auto& popups = ui::NamedPopupEntry::Popups();
+    EXPECT_TRUE(popups.empty()) << "none before the first second";
+    card->remaining = 100;
+    card->Tick();
+    ASSERT_EQ(popups.count(names::kHubStageFirstEffect), 1u);
+    ASSERT_EQ(popups.count(names::kHubStageSecondEffect), 1u);
+    EXPECT_EQ(popups.at(names::kHubStageFirstEffect)->y, 150);
+    EXPECT_EQ(popups.at(names::kHubStageSecondEffect)->y, 230);
+    EXPECT_TRUE(card->effectsShown);
+    ui::NamedPopupEntry::ResetForTests();
+    card->Tick();
+    EXPECT_TRUE(popups.empty()) << "shown on the first second only";
+    EXPECT_EQ(card->remaining, 98);
 }
 
 // A received goal list makes its elements only while it is read: the

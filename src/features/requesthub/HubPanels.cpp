@@ -44,6 +44,7 @@
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -358,7 +359,11 @@ void HubStagePanel::Suspend() {
 
 void HubStagePanel::Tick() {
     if (HeldStill() || !background) return;
-    effectsShown = true;
+    if (!effectsShown) {
+        ui::NamedPopupEntry::Show(n::kHubStageFirstEffect, 150);
+        ui::NamedPopupEntry::Show(n::kHubStageSecondEffect, 230);
+        effectsShown = true;
+    }
     remaining -= 1;
     if (!countdownLabel) return;
     countdownLabel->SetText(CountdownText(remaining, true));

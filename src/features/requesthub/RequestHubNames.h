@@ -181,6 +181,9 @@ inline constexpr const char* kHubItemMeetingWalkInvoke = "WalkToMeetingPoint";
 // The art watch of a suspended stage, score or carried-item card (its
 // invoke name).
 inline constexpr const char* kHubCardWatchAtlasInvoke = "WatchAtlas";
+// The two screen effects of the stage card's first countdown second.
+inline constexpr const char* kHubStageFirstEffect = "hub_stage_start";
+inline constexpr const char* kHubStageSecondEffect = "hub_stage_goal";
 // The carried-item card's help button: its sprite, its caption and the help text.
 inline constexpr const char* kHubItemHelpSprite = "dev_prompt_mark";
 inline constexpr const char* kHubItemHelpCaption = "hub.card.item_help_caption";
