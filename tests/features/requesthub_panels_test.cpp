@@ -926,23 +926,57 @@ TEST_F(HubCountdownTest, ASuspendedStageOrScoreCardHidesWithoutItsArtUntilItBorr
     }
 }
 
-TEST_F(HubCountdownTest, TheItemCardsTickBorrowsTheRingsAtlasWhenItsArtIsMissing) {
+// A card whose art went with another card draws from the ring's atlas on
+// its next second: the sprites of the card's atlas take it, the card shows
+// at full scale and the countdown goes on.
+TEST_F(HubCountdownTest, ACardsTickBorrowsTheRingsAtlasWhenItsArtIsMissing) {
+    using Sprites = std::vector<uikit::UIAtlasSprite*>;
+    struct Kind {
+        const char* name;
+        StartCard start;
+        Sprites (*borrowing)(HubEventPanel*);
+    };
+    const Kind kinds[] = {
+        {"item", &Start<HubItemPanel>,
+         [](HubEventPanel* c) {
+             auto* card = static_cast<HubItemPanel*>(c);
+             EXPECT_FALSE(card->decorSprite->enabled()) << "the art test is not drawn";
+             return Sprites{card->background.get(), card->decorSprite.get()};
+         }},
+        {"stage", &Start<HubStagePanel>,
+         [](HubEventPanel* c) {
+             auto* card = static_cast<HubStagePanel*>(c);
+             return Sprites{card->background.get(), card->barTrack.get(), card->barFill.get()};
+         }},
+        {"score", &Start<HubScorePanel>,
+         [](HubEventPanel* c) {
+             auto* card = static_cast<HubScorePanel*>(c);
+             EXPECT_FALSE(card->decorSprite->enabled()) << "the art test is not drawn";
+             return Sprites{card->background.get(), card->decorSprite.get(), card->decorA.get(), card->decorB.get()};
+         }},
+    };
     own_->GroupId = 21000;
-    HubItemPanel* card = Card<HubItemPanel>();
-    ASSERT_TRUE(card->decorSprite);
-    EXPECT_FALSE(card->decorSprite->enabled()) << "the art test is not drawn";
-    AnotherCardGoes();
-    uikit::UISpriteAtlas* own = card->atlas.get();
-    card->remaining = 50;
-    card->Tick();
-    EXPECT_EQ(card->background->GetAtlas(), own) << "no ring, nothing to borrow";
-    CountdownWidget* w = Widget();
-    ASSERT_NE(w, nullptr);
-    w->atlas = atlas_;
-    card->transform()->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
-    card->Tick();
-    EXPECT_EQ(card->background->GetAtlas(), atlas_.get());
-    EXPECT_EQ(card->decorSprite->GetAtlas(), atlas_.get());
-    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
-    EXPECT_EQ(card->remaining, 48) << "and the countdown goes on";
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        HubEventPanel* card = kind.start(root_->gameObject());
+        DeliverArt();
+        ASSERT_TRUE(card->Built());
+        const Sprites sprites = kind.borrowing(card);
+        for (auto* sprite : sprites) ASSERT_TRUE(sprite);
+        AnotherCardGoes();
+        uikit::UISpriteAtlas* own = card->atlas.get();
+        card->remaining = 50;
+        card->Tick();
+        EXPECT_EQ(card->background->GetAtlas(), own) << "no ring, nothing to borrow";
+        CountdownWidget* w = Widget();
+        ASSERT_NE(w, nullptr);
+        w->atlas = atlas_;
+        card->transform()->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
+        card->Tick();
+        for (size_t i = 0; i < sprites.size(); ++i) EXPECT_EQ(sprites[i]->GetAtlas(), atlas_.get()) << i;
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
+        EXPECT_EQ(card->remaining, 48) << "and the countdown goes on";
+        engine::Object::DestroyImmediate(w->gameObject());
+        engine::Object::DestroyImmediate(card->gameObject());
+    }
 }

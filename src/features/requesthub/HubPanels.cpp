@@ -364,6 +364,15 @@ void HubStagePanel::Tick() {
         ui::NamedPopupEntry::Show(n::kHubStageSecondEffect, 230);
         effectsShown = true;
     }
+    // Without its art (another card's release unloaded the shared texture)
+    // the card draws from the countdown ring's atlas.
+    if (ArtMissing(background.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            if (barTrack) barTrack->SetAtlas(ring);
+            if (barFill) barFill->SetAtlas(ring);
+            background->SetAtlas(ring);
+            transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        }
     remaining -= 1;
     if (!countdownLabel) return;
     countdownLabel->SetText(CountdownText(remaining, true));
@@ -414,9 +423,12 @@ void HubScorePanel::OnDestroy() {
 
 void HubScorePanel::Build() {
     BuildFrame(-4, 44, 216, 282, true);
-    ArtSprite(gameObject(), n::kHubCardArtDecor, 0, -8, atlas.get())->SetEnabled(false);
-    ArtSprite(gameObject(), n::kHubCardArtScoreDecorA, -35, -25, atlas.get())->SetDepth(-1);
-    ArtSprite(gameObject(), n::kHubCardArtScoreDecorB, -3, -58, atlas.get())->SetDepth(-1);
+    decorSprite = ArtSprite(gameObject(), n::kHubCardArtDecor, 0, -8, atlas.get());
+    decorSprite->SetEnabled(false);
+    decorA = ArtSprite(gameObject(), n::kHubCardArtScoreDecorA, -35, -25, atlas.get());
+    decorA->SetDepth(-1);
+    decorB = ArtSprite(gameObject(), n::kHubCardArtScoreDecorB, -3, -58, atlas.get());
+    decorB->SetDepth(-1);
     countdownLabel = Label("", -81, 62, kGreen);
     scoreLabel = Label(pendingScore_, -81, 42, kYellow);
     number = ui::UIFactory::AddChildComponent<ui::SpriteNumber>(gameObject(), 0, -56, 0);
@@ -456,6 +468,12 @@ void HubScorePanel::Suspend() {
 
 void HubScorePanel::Tick() {
     if (HeldStill()) return;
+    if (decorSprite && ArtMissing(decorSprite.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            for (auto* sprite : {background.get(), decorSprite.get(), decorA.get(), decorB.get()})
+                if (sprite) sprite->SetAtlas(ring);
+            transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        }
     remaining -= 1;
     if (countdownLabel) countdownLabel->SetText(CountdownText(remaining, true));
     if (remaining < 1) StopTick();

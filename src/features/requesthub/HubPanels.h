@@ -167,6 +167,9 @@ public:
     static inline engine::Handle<HubScorePanel> Instance;
     engine::Handle<uikit::UILabel> scoreLabel;
     engine::Handle<ui::SpriteNumber> number;
+    // The frame's art sprites besides the background: the first is not
+    // drawn, it is the tick's test whether the card's art is there.
+    engine::Handle<uikit::UIAtlasSprite> decorSprite, decorA, decorB;
     void Awake() override;
     void Refresh(const net::Msg0228& r);
     void ShowProgress(const net::Msg0229& m);
