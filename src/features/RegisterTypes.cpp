@@ -74,7 +74,9 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method(names::kHubItemMeetingWalkInvoke, &HubItemPanel::WalkToMeetingPoint)
         .Method(names::kHubCardWatchAtlasInvoke, &HubItemPanel::WatchAtlas);
-    engine::Class<HubWaypointPanel>("HubWaypointPanel").Base<engine::MonoBehaviour>();
+    engine::Class<HubWaypointPanel>("HubWaypointPanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kHubCardWatchAtlasInvoke, &HubWaypointPanel::WatchAtlas);
     engine::Class<HubZonePanel>("HubZonePanel").Base<engine::MonoBehaviour>().Method("Tick", &HubZonePanel::Tick);
     engine::Class<TimedProgressBar>("TimedProgressBar").Base<engine::MonoBehaviour>();
     engine::Class<StartCountdownOverlay>("StartCountdownOverlay")

@@ -6,10 +6,12 @@
 // card goes), the timer card ending the start overlay, the item
 // card's counters, its counter requests, its help, its slot greyed while the
 // player is locked, its walk to the meeting point and its art watch and
-// borrowing of the ring's atlas (the stage and score cards' watch too), the
-// waypoint bounds, the zone points, the zone card's kind icons from its own
-// bundle and the timed progress bar; the countdown ring's two stages, its
-// fill after them and its map band, and the start overlay's 3-2-1.
+// borrowing of the ring's atlas (the stage, score and waypoint cards' watch
+// and borrowing too), the stage card's first-second effects, the waypoint
+// bounds and the waypoint card ending the automatic play, the zone points,
+// the zone card's kind icons from its own bundle and the timed progress
+// bar; the countdown ring's two stages, its fill after them and its map
+// band, and the start overlay's 3-2-1.
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -888,11 +890,12 @@ TEST_F(HubCountdownTest, ASuspendedItemCardHidesWithoutItsArtUntilItBorrowsTheRi
     scene::LocalPlayer::ResetInstance();
 }
 
-// The stage and score cards watch their art while suspended as the item
-// card does; the stage card's next record runs its stage step again.
-TEST_F(HubCountdownTest, ASuspendedStageOrScoreCardHidesWithoutItsArtUntilItBorrowsTheRingsAtlas) {
-    const std::pair<const char*, StartCard> kinds[] = {{"stage", &Start<HubStagePanel>},
-                                                       {"score", &Start<HubScorePanel>}};
+// The stage, score and waypoint cards watch their art while suspended as
+// the item card does; the stage card's next record runs its stage step
+// again; suspending the waypoint card ends the automatic play.
+TEST_F(HubCountdownTest, ASuspendedStageScoreOrWaypointCardHidesWithoutItsArtUntilItBorrowsTheRingsAtlas) {
+    const std::pair<const char*, StartCard> kinds[] = {
+        {"stage", &Start<HubStagePanel>}, {"score", &Start<HubScorePanel>}, {"waypoint", &Start<HubWaypointPanel>}};
     for (const auto& [kind, start] : kinds) {
         SCOPED_TRACE(kind);
         HubEventPanel* card = start(root_->gameObject());
@@ -905,8 +908,12 @@ TEST_F(HubCountdownTest, ASuspendedStageOrScoreCardHidesWithoutItsArtUntilItBorr
         if (auto* stage = dynamic_cast<HubStagePanel*>(card)) stage->Refresh(r);
         AnotherCardGoes();
         ASSERT_FALSE(card->background->GetAtlas()->GetTexture());
+        framework::SceneContext::PeriodicActionRunning = true;
         card->Suspend();
         if (auto* stage = dynamic_cast<HubStagePanel*>(card)) EXPECT_EQ(stage->highestStage, -1);
+        const bool waypoint = dynamic_cast<HubWaypointPanel*>(card) != nullptr;
+        EXPECT_EQ(framework::SceneContext::PeriodicActionRunning, !waypoint) << "only the waypoint card ends it";
+        framework::SceneContext::PeriodicActionRunning = false;
         engine::test::Step(20);
         EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1)) << "the watch starts after 1 second";
         engine::test::Step(20);
@@ -979,4 +986,44 @@ TEST_F(HubCountdownTest, ACardsTickBorrowsTheRingsAtlasWhenItsArtIsMissing) {
         engine::Object::DestroyImmediate(w->gameObject());
         engine::Object::DestroyImmediate(card->gameObject());
     }
+}
+
+// Drawing from the ring's atlas, the waypoint card builds its four buttons
+// anew over it, shown and grey; the old ones are left as they were.
+TEST_F(HubCountdownTest, TheWaypointCardsTickRebuildsItsButtonsOverTheRingsAtlas) {
+    HubWaypointPanel* card = Card<HubWaypointPanel>();
+    card->UnlockWaypoint(1);
+    const auto old = card->waypointButtons;
+    AnotherCardGoes();
+    card->remaining = 50;
+    card->Tick();
+    EXPECT_EQ(card->waypointButtons, old) << "no ring, nothing to borrow";
+    CountdownWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    w->atlas = atlas_;
+    // The ring's atlas holds the buttons' sprites.
+    for (int i = 1; i <= 4; ++i) {
+        auto sprite = std::make_shared<uikit::UISpriteRecord>();
+        sprite->name = names::kHubCardArtWaypointPrefix + std::to_string(i);
+        atlas_->sprites.push_back(sprite);
+    }
+    card->transform()->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
+    card->Tick();
+    EXPECT_EQ(card->background->GetAtlas(), atlas_.get());
+    EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(card->remaining, 48);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& button = card->waypointButtons[i];
+        ASSERT_TRUE(button);
+        EXPECT_NE(button, old[i]);
+        EXPECT_EQ(button->GetAtlas(), atlas_.get());
+        EXPECT_TRUE(button->gameObject()->activeSelf());
+        EXPECT_EQ(button->gameObject()->name(), std::to_string(i));
+        EXPECT_EQ(button->GetDepth(), 1);
+        EXPECT_LT(button->GetColor().r, 0.6f) << "grey";
+        ASSERT_TRUE(old[i]);
+        EXPECT_FALSE(old[i]->gameObject()->activeSelf()) << "the old button is left as it was";
+    }
+    EXPECT_FLOAT_EQ(old[1]->GetColor().r, 1.0f);
 }

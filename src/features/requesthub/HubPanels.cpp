@@ -650,15 +650,10 @@ void HubWaypointPanel::Build() {
     BuildFrame(-5, 40, 210, 276, false);
     ArtSprite(gameObject(), n::kHubCardArtWaypointDecor, 0, -44, atlas.get());
     for (int32_t i = 0; i < 4; ++i) {
-        auto button = ui::UIFactory::CreateButton(
-            gameObject(), n::kHubCardArtWaypointPrefix + std::to_string(i + 1), float(46 * i - 65), -89,
-            uikit::UIObjectEventHandler::Callback(this, &HubWaypointPanel::OnWaypointClicked), atlas.get());
-        button->SetDepth(1);
+        auto button = WaypointButton(i, atlas.get());
         button->SetColor(unlocked[size_t(i)] ? engine::Color{1, 1, 1, 1} : kGrey);
-        button->gameObject()->SetName(std::to_string(i));
         // Built hidden; an unlock turns its collider on and whitens it.
         button->gameObject()->SetActive(false);
-        waypointButtons[size_t(i)] = button;
     }
     if (auto* panel = gameObject()->GetComponent<uikit::UIRenderPanel>().get()) panel->SetDepth(10);
     waveLabel = Label(TextTable::GetText(n::kHubWaveCaption), -81, 51, kGreen);
@@ -667,6 +662,24 @@ void HubWaypointPanel::Build() {
     number = ui::UIFactory::AddChildComponent<ui::SpriteNumber>(gameObject(), 0, -16, 0);
     number->prefix = n::kHubCardDigitPrefix;
     if (lastRecord) Refresh(*lastRecord);
+}
+
+engine::Handle<uikit::UIAtlasSprite> HubWaypointPanel::WaypointButton(int32_t i, uikit::UISpriteAtlas* from) {
+    auto button = ui::UIFactory::CreateButton(
+        gameObject(), n::kHubCardArtWaypointPrefix + std::to_string(i + 1), float(46 * i - 65), -89,
+        uikit::UIObjectEventHandler::Callback(this, &HubWaypointPanel::OnWaypointClicked), from);
+    button->SetDepth(1);
+    button->SetColor(kGrey);
+    button->gameObject()->SetName(std::to_string(i));
+    waypointButtons[size_t(i)] = button;
+    return button;
+}
+
+void HubWaypointPanel::Suspend() {
+    // Suspending the card ends the automatic play too.
+    ui::PeriodicActionService::Instance().Stop();
+    HubEventPanel::Suspend();
+    StartAtlasWatch();
 }
 
 void HubWaypointPanel::Refresh(const net::Msg0228& r) {
@@ -752,6 +765,15 @@ void HubWaypointWindow::OnBuilt() {
 
 void HubWaypointPanel::Tick() {
     if (HeldStill() || !background) return;
+    // Without its art the card draws from the countdown ring's atlas: the
+    // background takes it and the four buttons are built anew over it,
+    // shown; the old ones stay as they are.
+    if (ArtMissing(background.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            background->SetAtlas(ring);
+            transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            for (int32_t i = 0; i < 4; ++i) WaypointButton(i, background->GetAtlas());
+        }
     remaining -= 1;
     if (countdownLabel)
         countdownLabel->SetText(TextTable::GetText(n::kHubCountdownCaption) + CountdownText(remaining, true));

@@ -255,11 +255,17 @@ public:
     void UnlockWaypoint(int32_t index);
     // Any waypoint button: the waypoint window over the UI root.
     void OnWaypointClicked(engine::GameObject* sender);
+    // Ends the automatic play, takes the tick off and watches the art.
+    void Suspend() override;
     void Tick() override;
 
 protected:
     void Build() override;
     void OnDestroy() override;
+
+private:
+    // Waypoint button i (grey, over the given atlas), made entry i.
+    engine::Handle<uikit::UIAtlasSprite> WaypointButton(int32_t i, uikit::UISpriteAtlas* from);
 };
 
 // The list of the event's four waypoints that a waypoint button opens: per

@@ -178,8 +178,8 @@ inline constexpr const char* kHubCounterFormat = "hub.card.counter";
 inline constexpr const char* kHubItemNoTargetNotice = "hub.card.item_no_target";
 // The carried-item card's repeating walk to the meeting point (its invoke name).
 inline constexpr const char* kHubItemMeetingWalkInvoke = "WalkToMeetingPoint";
-// The art watch of a suspended stage, score or carried-item card (its
-// invoke name).
+// The art watch of a suspended stage, score, carried-item or waypoint card
+// (its invoke name).
 inline constexpr const char* kHubCardWatchAtlasInvoke = "WatchAtlas";
 // The two screen effects of the stage card's first countdown second.
 inline constexpr const char* kHubStageFirstEffect = "hub_stage_start";
