@@ -9,9 +9,9 @@
 // borrowing of the ring's atlas (the stage, score and waypoint cards' watch
 // and borrowing too), the stage card's first-second effects, the waypoint
 // bounds and the waypoint card ending the automatic play, the zone points,
-// the zone card's kind icons from its own bundle and the timed progress
-// bar; the countdown ring's two stages, its fill after them and its map
-// band, and the start overlay's 3-2-1.
+// the zone card's named texts and its kind icons from its own bundle, and
+// the timed progress bar; the countdown ring's two stages, its fill after
+// them and its map band, and the start overlay's 3-2-1.
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -635,6 +635,33 @@ TEST_F(HubPanelsTest, ZonesAndTheZoneMarkers) {
     EXPECT_EQ(card->nextMarkerX, 62 + 3 * 22);
     card->BuildMarkers(100000);
     EXPECT_EQ(card->markers.size(), 8u) << "a server count is bounded by the row";
+}
+
+// The zone card's fixed text and kind text: named, top-left, clamped to
+// their boxes.
+TEST_F(HubPanelsTest, TheZoneCardsTwoTextsAreNamedAndKeepToTheirBoxes) {
+    HubZonePanel* card = Card<HubZonePanel>();
+    struct Case {
+        const uikit::UILabel* label;
+        const char* name;
+        engine::Vector3 at;
+        int32_t w, h, font;
+    };
+    const Case cases[] = {
+        {card->textLabel.get(), names::kHubZoneTextLabelName, {15, -40, 0}, 252, 65, 18},
+        {card->kindLabel.get(), names::kHubZoneKindLabelName, {85, -130, 0}, 183, 100, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.label);
+        EXPECT_EQ(c.label->gameObject()->name(), c.name);
+        EXPECT_EQ(c.label->GetOverflowMethod(), uikit::UILabel::Overflow::ClampContent);
+        EXPECT_EQ(c.label->GetPivot(), 0);
+        EXPECT_EQ(c.label->transform()->localPosition(), c.at);
+        EXPECT_EQ(c.label->GetWidth(), c.w);
+        EXPECT_EQ(c.label->GetHeight(), c.h);
+        EXPECT_EQ(c.label->GetFontSize(), c.font);
+    }
 }
 
 TEST_F(HubPanelsTest, TheZoneCardsKindIconComesFromItsOwnBundleAndGoesWithTheCard) {

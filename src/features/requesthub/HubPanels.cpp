@@ -845,12 +845,21 @@ void HubZonePanel::Start() {
     kindIcon->gameObject()->SetName(n::kHubZoneIconName);
     kindIcon->gameObject()->SetActive(false);
     const engine::Color lightBlue{0.20784314f, 0.9019608f, 1.0f, 1};
-    textLabel = ui::UIFactory::CreateLabel(self, TextTable::GetText(n::kHubZoneText), 15, -40, 252, 65, 18);
-    textLabel->SetPivot(0);
-    textLabel->SetColor(lightBlue);
-    kindLabel = ui::UIFactory::CreateLabel(self, "", 85, -130, 183, 100, 19);
-    kindLabel->SetPivot(0);
-    kindLabel->SetColor(lightBlue);
+    // The two texts keep to their boxes (clamped, not resized), whose top
+    // left corners are placed after the pivot has changed.
+    auto boxedText = [&](const std::string& text, const char* name, float x, float y, int32_t w, int32_t h,
+                         int32_t fontSize) {
+        auto label = ui::UIFactory::CreateLabel(self, text, 0, 0, w, h, fontSize);
+        label->gameObject()->SetName(name);
+        label->SetOverflowMethod(uikit::UILabel::Overflow::ClampContent);
+        label->SetPivot(0);
+        label->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+        label->SetDimensions(w, h);
+        label->SetColor(lightBlue);
+        return label;
+    };
+    textLabel = boxedText(TextTable::GetText(n::kHubZoneText), n::kHubZoneTextLabelName, 15, -40, 252, 65, 18);
+    kindLabel = boxedText("", n::kHubZoneKindLabelName, 85, -130, 183, 100, 19);
     countdownLabel = ui::UIFactory::CreateLabel(self, "", -205, -100, 100, 30, 20);
     countdownLabel->SetColor(kGreen);
     if (lastRecord) Refresh(*lastRecord);

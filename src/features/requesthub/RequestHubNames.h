@@ -292,6 +292,9 @@ inline constexpr const char* kHubZoneIconName = "KindIcon";
 inline constexpr const char* kHubZoneIconPrefix = "hubzone_kind_";
 inline constexpr const char* kHubZoneMarkerSprite = "dev_page_dot_on";
 inline constexpr const char* kHubZoneText = "hub.zone.text";
+// The objects of the zone card's fixed text and of its kind text.
+inline constexpr const char* kHubZoneTextLabelName = "ZoneText";
+inline constexpr const char* kHubZoneKindLabelName = "KindText";
 inline constexpr const char* kHubZoneShortPrefix = "hub.zone.short_prefix";
 inline constexpr const char* kHubZoneShortSuffix = "hub.zone.short_suffix";
 inline constexpr int32_t kHubZoneMapId = 24001;
