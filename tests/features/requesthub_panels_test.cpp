@@ -23,6 +23,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "features/RegisterTypes.h"
 #include "features/module01/Module01StageHud.h"
@@ -798,6 +800,14 @@ protected:
         w->BuildParts(atlas_.get());
         return w;
     }
+    // The ring's atlas holds the waypoint buttons' sprites.
+    void RingHoldsTheWaypointSprites() {
+        for (int i = 1; i <= 4; ++i) {
+            auto sprite = std::make_shared<uikit::UISpriteRecord>();
+            sprite->name = names::kHubCardArtWaypointPrefix + std::to_string(i);
+            atlas_->sprites.push_back(sprite);
+        }
+    }
     static std::string Label(CountdownWidget* w) { return w->stageLabel ? w->stageLabel->GetText() : "?"; }
     engine::Handle<engine::GameObject> anchor_;
     engine::Handle<uikit::UISpriteAtlas> atlas_;
@@ -1028,12 +1038,7 @@ TEST_F(HubCountdownTest, TheWaypointCardsTickRebuildsItsButtonsOverTheRingsAtlas
     CountdownWidget* w = Widget();
     ASSERT_NE(w, nullptr);
     w->atlas = atlas_;
-    // The ring's atlas holds the buttons' sprites.
-    for (int i = 1; i <= 4; ++i) {
-        auto sprite = std::make_shared<uikit::UISpriteRecord>();
-        sprite->name = names::kHubCardArtWaypointPrefix + std::to_string(i);
-        atlas_->sprites.push_back(sprite);
-    }
+    RingHoldsTheWaypointSprites();
     card->transform()->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
     card->Tick();
     EXPECT_EQ(card->background->GetAtlas(), atlas_.get());
@@ -1053,4 +1058,41 @@ TEST_F(HubCountdownTest, TheWaypointCardsTickRebuildsItsButtonsOverTheRingsAtlas
         EXPECT_FALSE(old[i]->gameObject()->activeSelf()) << "the old button is left as it was";
     }
     EXPECT_FLOAT_EQ(old[1]->GetColor().r, 1.0f);
+}
+
+// A ring atlas without a texture leaves the art missing second after
+// second: the buttons are built over it once, and again only after the art
+// has come back and gone once more.
+TEST_F(HubCountdownTest, TheWaypointCardRebuildsItsButtonsOncePerLossOfItsArt) {
+    HubWaypointPanel* card = Card<HubWaypointPanel>();
+    AnotherCardGoes();
+    CountdownWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    w->atlas = atlas_;
+    RingHoldsTheWaypointSprites();
+    ASSERT_FALSE(atlas_->GetTexture());
+    card->remaining = 50;
+    auto overRing = [&] {
+        size_t count = 0;
+        for (const auto& sprite : card->GetComponentsInChildren<uikit::UIAtlasSprite>())
+            if (sprite->GetAtlas() == atlas_.get() &&
+                sprite->GetSpriteName().starts_with(names::kHubCardArtWaypointPrefix))
+                ++count;
+        return count;
+    };
+    card->Tick();
+    const auto rebuilt = card->waypointButtons;
+    for (int i = 0; i < 3; ++i) card->Tick();
+    EXPECT_EQ(overRing(), 4u);
+    EXPECT_EQ(card->waypointButtons, rebuilt);
+    EXPECT_EQ(card->remaining, 46) << "the countdown goes on";
+
+    atlas_->material = engine::Assets::Keep(engine::Material::Create());
+    atlas_->material->SetMainTexture(engine::Texture2D::Create(4, 4));
+    card->Tick();  // the art is back
+    EXPECT_EQ(overRing(), 4u);
+    atlas_->material->SetMainTexture(nullptr);
+    card->Tick();  // and gone again
+    EXPECT_EQ(overRing(), 8u);
+    EXPECT_NE(card->waypointButtons, rebuilt);
 }

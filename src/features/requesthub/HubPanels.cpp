@@ -767,13 +767,20 @@ void HubWaypointPanel::Tick() {
     if (HeldStill() || !background) return;
     // Without its art the card draws from the countdown ring's atlas: the
     // background takes it and the four buttons are built anew over it,
-    // shown; the old ones stay as they are.
-    if (ArtMissing(background.get()))
+    // shown; the old ones stay as they are. The buttons are rebuilt once
+    // per loss of the art: a ring atlas without a texture leaves the art
+    // missing on the next seconds too.
+    if (ArtMissing(background.get())) {
         if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
             background->SetAtlas(ring);
             transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-            for (int32_t i = 0; i < 4; ++i) WaypointButton(i, background->GetAtlas());
+            if (!buttonsRebuilt_)
+                for (int32_t i = 0; i < 4; ++i) WaypointButton(i, background->GetAtlas());
+            buttonsRebuilt_ = true;
         }
+    } else {
+        buttonsRebuilt_ = false;
+    }
     remaining -= 1;
     if (countdownLabel)
         countdownLabel->SetText(TextTable::GetText(n::kHubCountdownCaption) + CountdownText(remaining, true));

@@ -266,6 +266,8 @@ protected:
 private:
     // Waypoint button i (grey, over the given atlas), made entry i.
     engine::Handle<uikit::UIAtlasSprite> WaypointButton(int32_t i, uikit::UISpriteAtlas* from);
+    // The buttons were built over the ring's atlas since the art went.
+    bool buttonsRebuilt_ = false;
 };
 
 // The list of the event's four waypoints that a waypoint button opens: per
