@@ -64,14 +64,19 @@ void RegisterTypes() {
     engine::Class<HubStagePanel>("HubStagePanel")
         .Base<engine::MonoBehaviour>()
         .Method("MoveToStage", &HubStagePanel::MoveToStage)
-        .Method("RemovePreviousStageModel", &HubStagePanel::RemovePreviousStageModel);
+        .Method("RemovePreviousStageModel", &HubStagePanel::RemovePreviousStageModel)
+        .Method(names::kHubCardWatchAtlasInvoke, &HubStagePanel::WatchAtlas);
     engine::Class<HubTimerPanel>("HubTimerPanel").Base<engine::MonoBehaviour>();
-    engine::Class<HubScorePanel>("HubScorePanel").Base<engine::MonoBehaviour>();
+    engine::Class<HubScorePanel>("HubScorePanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kHubCardWatchAtlasInvoke, &HubScorePanel::WatchAtlas);
     engine::Class<HubItemPanel>("HubItemPanel")
         .Base<engine::MonoBehaviour>()
         .Method(names::kHubItemMeetingWalkInvoke, &HubItemPanel::WalkToMeetingPoint)
-        .Method(names::kHubItemWatchAtlasInvoke, &HubItemPanel::WatchAtlas);
-    engine::Class<HubWaypointPanel>("HubWaypointPanel").Base<engine::MonoBehaviour>();
+        .Method(names::kHubCardWatchAtlasInvoke, &HubItemPanel::WatchAtlas);
+    engine::Class<HubWaypointPanel>("HubWaypointPanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kHubCardWatchAtlasInvoke, &HubWaypointPanel::WatchAtlas);
     engine::Class<HubZonePanel>("HubZonePanel").Base<engine::MonoBehaviour>().Method("Tick", &HubZonePanel::Tick);
     engine::Class<TimedProgressBar>("TimedProgressBar").Base<engine::MonoBehaviour>();
     engine::Class<StartCountdownOverlay>("StartCountdownOverlay")

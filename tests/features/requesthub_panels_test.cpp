@@ -6,9 +6,12 @@
 // card goes), the timer card ending the start overlay, the item
 // card's counters, its counter requests, its help, its slot greyed while the
 // player is locked, its walk to the meeting point and its art watch and
-// borrowing of the ring's atlas, the waypoint bounds, the zone
-// points and the timed progress bar; the countdown ring's two stages, its
-// fill after them and its map band, and the start overlay's 3-2-1.
+// borrowing of the ring's atlas (the stage, score and waypoint cards' watch
+// and borrowing too), the stage card's first-second effects, the waypoint
+// bounds and the waypoint card ending the automatic play, the zone points,
+// the zone card's named texts and its kind icons from its own bundle, and
+// the timed progress bar; the countdown ring's two stages, its fill after
+// them and its map band, and the start overlay's 3-2-1.
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -20,6 +23,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "features/RegisterTypes.h"
 #include "features/module01/Module01StageHud.h"
 #include "features/module93/Module93SlotView.h"
@@ -56,6 +62,7 @@
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/EntityRegistry.h"
@@ -94,11 +101,12 @@ struct Models : ui::IEntityRegistryHooks {
     void PlayEntityAnimation(const engine::Value&) override {}
 };
 
-// The cards' bundle as the development sample builds it, there at the
-// loader's first check (no engine download); any other address fails.
+// The cards' bundle and the zone card's icon bundle as the development
+// sample builds them, there at the loader's first check (no engine
+// download); any other address fails.
 struct CardArtDownload final : framework::LoadDownload {
-    explicit CardArtDownload(bool cards) {
-        if (cards) bundle = engine::AssetBundle::LoadFromFile(DEVDATA_DIR "/res/ui/hubcards.iphone.assetbundle");
+    explicit CardArtDownload(const char* file) {
+        if (file) bundle = engine::AssetBundle::LoadFromFile(file);
     }
     engine::Handle<engine::AssetBundle> bundle;
     bool isDone() const override { return true; }
@@ -123,9 +131,13 @@ protected:
         features::test::ResetHubViews();
         framework::ResourceLoader::Instance().Reset();
         framework::ResourceLoader::Instance().SetDownloadFactory([this](const std::string& address, int32_t, int64_t) {
-            const bool cards = address.find(names::kHubCardBundle) != std::string::npos;
-            if (cards) downloads_.push_back(address);
-            return std::make_shared<CardArtDownload>(cards);
+            const char* file = nullptr;
+            if (address.find(names::kHubCardBundle) != std::string::npos)
+                file = DEVDATA_DIR "/res/ui/hubcards.iphone.assetbundle";
+            else if (address == HubZonePanel::IconBundlePath())
+                file = DEVDATA_DIR "/res/icon/hubzone.iphone.assetbundle";
+            if (file) downloads_.push_back(address);
+            return std::make_shared<CardArtDownload>(file);
         });
         framework::TextTable::Load("hub.card.countdown={1}:{2}\nhub.card.counter={1} {2} {3} {4}\n");
         ui::EntityRegistry::Clear();
@@ -138,6 +150,7 @@ protected:
     void TearDown() override {
         for (const int64_t id : {100, 101, 102, 103, 104}) ui::EntityRegistry::Remove(id);
         ui::EntityRegistry::Clear();
+        ui::NamedPopupEntry::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
         framework::ConfigTables::Instance().SetTableForTests("entity", framework::Json::Deserialize("{}"));
         framework::TextTable::ResetForTests();
@@ -190,7 +203,7 @@ protected:
     engine::ScopedService<ui::IEntityRegistryHooks> modelSlot_{&models_};
     SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
-    // The addresses of the cards' bundle asked for.
+    // The addresses of the cards' bundles asked for.
     std::vector<std::string> downloads_;
 };
 
@@ -363,6 +376,26 @@ TEST_F(HubPanelsTest, CountdownsOfTheStageAndScoreCards) {
     views.overlay = true;
     score->Tick();
     EXPECT_EQ(score->remaining, 124);
+}
+
+// The stage card's first countdown second shows its two screen effects,
+// once: later seconds show them no more.
+TEST_F(HubPanelsTest, TheStageCardsFirstSecondShowsItsTwoEffectsOnce) {
+    ui::NamedPopupEntry::ResetForTests();
+    HubStagePanel* card = Card<HubStagePanel>();
+    const auto& popups = ui::NamedPopupEntry::Popups();
+    EXPECT_TRUE(popups.empty()) << "none before the first second";
+    card->remaining = 100;
+    card->Tick();
+    ASSERT_EQ(popups.count(names::kHubStageFirstEffect), 1u);
+    ASSERT_EQ(popups.count(names::kHubStageSecondEffect), 1u);
+    EXPECT_EQ(popups.at(names::kHubStageFirstEffect)->y, 150);
+    EXPECT_EQ(popups.at(names::kHubStageSecondEffect)->y, 230);
+    EXPECT_TRUE(card->effectsShown);
+    ui::NamedPopupEntry::ResetForTests();
+    card->Tick();
+    EXPECT_TRUE(popups.empty()) << "shown on the first second only";
+    EXPECT_EQ(card->remaining, 98);
 }
 
 // A received goal list makes its elements only while it is read: the
@@ -606,6 +639,83 @@ TEST_F(HubPanelsTest, ZonesAndTheZoneMarkers) {
     EXPECT_EQ(card->markers.size(), 8u) << "a server count is bounded by the row";
 }
 
+// The zone card's fixed text and kind text: named, top-left, clamped to
+// their boxes.
+TEST_F(HubPanelsTest, TheZoneCardsTwoTextsAreNamedAndKeepToTheirBoxes) {
+    HubZonePanel* card = Card<HubZonePanel>();
+    struct Case {
+        const uikit::UILabel* label;
+        const char* name;
+        engine::Vector3 at;
+        int32_t w, h, font;
+    };
+    const Case cases[] = {
+        {card->textLabel.get(), names::kHubZoneTextLabelName, {15, -40, 0}, 252, 65, 18},
+        {card->kindLabel.get(), names::kHubZoneKindLabelName, {85, -130, 0}, 183, 100, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.label);
+        EXPECT_EQ(c.label->gameObject()->name(), c.name);
+        EXPECT_EQ(c.label->GetOverflowMethod(), uikit::UILabel::Overflow::ClampContent);
+        EXPECT_EQ(c.label->GetPivot(), 0);
+        EXPECT_EQ(c.label->transform()->localPosition(), c.at);
+        EXPECT_EQ(c.label->GetWidth(), c.w);
+        EXPECT_EQ(c.label->GetHeight(), c.h);
+        EXPECT_EQ(c.label->GetFontSize(), c.font);
+    }
+}
+
+TEST_F(HubPanelsTest, TheZoneCardsKindIconComesFromItsOwnBundleAndGoesWithTheCard) {
+    auto& loader = framework::ResourceLoader::Instance();
+    const std::string path = HubZonePanel::IconBundlePath();
+    net::Msg0228 r;
+    r.remainingSeconds = 20;
+    r.totalSeconds = 600;
+    r.markerCount = 2;
+    // Gone before its icons came, after a kind asked for its icon too: the
+    // waiting request is cancelled.
+    HubZonePanel* early = StartedCard<HubZonePanel>();
+    r.zoneKind = 2;
+    early->Refresh(r);
+    engine::Object::DestroyImmediate(early->gameObject());
+    EXPECT_TRUE(loader.queued().empty());
+    EXPECT_TRUE(loader.loading().empty());
+    DeliverArt();
+    EXPECT_FALSE(loader.Loaded(path)) << "nothing kept for a card that went";
+    downloads_.clear();
+
+    HubZonePanel* card = StartedCard<HubZonePanel>();
+    ASSERT_TRUE(card->kindIcon);
+    EXPECT_EQ(card->kindIcon->gameObject()->name(), names::kHubZoneIconName);
+    EXPECT_FALSE(card->kindIcon->gameObject()->activeSelf()) << "hidden until a kind arrives";
+    EXPECT_EQ(downloads_, std::vector<std::string>{path}) << "the icon bundle, not the cards' bundle";
+    DeliverArt();
+    ASSERT_TRUE(loader.Loaded(path));
+    uikit::UISpriteAtlas* icons = card->kindIcon->GetAtlas();
+    ASSERT_TRUE(icons);
+    EXPECT_TRUE(icons->GetTexture());
+    EXPECT_NE(card->background->GetAtlas(), icons) << "the frame is of the shared atlases";
+
+    r.zoneKind = 3;
+    card->Refresh(r);
+    const std::string kind3 = std::string(names::kHubZoneIconPrefix) + "3";
+    EXPECT_TRUE(card->kindIcon->gameObject()->activeSelf());
+    engine::test::Step(2);  // the icon's first showing reloads it
+    EXPECT_EQ(card->kindIcon->GetSpriteName(), kind3);
+    EXPECT_EQ(card->kindIcon->GetAtlas(), icons);
+    EXPECT_TRUE(icons->GetSprite(kind3));
+    r.zoneKind = 0;
+    card->Refresh(r);
+    EXPECT_EQ(card->kindIcon->GetSpriteName(), kind3) << "kind 0 leaves the icon";
+
+    engine::Handle<engine::Texture> texture(icons->GetTexture());
+    engine::Object::DestroyImmediate(card->gameObject());
+    EXPECT_FALSE(loader.Loaded(path)) << "given back, nothing is kept";
+    EXPECT_FALSE(texture) << "the icons' texture is unloaded";
+    EXPECT_EQ(downloads_.size(), 1u) << "one request for the card's icons";
+}
+
 TEST_F(HubPanelsTest, TheTimedBarFillsByFramesAndGoes) {
     auto bar = ui::UIFactory::AddChildComponent<TimedProgressBar>(root_->gameObject(), 0, -150, 0);
     TimedProgressBar::Instance = bar;
@@ -689,6 +799,14 @@ protected:
         w->StopTick();
         w->BuildParts(atlas_.get());
         return w;
+    }
+    // The ring's atlas holds the waypoint buttons' sprites.
+    void RingHoldsTheWaypointSprites() {
+        for (int i = 1; i <= 4; ++i) {
+            auto sprite = std::make_shared<uikit::UISpriteRecord>();
+            sprite->name = names::kHubCardArtWaypointPrefix + std::to_string(i);
+            atlas_->sprites.push_back(sprite);
+        }
     }
     static std::string Label(CountdownWidget* w) { return w->stageLabel ? w->stageLabel->GetText() : "?"; }
     engine::Handle<engine::GameObject> anchor_;
@@ -809,23 +927,172 @@ TEST_F(HubCountdownTest, ASuspendedItemCardHidesWithoutItsArtUntilItBorrowsTheRi
     scene::LocalPlayer::ResetInstance();
 }
 
-TEST_F(HubCountdownTest, TheItemCardsTickBorrowsTheRingsAtlasWhenItsArtIsMissing) {
+// The stage, score and waypoint cards watch their art while suspended as
+// the item card does; the stage card's next record runs its stage step
+// again; suspending the waypoint card ends the automatic play.
+TEST_F(HubCountdownTest, ASuspendedStageScoreOrWaypointCardHidesWithoutItsArtUntilItBorrowsTheRingsAtlas) {
+    const std::pair<const char*, StartCard> kinds[] = {
+        {"stage", &Start<HubStagePanel>}, {"score", &Start<HubScorePanel>}, {"waypoint", &Start<HubWaypointPanel>}};
+    for (const auto& [kind, start] : kinds) {
+        SCOPED_TRACE(kind);
+        HubEventPanel* card = start(root_->gameObject());
+        DeliverArt();
+        ASSERT_TRUE(card->Built());
+        net::Msg0228 r;
+        r.remainingSeconds = 100;
+        r.totalSeconds = 600;
+        r.stage = 2;
+        if (auto* stage = dynamic_cast<HubStagePanel*>(card)) stage->Refresh(r);
+        AnotherCardGoes();
+        ASSERT_FALSE(card->background->GetAtlas()->GetTexture());
+        framework::SceneContext::PeriodicActionRunning = true;
+        card->Suspend();
+        if (auto* stage = dynamic_cast<HubStagePanel*>(card)) EXPECT_EQ(stage->highestStage, -1);
+        const bool waypoint = dynamic_cast<HubWaypointPanel*>(card) != nullptr;
+        EXPECT_EQ(framework::SceneContext::PeriodicActionRunning, !waypoint) << "only the waypoint card ends it";
+        framework::SceneContext::PeriodicActionRunning = false;
+        engine::test::Step(20);
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1)) << "the watch starts after 1 second";
+        engine::test::Step(20);
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(0.01f, 0.01f, 0.01f)) << "hidden without art";
+
+        CountdownWidget* w = Widget();
+        ASSERT_NE(w, nullptr);
+        w->atlas = atlas_;
+        engine::test::Step(20);
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
+        EXPECT_EQ(card->background->GetAtlas(), atlas_.get()) << "the ring's atlas borrowed";
+        card->transform()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
+        engine::test::Step(30);
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(0.5f, 0.5f, 0.5f)) << "borrowing ended the watch";
+        engine::Object::DestroyImmediate(w->gameObject());
+        engine::Object::DestroyImmediate(card->gameObject());
+    }
+}
+
+// A card whose art went with another card draws from the ring's atlas on
+// its next second: the sprites of the card's atlas take it, the card shows
+// at full scale and the countdown goes on.
+TEST_F(HubCountdownTest, ACardsTickBorrowsTheRingsAtlasWhenItsArtIsMissing) {
+    using Sprites = std::vector<uikit::UIAtlasSprite*>;
+    struct Kind {
+        const char* name;
+        StartCard start;
+        Sprites (*borrowing)(HubEventPanel*);
+    };
+    const Kind kinds[] = {
+        {"item", &Start<HubItemPanel>,
+         [](HubEventPanel* c) {
+             auto* card = static_cast<HubItemPanel*>(c);
+             EXPECT_FALSE(card->decorSprite->enabled()) << "the art test is not drawn";
+             return Sprites{card->background.get(), card->decorSprite.get()};
+         }},
+        {"stage", &Start<HubStagePanel>,
+         [](HubEventPanel* c) {
+             auto* card = static_cast<HubStagePanel*>(c);
+             return Sprites{card->background.get(), card->barTrack.get(), card->barFill.get()};
+         }},
+        {"score", &Start<HubScorePanel>,
+         [](HubEventPanel* c) {
+             auto* card = static_cast<HubScorePanel*>(c);
+             EXPECT_FALSE(card->decorSprite->enabled()) << "the art test is not drawn";
+             return Sprites{card->background.get(), card->decorSprite.get(), card->decorA.get(), card->decorB.get()};
+         }},
+    };
     own_->GroupId = 21000;
-    HubItemPanel* card = Card<HubItemPanel>();
-    ASSERT_TRUE(card->decorSprite);
-    EXPECT_FALSE(card->decorSprite->enabled()) << "the art test is not drawn";
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        HubEventPanel* card = kind.start(root_->gameObject());
+        DeliverArt();
+        ASSERT_TRUE(card->Built());
+        const Sprites sprites = kind.borrowing(card);
+        for (auto* sprite : sprites) ASSERT_TRUE(sprite);
+        AnotherCardGoes();
+        uikit::UISpriteAtlas* own = card->atlas.get();
+        card->remaining = 50;
+        card->Tick();
+        EXPECT_EQ(card->background->GetAtlas(), own) << "no ring, nothing to borrow";
+        CountdownWidget* w = Widget();
+        ASSERT_NE(w, nullptr);
+        w->atlas = atlas_;
+        card->transform()->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
+        card->Tick();
+        for (size_t i = 0; i < sprites.size(); ++i) EXPECT_EQ(sprites[i]->GetAtlas(), atlas_.get()) << i;
+        EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
+        EXPECT_EQ(card->remaining, 48) << "and the countdown goes on";
+        engine::Object::DestroyImmediate(w->gameObject());
+        engine::Object::DestroyImmediate(card->gameObject());
+    }
+}
+
+// Drawing from the ring's atlas, the waypoint card builds its four buttons
+// anew over it, shown and grey; the old ones are left as they were.
+TEST_F(HubCountdownTest, TheWaypointCardsTickRebuildsItsButtonsOverTheRingsAtlas) {
+    HubWaypointPanel* card = Card<HubWaypointPanel>();
+    card->UnlockWaypoint(1);
+    const auto old = card->waypointButtons;
     AnotherCardGoes();
-    uikit::UISpriteAtlas* own = card->atlas.get();
     card->remaining = 50;
     card->Tick();
-    EXPECT_EQ(card->background->GetAtlas(), own) << "no ring, nothing to borrow";
+    EXPECT_EQ(card->waypointButtons, old) << "no ring, nothing to borrow";
     CountdownWidget* w = Widget();
     ASSERT_NE(w, nullptr);
     w->atlas = atlas_;
+    RingHoldsTheWaypointSprites();
     card->transform()->SetLocalScale(engine::Vector3(0.01f, 0.01f, 0.01f));
     card->Tick();
     EXPECT_EQ(card->background->GetAtlas(), atlas_.get());
-    EXPECT_EQ(card->decorSprite->GetAtlas(), atlas_.get());
     EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1, 1, 1));
-    EXPECT_EQ(card->remaining, 48) << "and the countdown goes on";
+    EXPECT_EQ(card->remaining, 48);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& button = card->waypointButtons[i];
+        ASSERT_TRUE(button);
+        EXPECT_NE(button, old[i]);
+        EXPECT_EQ(button->GetAtlas(), atlas_.get());
+        EXPECT_TRUE(button->gameObject()->activeSelf());
+        EXPECT_EQ(button->gameObject()->name(), std::to_string(i));
+        EXPECT_EQ(button->GetDepth(), 1);
+        EXPECT_LT(button->GetColor().r, 0.6f) << "grey";
+        ASSERT_TRUE(old[i]);
+        EXPECT_FALSE(old[i]->gameObject()->activeSelf()) << "the old button is left as it was";
+    }
+    EXPECT_FLOAT_EQ(old[1]->GetColor().r, 1.0f);
+}
+
+// A ring atlas without a texture leaves the art missing second after
+// second: the buttons are built over it once, and again only after the art
+// has come back and gone once more.
+TEST_F(HubCountdownTest, TheWaypointCardRebuildsItsButtonsOncePerLossOfItsArt) {
+    HubWaypointPanel* card = Card<HubWaypointPanel>();
+    AnotherCardGoes();
+    CountdownWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    w->atlas = atlas_;
+    RingHoldsTheWaypointSprites();
+    ASSERT_FALSE(atlas_->GetTexture());
+    card->remaining = 50;
+    auto overRing = [&] {
+        size_t count = 0;
+        for (const auto& sprite : card->GetComponentsInChildren<uikit::UIAtlasSprite>())
+            if (sprite->GetAtlas() == atlas_.get() &&
+                sprite->GetSpriteName().starts_with(names::kHubCardArtWaypointPrefix))
+                ++count;
+        return count;
+    };
+    card->Tick();
+    const auto rebuilt = card->waypointButtons;
+    for (int i = 0; i < 3; ++i) card->Tick();
+    EXPECT_EQ(overRing(), 4u);
+    EXPECT_EQ(card->waypointButtons, rebuilt);
+    EXPECT_EQ(card->remaining, 46) << "the countdown goes on";
+
+    atlas_->material = engine::Assets::Keep(engine::Material::Create());
+    atlas_->material->SetMainTexture(engine::Texture2D::Create(4, 4));
+    card->Tick();  // the art is back
+    EXPECT_EQ(overRing(), 4u);
+    atlas_->material->SetMainTexture(nullptr);
+    card->Tick();  // and gone again
+    EXPECT_EQ(overRing(), 8u);
+    EXPECT_NE(card->waypointButtons, rebuilt);
 }

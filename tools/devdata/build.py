@@ -16,7 +16,10 @@ iPhone bundle extension):
                                  one per folder src/res/FOLDER/BUNDLE/ (sound, ui, icon ...)
 
 The loose pictures (src/res/file/X.png.json) become OUT/res/file/X, the
-files the client loads by name alone (AssetPaths::SimplePath).
+files the client loads by name alone (AssetPaths::SimplePath); a folder
+there holding a "_bundle.json" is a bundle folder whose bundle is written
+the same way, without an extension (the named screen effects,
+src/res/file/effect/popup_NAME/).
 Inside a bundle folder, "X.wav.json" describes a tone that becomes X.wav,
 "X.png.json" an image that becomes X.png, "X.skin.json" a UI skin that
 becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
@@ -1393,6 +1396,42 @@ def build_config(src, out):
     return len(order)
 
 
+def build_bundle(bdir, target, name, bundletool):
+    """One bundle folder's files, turned as the recipes say, packed into the
+    bundle file target under the bundle name."""
+    main = None
+    with tempfile.TemporaryDirectory() as stage:
+        for entry in sorted(os.listdir(bdir)):
+            path = os.path.join(bdir, entry)
+            if entry == "_bundle.json":
+                main = json.loads(read_text(path)).get("main")
+            elif entry.endswith(".wav.json"):
+                write(os.path.join(stage, entry[:-5]), wav(json.loads(read_text(path))))
+            elif entry.endswith(".glb.json"):
+                write(os.path.join(stage, entry[:-5]), glb(json.loads(read_text(path))))
+            elif entry.endswith(".png.json"):
+                write(os.path.join(stage, entry[:-5]), png(json.loads(read_text(path))))
+            elif entry.endswith(".skin.json"):
+                base = entry[:-len(".skin.json")]
+                image, sprites = skin(json.loads(read_text(path)))
+                write(os.path.join(stage, base + ".png"), image)
+                atlas = {"name": base + "_atlas", "texture": base, "sprites": sprites}
+                write(os.path.join(stage, base + "_atlas.prefab"),
+                      json.dumps(atlas, indent=2).encode("utf-8"))
+            elif os.path.isfile(path):
+                shutil.copyfile(path, os.path.join(stage, entry))
+        staged = sorted(os.listdir(stage))
+        if main is None and len(staged) == 1:
+            main = os.path.splitext(staged[0])[0]  # a bundle of one asset: that one
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        cmd = [bundletool, "build", stage, target, "--name", name]
+        if main:
+            cmd += ["--main", main]
+        r = subprocess.run(cmd, capture_output=True, text=True)
+        if r.returncode != 0:
+            fail("bundletool failed for %s: %s" % (name, r.stderr.strip()))
+
+
 def build_bundles(src, out, bundletool):
     res = os.path.join(src, "res")
     count = 0
@@ -1403,53 +1442,31 @@ def build_bundles(src, out, bundletool):
             bdir = os.path.join(res, folder, bundle)
             if not os.path.isdir(bdir):
                 continue
-            main = None
-            with tempfile.TemporaryDirectory() as stage:
-                for name in sorted(os.listdir(bdir)):
-                    path = os.path.join(bdir, name)
-                    if name == "_bundle.json":
-                        main = json.loads(read_text(path)).get("main")
-                    elif name.endswith(".wav.json"):
-                        write(os.path.join(stage, name[:-5]), wav(json.loads(read_text(path))))
-                    elif name.endswith(".glb.json"):
-                        write(os.path.join(stage, name[:-5]), glb(json.loads(read_text(path))))
-                    elif name.endswith(".png.json"):
-                        write(os.path.join(stage, name[:-5]), png(json.loads(read_text(path))))
-                    elif name.endswith(".skin.json"):
-                        base = name[:-len(".skin.json")]
-                        image, sprites = skin(json.loads(read_text(path)))
-                        write(os.path.join(stage, base + ".png"), image)
-                        atlas = {"name": base + "_atlas", "texture": base, "sprites": sprites}
-                        write(os.path.join(stage, base + "_atlas.prefab"),
-                              json.dumps(atlas, indent=2).encode("utf-8"))
-                    elif os.path.isfile(path):
-                        shutil.copyfile(path, os.path.join(stage, name))
-                staged = sorted(os.listdir(stage))
-                if main is None and len(staged) == 1:
-                    main = os.path.splitext(staged[0])[0]  # a bundle of one asset: that one
-                target = os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION)
-                os.makedirs(os.path.dirname(target), exist_ok=True)
-                cmd = [bundletool, "build", stage, target, "--name", folder + "/" + bundle]
-                if main:
-                    cmd += ["--main", main]
-                r = subprocess.run(cmd, capture_output=True, text=True)
-                if r.returncode != 0:
-                    fail("bundletool failed for %s/%s: %s" % (folder, bundle, r.stderr.strip()))
+            build_bundle(bdir, os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION), folder + "/" + bundle,
+                         bundletool)
             count += 1
     return count
 
 
-def build_files(src, out):
-    """The loose pictures the client loads by file name (src/res/file/X.png.json
+def build_files(src, out, bundletool):
+    """The loose files the client loads by file name (src/res/file/X.png.json
     becomes OUT/res/file/X: the client asks for the name without an extension;
-    in a subfolder, src/res/file/F/X.png.json becomes OUT/res/file/F/X)."""
+    in a subfolder, src/res/file/F/X.png.json becomes OUT/res/file/F/X). A
+    subfolder holding a "_bundle.json" is a bundle folder instead: F/B/
+    becomes the bundle OUT/res/file/F/B, also without an extension (the
+    named screen effects, file/effect/popup_NAME, are such bundles)."""
     folder = os.path.join(src, "res", "file")
     if not os.path.isdir(folder):
-        return 0
-    count = 0
+        return 0, 0
+    count = bundles = 0
     for root, dirs, files in os.walk(folder):
         dirs.sort()
         rel = os.path.relpath(root, folder)
+        if "_bundle.json" in files:
+            build_bundle(root, os.path.join(out, "res", "file", rel), "file/" + rel.replace(os.sep, "/"), bundletool)
+            bundles += 1
+            dirs[:] = []
+            continue
         for name in sorted(files):
             shown = name if rel == "." else os.path.join(rel, name)
             if name.endswith(".png.json"):
@@ -1457,8 +1474,8 @@ def build_files(src, out):
                       png(json.loads(read_text(os.path.join(root, name)))))
                 count += 1
             else:
-                fail("res/file/%s: only X.png.json pictures go into the loose files" % shown)
-    return count
+                fail("res/file/%s: only X.png.json pictures (or bundle folders) go into the loose files" % shown)
+    return count, bundles
 
 
 def main():
@@ -1480,7 +1497,7 @@ def main():
     bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
-    build_files(a.src, a.out)
+    bundles += build_files(a.src, a.out, a.bundletool)[1]
     build_maps(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))

@@ -1,6 +1,7 @@
 #include "features/requesthub/HubPanels.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/EraseEach.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -154,6 +156,23 @@ void HubEventPanel::Suspend() {
 void HubEventPanel::Resume() {
     suspended = false;
     if (remaining >= 1) StartTick();
+}
+
+void HubEventPanel::StartAtlasWatch() {
+    CancelInvoke(n::kHubCardWatchAtlasInvoke);
+    InvokeRepeating(n::kHubCardWatchAtlasInvoke, 1, 0.5f);
+}
+
+void HubEventPanel::WatchAtlas() {
+    uikit::UISpriteAtlas* ring = CountdownAtlas();
+    if (ring && background && ArtMissing(background.get())) {
+        transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        background->SetAtlas(ring);
+        CancelInvoke();
+        return;
+    }
+    const float scale = !background || ArtMissing(background.get()) ? 0.01f : 1.0f;
+    transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
 void HubEventPanel::OnDestroy() {
@@ -335,11 +354,25 @@ void HubStagePanel::MoveToStage() {
 void HubStagePanel::Suspend() {
     HubEventPanel::Suspend();
     highestStage = -1;
+    StartAtlasWatch();
 }
 
 void HubStagePanel::Tick() {
     if (HeldStill() || !background) return;
-    effectsShown = true;
+    if (!effectsShown) {
+        ui::NamedPopupEntry::Show(n::kHubStageFirstEffect, 150);
+        ui::NamedPopupEntry::Show(n::kHubStageSecondEffect, 230);
+        effectsShown = true;
+    }
+    // Without its art (another card's release unloaded the shared texture)
+    // the card draws from the countdown ring's atlas.
+    if (ArtMissing(background.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            if (barTrack) barTrack->SetAtlas(ring);
+            if (barFill) barFill->SetAtlas(ring);
+            background->SetAtlas(ring);
+            transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        }
     remaining -= 1;
     if (!countdownLabel) return;
     countdownLabel->SetText(CountdownText(remaining, true));
@@ -390,9 +423,12 @@ void HubScorePanel::OnDestroy() {
 
 void HubScorePanel::Build() {
     BuildFrame(-4, 44, 216, 282, true);
-    ArtSprite(gameObject(), n::kHubCardArtDecor, 0, -8, atlas.get())->SetEnabled(false);
-    ArtSprite(gameObject(), n::kHubCardArtScoreDecorA, -35, -25, atlas.get())->SetDepth(-1);
-    ArtSprite(gameObject(), n::kHubCardArtScoreDecorB, -3, -58, atlas.get())->SetDepth(-1);
+    decorSprite = ArtSprite(gameObject(), n::kHubCardArtDecor, 0, -8, atlas.get());
+    decorSprite->SetEnabled(false);
+    decorA = ArtSprite(gameObject(), n::kHubCardArtScoreDecorA, -35, -25, atlas.get());
+    decorA->SetDepth(-1);
+    decorB = ArtSprite(gameObject(), n::kHubCardArtScoreDecorB, -3, -58, atlas.get());
+    decorB->SetDepth(-1);
     countdownLabel = Label("", -81, 62, kGreen);
     scoreLabel = Label(pendingScore_, -81, 42, kYellow);
     number = ui::UIFactory::AddChildComponent<ui::SpriteNumber>(gameObject(), 0, -56, 0);
@@ -425,8 +461,19 @@ void HubScorePanel::ShowNumber(const net::Msg0227& m) {
     if (number) number->SetNumber(m.scoreNumber, "");
 }
 
+void HubScorePanel::Suspend() {
+    HubEventPanel::Suspend();
+    StartAtlasWatch();
+}
+
 void HubScorePanel::Tick() {
     if (HeldStill()) return;
+    if (decorSprite && ArtMissing(decorSprite.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            for (auto* sprite : {background.get(), decorSprite.get(), decorA.get(), decorB.get()})
+                if (sprite) sprite->SetAtlas(ring);
+            transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        }
     remaining -= 1;
     if (countdownLabel) countdownLabel->SetText(CountdownText(remaining, true));
     if (remaining < 1) StopTick();
@@ -572,20 +619,7 @@ void HubItemPanel::Tick() {
 
 void HubItemPanel::Suspend() {
     HubEventPanel::Suspend();
-    CancelInvoke(n::kHubItemWatchAtlasInvoke);
-    InvokeRepeating(n::kHubItemWatchAtlasInvoke, 1, 0.5f);
-}
-
-void HubItemPanel::WatchAtlas() {
-    uikit::UISpriteAtlas* ring = CountdownAtlas();
-    if (ring && background && ArtMissing(background.get())) {
-        transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-        background->SetAtlas(ring);
-        CancelInvoke();
-        return;
-    }
-    const float scale = !background || ArtMissing(background.get()) ? 0.01f : 1.0f;
-    transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+    StartAtlasWatch();
 }
 
 void HubItemPanel::ShowHelp(engine::GameObject*) {
@@ -616,15 +650,10 @@ void HubWaypointPanel::Build() {
     BuildFrame(-5, 40, 210, 276, false);
     ArtSprite(gameObject(), n::kHubCardArtWaypointDecor, 0, -44, atlas.get());
     for (int32_t i = 0; i < 4; ++i) {
-        auto button = ui::UIFactory::CreateButton(
-            gameObject(), n::kHubCardArtWaypointPrefix + std::to_string(i + 1), float(46 * i - 65), -89,
-            uikit::UIObjectEventHandler::Callback(this, &HubWaypointPanel::OnWaypointClicked), atlas.get());
-        button->SetDepth(1);
+        auto button = WaypointButton(i, atlas.get());
         button->SetColor(unlocked[size_t(i)] ? engine::Color{1, 1, 1, 1} : kGrey);
-        button->gameObject()->SetName(std::to_string(i));
         // Built hidden; an unlock turns its collider on and whitens it.
         button->gameObject()->SetActive(false);
-        waypointButtons[size_t(i)] = button;
     }
     if (auto* panel = gameObject()->GetComponent<uikit::UIRenderPanel>().get()) panel->SetDepth(10);
     waveLabel = Label(TextTable::GetText(n::kHubWaveCaption), -81, 51, kGreen);
@@ -633,6 +662,24 @@ void HubWaypointPanel::Build() {
     number = ui::UIFactory::AddChildComponent<ui::SpriteNumber>(gameObject(), 0, -16, 0);
     number->prefix = n::kHubCardDigitPrefix;
     if (lastRecord) Refresh(*lastRecord);
+}
+
+engine::Handle<uikit::UIAtlasSprite> HubWaypointPanel::WaypointButton(int32_t i, uikit::UISpriteAtlas* from) {
+    auto button = ui::UIFactory::CreateButton(
+        gameObject(), n::kHubCardArtWaypointPrefix + std::to_string(i + 1), float(46 * i - 65), -89,
+        uikit::UIObjectEventHandler::Callback(this, &HubWaypointPanel::OnWaypointClicked), from);
+    button->SetDepth(1);
+    button->SetColor(kGrey);
+    button->gameObject()->SetName(std::to_string(i));
+    waypointButtons[size_t(i)] = button;
+    return button;
+}
+
+void HubWaypointPanel::Suspend() {
+    // Suspending the card ends the automatic play too.
+    ui::PeriodicActionService::Instance().Stop();
+    HubEventPanel::Suspend();
+    StartAtlasWatch();
 }
 
 void HubWaypointPanel::Refresh(const net::Msg0228& r) {
@@ -718,6 +765,22 @@ void HubWaypointWindow::OnBuilt() {
 
 void HubWaypointPanel::Tick() {
     if (HeldStill() || !background) return;
+    // Without its art the card draws from the countdown ring's atlas: the
+    // background takes it and the four buttons are built anew over it,
+    // shown; the old ones stay as they are. The buttons are rebuilt once
+    // per loss of the art: a ring atlas without a texture leaves the art
+    // missing on the next seconds too.
+    if (ArtMissing(background.get())) {
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            background->SetAtlas(ring);
+            transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            if (!buttonsRebuilt_)
+                for (int32_t i = 0; i < 4; ++i) WaypointButton(i, background->GetAtlas());
+            buttonsRebuilt_ = true;
+        }
+    } else {
+        buttonsRebuilt_ = false;
+    }
     remaining -= 1;
     if (countdownLabel)
         countdownLabel->SetText(TextTable::GetText(n::kHubCountdownCaption) + CountdownText(remaining, true));
@@ -729,9 +792,46 @@ void HubWaypointPanel::Tick() {
 
 void HubZonePanel::Awake() { Instance = engine::Handle<HubZonePanel>(this); }
 
+std::string HubZonePanel::IconLoadPath() {
+    return framework::AssetPaths::BundlePathMapped(n::kHubZoneIconBundle, "", n::kHubZoneIconFolder);
+}
+
+std::string HubZonePanel::IconBundlePath() {
+    return framework::AssetPaths::BundlePath(n::kHubZoneIconBundle, n::kHubZoneIconFolder);
+}
+
 void HubZonePanel::OnDestroy() {
     CancelInvoke();
     if (Instance.get() == this) Instance = {};
+    if (!iconRequested_) return;
+    iconRequested_ = false;
+    // The texture is taken first: the loader may drop the atlas with its
+    // last reference.
+    engine::Handle<engine::Object> texture;
+    if (kindIcon)
+        if (uikit::UISpriteAtlas* a = kindIcon->GetAtlas())
+            if (engine::Texture* t = a->GetTexture()) texture = engine::Handle<engine::Object>(t);
+    // A request that has not come yet is cancelled (the icon asks again on
+    // each kind and on its first showing), so that nothing stays kept for a
+    // card that went.
+    auto& loader = framework::ResourceLoader::Instance();
+    const std::string path = IconBundlePath();
+    if (loader.Loaded(path)) {
+        loader.Release(path);
+    } else if (kindIcon) {
+        const framework::LoadCallback callback(kindIcon.get(), &ui::GameSprite::OnAtlasLoaded);
+        std::shared_ptr<framework::LoadRequest> waiting;
+        if (auto it = loader.queued().find(path); it != loader.queued().end()) waiting = it->second;
+        for (const auto& request : loader.loading())
+            if (request->path() == path) waiting = request;
+        std::ptrdiff_t count = 0;
+        if (waiting)
+            count = std::count_if(waiting->registrations().begin(), waiting->registrations().end(),
+                                  [&](const framework::LoadCallbackEntry& r) { return r.callback == callback; });
+        for (; count > 0; --count) loader.ReleasePath(path, callback);
+    }
+    if (countdownLabel) engine::Object::Destroy(countdownLabel->gameObject());
+    if (texture) engine::Resources::UnloadAsset(texture);
 }
 
 void HubZonePanel::Start() {
@@ -747,16 +847,26 @@ void HubZonePanel::Start() {
     shortLabel = ui::UIFactory::CreateLabel(self, "", 15, -25, 150, 30, 20);
     shortLabel->SetDepth(3);
     shortLabel->SetColor(engine::Color{1, 0, 0, 1});
-    kindIcon = ui::UIFactory::CreateButton(self, n::kHubCardDecorSprite, 50, -158);
-    kindIcon->SetDimensions(68, 68);
+    kindIcon = ui::UIFactory::CreateSprite(self, IconLoadPath(), 50, -158, 0, 68, 68);
+    iconRequested_ = true;
+    kindIcon->gameObject()->SetName(n::kHubZoneIconName);
     kindIcon->gameObject()->SetActive(false);
     const engine::Color lightBlue{0.20784314f, 0.9019608f, 1.0f, 1};
-    textLabel = ui::UIFactory::CreateLabel(self, TextTable::GetText(n::kHubZoneText), 15, -40, 252, 65, 18);
-    textLabel->SetPivot(0);
-    textLabel->SetColor(lightBlue);
-    kindLabel = ui::UIFactory::CreateLabel(self, "", 85, -130, 183, 100, 19);
-    kindLabel->SetPivot(0);
-    kindLabel->SetColor(lightBlue);
+    // The two texts keep to their boxes (clamped, not resized), whose top
+    // left corners are placed after the pivot has changed.
+    auto boxedText = [&](const std::string& text, const char* name, float x, float y, int32_t w, int32_t h,
+                         int32_t fontSize) {
+        auto label = ui::UIFactory::CreateLabel(self, text, 0, 0, w, h, fontSize);
+        label->gameObject()->SetName(name);
+        label->SetOverflowMethod(uikit::UILabel::Overflow::ClampContent);
+        label->SetPivot(0);
+        label->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+        label->SetDimensions(w, h);
+        label->SetColor(lightBlue);
+        return label;
+    };
+    textLabel = boxedText(TextTable::GetText(n::kHubZoneText), n::kHubZoneTextLabelName, 15, -40, 252, 65, 18);
+    kindLabel = boxedText("", n::kHubZoneKindLabelName, 85, -130, 183, 100, 19);
     countdownLabel = ui::UIFactory::CreateLabel(self, "", -205, -100, 100, 30, 20);
     countdownLabel->SetColor(kGreen);
     if (lastRecord) Refresh(*lastRecord);
@@ -780,7 +890,10 @@ void HubZonePanel::Refresh(const net::Msg0228& r) {
                 ui::ConfigPath::GetString(zones.get(), n::kHubZoneKindPrefix + std::to_string(r.zoneKind))
                     .value_or(""));
         if (kindIcon) {
-            kindIcon->SetSpriteName(n::kHubZoneIconPrefix + std::to_string(r.zoneKind));
+            // Named with its bundle, so that the icon's own reload on its
+            // first showing keeps it.
+            kindIcon->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+                n::kHubZoneIconBundle, n::kHubZoneIconPrefix + std::to_string(r.zoneKind), n::kHubZoneIconFolder));
             kindIcon->gameObject()->SetActive(true);
         }
     }

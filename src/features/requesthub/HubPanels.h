@@ -6,8 +6,10 @@
 // the zone card asks for the cards' atlas bundle when it starts and builds
 // its widgets when the atlas arrives; records that come earlier are kept
 // and drawn then. A destroyed card gives its bundle reference back and
-// unloads the atlas's texture, which the cards share. The countdown runs on the once-a-second ticker and also drives the
-// countdown ring's fill when one is on screen.
+// unloads the atlas's texture, which the cards share. The countdown runs on
+// the once-a-second ticker and also drives the countdown ring's fill when
+// one is on screen. The zone card builds at once; its kind icon comes from
+// an icon bundle of its own.
 //
 // Also here: the registry of the number views over scene entities.
 #pragma once
@@ -23,6 +25,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "net/MessageList.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/window/WindowBase.h"
 #include "uikit/UIAtlasSprite.h"
@@ -63,6 +66,10 @@ public:
     virtual void Resume();
     virtual void Tick() {}
     bool Built() const { return static_cast<bool>(countdownLabel); }
+    // The art watch of a suspended card: without the background's art the
+    // card is hidden (1% scale) until the countdown ring's atlas is there to
+    // borrow; borrowing it ends all of the card's invokes.
+    void WatchAtlas();
 
     // The address the cards' bundle is asked for (the mapped bundle path
     // without the asset separator).
@@ -101,6 +108,8 @@ protected:
     // The countdown ring's fill: remaining / total.
     void ResetRingFill() const;
     static bool HeldStill();
+    // Starts the art watch: first after 1 second, then every half second.
+    void StartAtlasWatch();
 
 private:
     bool requested_ = false;
@@ -128,6 +137,8 @@ public:
     void OnStage(const net::Msg0241& m);
     void RemovePreviousStageModel();
     void MoveToStage();
+    // Takes the tick off, lets the next record run the stage step again and
+    // watches the art.
     void Suspend() override;
     void Tick() override;
 
@@ -156,11 +167,16 @@ public:
     static inline engine::Handle<HubScorePanel> Instance;
     engine::Handle<uikit::UILabel> scoreLabel;
     engine::Handle<ui::SpriteNumber> number;
+    // The frame's art sprites besides the background: the first is not
+    // drawn, it is the tick's test whether the card's art is there.
+    engine::Handle<uikit::UIAtlasSprite> decorSprite, decorA, decorB;
     void Awake() override;
     void Refresh(const net::Msg0228& r);
     void ShowProgress(const net::Msg0229& m);
     void ShowNumber(const net::Msg0227& m);
     void Tick() override;
+    // Takes the tick off and watches the art.
+    void Suspend() override;
 
 protected:
     void Build() override;
@@ -206,13 +222,8 @@ public:
     // The help text in the text popup, 390 wide.
     void ShowHelp(engine::GameObject* clicked);
     void Tick() override;
-    // Takes the tick off and watches the art (first after 1 second, then
-    // every half second).
+    // Takes the tick off and watches the art.
     void Suspend() override;
-    // Without the background's art: hidden (1% scale) until the countdown
-    // ring's atlas is there to borrow; borrowing it ends all of the card's
-    // invokes.
-    void WatchAtlas();
     // Only while the automatic play runs, the player stands still and no
     // action progress bar runs.
     void WalkToMeetingPoint();
@@ -244,11 +255,19 @@ public:
     void UnlockWaypoint(int32_t index);
     // Any waypoint button: the waypoint window over the UI root.
     void OnWaypointClicked(engine::GameObject* sender);
+    // Ends the automatic play, takes the tick off and watches the art.
+    void Suspend() override;
     void Tick() override;
 
 protected:
     void Build() override;
     void OnDestroy() override;
+
+private:
+    // Waypoint button i (grey, over the given atlas), made entry i.
+    engine::Handle<uikit::UIAtlasSprite> WaypointButton(int32_t i, uikit::UISpriteAtlas* from);
+    // The buttons were built over the ring's atlas since the art went.
+    bool buttonsRebuilt_ = false;
 };
 
 // The list of the event's four waypoints that a waypoint button opens: per
@@ -270,12 +289,21 @@ public:
 // (field 31), a short countdown and the event's countdown, run by a
 // repeating invoke; every second second the zone the own character stands
 // in (within 218 units of a zone point) is told to the server when it changed.
+// The kind icons come from the card's own icon bundle, asked for when the
+// card is built and given back (its texture unloaded) when it goes.
 class HubZonePanel : public engine::MonoBehaviour {
 public:
     static inline engine::Handle<HubZonePanel> Instance;
     static constexpr float kZoneRadius = 218;
 
-    engine::Handle<uikit::UIAtlasSprite> background, kindIcon, titleBar;
+    // The icon bundle's address as the kind icon asks for it (no sprite
+    // named) and as it is given back.
+    static std::string IconLoadPath();
+    static std::string IconBundlePath();
+
+    engine::Handle<uikit::UIAtlasSprite> background, titleBar;
+    // Hidden until a kind arrives.
+    engine::Handle<ui::GameSprite> kindIcon;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> markers;
     engine::Handle<uikit::UILabel> titleLabel, shortLabel, textLabel, kindLabel, countdownLabel;
     int32_t shortRemaining = 0;
@@ -295,6 +323,10 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    // The icon bundle is given back once, by the card that asked for it.
+    bool iconRequested_ = false;
 };
 
 // One progress bar 150 units below the screen's centre that fills from

@@ -135,7 +135,6 @@ inline constexpr const char* kHubCardTitleSprite = "dev_header_strip";
 inline constexpr const char* kHubCardBarSprite = "dev_bar_bg";
 inline constexpr const char* kHubCardFillSprite = "dev_bar_fill";
 inline constexpr const char* kHubCardTickSprite = "dev_page_dot";
-inline constexpr const char* kHubCardDecorSprite = "dev_badge";
 inline constexpr const char* kHubCardWaypointSprite = "dev_kind_{1}";
 inline constexpr const char* kHubCardDigitPrefix = "num_yellow_";
 // The cards' own art: one atlas bundle that every card but the zone card
@@ -179,8 +178,12 @@ inline constexpr const char* kHubCounterFormat = "hub.card.counter";
 inline constexpr const char* kHubItemNoTargetNotice = "hub.card.item_no_target";
 // The carried-item card's repeating walk to the meeting point (its invoke name).
 inline constexpr const char* kHubItemMeetingWalkInvoke = "WalkToMeetingPoint";
-// The carried-item card's art watch while suspended (its invoke name).
-inline constexpr const char* kHubItemWatchAtlasInvoke = "WatchAtlas";
+// The art watch of a suspended stage, score, carried-item or waypoint card
+// (its invoke name).
+inline constexpr const char* kHubCardWatchAtlasInvoke = "WatchAtlas";
+// The two screen effects of the stage card's first countdown second.
+inline constexpr const char* kHubStageFirstEffect = "hub_stage_start";
+inline constexpr const char* kHubStageSecondEffect = "hub_stage_goal";
 // The carried-item card's help button: its sprite, its caption and the help text.
 inline constexpr const char* kHubItemHelpSprite = "dev_prompt_mark";
 inline constexpr const char* kHubItemHelpCaption = "hub.card.item_help_caption";
@@ -278,12 +281,20 @@ inline constexpr const char* kHubWaypointLineMarker = "\\n";
 // The zone card: its object name, the zone table with the kind texts'
 // prefix, the kind icons' and the marker's sprites, the caption and the
 // short countdown's texts; the zone points are the nodes of map 24001.
+// The kind icons are the sprites of the card's own icon bundle (its folder
+// and name), shown by an object of its own name.
 inline constexpr const char* kHubZonePanelName = "HubZonePanel";
 inline constexpr const char* kHubZoneTable = "hubzone";
 inline constexpr const char* kHubZoneKindPrefix = "kind";
-inline constexpr const char* kHubZoneIconPrefix = "dev_kind_";
+inline constexpr const char* kHubZoneIconFolder = "icon";
+inline constexpr const char* kHubZoneIconBundle = "hubzone";
+inline constexpr const char* kHubZoneIconName = "KindIcon";
+inline constexpr const char* kHubZoneIconPrefix = "hubzone_kind_";
 inline constexpr const char* kHubZoneMarkerSprite = "dev_page_dot_on";
 inline constexpr const char* kHubZoneText = "hub.zone.text";
+// The objects of the zone card's fixed text and of its kind text.
+inline constexpr const char* kHubZoneTextLabelName = "ZoneText";
+inline constexpr const char* kHubZoneKindLabelName = "KindText";
 inline constexpr const char* kHubZoneShortPrefix = "hub.zone.short_prefix";
 inline constexpr const char* kHubZoneShortSuffix = "hub.zone.short_suffix";
 inline constexpr int32_t kHubZoneMapId = 24001;

@@ -7,6 +7,7 @@
 #include "features/module14/Module14Data.h"
 #include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubGoalPanel.h"
+#include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubTargetListPanel.h"
 #include "features/requesthub/MapRankPanel.h"
@@ -21,6 +22,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "net/messages/Msg0228.h"
 #include "net/messages/Msg0280.h"
 #include "net/messages/Msg0383.h"
 #include "net/messages/Msg0396.h"
@@ -44,6 +46,7 @@ namespace n = features::names;
 using scenes::FeatureSceneTicker;
 using scenes::Open;
 using scenes::Prepare;
+using scenes::UseDevBundles;
 
 // The hub's stage map on its second chapter: five nodes played, the sixth
 // highlighted, two chests claimable.
@@ -218,6 +221,26 @@ void BuildHubMapResultScene() {
     };
 }
 
+// The zone card on its map: three markers, the kind icon of kind 2 from
+// the card's icon bundle, the short countdown and the event's countdown.
+void BuildHubZoneScene() {
+    UseDevBundles();
+    Prepare({n::kHubMapTable});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = n::kHubZoneMapId;
+    framework::DataManager::Instance().LocalPlayer = own;
+    ui::UIFactory::AddChildComponent<features::HubZonePanel>(ui::UIRoots::UIRoot(), -110, 0, 0);
+    FeatureSceneTicker::reply = [] {
+        if (!features::HubZonePanel::Instance) return;
+        net::Msg0228 r;
+        r.remainingSeconds = 25;
+        r.totalSeconds = 605;
+        r.markerCount = 3;
+        r.zoneKind = 2;
+        features::HubZonePanel::Instance->Refresh(r);
+    };
+}
+
 }  // namespace
 
 void RegisterRequestHubScenes() {
@@ -238,6 +261,9 @@ void RegisterRequestHubScenes() {
                                         "the request hub's map result window with three totals and seven items");
     engine::SceneManager::RegisterScene("HubTargetList", BuildHubTargetListScene,
                                         "the request hub's target list with three targets, the first done");
+    engine::SceneManager::RegisterScene(
+        "HubZone", BuildHubZoneScene,
+        "the request hub's zone card: three markers, the kind icon from its own bundle and the two countdowns");
     engine::SceneManager::RegisterScene(
         "HubMapRank", BuildHubMapRankScene,
         "the request hub's map rank panel with three rows, its footer value and a countdown");

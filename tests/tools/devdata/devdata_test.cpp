@@ -38,6 +38,7 @@
 #include "scene/player/PlayerNames.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/PopupNames.h"
 
@@ -311,7 +312,29 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
         EXPECT_TRUE(entryPictures.insert(icon).second) << "entry " << row << " shares its picture " << icon;
         wanted.push_back(icon);
     }
+    // The waypoint card rebuilds its buttons over the countdown ring's atlas.
+    ASSERT_EQ(std::string(n::kHubCountdownAtlas), "devskin");
+    for (int i = 1; i <= 4; ++i) wanted.push_back(n::kHubCardArtWaypointPrefix + std::to_string(i));
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
+}
+
+// The named screen effects are bundles at their loose-file path (no
+// extension), each holding a model of the path's last name.
+TEST_F(DevData, NamedScreenEffectsAreBundlesOfTheirModel) {
+    namespace n = features::names;
+    const std::string folder = std::string(framework::AssetPaths::FileFolder).substr(1);
+    for (const char* name : {n::kHubStageFirstEffect, n::kHubStageSecondEffect}) {
+        const std::string path =
+            std::string(ui::NamedPopupEntry::kPathPrefix) + name + ui::NamedPopupEntry::kPathSuffix;
+        std::string error;
+        auto b = engine::AssetBundle::LoadFromFile(kRes / folder / path, &error);
+        ASSERT_TRUE(b) << path << ": " << error;
+        const std::string asset = fs::path(path).filename().string();
+        auto model = b->LoadAsset(asset, engine::AssetType::Model).As<engine::ModelAsset>();
+        ASSERT_TRUE(model) << asset;
+        EXPECT_FALSE(model->nodes().empty()) << asset;
+        b->Unload(true);
+    }
 }
 
 // The development panel behind most windows' texts holds both kinds of
