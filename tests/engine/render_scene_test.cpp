@@ -113,11 +113,14 @@ class RenderSpy : public MonoBehaviour, public RenderObjectListener {
 public:
     std::vector<std::string> cameras;
     bool recolour = false;
+    std::vector<Handle<GameObject>> destroy;  // destroyed at once when heard
     std::shared_ptr<Component> Clone(CloneContext& ctx) const override { return ctx.Copy(*this); }
     void OnWillRenderObject() override {
         Handle<Camera> c = Camera::current();
         cameras.push_back(c ? c->name() : "none");
         if (recolour) GetComponent<Renderer>()->sharedMaterial()->SetColor(Color(0, 1, 0, 1));
+        for (const Handle<GameObject>& go : destroy) Object::DestroyImmediate(go);
+        destroy.clear();
     }
 };
 
@@ -230,6 +233,24 @@ TEST_P(RenderScene, ListenersComingAndGoingAreHeardFromTheNextDraw) {
     auto copied = copy->GetComponent<RenderSpy>();
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->cameras.size(), 1u);
+}
+
+TEST_P(RenderScene, ARendererDestroyedByAListenerIsLeftOutOfThatDraw) {
+    // The listener on the middle quad destroys one quad listed before it
+    // (its draw already taken) and one listed after it, each with the
+    // material only it held.
+    MakeCamera("cam", 0);
+    auto before = MakeQuad("before", 5, 5, 15, 15, kRed, UIMaterial());
+    auto middle = MakeQuad("middle", 20, 5, 30, 15, kGreen, UIMaterial());
+    auto after = MakeQuad("after", 35, 5, 45, 15, kBlue, UIMaterial());
+    auto spy = middle->gameObject()->AddComponent<RenderSpy>();
+    spy->destroy = {Handle<GameObject>(before->gameObject()), Handle<GameObject>(after->gameObject())};
+    test::Step();
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(Same(Pixel(10, 10), kBlack)) << Str(Pixel(10, 10));
+    EXPECT_TRUE(Same(Pixel(25, 10), kGreen)) << Str(Pixel(25, 10));
+    EXPECT_TRUE(Same(Pixel(40, 10), kBlack)) << Str(Pixel(40, 10));
 }
 
 TEST_P(RenderScene, AMeshRendererDrawsTheMeshOfItsOwnCurrentFilter) {

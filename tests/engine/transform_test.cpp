@@ -1,6 +1,7 @@
 // Transform: local and world values through a hierarchy, moves, and the
 // order of children.
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,31 @@ TEST_F(Transforms, KeptWorldValuesFollowEveryChangeInTheChain) {
     Transform* next = Make("next", mid);
     next->SetLocalPosition(Vector3(9, 9, 9));
     ExpectNear(next->position(), fresh(next).MultiplyPoint3x4(Vector3::zero), "a new transform");
+}
+
+TEST_F(Transforms, AMoveReachesEveryBranchBelowWhateverWasKeptThere) {
+    // Two branches below the top, one read since the last change and one
+    // left out of date, each two deep.
+    Transform* top = Make("top");
+    Transform* a = Make("a", top);
+    Transform* a1 = Make("a1", a);
+    Transform* b = Make("b", top);
+    Transform* b1 = Make("b1", b);
+    Transform* b2 = Make("b2", b1);
+    const std::vector<Transform*> all = {top, a, a1, b, b1, b2};
+    for (size_t i = 0; i < all.size(); ++i) all[i]->SetLocalPosition(Vector3(float(i), 1, 0));
+    for (Transform* t : all) (void)t->localToWorldMatrix();
+    b1->SetLocalRotation(Quaternion::Euler(0, 90, 0));  // b1 and b2 out of date
+    (void)a1->localToWorldMatrix();
+    top->SetLocalPosition(Vector3(10, 0, 0));
+    top->SetLocalScale(Vector3(2, 2, 2));
+    for (Transform* t : all) {
+        Vector3 expected = t->localPosition();
+        for (const Transform* p = t->parent(); p != nullptr; p = p->parent())
+            expected = p->localPosition() + p->localRotation() * Vector3::Scale(p->localScale(), expected);
+        ExpectNear(t->position(), expected, t->name().c_str());
+        ExpectNear(t->TransformPoint(Vector3::zero), expected, t->name().c_str());
+    }
 }
 
 TEST_F(Transforms, SetParentKeepsTheWorldPoseOrTheLocalValues) {

@@ -99,9 +99,12 @@ RenderBackend* Backend() {
 // The last render queue of opaque geometry (the "geometry" range of the queues).
 constexpr int kLastOpaqueQueue = 2500;
 
+// Plain pointers: while no listener has run in a pass nothing can take a
+// renderer or its materials away; once one runs, the pass holds handles
+// to what it has listed and checks them (PassScratch::guarded).
 struct DrawItem {
-    Handle<Renderer> renderer;
-    Handle<Material> material;
+    Renderer* renderer;
+    Material* material;
     int queue;
     int sortingOrder;
     size_t order;  // the place in the list as made, the last key of the order
@@ -111,11 +114,15 @@ bool IsRenderListener(const Object* o) {
     return dynamic_cast<const RenderObjectListener*>(o) != nullptr && dynamic_cast<const MonoBehaviour*>(o) != nullptr;
 }
 
-void TellListeners(Renderer* r) {
-    // Most renderers' objects hold none: their game object's mark says so
-    // without a look through their components.
+// Whether the renderer's game object holds a render listener: most
+// renderers' objects hold none, and their mark says so without a look
+// through their components.
+bool HasListeners(const Renderer* r) {
     static const int kListenerMark = detail::RegisterComponentMark(&IsRenderListener);
-    if (!r->gameObject()->HasComponentMark(kListenerMark)) return;
+    return r->gameObject()->HasComponentMark(kListenerMark);
+}
+
+void TellListeners(Renderer* r) {
     for (const Handle<MonoBehaviour>& mb : r->gameObject()->GetComponents<MonoBehaviour>()) {
         MonoBehaviour* b = mb.get();
         if (b == nullptr || !b->isActiveAndEnabled()) continue;
@@ -299,7 +306,14 @@ void SortFrontToBack(std::vector<DrawCommand>& draws, const std::vector<const Dr
 // What a camera's pass works in, kept from pass to pass so that a frame
 // takes no new memory for it (the passes never nest: see Render).
 struct PassScratch {
-    std::vector<Handle<Renderer>> renderers;
+    std::vector<Renderer*> renderers;  // the renderers as the pass began
+    // Once a listener is about to run (guarded): handles to the renderers
+    // from the first one it may touch on, and to the renderer and material
+    // of each item (by its order).
+    bool guarded = false;
+    size_t guardedFrom = 0;
+    std::vector<Handle<Renderer>> renderersHeld;
+    std::vector<std::pair<Handle<Renderer>, Handle<Material>>> itemsHeld;
     std::vector<DrawItem> items;
     std::vector<const DrawItem*> from;  // the item of each draw
     std::vector<std::pair<float, size_t>> keys;
@@ -309,6 +323,10 @@ struct PassScratch {
     // Empties the lists, keeping their room.
     void Clear() {
         renderers.clear();
+        guarded = false;
+        guardedFrom = 0;
+        renderersHeld.clear();
+        itemsHeld.clear();
         items.clear();
         from.clear();
         run.clear();
@@ -346,20 +364,37 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
     }
     Camera::SetCurrent(&cam);
     const int mask = cam.cullingMask();
-    std::vector<Handle<Renderer>>& renderers = scratch.renderers;
+    std::vector<Renderer*>& renderers = scratch.renderers;
     renderers.assign(Renderer::All().begin(), Renderer::All().end());
     std::vector<DrawItem>& items = scratch.items;
     items.clear();
-    for (const Handle<Renderer>& h : renderers) {
-        Renderer* r = h.get();
-        if (r == nullptr || r->gameObject() == nullptr || !r->isActiveAndEnabled()) continue;
+    // A listener may destroy renderers and materials, or make new ones:
+    // before the first one runs, what the pass holds is kept by handles.
+    auto guard = [&scratch, &renderers, &items](size_t from) {
+        scratch.guarded = true;
+        scratch.guardedFrom = from;
+        scratch.renderersHeld.assign(renderers.begin() + std::ptrdiff_t(from), renderers.end());
+        for (const DrawItem& it : items) scratch.itemsHeld.emplace_back(it.renderer, it.material);
+    };
+    auto held = [&scratch, &renderers](size_t i) {
+        return scratch.guarded ? scratch.renderersHeld[i - scratch.guardedFrom].get() : renderers[i];
+    };
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = held(i);
+        if (r == nullptr || r->IsDestroyed() || r->gameObject() == nullptr || !r->isActiveAndEnabled()) continue;
         if ((mask & (1 << r->gameObject()->layer())) == 0) continue;
-        TellListeners(r);
-        if (!h || !r->isActiveAndEnabled()) continue;  // a listener may have switched it off
+        if (HasListeners(r)) {
+            if (!scratch.guarded) guard(i);
+            TellListeners(r);
+            // A listener may have switched it off or destroyed it.
+            if (!scratch.renderersHeld[i - scratch.guardedFrom] || !r->isActiveAndEnabled()) continue;
+        }
         r->MarkRendered(Time::frameCount());
         for (const std::shared_ptr<Material>& m : r->sharedMaterials())
-            if (m && !m->IsDestroyed())
-                items.push_back(DrawItem{h, Handle<Material>(m), m->renderQueue(), r->sortingOrder(), items.size()});
+            if (m && !m->IsDestroyed()) {
+                items.push_back(DrawItem{r, m.get(), m->renderQueue(), r->sortingOrder(), items.size()});
+                if (scratch.guarded) scratch.itemsHeld.emplace_back(r, m);
+            }
     }
     // As a stable sort on queue and sorting order, without its buffer.
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -373,9 +408,10 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
         std::vector<const DrawItem*>& from = scratch.from;
         from.clear();
         for (const DrawItem& it : items) {
-            Renderer* r = it.renderer.get();
-            Material* m = it.material.get();
-            if (!r || !m) continue;
+            Renderer* r = it.renderer;
+            Material* m = it.material;
+            if (scratch.guarded && !(scratch.itemsHeld[it.order].first && scratch.itemsHeld[it.order].second))
+                continue;  // taken away by a listener
             if (!BuildCommand(viewProj, *r, *m, pass.draws.emplace_back(), greyColours) ||
                 OutsideView(pass.draws.back()))
                 pass.draws.pop_back();

@@ -153,7 +153,20 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 
 void Transform::MarkStale() {
     stale_ = inverseStale_ = true;
-    for (Transform* child : children_) child->Changed();
+    // The subtree in one loop over a list of what is left to mark (a
+    // moving character marks every transform below it each step). Nothing
+    // runs in between that could mark again, so one list serves.
+    thread_local std::vector<Transform*> pending;
+    const size_t base = pending.size();
+    for (Transform* child : children_)
+        if (!child->stale_) pending.push_back(child);
+    while (pending.size() > base) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        t->stale_ = t->inverseStale_ = true;
+        for (Transform* child : t->children_)
+            if (!child->stale_) pending.push_back(child);
+    }
 }
 
 const Matrix4x4& Transform::WorldNow() const {
