@@ -177,6 +177,24 @@ TEST_F(Module94Test, QuestsOfOneIdInARowEachTakeTheTableValuesAndKeepTheirOwn) {
     EXPECT_EQ(c->RewardKey, 7);
 }
 
+TEST_F(Module94Test, ARunOfOneIdAndStateIsAnnouncedByItsFirstAndLast) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
+    Listen();
+    std::vector<QuestRecordPtr> list;
+    for (int32_t state : {3, 3, 3, 3, 2, 3}) list.push_back(Record(100100004, state));
+    list.push_back(Record(100100005, 3));
+    Module94Registry::Instance().Load(list);
+    const std::string added = n::kQuestAddedEvent;
+    EXPECT_EQ(log_.entries,
+              (std::vector<std::string>{added + " 100100004 3", added + " 100100004 3", added + " 100100004 2",
+                                        added + " 100100004 3", added + " 100100005 3"}));
+    EXPECT_EQ(Module94Registry::Instance().Second.size(), 6u) << "every quest is kept";
+    ASSERT_TRUE(panel->rows.count(100100004));
+    EXPECT_EQ(panel->rows[100100004]->quest, list[5]) << "the row shows the newest, as one by one";
+    engine::Object::DestroyImmediate(panel->gameObject());
+}
+
 TEST_F(Module94Test, AnEmptyFullListKeepsTheQuestsAndRemovalsReturnTheMarkerKey) {
     auto& r = Module94Registry::Instance();
     r.Load({Record(100100004, 3)});

@@ -322,7 +322,11 @@ void Module94Registry::Fill(const std::vector<QuestRecordPtr>& list) {
                 values = ObjectiveValues::Of(QuestConfig::FindRow(std::to_string(record->Id)));
             }
         }
-        AddRecord(record);
+        // Inside a run of one id and state the event is left out.
+        auto same = [&](size_t at) {
+            return list[at] && list[at]->Id == record->Id && list[at]->State == record->State;
+        };
+        AddRecord(record, !(i > 0 && same(i - 1) && i + 1 < list.size() && same(i + 1)));
     }
 }
 
@@ -332,11 +336,13 @@ void Module94Registry::Emit(const char* event, int32_t id, int32_t operation) {
     Dispatch(NamedPayload{event, engine::Value(Module96Node(id, operation, 0))});
 }
 
-void Module94Registry::AddRecord(const QuestRecordPtr& record) {
+void Module94Registry::AddRecord(const QuestRecordPtr& record) { AddRecord(record, true); }
+
+void Module94Registry::AddRecord(const QuestRecordPtr& record, bool announce) {
     if (!record) return;
     const int32_t operation = record->State == 2 ? 2 : 3;
     (operation == 2 ? First : Second).push_back(record);
-    Emit(n::kQuestAddedEvent, record->Id, operation);
+    if (announce) Emit(n::kQuestAddedEvent, record->Id, operation);
     ForwardQuestEvent(record->Id, record->State, record->Objectives);
 }
 

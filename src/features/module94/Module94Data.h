@@ -244,6 +244,10 @@ public:
     // Newest first, the second list before the first.
     QuestRecordPtr FindEntry(int32_t id) const;
     // A non-empty list replaces both lists; an empty one changes nothing.
+    // Each quest reaches the quest guide; a run of quests of one id and one
+    // state is announced (the added event) for its first and its last only:
+    // the listeners look the quest up by its id, and the ones between would
+    // show them nothing the last does not.
     void Load(const std::vector<QuestRecordPtr>& list);
     void Fill(const std::vector<QuestRecordPtr>& list);
     void AddRecord(const QuestRecordPtr& record);
@@ -262,6 +266,7 @@ public:
 
 private:
     void Emit(const char* event, int32_t id, int32_t operation);
+    void AddRecord(const QuestRecordPtr& record, bool announce);
     static inline std::unique_ptr<Module94Registry> instance_;
 };
 
