@@ -151,8 +151,6 @@ public:
     // The texts to change: the record's own, copied first when other
     // records share them.
     QuestTexts& EditTexts();
-    // Shares the texts of another record (a quest of the same id).
-    void ShareTexts(const QuestRecord& other) { texts_ = other.texts_; }
 
     // Completes the record from its quest table row; an id no table holds
     // leaves every value at the reader's default.
