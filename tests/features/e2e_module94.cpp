@@ -113,7 +113,7 @@ protected:
 
 std::vector<std::string> Titles(QuestListPanel* panel) {
     std::vector<std::string> out;
-    for (QuestListEntry* row : panel->Rows()) out.push_back(row->quest ? row->quest->Title.value_or("") : "?");
+    for (QuestListEntry* row : panel->Rows()) out.push_back(row->quest ? row->quest->Title().value_or("") : "?");
     return out;
 }
 

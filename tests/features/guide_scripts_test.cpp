@@ -189,9 +189,10 @@ TEST_F(GuideScripts, QuestEventsShowTheBlockerTravelAndOneHintPerQuest) {
     // The travel quests: without the own character nothing; with it a walk
     // to the quest's current target and the skill panel's step.
     auto quest = std::make_shared<QuestRecord>(300, 2);
-    quest->Stages[0].Target.First = 10010;
-    quest->Stages[0].Target.X = 120;
-    quest->Stages[0].Target.Y = 80;
+    framework::IndexPair& target = quest->EditTexts().Stages[0].Target;
+    target.First = 10010;
+    target.X = 120;
+    target.Y = 80;
     Module94Registry::Instance().AddRecord(quest);
     GuideSession::OnQuestEvent3(300);
     EXPECT_EQ(host.panelSteps, 0);

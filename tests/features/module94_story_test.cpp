@@ -181,7 +181,7 @@ TEST_F(Module94StoryTest, ThePanelsTwoModesShowTheirOwnButtonsAndIntroLine) {
     for (bool completed : {false, true}) {
         SCOPED_TRACE(completed ? "completed" : "normal");
         for (const char* kind : {"kill", "collect"}) {
-            quest->Conditions = framework::Json::Deserialize(std::string(R"([{"kind": ")") + kind + "\"}]");
+            quest->EditTexts().Conditions = framework::Json::Deserialize(std::string(R"([{"kind": ")") + kind + "\"}]");
             auto panel = ui::UIFactory::AddChildComponent<Module94QuestPanel>(Root(), 0, 0, 0);
             panel->SetEnabled(false);
             panel->completedMode = completed;

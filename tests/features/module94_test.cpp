@@ -126,7 +126,7 @@ TEST_F(Module94Test, ChangesKeepTheRecordInItsListAndAppendUnknownObjectives) {
     auto& r = Module94Registry::Instance();
     r.Load({std::make_shared<QuestRecord>(100100004, 2, std::vector<QuestObjective>{{0, 0, 0}, {1, 0, 2}})});
     ASSERT_EQ(r.First.size(), 1u);
-    EXPECT_EQ(r.First[0]->Title, "初入江湖") << "completed from the quest table";
+    EXPECT_EQ(r.First[0]->Title(), "初入江湖") << "completed from the quest table";
     EXPECT_EQ(r.First[0]->Objectives[0].Required, 5) << "a required count of 0 comes from the table";
     Module96Node change(100100004, 3, 3);
     change.AddChild(0, 4, 0);
@@ -158,7 +158,7 @@ TEST_F(Module94Test, QuestsOfOneIdInARowEachTakeTheTableValuesAndKeepTheirOwn) {
     auto c = std::make_shared<QuestRecord>(100100005, 3);
     r.Load({a, b, c});
     for (const QuestRecordPtr& q : {a, b}) {
-        EXPECT_EQ(q->Title, "初入江湖");
+        EXPECT_EQ(q->Title(), "初入江湖");
         EXPECT_EQ(q->Kind, 1);
     }
     EXPECT_EQ(b->State, 3);
@@ -166,10 +166,33 @@ TEST_F(Module94Test, QuestsOfOneIdInARowEachTakeTheTableValuesAndKeepTheirOwn) {
     EXPECT_EQ(b->Objectives[0].Required, 8) << "a required count the server gives stays";
     EXPECT_EQ(b->Objectives[1].Required, 5) << "a count of 0 comes from the table";
     EXPECT_EQ(a->Objectives[0].Progress, 1);
-    ASSERT_TRUE(a->Rewards && b->Rewards);
-    EXPECT_NE(a->Rewards, b->Rewards) << "each quest has rewards of its own";
-    EXPECT_NE(a->GoalRecord, b->GoalRecord);
+    ASSERT_TRUE(a->Rewards && b->Rewards && a->GoalRecord && b->GoalRecord);
+    // The run reads the table texts once; a quest that changes its own
+    // leaves the others' as they were.
+    EXPECT_EQ(&a->Texts(), &b->Texts());
+    b->EditTexts().Stages[0].Text = "另一个";
+    EXPECT_EQ(a->Stages()[0].Text, "去找[00ff00]村长[-]谈谈");
+    EXPECT_EQ(b->Stages()[0].Text, "另一个");
+    EXPECT_EQ(b->Title(), "初入江湖") << "the copy keeps the other texts";
     EXPECT_EQ(c->RewardKey, 7);
+}
+
+TEST_F(Module94Test, ARunOfOneIdAndStateIsAnnouncedByItsFirstAndLast) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
+    Listen();
+    std::vector<QuestRecordPtr> list;
+    for (int32_t state : {3, 3, 3, 3, 2, 3}) list.push_back(Record(100100004, state));
+    list.push_back(Record(100100005, 3));
+    Module94Registry::Instance().Load(list);
+    const std::string added = n::kQuestAddedEvent;
+    EXPECT_EQ(log_.entries,
+              (std::vector<std::string>{added + " 100100004 3", added + " 100100004 3", added + " 100100004 2",
+                                        added + " 100100004 3", added + " 100100005 3"}));
+    EXPECT_EQ(Module94Registry::Instance().Second.size(), 6u) << "every quest is kept";
+    ASSERT_TRUE(panel->rows.count(100100004));
+    EXPECT_EQ(panel->rows[100100004]->quest, list[5]) << "the row shows the newest, as one by one";
+    engine::Object::DestroyImmediate(panel->gameObject());
 }
 
 TEST_F(Module94Test, AnEmptyFullListKeepsTheQuestsAndRemovalsReturnTheMarkerKey) {
@@ -238,10 +261,10 @@ TEST_F(Module94Test, RowTextsFollowTheStateLevelAndProgress) {
     q.State = 3;
     q.Objectives = {QuestObjective(0, 2, 5)};
     q.Objectives[0].TargetKind = n::kQuestKindCollect;
-    q.Stages[1].Text = "击败野狼{progress}，再击败{progress}";
+    q.EditTexts().Stages[1].Text = "击败野狼{progress}，再击败{progress}";
     EXPECT_EQ(QuestListEntry::DescriptionOf(q), "击败野狼(2/5)，再击败(2/5)") << "every placeholder";
     q.Objectives[0].TargetKind = n::kQuestKindById;
-    q.Stages[1].Text = "采集";
+    q.EditTexts().Stages[1].Text = "采集";
     EXPECT_EQ(QuestListEntry::DescriptionOf(q), "采集(2/5)") << "the by-id kind appends the progress";
 }
 
@@ -290,7 +313,7 @@ TEST_F(Module94Test, TheTrackerCountsDownWithADigitBetweenOneAndNine) {
     ASSERT_EQ(QuestTracker::Instance(), tracker.get());
     auto q = std::make_shared<QuestRecord>(100100004, 3, std::vector<QuestObjective>{QuestObjective(0, 2, 5)});
     q->Objectives[0].TargetKind = n::kQuestKindCollect;
-    q->Stages[1] = QuestLinkText("击败{野狼|10400|300|200|5001}");
+    q->EditTexts().Stages[1] = QuestLinkText("击败{野狼|10400|300|200|5001}");
     tracker->SetData(engine::Value(q));
     engine::test::Step();
     EXPECT_EQ(tracker->shownCount, 3);
@@ -596,9 +619,10 @@ TEST_F(Module94Test, TheRewardRowShowsEachItemAndEachAmountOnce) {
     framework::ConfigTables::Instance().SetTableForTests(
         ui::ItemUtil::kItemTable, framework::Json::Deserialize(R"({"100301": {"name": "药草"}})"));
     window->quest = std::make_shared<QuestRecord>(100300009, 4);
-    window->quest->Rewards = std::make_shared<QuestRewards>();
-    window->quest->Rewards->Items = {QuestRewardItem{100301, 3, 2}};
-    window->quest->Rewards->Amounts = {0, 0, 50, 0, 0, 0};
+    auto rewards = std::make_shared<QuestRewards>();
+    rewards->Items = {QuestRewardItem{100301, 3, 2}};
+    rewards->Amounts = {0, 0, 50, 0, 0, 0};
+    window->quest->Rewards = rewards;
     window->ShowRewards();
     ASSERT_TRUE(window->rewardRow);
     engine::GameObject* row = window->rewardRow.get();

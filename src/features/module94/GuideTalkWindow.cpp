@@ -604,7 +604,7 @@ void GuideTalkWindow::ShowRewards() {
         cell->SetBuildBackground(true);
         return cell;
     };
-    std::shared_ptr<QuestRewards> rewards = quest ? quest->Rewards : nullptr;
+    std::shared_ptr<const QuestRewards> rewards = quest ? quest->Rewards : nullptr;
     if (rewards) {
         // A reward item opens the item window on a tap, with its state.
         for (const QuestRewardItem& reward : rewards->Items) {

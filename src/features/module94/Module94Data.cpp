@@ -99,8 +99,8 @@ void FillObjectives(std::vector<QuestObjective>& objectives, const ObjectiveValu
 }
 
 // A quest's table values taken from `loaded`, a quest of the same id as it
-// stood once loaded: its own id, state, objectives and link stay, and its
-// rewards and goal are copies of their own.
+// stood once loaded: its own id, state, objectives and link stay; the texts,
+// rewards and goal are shared with it.
 void LoadLike(QuestRecord& r, const QuestRecord& loaded, const ObjectiveValues& values) {
     // The record's own values are set aside and it takes the loaded one's
     // in place (no whole record made and moved in).
@@ -113,8 +113,6 @@ void LoadLike(QuestRecord& r, const QuestRecord& loaded, const ObjectiveValues& 
     r.State = state;
     r.Objectives = std::move(objectives);
     r.Link = std::move(link);
-    if (loaded.Rewards) r.Rewards = std::make_shared<QuestRewards>(*loaded.Rewards);
-    if (loaded.GoalRecord) r.GoalRecord = std::make_shared<Module94QuestGoal>(*loaded.GoalRecord);
     FillObjectives(r.Objectives, values);
 }
 
@@ -161,24 +159,26 @@ std::shared_ptr<Module94QuestGoal> Module94QuestConfig::ReadGoal(const JsonValue
 
 void QuestRecord::LoadFromConfig(QuestRecord& r) {
     const JsonValue* row = QuestConfig::FindRow(std::to_string(r.Id));
+    auto texts = std::make_shared<QuestTexts>();
     r.Kind = ConfigPath::GetInt(row, n::kQuestKindKey);
-    r.Title = ConfigPath::GetString(row, n::kQuestTitleKey);
+    texts->Title = ConfigPath::GetString(row, n::kQuestTitleKey);
     r.AcceptNpc = ConfigPath::GetInt(row, n::kQuestAcceptNpcKey);
     r.SubmitNpc = ConfigPath::GetInt(row, n::kQuestSubmitNpcKey);
     const char* textKeys[3] = {n::kQuestStageTextKeyA, n::kQuestStageTextKeyB, n::kQuestStageTextKeyC};
     const char* windowKeys[3] = {n::kQuestStageWindowKeyA, n::kQuestStageWindowKeyB, n::kQuestStageWindowKeyC};
-    for (size_t i = 0; i < 3; ++i) r.Stages[i] = QuestLinkText(ConfigPath::GetString(row, textKeys[i]).value_or(""));
-    for (size_t i = 0; i < 3; ++i) r.Stages[i].Window = ConfigPath::GetString(row, windowKeys[i]);
+    for (size_t i = 0; i < 3; ++i)
+        texts->Stages[i] = QuestLinkText(ConfigPath::GetString(row, textKeys[i]).value_or(""));
+    for (size_t i = 0; i < 3; ++i) texts->Stages[i].Window = ConfigPath::GetString(row, windowKeys[i]);
     const JsonValue* talk = Child(row, n::kQuestDialogueKey);
     if (talk && Child(talk, n::kQuestDialogueByVariantKey)) {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         const int32_t variant = own ? own->Field5 : 0;
         talk = Child(row, (std::string(n::kQuestDialogueVariantPrefix) + std::to_string(variant)).c_str());
     }
-    r.LinkText = ConfigPath::GetString(talk, n::kQuestLinkKey);
-    r.Nodes[0] = CopyOf(Child(talk, n::kQuestNodeKeyA));
-    r.Nodes[1] = CopyOf(Child(talk, n::kQuestNodeKeyB));
-    r.Nodes[2] = CopyOf(Child(talk, n::kQuestNodeKeyC));
+    texts->LinkText = ConfigPath::GetString(talk, n::kQuestLinkKey);
+    texts->Nodes[0] = CopyOf(Child(talk, n::kQuestNodeKeyA));
+    texts->Nodes[1] = CopyOf(Child(talk, n::kQuestNodeKeyB));
+    texts->Nodes[2] = CopyOf(Child(talk, n::kQuestNodeKeyC));
     r.RequiredLevel = ConfigPath::GetInt(row, n::kQuestLevelKey);
     r.FlagA = ConfigPath::GetInt(row, n::kQuestFlagKeyA) == 1;
     r.FlagB = ConfigPath::GetInt(row, n::kQuestFlagKeyB) == 1;
@@ -191,28 +191,39 @@ void QuestRecord::LoadFromConfig(QuestRecord& r) {
     r.CatchCount = ConfigPath::GetInt(row, n::kQuestCatchCountKey);
     r.TargetId1 = ConfigPath::GetInt(row, n::kQuestTargetId1Key);
     r.TargetId2 = ConfigPath::GetInt(row, n::kQuestTargetId2Key);
-    r.Goal = ConfigPath::GetString(row, n::kQuestGoalKey);
-    r.Conditions = CopyOf(Child(row, n::kQuestConditionsKey));
+    texts->Goal = ConfigPath::GetString(row, n::kQuestGoalKey);
+    texts->Conditions = CopyOf(Child(row, n::kQuestConditionsKey));
+    r.texts_ = std::move(texts);
     r.GoalRecord = Module94QuestConfig::ReadGoal(row);
     FillObjectives(r.Objectives, ObjectiveValues::Of(row));
+}
+
+const QuestTexts& QuestRecord::Texts() const {
+    static const QuestTexts none;
+    return texts_ ? *texts_ : none;
+}
+
+QuestTexts& QuestRecord::EditTexts() {
+    // Main thread only: the count is exact.
+    if (!texts_)
+        texts_ = std::make_shared<QuestTexts>();
+    else if (texts_.use_count() > 1)
+        texts_ = std::make_shared<QuestTexts>(*texts_);
+    return *texts_;
 }
 
 const QuestLinkText* QuestRecord::GetStageText() const {
     switch (State) {
         case 1:
         case 2:
-            return &Stages[0];
+            return &Stages()[0];
         case 3:
-            return &Stages[1];
+            return &Stages()[1];
         case 4:
-            return &Stages[2];
+            return &Stages()[2];
         default:
             return nullptr;
     }
-}
-
-QuestLinkText* QuestRecord::GetStageText() {
-    return const_cast<QuestLinkText*>(static_cast<const QuestRecord*>(this)->GetStageText());
 }
 
 std::string QuestRecord::GetStageTextString() const {
@@ -221,9 +232,10 @@ std::string QuestRecord::GetStageTextString() const {
 }
 
 std::string QuestRecord::GetLinkText() const {
-    const JsonValue& node = State == 4 ? Nodes[2] : Nodes[0];
+    const QuestTexts& texts = Texts();
+    const JsonValue& node = State == 4 ? texts.Nodes[2] : texts.Nodes[0];
     if (node.IsObject()) return ConfigPath::GetString(&node, n::kQuestNodeTextKey).value_or("");
-    if (node.IsNull()) return LinkText.value_or("");
+    if (node.IsNull()) return texts.LinkText.value_or("");
     return ConfigPath::TextOf(node);
 }
 
@@ -310,7 +322,11 @@ void Module94Registry::Fill(const std::vector<QuestRecordPtr>& list) {
                 values = ObjectiveValues::Of(QuestConfig::FindRow(std::to_string(record->Id)));
             }
         }
-        AddRecord(record);
+        // Inside a run of one id and state the event is left out.
+        auto same = [&](size_t at) {
+            return list[at] && list[at]->Id == record->Id && list[at]->State == record->State;
+        };
+        AddRecord(record, !(i > 0 && same(i - 1) && i + 1 < list.size() && same(i + 1)));
     }
 }
 
@@ -320,11 +336,13 @@ void Module94Registry::Emit(const char* event, int32_t id, int32_t operation) {
     Dispatch(NamedPayload{event, engine::Value(Module96Node(id, operation, 0))});
 }
 
-void Module94Registry::AddRecord(const QuestRecordPtr& record) {
+void Module94Registry::AddRecord(const QuestRecordPtr& record) { AddRecord(record, true); }
+
+void Module94Registry::AddRecord(const QuestRecordPtr& record, bool announce) {
     if (!record) return;
     const int32_t operation = record->State == 2 ? 2 : 3;
     (operation == 2 ? First : Second).push_back(record);
-    Emit(n::kQuestAddedEvent, record->Id, operation);
+    if (announce) Emit(n::kQuestAddedEvent, record->Id, operation);
     ForwardQuestEvent(record->Id, record->State, record->Objectives);
 }
 

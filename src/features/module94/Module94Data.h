@@ -95,6 +95,19 @@ public:
     static std::shared_ptr<Module94QuestGoal> ReadGoal(const framework::JsonValue* row);
 };
 
+// What the quest tables give a quest id: its texts, its dialogue and its
+// conditions. A run of quests of one id in a list reads them once and its
+// records share them; a record that changes its own works on a copy
+// (QuestRecord::EditTexts).
+struct QuestTexts {
+    std::optional<std::string> Title;
+    std::array<QuestLinkText, 3> Stages;  // states 1-2, 3, 4
+    std::optional<std::string> LinkText;
+    std::array<framework::JsonValue, 3> Nodes;  // dialogue: states 1-3, a second, state 4
+    std::optional<std::string> Goal;
+    framework::JsonValue Conditions;
+};
+
 class QuestRecord {
 public:
     // The numbers and flags first, together, so that no padding sits
@@ -116,15 +129,12 @@ public:
     bool FlagA = false;
     bool FlagB = false;
     bool AutoFlag = false;
-    std::optional<std::string> Title;
-    std::array<QuestLinkText, 3> Stages;  // states 1-2, 3, 4
-    std::optional<std::string> LinkText;
-    std::array<framework::JsonValue, 3> Nodes;  // dialogue: states 1-3, a second, state 4
-    std::shared_ptr<QuestRewards> Rewards;
+    // The rewards and the goal of the quest's row, shared like the texts by
+    // the records of one id; never changed in place: a quest given other
+    // rewards gets a block of its own.
+    std::shared_ptr<const QuestRewards> Rewards;
+    std::shared_ptr<const Module94QuestGoal> GoalRecord;
     std::vector<QuestObjective> Objectives;
-    std::optional<std::string> Goal;
-    framework::JsonValue Conditions;
-    std::shared_ptr<Module94QuestGoal> GoalRecord;
     // The travel link the story flow places for a quest event (few quests
     // have one: held apart, not in every record).
     std::shared_ptr<const QuestLinkText> Link;
@@ -133,15 +143,26 @@ public:
     QuestRecord(int32_t id, int32_t state, std::vector<QuestObjective> objectives = {})
         : Id(id), State(state), Objectives(std::move(objectives)) {}
 
+    // The table texts (all empty before the record is loaded).
+    const QuestTexts& Texts() const;
+    const std::optional<std::string>& Title() const { return Texts().Title; }
+    const std::array<QuestLinkText, 3>& Stages() const { return Texts().Stages; }
+    const framework::JsonValue& Conditions() const { return Texts().Conditions; }
+    // The texts to change: the record's own, copied first when other
+    // records share them.
+    QuestTexts& EditTexts();
+
     // Completes the record from its quest table row; an id no table holds
     // leaves every value at the reader's default.
     static void LoadFromConfig(QuestRecord& record);
     // The stage text of the state (4 third, 3 second, 1-2 first); none otherwise.
     const QuestLinkText* GetStageText() const;
-    QuestLinkText* GetStageText();
     std::string GetStageTextString() const;
     // The dialogue's link text: the third node for state 4, else the first.
     std::string GetLinkText() const;
+
+private:
+    std::shared_ptr<QuestTexts> texts_;
 };
 using QuestRecordPtr = std::shared_ptr<QuestRecord>;
 
@@ -221,6 +242,10 @@ public:
     // Newest first, the second list before the first.
     QuestRecordPtr FindEntry(int32_t id) const;
     // A non-empty list replaces both lists; an empty one changes nothing.
+    // Each quest reaches the quest guide; a run of quests of one id and one
+    // state is announced (the added event) for its first and its last only:
+    // the listeners look the quest up by its id, and the ones between would
+    // show them nothing the last does not.
     void Load(const std::vector<QuestRecordPtr>& list);
     void Fill(const std::vector<QuestRecordPtr>& list);
     void AddRecord(const QuestRecordPtr& record);
@@ -239,6 +264,7 @@ public:
 
 private:
     void Emit(const char* event, int32_t id, int32_t operation);
+    void AddRecord(const QuestRecordPtr& record, bool announce);
     static inline std::unique_ptr<Module94Registry> instance_;
 };
 

@@ -189,7 +189,7 @@ void PrepareStory(int32_t state, std::function<void()> build) {
         if (!tracker) return;
         auto quest = std::make_shared<QuestRecord>(100300009, state);
         quest->TargetId1 = 3001;
-        quest->Conditions = framework::Json::Deserialize(R"([{"kind": "kill"}])");
+        quest->EditTexts().Conditions = framework::Json::Deserialize(R"([{"kind": "kill"}])");
         tracker->SetData(engine::Value(quest));
         build();
     };

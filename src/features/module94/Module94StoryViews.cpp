@@ -222,7 +222,7 @@ std::string Module94QuestPanel::Description(const QuestRecord& entry) {
     auto table = framework::ConfigTables::Instance().Get(n::kModule94TaskTable);
     std::string text =
         ui::ConfigPath::GetString(table.get(), std::to_string(entry.Id) + n::kModule94DescriptionSuffix).value_or("");
-    const std::string kind = ui::ConfigPath::GetString(&entry.Conditions, "0.kind").value_or("");
+    const std::string kind = ui::ConfigPath::GetString(&entry.Conditions(), "0.kind").value_or("");
     if (kind != n::kModule94TargetKindA && kind != n::kModule94TargetKindB) return text;
     auto names = framework::ConfigTables::Instance().Get(n::kQuestNpcTable);
     const std::string target =

@@ -121,7 +121,7 @@ void QuestListEntry::Start() {
 }
 
 std::string QuestListEntry::TitleOf(const QuestRecord& q) {
-    const std::string name = q.Title.value_or("");
+    const std::string name = q.Title().value_or("");
     std::string text;
     if (q.State == 1) {
         const int32_t v = q.RequiredLevel;
@@ -143,7 +143,7 @@ std::string QuestListEntry::TitleOf(const QuestRecord& q) {
 }
 
 std::string QuestListEntry::DescriptionOf(const QuestRecord& q) {
-    std::string text = q.Stages[q.State == 4 ? 2 : q.State == 3 ? 1 : 0].Text;
+    std::string text = q.Stages()[q.State == 4 ? 2 : q.State == 3 ? 1 : 0].Text;
     if (q.State == 3 && !q.Objectives.empty()) {
         const QuestObjective& o = q.Objectives[0];
         const std::string progress = framework::TextTable::Format(
@@ -348,7 +348,7 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
                 if (!entry.IsArray() || entry.AsArray().size() < 3) continue;
                 const int32_t low = ui::ConfigPath::GetInt(&entry, "0"), high = ui::ConfigPath::GetInt(&entry, "1");
                 if (low <= level && level <= high) {
-                    record->Stages[0] = QuestLinkText(ui::ConfigPath::GetString(&entry, "2").value_or(""));
+                    record->EditTexts().Stages[0] = QuestLinkText(ui::ConfigPath::GetString(&entry, "2").value_or(""));
                     break;
                 }
             }
@@ -441,7 +441,7 @@ QuestRecordPtr QuestTracker::GetQuest() const {
 int32_t QuestTracker::GetTargetId() const {
     QuestRecordPtr q = GetQuest();
     if (!q) return -1;
-    return q->Stages[q->State == 2 ? 0 : q->State == 3 ? 1 : 2].Target.Second;
+    return q->Stages()[q->State == 2 ? 0 : q->State == 3 ? 1 : 2].Target.Second;
 }
 
 int32_t QuestTracker::CaseOf(const std::string& kind) {
@@ -557,7 +557,7 @@ void QuestTracker::Refresh() {
             return;
         }
     }
-    descriptionLabel->SetText(ShownPart(q->Stages[q->State == 4 ? 2 : q->State == 3 ? 1 : 0].Text));
+    descriptionLabel->SetText(ShownPart(q->Stages()[q->State == 4 ? 2 : q->State == 3 ? 1 : 0].Text));
     if (!q->Objectives.empty()) {
         const int32_t remaining = q->Objectives[0].Required - q->Objectives[0].Progress;
         if (shownCount != -1 && shownCount != remaining) {
