@@ -535,6 +535,41 @@ TEST_F(GLBackend, SkinnedVerticesShowTheirPoseOfEachFrame) {
     EXPECT_EQ(DifferingPixels(gl, SoftwareFrame(), 2), 0);
 }
 
+// Geometry made for the frame is streamed: frames that stream more than
+// one buffer store holds, one after another, each show their own picture.
+TEST_F(GLBackend, FramesStreamingMoreThanAStoreHoldsShowTheirOwnPicture) {
+    MakeCamera(Color::black);
+    // Pixel-sized quads over the whole screen, five deep, in one mesh of
+    // 64000 vertices; a grey material streams them every frame (about
+    // 1.5 MB a renderer), and four renderers stream 6 MB a frame.
+    auto mesh = Mesh::Create("pixels");
+    std::vector<Vector3> v;
+    std::vector<int> idx;
+    for (int i = 0; i < 16000; ++i) {
+        const float x = float(i % W - W / 2), y = float(i / W % H - H / 2);
+        const int at = int(v.size());
+        v.insert(v.end(), {{x, y, 0}, {x, y + 1, 0}, {x + 1, y + 1, 0}, {x + 1, y, 0}});
+        idx.insert(idx.end(), {at, at + 1, at + 2, at + 2, at + 3, at});
+    }
+    mesh->SetVertices(v);
+    mesh->SetTriangles(idx);
+    auto grey = Material::Create(Shader::Find(Shader::kGreyUI));
+    for (int i = 0; i < 4; ++i) AddMesh(mesh, grey);
+    Color32 last(0, 0, 0, 0);
+    for (int frame = 0; frame < 5; ++frame) {
+        mesh->SetColors32(std::vector<Color32>(v.size(), Color32(uint8_t(30 + 40 * frame), 90, 200, 255)));
+        test::Step();
+        const FrameBuffer& gl = Display::frame();
+        const Color32 p = gl.GetPixel(0, 0);
+        EXPECT_NE(p, last) << "frame " << frame;
+        int off = 0;
+        for (const Color32& q : gl.pixels()) off += q != p;
+        EXPECT_EQ(off, 0) << "frame " << frame;
+        last = p;
+    }
+    EXPECT_LE(DifferingPixels(Display::frame(), SoftwareFrame(), 2), W * H / 200);
+}
+
 TEST_F(GLBackend, WithoutOpenGLTheFramesFallBackToSoftwareWithOneLogLine) {
     MakeCamera(Color::black);
     AddMesh(QuadMesh(-10, -10, 10, 10, Color32(0, 255, 0, 255)), Material::Create(Shader::Find(Shader::kDefaultUI)));

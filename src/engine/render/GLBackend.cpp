@@ -54,8 +54,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -231,6 +233,14 @@ void SetUpVertexArray() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), reinterpret_cast<void*>(20));
 }
 
+// The bound vertex array reads OverlayVertex from the bound vertex buffer.
+void SetUpOverlayArray() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(OverlayVertex), reinterpret_cast<void*>(8));
+}
+
 class GLBackend final : public RenderBackend {
 public:
     explicit GLBackend(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
@@ -245,10 +255,12 @@ public:
         if (overlay_.id) glDeleteProgram(overlay_.id);
         glDeleteTextures(1, &white_);
         glDeleteVertexArrays(1, &streamVao_);
-        glDeleteBuffers(1, &streamVertices_.id);
-        glDeleteBuffers(1, &streamIndices_.id);
         glDeleteVertexArrays(1, &overlayVao_);
-        glDeleteBuffers(1, &overlayVertices_.id);
+        for (Stream* s : {&streamVertices_, &streamIndices_, &overlayVertices_}) {
+            glDeleteBuffers(1, &s->id);
+            for (Store& k : s->spare) glDeleteBuffers(1, &k.id);
+        }
+        for (auto& [frame, f] : fences_) glDeleteSync(f);
         DeleteTarget(cur_);
         for (Target& t : spares_) DeleteTarget(t);
     }
@@ -292,10 +304,7 @@ public:
         glGenBuffers(1, &overlayVertices_.id);
         glBindVertexArray(overlayVao_);
         glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_.id);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), reinterpret_cast<void*>(0));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(OverlayVertex), reinterpret_cast<void*>(8));
+        SetUpOverlayArray();
         glBindVertexArray(0);
 
         // Front faces wind clockwise on the screen (RenderTypes.h), which is
@@ -380,6 +389,7 @@ public:
 
     void EndFrame(bool toScreen) override {
         FlushOverlay();
+        FenceFrame();
         Sweep();
         if (toScreen && context_->presents()) Present();
     }
@@ -471,11 +481,22 @@ private:
     };
     // The frames a kept target may go unused before it is freed.
     static constexpr uint64_t kSpareFrames = 120;
-    // A buffer written front to back, a draw's data after the last's.
+    // A store a stream wrote up to the end, kept for reuse once the
+    // driver is done with the frame that wrote it last.
+    struct Store {
+        GLuint id = 0;
+        GLsizeiptr capacity = 0;
+        uint64_t frame = 0;
+    };
+    // A buffer written front to back, a draw's data after the last's; a
+    // full one goes on in another store.
     struct Stream {
         GLuint id = 0;
         GLsizeiptr capacity = 0, used = 0;
+        std::vector<Store> spare;
     };
+    // The full stores a stream keeps at most.
+    static constexpr size_t kSpareStores = 16;
     // Where a draw's geometry lies in the bound buffers.
     struct Geometry {
         GLsizei count = 0;         // indices
@@ -735,14 +756,64 @@ private:
     // The smallest store a stream takes.
     static constexpr GLsizeiptr kStreamBytes = GLsizeiptr(4) << 20;
 
+    // The frames whose fence has passed, up to doneFrame_.
+    void PollFences() {
+        while (!fences_.empty()) {
+            const GLenum r = glClientWaitSync(fences_.front().second, 0, 0);
+            if (r != GL_ALREADY_SIGNALED && r != GL_CONDITION_SATISFIED) break;
+            doneFrame_ = fences_.front().first;
+            glDeleteSync(fences_.front().second);
+            fences_.pop_front();
+        }
+    }
+
+    // A fence after the commands so far when a store was set aside since
+    // the last one: the stores of this frame are free once it passes.
+    void FenceFrame() {
+        if (!setAside_) return;
+        setAside_ = false;
+        if (GLsync f = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) fences_.emplace_back(fenceFrame_, f);
+        ++fenceFrame_;
+    }
+
+    // The stream, full, goes on in a store of at least `bytes` bound to
+    // `target` (and, for vertices, to the bound vertex array through
+    // `layout`): a kept one the driver is done with, else a new one. The
+    // draws queued on the old store keep it.
+    void NextStore(Stream& s, GLenum target, GLsizeiptr bytes, void (*layout)()) {
+        if (s.capacity > 0) {
+            s.spare.push_back(Store{s.id, s.capacity, fenceFrame_});
+            setAside_ = true;
+            PollFences();
+            s.id = 0;
+            for (size_t i = 0; i < s.spare.size(); ++i)
+                if (s.spare[i].frame <= doneFrame_ && s.spare[i].capacity >= bytes) {
+                    s.id = s.spare[i].id;
+                    s.capacity = s.spare[i].capacity;
+                    s.spare.erase(s.spare.begin() + std::ptrdiff_t(i));
+                    break;
+                }
+            if (s.id == 0 && s.spare.size() > kSpareStores) {
+                glDeleteBuffers(1, &s.spare.front().id);  // the driver keeps it while draws read it
+                s.spare.erase(s.spare.begin());
+            }
+        }
+        if (s.id == 0 || s.capacity < bytes) {
+            if (s.id == 0) glGenBuffers(1, &s.id);
+            s.capacity = bytes;
+            glBindBuffer(target, s.id);
+            glBufferData(target, s.capacity, nullptr, GL_STREAM_DRAW);
+        }
+        glBindBuffer(target, s.id);
+        if (layout) layout();
+    }
+
     // `bytes` of `data` into the stream bound to `target`, after what it
-    // holds (at a multiple of `align`); returns their offset. A full stream
-    // takes a new store: the draws queued on the old one keep it.
-    static GLintptr Put(Stream& s, GLenum target, const void* data, GLsizeiptr bytes, GLsizeiptr align) {
+    // holds (at a multiple of `align`); returns their offset.
+    GLintptr Put(Stream& s, GLenum target, const void* data, GLsizeiptr bytes, GLsizeiptr align, void (*layout)()) {
         GLintptr at = (s.used + align - 1) / align * align;
         if (at + bytes > s.capacity || s.capacity == 0) {
-            s.capacity = std::max(s.capacity, std::max(kStreamBytes, bytes * 2));
-            glBufferData(target, s.capacity, nullptr, GL_STREAM_DRAW);
+            NextStore(s, target, std::max(std::max(s.capacity, kStreamBytes), bytes * 2), layout);
             at = 0;
         }
         s.used = at + bytes;
@@ -763,11 +834,12 @@ private:
     Geometry StreamScratch() {
         glBindBuffer(GL_ARRAY_BUFFER, streamVertices_.id);
         Geometry g;
-        const GLintptr v = Put(streamVertices_, GL_ARRAY_BUFFER, vertexScratch_.data(),
-                               GLsizeiptr(vertexScratch_.size() * sizeof(GlVertex)), sizeof(GlVertex));
+        const GLintptr v =
+            Put(streamVertices_, GL_ARRAY_BUFFER, vertexScratch_.data(),
+                GLsizeiptr(vertexScratch_.size() * sizeof(GlVertex)), sizeof(GlVertex), SetUpVertexArray);
         g.baseVertex = GLint(v / GLintptr(sizeof(GlVertex)));
         g.indexOffset = Put(streamIndices_, GL_ELEMENT_ARRAY_BUFFER, indexScratch_.data(),
-                            GLsizeiptr(indexScratch_.size() * sizeof(uint16_t)), 4);
+                            GLsizeiptr(indexScratch_.size() * sizeof(uint16_t)), 4, nullptr);
         g.count = GLsizei(indexScratch_.size());
         return g;
     }
@@ -1030,8 +1102,9 @@ private:
         glBindVertexArray(overlayVao_);
         glBindBuffer(GL_ARRAY_BUFFER, overlayVertices_.id);
         for (const OverlayBatch& b : overlayBatches_) {
-            const GLintptr at = Put(overlayVertices_, GL_ARRAY_BUFFER, b.vertices.data(),
-                                    GLsizeiptr(b.vertices.size() * sizeof(OverlayVertex)), sizeof(OverlayVertex));
+            const GLintptr at =
+                Put(overlayVertices_, GL_ARRAY_BUFFER, b.vertices.data(),
+                    GLsizeiptr(b.vertices.size() * sizeof(OverlayVertex)), sizeof(OverlayVertex), SetUpOverlayArray);
             glDrawArrays(b.mode, GLint(at / GLintptr(sizeof(OverlayVertex))), GLsizei(b.vertices.size()));
         }
         glBindVertexArray(0);
@@ -1092,6 +1165,9 @@ private:
     GLuint white_ = 0;
     GLuint streamVao_ = 0, overlayVao_ = 0;
     Stream streamVertices_, streamIndices_, overlayVertices_;
+    std::deque<std::pair<uint64_t, GLsync>> fences_;  // after the frames that set stores aside
+    uint64_t fenceFrame_ = 1, doneFrame_ = 0;         // the frame the next fence follows; the last passed
+    bool setAside_ = false;                           // a store set aside since the last fence
     Program programs_[40];
     Program overlay_;
     GLint overlayPixelToNdc_ = -1;
