@@ -516,6 +516,13 @@ TEST_F(GLBackend, SkinnedVerticesShowTheirPoseOfEachFrame) {
         EXPECT_EQ(Pixel(32 + x, 24), green) << "the quad where its bone is now, x " << x;
         if (x != -20) EXPECT_EQ(Pixel(32 + x - 20, 24), black) << "and no longer where it was";
     }
+    // Held still, the pose keeps its picture; moved again, the quad follows.
+    test::Step(2);
+    EXPECT_EQ(Pixel(32 + 20, 24), green);
+    bone->transform()->SetPosition(Vector3(-20, 0, 0));
+    test::Step();
+    EXPECT_EQ(Pixel(32 - 20, 24), green);
+    EXPECT_EQ(Pixel(32 + 20, 24), black);
     // A mesh of more vertices and triangles: the kept buffers grow.
     auto wide = Mesh::Create("two quads");
     std::vector<Vector3> v = {{-12, -4, 0}, {-12, 4, 0}, {-4, 4, 0}, {-4, -4, 0},

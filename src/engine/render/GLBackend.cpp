@@ -466,6 +466,11 @@ private:
         size_t vertexCount = 0;
         GLsizeiptr vboBytes = 0, iboBytes = 0;  // the buffers' sizes
         std::weak_ptr<const Object> owner;
+        // What a dynamic entry's vertex buffer was last filled from.
+        std::vector<Vector3> pose;
+        const Vector2* uv = nullptr;
+        const Color32* colors = nullptr;
+        size_t uvCount = 0, colorCount = 0;
     };
     struct OverlayBatch {
         GLenum mode;
@@ -888,9 +893,22 @@ private:
             }
         } else if (d.dynamicOwner != nullptr) {
             if (MeshEntry* e = Kept(dynamics_, *d.dynamicOwner, fresh)) {
-                glBindBuffer(GL_ARRAY_BUFFER, e->vbo);
-                FillKept(d, *e, fresh || e->version != d.dynamicVersion || e->vertexCount != d.vertices.size());
-                e->version = d.dynamicVersion;
+                const bool indices = fresh || e->version != d.dynamicVersion || e->vertexCount != d.vertices.size();
+                // A pose that has not moved since is in the buffer already.
+                const bool same = !indices && d.uv.data() == e->uv && d.uv.size() == e->uvCount &&
+                                  d.colors.data() == e->colors && d.colors.size() == e->colorCount &&
+                                  e->pose.size() == d.vertices.size() &&
+                                  std::memcmp(e->pose.data(), d.vertices.data(), d.vertices.size_bytes()) == 0;
+                if (!same) {
+                    glBindBuffer(GL_ARRAY_BUFFER, e->vbo);
+                    FillKept(d, *e, indices);
+                    e->version = d.dynamicVersion;
+                    e->pose.assign(d.vertices.begin(), d.vertices.end());
+                    e->uv = d.uv.data();
+                    e->uvCount = d.uv.size();
+                    e->colors = d.colors.data();
+                    e->colorCount = d.colors.size();
+                }
                 return Geometry{e->indexCount, 0, 0};
             }
         }
