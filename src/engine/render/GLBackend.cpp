@@ -168,6 +168,7 @@ void main() { o_color = v_color; }
 )";
 
 struct GlVertex {
+    GlVertex() {}  // left unset: every field is written before it is read
     float x, y, z;
     float u, v;
     uint8_t rgba[4];
@@ -740,7 +741,9 @@ private:
         for (size_t t = 0; t + 2 < d.indices.size(); t += 3) {
             const uint16_t a = d.indices[t], b = d.indices[t + 1], c = d.indices[t + 2];
             if (a >= n || b >= n || c >= n) continue;
-            indexScratch_.insert(indexScratch_.end(), {a, b, c});
+            indexScratch_.push_back(a);
+            indexScratch_.push_back(b);
+            indexScratch_.push_back(c);
         }
     }
 
@@ -1014,6 +1017,9 @@ private:
         const RasterState& st = run.front()->state;
         vertexScratch_.clear();
         indexScratch_.clear();
+        size_t indices = 0;
+        for (const DrawCommand* d : run) indices += d->indices.size();
+        indexScratch_.reserve(indices);
         for (const DrawCommand* d : run) {
             const Matrix4x4 m = toFrame * d->localToClip;
             const size_t n = d->vertices.size(), base = vertexScratch_.size();
@@ -1037,7 +1043,9 @@ private:
             for (size_t t = 0; t + 2 < d->indices.size(); t += 3) {
                 const uint16_t a = d->indices[t], b = d->indices[t + 1], c = d->indices[t + 2];
                 if (a >= n || b >= n || c >= n) continue;
-                indexScratch_.insert(indexScratch_.end(), {uint16_t(base + a), uint16_t(base + b), uint16_t(base + c)});
+                indexScratch_.push_back(uint16_t(base + a));
+                indexScratch_.push_back(uint16_t(base + b));
+                indexScratch_.push_back(uint16_t(base + c));
             }
         }
         stats_.draws += run.size();
