@@ -574,7 +574,9 @@ TEST_F(GLBackend, FramesStreamingMoreThanAStoreHoldsShowTheirOwnPicture) {
         EXPECT_EQ(off, 0) << "frame " << frame;
         last = p;
     }
-    EXPECT_LE(DifferingPixels(Display::frame(), SoftwareFrame(), 2), W * H / 200);
+    // A copy: drawing the software frame replaces the one shown.
+    const FrameBuffer gl = Display::frame();
+    EXPECT_LE(DifferingPixels(gl, SoftwareFrame(), 2), W * H / 200);
 }
 
 TEST_F(GLBackend, WithoutOpenGLTheFramesFallBackToSoftwareWithOneLogLine) {
