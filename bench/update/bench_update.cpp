@@ -135,9 +135,12 @@ double Median(std::vector<double> v) {
 }
 
 // One update of an empty download root on engine frames, paced at 30 a
-// second or not; false when it did not end complete.
+// second or not; false when it did not end complete. Each run gets a root
+// of its own, made fresh: files created right after the previous run's
+// were deleted would cost the file system work (its inode allocator steps
+// over inodes freed moments ago) that a first start on a device does not
+// face. The roots are removed after the last run, outside the timing.
 bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames) {
-    fs::remove_all(root);
     engine::test::Reset();
     if (paced) engine::Engine::UseRealClock();
     boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
@@ -185,12 +188,23 @@ int main(int argc, char** argv) {
     boot::test::PointAt(session, "127.0.0.1:" + std::to_string(server.port()), "");
     const auto paths = ListedPaths();
     const std::string base = "http://127.0.0.1:" + std::to_string(server.port()) + "/res";
-    const std::string root = (fs::temp_directory_path() / ("bench_update_" + std::to_string(::getpid()))).string();
+    const fs::path roots = fs::temp_directory_path() / ("bench_update_" + std::to_string(::getpid()));
+    fs::remove_all(roots);
+    fs::create_directories(roots);
+    // Removes the runs' roots on every way out.
+    struct Cleanup {
+        fs::path path;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } cleanup{roots};
+    auto rootOf = [&](int run) { return (roots / ("run" + std::to_string(run))).string(); };
     std::vector<double> ratios;
     for (int r = 0; r < rounds; ++r) {
         double ours = 0;
         int frames = 0;
-        if (!RunUpdate(root, false, ours, frames)) {
+        if (!RunUpdate(rootOf(r), false, ours, frames)) {
             std::fprintf(stderr, "bench_update: the update did not complete\n");
             return 1;
         }
@@ -206,12 +220,11 @@ int main(int argc, char** argv) {
     }
     double paced = 0;
     int frames = 0;
-    if (!RunUpdate(root, true, paced, frames)) {
+    if (!RunUpdate(rootOf(rounds), true, paced, frames)) {
         std::fprintf(stderr, "bench_update: the paced update did not complete\n");
         return 1;
     }
     std::printf("frames update %d (%.3f s at 30 frames a second, %zu files)\n", frames, paced, paths.size());
-    fs::remove_all(root);
     std::printf("ratio update_vs_curl %.3f\n", Median(ratios));
     engine::Service<framework::ISessionValues>::Install(nullptr);
     return 0;
