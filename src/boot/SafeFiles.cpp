@@ -44,22 +44,38 @@ std::vector<bool> SyncFiles(const std::vector<std::string>& files, const std::ve
     return std::vector<bool>(ok.begin(), ok.end());
 }
 
+namespace {
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folder and any missing parents: one look when it is there, a look
+// and a mkdir for each folder made (outermost first into *made).
+bool MakeFolder(std::string_view path, std::vector<std::string>* made) {
+    const size_t end = path.find_last_not_of('/');
+    if (end == std::string_view::npos) return IsFolder("/");
+    const std::string folder(path.substr(0, end + 1));
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (errno != ENOENT) return false;
+    const size_t slash = folder.rfind('/');
+    if (slash != std::string::npos && !MakeFolder(std::string_view(folder).substr(0, slash + 1), made)) return false;
+    if (::mkdir(folder.c_str(), 0777) == 0) {
+        if (made) made->push_back(folder);
+        return true;
+    }
+    // Made meanwhile by another thread: fine when it is a folder.
+    return errno == EEXIST && IsFolder(folder);
+}
+
+}  // namespace
+
 bool EnsureFolderOf(const std::string& path, std::vector<std::string>* made) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0) return true;
-    const fs::path folder = path.substr(0, slash);
-    std::error_code ec;
-    if (fs::is_directory(folder, ec)) return true;
-    // The folders about to be made: those below the deepest one that is there.
-    std::vector<std::string> missing;
-    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
-        missing.push_back(p.string());
-        if (p == p.parent_path()) break;
-    }
-    fs::create_directories(folder, ec);
-    if (ec) return false;
-    if (made) made->insert(made->end(), missing.rbegin(), missing.rend());
-    return true;
+    return MakeFolder(path.substr(0, slash), made);
 }
 
 bool SetAsideFolderInPlace(const std::string& path, std::string* aside, std::string* error) {

@@ -100,3 +100,34 @@ TEST_F(Installer, TheStartupArchiveIsInstalledOnlyWhenNewer) {
     EXPECT_FALSE(broken.ok);
     EXPECT_EQ(StartupInstaller::InstalledShippedVersion(root_), 6);
 }
+
+TEST_F(Installer, FoldersOfAFileAreMadeOutermostFirst) {
+    const std::string base = dir_.string();
+    fs::create_directories(base + "/there/deep");
+    std::ofstream(base + "/plain") << "x";
+    struct Case {
+        std::string file;
+        bool ok;
+        std::vector<std::string> made;
+    };
+    const Case cases[] = {
+        {"/there/deep/file", true, {}},
+        {"/there/new/file", true, {"/there/new"}},
+        {"/a/b/c/file", true, {"/a", "/a/b", "/a/b/c"}},
+        {"/x//y/file", true, {"/x", "/x//y"}},
+        {"/plain/file", false, {}},
+        {"/plain/below/file", false, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> made;
+        EXPECT_EQ(EnsureFolderOf(base + c.file, &made), c.ok) << c.file;
+        std::vector<std::string> want;
+        for (const auto& m : c.made) want.push_back(base + m);
+        EXPECT_EQ(made, want) << c.file;
+        if (c.ok) EXPECT_TRUE(fs::is_directory(fs::path(base + c.file).parent_path())) << c.file;
+    }
+    // A second time nothing is made.
+    std::vector<std::string> again;
+    EXPECT_TRUE(EnsureFolderOf(base + "/a/b/c/file", &again));
+    EXPECT_TRUE(again.empty());
+}
