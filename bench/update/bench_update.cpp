@@ -9,8 +9,10 @@
 //
 //   bench_update [--rounds N]
 //
-// Ends with "ratio update_vs_curl X" (the median over the rounds, ours /
-// reference).
+// Each round also tells the CPU time of the process's threads for both (the
+// resource server's not counted), and their medians come before the last
+// line. Ends with "ratio update_vs_curl X" (the median over the rounds,
+// ours / reference, in wall time).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +28,7 @@
 
 #include <curl/curl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +53,15 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// The CPU time of every thread of this process so far (user and system;
+// the resource server is a process of its own and not counted).
+double CpuSeconds() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
 
 // `devserver resources` on a free port, for the life of the object.
 class Server {
@@ -96,13 +108,14 @@ size_t Sink(char* data, size_t size, size_t n, void* user) {
 
 // The reference: every listed file, one after another, on one reused
 // libcurl handle, into memory.
-double FetchWithCurl(const std::string& base, const std::vector<std::string>& paths, int64_t& bytes) {
+double FetchWithCurl(const std::string& base, const std::vector<std::string>& paths, int64_t& bytes, double& cpu) {
     CURL* easy = curl_easy_init();
     std::string body;
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Sink);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     bytes = 0;
     auto start = Clock::now();
+    const double cpuStart = CpuSeconds();
     for (const auto& p : paths) {
         body.clear();
         const std::string url = base + "/" + p;
@@ -116,6 +129,7 @@ double FetchWithCurl(const std::string& base, const std::vector<std::string>& pa
         bytes += int64_t(body.size());
     }
     double s = Seconds(start, Clock::now());
+    cpu = CpuSeconds() - cpuStart;
     curl_easy_cleanup(easy);
     return s;
 }
@@ -140,7 +154,7 @@ double Median(std::vector<double> v) {
 // were deleted would cost the file system work (its inode allocator steps
 // over inodes freed moments ago) that a first start on a device does not
 // face. The roots are removed after the last run, outside the timing.
-bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames) {
+bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames, double& cpu) {
     engine::test::Reset();
     if (paced) engine::Engine::UseRealClock();
     boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
@@ -149,12 +163,14 @@ bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames
     config.downloadRoot = root;
     flow.Configure(config);
     auto start = Clock::now();
+    const double cpuStart = CpuSeconds();
     frames = 0;
     auto driver = boot::test::StartUpdate();
     // Unpaced frames come one a millisecond (RunFrames); paced ones at the
     // clock driver's 30 a second.
     boot::test::RunFrames(driver, 120, [&] { ++frames; });
     seconds = Seconds(start, Clock::now());
+    cpu = CpuSeconds() - cpuStart;
     const bool ok = driver->done() && flow.Complete();
     engine::test::Shutdown();
     return ok;
@@ -200,31 +216,42 @@ int main(int argc, char** argv) {
         }
     } cleanup{roots};
     auto rootOf = [&](int run) { return (roots / ("run" + std::to_string(run))).string(); };
-    std::vector<double> ratios;
+    std::vector<double> ratios, cpuRatios;
+    std::vector<double> updateCpu, curlCpu;
     for (int r = 0; r < rounds; ++r) {
-        double ours = 0;
+        double ours = 0, oursCpu = 0;
         int frames = 0;
-        if (!RunUpdate(rootOf(r), false, ours, frames)) {
+        if (!RunUpdate(rootOf(r), false, ours, frames, oursCpu)) {
             std::fprintf(stderr, "bench_update: the update did not complete\n");
             return 1;
         }
         int64_t bytes = 0;
-        double ref = FetchWithCurl(base, paths, bytes);
+        double refCpu = 0;
+        double ref = FetchWithCurl(base, paths, bytes, refCpu);
         if (bytes < 0) {
             std::fprintf(stderr, "bench_update: libcurl did not fetch every listed file\n");
             return 1;
         }
-        std::printf("round %d: update %.3f s (%d frames), curl %.3f s (%zu files, %lld bytes)\n", r + 1, ours, frames,
-                    ref, paths.size(), (long long)bytes);
+        std::printf(
+            "round %d: update %.3f s (%d frames, cpu %.3f s), curl %.3f s (cpu %.3f s; %zu files, %lld bytes)\n", r + 1,
+            ours, frames, oursCpu, ref, refCpu, paths.size(), (long long)bytes);
         ratios.push_back(ours / ref);
+        updateCpu.push_back(oursCpu);
+        curlCpu.push_back(refCpu);
+        if (refCpu > 0) cpuRatios.push_back(oursCpu / refCpu);
     }
-    double paced = 0;
+    double paced = 0, pacedCpu = 0;
     int frames = 0;
-    if (!RunUpdate(rootOf(rounds), true, paced, frames)) {
+    if (!RunUpdate(rootOf(rounds), true, paced, frames, pacedCpu)) {
         std::fprintf(stderr, "bench_update: the paced update did not complete\n");
         return 1;
     }
     std::printf("frames update %d (%.3f s at 30 frames a second, %zu files)\n", frames, paced, paths.size());
+    // CPU time of the process's threads (the update's all of them, the
+    // reference its one): less swayed by the machine's load than the wall
+    // time, though not the goal.
+    std::printf("cpu update %.3f s, curl %.3f s (medians), cpu update_vs_curl %.3f\n", Median(updateCpu),
+                Median(curlCpu), Median(cpuRatios));
     std::printf("ratio update_vs_curl %.3f\n", Median(ratios));
     engine::Service<framework::ISessionValues>::Install(nullptr);
     return 0;
