@@ -362,8 +362,8 @@ struct MainView {
         Lcg r{kWalkSeed + 7919u * uint32_t(i)};
         return PointFrom(r);
     }
-    // Every other player in the scene back at its start point, standing;
-    // the walks' random points from the first again. First the frames run
+    // Every other player in the scene back at its start point, standing and
+    // shown; the walks' random points from the first again. First the frames run
     // on until the registry has just placed its last slice, so that its
     // slices come at the same frames of every case's walk.
     void Restart() {
@@ -372,9 +372,14 @@ struct MainView {
             Engine::Step();
             if (ui::EntityRegistry::slice != before && ui::EntityRegistry::slice == ui::EntityRegistry::kSlices) break;
         }
+        // Each starts shown, as one just come into view, whatever an earlier
+        // case left: the slices of the warm-up then hide those out of view.
         for (size_t k = 0; k < inScene; ++k) {
+            scene::PlayerEntity& p = *others[k].entity;
+            if (p.rootObject) p.rootObject->SetActive(true);
+            p.lastVisible = true;
             const Vector2 at = StartPoint(int(k) + 1);
-            others[k].entity->PlaceAt(float(int32_t(at.x)), float(int32_t(at.y)));
+            p.PlaceAt(float(int32_t(at.x)), float(int32_t(at.y)));
         }
         random = Lcg{kWalkSeed};
     }
