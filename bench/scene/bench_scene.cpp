@@ -34,13 +34,16 @@
 //                      after a warm-up that lets the registry show or hide
 //                      every player where it stands (counter inview: the
 //                      players in view on average over the frames);
-//                      reference: the 33 ms frame budget.
+//                      reference: the 33 ms frame budget. These run their
+//                      rounds after the cases above, whose players are
+//                      gone by then.
 // Ends with "ratio frame_vs_budget X", "ratio anim_vs_matmul X",
 // "ratio players_vs_budget X" and one
 // "ratio main_scene_Nplayers_R[_bag]_vs_budget X" a main scene case.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -237,6 +240,16 @@ struct Players {
                 p->Subscribe();
             else
                 p->Unsubscribe();
+    }
+    // The players gone, once their case has run its rounds.
+    void TearDown() {
+        if (players.empty()) return;
+        for (auto& p : players) {
+            p->Unsubscribe();
+            p->Destroy();
+        }
+        players.clear();
+        Engine::Step();  // the objects destroyed at the frame's end
     }
     // Every player walks to a new point when it has arrived.
     void Walk() {
@@ -625,6 +638,19 @@ std::vector<MainCase> MainCases() {
     return out;
 }
 
+// Whether the --benchmark_filter given selects any of the names ("" and
+// "all" select every one, a leading '-' the names it does not match).
+bool Selected(const std::vector<std::string>& names) {
+    std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "all") return true;
+    const bool negated = filter[0] == '-';
+    if (negated) filter.erase(0, 1);
+    const std::regex pattern(filter, std::regex::extended);
+    for (const std::string& name : names)
+        if (std::regex_search(name, pattern) != negated) return true;
+    return false;
+}
+
 using benchsupport::Recorder;
 
 }  // namespace
@@ -638,17 +664,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_scene: cannot load the development character: %s\n", S().error.c_str());
         return 2;
     }
+    // The main scene's cases run their rounds after the other cases' and
+    // without the players of players_frame: a main scene case then has the
+    // same objects around it in the whole set as alone (the development
+    // characters of scene_frame, which every run builds, hidden).
+    Recorder recorder;
     benchmark::RegisterBenchmark("scene_frame/gl", FrameGL)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("anim_update/ours", AnimationUpdate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("anim_update/matmul", MatmulReference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("players_frame/gl", PlayersFrameGL)->Unit(benchmark::kMillisecond);
-    for (const MainCase& c : MainCases())
+    if (Selected({"scene_frame/gl", "anim_update/ours", "anim_update/matmul", "players_frame/gl"}))
+        benchsupport::RunRounds(recorder, rounds);
+    P().TearDown();
+    benchmark::ClearRegisteredBenchmarks();
+    std::vector<std::string> mainNames;
+    for (const MainCase& c : MainCases()) {
+        mainNames.push_back(c.Name() + "/iterations:" + std::to_string(kCaseFrames));  // as the library names it
         benchmark::RegisterBenchmark(c.Name().c_str(),
                                      [c](benchmark::State& state) { MainSceneFrame(state, c.players, c.kind, c.bag); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kCaseFrames);
-    Recorder recorder;
-    benchsupport::RunRounds(recorder, rounds);
+    }
+    if (Selected(mainNames)) benchsupport::RunRounds(recorder, rounds);
     auto time = [&](const std::string& name) { return recorder.Time(name); };
     int alive = 0;
     for (const auto& p : S().particles) alive += p->particleCount();
@@ -675,8 +712,6 @@ int main(int argc, char** argv) {
             if (const double t = time(c.Name()); t > 0)
                 std::printf("ratio %s %.3f\n", c.RatioName().c_str(), t / kBudgetNs);
     }
-    for (auto& p : P().players) p->Destroy();
-    P().players.clear();
     S().bundle->Unload(true);
     Engine::Reset();
     benchmark::Shutdown();
