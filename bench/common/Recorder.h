@@ -73,11 +73,13 @@ public:
     std::map<std::string, std::vector<double>> series;  // a time per round (0: not run in that round)
 
 private:
-    // The name without the "/min_time:X" the library adds for a benchmark
-    // given its own minimum time, so that it is looked up as registered.
+    // The name without the "/min_time:X" or "/iterations:N" the library
+    // adds for a benchmark given its own minimum time or iteration count,
+    // so that it is looked up as registered.
     static std::string Plain(std::string name) {
-        const size_t at = name.find("/min_time:");
-        if (at != std::string::npos) {
+        for (const char* added : {"/min_time:", "/iterations:"}) {
+            const size_t at = name.find(added);
+            if (at == std::string::npos) continue;
             const size_t next = name.find('/', at + 1);
             name.erase(at, next == std::string::npos ? std::string::npos : next - at);
         }

@@ -29,14 +29,21 @@
 //                      OpenGL through EGL, llvmpipe here; software: the
 //                      rasteriser), the bag window open or not: the
 //                      entities' ticks, the loader, update, animation, the
-//                      UI and drawing, the frame read back;
-//                      reference: the 33 ms frame budget.
+//                      UI and drawing, the frame read back; the same 30
+//                      frames of the same walk in every case and round,
+//                      after a warm-up that lets the registry show or hide
+//                      every player where it stands (counter inview: the
+//                      players in view on average over the frames);
+//                      reference: the 33 ms frame budget. These run their
+//                      rounds after the cases above, whose players are
+//                      gone by then.
 // Ends with "ratio frame_vs_budget X", "ratio anim_vs_matmul X",
 // "ratio players_vs_budget X" and one
 // "ratio main_scene_Nplayers_R[_bag]_vs_budget X" a main scene case.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -184,6 +191,7 @@ struct Players {
     std::vector<std::shared_ptr<scene::PlayerEntity>> players;
     Lcg random{12345};
     bool built = false;
+    bool ticking = true;
     int ready = 0;
 
     float Random(float range) { return random.Next(range); }
@@ -221,6 +229,27 @@ struct Players {
         cam->SetDepth(5);
         for (int i = 0; i < 3000 && Loading(); ++i) Tick();
         for (auto& p : players) ready += p->mountModel ? 1 : 0;
+    }
+    // On the scene channel or off it: hidden while the main scene shows,
+    // the players stand still instead of walking on out of sight.
+    void SetTicking(bool on) {
+        if (on == ticking) return;
+        ticking = on;
+        for (auto& p : players)
+            if (on)
+                p->Subscribe();
+            else
+                p->Unsubscribe();
+    }
+    // The players gone, once their case has run its rounds.
+    void TearDown() {
+        if (players.empty()) return;
+        for (auto& p : players) {
+            p->Unsubscribe();
+            p->Destroy();
+        }
+        players.clear();
+        Engine::Step();  // the objects destroyed at the frame's end
     }
     // Every player walks to a new point when it has arrived.
     void Walk() {
@@ -300,15 +329,37 @@ Stage& Staging() {
 // between random points of a stretch a little larger than the view around
 // it (some walk out of sight and back).
 constexpr int kBagItems = 24;
+constexpr int kMostPlayers = 500;  // the largest case
 
 // Every case starts its walk from the same state, whatever ran before it:
 // the i-th other player stands at a point of its own (StartPoint), and the
 // walks' random points start over from one seed (Restart).
 constexpr uint32_t kWalkSeed = 4242;
 
+// The frames of a case: the walk first runs kWarmFrames from its start,
+// long enough for the registry's sliced placement (a slice every third
+// tick) to have shown or hidden every player where it stands, then the
+// kCaseFrames measured, the same frames of the same walk in every case and
+// round whatever ran before.
+constexpr int kWarmFrames = 3 * ui::EntityRegistry::kSlices + 6;
+constexpr int kCaseFrames = 30;
+
 struct MainView {
-    std::vector<std::shared_ptr<scene::PlayerEntity>> others;
+    // The others are made once, as many as the largest case has, and kept
+    // for the whole run: a case with fewer players takes the rest out of
+    // the scene (out of the registry, off the scene channel, their objects
+    // inactive) and puts them back as they were when a later case needs
+    // them. Making and removing them per case would change what the heap
+    // and the engine's lists hold from one case to the next.
+    struct Other {
+        std::shared_ptr<scene::PlayerEntity> entity;
+        bool inScene = true;
+        bool rootActive = true;  // the root's own state while out of the scene
+    };
+    std::vector<Other> others;
+    size_t inScene = 0;  // the first others in the scene
     bool built = false;
+    std::string failure;  // why it could not be built
     bool bagOpen = false;
     int ready = 0;
     Lcg random{kWalkSeed};
@@ -324,12 +375,24 @@ struct MainView {
         Lcg r{kWalkSeed + 7919u * uint32_t(i)};
         return PointFrom(r);
     }
-    // Every other player back at its start point, standing; the walks'
-    // random points from the first again.
+    // Every other player in the scene back at its start point, standing and
+    // shown; the walks' random points from the first again. First the frames run
+    // on until the registry has just placed its last slice, so that its
+    // slices come at the same frames of every case's walk.
     void Restart() {
-        for (size_t k = 0; k < others.size(); ++k) {
+        for (int i = 0; i < 3 * ui::EntityRegistry::kSlices + 3; ++i) {
+            const int32_t before = ui::EntityRegistry::slice;
+            Engine::Step();
+            if (ui::EntityRegistry::slice != before && ui::EntityRegistry::slice == ui::EntityRegistry::kSlices) break;
+        }
+        // Each starts shown, as one just come into view, whatever an earlier
+        // case left: the slices of the warm-up then hide those out of view.
+        for (size_t k = 0; k < inScene; ++k) {
+            scene::PlayerEntity& p = *others[k].entity;
+            if (p.rootObject) p.rootObject->SetActive(true);
+            p.lastVisible = true;
             const Vector2 at = StartPoint(int(k) + 1);
-            others[k]->PlaceAt(float(int32_t(at.x)), float(int32_t(at.y)));
+            p.PlaceAt(float(int32_t(at.x)), float(int32_t(at.y)));
         }
         random = Lcg{kWalkSeed};
     }
@@ -361,19 +424,12 @@ struct MainView {
                                                                      std::to_string(100301 + i % 4), 1 + i % 3, 0));
         features::ItemCatalog::Instance().Init(40, bag);
         features::ItemCatalog::Instance().ProcessQueue();
-        return true;
+        return MakeOthers(error);
     }
-    // N players in all: others made by the entity registry (as the map's
-    // entity messages make them) or taken out of it until N - 1 are left;
-    // false when the registry made none.
-    bool Show(int players, std::string& error) {
-        const size_t wanted = size_t(players - 1);
-        while (others.size() > wanted) {
-            ui::EntityRegistry::Remove(others.back()->GetData()->EntityId);
-            others.pop_back();
-        }
-        while (others.size() < wanted) {
-            const int i = int(others.size()) + 1;
+    // The others of the largest case, made by the entity registry as the
+    // map's entity messages make them; false when it made none.
+    bool MakeOthers(std::string& error) {
+        for (int i = 1; i < kMostPlayers; ++i) {
             const Vector2 at = StartPoint(i);
             auto record =
                 scene::MakeDevPlayerRecord({20000 + i, 1 + i % 4, int32_t(at.x), int32_t(at.y),
@@ -385,12 +441,46 @@ struct MainView {
                 return false;
             }
             p->Load();
-            others.push_back(p);
+            others.push_back({p});
         }
+        inScene = others.size();
         for (int i = 0; i < 3000 && Loading(); ++i) Engine::Step();
-        ready = 0;  // the players whose model came
-        for (auto& p : others) ready += p->modelReady ? 1 : 0;
         return true;
+    }
+    static void TakeOut(Other& o) {
+        if (!o.inScene) return;
+        o.inScene = false;
+        ui::EntityRegistry::RemoveEntity(o.entity);
+        o.entity->Unsubscribe();
+        if (const Handle<GameObject>& root = o.entity->rootObject) {
+            o.rootActive = root->activeSelf();
+            root->SetActive(false);
+        }
+    }
+    static void PutBack(Other& o) {
+        if (o.inScene) return;
+        o.inScene = true;
+        ui::EntityRegistry::Add(o.entity);
+        o.entity->Subscribe();
+        if (const Handle<GameObject>& root = o.entity->rootObject) root->SetActive(o.rootActive);
+    }
+    // N players in the scene: the own character and the first N - 1 others.
+    void Show(int players) {
+        inScene = std::min(others.size(), size_t(players - 1));
+        for (size_t k = 0; k < others.size(); ++k)
+            if (k < inScene)
+                PutBack(others[k]);
+            else
+                TakeOut(others[k]);
+        ready = 0;  // the others in the scene whose model came
+        for (size_t k = 0; k < inScene; ++k) ready += others[k].entity->modelReady ? 1 : 0;
+    }
+    // The others in the scene whose objects are shown (in view).
+    int InView() const {
+        int n = 0;
+        for (size_t k = 0; k < inScene; ++k)
+            if (const Handle<GameObject>& root = others[k].entity->rootObject; root && root->activeSelf()) ++n;
+        return n;
     }
     void SetBag(bool open) {
         if (open == bagOpen) return;
@@ -404,10 +494,10 @@ struct MainView {
         for (int i = 0; i < 30; ++i) Engine::Step();  // the window's opening or closing settles
     }
     void Walk() {
-        for (auto& p : others)
-            if (!p->IsMoving()) {
-                p->FollowPath({p->GetPosition(), RandomPoint()});
-                p->PlayRunState();
+        for (size_t k = 0; k < inScene; ++k)
+            if (scene::PlayerEntity& p = *others[k].entity; !p.IsMoving()) {
+                p.FollowPath({p.GetPosition(), RandomPoint()});
+                p.PlayRunState();
             }
     }
 };
@@ -444,6 +534,7 @@ void PlayersFrameGL(benchmark::State& state) {
     Players& p = P();
     Staging().ShowOlder();
     if (!p.built) p.Build();
+    p.SetTicking(true);
     if (!UseGL(state)) return;
     for (auto _ : state) {
         p.Walk();
@@ -478,38 +569,40 @@ void MatmulReference(benchmark::State& state) {
 
 void MainSceneFrame(benchmark::State& state, int players, RendererKind kind, bool bag) {
     MainView& m = M();
-    if (!m.built) {
-        std::string error;
-        if (!m.Build(error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+    if (!m.built && !m.Build(m.failure) && m.failure.empty()) m.failure = "the main scene could not be built";
+    if (!m.failure.empty()) {
+        state.SkipWithError(m.failure.c_str());
+        return;
     }
     Staging().ShowMain();
+    P().SetTicking(false);
     Display::SetRenderer(kind);
     Display::SetRasterEnabled(true);
     if (Display::renderer() != kind) {
         state.SkipWithError("the renderer is not available");
         return;
     }
-    std::string error;
-    if (!m.Show(players, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    m.Show(players);
     m.SetBag(bag);
     m.Restart();
     state.counters["loaded"] = double(m.ready + 1);
-    for (int i = 0; i < 5; ++i) Engine::Step();  // the renderer's first frames
+    for (int i = 0; i < kWarmFrames; ++i) {
+        m.Walk();
+        Engine::Step();
+    }
     const BackendStats before = Display::backendStats();
     const raster::Stats rasterBefore = raster::stats();
+    int inView = 0;
     for (auto _ : state) {
         m.Walk();
         Engine::Step();
         benchmark::DoNotOptimize(Display::frame().pixels().data());
+        inView += m.InView();
     }
     const BackendStats& after = Display::backendStats();
     const double frames = double(std::max<uint64_t>(1, after.frames - before.frames));
+    // The own character and the others in view, on average over the frames.
+    state.counters["inview"] = 1 + double(inView) / frames;
     state.counters["draws"] = double(after.draws - before.draws) / frames;
     state.counters["calls"] = double(after.drawCalls - before.drawCalls) / frames;
     state.counters["uploads"] = double(after.meshUploads - before.meshUploads) / frames;
@@ -545,6 +638,19 @@ std::vector<MainCase> MainCases() {
     return out;
 }
 
+// Whether the --benchmark_filter given selects any of the names ("" and
+// "all" select every one, a leading '-' the names it does not match).
+bool Selected(const std::vector<std::string>& names) {
+    std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "all") return true;
+    const bool negated = filter[0] == '-';
+    if (negated) filter.erase(0, 1);
+    const std::regex pattern(filter, std::regex::extended);
+    for (const std::string& name : names)
+        if (std::regex_search(name, pattern) != negated) return true;
+    return false;
+}
+
 using benchsupport::Recorder;
 
 }  // namespace
@@ -558,16 +664,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_scene: cannot load the development character: %s\n", S().error.c_str());
         return 2;
     }
+    // The main scene's cases run their rounds after the other cases' and
+    // without the players of players_frame: a main scene case then has the
+    // same objects around it in the whole set as alone (the development
+    // characters of scene_frame, which every run builds, hidden).
+    Recorder recorder;
     benchmark::RegisterBenchmark("scene_frame/gl", FrameGL)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("anim_update/ours", AnimationUpdate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("anim_update/matmul", MatmulReference)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("players_frame/gl", PlayersFrameGL)->Unit(benchmark::kMillisecond);
-    for (const MainCase& c : MainCases())
-        benchmark::RegisterBenchmark(c.Name().c_str(), [c](benchmark::State& state) {
-            MainSceneFrame(state, c.players, c.kind, c.bag);
-        })->Unit(benchmark::kMillisecond);
-    Recorder recorder;
-    benchsupport::RunRounds(recorder, rounds);
+    if (Selected({"scene_frame/gl", "anim_update/ours", "anim_update/matmul", "players_frame/gl"}))
+        benchsupport::RunRounds(recorder, rounds);
+    P().TearDown();
+    benchmark::ClearRegisteredBenchmarks();
+    std::vector<std::string> mainNames;
+    for (const MainCase& c : MainCases()) {
+        mainNames.push_back(c.Name() + "/iterations:" + std::to_string(kCaseFrames));  // as the library names it
+        benchmark::RegisterBenchmark(c.Name().c_str(),
+                                     [c](benchmark::State& state) { MainSceneFrame(state, c.players, c.kind, c.bag); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kCaseFrames);
+    }
+    if (Selected(mainNames)) benchsupport::RunRounds(recorder, rounds);
     auto time = [&](const std::string& name) { return recorder.Time(name); };
     int alive = 0;
     for (const auto& p : S().particles) alive += p->particleCount();
@@ -594,8 +712,6 @@ int main(int argc, char** argv) {
             if (const double t = time(c.Name()); t > 0)
                 std::printf("ratio %s %.3f\n", c.RatioName().c_str(), t / kBudgetNs);
     }
-    for (auto& p : P().players) p->Destroy();
-    P().players.clear();
     S().bundle->Unload(true);
     Engine::Reset();
     benchmark::Shutdown();
