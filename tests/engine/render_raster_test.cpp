@@ -699,6 +699,119 @@ TEST(RasterThreads, ABatchDrawsTheVerticesAsTheyWereAdded) {
     EXPECT_EQ(c.fb.GetPixel(10, 30), Color32(255, 255, 255, 255));
 }
 
+TEST(RasterThreads, ABatchOfMeshSpaceCallsGivesTheFrameOfTheCallsInTurn) {
+    // Mesh-space geometry under a perspective transform, some of it past
+    // the view's edges and behind the eye (cut by the clipping): one large
+    // overlapping grid, then many small calls, with and without texture
+    // coordinates and colours. Batched on any number of threads the frame,
+    // the depths and the counts are those of the calls transformed and drawn
+    // one by one. Clears come in turn with them: one of colour and depth
+    // before the grid, one of depth alone before the small calls.
+    ThreadCountGuard restore;
+    const std::shared_ptr<Texture2D> texture = NoiseTexture(16, 8);
+    Canvas layout(256, 200);
+    const Matrix4x4 toClip = Matrix4x4::Perspective(70.0f, 256.0f / 200.0f, 0.5f, 60.0f) *
+                             Matrix4x4::TRS(Vector3(0, 0, -8), Quaternion::Euler(20, 30, 0), Vector3(1, 1, 1));
+    struct Call {
+        RasterState state;
+        std::vector<Vector3> positions;
+        std::vector<Vector2> uv;
+        std::vector<Color32> colors;
+        std::vector<uint16_t> indices;
+    };
+    std::vector<Call> calls;
+    uint32_t seed = 7;
+    auto rnd = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24);
+    };
+    {
+        Call& grid = calls.emplace_back();
+        grid.state = layout.st;
+        grid.state.texture = texture.get();
+        grid.state.depthTest = grid.state.depthWrite = true;
+        grid.state.blend = BlendMode::Opaque;
+        constexpr int kSide = 50;  // more vertices and triangles than one worker takes at a time
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                grid.positions.emplace_back(float(x) * 0.4f - 10, std::sin(float(x + y) * 0.3f), float(y) * 0.4f - 10);
+                grid.uv.emplace_back(float(x) / 8, float(y) / 8);
+            }
+        for (int y = 0; y + 1 < kSide; ++y)
+            for (int x = 0; x + 1 < kSide; ++x) {
+                const auto i = uint16_t(y * kSide + x);
+                grid.indices.insert(grid.indices.end(), {i, uint16_t(i + kSide), uint16_t(i + 1), uint16_t(i + 1),
+                                                         uint16_t(i + kSide), uint16_t(i + kSide + 1)});
+            }
+    }
+    for (int i = 0; i < 400; ++i) {
+        Call& call = calls.emplace_back();
+        call.state = layout.st;
+        call.state.texture = i % 3 == 0 ? nullptr : texture.get();
+        call.state.blend = i % 4 == 0 ? BlendMode::Opaque : BlendMode::Alpha;
+        call.state.depthTest = i % 5 != 0;
+        call.state.depthWrite = call.state.blend == BlendMode::Opaque;
+        const Vector3 at(rnd() * 24 - 12, rnd() * 6 - 1, rnd() * 24 - 12);
+        for (int v = 0; v < 4; ++v) {
+            call.positions.push_back(at + Vector3(v == 1 || v == 2 ? 0 : 1.5f, v >= 2 ? 1.5f : 0, rnd()));
+            if (i % 2 == 0) call.uv.emplace_back(rnd() * 2 - 0.5f, rnd() * 2 - 0.5f);
+            if (i % 3 != 2) call.colors.emplace_back(uint8_t(rnd() * 255), 180, 60, uint8_t(90 + rnd() * 165));
+        }
+        if (i % 14 == 0) call.uv.pop_back();  // not one a vertex: not used
+        call.indices = {0, 1, 2, 2, 3, 0, 0, 2, 1};
+    }
+    struct Result {
+        std::vector<Color32> frame;
+        std::vector<float> depth;
+        raster::Stats counted;
+    };
+    auto draw = [&](int threads, bool batched) {
+        raster::SetThreadCount(threads);
+        Canvas c(256, 200);
+        PaintBackground(c);
+        raster::stats() = {};
+        raster::DrawBatch batch(c.fb);
+        for (const Call& call : calls) {
+            const bool grid = &call == &calls[0], afterGrid = &call == &calls[1];
+            if (grid || afterGrid) {
+                const PixelRect area = grid ? PixelRect{30, 20, 180, 150} : PixelRect{-10, 90, 300, 200};
+                const Color32 colour(20, 40, 60, 255);
+                if (batched)
+                    batch.Clear(area, colour, grid, true);
+                else
+                    c.fb.Clear(area, colour, grid, true);
+            }
+            if (batched) {
+                batch.Add(call.state,
+                          raster::MeshTriangles{call.positions, call.uv, call.colors, call.indices, toClip});
+                continue;
+            }
+            std::vector<RasterVertex> v(call.positions.size());
+            for (size_t k = 0; k < v.size(); ++k) {
+                const Vector3& p = call.positions[k];
+                v[k].position = toClip * Vector4(p.x, p.y, p.z, 1);
+                v[k].local = Vector2(p.x, p.y);
+                v[k].uv = call.uv.size() == v.size() ? call.uv[k] : Vector2(0, 0);
+                v[k].color = call.colors.size() == v.size() ? call.colors[k] : Color32(255, 255, 255, 255);
+            }
+            raster::DrawTriangles(c.fb, call.state, v, call.indices);
+        }
+        batch.Flush();
+        Result r{c.fb.pixels(), c.fb.depth(), raster::stats()};
+        return r;
+    };
+    const Result inTurn = draw(1, false);
+    EXPECT_GT(inTurn.counted.pixels, 24u * 1024u) << "enough for the workers";
+    for (const int threads : {1, 2, 5}) {
+        SCOPED_TRACE(threads);
+        const Result batched = draw(threads, true);
+        EXPECT_TRUE(batched.frame == inTurn.frame);
+        EXPECT_TRUE(batched.depth == inTurn.depth);
+        EXPECT_EQ(batched.counted.pixels, inTurn.counted.pixels);
+        EXPECT_EQ(batched.counted.triangles, inTurn.counted.triangles);
+    }
+}
+
 TEST(SoftClip, InfiniteSharpnessOnTheEdgeIsOutside) {
     // A hard edge given as infinite sharpness: on the edge (1 - |u|) * k is
     // 0 * infinity, NaN; when that is the nearer edge the point is outside.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -1689,7 +1690,6 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
         (st.blend == BlendMode::Opaque || st.blend == BlendMode::Alpha || st.blend == BlendMode::Additive))
         fill = PickPerspFill(texMode, st.blend, s.varyColor);
 #endif
-    ++stats().triangles;
     queue.push_back(Queued{s, fill, &ctx});
 }
 
@@ -1821,6 +1821,10 @@ WorkerPool* Pool(int threads) {
 constexpr int64_t kParallelPixels = 24 * 1024;
 constexpr int kBandRows = 8;
 
+// The pool serves one draw at a time; a draw from another thread while it
+// is busy simply stays on its own thread.
+std::mutex gPoolInUse;
+
 void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
     if (queue.empty()) return;
     int top = frame.height(), bottom = 0;
@@ -1832,10 +1836,7 @@ void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
     }
     const int threads = EffectiveThreads();
     const int bands = (bottom - top + kBandRows - 1) / kBandRows;
-    // The pool serves one draw at a time; a draw from another thread while
-    // it is busy simply stays on its own thread.
-    static std::mutex poolInUse;
-    std::unique_lock<std::mutex> hold(poolInUse, std::defer_lock);
+    std::unique_lock<std::mutex> hold(gPoolInUse, std::defer_lock);
     WorkerPool* pool = nullptr;
     if (threads > 1 && bands > 1 && area >= kParallelPixels && hold.try_lock()) pool = Pool(threads);
     if (pool == nullptr) {
@@ -1945,19 +1946,138 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
     static thread_local std::vector<Queued> queue;
     queue.clear();
     QueueTriangles(ctx, vertices, indices, queue);
+    stats().triangles += queue.size();
     DrawQueued(frame, queue);
     stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
 }
 
+// Below this many triangles a batch is set up on the calling thread alone
+// (its bands may still go to the workers: see DrawQueued).
+constexpr size_t kParallelTriangles = 1024;
+constexpr size_t kVertexChunk = 2048;       // vertices a worker transforms at a time
+constexpr size_t kMinPieceTriangles = 128;  // triangles a worker sets up at a time, at least
+constexpr size_t kPiecesPerThread = 4;
+
+// Asks for every cache line of a queued triangle.
+inline void Prefetch(const Queued* q) {
+    const char* p = reinterpret_cast<const char*>(q);
+    for (size_t at = 0; at < sizeof(Queued); at += 64) __builtin_prefetch(p + at);
+}
+
 struct DrawBatch::Impl {
-    // What each call's pixel loops read (its state and texture), kept in
-    // place while its triangles wait.
     struct Call {
         RasterState state;
-        DrawContext ctx;
+        DrawContext ctx;     // made at the flush, when the calls stay where they are
+        MeshTriangles mesh;  // no positions: the vertices came in clip space
+        bool clipSpace = false;
+        size_t firstVertex = 0, vertexCount = 0;  // in vertices
+        size_t firstIndex = 0, indexCount = 0;    // in indices, for clip-space vertices
+        std::span<const uint16_t> Indices(const std::vector<uint16_t>& copies) const {
+            return clipSpace ? std::span<const uint16_t>(copies).subspan(firstIndex, indexCount) : mesh.indices;
+        }
     };
-    std::deque<Call> calls;
-    std::vector<Queued> triangles;
+    // A run of consecutive triangles (index triples), from triangle `first`
+    // of call `call` on, set up by one worker into its own queue; the
+    // queue's triangles are then listed by the bands of rows they reach.
+    struct Piece {
+        size_t call = 0, first = 0, count = 0;
+        std::vector<Queued> queue;
+        int firstBand = 0, endBand = 0;   // the bands reached, [first, end)
+        std::vector<uint32_t> bandStart;  // of each band reached, in inBand; one more at the end
+        std::vector<uint32_t> cursor;
+        std::vector<uint32_t> inBand;  // queue positions, band after band
+    };
+    // Vertices [begin, end) of a mesh-space call, transformed by one worker.
+    struct Chunk {
+        size_t call, begin, end;
+    };
+
+    std::vector<Call> calls;
+    std::vector<RasterVertex> vertices;  // of every call; grows to the largest batch and stays
+    size_t verticesUsed = 0;
+    std::vector<uint16_t> indices;  // copies of the indices given with clip-space vertices
+    size_t triangleCount = 0;
+    std::vector<Queued> queue;  // the calling thread's
+    std::vector<Piece> pieces;  // grows to the most pieces of a batch and stays, with their room
+    size_t pieceCount = 0;
+    std::vector<Chunk> chunks;
+    // A clear waiting to go before the calls (see DrawBatch::Clear).
+    bool clearing = false;
+    PixelRect clearArea;
+    Color32 clearColor;
+    bool clearColorToo = true, clearDepthToo = true;
+
+    // The waiting clear on frame rows [r0, r1).
+    void ClearRows(FrameBuffer& frame, int r0, int r1) const {
+        const PixelRect rows{0, frame.height() - r1, frame.width(), r1 - r0};
+        frame.Clear(clearArea.Intersect(rows), clearColor, clearColorToo, clearDepthToo);
+    }
+    size_t Reserve(size_t count) {
+        const size_t first = verticesUsed;
+        verticesUsed += count;
+        if (vertices.size() < verticesUsed) vertices.resize(verticesUsed);
+        return first;
+    }
+    std::span<const RasterVertex> VerticesOf(const Call& c) const {
+        return std::span<const RasterVertex>(vertices).subspan(c.firstVertex, c.vertexCount);
+    }
+    void Transform(const Call& c, size_t begin, size_t end) {
+        const MeshTriangles& m = c.mesh;
+        const bool hasUV = m.uv.size() == m.positions.size(), hasColor = m.colors.size() == m.positions.size();
+        RasterVertex* out = vertices.data() + c.firstVertex;
+        for (size_t i = begin; i < end; ++i) {
+            const Vector3& p = m.positions[i];
+            RasterVertex& v = out[i];
+            v.position = m.localToClip * Vector4(p.x, p.y, p.z, 1.0f);
+            v.local = Vector2(p.x, p.y);
+            v.uv = hasUV ? m.uv[i] : Vector2(0, 0);
+            v.color = hasColor ? m.colors[i] : Color32(255, 255, 255, 255);
+        }
+    }
+    void SetUp(Piece& piece) {
+        piece.queue.clear();
+        size_t c = piece.call, first = piece.first, left = piece.count;
+        for (; left > 0 && c < calls.size(); ++c, first = 0) {
+            const Call& call = calls[c];
+            const std::span<const uint16_t> all = call.Indices(indices);
+            const size_t n = std::min(left, all.size() / 3 - first);
+            QueueTriangles(call.ctx, VerticesOf(call), all.subspan(first * 3, n * 3), piece.queue);
+            left -= n;
+        }
+        // The bands of rows each triangle reaches, counted, then listed.
+        int lo = std::numeric_limits<int>::max(), hi = 0;
+        for (const Queued& q : piece.queue) {
+            lo = std::min(lo, q.setup.cols.y / kBandRows);
+            hi = std::max(hi, (q.setup.cols.y + q.setup.cols.height - 1) / kBandRows + 1);
+        }
+        piece.inBand.clear();
+        if (lo >= hi) {
+            piece.firstBand = piece.endBand = 0;
+            return;
+        }
+        piece.firstBand = lo;
+        piece.endBand = hi;
+        piece.bandStart.assign(size_t(hi - lo + 1), 0);
+        for (const Queued& q : piece.queue) {
+            const int b0 = q.setup.cols.y / kBandRows, b1 = (q.setup.cols.y + q.setup.cols.height - 1) / kBandRows;
+            for (int b = b0; b <= b1; ++b) ++piece.bandStart[size_t(b - lo + 1)];
+        }
+        for (size_t b = 1; b < piece.bandStart.size(); ++b) piece.bandStart[b] += piece.bandStart[b - 1];
+        piece.cursor.assign(piece.bandStart.begin(), piece.bandStart.end() - 1);
+        piece.inBand.resize(piece.bandStart.back());
+        for (size_t i = 0; i < piece.queue.size(); ++i) {
+            const PixelRect& rows = piece.queue[i].setup.cols;
+            const int b0 = rows.y / kBandRows, b1 = (rows.y + rows.height - 1) / kBandRows;
+            for (int b = b0; b <= b1; ++b) piece.inBand[piece.cursor[size_t(b - lo)]++] = uint32_t(i);
+        }
+    }
+    void Clear() {
+        clearing = false;
+        calls.clear();
+        verticesUsed = 0;
+        indices.clear();
+        triangleCount = 0;
+    }
 };
 
 DrawBatch::DrawBatch(FrameBuffer& frame) : frame_(frame), impl_(std::make_unique<Impl>()) {}
@@ -1968,17 +2088,152 @@ void DrawBatch::Add(const RasterState& state, std::span<const RasterVertex> vert
                     std::span<const uint16_t> indices) {
     if (frame_.width() < 1 || frame_.height() < 1) return;
     if (state.clipCount < 0 || state.clipCount > 4) return;
-    Impl::Call& call = impl_->calls.emplace_back();
+    Impl& m = *impl_;
+    Impl::Call& call = m.calls.emplace_back();
     call.state = state;
-    call.ctx = MakeContext(frame_, call.state);
-    QueueTriangles(call.ctx, vertices, indices, impl_->triangles);
+    call.clipSpace = true;
+    call.vertexCount = vertices.size();
+    call.firstVertex = m.Reserve(vertices.size());
+    std::copy(vertices.begin(), vertices.end(), m.vertices.begin() + std::ptrdiff_t(call.firstVertex));
+    call.firstIndex = m.indices.size();
+    m.indices.insert(m.indices.end(), indices.begin(), indices.end());
+    call.indexCount = indices.size();
+    m.triangleCount += indices.size() / 3;
+}
+
+void DrawBatch::Add(const RasterState& state, const MeshTriangles& mesh) {
+    if (frame_.width() < 1 || frame_.height() < 1) return;
+    if (state.clipCount < 0 || state.clipCount > 4) return;
+    Impl& m = *impl_;
+    Impl::Call& call = m.calls.emplace_back();
+    call.state = state;
+    call.mesh = mesh;
+    call.vertexCount = mesh.positions.size();
+    call.firstVertex = m.Reserve(mesh.positions.size());
+    m.triangleCount += mesh.indices.size() / 3;
+}
+
+void DrawBatch::Clear(const PixelRect& area, Color32 color, bool clearColor, bool clearDepth) {
+    Impl& m = *impl_;
+    if (m.clearing || !m.calls.empty()) Flush();
+    m.clearing = true;
+    m.clearArea = area;
+    m.clearColor = color;
+    m.clearColorToo = clearColor;
+    m.clearDepthToo = clearDepth;
 }
 
 void DrawBatch::Flush() {
-    DrawQueued(frame_, impl_->triangles);
+    Impl& m = *impl_;
+    if (m.calls.empty()) {
+        if (m.clearing) frame_.Clear(m.clearArea, m.clearColor, m.clearColorToo, m.clearDepthToo);
+        m.clearing = false;
+        return;
+    }
+    for (Impl::Call& call : m.calls) call.ctx = MakeContext(frame_, call.state);
+    const int threads = EffectiveThreads();
+    std::unique_lock<std::mutex> hold(gPoolInUse, std::defer_lock);
+    WorkerPool* pool = nullptr;
+    if (threads > 1 && m.triangleCount >= kParallelTriangles && hold.try_lock()) pool = Pool(threads);
+    if (pool == nullptr) {
+        if (hold.owns_lock()) hold.unlock();
+        if (m.clearing) frame_.Clear(m.clearArea, m.clearColor, m.clearColorToo, m.clearDepthToo);
+        m.queue.clear();
+        for (const Impl::Call& call : m.calls) {
+            if (!call.clipSpace) m.Transform(call, 0, call.vertexCount);
+            QueueTriangles(call.ctx, m.VerticesOf(call), call.Indices(m.indices), m.queue);
+        }
+        stats().triangles += m.queue.size();
+        DrawQueued(frame_, m.queue);
+        stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
+        m.queue.clear();
+        m.Clear();
+        return;
+    }
+
+    // The mesh-space vertices into clip space.
+    m.chunks.clear();
+    for (size_t c = 0; c < m.calls.size(); ++c)
+        if (!m.calls[c].clipSpace)
+            for (size_t v = 0; v < m.calls[c].vertexCount; v += kVertexChunk)
+                m.chunks.push_back({c, v, std::min(m.calls[c].vertexCount, v + kVertexChunk)});
+    if (!m.chunks.empty())
+        pool->Run(int(m.chunks.size()), [&m](int i) {
+            const Impl::Chunk& k = m.chunks[size_t(i)];
+            m.Transform(m.calls[k.call], k.begin, k.end);
+        });
+
+    // The triangles set up in pieces of about even size, in order.
+    const size_t size = std::max(kMinPieceTriangles, m.triangleCount / (size_t(threads) * kPiecesPerThread) + 1);
+    m.pieceCount = 0;
+    size_t inPiece = size;  // the current piece is full: the next triangle starts one
+    for (size_t c = 0; c < m.calls.size(); ++c) {
+        const size_t count = m.calls[c].Indices(m.indices).size() / 3;
+        for (size_t t = 0; t < count;) {
+            if (inPiece == size) {
+                if (m.pieces.size() <= m.pieceCount) m.pieces.emplace_back();
+                Impl::Piece& p = m.pieces[m.pieceCount++];
+                p.call = c;
+                p.first = t;
+                p.count = 0;
+                inPiece = 0;
+            }
+            const size_t take = std::min(count - t, size - inPiece);
+            m.pieces[m.pieceCount - 1].count += take;
+            inPiece += take;
+            t += take;
+        }
+    }
+    pool->Run(int(m.pieceCount), [&m](int i) { m.SetUp(m.pieces[size_t(i)]); });
+
+    // Each band of rows draws every triangle that reaches its rows, piece
+    // after piece, in order, so every pixel sees the same writes in the
+    // same order as on one thread; a waiting clear goes first.
+    int firstBand = std::numeric_limits<int>::max(), endBand = 0;
+    uint64_t triangles = 0;
+    for (size_t p = 0; p < m.pieceCount; ++p) {
+        const Impl::Piece& piece = m.pieces[p];
+        triangles += piece.queue.size();
+        if (piece.firstBand >= piece.endBand) continue;
+        firstBand = std::min(firstBand, piece.firstBand);
+        endBand = std::max(endBand, piece.endBand);
+    }
+    stats().triangles += triangles;
+    const int height = frame_.height();
+    if (m.clearing) {
+        const PixelRect area = m.clearArea.Intersect(frame_.bounds());
+        if (!area.empty()) {  // its frame rows
+            firstBand = std::min(firstBand, (height - area.y - area.height) / kBandRows);
+            endBand = std::max(endBand, (height - 1 - area.y) / kBandRows + 1);
+        }
+    }
+    std::atomic<uint64_t> shaded{0};
+    if (firstBand < endBand) {
+        pool->Run(endBand - firstBand, [&, height](int j) {
+            const int b = firstBand + j;
+            const int r0 = b * kBandRows, r1 = std::min(height, r0 + kBandRows);
+            if (m.clearing) m.ClearRows(frame_, r0, r1);
+            uint64_t n = 0;
+            for (size_t p = 0; p < m.pieceCount; ++p) {
+                const Impl::Piece& piece = m.pieces[p];
+                if (b < piece.firstBand || b >= piece.endBand) continue;
+                const size_t k = size_t(b - piece.firstBand);
+                const uint32_t end = piece.bandStart[k + 1];
+                for (uint32_t i = piece.bandStart[k]; i < end; ++i) {
+                    // The next triangle was set up on another core: asked
+                    // for while this one draws.
+                    if (i + 1 < end) Prefetch(&piece.queue[piece.inBand[i + 1]]);
+                    const Queued& q = piece.queue[piece.inBand[i]];
+                    n += q.fill(*q.ctx, q.setup, r0, r1);
+                }
+            }
+            FlushWidePixels();
+            shaded.fetch_add(n, std::memory_order_relaxed);
+        });
+    }
+    stats().pixels += shaded.load();
     stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
-    impl_->triangles.clear();
-    impl_->calls.clear();
+    m.Clear();
 }
 
 void SetThreadCount(int count) { gThreadSetting.store(std::clamp(count, 0, 64), std::memory_order_relaxed); }

@@ -133,12 +133,26 @@ float SoftClipFactor(const SoftClip* levels, int count, Vector2 p);
 void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const RasterVertex> vertices,
                    std::span<const uint16_t> indices);
 
+// Geometry in its mesh's own space for DrawBatch: each position goes
+// through localToClip (local = its x and y), uv and colours are used when
+// there is one a position (else (0, 0) and white).
+struct MeshTriangles {
+    std::span<const Vector3> positions;
+    std::span<const Vector2> uv;
+    std::span<const Color32> colors;
+    std::span<const uint16_t> indices;
+    Matrix4x4 localToClip = Matrix4x4::identity;
+};
+
 // Draw calls gathered and drawn together at Flush (or when the batch
 // goes): the same frame as DrawTriangles for each call in turn, but the
-// bands of rows of all the calls are shared out among the workers at once,
-// so that many small calls (a crowd of characters) use every core, where
-// each alone would stay on the calling thread. The vertices are read by
-// Add; the textures of the states must stay as they are until the flush.
+// work of all the calls is shared out among the workers at once, so that
+// many small calls (a crowd of characters) use every core, where each
+// alone would stay on the calling thread: the vertices are transformed and
+// the triangles set up call by call in parallel, then the bands of rows
+// drawn. Clip-space vertices and indices are read by Add; the spans of
+// MeshTriangles and the textures of the states must stay as they are until
+// the flush.
 class DrawBatch {
 public:
     explicit DrawBatch(FrameBuffer& frame);
@@ -147,6 +161,10 @@ public:
     DrawBatch& operator=(const DrawBatch&) = delete;
 
     void Add(const RasterState& state, std::span<const RasterVertex> vertices, std::span<const uint16_t> indices);
+    void Add(const RasterState& state, const MeshTriangles& mesh);
+    // FrameBuffer::Clear in turn with the calls: after those added before,
+    // before those added after, shared out by bands with them.
+    void Clear(const PixelRect& area, Color32 color, bool clearColor = true, bool clearDepth = true);
     void Flush();
 
 private:

@@ -30,8 +30,11 @@ public:
     void DrawCamera(const CameraPass& pass) override {
         black_ = false;
         if (pass.clearColor || pass.clearDepth)
-            frame_.Clear(pass.scissor, pass.background, pass.clearColor, pass.clearDepth);
-        if (pass.scissor.empty()) return;
+            batch_.Clear(pass.scissor, pass.background, pass.clearColor, pass.clearDepth);
+        if (pass.scissor.empty()) {
+            batch_.Flush();
+            return;
+        }
         // depthAtFar: every depth value in the camera's area is still the
         // far plane (cleared and not written since), so a depth test cannot
         // fail there: the frustum clipping keeps drawn depths within [0, 1].
@@ -44,17 +47,7 @@ public:
             st.scissor = pass.scissor;
             if (st.depthTest && depthAtFar && !st.depthWrite) st.depthTest = false;
             if (st.depthWrite) depthAtFar = false;
-            vertices_.resize(d.vertices.size());
-            const bool hasUV = d.uv.size() == d.vertices.size(), hasColor = d.colors.size() == d.vertices.size();
-            for (size_t i = 0; i < d.vertices.size(); ++i) {
-                const Vector3& p = d.vertices[i];
-                RasterVertex& v = vertices_[i];
-                v.position = d.localToClip * Vector4(p.x, p.y, p.z, 1.0f);
-                v.local = Vector2(p.x, p.y);
-                v.uv = hasUV ? d.uv[i] : Vector2(0, 0);
-                v.color = hasColor ? d.colors[i] : Color32(255, 255, 255, 255);
-            }
-            batch_.Add(st, vertices_, d.indices);
+            batch_.Add(st, raster::MeshTriangles{d.vertices, d.uv, d.colors, d.indices, d.localToClip});
             ++stats_.draws;
             ++stats_.drawCalls;
         }
@@ -78,9 +71,8 @@ public:
 
 private:
     FrameBuffer frame_;
-    bool black_ = false;  // the frame is the plain black of a frame without cameras
-    std::vector<RasterVertex> vertices_;
-    raster::DrawBatch batch_{frame_};  // the pass's draws, drawn together as it ends
+    bool black_ = false;               // the frame is the plain black of a frame without cameras
+    raster::DrawBatch batch_{frame_};  // the pass's draws, drawn together as it ends (their spans live as long)
     BackendStats stats_;
 };
 
