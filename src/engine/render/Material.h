@@ -74,6 +74,24 @@ public:
     int hideFlags() const { return hideFlags_; }
     void SetHideFlags(int flags) { hideFlags_ = flags; }
 
+    // What a draw reads of the material every frame, as the getters above
+    // give it, looked up once after each change of a property or of the
+    // shader rather than by name at every draw.
+    static constexpr int kDrawClipLevels = 4;
+    struct DrawValues {
+        bool hasCull = false;  // HasProperty("_Cull")
+        int cull = 0;          // GetInt("_Cull")
+        Color color;
+        Handle<Texture> mainTexture;
+        Vector2 mainTextureOffset, mainTextureScale;
+        Vector4 clipSharpness;  // the legacy soft clip's "_ClipSharpness"
+        Vector4 clipRange[kDrawClipLevels], clipArgs[kDrawClipLevels];
+    };
+    const DrawValues& drawValues() const {
+        if (drawValuesStale_) RefreshDrawValues();
+        return drawValues_;
+    }
+
 private:
     struct TextureSlot {
         std::shared_ptr<Texture> texture;
@@ -88,6 +106,9 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Vector4, std::less<>> vectors_;
     std::map<std::string, TextureSlot, std::less<>> textures_;
+    void RefreshDrawValues() const;
+    mutable bool drawValuesStale_ = true;
+    mutable DrawValues drawValues_;
 };
 
 }  // namespace engine
