@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -529,57 +530,53 @@ TEST(RenderMaterial, RenderQueuePropertiesAndCopies) {
 // What a draw reads of a material is looked up once and kept: every kind
 // of change shows in it at the next read, as the getters give it.
 TEST(RenderMaterial, DrawValuesFollowEveryChange) {
-    auto tex = Texture2D::Create(2, 2);
+    Handle<Texture2D> tex = Texture2D::Create(2, 2);
     Material source(Shader::Find("Unlit/Texture"));
     source.SetColor(Color(0.5f, 0.5f, 0.5f, 1));
     source.SetFloat("_Cull", 1);
     const struct {
         const char* what;
-        void (*change)(Material&, const Handle<Texture>&, const Material&);
+        std::function<void(Material&)> change;
     } cases[] = {
-        {"colour", [](Material& m, const Handle<Texture>&, const Material&) { m.SetColor(Color(1, 0, 0, 0.5f)); }},
-        {"cull", [](Material& m, const Handle<Texture>&, const Material&) { m.SetInt("_Cull", 2); }},
-        {"texture", [](Material& m, const Handle<Texture>& t, const Material&) { m.SetMainTexture(t); }},
+        {"colour", [](Material& m) { m.SetColor(Color(1, 0, 0, 0.5f)); }},
+        {"cull", [](Material& m) { m.SetInt("_Cull", 2); }},
+        {"texture", [&](Material& m) { m.SetMainTexture(tex); }},
+        {"render texture", [](Material& m) { m.SetMainTexture(RenderTexture::Create(4, 4, 0)); }},
         {"offset",
-         [](Material& m, const Handle<Texture>&, const Material&) {
+         [](Material& m) {
              m.SetMainTextureOffset({0.5f, 1});
          }},
         {"scale",
-         [](Material& m, const Handle<Texture>&, const Material&) {
+         [](Material& m) {
              m.SetMainTextureScale({2, 3});
          }},
-        {"clip range", [](Material& m, const Handle<Texture>&,
-                          const Material&) { m.SetVector(Shader::ClipRangeName(3), Vector4(1, 2, 3, 4)); }},
-        {"clip args", [](Material& m, const Handle<Texture>&,
-                         const Material&) { m.SetVector(Shader::ClipArgsName(0), Vector4(5, 6, 7, 8)); }},
-        {"clip range as a colour",
-         [](Material& m, const Handle<Texture>&, const Material&) {
-             m.SetColor(Shader::ClipRangeName(1), Color(0.25f, 0, 0, 1));
-         }},
-        {"sharpness", [](Material& m, const Handle<Texture>&,
-                         const Material&) { m.SetVector(Shader::kClipSharpnessName, Vector4(9, 9, 0, 0)); }},
-        {"copied properties",
-         [](Material& m, const Handle<Texture>&, const Material& from) { m.CopyPropertiesFromMaterial(from); }},
-        {"shader",
-         [](Material& m, const Handle<Texture>&, const Material&) { m.SetShader(Shader::Find("Unlit/Texture")); }},
+        {"clip range", [](Material& m) { m.SetVector(Shader::ClipRangeName(3), Vector4(1, 2, 3, 4)); }},
+        {"clip args", [](Material& m) { m.SetVector(Shader::ClipArgsName(0), Vector4(5, 6, 7, 8)); }},
+        {"clip range as a colour", [](Material& m) { m.SetColor(Shader::ClipRangeName(1), Color(0.25f, 0, 0, 1)); }},
+        {"sharpness", [](Material& m) { m.SetVector(Shader::kClipSharpnessName, Vector4(9, 9, 0, 0)); }},
+        {"copied properties", [&](Material& m) { m.CopyPropertiesFromMaterial(source); }},
+        {"shader", [](Material& m) { m.SetShader(Shader::Find("Unlit/Texture")); }},
         {"texture destroyed",
-         [](Material& m, const Handle<Texture>& t, const Material&) {
-             m.SetMainTexture(t);
+         [&](Material& m) {
+             m.SetMainTexture(tex);
              (void)m.drawValues();
-             Assets::Destroy(t.get());
+             Assets::Destroy(tex.get());
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Material m(Shader::Find(Shader::kDefaultUI));
         (void)m.drawValues();  // kept before the change
-        Handle<Texture> t = tex;
-        c.change(m, t, source);
+        c.change(m);
         const Material::DrawValues& v = m.drawValues();
         EXPECT_EQ(v.hasCull, m.HasProperty("_Cull"));
         EXPECT_EQ(v.cull, m.GetInt("_Cull"));
         EXPECT_EQ(v.color, m.color());
         EXPECT_EQ(v.mainTexture.get(), m.mainTexture().get());
+        if (v.mainTexture) {
+            EXPECT_EQ(v.mainTexture2D, dynamic_cast<const Texture2D*>(m.mainTexture().get()));
+            EXPECT_EQ(v.mainRenderTexture, dynamic_cast<const RenderTexture*>(m.mainTexture().get()));
+        }
         EXPECT_EQ(v.mainTextureOffset, m.mainTextureOffset());
         EXPECT_EQ(v.mainTextureScale, m.mainTextureScale());
         EXPECT_EQ(v.clipSharpness, m.GetVector(Shader::kClipSharpnessName));

@@ -204,9 +204,9 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     st.depthTest = d.depthTest;
     st.depthWrite = d.depthWrite;
     st.tint = mv.color;
-    const Texture* mainTexture = mv.mainTexture.get();
-    st.texture = g.texture ? g.texture : dynamic_cast<const Texture2D*>(mainTexture);
-    if (auto* rt = dynamic_cast<const RenderTexture*>(mainTexture)) st.texture = rt->colorTexture();
+    const bool mainTexture = mv.mainTexture.alive();
+    st.texture = g.texture ? g.texture : mainTexture ? mv.mainTexture2D : nullptr;
+    if (mainTexture && mv.mainRenderTexture) st.texture = mv.mainRenderTexture->colorTexture();
     const Vector2 off = mv.mainTextureOffset, scale = mv.mainTextureScale;
     if (d.legacyClip) {
         const Vector4& sharp = mv.clipSharpness;

@@ -26,8 +26,6 @@ Handle<Material> Material::Create(const Handle<Shader>& shader) {
 
 Handle<Material> Material::Create(const Material& source) { return Assets::Add(std::make_shared<Material>(source)); }
 
-Handle<Shader> Material::shader() const { return shader_; }
-
 void Material::SetShader(const Handle<Shader>& shader) {
     shader_ = shader;
     drawValuesStale_ = true;
@@ -148,6 +146,8 @@ void Material::RefreshDrawValues() const {
     v.cull = GetInt("_Cull");
     v.color = color();
     v.mainTexture = mainTexture();
+    v.mainTexture2D = dynamic_cast<const Texture2D*>(v.mainTexture.get());
+    v.mainRenderTexture = dynamic_cast<const RenderTexture*>(v.mainTexture.get());
     v.mainTextureOffset = mainTextureOffset();
     v.mainTextureScale = mainTextureScale();
     v.clipSharpness = GetVector(Shader::kClipSharpnessName);

@@ -18,8 +18,10 @@
 
 namespace engine {
 
+class RenderTexture;
 class Shader;
 class Texture;
+class Texture2D;
 
 class Material final : public Object {
 public:
@@ -32,7 +34,7 @@ public:
     explicit Material(const Handle<Shader>& shader);
     Material(const Material& other);
 
-    Handle<Shader> shader() const;
+    const Handle<Shader>& shader() const { return shader_; }
     // Keeps the properties; an explicitly set render queue stays.
     void SetShader(const Handle<Shader>& shader);
 
@@ -83,6 +85,10 @@ public:
         int cull = 0;          // GetInt("_Cull")
         Color color;
         Handle<Texture> mainTexture;
+        // The main texture as each kind a draw takes (or none), to be used
+        // only while mainTexture is alive.
+        const Texture2D* mainTexture2D = nullptr;
+        const RenderTexture* mainRenderTexture = nullptr;
         Vector2 mainTextureOffset, mainTextureScale;
         Vector4 clipSharpness;  // the legacy soft clip's "_ClipSharpness"
         Vector4 clipRange[kDrawClipLevels], clipArgs[kDrawClipLevels];
