@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -301,6 +302,12 @@ TEST_P(RenderScene, MaterialOfARendererIsItsOwnCopy) {
     test::Step();
     EXPECT_TRUE(Same(Pixel(10, 10), kBlue));
     EXPECT_TRUE(Same(Pixel(25, 10), Color32(255, 255, 255, 255)));
+    // Changed after a frame has drawn it: the next frame shows the change.
+    own->SetColor(Color(0, 1, 0, 1));
+    shared->SetColor(Color(1, 0, 0, 1));
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(10, 10), kGreen));
+    EXPECT_TRUE(Same(Pixel(25, 10), kRed));
 }
 
 TEST_P(RenderScene, SoftClipShadersReadTheirClipProperties) {
@@ -518,6 +525,66 @@ TEST(RenderMaterial, RenderQueuePropertiesAndCopies) {
     EXPECT_FLOAT_EQ(other.GetFloat("_Glow"), 0.25f);
     EXPECT_EQ(other.renderQueue(), 2100);  // queue and shader are not properties
     EXPECT_EQ(other.shader()->name(), "Unlit/Texture");
+}
+
+// What a draw reads of a material is looked up once and kept: every kind
+// of change shows in it at the next read, as the getters give it.
+TEST(RenderMaterial, DrawValuesFollowEveryChange) {
+    Handle<Texture2D> tex = Texture2D::Create(2, 2);
+    Material source(Shader::Find("Unlit/Texture"));
+    source.SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+    source.SetFloat("_Cull", 1);
+    const struct {
+        const char* what;
+        std::function<void(Material&)> change;
+    } cases[] = {
+        {"colour", [](Material& m) { m.SetColor(Color(1, 0, 0, 0.5f)); }},
+        {"cull", [](Material& m) { m.SetInt("_Cull", 2); }},
+        {"texture", [&](Material& m) { m.SetMainTexture(tex); }},
+        {"render texture", [](Material& m) { m.SetMainTexture(RenderTexture::Create(4, 4, 0)); }},
+        {"offset",
+         [](Material& m) {
+             m.SetMainTextureOffset({0.5f, 1});
+         }},
+        {"scale",
+         [](Material& m) {
+             m.SetMainTextureScale({2, 3});
+         }},
+        {"clip range", [](Material& m) { m.SetVector(Shader::ClipRangeName(3), Vector4(1, 2, 3, 4)); }},
+        {"clip args", [](Material& m) { m.SetVector(Shader::ClipArgsName(0), Vector4(5, 6, 7, 8)); }},
+        {"clip range as a colour", [](Material& m) { m.SetColor(Shader::ClipRangeName(1), Color(0.25f, 0, 0, 1)); }},
+        {"sharpness", [](Material& m) { m.SetVector(Shader::kClipSharpnessName, Vector4(9, 9, 0, 0)); }},
+        {"copied properties", [&](Material& m) { m.CopyPropertiesFromMaterial(source); }},
+        {"shader", [](Material& m) { m.SetShader(Shader::Find("Unlit/Texture")); }},
+        {"texture destroyed",
+         [&](Material& m) {
+             m.SetMainTexture(tex);
+             (void)m.drawValues();
+             Assets::Destroy(tex.get());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Material m(Shader::Find(Shader::kDefaultUI));
+        (void)m.drawValues();  // kept before the change
+        c.change(m);
+        const Material::DrawValues& v = m.drawValues();
+        EXPECT_EQ(v.hasCull, m.HasProperty("_Cull"));
+        EXPECT_EQ(v.cull, m.GetInt("_Cull"));
+        EXPECT_EQ(v.color, m.color());
+        EXPECT_EQ(v.mainTexture.get(), m.mainTexture().get());
+        if (v.mainTexture) {
+            EXPECT_EQ(v.mainTexture2D, dynamic_cast<const Texture2D*>(m.mainTexture().get()));
+            EXPECT_EQ(v.mainRenderTexture, dynamic_cast<const RenderTexture*>(m.mainTexture().get()));
+        }
+        EXPECT_EQ(v.mainTextureOffset, m.mainTextureOffset());
+        EXPECT_EQ(v.mainTextureScale, m.mainTextureScale());
+        EXPECT_EQ(v.clipSharpness, m.GetVector(Shader::kClipSharpnessName));
+        for (int i = 0; i < Material::kDrawClipLevels; ++i) {
+            EXPECT_EQ(v.clipRange[i], m.GetVector(Shader::ClipRangeName(i)));
+            EXPECT_EQ(v.clipArgs[i], m.GetVector(Shader::ClipArgsName(i)));
+        }
+    }
 }
 
 TEST(RenderMaterial, TextureSurvivesUnloadWhileAMaterialUsesIt) {

@@ -198,23 +198,24 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     const ShaderDesc& d = sh->desc();
     RasterState& st = out.state;
     st.blend = d.blend;
+    const Material::DrawValues& mv = m.drawValues();
     st.cull = d.cull;
-    if (m.HasProperty("_Cull")) st.cull = CullMode(Mathf::Clamp(m.GetInt("_Cull"), 0, 2));  // per material
+    if (mv.hasCull) st.cull = CullMode(Mathf::Clamp(mv.cull, 0, 2));  // per material
     st.depthTest = d.depthTest;
     st.depthWrite = d.depthWrite;
-    st.tint = m.color();
-    st.texture = g.texture ? g.texture : dynamic_cast<const Texture2D*>(m.mainTexture().get());
-    if (auto* rt = dynamic_cast<const RenderTexture*>(m.mainTexture().get())) st.texture = rt->colorTexture();
-    Vector2 off = m.mainTextureOffset(), scale = m.mainTextureScale();
+    st.tint = mv.color;
+    const bool mainTexture = mv.mainTexture.alive();
+    st.texture = g.texture ? g.texture : mainTexture ? mv.mainTexture2D : nullptr;
+    if (mainTexture && mv.mainRenderTexture) st.texture = mv.mainRenderTexture->colorTexture();
+    const Vector2 off = mv.mainTextureOffset, scale = mv.mainTextureScale;
     if (d.legacyClip) {
-        Vector4 sharp = m.GetVector(Shader::kClipSharpnessName);
+        const Vector4& sharp = mv.clipSharpness;
         st.clipCount = 1;
         st.clip[0] = SoftClip{Vector4(off.x, off.y, scale.x, scale.y), Vector4(sharp.x, sharp.y, 0, 1)};
     } else {
         st.textureST = Vector4(scale.x, scale.y, off.x, off.y);
         st.clipCount = std::clamp(d.clipLevels, 0, Shader::kMaxClipLevels);
-        for (int i = 0; i < st.clipCount; ++i)
-            st.clip[i] = SoftClip{m.GetVector(Shader::ClipRangeName(i)), m.GetVector(Shader::ClipArgsName(i))};
+        for (int i = 0; i < st.clipCount; ++i) st.clip[i] = SoftClip{mv.clipRange[i], mv.clipArgs[i]};
     }
     out.vertices = g.vertices;
     out.uv = g.uv;

@@ -26,9 +26,10 @@ Handle<Material> Material::Create(const Handle<Shader>& shader) {
 
 Handle<Material> Material::Create(const Material& source) { return Assets::Add(std::make_shared<Material>(source)); }
 
-Handle<Shader> Material::shader() const { return shader_; }
-
-void Material::SetShader(const Handle<Shader>& shader) { shader_ = shader; }
+void Material::SetShader(const Handle<Shader>& shader) {
+    shader_ = shader;
+    drawValuesStale_ = true;
+}
 
 int Material::renderQueue() const {
     if (renderQueue_ >= 0) return renderQueue_;
@@ -43,6 +44,7 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 void Material::SetColor(std::string_view name, const Color& value) {
+    drawValuesStale_ = true;
     auto it = colors_.find(name);
     if (it != colors_.end())
         it->second = value;
@@ -59,6 +61,7 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
+    drawValuesStale_ = true;
     auto it = floats_.find(name);
     if (it != floats_.end())
         it->second = value;
@@ -72,6 +75,7 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 void Material::SetVector(std::string_view name, const Vector4& value) {
+    drawValuesStale_ = true;
     auto it = vectors_.find(name);
     if (it != vectors_.end())
         it->second = value;
@@ -89,6 +93,7 @@ Vector4 Material::GetVector(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, const Handle<Texture>& texture) {
+    drawValuesStale_ = true;
     auto it = textures_.find(name);
     if (it == textures_.end()) it = textures_.emplace(std::string(name), TextureSlot{}).first;
     it->second.texture = Assets::Keep(texture);
@@ -101,6 +106,7 @@ Handle<Texture> Material::GetTexture(std::string_view name) const {
 }
 
 void Material::SetTextureOffset(std::string_view name, const Vector2& offset) {
+    drawValuesStale_ = true;
     auto it = textures_.find(name);
     if (it == textures_.end()) it = textures_.emplace(std::string(name), TextureSlot{}).first;
     it->second.offset = offset;
@@ -112,6 +118,7 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
 }
 
 void Material::SetTextureScale(std::string_view name, const Vector2& scale) {
+    drawValuesStale_ = true;
     auto it = textures_.find(name);
     if (it == textures_.end()) it = textures_.emplace(std::string(name), TextureSlot{}).first;
     it->second.scale = scale;
@@ -124,10 +131,31 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
     if (&other == this) return;
+    drawValuesStale_ = true;
     colors_ = other.colors_;
     floats_ = other.floats_;
     vectors_ = other.vectors_;
     textures_ = other.textures_;
+}
+
+static_assert(Material::kDrawClipLevels == Shader::kMaxClipLevels);
+
+void Material::RefreshDrawValues() const {
+    DrawValues& v = drawValues_;
+    v.hasCull = HasProperty("_Cull");
+    v.cull = GetInt("_Cull");
+    v.color = color();
+    v.mainTexture = mainTexture();
+    v.mainTexture2D = dynamic_cast<const Texture2D*>(v.mainTexture.get());
+    v.mainRenderTexture = dynamic_cast<const RenderTexture*>(v.mainTexture.get());
+    v.mainTextureOffset = mainTextureOffset();
+    v.mainTextureScale = mainTextureScale();
+    v.clipSharpness = GetVector(Shader::kClipSharpnessName);
+    for (int i = 0; i < kDrawClipLevels; ++i) {
+        v.clipRange[i] = GetVector(Shader::ClipRangeName(i));
+        v.clipArgs[i] = GetVector(Shader::ClipArgsName(i));
+    }
+    drawValuesStale_ = false;
 }
 
 }  // namespace engine

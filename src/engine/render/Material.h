@@ -18,8 +18,10 @@
 
 namespace engine {
 
+class RenderTexture;
 class Shader;
 class Texture;
+class Texture2D;
 
 class Material final : public Object {
 public:
@@ -32,7 +34,7 @@ public:
     explicit Material(const Handle<Shader>& shader);
     Material(const Material& other);
 
-    Handle<Shader> shader() const;
+    const Handle<Shader>& shader() const { return shader_; }
     // Keeps the properties; an explicitly set render queue stays.
     void SetShader(const Handle<Shader>& shader);
 
@@ -74,6 +76,28 @@ public:
     int hideFlags() const { return hideFlags_; }
     void SetHideFlags(int flags) { hideFlags_ = flags; }
 
+    // What a draw reads of the material every frame, as the getters above
+    // give it, looked up once after each change of a property or of the
+    // shader rather than by name at every draw.
+    static constexpr int kDrawClipLevels = 4;
+    struct DrawValues {
+        bool hasCull = false;  // HasProperty("_Cull")
+        int cull = 0;          // GetInt("_Cull")
+        Color color;
+        Handle<Texture> mainTexture;
+        // The main texture as each kind a draw takes (or none), to be used
+        // only while mainTexture is alive.
+        const Texture2D* mainTexture2D = nullptr;
+        const RenderTexture* mainRenderTexture = nullptr;
+        Vector2 mainTextureOffset, mainTextureScale;
+        Vector4 clipSharpness;  // the legacy soft clip's "_ClipSharpness"
+        Vector4 clipRange[kDrawClipLevels], clipArgs[kDrawClipLevels];
+    };
+    const DrawValues& drawValues() const {
+        if (drawValuesStale_) RefreshDrawValues();
+        return drawValues_;
+    }
+
 private:
     struct TextureSlot {
         std::shared_ptr<Texture> texture;
@@ -88,6 +112,9 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Vector4, std::less<>> vectors_;
     std::map<std::string, TextureSlot, std::less<>> textures_;
+    void RefreshDrawValues() const;
+    mutable bool drawValuesStale_ = true;
+    mutable DrawValues drawValues_;
 };
 
 }  // namespace engine

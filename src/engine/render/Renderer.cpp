@@ -135,6 +135,8 @@ bool Renderer::isVisible() const { return renderedFrame_ >= 0 && renderedFrame_ 
 
 Handle<Mesh> MeshFilter::sharedMesh() const { return Handle<Mesh>(mesh_.get()); }
 
+Mesh* MeshFilter::sharedMeshObject() const { return mesh_ && !mesh_->IsDestroyed() ? mesh_.get() : nullptr; }
+
 void MeshFilter::SetSharedMesh(const Handle<Mesh>& mesh) {
     mesh_ = Assets::Keep(mesh);
     owned_ = false;
@@ -182,7 +184,7 @@ Bounds MeshRenderer::bounds() const {
 
 bool MeshRenderer::GetGeometry(RenderGeometry& out) {
     MeshFilter* f = Filter();
-    Mesh* m = f ? f->sharedMesh().get() : nullptr;
+    Mesh* m = f ? f->sharedMeshObject() : nullptr;
     if (m == nullptr || m->vertexCount() == 0 || m->indices16().empty()) return false;
     out.vertices = m->vertices();
     out.uv = m->uv();

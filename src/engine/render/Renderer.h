@@ -114,6 +114,9 @@ public:
     MeshFilter(const MeshFilter& other) = default;
 
     Handle<Mesh> sharedMesh() const;
+    // The shared mesh itself, as sharedMesh().get() gives it, without a
+    // handle made for it (a renderer asks every frame).
+    Mesh* sharedMeshObject() const;
     void SetSharedMesh(const Handle<Mesh>& mesh);
     // This filter's own copy of the shared mesh (made on first use), or the
     // mesh given to SetMesh.
