@@ -990,22 +990,42 @@ private:
     // groups in the order of their first draw, each nearest first), so
     // that draws of one look can share a call.
     void Order(const std::vector<DrawCommand>& draws) {
-        order_.clear();
+        order_.resize(draws.size());
         for (size_t i = 0; i < draws.size();) {
             size_t end = i + 1;
             if (draws[i].depthRun != 0)
                 while (end < draws.size() && draws[end].depthRun == draws[i].depthRun) ++end;
-            const size_t first = order_.size();
+            // Each draw's group: a look not seen before in the run opens the
+            // next one (a look never equal to itself, as with a NaN tint,
+            // always does). Then the groups one after the other, each in the
+            // order its draws came.
+            groupFirst_.clear();
+            groupStart_.clear();
+            groupOf_.resize(end - i);
+            size_t last = 0;
             for (size_t k = i; k < end; ++k) {
-                // After the last draw of its look so far in this run.
-                size_t at = order_.size();
-                for (size_t g = order_.size(); g > first; --g)
-                    if (SameLook(order_[g - 1]->state, draws[k].state)) {
-                        at = g;
-                        break;
-                    }
-                order_.insert(order_.begin() + std::ptrdiff_t(at), &draws[k]);
+                const RasterState& st = draws[k].state;
+                size_t g = groupFirst_.size();
+                if (g > 0 && SameLook(draws[groupFirst_[last]].state, st)) {
+                    g = last;
+                } else {
+                    for (size_t h = 0; h < groupFirst_.size(); ++h)
+                        if (SameLook(draws[groupFirst_[h]].state, st)) {
+                            g = h;
+                            break;
+                        }
+                }
+                if (g == groupFirst_.size()) {
+                    groupFirst_.push_back(k);
+                    groupStart_.push_back(0);
+                }
+                groupOf_[k - i] = g;
+                ++groupStart_[g];
+                last = g;
             }
+            size_t at = i;  // the counts become where each group starts
+            for (size_t& n : groupStart_) at += std::exchange(n, at);
+            for (size_t k = i; k < end; ++k) order_[groupStart_[groupOf_[k - i]]++] = &draws[k];
             i = end;
         }
     }
@@ -1206,7 +1226,8 @@ private:
     std::unordered_map<int, MeshEntry> dynamics_;  // by the object that makes the vertices
     std::vector<GlVertex> vertexScratch_;
     std::vector<uint16_t> indexScratch_;
-    std::vector<const DrawCommand*> order_;  // the pass's draws as they go out
+    std::vector<const DrawCommand*> order_;                  // the pass's draws as they go out
+    std::vector<size_t> groupFirst_, groupStart_, groupOf_;  // Order's groups of one run
     std::vector<OverlayBatch> overlayBatches_;
     BackendStats stats_;
 };
