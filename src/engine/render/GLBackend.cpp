@@ -363,6 +363,9 @@ public:
         toFrame.m03 = -((2.0f * vp.x + vp.width) / w - 1.0f);
         toFrame.m13 = (2.0f * vp.y + vp.height) / h - 1.0f;
         Order(pass.draws);
+        // Each draw's transform onto the frame, worked out once.
+        onFrame_.resize(order_.size());
+        for (size_t k = 0; k < order_.size(); ++k) onFrame_[k] = toFrame * order_[k]->localToClip;
         for (size_t i = 0; i < order_.size();) {
             const DrawCommand& d = *order_[i];
             const bool test = d.state.depthTest && !(depthAtFar && !d.state.depthWrite);
@@ -370,14 +373,15 @@ public:
             // The draws after it of the same look (and so of the same depth
             // test) go with it in one call.
             size_t end = i + 1;
-            if (const Matrix4x4 m = toFrame * d.localToClip; Joinable(d, m)) {
+            if (const Matrix4x4& m = onFrame_[i]; Joinable(d, m)) {
                 size_t vertices = d.vertices.size();
                 while (end < order_.size() && SameLook(order_[end]->state, d.state) &&
-                       Joinable(*order_[end], toFrame * order_[end]->localToClip) &&
+                       Joinable(*order_[end], onFrame_[end]) &&
                        vertices + order_[end]->vertices.size() <= kMaxJoinedVertices)
                     vertices += order_[end++]->vertices.size();
                 if (end - i > 1)
-                    DrawJoined(std::span<const DrawCommand* const>(order_.data() + i, end - i), toFrame, test);
+                    DrawJoined(std::span<const DrawCommand* const>(order_.data() + i, end - i),
+                               std::span<const Matrix4x4>(onFrame_.data() + i, end - i), test);
                 else
                     Draw(d, m, test);
             } else {
@@ -1032,16 +1036,18 @@ private:
 
     // Draws of one look, joinable, in one call through the stream buffers:
     // their vertices moved onto the frame, their triangles that name
-    // existing vertices after each other.
-    void DrawJoined(std::span<const DrawCommand* const> run, const Matrix4x4& toFrame, bool depthTest) {
+    // existing vertices after each other (onFrame: each draw's transform
+    // onto the frame).
+    void DrawJoined(std::span<const DrawCommand* const> run, std::span<const Matrix4x4> onFrame, bool depthTest) {
         const RasterState& st = run.front()->state;
         vertexScratch_.clear();
         indexScratch_.clear();
         size_t indices = 0;
         for (const DrawCommand* d : run) indices += d->indices.size();
         indexScratch_.reserve(indices);
-        for (const DrawCommand* d : run) {
-            const Matrix4x4 m = toFrame * d->localToClip;
+        for (size_t r = 0; r < run.size(); ++r) {
+            const DrawCommand* d = run[r];
+            const Matrix4x4& m = onFrame[r];
             const size_t n = d->vertices.size(), base = vertexScratch_.size();
             const bool hasUV = d->uv.size() == n, hasColor = d->colors.size() == n;
             vertexScratch_.resize(base + n);
@@ -1226,6 +1232,7 @@ private:
     std::unordered_map<int, MeshEntry> dynamics_;  // by the object that makes the vertices
     std::vector<GlVertex> vertexScratch_;
     std::vector<uint16_t> indexScratch_;
+    std::vector<Matrix4x4> onFrame_;                         // order_'s transforms onto the frame
     std::vector<const DrawCommand*> order_;                  // the pass's draws as they go out
     std::vector<size_t> groupFirst_, groupStart_, groupOf_;  // Order's groups of one run
     std::vector<OverlayBatch> overlayBatches_;
