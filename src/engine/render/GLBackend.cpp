@@ -363,6 +363,9 @@ public:
         toFrame.m03 = -((2.0f * vp.x + vp.width) / w - 1.0f);
         toFrame.m13 = (2.0f * vp.y + vp.height) / h - 1.0f;
         Order(pass.draws);
+        // Each draw's transform onto the frame, worked out once.
+        onFrame_.resize(order_.size());
+        for (size_t k = 0; k < order_.size(); ++k) onFrame_[k] = toFrame * order_[k]->localToClip;
         for (size_t i = 0; i < order_.size();) {
             const DrawCommand& d = *order_[i];
             const bool test = d.state.depthTest && !(depthAtFar && !d.state.depthWrite);
@@ -370,14 +373,15 @@ public:
             // The draws after it of the same look (and so of the same depth
             // test) go with it in one call.
             size_t end = i + 1;
-            if (const Matrix4x4 m = toFrame * d.localToClip; Joinable(d, m)) {
+            if (const Matrix4x4& m = onFrame_[i]; Joinable(d, m)) {
                 size_t vertices = d.vertices.size();
                 while (end < order_.size() && SameLook(order_[end]->state, d.state) &&
-                       Joinable(*order_[end], toFrame * order_[end]->localToClip) &&
+                       Joinable(*order_[end], onFrame_[end]) &&
                        vertices + order_[end]->vertices.size() <= kMaxJoinedVertices)
                     vertices += order_[end++]->vertices.size();
                 if (end - i > 1)
-                    DrawJoined(std::span<const DrawCommand* const>(order_.data() + i, end - i), toFrame, test);
+                    DrawJoined(std::span<const DrawCommand* const>(order_.data() + i, end - i),
+                               std::span<const Matrix4x4>(onFrame_.data() + i, end - i), test);
                 else
                     Draw(d, m, test);
             } else {
@@ -990,38 +994,60 @@ private:
     // groups in the order of their first draw, each nearest first), so
     // that draws of one look can share a call.
     void Order(const std::vector<DrawCommand>& draws) {
-        order_.clear();
+        order_.resize(draws.size());
         for (size_t i = 0; i < draws.size();) {
             size_t end = i + 1;
             if (draws[i].depthRun != 0)
                 while (end < draws.size() && draws[end].depthRun == draws[i].depthRun) ++end;
-            const size_t first = order_.size();
+            // Each draw's group: a look not seen before in the run opens the
+            // next one (a look never equal to itself, as with a NaN tint,
+            // always does). Then the groups one after the other, each in the
+            // order its draws came.
+            groupFirst_.clear();
+            groupStart_.clear();
+            groupOf_.resize(end - i);
+            size_t last = 0;
             for (size_t k = i; k < end; ++k) {
-                // After the last draw of its look so far in this run.
-                size_t at = order_.size();
-                for (size_t g = order_.size(); g > first; --g)
-                    if (SameLook(order_[g - 1]->state, draws[k].state)) {
-                        at = g;
-                        break;
-                    }
-                order_.insert(order_.begin() + std::ptrdiff_t(at), &draws[k]);
+                const RasterState& st = draws[k].state;
+                size_t g = groupFirst_.size();
+                if (g > 0 && SameLook(draws[groupFirst_[last]].state, st)) {
+                    g = last;
+                } else {
+                    for (size_t h = 0; h < groupFirst_.size(); ++h)
+                        if (SameLook(draws[groupFirst_[h]].state, st)) {
+                            g = h;
+                            break;
+                        }
+                }
+                if (g == groupFirst_.size()) {
+                    groupFirst_.push_back(k);
+                    groupStart_.push_back(0);
+                }
+                groupOf_[k - i] = g;
+                ++groupStart_[g];
+                last = g;
             }
+            size_t at = i;  // the counts become where each group starts
+            for (size_t& n : groupStart_) at += std::exchange(n, at);
+            for (size_t k = i; k < end; ++k) order_[groupStart_[groupOf_[k - i]]++] = &draws[k];
             i = end;
         }
     }
 
     // Draws of one look, joinable, in one call through the stream buffers:
     // their vertices moved onto the frame, their triangles that name
-    // existing vertices after each other.
-    void DrawJoined(std::span<const DrawCommand* const> run, const Matrix4x4& toFrame, bool depthTest) {
+    // existing vertices after each other (onFrame: each draw's transform
+    // onto the frame).
+    void DrawJoined(std::span<const DrawCommand* const> run, std::span<const Matrix4x4> onFrame, bool depthTest) {
         const RasterState& st = run.front()->state;
         vertexScratch_.clear();
         indexScratch_.clear();
         size_t indices = 0;
         for (const DrawCommand* d : run) indices += d->indices.size();
         indexScratch_.reserve(indices);
-        for (const DrawCommand* d : run) {
-            const Matrix4x4 m = toFrame * d->localToClip;
+        for (size_t r = 0; r < run.size(); ++r) {
+            const DrawCommand* d = run[r];
+            const Matrix4x4& m = onFrame[r];
             const size_t n = d->vertices.size(), base = vertexScratch_.size();
             const bool hasUV = d->uv.size() == n, hasColor = d->colors.size() == n;
             vertexScratch_.resize(base + n);
@@ -1206,7 +1232,9 @@ private:
     std::unordered_map<int, MeshEntry> dynamics_;  // by the object that makes the vertices
     std::vector<GlVertex> vertexScratch_;
     std::vector<uint16_t> indexScratch_;
-    std::vector<const DrawCommand*> order_;  // the pass's draws as they go out
+    std::vector<Matrix4x4> onFrame_;                         // order_'s transforms onto the frame
+    std::vector<const DrawCommand*> order_;                  // the pass's draws as they go out
+    std::vector<size_t> groupFirst_, groupStart_, groupOf_;  // Order's groups of one run
     std::vector<OverlayBatch> overlayBatches_;
     BackendStats stats_;
 };
