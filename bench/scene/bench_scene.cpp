@@ -101,6 +101,7 @@ struct Scene {
     std::vector<Handle<ParticleSystem>> particles;
     int transforms = 0;  // posed by the animation phase
     int frame = 0;
+    Handle<GameObject> camera;
     std::string error;
 
     bool Build() {
@@ -145,6 +146,7 @@ struct Scene {
             particles.push_back(p);
         }
         Handle<GameObject> camGo = GameObject::Create("camera");
+        camera = camGo;
         camGo->transform()->SetPosition(Vector3(0, 9, -14));
         camGo->transform()->SetEulerAngles(Vector3(28, 0, 0));
         Handle<Camera> cam = camGo->AddComponent<Camera>();
@@ -154,6 +156,14 @@ struct Scene {
         Display::SetRasterEnabled(false);
         Engine::Step(60);  // the effects fill up
         return true;
+    }
+
+    // The crowd, its effects and its camera shown or hidden: each case
+    // measures its own objects, whatever the case before it showed.
+    void SetShown(bool on) {
+        for (auto& a : animators) a->gameObject()->SetActive(on);
+        for (auto& p : particles) p->gameObject()->SetActive(on);
+        if (camera) camera->SetActive(on);
     }
 
     // Every so often a few characters attack.
@@ -193,6 +203,7 @@ struct Players {
     bool built = false;
     bool ticking = true;
     int ready = 0;
+    Handle<GameObject> camera;
 
     float Random(float range) { return random.Next(range); }
     static void Tick() {
@@ -202,8 +213,7 @@ struct Players {
     }
     void Build() {
         built = true;
-        for (auto& a : S().animators) a->gameObject()->SetActive(false);
-        for (auto& p : S().particles) p->gameObject()->SetActive(false);
+        S().SetShown(false);
         Application::SetPersistentDataPath(DEVDATA_DIR);
         Application::SetPlatform(RuntimePlatform::IPhonePlayer);
         framework::ConfigTables::Instance().SetTableForTests(
@@ -219,6 +229,7 @@ struct Players {
             players.push_back(p);
         }
         Handle<GameObject> camGo = GameObject::Create("map camera");
+        camera = camGo;
         camGo->transform()->SetRotation(Quaternion::Normalize(Quaternion(0.9f, 0, 0, -0.3f)));
         camGo->transform()->SetPosition(Vector3(600, -150, 350) - camGo->transform()->forward() * 1200.0f);
         Handle<Camera> cam = camGo->AddComponent<Camera>();
@@ -229,6 +240,12 @@ struct Players {
         cam->SetDepth(5);
         for (int i = 0; i < 3000 && Loading(); ++i) Tick();
         for (auto& p : players) ready += p->mountModel ? 1 : 0;
+    }
+    // The players and their camera shown or hidden (see Scene::SetShown).
+    void SetShown(bool on) {
+        for (auto& p : players)
+            if (auto root = p->GetRootObject()) root->SetActive(on);
+        if (camera) camera->SetActive(on);
     }
     // On the scene channel or off it: hidden while the main scene shows,
     // the players stand still instead of walking on out of sight.
@@ -521,6 +538,8 @@ bool UseGL(benchmark::State& state) {
 void FrameGL(benchmark::State& state) {
     Scene& s = S();
     Staging().ShowOlder();
+    P().SetShown(false);
+    s.SetShown(true);
     if (!UseGL(state)) return;
     for (auto _ : state) {
         s.Stir();
@@ -534,6 +553,8 @@ void PlayersFrameGL(benchmark::State& state) {
     Players& p = P();
     Staging().ShowOlder();
     if (!p.built) p.Build();
+    S().SetShown(false);
+    p.SetShown(true);
     p.SetTicking(true);
     if (!UseGL(state)) return;
     for (auto _ : state) {
@@ -547,6 +568,8 @@ void PlayersFrameGL(benchmark::State& state) {
 void AnimationUpdate(benchmark::State& state) {
     Scene& s = S();
     Staging().ShowOlder();
+    P().SetShown(false);
+    s.SetShown(true);
     for (auto _ : state) {
         s.Stir();
         Animator::UpdateAll(kDelta);
