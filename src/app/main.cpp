@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -156,8 +157,10 @@ int main(int argc, char** argv) {
     // A test scene without --data finds its downloadable resources (bundles,
     // pictures) in the development sample, as the main job finds them in
     // its data folder once they are downloaded.
+    // The data folder's files are reached through file:// addresses, which
+    // need a whole path: a folder given relative to here is made whole.
     if (!opt.data.empty())
-        engine::Application::SetPersistentDataPath(opt.data);
+        engine::Application::SetPersistentDataPath(std::filesystem::absolute(opt.data).lexically_normal().string());
     else if (scene != app::kStartSceneName)
         engine::Application::SetPersistentDataPath(features::scenes::DevSampleFolder().string());
     engine::Time::SetTargetFrameRate(30);

@@ -1,6 +1,6 @@
 # Runs the client with ARGS and checks its exit status (EXPECT_RC), that its
 # standard output matches EXPECT_OUT and its log (standard error) EXPECT_ERR
-# (regular expressions), and with
+# (regular expressions), that its log does not match REJECT_ERR, and with
 # ONE_LINE_ERROR that it wrote exactly one line to standard error.
 # With EXPECT_FILE, that file must exist after the run (it is removed first).
 # With MAKE_FIFO, a named pipe of that name stands there during the run,
@@ -30,6 +30,9 @@ if(DEFINED EXPECT_OUT AND NOT out MATCHES "${EXPECT_OUT}")
 endif()
 if(DEFINED EXPECT_ERR AND NOT err MATCHES "${EXPECT_ERR}")
   message(FATAL_ERROR "client ${ARGS}: log does not match '${EXPECT_ERR}'\nstderr: ${err}")
+endif()
+if(DEFINED REJECT_ERR AND err MATCHES "${REJECT_ERR}")
+  message(FATAL_ERROR "client ${ARGS}: log matches '${REJECT_ERR}'\nstderr: ${err}")
 endif()
 if(ONE_LINE_ERROR)
   string(REGEX MATCHALL "\n" newlines "${err}")
