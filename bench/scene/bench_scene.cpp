@@ -29,8 +29,10 @@
 //                      OpenGL through EGL, llvmpipe here; software: the
 //                      rasteriser), the bag window open or not: the
 //                      entities' ticks, the loader, update, animation, the
-//                      UI and drawing, the frame read back; the same 30
-//                      frames of the same walk in every case and round,
+//                      UI and drawing, each frame finished by the
+//                      driver while the next one's logic runs, as the
+//                      client shows its frames; the same 30 frames of
+//                      the same walk in every case and round,
 //                      after a warm-up that lets the registry show or hide
 //                      every player where it stands (counter inview: the
 //                      players in view on average over the frames);
@@ -616,12 +618,15 @@ void MainSceneFrame(benchmark::State& state, int players, RendererKind kind, boo
     const BackendStats before = Display::backendStats();
     const raster::Stats rasterBefore = raster::stats();
     int inView = 0;
+    // As in the client: each frame waits for the driver to finish the one
+    // before as its drawing begins (a window shows that one then); no frame
+    // is read back until the last, after the timed ones.
     for (auto _ : state) {
         m.Walk();
         Engine::Step();
-        benchmark::DoNotOptimize(Display::frame().pixels().data());
         inView += m.InView();
     }
+    benchmark::DoNotOptimize(Display::frame().pixels().data());
     const BackendStats& after = Display::backendStats();
     const double frames = double(std::max<uint64_t>(1, after.frames - before.frames));
     // The own character and the others in view, on average over the frames.

@@ -300,6 +300,45 @@ TEST_P(Backends, TheFrameFollowsTheScreenSize) {
     EXPECT_EQ(Pixel(50 - 2, 15 - 2).r, 0);
 }
 
+// Frames go on while the ones before are still being drawn by the driver
+// (GL waits for a frame only as the next one's drawing begins): frames that
+// are never read back, whose quad moves and whose texture changes in
+// between, leave the last one's picture alone in the frame read back.
+TEST_P(Backends, FramesNotReadBackLeaveTheLastPictureAlone) {
+    MakeCamera(Color::black);
+    auto tex = Texture2D::Create(2, 2);
+    auto paint = [&](Color c) {
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) tex->SetPixel(x, y, c);
+        tex->Apply();
+    };
+    paint(Color::red);
+    auto mat = Material::Create(Shader::Find("Unlit/Texture"));
+    mat->SetMainTexture(tex);
+    auto quad = AddMesh(QuadMesh(-4, -4, 4, 4, Color32(255, 255, 255, 255)), mat);
+    const Color32 black(0, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+    const struct {
+        float x;
+        Color colour;
+    } frames[] = {{-20, Color::red}, {0, Color::green}, {20, Color::blue}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& f : frames) {
+            quad->transform()->SetPosition(Vector3(f.x, 0, 0));
+            paint(f.colour);
+            test::Step();
+        }
+        EXPECT_EQ(Pixel(32 + 20, 24), blue) << "round " << round;
+        EXPECT_EQ(Pixel(32, 24), black) << "round " << round;
+        EXPECT_EQ(Pixel(32 - 20, 24), black) << "round " << round;
+    }
+    // Read back after every frame, each shows its own.
+    quad->transform()->SetPosition(Vector3(0, 0, 0));
+    paint(Color::green);
+    test::Step();
+    EXPECT_EQ(Pixel(32, 24), green);
+    EXPECT_EQ(Pixel(32 + 20, 24), black);
+}
+
 // A render texture's frame and the screen's take turns every frame: each
 // comes back at its own size, keeps what was drawn into it while the size
 // stays, and starts transparent black at the far plane whenever the size

@@ -541,6 +541,7 @@ void Display::Render() {
         if (!c->targetTexture()) handles.push_back(c);
     const bool windowOpen = window::IsOpen();
     RenderBackend* backend = s.raster || windowOpen ? Backend() : nullptr;
+    if (backend) backend->FinishLastFrame();
     if (backend && handles.size() != all.size()) RenderTargets(*backend, all);
     if (backend) {
         backend->BeginFrame(w, h);
@@ -551,7 +552,7 @@ void Display::Render() {
     GuiPass::Run();
     if (backend) {
         if (windowOpen) GuiPass::DrawOverlay(*backend);
-        backend->EndFrame(true);  // a window's GL backend presents here
+        backend->EndFrame(true);  // a window's GL backend presents it as the next frame begins
         if (windowOpen && backend->kind() == RendererKind::Software) window::Present(backend->Frame());
     }
     InputEvents::EndFrame();

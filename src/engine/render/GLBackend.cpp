@@ -45,6 +45,14 @@
 // on it are done), so that a frame neither waits on the driver nor frees and
 // takes a buffer per draw.
 //
+// kPipelineNote: the screen's frame goes to the driver as it ends (a
+// flush: a software driver such as llvmpipe rasterises what it was given
+// only when flushed or waited on), and the next frame waits for it only as
+// its drawing begins (FinishLastFrame), when a window's frame is shown
+// (blit and swap). The driver so rasterises frame N on its threads while
+// frame N + 1's logic runs, as a swap chain of two lets a GPU; the window
+// shows each frame one frame late. A read-back (Frame) waits at once.
+//
 // Under an orthographic camera, draws of one look (texture, tint, blending,
 // culling, depth; no soft clip) share one call: their vertices are moved
 // onto the frame here and stream through that buffer together. Blended
@@ -262,6 +270,7 @@ public:
             for (Store& k : s->spare) glDeleteBuffers(1, &k.id);
         }
         for (auto& [frame, f] : fences_) glDeleteSync(f);
+        if (lastFrame_) glDeleteSync(lastFrame_);
         DeleteTarget(cur_);
         for (Target& t : spares_) DeleteTarget(t);
     }
@@ -396,7 +405,26 @@ public:
         FlushOverlay();
         FenceFrame();
         Sweep();
-        if (toScreen && context_->presents()) Present();
+        if (!toScreen) return;
+        // See kPipelineNote.
+        if (lastFrame_) glDeleteSync(lastFrame_);
+        lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        presentDue_ = context_->presents();
+    }
+
+    void FinishLastFrame() override {
+        if (!presentDue_ && !lastFrame_) return;
+        context_->MakeCurrent();
+        if (presentDue_) {
+            presentDue_ = false;
+            Present();
+        }
+        if (lastFrame_) {
+            glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(lastFrame_);
+            lastFrame_ = nullptr;
+        }
     }
 
     int height() const override { return height_; }
@@ -1220,6 +1248,8 @@ private:
     std::deque<std::pair<uint64_t, GLsync>> fences_;  // after the frames that set stores aside
     uint64_t fenceFrame_ = 1, doneFrame_ = 0;         // the frame the next fence follows; the last passed
     bool setAside_ = false;                           // a store set aside since the last fence
+    GLsync lastFrame_ = nullptr;                      // after the last screen frame's commands, until waited for
+    bool presentDue_ = false;                         // the last screen frame is yet to be shown in the window
     Program programs_[40];
     Program overlay_;
     GLint overlayPixelToNdc_ = -1;

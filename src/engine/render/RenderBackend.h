@@ -105,9 +105,16 @@ public:
     // The whole frame opaque black (a frame without cameras).
     virtual void ClearBlack() = 0;
     virtual void DrawCamera(const CameraPass& pass) = 0;
-    // Ends the frame; a backend drawing into a window presents it there only
-    // when it is the screen's frame (not a render texture's).
+    // Ends the frame. The screen's frame (not a render texture's) is handed
+    // to the driver to draw now; a backend drawing into a window shows it
+    // there at the next FinishLastFrame.
     virtual void EndFrame(bool toScreen) = 0;
+    // Called as the next frame's drawing begins: waits until the driver has
+    // drawn the last screen frame and, in a window, shows it. A GPU backend
+    // so draws frame N while the logic of frame N + 1 runs, one frame in
+    // flight as with a swap chain of two; a frame is a frame late on the
+    // screen.
+    virtual void FinishLastFrame() {}
     // The last frame's pixels (read back from the GPU when they changed).
     virtual const FrameBuffer& Frame() = 0;
     virtual const BackendStats& stats() const = 0;
