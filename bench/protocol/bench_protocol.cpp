@@ -235,7 +235,9 @@ int main(int argc, char** argv) {
             ->MinTime(kRoundSeconds);
     }
     for (const Payload& p : Payloads()) std::printf("payload %s: %zu bytes\n", p.name.c_str(), p.bytes.size());
-    Recorder recorder;
+    // Both sides code on this thread alone: its CPU time leaves out the
+    // waits for a core on a busy machine.
+    Recorder recorder(benchsupport::Clock::Cpu);
     benchsupport::RunRounds(recorder, rounds);
     for (const char* op : {"encode", "decode", "read"}) {
         for (const char* n : names) {
