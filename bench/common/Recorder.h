@@ -1,8 +1,12 @@
 // The console reporters of the benchmark programs. Console colours its table
 // only on a terminal: piped or redirected, every line is plain text. Recorder
-// also keeps each benchmark's real time per iteration, in nanoseconds
-// whatever unit the benchmark displays, for every round of the run, so that
-// a program can print its "ratio WHAT VALUE" lines after the run.
+// also keeps each benchmark's time per iteration, in nanoseconds whatever
+// unit the benchmark displays, for every round of the run, so that a program
+// can print its "ratio WHAT VALUE" lines after the run. The time is the real
+// (wall) time by default; a program whose measured work all runs on the
+// benchmark's own thread asks for that thread's CPU time instead, which
+// leaves out the time the thread waited for a core while the machine was
+// busy with other work.
 //
 // Rounds: RunRounds runs every registered benchmark several times in turn,
 // so that ours and its reference take turns through the whole run instead
@@ -40,15 +44,24 @@ inline double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Which time of a run a Recorder keeps.
+enum class Clock {
+    Real,  // wall time: for work spread over threads, or waiting on other processes
+    Cpu,   // CPU time of the benchmark's thread: for single-threaded work
+};
+
 class Recorder : public Console {
 public:
+    explicit Recorder(Clock clock = Clock::Real) : clock_(clock) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
                 const std::string name = Plain(r.benchmark_name());
                 auto& s = series[name];
                 s.resize(size_t(round_), 0.0);
-                s.push_back(r.real_accumulated_time * 1e9 / double(r.iterations));
+                const double seconds = clock_ == Clock::Cpu ? r.cpu_accumulated_time : r.real_accumulated_time;
+                s.push_back(seconds * 1e9 / double(r.iterations));
                 nanos[name] = Median(Measured(s));
             }
         ConsoleReporter::ReportRuns(runs);
@@ -91,6 +104,7 @@ private:
             if (v > 0) out.push_back(v);
         return out;
     }
+    Clock clock_;
     int round_ = 0;
 };
 

@@ -235,13 +235,17 @@ int main(int argc, char** argv) {
             ->MinTime(kRoundSeconds);
     }
     for (const Payload& p : Payloads()) std::printf("payload %s: %zu bytes\n", p.name.c_str(), p.bytes.size());
-    Recorder recorder;
+    // Both sides code on this thread alone: its CPU time leaves out the
+    // waits for a core on a busy machine.
+    Recorder recorder(benchsupport::Clock::Cpu);
     benchsupport::RunRounds(recorder, rounds);
+    // Three significant digits: a decode that keeps its lists encoded is
+    // a hundredth of the reference's, and three places would round it.
     for (const char* op : {"encode", "decode", "read"}) {
         for (const char* n : names) {
             std::string what = std::string(op) + "_" + n;
             if (double r = recorder.Ratio(what + "/ours", what + "/reference"); r > 0)
-                std::printf("ratio %s %.3f\n", what.c_str(), r);
+                std::printf("ratio %s %.3g\n", what.c_str(), r);
         }
     }
     benchmark::Shutdown();

@@ -129,7 +129,9 @@ int main(int argc, char** argv) {
 
     benchmark::RegisterBenchmark("decode_table/ours", DecodeOurs)->MinTime(0.1);
     benchmark::RegisterBenchmark("decode_table/reference", DecodeReference)->MinTime(0.1);
-    Recorder recorder;
+    // Both sides decode on this thread alone: its CPU time leaves out the
+    // waits for a core on a busy machine.
+    Recorder recorder(benchsupport::Clock::Cpu);
     benchsupport::RunRounds(recorder, rounds);
     if (double r = recorder.Ratio("decode_table/ours", "decode_table/reference"); r > 0)
         std::printf("ratio decode_table %.3f\n", r);

@@ -77,7 +77,9 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = benchsupport::TakeRounds(argc, argv);
+    // Many short rounds: ours and the floor of a count a moment apart, the
+    // median over many pairs.
+    const int rounds = benchsupport::TakeRounds(argc, argv, 15);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     engine::Debug::SetEcho(false);
@@ -90,9 +92,12 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("tween_moves/reference/" + std::to_string(n)).c_str(), Lerps)
             ->Arg(n)
+            ->MinTime(0.05)
             ->Unit(benchmark::kMicrosecond);
     }
-    Recorder recorder;
+    // The frame runs on this thread alone: its CPU time leaves out the
+    // waits for a core on a busy machine.
+    Recorder recorder(benchsupport::Clock::Cpu);
     benchsupport::RunRounds(recorder, rounds);
     // The full name of a run ("tween_moves/ours/1000/iterations:300").
     auto named = [&](const std::string& prefix, int n) {
@@ -110,7 +115,7 @@ int main(int argc, char** argv) {
     for (int n : counts) {
         const double frame = time("tween_moves/ours/", n), floor = time("tween_moves/reference/", n);
         if (frame <= 0 || floor <= 0) continue;
-        std::printf("ratio tween_frame_budget_%d %.4f\n", n, frame / kBudgetNs);
+        std::printf("ratio tween_frame_budget_%d %.5f\n", n, frame / kBudgetNs);
         std::printf("ratio tween_per_move_%d %.1f\n", n,
                     recorder.Ratio(named("tween_moves/ours/", n), named("tween_moves/reference/", n)));
     }

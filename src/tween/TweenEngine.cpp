@@ -347,7 +347,15 @@ void TweenEngine::Awake() {
         engine::Debug::LogError(msg::NoTable);
         disposed_ = true;
         engine::Object::Destroy(this);
+        return;
     }
+    // A tween steps either in the physics step or in the frame step, as its
+    // object had a rigid body now, and turns to a look target only for the
+    // kinds that move or swing it: the frame need not visit the thousands of
+    // tweens of a crowded scene for steps that do nothing.
+    LeaveSteps(usePhysics ? engine::detail::kUpdateStep : engine::detail::kFixedStep);
+    if (kindName != detail::kind::move && kindName != detail::kind::shake && kindName != detail::kind::punch)
+        LeaveSteps(engine::detail::kLateStep);
 }
 
 void TweenEngine::Start() {

@@ -1,9 +1,11 @@
 // Per-frame steps: the frame calls FixedUpdate, Update and LateUpdate only on
 // behaviours whose class (or a base below MonoBehaviour) declares them, and
 // in creation order; what a class inherits from an intermediate base still
-// runs, copies keep the steps of their original.
+// runs, copies keep the steps of their original. An instance can leave steps
+// of its class for good (LeaveSteps); its copies have them again.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,25 @@ public:
 
 protected:
     void Update() override { Record(label + ":Update"); }
+};
+
+// Every step; leaves the steps in `leave` in its next Update.
+class Leaver : public Named {
+public:
+    uint8_t leave = 0;
+    std::shared_ptr<Component> Clone(CloneContext& ctx) const override {
+        auto copy = ctx.Copy(*this);
+        static_cast<Leaver&>(*copy).leave = 0;
+        return copy;
+    }
+
+protected:
+    void FixedUpdate() override { Record(label + ":FixedUpdate"); }
+    void Update() override {
+        Record(label + ":Update");
+        if (leave) LeaveSteps(std::exchange(leave, uint8_t(0)));
+    }
+    void LateUpdate() override { Record(label + ":LateUpdate"); }
 };
 
 class FrameSteps : public engine::test::EngineTest {
@@ -167,6 +188,39 @@ TEST_F(FrameSteps, ChangesInsideAPhaseReachOnlyTheBehavioursTheyTouch) {
     EXPECT_EQ(Events(), (Strings{"fixed:FixedUpdate", "extends:FixedUpdate", "extends:more", "updates:Update",
                                  "killer:Update", "fixed:FixedUpdate", "extends:FixedUpdate", "extends:more",
                                  "new:FixedUpdate", "updates:Update", "killer:Update"}));
+}
+
+TEST_F(FrameSteps, ABehaviourThatLeavesStepsIsCalledOnlyForTheRestFromTheNextFrameOn) {
+    auto go = GameObject::Create("leavers");
+    Handle<Leaver> a = go->AddComponent<Leaver>(), b = go->AddComponent<Leaver>(), c = go->AddComponent<Leaver>(),
+                   d = go->AddComponent<Leaver>();
+    a->label = "a";
+    b->label = "b";
+    c->label = "c";
+    d->label = "d";
+    test::Step();
+    b->leave = detail::kFixedStep | detail::kLateStep;
+    c->leave = detail::kUpdateStep;
+    d->leave = detail::kAllSteps;
+    Object::Destroy(d.get());  // at the end of the frame in which it leaves
+    test::Step();              // they leave in their Update: gone from the next frame
+    EXPECT_FALSE(d);
+    Events().clear();
+    test::Step();
+    EXPECT_EQ(Events(),
+              (Strings{"a:FixedUpdate", "c:FixedUpdate", "a:Update", "b:Update", "a:LateUpdate", "c:LateUpdate"}));
+
+    // A copy of b has every step again, and b keeps to what it left.
+    auto copy = Object::Instantiate(go);
+    ASSERT_TRUE(copy);
+    for (const auto& l : copy->GetComponents<Leaver>()) l->label = "copy-" + l->label;
+    test::Step();  // the copies start after this frame's fixed step
+    Events().clear();
+    test::Step();
+    EXPECT_EQ(Events(),
+              (Strings{"a:FixedUpdate", "c:FixedUpdate", "copy-a:FixedUpdate", "copy-b:FixedUpdate",
+                       "copy-c:FixedUpdate", "a:Update", "b:Update", "copy-a:Update", "copy-b:Update", "copy-c:Update",
+                       "a:LateUpdate", "c:LateUpdate", "copy-a:LateUpdate", "copy-b:LateUpdate", "copy-c:LateUpdate"}));
 }
 
 }  // namespace

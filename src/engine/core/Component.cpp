@@ -101,6 +101,13 @@ MonoBehaviour::MonoBehaviour(const MonoBehaviour& other)
     : Behaviour(other), state_(std::make_unique<detail::BehaviourState>()) {}
 MonoBehaviour::~MonoBehaviour() = default;
 
+void MonoBehaviour::LeaveSteps(uint8_t steps) {
+    steps &= detail::kAllSteps;
+    if ((leftSteps_ | steps) == leftSteps_) return;
+    leftSteps_ |= steps;
+    detail::State().stepsLeftSinceCompact |= steps;
+}
+
 #define ENGINE_MESSAGE(NAME)                               \
     void EngineAccess::NAME(MonoBehaviour* mb) {           \
         detail::Isolated(mb, #NAME, [mb] { mb->NAME(); }); \

@@ -180,6 +180,14 @@ protected:
     MonoBehaviour();
     MonoBehaviour(const MonoBehaviour& other);
 
+    // For an instance that will never need some of the per-frame steps its
+    // class declares (detail::kFixedStep, kUpdateStep, kLateStep): the frame
+    // stops calling them on it for the rest of its life. The frame leaves
+    // it out from the end of the current frame on; until then the steps
+    // may still be called. A copy made by Instantiate has every step of its
+    // class again.
+    void LeaveSteps(uint8_t steps);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -197,6 +205,7 @@ private:
     // behaviour, next to the destroyed flag.
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable delivered and no OnDisable since
+    uint8_t leftSteps_ = 0;         // the steps given to LeaveSteps
     std::unique_ptr<detail::BehaviourState> state_;
 };
 

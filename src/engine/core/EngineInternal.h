@@ -101,6 +101,9 @@ struct EngineState {
     // Something was destroyed since the lists were last compacted (most
     // frames destroy nothing, and then the lists stay as they are).
     bool destroyedSinceCompact = false;
+    // The steps (StepBits) that behaviours left since then (LeaveSteps):
+    // the end of the frame takes them out of those steps' lists.
+    uint8_t stepsLeftSinceCompact = 0;
     std::vector<DestroyRequest> destroys;
     std::vector<InvokeEntry> invokes;
     uint64_t invokeSeq = 0;
@@ -151,6 +154,7 @@ struct EngineAccess {
     static const detail::BehaviourState& Of(const MonoBehaviour* mb) { return *mb->state_; }
     static bool& started(MonoBehaviour* mb) { return mb->started_; }
     static bool& enabledNotified(MonoBehaviour* mb) { return mb->enabledNotified_; }
+    static uint8_t leftSteps(const MonoBehaviour* mb) { return mb->leftSteps_; }
     static bool& destroyed(Object* o) { return o->destroyed_; }
     static bool& destroying(Object* o) { return o->destroying_; }
     static bool destroying(const Object* o) { return o->destroying_; }

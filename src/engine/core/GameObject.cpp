@@ -433,6 +433,16 @@ void CompactLists() {
     auto& s = State();
     if (!s.startQueue.empty())
         std::erase_if(s.startQueue, [](auto& b) { return b->IsDestroyed() || EngineAccess::started(b.get()); });
+    if (const uint8_t left = std::exchange(s.stepsLeftSinceCompact, uint8_t(0))) {
+        const std::pair<std::vector<MonoBehaviour*>*, uint8_t> lists[] = {
+            {&s.fixedSteppers, kFixedStep}, {&s.updaters, kUpdateStep}, {&s.lateSteppers, kLateStep}};
+        for (const auto& entry : lists) {
+            const uint8_t step = entry.second;
+            if (left & step)
+                std::erase_if(*entry.first,
+                              [step](MonoBehaviour* b) { return (EngineAccess::leftSteps(b) & step) != 0; });
+        }
+    }
     if (!s.destroyedSinceCompact && s.graveyard.empty()) return;
     s.destroyedSinceCompact = false;
     size_t out = 0;
