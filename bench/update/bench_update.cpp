@@ -11,8 +11,10 @@
 //
 // Each round also tells the CPU time of the process's threads for both (the
 // resource server's not counted), and their medians come before the last
-// line. Ends with "ratio update_vs_curl X" (the median over the rounds,
-// ours / reference, in wall time).
+// line, with the medians of when the update's downloads began, when its
+// last file was in place and when it was over. Ends with "ratio
+// update_vs_curl X" (the median over the rounds, ours / reference, in wall
+// time).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -154,7 +156,15 @@ double Median(std::vector<double> v) {
 // were deleted would cost the file system work (its inode allocator steps
 // over inodes freed moments ago) that a first start on a device does not
 // face. The roots are removed after the last run, outside the timing.
-bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames, double& cpu) {
+// When the update's phases ended, in seconds from its start: the files'
+// downloads began (after the lists and the start-up's own pass), the last
+// file was in place, the update was over (every file durable and recorded).
+struct Phases {
+    double downloads = 0, lastInPlace = 0, over = 0;
+};
+
+bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames, double& cpu,
+               Phases* phases = nullptr) {
     engine::test::Reset();
     if (paced) engine::Engine::UseRealClock();
     boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
@@ -168,8 +178,17 @@ bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames
     auto driver = boot::test::StartUpdate();
     // Unpaced frames come one a millisecond (RunFrames); paced ones at the
     // clock driver's 30 a second.
-    boot::test::RunFrames(driver, 120, [&] { ++frames; });
+    Phases seen;
+    boot::test::RunFrames(driver, 120, [&] {
+        ++frames;
+        const double at = Seconds(start, Clock::now());
+        if (seen.downloads == 0 && flow.phase() == boot::UpdateFlow::Phase::Downloading) seen.downloads = at;
+        if (seen.lastInPlace == 0 && flow.QueueCount() > 0 && flow.DoneCount() == flow.QueueCount())
+            seen.lastInPlace = at;
+    });
     seconds = Seconds(start, Clock::now());
+    seen.over = seconds;
+    if (phases) *phases = seen;
     cpu = CpuSeconds() - cpuStart;
     const bool ok = driver->done() && flow.Complete();
     engine::test::Shutdown();
@@ -218,10 +237,12 @@ int main(int argc, char** argv) {
     auto rootOf = [&](int run) { return (roots / ("run" + std::to_string(run))).string(); };
     std::vector<double> ratios, cpuRatios;
     std::vector<double> updateCpu, curlCpu;
+    std::vector<double> downloadsAt, lastInPlaceAt, overAt;
     for (int r = 0; r < rounds; ++r) {
         double ours = 0, oursCpu = 0;
         int frames = 0;
-        if (!RunUpdate(rootOf(r), false, ours, frames, oursCpu)) {
+        Phases phases;
+        if (!RunUpdate(rootOf(r), false, ours, frames, oursCpu, &phases)) {
             std::fprintf(stderr, "bench_update: the update did not complete\n");
             return 1;
         }
@@ -236,6 +257,9 @@ int main(int argc, char** argv) {
             "round %d: update %.3f s (%d frames, cpu %.3f s), curl %.3f s (cpu %.3f s; %zu files, %lld bytes)\n", r + 1,
             ours, frames, oursCpu, ref, refCpu, paths.size(), (long long)bytes);
         ratios.push_back(ours / ref);
+        downloadsAt.push_back(phases.downloads);
+        lastInPlaceAt.push_back(phases.lastInPlace);
+        overAt.push_back(phases.over);
         updateCpu.push_back(oursCpu);
         curlCpu.push_back(refCpu);
         if (refCpu > 0) cpuRatios.push_back(oursCpu / refCpu);
@@ -252,6 +276,11 @@ int main(int argc, char** argv) {
     // time, though not the goal.
     std::printf("cpu update %.3f s, curl %.3f s (medians), cpu update_vs_curl %.3f\n", Median(updateCpu),
                 Median(curlCpu), Median(cpuRatios));
+    // Where the update's time goes (medians, seconds from its start): the
+    // lists and the start-up's pass before the downloads, the files, the
+    // last flush and record after them.
+    std::printf("phases update: downloads from %.3f s, last file in place %.3f s, over %.3f s (medians)\n",
+                Median(downloadsAt), Median(lastInPlaceAt), Median(overAt));
     std::printf("ratio update_vs_curl %.3f\n", Median(ratios));
     engine::Service<framework::ISessionValues>::Install(nullptr);
     return 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -41,6 +42,18 @@ FileDownload::FileDownload(std::string targetPath, ResourceListEntry entry)
 
 std::string FileDownload::PartPath(const std::string& target) { return target + names::kPartSuffix; }
 std::string FileDownload::ResumePath(const std::string& target) { return PartPath(target) + names::kResumeSuffix; }
+
+void FileDownload::FindResumable(const std::string& folder, std::set<std::string>* targets) {
+    const std::string suffix = std::string(names::kPartSuffix) + names::kResumeSuffix;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* d = ::readdir(dir)) {
+        const std::string_view name(d->d_name);
+        if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+            targets->insert(folder + "/" + std::string(name.substr(0, name.size() - suffix.size())));
+    }
+    ::closedir(dir);
+}
 
 FileDownload::State FileDownload::Fail(std::string why) {
     error_ = std::move(why);
@@ -100,7 +113,7 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
     if (!StartupState::MakeFolderOf(target_)) return Fail("cannot create the folder of " + target_);
     // What an earlier attempt left, when it was for these bytes.
     const std::string part = PartPath(target_);
-    auto marker = ReadWholeFile(ResumePath(target_));
+    auto marker = mayResume_ ? ReadWholeFile(ResumePath(target_)) : std::nullopt;
     resumeFile_ = resumeFile_ || marker.has_value();
     if (marker && *marker == ResumeText(entry_)) {
         if (auto had = ReadWholeFile(part); had && int64_t(had->size()) <= entry_.Size) {

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,16 @@ public:
 
     static std::string PartPath(const std::string& target);
     static std::string ResumePath(const std::string& target);
+    // Whether Prepare looks beside the target for what an earlier attempt
+    // left (on unless turned off). A caller that listed the folder and saw
+    // no resume file for it turns it off: the look-up of a name that is not
+    // there waits for the folder's lock, which the files being put in place
+    // beside it hold in turns.
+    void SetMayResume(bool may) { mayResume_ = may; }
+    // The targets in `folder` (a path without the last "/") that have a
+    // resume file beside them, added to *targets as full paths; nothing when
+    // the folder cannot be read (it is made when the first file goes in).
+    static void FindResumable(const std::string& folder, std::set<std::string>* targets);
 
 private:
     State Fail(std::string why);
@@ -88,6 +99,7 @@ private:
     std::string error_;
     int64_t offset_ = 0;
     bool cancelled_ = false;
+    bool mayResume_ = true;
     bool resumeFile_ = false;     // a resume file was seen or written
     std::vector<uint8_t> bytes_;  // the body so far (the part file's and the answer's)
     const std::atomic<bool>* cancel_ = nullptr;

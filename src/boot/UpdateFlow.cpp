@@ -68,6 +68,8 @@ struct UpdateFlow::Chain {
 
     std::atomic<bool> cancel{false};
     std::thread network;
+    // The download thread's own: the targets that may have a resume file.
+    std::set<std::string> resumable;
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -212,6 +214,22 @@ struct UpdateFlow::Chain {
             Note("the completion marker was not written: " + markerWhy);
     }
 
+    // The files left to get that have an earlier attempt's bytes beside
+    // them, from one listing of each of their folders: the others' requests
+    // are set up without looking for any.
+    void FindResumable() {
+        std::set<std::string> folders;
+        {
+            std::lock_guard lock(mutex);
+            for (size_t i = size_t(cursor); i < queue.size(); ++i) {
+                const std::string target = StartupState::PathInRoot(queue[i].Path);
+                folders.insert(target.substr(0, target.rfind('/')));
+            }
+        }
+        resumable.clear();
+        for (const auto& folder : folders) FileDownload::FindResumable(folder, &resumable);
+    }
+
     // The entry at `index` made ready to go while the request before it is
     // out: its request set up, to be sent the moment that answer is in.
     // Null when it has to wait for its turn: it shares its path with the
@@ -228,6 +246,7 @@ struct UpdateFlow::Chain {
         const std::string target = StartupState::PathInRoot(e.Path);
         if (StartupState::IsDownloadedCurrent(e) && FileExists(target)) return nullptr;
         auto file = std::make_shared<FileDownload>(target, e);
+        file->SetMayResume(resumable.count(target) > 0);
         try {
             file->Prepare(Remote(e.Path), &cancel);
         } catch (const std::exception&) {
@@ -242,6 +261,7 @@ struct UpdateFlow::Chain {
     void Run() {
         std::shared_ptr<FileDownload> ahead;  // the entry after the cursor, or null
         size_t aheadIndex = 0;
+        FindResumable();
         while (!cancel) {
             ResourceListEntry e;
             size_t index = 0;
@@ -271,6 +291,7 @@ struct UpdateFlow::Chain {
                     continue;
                 }
                 file = std::make_shared<FileDownload>(target, e);
+                file->SetMayResume(resumable.count(target) > 0);
             }
             try {
                 if (!prepared) file->Prepare(Remote(e.Path), &cancel);
@@ -297,7 +318,9 @@ struct UpdateFlow::Chain {
             }
             // A failed file is tried again first: the request sent after it
             // is dropped (its file stays as it was) and sent again later.
+            // The attempt may have kept its bytes for a resume.
             ahead.reset();
+            resumable.insert(file->target());
             int n = 0;
             {
                 std::lock_guard lock(mutex);

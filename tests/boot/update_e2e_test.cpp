@@ -6,6 +6,7 @@
 // progress file, pausing, the player's word, folders in the way.
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -320,6 +321,19 @@ TEST_F(Update, ResumeAnswersOtherThanPartialContent) {
         EXPECT_EQ(ReadFile(target), data);
         StopServer();
     }
+}
+
+// The listing of a folder for resume files: only "TARGET.part.resume"
+// names a target; a missing folder has none.
+TEST_F(Update, TheResumeFilesOfAFolderNameTheirTargets) {
+    const fs::path folder = local_ / "f";
+    for (const char* name : {"x.bin.part.resume", "y.bin.part", "z.bin.part.resume.old", ".part.resume", "w.bin"})
+        WriteFile(folder / name, "1");
+    std::set<std::string> found;
+    FileDownload::FindResumable(folder.string(), &found);
+    EXPECT_EQ(found, std::set<std::string>{(folder / "x.bin").string()});
+    FileDownload::FindResumable((local_ / "missing").string(), &found);
+    EXPECT_EQ(found.size(), 1u);
 }
 
 TEST_F(Update, AFileThatKeepsFailingIsSkippedWithoutTheMarker) {
