@@ -1,6 +1,7 @@
 #include "uikit/UIElement.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Application.h"
@@ -28,6 +29,18 @@ namespace {
 float SquaredDifference(const Vector4& a, const Vector4& b) {
     Vector4 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z + d.w * d.w;
+}
+
+// The very same bits (as memcmp would say), in eight word tests inline:
+// this runs for every element every frame.
+bool SameBits(const engine::Matrix4x4& a, const engine::Matrix4x4& b) {
+    static_assert(sizeof(engine::Matrix4x4) == 8 * sizeof(uint64_t));
+    uint64_t wa[8], wb[8];
+    std::memcpy(wa, &a, sizeof(wa));
+    std::memcpy(wb, &b, sizeof(wb));
+    uint64_t diff = 0;
+    for (int i = 0; i < 8; ++i) diff |= wa[i] ^ wb[i];
+    return diff == 0;
 }
 
 }  // namespace
@@ -452,7 +465,7 @@ void UIElement::MakePixelPerfect() {
 bool UIElement::TransformChangedSinceLastCheck() {
     engine::Matrix4x4 m = transform()->localToWorldMatrix();
     polledFrame_ = engine::Time::frameCount();
-    bool same = haveLocalToWorld_ && std::memcmp(&m, &lastLocalToWorld_, sizeof(m)) == 0;
+    bool same = haveLocalToWorld_ && SameBits(m, lastLocalToWorld_);
     lastLocalToWorld_ = m;
     haveLocalToWorld_ = true;
     return !same;

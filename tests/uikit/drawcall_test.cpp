@@ -3,6 +3,8 @@
 // nested soft-clipping panels.
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "UikitTestSupport.h"
 #include "engine/core/Log.h"
@@ -100,6 +102,44 @@ TEST(MeshBuffer, TransformIntoPanelSpace) {
     b.Clear();
     EXPECT_FALSE(b.HasTransformed());
     EXPECT_EQ(b.panelTangent, Vector4(-1, 0, 0, -1)) << "kept after clearing";
+}
+
+// Every kind of element-to-panel matrix gives the very floats the matrix's
+// own point and vector products give: a plain move (the short way), one
+// with negative zeros in its turning part, and turned, scaled or mirrored
+// ones (the general way).
+TEST(MeshBuffer, PanelSpaceIsBitForBitTheMatrixProducts) {
+    engine::Matrix4x4 negativeZeros = engine::Matrix4x4::Translate(Vector3(3, -7, 2));
+    negativeZeros.m01 = -0.0f;
+    negativeZeros.m12 = -0.0f;
+    negativeZeros.m20 = -0.0f;
+    const engine::Matrix4x4 cases[] = {
+        engine::Matrix4x4::identity,
+        engine::Matrix4x4::Translate(Vector3(-12.5f, 40.25f, 0.1f)),
+        negativeZeros,
+        engine::Matrix4x4::TRS(Vector3(1, 2, 3), engine::Quaternion::Euler(0, 0, 30), Vector3(1, 1, 1)),
+        engine::Matrix4x4::TRS(Vector3(0, 0, 0), engine::Quaternion::Euler(20, 40, 0), Vector3(2, 0.5f, 1)),
+        engine::Matrix4x4::TRS(Vector3(5, 0, 0), engine::Quaternion::identity, Vector3(-1, 1, 1)),
+    };
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const engine::Matrix4x4& m = cases[k];
+        UIMeshBuffer b;
+        for (Vector3 p : {Vector3(0, 0, 0), Vector3(-0.0f, 17, 0), Vector3(33.5f, 17, -0.0f), Vector3(33.5f, -4, 0)}) {
+            b.verts.Add(p);
+            b.uvs.Add(Vector2(0, 0));
+            b.cols.Add(engine::Color32(0, 0, 0, 0));
+        }
+        b.ApplyTransform(m);
+        ASSERT_EQ(b.panelVerts.size, 4) << "case " << k;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(same(b.panelVerts.buffer[size_t(i)], m.MultiplyPoint3x4(b.verts.buffer[size_t(i)])))
+                << "case " << k << " vertex " << i << ": " << b.panelVerts.buffer[size_t(i)].ToString();
+        const Vector3 normal = m.MultiplyVector(Vector3(0, 0, -1)).normalized();
+        const Vector3 tangent = m.MultiplyVector(Vector3(1, 0, 0)).normalized();
+        EXPECT_TRUE(same(b.panelNormal, normal)) << "case " << k;
+        EXPECT_TRUE(same(b.panelTangent, Vector4(tangent.x, tangent.y, tangent.z, -1))) << "case " << k;
+    }
 }
 
 TEST_F(DrawCalls, NewDrawCallDefaults) {

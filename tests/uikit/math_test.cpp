@@ -8,7 +8,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Service.h"
 #include "engine/input/Screen.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
 
@@ -137,6 +139,8 @@ TEST(KitTools, RandomRangeIncludesMaxAndNeverOverflows) {
 }
 
 TEST(KitTools, ColourParsingWithoutTheTextEngine) {
+    // No text engine, whatever an earlier test of this program installed.
+    engine::ScopedService<uikit::IUIText> noText(nullptr);
     Color c = UITools::ParseColor("[FF8000]", 1);
     EXPECT_NEAR(c.r, 1.0f, 1e-6f);
     EXPECT_NEAR(c.g, 128.0f / 255.0f, 1e-6f);

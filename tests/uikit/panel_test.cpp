@@ -449,7 +449,9 @@ TEST_F(Panels, ConstrainingThroughTheInteractionLayersSpring) {
     root->SetClipping(PanelClipping::CullOutside);
     auto child = UITools::CreateWidget<uikit::UIElement>(root->gameObject());
     child->SetDimensions(10, 10);
-    // Without the interaction layer even a gradual request moves at once.
+    // Without the interaction layer (whatever an earlier test of this
+    // program installed) even a gradual request moves at once.
+    engine::ScopedService<uikit::IUIInteraction> none(nullptr);
     child->transform()->SetLocalPosition(Vector3(60, 0, 0));
     root->SetBaseClipRegion(Vector4(0, 0, 100, 100));
     EXPECT_TRUE(root->ConstrainTargetToBounds(child->transform(), false));
