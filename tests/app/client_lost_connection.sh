@@ -17,8 +17,11 @@ fail() { echo "$1"; echo "--- game server:"; cat "$work/game.log"; echo "--- cli
 case "$case" in
   role-creation-closed) actions='on message 4\n  close' want_box='网络异常，与服务器的连接已断开' ;;
   role-creation-reset) actions='on message 4\n  reset' want_box='连接服务器失败，请检查网络后重试' ;;
+  # On the loading screen the client both reads and sends: the reset shows
+  # as a failed read or, when a send comes first, as a failed send, each
+  # with its own box.
   loading-reset) actions='on message 10600103 2\n  session\n  send 10600103 0\n  wait 30\n  reset'
-                 want_box='连接服务器失败，请检查网络后重试' ;;
+                 want_box='(连接服务器失败，请检查网络后重试|网络异常，与服务器的连接已断开)' ;;
   *) echo "client_lost_connection.sh: unknown case '$case'"; exit 2 ;;
 esac
 # The main job's world with the case's answers in a file of their own.
@@ -37,7 +40,7 @@ n=$(grep -cE 'connection GameSession (closed by the server|failed: )|(read|send)
 [ "$n" = 1 ] || fail "expected one line of the lost connection, found $n"
 n=$(grep -c 'client: message box: ' "$work/err.log")
 [ "$n" = 1 ] || fail "expected one message box, found $n"
-grep -q "client: message box: $want_box" "$work/err.log" || fail "no box '$want_box'"
+grep -qE "client: message box: $want_box" "$work/err.log" || fail "no box '$want_box'"
 if [ "$case" = loading-reset ]; then
   grep -q 'login: entering the game' "$work/err.log" || fail "the game was not entered before the reset"
 fi
