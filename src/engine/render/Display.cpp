@@ -380,15 +380,7 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
     auto held = [&scratch, &renderers](size_t i) {
         return scratch.guarded ? scratch.renderersHeld[i - scratch.guardedFrom].get() : renderers[i];
     };
-    // The walk touches every renderer and its game object, most of them
-    // not drawn by this camera: both are asked for a few renderers ahead
-    // (the game object only while no listener has run, when every listed
-    // renderer is still there to read).
-    constexpr size_t kObjectsAhead = 16, kGameObjectsAhead = 8;
     for (size_t i = 0; i < renderers.size(); ++i) {
-        if (i + kObjectsAhead < renderers.size()) __builtin_prefetch(renderers[i + kObjectsAhead]);
-        if (!scratch.guarded && i + kGameObjectsAhead < renderers.size())
-            __builtin_prefetch(renderers[i + kGameObjectsAhead]->gameObject());
         Renderer* r = held(i);
         if (r == nullptr || r->IsDestroyed() || !r->enabled()) continue;
         const GameObject* go = r->gameObject();
