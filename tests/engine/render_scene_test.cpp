@@ -539,6 +539,14 @@ TEST(RenderMaterial, DrawValuesFollowEveryChange) {
         std::function<void(Material&)> change;
     } cases[] = {
         {"colour", [](Material& m) { m.SetColor(Color(1, 0, 0, 0.5f)); }},
+        {"colour set again, then another",
+         [](Material& m) {
+             m.SetColor(Color(1, 0, 0, 0.5f));
+             (void)m.drawValues();
+             m.SetColor(Color(1, 0, 0, 0.5f));
+             (void)m.drawValues();
+             m.SetColor(Color(0, 1, 0, 1));
+         }},
         {"cull", [](Material& m) { m.SetInt("_Cull", 2); }},
         {"texture", [&](Material& m) { m.SetMainTexture(tex); }},
         {"render texture", [](Material& m) { m.SetMainTexture(RenderTexture::Create(4, 4, 0)); }},

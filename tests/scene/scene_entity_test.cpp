@@ -85,7 +85,7 @@ TEST_F(SceneEntityTest, PositionShadeAndFacing) {
     const struct {
         float x;
         bool shaded;
-    } cases[] = {{10, true}, {40, true}, {70, false}, {100, false}};
+    } cases[] = {{10, true}, {40, true}, {-40, false}, {10, true}, {70, false}, {100, false}};  // -40: left of the map
     for (const auto& c : cases) {
         entity->SetMapPosition(c.x, 5);
         EXPECT_EQ(entity->shaded, c.shaded) << c.x;

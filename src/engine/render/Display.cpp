@@ -382,8 +382,9 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
     };
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderer* r = held(i);
-        if (r == nullptr || r->IsDestroyed() || r->gameObject() == nullptr || !r->isActiveAndEnabled()) continue;
-        if ((mask & (1 << r->gameObject()->layer())) == 0) continue;
+        if (r == nullptr || r->IsDestroyed() || !r->enabled()) continue;
+        const GameObject* go = r->gameObject();
+        if (go == nullptr || !go->activeInHierarchy() || (mask & (1 << go->layer())) == 0) continue;
         if (HasListeners(r)) {
             if (!scratch.guarded) guard(i);
             TellListeners(r);

@@ -1,5 +1,8 @@
 #include "engine/render/Material.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/io/Assets.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -44,12 +47,18 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 void Material::SetColor(std::string_view name, const Color& value) {
-    drawValuesStale_ = true;
     auto it = colors_.find(name);
-    if (it != colors_.end())
+    if (it != colors_.end()) {
+        // The very same colour again (tints set every step) leaves the
+        // draw values as they are.
+        const Color& c = it->second;
+        auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+        if (same(c.r, value.r) && same(c.g, value.g) && same(c.b, value.b) && same(c.a, value.a)) return;
         it->second = value;
-    else
+    } else {
         colors_.emplace(std::string(name), value);
+    }
+    drawValuesStale_ = true;
 }
 
 Color Material::GetColor(std::string_view name) const {

@@ -190,7 +190,7 @@ bool MeshRenderer::GetGeometry(RenderGeometry& out) {
     out.uv = m->uv();
     out.colors = m->colors32();
     out.indices = m->indices16();
-    out.localToWorld = transform()->localToWorldMatrix();
+    out.localToWorld = gameObject()->transform()->localToWorldMatrix();
     out.texture = nullptr;
     out.mesh = m;
     return true;

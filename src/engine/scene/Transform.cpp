@@ -171,7 +171,10 @@ void Transform::MarkStale() {
 
 const Matrix4x4& Transform::WorldNow() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (parent_ != nullptr)
+        world_ = parent_->localToWorldMatrix() * local;
+    else
+        world_ = local;
     stale_ = false;
     return world_;
 }

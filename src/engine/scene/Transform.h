@@ -85,8 +85,9 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward; }
     void SetForward(const Vector3& v) { SetRotation(Quaternion::LookRotation(v)); }
 
-    Matrix4x4 localToWorldMatrix() const { return stale_ ? WorldNow() : world_; }
-    Matrix4x4 worldToLocalMatrix() const { return inverseStale_ ? InverseNow() : worldInverse_; }
+    // The kept matrices: valid until this transform or one above it changes.
+    const Matrix4x4& localToWorldMatrix() const { return stale_ ? WorldNow() : world_; }
+    const Matrix4x4& worldToLocalMatrix() const { return inverseStale_ ? InverseNow() : worldInverse_; }
 
     // Points get position, rotation and scale; directions rotation only;
     // vectors rotation and scale.

@@ -155,10 +155,14 @@ void ActorEntity::StepToNextWaypoint(bool starting) {
     int32_t cell = -1;
     const engine::Vector2 c = ui::WalkGrid::CellOf(waypoint.x, waypoint.y);
     try {
-        cell = ui::WalkGrid::Cell(engine::CheckedInt<int32_t>(c.x, "actor", "walk cell x"),
-                                  engine::CheckedInt<int32_t>(c.y, "actor", "walk cell y"));
+        const int32_t cx = engine::CheckedInt<int32_t>(c.x, "actor", "walk cell x");
+        const int32_t cy = engine::CheckedInt<int32_t>(c.y, "actor", "walk cell y");
+        // A point left of or above the map has no cell; asked without the
+        // grid's throw, which costs more than the whole step where walks
+        // cross the map's edge.
+        cell = cx < 0 || cy < 0 ? -1 : ui::WalkGrid::Cell(cx, cy);
     } catch (const std::out_of_range&) {
-        cell = -1;  // a point left of or above the map
+        cell = -1;
     }
     SetShadeFlag(cell == 6 || cell == 3);
     SetDirection(mover.facing);

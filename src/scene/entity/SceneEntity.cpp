@@ -53,8 +53,9 @@ constexpr int32_t kMap50001Facing = -175;
 int32_t CellAt(float x, float y) {
     const engine::Vector2 c = ui::WalkGrid::CellOf(x, y);
     try {
-        return ui::WalkGrid::Cell(engine::CheckedInt<int32_t>(c.x, "scene entity", "walk cell x"),
-                                  engine::CheckedInt<int32_t>(c.y, "scene entity", "walk cell y"));
+        const int32_t cx = engine::CheckedInt<int32_t>(c.x, "scene entity", "walk cell x");
+        const int32_t cy = engine::CheckedInt<int32_t>(c.y, "scene entity", "walk cell y");
+        return cx < 0 || cy < 0 ? -1 : ui::WalkGrid::Cell(cx, cy);  // no cell left of or above the map
     } catch (const std::out_of_range&) {
         return -1;
     }
