@@ -49,7 +49,7 @@ void FileDownload::FindResumable(const std::string& folder, std::set<std::string
     if (dir == nullptr) return;
     while (const dirent* d = ::readdir(dir)) {
         const std::string_view name(d->d_name);
-        if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+        if (name.size() > suffix.size() && name.ends_with(suffix))
             targets->insert(folder + "/" + std::string(name.substr(0, name.size() - suffix.size())));
     }
     ::closedir(dir);

@@ -152,18 +152,7 @@ void ActorEntity::StepToNextWaypoint(bool starting) {
     mover.end = waypoint;
     mover.StartSegment();
 
-    int32_t cell = -1;
-    const engine::Vector2 c = ui::WalkGrid::CellOf(waypoint.x, waypoint.y);
-    try {
-        const int32_t cx = engine::CheckedInt<int32_t>(c.x, "actor", "walk cell x");
-        const int32_t cy = engine::CheckedInt<int32_t>(c.y, "actor", "walk cell y");
-        // A point left of or above the map has no cell; asked without the
-        // grid's throw, which costs more than the whole step where walks
-        // cross the map's edge.
-        cell = cx < 0 || cy < 0 ? -1 : ui::WalkGrid::Cell(cx, cy);
-    } catch (const std::out_of_range&) {
-        cell = -1;
-    }
+    const int32_t cell = SceneLookups::WalkCellAt(waypoint.x, waypoint.y, "actor");
     SetShadeFlag(cell == 6 || cell == 3);
     SetDirection(mover.facing);
     if (starting)

@@ -50,17 +50,6 @@ engine::Handle<engine::GameObject> EntityParent() {
 // The facing of every model loaded on map 50001.
 constexpr int32_t kMap50001Facing = -175;
 
-int32_t CellAt(float x, float y) {
-    const engine::Vector2 c = ui::WalkGrid::CellOf(x, y);
-    try {
-        const int32_t cx = engine::CheckedInt<int32_t>(c.x, "scene entity", "walk cell x");
-        const int32_t cy = engine::CheckedInt<int32_t>(c.y, "scene entity", "walk cell y");
-        return cx < 0 || cy < 0 ? -1 : ui::WalkGrid::Cell(cx, cy);  // no cell left of or above the map
-    } catch (const std::out_of_range&) {
-        return -1;
-    }
-}
-
 }  // namespace
 
 SceneEntity::SceneEntity() = default;
@@ -109,7 +98,7 @@ void SceneEntity::SetMapPosition(float x, float y) {
         data->MapY = engine::CheckedInt<int32_t>(y, "scene entity", "map y");
     }
     if (rootObject) rootObject->transform()->SetLocalPosition(engine::Vector3(x, 0, y));
-    const int32_t cell = CellAt(x, y);
+    const int32_t cell = SceneLookups::WalkCellAt(x, y, "scene entity");
     if (modelObject) SetShadeFlag(cell == 3 || cell == 6);
 }
 

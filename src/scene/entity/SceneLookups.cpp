@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <queue>
+#include <stdexcept>
 
 #include "engine/core/OutsideNumbers.h"
 #include "scene/SceneNames.h"
@@ -42,6 +43,20 @@ engine::Handle<engine::GameObject> SceneLookups::FindEffectParent() {
 engine::Handle<engine::GameObject> SceneLookups::FindEntityParent() {
     static engine::Handle<engine::GameObject> slot;
     return FindCached(slot, names::kEntityParent);
+}
+
+int32_t SceneLookups::WalkCellAt(float x, float y, const char* who) {
+    const engine::Vector2 c = ui::WalkGrid::CellOf(x, y);
+    try {
+        const int32_t cx = engine::CheckedInt<int32_t>(c.x, who, "walk cell x");
+        const int32_t cy = engine::CheckedInt<int32_t>(c.y, who, "walk cell y");
+        // A point left of or above the map has no cell; asked without the
+        // grid's throw, which costs more than a whole step where walks
+        // cross the map's edge.
+        return cx < 0 || cy < 0 ? -1 : ui::WalkGrid::Cell(cx, cy);
+    } catch (const std::out_of_range&) {
+        return -1;
+    }
 }
 
 std::optional<std::vector<engine::Vector2>> SceneLookups::FindPath(float fx, float fy, float tx, float ty) {

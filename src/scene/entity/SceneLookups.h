@@ -39,6 +39,10 @@ public:
     // the line back. None for a path to the start itself and when there is
     // no way.
     static std::optional<std::vector<engine::Vector2>> FindPath(float fx, float fy, float tx, float ty);
+    // The walk cell under the map point (x, y); -1 without a grid, outside
+    // it, or left of or above the map. `who` names the caller in the log
+    // line of a point past the int32 range.
+    static int32_t WalkCellAt(float x, float y, const char* who);
     // The scene objects the own character's screen effects and the entity
     // roots hang under, found by name and kept while they live.
     static engine::Handle<engine::GameObject> FindEffectParent();
