@@ -17,6 +17,13 @@
 // does better with many short rounds than with a few long ones: ours and
 // its reference then run a fraction of a second apart, and the median is
 // taken over more pairs.
+//
+// Layout: where the kernel places the stack, the heap and the libraries
+// changes from run to run, and with it how a short loop's loads and stores
+// fall against each other in the caches; a case of a few hundred
+// nanoseconds then moved by up to a tenth between two runs, whatever the
+// number of rounds. FixLayout runs the program again with the placement
+// fixed, so that one build gives the same figures run after run.
 #pragma once
 
 #include <algorithm>
@@ -28,6 +35,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sys/personality.h>
 #include <unistd.h>
 
 namespace benchsupport {
@@ -107,6 +115,18 @@ private:
     Clock clock_;
     int round_ = 0;
 };
+
+// Runs this program again, with the same arguments, without address
+// randomisation (a no-op once it is off). Where the kernel refuses, the run
+// goes on as it is and says so.
+inline void FixLayout(char** argv) {
+    const int now = personality(0xffffffff);
+    if (now != -1 && (now & ADDR_NO_RANDOMIZE)) return;
+    if (now != -1 && personality(static_cast<unsigned long>(now) | ADDR_NO_RANDOMIZE) != -1)
+        execv("/proc/self/exe", argv);
+    std::printf("address layout: random (the program could not run itself again with a fixed one)\n");
+    std::fflush(stdout);
+}
 
 // Takes "--rounds=N" (1..100; defaultRounds when not given) out of the
 // arguments; a bad value is a one-line error and exit status 2.

@@ -210,6 +210,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    benchsupport::FixLayout(argv);
     // Many short rounds: each case takes microseconds, so a twentieth of a
     // second holds thousands of runs, and ours and the reference of a case
     // are measured a tenth of a second apart instead of a second.

@@ -96,9 +96,10 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    benchsupport::FixLayout(argv);
     // Many short rounds, so that ours and the reference are measured a
     // moment apart and the median is taken over many pairs.
-    const int rounds = benchsupport::TakeRounds(argc, argv, 20);
+    const int rounds = benchsupport::TakeRounds(argc, argv, 40);
     std::filesystem::path table;
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {

@@ -204,6 +204,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    benchsupport::FixLayout(argv);
     const int rounds = benchsupport::TakeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

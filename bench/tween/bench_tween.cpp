@@ -77,6 +77,7 @@ using benchsupport::Recorder;
 }  // namespace
 
 int main(int argc, char** argv) {
+    benchsupport::FixLayout(argv);
     // Many short rounds: ours and the floor of a count a moment apart, the
     // median over many pairs.
     const int rounds = benchsupport::TakeRounds(argc, argv, 15);
