@@ -642,7 +642,10 @@ using benchsupport::Recorder;
 
 int main(int argc, char** argv) {
     benchsupport::FixLayout(argv);
-    const int rounds = benchsupport::TakeRounds(argc, argv);
+    // Nine rounds: the GL frames share the machine's cores with llvmpipe's
+    // threads, and their ratios to the plain reference need more pairs
+    // than the single-threaded cases to settle.
+    const int rounds = benchsupport::TakeRounds(argc, argv, 9);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
@@ -652,10 +655,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ui_frame/changed", FrameChanged)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame_raster/steady", RasterSteady)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame_raster/changed", RasterChanged)->Unit(benchmark::kMillisecond);
+    // The plain GL reference runs between our two GL frames, so that each
+    // is measured next to it.
     benchmark::RegisterBenchmark("ui_frame_gl/steady", GLSteady)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ui_frame_gl/changed", GLChanged)->Unit(benchmark::kMillisecond);
     if (!Plain().Build(Ui())) std::fprintf(stderr, "bench_uikit: no plain GL reference (%s)\n", Plain().error.c_str());
     benchmark::RegisterBenchmark("plain_gl/frame", PlainFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ui_frame_gl/changed", GLChanged)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("scroll_list/drag", ScrollListDrag)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("bag_window/open", BagOpen)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("bag_window/frame", BagFrameUpdate)->Unit(benchmark::kMillisecond);

@@ -198,7 +198,8 @@ bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 7;
+    // Fifteen rounds: a round's wall time moves with the disk's flushes.
+    int rounds = 15;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             char* end = nullptr;
