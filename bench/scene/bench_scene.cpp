@@ -685,7 +685,9 @@ using benchsupport::Recorder;
 
 int main(int argc, char** argv) {
     benchsupport::FixLayout(argv);
-    const int rounds = benchsupport::TakeRounds(argc, argv);
+    // Nine rounds: the GL cases share the machine's cores with llvmpipe's
+    // threads and need more of them for their medians to settle.
+    const int rounds = benchsupport::TakeRounds(argc, argv, 9);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
