@@ -1478,6 +1478,74 @@ def build_files(src, out, bundletool):
     return count, bundles
 
 
+# --- the feature modules' generated bundles ----------------------------------
+
+# The effects and models feature windows load by names of their names files:
+# (folder key, asset keys, recipe). Each bundle holds one model of its own
+# name, placed in the UI, so its glow is drawn over the UI. Module91's page
+# and purchase effects; Module94's quest mark and the figure its story view
+# brings back.
+FEATURE_MODELS = (
+    ("kModule91EffectKind", ("kModule91EffectPage0", "kModule91EffectPage1", "kModule91EffectPage2",
+                             "kModule91EffectPage3", "kModule91EffectPage4", "kModule91EffectFirst",
+                             "kModule91EffectSecond", "kModule91EffectExtra", "kModule91EffectCompanion"),
+     {"model": "sparkle", "scale": 40, "queue": 3550}),
+    ("kModule94EffectFolder", ("kModule94MarkEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
+    ("kModule94EffectFolder", ("kModule94ReturnModel",), {"model": "sparkle", "scale": 150, "queue": 3550}),
+)
+SKILL_ICON_COLOURS = ((200, 80, 60), (70, 130, 210), (90, 170, 90), (200, 160, 60), (150, 90, 200), (60, 170, 170),
+                      (210, 110, 160), (150, 150, 150), (230, 120, 40))
+
+
+def pack_atlas_bundle(recipe, folder, bundle, out, bundletool):
+    """One bundle OUT/res/FOLDER/BUNDLE holding a skin drawn from its recipe:
+    the texture BUNDLE.png and its main asset, the atlas BUNDLE_atlas."""
+    image, sprites = skin(recipe)
+    atlas = {"name": bundle + "_atlas", "texture": bundle, "sprites": sprites}
+    with tempfile.TemporaryDirectory() as stage:
+        write(os.path.join(stage, bundle + ".png"), image)
+        write(os.path.join(stage, bundle + "_atlas.prefab"), json.dumps(atlas, indent=2).encode("utf-8"))
+        target = os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        cmd = [bundletool, "build", stage, target, "--name", folder + "/" + bundle, "--main", bundle + "_atlas"]
+        r = subprocess.run(cmd, capture_output=True, text=True)
+        if r.returncode != 0:
+            fail("bundletool failed for %s/%s: %s" % (folder, bundle, r.stderr.strip()))
+
+
+def build_feature_bundles(src, out, bundletool):
+    """The feature modules' bundles made here by the names of their names
+    files: the models of FEATURE_MODELS, and Module93's skill icons, one
+    bundle of the icon folder per skill of the module's table (the kinds'
+    skill lists) and for the slot's frame and overlay, each an atlas holding
+    the one sprite the slot asks every icon bundle for."""
+    names = feature_names()
+    count = 0
+    for folder_key, keys, recipe in FEATURE_MODELS:
+        for key in keys:
+            pack_bundle({names[key] + ".glb": glb(recipe)}, names[folder_key], names[key], out, bundletool)
+            count += 1
+    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule93Table"] + ".json")))
+    suffix = names["kModule93KindListSuffix"].lstrip(".")
+    skills = sorted({str(s) for key, row in table.items() if key.startswith(names["kModule93KindListPrefix"])
+                     and isinstance(row, dict) for s in row.get(suffix, [])})
+    part, folder = names["kModule93IconPart"], names["kModule93IconFolder"]
+    for i, skill in enumerate(skills):
+        colour = list(SKILL_ICON_COLOURS[i % len(SKILL_ICON_COLOURS)]) + [255]
+        pack_atlas_bundle({"width": 80, "height": 80, "sprites": [
+            {"name": part, "kind": "icon", "width": 72, "height": 72, "thickness": 3, "color": colour,
+             "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255]}]}, folder, skill, out, bundletool)
+        count += 1
+    pack_atlas_bundle({"width": 96, "height": 96, "sprites": [
+        {"name": part, "kind": "frame", "hollow": True, "width": 84, "height": 84, "radius": 10, "thickness": 3,
+         "edge": [196, 164, 96, 255]}]}, folder, names["kModule93FrameSprite"], out, bundletool)
+    pack_atlas_bundle({"width": 32, "height": 32, "sprites": [
+        {"name": part, "kind": "frame", "width": 24, "height": 24, "radius": 6, "thickness": 2,
+         "color": [120, 80, 160, 255], "color2": [80, 50, 120, 255], "edge": [220, 190, 255, 255]}]},
+        folder, names["kModule93OverlaySprite"], out, bundletool)
+    return count + 2
+
+
 def main():
     p = argparse.ArgumentParser(description="Builds the development resource sample.")
     p.add_argument("--src", required=True)
@@ -1498,6 +1566,7 @@ def main():
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
     bundles += build_files(a.src, a.out, a.bundletool)[1]
+    bundles += build_feature_bundles(a.src, a.out, a.bundletool)
     build_maps(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))

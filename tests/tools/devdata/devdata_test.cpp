@@ -21,17 +21,23 @@
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "features/externallink/ExternalLinkNames.h"
+#include "features/module100/Module100Names.h"
 #include "features/module20/Module20Names.h"
 #include "features/module47/Module47Names.h"
 #include "features/module53/Module53Names.h"
 #include "features/module65/Module65Names.h"
+#include "features/module66/Module66Names.h"
 #include "features/module69/Module69Names.h"
 #include "features/module71/Module71Names.h"
+#include "features/module75/Module75Names.h"
 #include "features/module82/Module82Names.h"
 #include "features/module87/Module87Names.h"
 #include "features/module90/Module90Names.h"
 #include "features/module91/Module91Names.h"
+#include "features/module93/Module93Names.h"
 #include "features/module94/Module94Names.h"
+#include "features/module95/Module95Names.h"
+#include "features/module98/Module98Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/AssetPaths.h"
@@ -41,6 +47,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/PopupNames.h"
+#include "ui/widgets/ItemIconCell.h"
 
 namespace {
 
@@ -96,7 +103,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
         "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,Module65Window,"
-        "Module65ShopWindow,stage,"
+        "Module65ShopWindow,stage,module93,featurebadge,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
@@ -286,9 +293,9 @@ TEST_F(DevData, Module53LevelTableAndShowBundles) {
 
 // The pictures screens ask for by sprite name are sprites of the development
 // skin (a missing one draws as the magenta stand-in): the screen blocker's
-// dimmer, Module90's number unit and close button, and each main-screen
-// entry's own picture, which carries the entry's caption, so no two entries
-// share one.
+// dimmer, Module90's number unit and close button, the item icon's badge,
+// Module98's level digits, and each main-screen entry's own picture, which
+// carries the entry's caption, so no two entries share one.
 TEST_F(DevData, NamedPicturesAreSkinSprites) {
     namespace n = features::names;
     std::string error;
@@ -301,7 +308,9 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
 
     std::vector<std::string> wanted = {boot::ScreenBlocker::kDimmerSprite, n::kModule90UnitSprite,
-                                       n::kModule90CloseSprite, n::kModule87RulesSprite};
+                                       n::kModule90CloseSprite, n::kModule87RulesSprite,
+                                       ui::ItemIconCell::kBadgeSprite};
+    for (int digit = 0; digit <= 9; ++digit) wanted.push_back(n::kModule98DigitPrefix + std::to_string(digit));
     std::set<std::string> entryPictures;
     const nlohmann::json menu = Table(n::kModule82MenuTable);
     ASSERT_FALSE(menu.empty());
@@ -333,6 +342,30 @@ TEST_F(DevData, NamedScreenEffectsAreBundlesOfTheirModel) {
         auto model = b->LoadAsset(asset, engine::AssetType::Model).As<engine::ModelAsset>();
         ASSERT_TRUE(model) << asset;
         EXPECT_FALSE(model->nodes().empty()) << asset;
+        b->Unload(true);
+    }
+}
+
+// The effects and models windows load by the names of their names files
+// are bundles holding a model of their own name: Module91's page and
+// purchase effects, Module94's quest mark and the figure its story view
+// brings back.
+TEST_F(DevData, FeatureEffectsAreBundlesOfTheirModel) {
+    namespace n = features::names;
+    const std::pair<const char*, const char*> effects[] = {
+        {n::kModule91EffectKind, n::kModule91EffectPage0},     {n::kModule91EffectKind, n::kModule91EffectPage1},
+        {n::kModule91EffectKind, n::kModule91EffectPage2},     {n::kModule91EffectKind, n::kModule91EffectPage3},
+        {n::kModule91EffectKind, n::kModule91EffectPage4},     {n::kModule91EffectKind, n::kModule91EffectFirst},
+        {n::kModule91EffectKind, n::kModule91EffectSecond},    {n::kModule91EffectKind, n::kModule91EffectExtra},
+        {n::kModule91EffectKind, n::kModule91EffectCompanion}, {n::kModule94EffectFolder, n::kModule94MarkEffect},
+        {n::kModule94EffectFolder, n::kModule94ReturnModel}};
+    for (const auto& [folder, name] : effects) {
+        std::string error;
+        auto b = engine::AssetBundle::LoadFromFile(kRes / folder / (std::string(name) + kBundleExtension), &error);
+        ASSERT_TRUE(b) << name << ": " << error;
+        auto model = b->LoadAsset(name, engine::AssetType::Model).As<engine::ModelAsset>();
+        ASSERT_TRUE(model) << name;
+        EXPECT_FALSE(model->nodes().empty()) << name;
         b->Unload(true);
     }
 }
@@ -439,20 +472,57 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
 // The modules' own atlas bundles hold the pictures their windows ask for by
 // name (a missing one leaves an empty or magenta square): Module65's family
 // (its shortcut entries, the settings and exchange pictures), Module91's
-// panel, plates, icons and slots, QuestHubWindow's two pictures and Module20's
-// decoration.
+// panel, plates, icons and slots, QuestHubWindow's two pictures, Module20's
+// decoration, Module95's header, panel and cards, Module66's cards,
+// Module75's cell icons, Module98's item marker, Module100's stage picture
+// and its stages' icons (by the stage table's name keys), and Module93's
+// skill icons: one bundle per skill of the kinds' lists in its table, and
+// the slot's frame and overlay, each holding the slot's one sprite.
 TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
     namespace n = features::names;
     struct Case {
+        std::string folder;
         std::string bundle;
         std::vector<std::string> sprites;
     };
-    std::vector<Case> cases = {{n::kModule65ImageFolder,
-                                {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
-                                 n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
-                               {n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
-                               {n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
-                               {n::kModule20Bundle, {n::kModule20DecorationSprite}}};
+    std::vector<Case> cases = {
+        {n::kModule65ImageExtension,
+         n::kModule65ImageFolder,
+         {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
+          n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
+        {n::kModule91ImageFolder, n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
+        {n::kModule94BundleFolder, n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
+        {n::kModule20BundleFolder, n::kModule20Bundle, {n::kModule20DecorationSprite}},
+        {n::kModule95BundleFolder, n::kModule95HeaderBundle, {n::kModule95HeaderImage, n::kModule95HeaderTabImage}},
+        {n::kModule95BundleFolder, n::kModule95PanelBundle, {n::kModule95PanelImage}},
+        {n::kModule95BundleFolder,
+         n::kModule95CardBundle,
+         {n::kModule95CardFrameImage, n::kModule95DefaultPicture, n::kModule95OptionPicture1,
+          n::kModule95OptionPicture2, n::kModule95OptionPicture3}},
+        {n::kModule66CardFolder,
+         n::kModule66CardBundle,
+         {n::kModule66CardImage0, n::kModule66CardImage1, n::kModule66CardImage2}},
+        {n::kModule75ImageFolder,
+         n::kModule75ImageBundle,
+         {n::kModule75HelpImage, n::kModule75ProfileImage, n::kModule75ActionImage}},
+        {n::kModule98UiFolder, n::kModule98Name, {n::kModule98MarkerSprite}},
+        {n::kModule100PictureFolder,
+         n::kModule100PictureBundle,
+         {n::kModule100PictureName, n::kModule100SegmentPicture}},
+        {n::kModule100PictureFolder, n::kModule100IconsBundle, {}}};
+    const nlohmann::json stages = Table(n::kModule100Table);
+    for (const auto& [row, stage] : stages.items())
+        if (stage.contains(n::kModule100NameKey))
+            cases.back().sprites.push_back(stage[n::kModule100NameKey].get<std::string>());
+    EXPECT_FALSE(cases.back().sprites.empty());
+    const nlohmann::json skills = Table(n::kModule93Table);
+    const std::string listKey = std::string(n::kModule93KindListSuffix).substr(1);
+    std::set<std::string> skillIcons = {n::kModule93FrameSprite, n::kModule93OverlaySprite};
+    for (const auto& [row, kind] : skills.items())
+        if (row.rfind(n::kModule93KindListPrefix, 0) == 0 && kind.contains(listKey))
+            for (const auto& id : kind[listKey]) skillIcons.insert(id.get<std::string>());
+    EXPECT_GT(skillIcons.size(), 2u);
+    for (const std::string& icon : skillIcons) cases.push_back({n::kModule93IconFolder, icon, {n::kModule93IconPart}});
     // Every shortcut entry of Module65's table names a picture of the family.
     const nlohmann::json module65 = Table(n::kModule65WindowName);
     ASSERT_TRUE(module65[n::kModule65HudEntriesKey].is_array());
@@ -466,12 +536,9 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
               "m91_slot" + std::to_string(page)})
             cases[1].sprites.push_back(s);
     }
-    const std::string folders[] = {n::kModule65ImageExtension, n::kModule91ImageFolder, n::kModule94BundleFolder,
-                                   n::kModule20BundleFolder};
     std::string error;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        auto bundle = engine::AssetBundle::LoadFromFile(kRes / folders[i] / (c.bundle + kBundleExtension), &error);
+    for (const Case& c : cases) {
+        auto bundle = engine::AssetBundle::LoadFromFile(kRes / c.folder / (c.bundle + kBundleExtension), &error);
         ASSERT_TRUE(bundle) << c.bundle << ": " << error;
         auto atlas = bundle->LoadAsset<engine::PrefabAsset>(c.bundle + "_atlas");
         ASSERT_TRUE(atlas) << c.bundle;
