@@ -82,6 +82,11 @@ src/boot/UIAssetLoader.h and src/boot/VersionChecker.h):
     OUT/res/ui/atlas_b..., atlas_c...      atlases B and C
     OUT/res/channel_folders.txt            the channel-folder mapping
 
+The feature modules' generated assets, by the names of their names files:
+effects (a UI sparkle each), atlas bundles drawn from sprite rows made in
+code (OUT/res/FOLDER/BUNDLE with the texture BUNDLE.png and its description
+BUNDLE_atlas) and loose pictures under OUT/res/file/.
+
 Everything is deterministic: the same sources give the same bytes.
 """
 import argparse
@@ -1311,6 +1316,140 @@ def build_client_bundles(out, bundletool):
     return 1 + len(bundles)
 
 
+# --- the feature modules' generated assets ----------------------------------
+
+WIDGET_NAMES = os.path.join(SRC, "ui", "widgets", "WidgetNames.h")
+# A UI effect: the spinning sparkle, large enough to be seen over a window.
+UI_EFFECT = {"model": "sparkle", "scale": 40}
+
+
+def sprite(name, kind, w, h, colour, colour2=None, edge=(40, 30, 20, 255), **more):
+    """One sprite row of a generated skin."""
+    row = {"name": name, "kind": kind, "width": w, "height": h, "color": list(colour),
+           "color2": list(colour2 or colour), "edge": list(edge), "thickness": 2}
+    row.update(more)
+    return row
+
+
+def pack_atlas(sprites, width, height, folder, bundle, out, bundletool):
+    """An atlas bundle OUT/res/FOLDER/BUNDLE drawn from its sprite rows: the
+    texture BUNDLE.png and its description BUNDLE_atlas (the bundle's main
+    asset, the name the client looks the atlas up by)."""
+    image, rows = skin({"width": width, "height": height, "sprites": sprites})
+    atlas = {"name": bundle + "_atlas", "texture": bundle, "sprites": rows}
+    with tempfile.TemporaryDirectory() as stage:
+        write(os.path.join(stage, bundle + ".png"), image)
+        write(os.path.join(stage, bundle + "_atlas.prefab"), json.dumps(atlas, indent=2).encode("utf-8"))
+        target = os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        r = subprocess.run([bundletool, "build", stage, target, "--name", folder + "/" + bundle,
+                            "--main", bundle + "_atlas"], capture_output=True, text=True)
+        if r.returncode != 0:
+            fail("bundletool failed for %s/%s: %s" % (folder, bundle, r.stderr.strip()))
+
+
+def module13_sprites(names):
+    """Module13's own atlas: the stage path's end markers, the reward nodes'
+    numbers, pictures and locks, the window's art, the chapter titles and
+    the digits (chapters 1 to 7, nodes 1 to 4)."""
+    gold, dim, dark = (220, 180, 90, 255), (110, 100, 90, 255), (50, 40, 36, 235)
+    num, end, off = names["kModule13NumberPrefix"], names["kModule13EndInfix"], names["kModule13UnreachedSuffix"]
+    rows = [sprite(names["kModule13BackgroundArt"], "frame", 48, 48, (70, 86, 110, 255), (40, 52, 70, 255),
+                   border=[12, 12, 12, 12], radius=6),
+            sprite(names["kModule13NodeBar"], "frame", 48, 32, dark, (30, 24, 20, 235), (150, 120, 70, 255),
+                   border=[10, 10, 10, 10], radius=6),
+            sprite(names["kModule13TitleFrame"], "frame", 220, 40, (90, 60, 40, 255), (60, 40, 26, 255), gold,
+                   radius=8),
+            sprite(names["kModule13DigitFrame"], "frame", 96, 40, dark, dark, gold, radius=8),
+            sprite(names["kModule13NodeBaseSprite"], "frame", 96, 28, (80, 64, 50, 255), (50, 40, 30, 255), gold,
+                   radius=12),
+            sprite(names["kModule13NodeIconSprite"], "icon", 48, 48, (90, 150, 200, 255), (230, 240, 255, 255))]
+    for chapter in range(1, 8):
+        shade = 120 + 15 * chapter
+        rows.append(sprite(names["kModule13ChapterTitlePrefix"] + str(chapter), "frame", 160, 28,
+                           (shade, 90, 60, 255), (shade - 40, 60, 40, 255), gold, radius=6))
+    for k in range(1, 7):
+        rows.append(sprite(num + str(k) + end, "icon", 48, 48, gold, (255, 250, 220, 255)))
+        rows.append(sprite(num + str(k) + end + off, "icon", 48, 48, dim, (170, 165, 160, 255)))
+    for i in range(1, 5):
+        rows.append(sprite(num + str(i), "icon", 40, 40, gold, (255, 250, 220, 255)))
+        rows.append(sprite(num + str(i) + off, "icon", 40, 40, dim, (170, 165, 160, 255)))
+        rows.append(sprite(num + str(i) + names["kModule13RewardPictureSuffix"], "icon", 60, 60,
+                           (170, 90, 200, 255), (250, 230, 255, 255)))
+        rows.append(sprite(names["kModule13LockedPrefix"] + str(i), "check", 30, 30, (60, 60, 66, 255),
+                           edge=(150, 150, 160, 255)))
+    for digit in range(10):
+        rows.append(sprite(str(digit), "digit", 20, 30, (255, 230, 150, 255), glyph=str(digit)))
+    return rows
+
+
+def module13_frame_sprites(names):
+    """The frames of Module13's second art folder (Module12's panels)."""
+    gold = (196, 164, 96, 255)
+    return [sprite(names["kModule13HeaderFrame"], "frame", 240, 32, (90, 60, 40, 255), (60, 40, 26, 255), gold,
+                   radius=6),
+            sprite(names["kModule13BarFrame"], "frame", 220, 24, (40, 32, 28, 255), (30, 24, 20, 255), gold,
+                   radius=6),
+            sprite(names["kModule13PanelBackdrop"], "frame", 48, 48, (56, 46, 40, 235), (40, 32, 28, 235), gold,
+                   border=[12, 12, 12, 12], radius=6)]
+
+
+def build_feature_assets(out, bundletool):
+    """The feature modules' effects, atlases and loose pictures, asked for by
+    the names of their names files: Module13's, Module24's and Module28's
+    effects; Module13's two atlases, chapter pictures and backdrop; the
+    arrow cells' atlas (ui/atlas, by the style name of Module13's and
+    Module28's arrows); Module04's and Module06's pictures and Module26's
+    stars."""
+    names = feature_names()
+    count = 0
+    for folder, effect in (("kModule13EffectFolder", "kModule13EffectName"),
+                           ("kModule24EffectFolder", "kModule24EffectName"),
+                           ("kModule28EffectFolder", "kModule28EffectName"),
+                           ("kModule28EffectFolder", "kModule28LevelUpEffect")):
+        pack_bundle({names[effect] + ".glb": glb(UI_EFFECT)}, names[folder], names[effect], out, bundletool)
+        count += 1
+    ui = names["kModule13SpriteSuffix"]
+    gold = (196, 164, 96, 255)
+    arrows = {names[k] for k in ("kModule13LeftArrowSprite", "kModule13RightArrowSprite",
+                                 "kModule28LeftArrowSprite", "kModule28RightArrowSprite")}
+    if names["kModule13ArrowStyle"] != names["kModule28ArrowFrameSprite"]:
+        fail("Module13's and Module28's arrow cells name two atlases")
+    atlases = [
+        (module13_sprites(names), 512, 512, ui, names["kModule13Table"]),
+        (module13_frame_sprites(names), 256, 128, ui, names["kModule13FrameFolder"]),
+        ([sprite(a, "frame", 33, 56, (196, 164, 96, 255), (150, 110, 50, 255), (90, 60, 20, 255),
+                 border=[8, 12, 8, 12], radius=6) for a in sorted(arrows)],
+         128, 64, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
+         names["kModule13ArrowStyle"]),
+        ([sprite(names["kModule04DetailPicture"], "icon", 96, 96, (90, 130, 170, 255), (230, 240, 255, 255))],
+         128, 128, names["kModule04UiFolder"], names["kModule04TextureFolder"]),
+        ([sprite(names["kModule06DayIcon%d" % d], "icon", 48, 48, c, (255, 250, 230, 255))
+          for d, c in zip(range(1, 5), ((200, 90, 70, 255), (90, 160, 90, 255), (80, 120, 200, 255),
+                                        (200, 170, 60, 255)))] +
+         [sprite(names["kModule06BarPicture"], "frame", 56, 72, (70, 60, 50, 255), (40, 34, 30, 255), gold,
+                 radius=6),
+          sprite(names["kModule06ButtonImage"], "button", 48, 32, (90, 150, 80, 255), (48, 96, 44, 255),
+                 (210, 240, 180, 255), border=[10, 10, 10, 10], radius=8)],
+         256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
+        ([sprite(names["kModule26StarFilled"], "icon", 34, 34, (240, 200, 60, 255), (255, 250, 200, 255)),
+          sprite(names["kModule26StarEmpty"], "icon", 34, 34, (90, 86, 80, 255), (140, 136, 130, 255))],
+         128, 64, names["kModule26StarFolder"], names["kModule26StarBundle"]),
+    ]
+    for sprites, width, height, folder, bundle in atlases:
+        pack_atlas(sprites, width, height, folder, bundle, out, bundletool)
+        count += 1
+    files = [(names["kModule13BackdropPicture"], {"width": 64, "height": 32, "fill": "gradient",
+                                                  "color": [60, 80, 110, 255], "color2": [24, 30, 44, 255]})]
+    for chapter in range(1, 8):  # the window's seven chapters
+        files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
+                      {"width": 64, "height": 32, "fill": "checker", "cell": 8,
+                       "color": [70 + 12 * chapter, 96, 70, 255], "color2": [50 + 12 * chapter, 76, 54, 255]}))
+    for name, recipe in files:
+        write(os.path.join(out, "res", "file", name), png(recipe))
+    return count
+
+
 # --- build steps --------------------------------------------------------------
 
 FEATURES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "features")
@@ -1565,6 +1704,7 @@ def main():
     bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
+    bundles += build_feature_assets(a.out, a.bundletool)
     bundles += build_files(a.src, a.out, a.bundletool)[1]
     bundles += build_feature_bundles(a.src, a.out, a.bundletool)
     build_maps(a.out)

@@ -31,7 +31,7 @@ constexpr const char* kModule03Table = R"({
     "13": {"name": "深海秘境", "kind": "1"}})";
 
 void BuildModule03Scene() {
-    Prepare({});
+    Prepare({n::kModule03ModelTable});
     framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
                                                          framework::Json::Deserialize(kModule03Table));
     Open(features::Module03Start::kWindowName);

@@ -37,6 +37,8 @@ inline constexpr const char* kModule06SlotSprite = "dev_menu_bg";
 inline constexpr const char* kModule06SlotSelectedSprite = "dev_option";
 inline constexpr const char* kModule06BarSprite = "dev_menu_bg";
 inline constexpr const char* kModule06ProgressSprite = "dev_bar_fill";
+// The progress bar loads its fill from the skin's atlas bundle.
+inline constexpr const char* kModule06SkinBundle = "devskin";
 inline constexpr const char* kModule06DotSprite = "dev_page_dot";
 inline constexpr const char* kModule06DotOnSprite = "dev_page_dot_on";
 // Texts and object names.

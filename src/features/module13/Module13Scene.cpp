@@ -21,6 +21,7 @@ using scenes::Prepare;
 // Module13 at step 23 with node 2 claimed.
 void BuildModule13Scene() {
     Prepare({n::kModule13Table, n::kModule12RuleTable, "item"});
+    scenes::UseProxy<features::Module13Proxy>();
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Wallet->Third = 1000;
     own->ScoreCoefficientA = 1.5;

@@ -20,6 +20,7 @@ using scenes::Prepare;
 // Module14's board window with board 1's first page.
 void BuildModule14Scene() {
     Prepare({"item"});
+    scenes::UseProxy<features::Module14Proxy>();
     Open(n::kModule14BoardWindowName);
     FeatureSceneTicker::reply = [] {
         auto m = std::make_shared<net::Msg0918>();

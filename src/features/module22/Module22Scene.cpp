@@ -26,6 +26,7 @@ void BuildModule22NameScene() {
 // Module22's main window on its first tab with the own group's record.
 void BuildModule22Scene() {
     Prepare({});
+    scenes::UseProxy<features::Module22Proxy>();
     Open(n::kModule22MainWindowName);
     FeatureSceneTicker::reply = [] {
         auto r = std::make_shared<net::Msg0794>();

@@ -84,13 +84,13 @@ std::vector<Module26Entry> Module26Entry::ListOf(const framework::JsonValue* tab
 }
 
 std::string Module26EntryCell::FilledStar() {
-    return framework::AssetPaths::BundlePathMapped(n::kModule26StarFolder, n::kModule26StarFilled,
-                                                   n::kModule26StarExtension);
+    return framework::AssetPaths::BundlePathMapped(n::kModule26StarBundle, n::kModule26StarFilled,
+                                                   n::kModule26StarFolder);
 }
 
 std::string Module26EntryCell::EmptyStar() {
-    return framework::AssetPaths::BundlePathMapped(n::kModule26StarFolder, n::kModule26StarEmpty,
-                                                   n::kModule26StarExtension);
+    return framework::AssetPaths::BundlePathMapped(n::kModule26StarBundle, n::kModule26StarEmpty,
+                                                   n::kModule26StarFolder);
 }
 
 void Module26EntryCell::Build() {

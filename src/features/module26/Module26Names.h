@@ -62,8 +62,9 @@ inline constexpr const char* kModule26EntryStripName = "EntryStrip";
 inline constexpr const char* kModule26EntryNameLabel = "EntryName";
 inline constexpr const char* kModule26EntryGoName = "EntryGo";
 inline constexpr const char* kModule26EntryStripSprite = "dev_header_strip";
-inline constexpr const char* kModule26StarFolder = "ui/stars";
-inline constexpr const char* kModule26StarExtension = ".png";
+// The stars' atlas bundle, in the UI folder.
+inline constexpr const char* kModule26StarBundle = "stars";
+inline constexpr const char* kModule26StarFolder = "ui";
 inline constexpr const char* kModule26StarFilled = "star_filled";
 inline constexpr const char* kModule26StarEmpty = "star_empty";
 inline constexpr const char* kModule26EntryBlockedText = "当前场景无法前往";

@@ -21,7 +21,10 @@ inline constexpr const char* kModule27NextButtonName = "PageNext";
 inline constexpr const char* kModule27LastButtonName = "PageLast";
 inline constexpr const char* kModule27ExtraButtonName = "ExtraButton";
 inline constexpr const char* kModule27RowPrefix = "RankRow";
+// The paging buttons' picture: a sprite of the skin's atlas bundle in the UI folder.
 inline constexpr const char* kModule27ButtonSprite = "dev_button_normal";
+inline constexpr const char* kModule27ButtonBundle = "devskin";
+inline constexpr const char* kModule27UiFolder = "ui";
 inline constexpr const char* kModule27BackSprite = "dev_window_frame";
 inline constexpr const char* kModule27LineSprite = "dev_bar_bg";
 inline constexpr const char* kModule27CloseSprite = "dev_close";

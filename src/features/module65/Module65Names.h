@@ -450,7 +450,6 @@ inline constexpr const char* kModule65TextChoiceRankValue = "module65.choice_ran
 inline constexpr const char* kModule65UpgradeTable = "module65upgrade";
 inline constexpr const char* kModule65MaxLevelKey = "upgrade_max_level";
 inline constexpr const char* kModule65UpgradeHelpKey = "upgrade_help";
-inline constexpr const char* kModule65UpgradeIconFolder = "ui";
 inline constexpr const char* kModule65UpgradeIconPrefix = "module65upgrade_";
 inline constexpr const char* kModule65UpgradeCellSprite = "dev_list_row";
 inline constexpr const char* kModule65UpgradeFrameSprite = "dev_badge";

@@ -11,6 +11,7 @@
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65ListWindows.h"
 #include "features/module65/Module65Names.h"
+#include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65Records.h"
 #include "features/module65/Module65Shop.h"
 #include "features/module65/Module65Upgrade.h"
@@ -33,6 +34,13 @@ using scenes::FeatureSceneTicker;
 using scenes::Open;
 using scenes::Prepare;
 
+// The development skin, texts and tables, and Module65's proxy, which the
+// session makes at start-up and the module's command sends through.
+void PrepareModule65(const std::vector<std::string>& tables) {
+    Prepare(tables);
+    scenes::UseProxy<features::Module65Proxy>();
+}
+
 // Module65's points shop with 950 points and the stock of its first tab.
 constexpr const char* kModule65ShopTable = R"({"points_items": ["200001", "200002", "200003"], "points_value": "3",
     "points": {"200001": {"kind": "4", "points": "100", "count": "1", "remaining": "5"},
@@ -40,7 +48,7 @@ constexpr const char* kModule65ShopTable = R"({"points_items": ["200001", "20000
                "200003": {"kind": "5", "exchange": [["200004", "3"]], "count": "1", "remaining": "2"}}})";
 
 void BuildModule65ShopScene() {
-    Prepare({"item"});
+    PrepareModule65({"item"});
     framework::ConfigTables::Instance().SetTableForTests(n::kModule65ShopWindowName,
                                                          framework::Json::Deserialize(kModule65ShopTable));
     Open(n::kModule65ShopWindowName);
@@ -63,7 +71,7 @@ void BuildModule65ShopScene() {
 
 // Module65's ranking with its first page and a running countdown.
 void BuildModule65RankScene() {
-    Prepare({});
+    PrepareModule65({});
     Open(n::kModule65RankWindowName);
     FeatureSceneTicker::reply = [] {
         std::vector<engine::Value> rows{features::Module65RankRecord{1, "云天行", 980},
@@ -78,7 +86,7 @@ void BuildModule65RankScene() {
 
 // Module65's choice window in the choosing state with the second option.
 void BuildModule65ChoiceScene() {
-    Prepare({});
+    PrepareModule65({});
     Open(n::kModule65ChoiceWindowName);
     FeatureSceneTicker::reply = [] {
         features::Module65KeyTable body{{features::Module65Keys::Eta, 0}, {features::Module65Keys::Theta, 1}};
@@ -97,7 +105,7 @@ constexpr const char* kModule65UpgradeTable = R"({"Module65UpgradeKeys.IdList": 
           "Module65UpgradeKeys.LevelText": "防御+5"}}})";
 
 void BuildModule65UpgradeScene() {
-    Prepare({});
+    PrepareModule65({});
     framework::ConfigTables::Instance().SetTableForTests(n::kModule65UpgradeTable,
                                                          framework::Json::Deserialize(kModule65UpgradeTable));
     framework::ConfigTables::Instance().SetTableForTests(n::kModule65WindowName,
@@ -137,13 +145,13 @@ void SendModule65ScenePage() {
 }
 
 void BuildModule65ListScene() {
-    Prepare({});
+    PrepareModule65({});
     Open(n::kModule65EntryWindowName);
     FeatureSceneTicker::reply = SendModule65ScenePage;
 }
 
 void BuildModule65PopupListScene() {
-    Prepare({});
+    PrepareModule65({});
     features::Module65PopupListWindow::Instance()->ShowWindow();
     FeatureSceneTicker::reply = [] {
         features::Module65Body body{{features::Module65Keys::Page, int32_t{1}},
@@ -154,12 +162,12 @@ void BuildModule65PopupListScene() {
 }
 
 void BuildModule65PostScene() {
-    Prepare({});
+    PrepareModule65({});
     Open(n::kModule65TextInputWindowName);
 }
 
 void BuildModule65ExchangeScene() {
-    Prepare({});
+    PrepareModule65({});
     features::Module65Data::RemainingA = 900;
     features::Module65Data::TotalA = 1000;
     features::Module65Data::RemainingB = 4;
@@ -168,13 +176,13 @@ void BuildModule65ExchangeScene() {
 }
 
 void BuildModule65SettingsScene() {
-    Prepare({});
+    PrepareModule65({});
     features::Module65Data::OptionValue = 2000;
     Open(n::kModule65OptionWindowName);
 }
 
 void BuildModule65RecordScene() {
-    Prepare({});
+    PrepareModule65({});
     Open(n::kModule65PickViewName);
     FeatureSceneTicker::reply = [] {
         auto page = std::make_shared<net::Msg0637>();
@@ -203,7 +211,7 @@ void BuildModule65RecordScene() {
 // Module65's window with the own state a reply would bring and a
 // configuration of seven heads-up entries.
 void BuildModule65Scene() {
-    Prepare({});
+    PrepareModule65({});
     framework::ConfigTables::Instance().SetTableForTests(
         n::kModule65WindowName,
         framework::Json::Deserialize(

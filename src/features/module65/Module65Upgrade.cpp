@@ -55,8 +55,9 @@ engine::Handle<Module65UpgradeWindow>& WindowSlot() {
 }
 
 std::string IconPath(const std::string& id) {
-    return framework::AssetPaths::BundlePathMapped(n::kModule65UpgradeIconFolder, n::kModule65UpgradeIconPrefix + id,
-                                                   n::kModule65UpgradeIconFolder);
+    // The icons live in the asset bundle of Module65's window.
+    return framework::AssetPaths::BundlePathMapped(n::kModule65WindowName, n::kModule65UpgradeIconPrefix + id,
+                                                   n::kModule65UiFolder);
 }
 
 // The level rows of a level-list body: Msg1029 pairs (entry id, level).

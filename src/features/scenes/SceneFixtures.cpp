@@ -18,6 +18,7 @@
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -41,7 +42,11 @@ void Prepare(const std::vector<std::string>& tables) {
         engine::Debug::LogWarning("feature scene: no development skin under " + DevSampleFolder().string());
     const std::string texts = DevConfigFile("texts.gz");
     if (!texts.empty()) framework::TextTable::Load(texts);
-    for (const std::string& table : tables) {
+    // The window framework reads the feature-badge table for the windows of
+    // every shortcut bar, as the game has it among its start-up tables.
+    std::vector<std::string> all = tables;
+    all.emplace_back(ui::globals_names::kFeatureBadgeTableName);
+    for (const std::string& table : all) {
         const std::string text = DevConfigFile(table + ".json.gz");
         if (!text.empty())
             framework::ConfigTables::Instance().SetTableForTests(table, framework::Json::Deserialize(text));

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Retrieve.h"
 
 namespace framework {
 class GeneralItemData;
@@ -43,7 +45,8 @@ private:
 // Registers the scenes' classes by name (call it with the other classes).
 void RegisterSceneTypes();
 
-// The skin, the texts and the tables named; the UI root on the design height.
+// The skin, the texts, the tables named and the feature-badge table; the UI
+// root on the design height.
 void Prepare(const std::vector<std::string>& tables);
 
 // Opens the window registered under that name (a warning when none is).
@@ -63,5 +66,12 @@ std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first);
 // id, key, part and upgrade level given, at level 10.
 std::shared_ptr<framework::GeneralItemData> ItemWindowSceneItem(const std::string& id, int32_t key, int32_t part,
                                                                 int32_t upgrade);
+
+// Registers the module's proxy as the session's start-up registration does
+// (the module's command finds it there), when none is registered yet.
+template <class Proxy>
+void UseProxy() {
+    if (!framework::RetrieveProxy<Proxy>()) framework::AppFacade::Instance().RegisterProxy(std::make_shared<Proxy>());
+}
 
 }  // namespace features::scenes

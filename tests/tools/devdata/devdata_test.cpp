@@ -22,7 +22,13 @@
 #include "engine/render/Texture.h"
 #include "features/externallink/ExternalLinkNames.h"
 #include "features/module100/Module100Names.h"
+#include "features/module04/Module04Names.h"
+#include "features/module06/Module06Names.h"
+#include "features/module13/Module13Names.h"
 #include "features/module20/Module20Names.h"
+#include "features/module24/Module24Names.h"
+#include "features/module26/Module26Names.h"
+#include "features/module28/Module28Names.h"
 #include "features/module47/Module47Names.h"
 #include "features/module53/Module53Names.h"
 #include "features/module65/Module65Names.h"
@@ -48,6 +54,7 @@
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/WidgetNames.h"
 
 namespace {
 
@@ -349,7 +356,7 @@ TEST_F(DevData, NamedScreenEffectsAreBundlesOfTheirModel) {
 // The effects and models windows load by the names of their names files
 // are bundles holding a model of their own name: Module91's page and
 // purchase effects, Module94's quest mark and the figure its story view
-// brings back.
+// brings back, Module13's level-up, Module24's and Module28's two.
 TEST_F(DevData, FeatureEffectsAreBundlesOfTheirModel) {
     namespace n = features::names;
     const std::pair<const char*, const char*> effects[] = {
@@ -358,7 +365,9 @@ TEST_F(DevData, FeatureEffectsAreBundlesOfTheirModel) {
         {n::kModule91EffectKind, n::kModule91EffectPage4},     {n::kModule91EffectKind, n::kModule91EffectFirst},
         {n::kModule91EffectKind, n::kModule91EffectSecond},    {n::kModule91EffectKind, n::kModule91EffectExtra},
         {n::kModule91EffectKind, n::kModule91EffectCompanion}, {n::kModule94EffectFolder, n::kModule94MarkEffect},
-        {n::kModule94EffectFolder, n::kModule94ReturnModel}};
+        {n::kModule94EffectFolder, n::kModule94ReturnModel},   {n::kModule13EffectFolder, n::kModule13EffectName},
+        {n::kModule24EffectFolder, n::kModule24EffectName},    {n::kModule28EffectFolder, n::kModule28EffectName},
+        {n::kModule28EffectFolder, n::kModule28LevelUpEffect}};
     for (const auto& [folder, name] : effects) {
         std::string error;
         auto b = engine::AssetBundle::LoadFromFile(kRes / folder / (std::string(name) + kBundleExtension), &error);
@@ -410,7 +419,11 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
 // pictures of the sample (a missing one leaves the window a blank frame).
 TEST_F(DevData, WindowPicturesAreLoosePictures) {
     namespace n = features::names;
-    std::vector<std::string> names = {n::kModule71PictureName, n::kModule47BackgroundPicture, n::kExternalLinkPicture};
+    std::vector<std::string> names = {n::kModule71PictureName, n::kModule47BackgroundPicture, n::kExternalLinkPicture,
+                                      n::kModule13BackdropPicture};
+    // Module13: the picture of each of its seven chapters.
+    for (int chapter = 1; chapter <= 7; ++chapter)
+        names.push_back(n::kModule13PicturePrefix + std::to_string(chapter) + n::kModule13PictureSuffix);
     // Module47: each entry's picture, and its look while not completed.
     const nlohmann::json entries = Table(n::kModule47ConfigTable);  // kept: items() refers into it
     for (auto& [id, entry] : entries.items()) {
@@ -523,6 +536,41 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
             for (const auto& id : kind[listKey]) skillIcons.insert(id.get<std::string>());
     EXPECT_GT(skillIcons.size(), 2u);
     for (const std::string& icon : skillIcons) cases.push_back({n::kModule93IconFolder, icon, {n::kModule93IconPart}});
+    std::vector<Case> cases = {{n::kModule65ImageFolder,
+                                {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
+                                 n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
+                               {n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
+                               {n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
+                               {n::kModule20Bundle, {n::kModule20DecorationSprite}},
+                               {n::kModule13ArrowStyle,
+                                {n::kModule13LeftArrowSprite, n::kModule13RightArrowSprite,
+                                 n::kModule28LeftArrowSprite, n::kModule28RightArrowSprite}},
+                               {n::kModule13FrameFolder,
+                                {n::kModule13HeaderFrame, n::kModule13BarFrame, n::kModule13PanelBackdrop}},
+                               {n::kModule13Table,
+                                {n::kModule13BackgroundArt, n::kModule13TitleFrame, n::kModule13NodeBar,
+                                 n::kModule13DigitFrame, n::kModule13NodeBaseSprite, n::kModule13NodeIconSprite}},
+                               {n::kModule04TextureFolder, {n::kModule04DetailPicture}},
+                               {n::kModule06AssetFolder,
+                                {n::kModule06DayIcon1, n::kModule06DayIcon2, n::kModule06DayIcon3,
+                                 n::kModule06DayIcon4, n::kModule06BarPicture, n::kModule06ButtonImage}},
+                               {n::kModule26StarBundle, {n::kModule26StarFilled, n::kModule26StarEmpty}}};
+    // Module13's chapters (1 to 7), their end markers reached or not, the
+    // reward nodes (1 to 4) and the digits of its header.
+    for (int chapter = 1; chapter <= 7; ++chapter)
+        cases[6].sprites.push_back(n::kModule13ChapterTitlePrefix + std::to_string(chapter));
+    for (int k = 1; k <= 6; ++k) {
+        const std::string end = n::kModule13NumberPrefix + std::to_string(k) + n::kModule13EndInfix;
+        cases[6].sprites.insert(cases[6].sprites.end(), {end, end + n::kModule13UnreachedSuffix});
+    }
+    for (int node = 1; node <= 4; ++node) {
+        const std::string number = n::kModule13NumberPrefix + std::to_string(node);
+        cases[6].sprites.insert(cases[6].sprites.end(),
+                                {number, number + n::kModule13UnreachedSuffix,
+                                 number + n::kModule13RewardPictureSuffix,
+                                 n::kModule13LockedPrefix + std::to_string(node)});
+    }
+    for (int digit = 0; digit <= 9; ++digit) cases[6].sprites.push_back(std::to_string(digit));
     // Every shortcut entry of Module65's table names a picture of the family.
     const nlohmann::json module65 = Table(n::kModule65WindowName);
     ASSERT_TRUE(module65[n::kModule65HudEntriesKey].is_array());
@@ -536,6 +584,11 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
               "m91_slot" + std::to_string(page)})
             cases[1].sprites.push_back(s);
     }
+    const std::string folders[] = {n::kModule65ImageExtension, n::kModule91ImageFolder, n::kModule94BundleFolder,
+                                   n::kModule20BundleFolder,    ui::widgets::kAtlasBundleFolder,
+                                   n::kModule13SpriteSuffix,    n::kModule13SpriteSuffix,
+                                   n::kModule04UiFolder,        n::kModule06UiFolder,
+                                   n::kModule26StarFolder};
     std::string error;
     for (const Case& c : cases) {
         auto bundle = engine::AssetBundle::LoadFromFile(kRes / c.folder / (c.bundle + kBundleExtension), &error);
