@@ -1,6 +1,7 @@
 // What the client downloads at start-up must be there, decode, and agree
 // with itself: the table list names existing tables, the sound table names
 // existing sound bundles, the bundle index names existing bundles.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "features/externallink/ExternalLinkNames.h"
+#include "features/instance/InstanceNames.h"
+#include "features/modelviewer/ModelViewerNames.h"
 #include "features/module20/Module20Names.h"
 #include "features/module47/Module47Names.h"
 #include "features/module53/Module53Names.h"
@@ -29,12 +32,16 @@
 #include "features/module71/Module71Names.h"
 #include "features/module82/Module82Names.h"
 #include "features/module87/Module87Names.h"
+#include "features/module89/Module89Names.h"
 #include "features/module90/Module90Names.h"
 #include "features/module91/Module91Names.h"
 #include "features/module94/Module94Names.h"
+#include "features/module96/Module96Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "features/requesthub/StageMapWindow.h"
 #include "framework/resources/AssetPaths.h"
+#include "scene/SceneNames.h"
 #include "scene/player/PlayerNames.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/chat/ChatViewUtil.h"
@@ -96,7 +103,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
         "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,Module65Window,"
-        "Module65ShopWindow,stage,"
+        "Module65ShopWindow,stage,featurebadge,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
@@ -315,6 +322,8 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     // The waypoint card rebuilds its buttons over the countdown ring's atlas.
     ASSERT_EQ(std::string(n::kHubCountdownAtlas), "devskin");
     for (int i = 1; i <= 4; ++i) wanted.push_back(n::kHubCardArtWaypointPrefix + std::to_string(i));
+    // Module87's clock puts a colon between its digits.
+    wanted.push_back(n::kModule87ClockColon);
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
@@ -334,6 +343,41 @@ TEST_F(DevData, NamedScreenEffectsAreBundlesOfTheirModel) {
         ASSERT_TRUE(model) << asset;
         EXPECT_FALSE(model->nodes().empty()) << asset;
         b->Unload(true);
+    }
+}
+
+// The instance entry cell's bundles at their loose-file paths: the cell's
+// own, and the action button's effect holding a model of its name.
+TEST_F(DevData, InstanceEntryBundlesAreLooseFileBundles) {
+    namespace n = features::names;
+    const fs::path folder = kRes / std::string(framework::AssetPaths::FileFolder).substr(1);
+    std::string error;
+    auto cell = engine::AssetBundle::LoadFromFile(folder / n::kInstanceEntryBundle, &error);
+    ASSERT_TRUE(cell) << n::kInstanceEntryBundle << ": " << error;
+    cell->Unload(true);
+    auto effect = engine::AssetBundle::LoadFromFile(folder / n::kInstanceEntryEffectAsset, &error);
+    ASSERT_TRUE(effect) << n::kInstanceEntryEffectAsset << ": " << error;
+    auto model = effect->LoadAsset(n::kInstanceEntryEffectAsset, engine::AssetType::Model).As<engine::ModelAsset>();
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->nodes().empty());
+    effect->Unload(true);
+}
+
+// A staged hub map has its own grid where the main scene reads it and one
+// grid per stage beside it, each of the map's size and each its own.
+TEST_F(DevData, StagedHubMapHasAGridPerStage) {
+    namespace s = scene::names;
+    const std::string id = std::to_string(features::names::kHubStagedMapId);
+    const fs::path folder = kRes / std::string(s::kMapFileFolder).substr(1);
+    const std::vector<uint8_t> own = ReadFile(folder / id / (id + s::kMapFileExtension));
+    ASSERT_GT(own.size(), 14u) << "no grid of map " << id;
+    std::set<std::vector<uint8_t>> grids = {own};
+    for (int stage = 1; stage <= 5; ++stage) {
+        const std::string name = id + s::kMapVariantSeparator + std::to_string(stage) + s::kMapFileExtension;
+        const std::vector<uint8_t> grid = ReadFile(folder / name);
+        ASSERT_EQ(grid.size(), own.size()) << name;
+        EXPECT_TRUE(std::equal(own.begin(), own.begin() + 14, grid.begin())) << name << ": another size";
+        EXPECT_TRUE(grids.insert(grid).second) << name << " repeats another grid";
     }
 }
 
@@ -385,6 +429,9 @@ TEST_F(DevData, WindowPicturesAreLoosePictures) {
         names.push_back(picture + n::kModule47PictureSuffix);
         names.push_back(picture + n::kModule47NotCompletedSuffix + n::kModule47PictureSuffix);
     }
+    // The hub's stage map: a picture for each chapter page.
+    for (int32_t page = 1; page <= features::StageMapRules::kPages; ++page)
+        names.push_back(n::kHubStagePicturePrefix + std::to_string(page) + n::kHubStagePictureSuffix);
     for (const std::string& name : names) {
         const std::vector<uint8_t> bytes = ReadFile(kRes / "file" / name);
         ASSERT_FALSE(bytes.empty()) << name << " is not in the sample";
@@ -447,12 +494,25 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
         std::string bundle;
         std::vector<std::string> sprites;
     };
-    std::vector<Case> cases = {{n::kModule65ImageFolder,
-                                {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
-                                 n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
-                               {n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
-                               {n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
-                               {n::kModule20Bundle, {n::kModule20DecorationSprite}}};
+    std::vector<Case> cases = {
+        {n::kModule65ImageFolder,
+         {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
+          n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
+        {n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
+        {n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
+        {n::kModule20Bundle, {n::kModule20DecorationSprite}},
+        {n::kHubMapResultBundle, {n::kHubMapResultIconA, n::kHubMapResultIconB, n::kHubMapResultHeading}},
+        {n::kPhraseBundle, {n::kPhraseTitleImage, n::kPhraseStripImage}},
+        {n::kModelViewerPictureFolder, {n::kModelViewerPicture}},
+        {n::kModule89ModuleName,
+         {n::kModule89TabHighlightImage, n::kModule89ViewImage, n::kModule89FriendImage, n::kModule89DividerImage}}};
+    // Module89: the picture of every tab of its table.
+    const nlohmann::json module89 = Table(n::kModule89ConfigTable);
+    ASSERT_TRUE(module89[n::kModule89TabsKey].is_array());
+    for (const auto& kind : module89[n::kModule89TabsKey])
+        cases[7].sprites.push_back(
+            module89[std::to_string(kind.get<int>())][std::string(n::kModule89TabImageSuffix).substr(1)]
+                .get<std::string>());
     // Every shortcut entry of Module65's table names a picture of the family.
     const nlohmann::json module65 = Table(n::kModule65WindowName);
     ASSERT_TRUE(module65[n::kModule65HudEntriesKey].is_array());
@@ -467,7 +527,8 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
             cases[1].sprites.push_back(s);
     }
     const std::string folders[] = {n::kModule65ImageExtension, n::kModule91ImageFolder, n::kModule94BundleFolder,
-                                   n::kModule20BundleFolder};
+                                   n::kModule20BundleFolder,   n::kHubMapResultFolder,  n::kPhraseBundleFolder,
+                                   n::kModelViewerUiFolder,    n::kModule89ImageFolder};
     std::string error;
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
