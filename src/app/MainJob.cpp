@@ -44,7 +44,9 @@
 #include "platform/SendMessage.h"
 #include "platform/ViewOverlay.h"
 #include "scene/main/MainScene.h"
+#include "ui/UIAssets.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/window/UIRoots.h"
 
 namespace app {
@@ -403,6 +405,10 @@ void RegisterMainJobScenes() {
     engine::SceneManager::RegisterScene(
         boot::LoginFlow::kMainSceneName,
         [] {
+            // The login flow enters it with the shared UI atlases loaded;
+            // entered on its own, the development skin stands in for them, as
+            // in the login scene.
+            if (!ui::UIAssets::GetAtlasA()) ui::SkinAtlas::LoadDevSkin(features::scenes::DevSampleFolder());
             scene::BuildGameScene();
             if (engine::GameObject* root = ui::UIRoots::UIRoot()) features::ChatWindow::Create(root);
         },

@@ -107,6 +107,10 @@ fi
 if grep -q 'role/info failed to load' "$work/err.log"; then
   fail "the role information did not load"
 fi
+# The game's web service answers the device statistics sent at start.
+if grep -q 'Download failed: http://127\.0\.0\.1:[0-9]*/stat/device' "$work/err.log"; then
+  fail "the device statistics request was not answered: $(grep 'stat/device' "$work/err.log")"
+fi
 # Every bundle the run asks for is in the development data, the role
 # stage's backdrop and models included, at addresses without a doubled slash.
 missing=$(grep -E 'assetbundle failed to load: 404' "$work/err.log")

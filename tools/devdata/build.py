@@ -48,10 +48,11 @@ those of tables.txt in the table list.
 The development maps (names from src/scene/SceneNames.h, the table the
 client and this builder share), for map ids kDevMapId, kBackdropMapId and kStoryMapId,
 and the maps of the feature names files (kModule70EventMapId, kModule08EventMapId,
-kModule42SpecialTravelMap, kHubStageMapId):
+kModule42SpecialTravelMap, kHubStageMapId, kHubStagedMapId):
 
     OUT/res/map/ID.bytes         the map data file: header, walk cells, triangles
     OUT/res/map/ID/ID.bytes      the same file where the main scene reads it
+    OUT/res/map/ID_vN.bytes      a staged map's grid of stage N (1 to 5)
     OUT/res/mID/mID_ROW_COL.png  the ground tiles (272 x 423.81 map units each)
     OUT/res/mID/mID_all.png      the whole-map picture
 
@@ -930,22 +931,28 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 # event's, the map of Module42's travel (large enough for its place) and
 # the request hub's stage map.
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
-                ("kHubStageMapId", 3, 2))
+                ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2))
+# The maps whose stages each walk on a grid of their own (the stage card
+# counts five): ID_vSTAGE.bytes beside the map's file.
+STAGED_MAPS = ("kHubStagedMapId",)
+STAGES = 5
 
 
 def scene_names():
     return header_names(SCENE_NAMES, ("kMapFileFolder", "kMapFileExtension", "kTilePrefix", "kTileExtension",
-                                      "kWholeMapSuffix", "kDevMapId", "kBackdropMapId", "kStoryMapId"))
+                                      "kWholeMapSuffix", "kDevMapId", "kBackdropMapId", "kStoryMapId",
+                                      "kMapVariantSeparator"))
 
 
-def map_file(width, height, cell=30):
-    """Header, 40 bytes, walk cells (a blocked border and a pond), two triangles."""
+def map_file(width, height, cell=30, pond_shift=0):
+    """Header, 40 bytes, walk cells (a blocked border and a pond, moved
+    pond_shift cells right for a stage's grid), two triangles."""
     columns, rows = -(-width // cell), -(-height // cell)
     out = struct.pack(">7h", cell, cell, columns, rows, width, height, 0) + bytes(40)
     for y in range(rows):
         for x in range(columns):
             border = x == 0 or y == 0 or x == columns - 1 or y == rows - 1
-            pond = columns // 3 <= x < columns // 2 and rows // 3 <= y < rows // 2
+            pond = columns // 3 <= x - pond_shift < columns // 2 and rows // 3 <= y < rows // 2
             out += bytes([0 if border else 3 if pond else 7 if (x + y) % 11 == 0 else 5])
     corners = (((0, 0), (width, 0), (width, height)), ((0, 0), (width, height), (0, height)))
     out += struct.pack(">i", len(corners))
@@ -970,6 +977,11 @@ def build_maps(out):
         # The main scene's path of the same file: the map's resource number twice.
         write(os.path.join(res, folder, "%d" % map_id, "%d%s" % (map_id, names["kMapFileExtension"])),
               map_file(width, height))
+        if key in STAGED_MAPS:
+            for stage in range(1, STAGES + 1):
+                write(os.path.join(res, folder, "%d%s%d%s" % (map_id, names["kMapVariantSeparator"], stage,
+                                                              names["kMapFileExtension"])),
+                      map_file(width, height, pond_shift=stage))
         tiles = os.path.join(res, "%s%d" % (prefix, map_id))
         for row in range(rows):
             for col in range(columns):

@@ -22,6 +22,7 @@
 #include "boot/login/LoginNames.h"
 #include "features/chat/ChatNames.h"
 #include "features/module103/Module103DevEntities.h"
+#include "framework/connection/DeviceInfo.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "mode_support.h"
@@ -502,6 +503,13 @@ bool GameServer::Start(std::string* error) {
         const size_t dot = created.find('.');
         std::ofstream(roleFile) << "{\"" << created.substr(0, dot) << "\": {\"" << created.substr(dot + 1)
                                 << "\": " << kDevRoleCreatedTime << "}}\n";
+        // The device statistics the client reports once at start: the
+        // service takes the report and answers that it has it (the client
+        // does not read the answer; the query is not looked at).
+        const std::string statsPath(framework::DeviceInfo::kStatisticsPath);
+        const std::filesystem::path statsFile = lists_->folder / statsPath.substr(1, statsPath.find('?') - 1);
+        std::filesystem::create_directories(statsFile.parent_path(), ec);
+        std::ofstream(statsFile) << "{\"ok\": 1}\n";
         ResourcesOptions ro;
         ro.port = options_.listsPort;
         ro.root = lists_->folder;

@@ -133,7 +133,9 @@ struct GameOptions {
     bool neverAccept = false;  // listen, but never accept (connects hang)
     int clockEveryMs = 0;      // also push a clock message this often (0: never)
     bool verbose = false;
-    int listsPort = -1;          // >= 0: also serve the server list and the notice over HTTP
+    // >= 0: also serve over HTTP the server list, the notice, the role
+    // information and the device statistics (the game's own web service).
+    int listsPort = -1;
     std::string serverListFile;  // served as the server list in place of the made one
     std::string recordFile;      // every received frame and expect result, a line each
     bool chat = false;           // also serve the chat endpoint and announce it

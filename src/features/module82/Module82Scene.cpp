@@ -25,10 +25,15 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Retrieve.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg1050.h"
+#include "scene/main/MainSceneNames.h"
+#include "scene/map/MapData.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/window/UIRoots.h"
 
 namespace features {
@@ -97,6 +102,26 @@ private:
     bool counting_ = false, ringShown_ = false, cardFilled_ = false;
 };
 
+// The map's own walk grid, read from the file the main scene reads on
+// entering the map; a stage's alternative grid takes its place later.
+void OnHubMapFileLoaded(framework::LoadParam& loaded) {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    auto map = std::make_shared<scene::SceneSetupHelper>();
+    map->mapId = own ? own->MapId : 0;
+    if (!loaded.bytes || !map->TryParse(*loaded.bytes, true)) return;
+    scene::MapDataCache::Instance().Add(map);
+    map->MakeCurrentWalkGrid();
+    engine::Debug::Log("hub map scene: the walk grid of map " + std::to_string(map->mapId) + " is in place");
+}
+
+void LoadHubMapGrid(int32_t mapId) {
+    const std::string number = std::to_string(ui::ConfigLookup::IntById(mapId));
+    const std::string path = std::string(scene::mainnames::kMapFilePrefix) + number +
+                             scene::mainnames::kMapFileSeparator + number + scene::mainnames::kMapFileSuffix;
+    framework::ResourceLoader::Instance().LoadData(framework::AssetPaths::LocatePath(path),
+                                                   framework::LoadCallback(&OnHubMapFileLoaded), {}, {}, {}, 2);
+}
+
 // A hub map run from its start, in the order of the game: entering map
 // 20210 Module82's map tab attaches the map's stage card and the action bar;
 // the start overlay waits out the loading (2 s) and counts 3-2-1 over them;
@@ -109,8 +134,10 @@ void BuildHubMapScene() {
     Prepare({n::kHubCountdownTable, n::kHubMapTable, n::kHubTargetTable});
     FeatureSceneTicker::tickSeconds = true;
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->MapId = 20210;
+    own->MapId = n::kHubStagedMapId;
     framework::DataManager::Instance().LocalPlayer = own;
+    // Entering the map reads its walk grid first, as the main scene does.
+    LoadHubMapGrid(own->MapId);
     engine::GameObject* root = ui::UIRoots::UIRoot();
     if (!root) return;
     // The ring stands below the screen's top-right corner.

@@ -42,6 +42,8 @@ void ShowModule83Picture(features::Module83Window* window) {
     window->listPanel->OnMapImageLoaded(nullptr);
     auto other = std::make_shared<framework::PlayerData>();
     other->EntityId = 88;
+    // Its marker is the sprite of its appearance number, a class of the skin.
+    other->Kind = 2;
     other->MapX = 1024;
     other->MapY = 1024;
     other->ExtraText = "雪见";

@@ -83,8 +83,8 @@ void HubActionBar::Build() {
     };
 
     // The mask covers the span of the screen anchors with a margin and
-    // swallows every touch under it.
-    mask = ui::UIFactory::CreateButton(go, "", 0, 0);
+    // swallows every touch under it; it shows the factory's default sprite.
+    mask = ui::UIFactory::CreateButton(go, ui::UIFactory::kMissingSpriteName, 0, 0);
     if (mask) {
         mask->SetAlpha(kMaskAlpha);
         mask->SetDepth(kMaskDepth);

@@ -38,6 +38,8 @@ inline constexpr const char* kHubControllerWindowName = "RequestHubThirdWindow";
 inline constexpr const char* kHubEnterWindowName = "RequestHubFourthWindow";
 // The first stage map id of the staged challenge.
 inline constexpr int32_t kHubStageMapId = 20300;
+// A hub map of stages (band 202): each stage walks on a grid of its own.
+inline constexpr int32_t kHubStagedMapId = 20210;
 // The two placed markers (entities 666 and 777): registry keys, models, kind text.
 inline constexpr int64_t kHubMarkerAId = 666;
 inline constexpr int64_t kHubMarkerBId = 777;

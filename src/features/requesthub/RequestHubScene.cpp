@@ -22,6 +22,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Retrieve.h"
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0280.h"
 #include "net/messages/Msg0383.h"
@@ -48,10 +49,18 @@ using scenes::Open;
 using scenes::Prepare;
 using scenes::UseDevBundles;
 
+// The hub's proxy, made with the session in the game; the scenes' windows
+// send their requests to it.
+void RegisterHubProxy() {
+    if (!framework::RetrieveProxy<features::RequestHubProxy>())
+        framework::AppFacade::Instance().RegisterProxy(std::make_shared<features::RequestHubProxy>());
+}
+
 // The hub's stage map on its second chapter: five nodes played, the sixth
 // highlighted, two chests claimable.
 void BuildHubStageMapScene() {
     Prepare({"item", n::kHubStageConfigTable});
+    RegisterHubProxy();
     Open(n::kHubStageMapWindowName);
     FeatureSceneTicker::reply = [] {
         auto* window = dynamic_cast<features::StageMapWindow*>(
@@ -137,6 +146,7 @@ features::RequestHubController* HubResultWindow() {
     own->Level = 35;
     own->Field18 = 1200;
     framework::DataManager::Instance().LocalPlayer = own;
+    RegisterHubProxy();
     auto* w = dynamic_cast<features::RequestHubController*>(
         ui::ComponentRegistry::Instance().Get(n::kHubControllerWindowName, true));
     if (!w) return nullptr;
@@ -202,6 +212,7 @@ void BuildHubResultCardsScene() {
 void BuildHubMapResultScene() {
     Prepare({"item"});
     features::MapResultWindow::CurrentMapId = 22000;
+    RegisterHubProxy();
     Open(n::kHubMapResultWindowName);
     FeatureSceneTicker::reply = [] {
         auto m = std::make_shared<net::Msg0383>();

@@ -1,6 +1,7 @@
 // What the client downloads at start-up must be there, decode, and agree
 // with itself: the table list names existing tables, the sound table names
 // existing sound bundles, the bundle index names existing bundles.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -21,9 +22,11 @@
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "features/externallink/ExternalLinkNames.h"
-#include "features/module100/Module100Names.h"
+#include "features/instance/InstanceNames.h"
+#include "features/modelviewer/ModelViewerNames.h"
 #include "features/module04/Module04Names.h"
 #include "features/module06/Module06Names.h"
+#include "features/module100/Module100Names.h"
 #include "features/module13/Module13Names.h"
 #include "features/module20/Module20Names.h"
 #include "features/module24/Module24Names.h"
@@ -38,15 +41,19 @@
 #include "features/module75/Module75Names.h"
 #include "features/module82/Module82Names.h"
 #include "features/module87/Module87Names.h"
+#include "features/module89/Module89Names.h"
 #include "features/module90/Module90Names.h"
 #include "features/module91/Module91Names.h"
 #include "features/module93/Module93Names.h"
 #include "features/module94/Module94Names.h"
 #include "features/module95/Module95Names.h"
+#include "features/module96/Module96Names.h"
 #include "features/module98/Module98Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "features/requesthub/StageMapWindow.h"
 #include "framework/resources/AssetPaths.h"
+#include "scene/SceneNames.h"
 #include "scene/player/PlayerNames.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/chat/ChatViewUtil.h"
@@ -331,6 +338,8 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     // The waypoint card rebuilds its buttons over the countdown ring's atlas.
     ASSERT_EQ(std::string(n::kHubCountdownAtlas), "devskin");
     for (int i = 1; i <= 4; ++i) wanted.push_back(n::kHubCardArtWaypointPrefix + std::to_string(i));
+    // Module87's clock puts a colon between its digits.
+    wanted.push_back(n::kModule87ClockColon);
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
@@ -376,6 +385,41 @@ TEST_F(DevData, FeatureEffectsAreBundlesOfTheirModel) {
         ASSERT_TRUE(model) << name;
         EXPECT_FALSE(model->nodes().empty()) << name;
         b->Unload(true);
+    }
+}
+
+// The instance entry cell's bundles at their loose-file paths: the cell's
+// own, and the action button's effect holding a model of its name.
+TEST_F(DevData, InstanceEntryBundlesAreLooseFileBundles) {
+    namespace n = features::names;
+    const fs::path folder = kRes / std::string(framework::AssetPaths::FileFolder).substr(1);
+    std::string error;
+    auto cell = engine::AssetBundle::LoadFromFile(folder / n::kInstanceEntryBundle, &error);
+    ASSERT_TRUE(cell) << n::kInstanceEntryBundle << ": " << error;
+    cell->Unload(true);
+    auto effect = engine::AssetBundle::LoadFromFile(folder / n::kInstanceEntryEffectAsset, &error);
+    ASSERT_TRUE(effect) << n::kInstanceEntryEffectAsset << ": " << error;
+    auto model = effect->LoadAsset(n::kInstanceEntryEffectAsset, engine::AssetType::Model).As<engine::ModelAsset>();
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->nodes().empty());
+    effect->Unload(true);
+}
+
+// A staged hub map has its own grid where the main scene reads it and one
+// grid per stage beside it, each of the map's size and each its own.
+TEST_F(DevData, StagedHubMapHasAGridPerStage) {
+    namespace s = scene::names;
+    const std::string id = std::to_string(features::names::kHubStagedMapId);
+    const fs::path folder = kRes / std::string(s::kMapFileFolder).substr(1);
+    const std::vector<uint8_t> own = ReadFile(folder / id / (id + s::kMapFileExtension));
+    ASSERT_GT(own.size(), 14u) << "no grid of map " << id;
+    std::set<std::vector<uint8_t>> grids = {own};
+    for (int stage = 1; stage <= 5; ++stage) {
+        const std::string name = id + s::kMapVariantSeparator + std::to_string(stage) + s::kMapFileExtension;
+        const std::vector<uint8_t> grid = ReadFile(folder / name);
+        ASSERT_EQ(grid.size(), own.size()) << name;
+        EXPECT_TRUE(std::equal(own.begin(), own.begin() + 14, grid.begin())) << name << ": another size";
+        EXPECT_TRUE(grids.insert(grid).second) << name << " repeats another grid";
     }
 }
 
@@ -431,6 +475,9 @@ TEST_F(DevData, WindowPicturesAreLoosePictures) {
         names.push_back(picture + n::kModule47PictureSuffix);
         names.push_back(picture + n::kModule47NotCompletedSuffix + n::kModule47PictureSuffix);
     }
+    // The hub's stage map: a picture for each chapter page.
+    for (int32_t page = 1; page <= features::StageMapRules::kPages; ++page)
+        names.push_back(n::kHubStagePicturePrefix + std::to_string(page) + n::kHubStagePictureSuffix);
     for (const std::string& name : names) {
         const std::vector<uint8_t> bytes = ReadFile(kRes / "file" / name);
         ASSERT_FALSE(bytes.empty()) << name << " is not in the sample";
@@ -536,41 +583,58 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
             for (const auto& id : kind[listKey]) skillIcons.insert(id.get<std::string>());
     EXPECT_GT(skillIcons.size(), 2u);
     for (const std::string& icon : skillIcons) cases.push_back({n::kModule93IconFolder, icon, {n::kModule93IconPart}});
-    std::vector<Case> cases = {{n::kModule65ImageFolder,
-                                {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
-                                 n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
-                               {n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
-                               {n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
-                               {n::kModule20Bundle, {n::kModule20DecorationSprite}},
-                               {n::kModule13ArrowStyle,
-                                {n::kModule13LeftArrowSprite, n::kModule13RightArrowSprite,
-                                 n::kModule28LeftArrowSprite, n::kModule28RightArrowSprite}},
-                               {n::kModule13FrameFolder,
-                                {n::kModule13HeaderFrame, n::kModule13BarFrame, n::kModule13PanelBackdrop}},
-                               {n::kModule13Table,
-                                {n::kModule13BackgroundArt, n::kModule13TitleFrame, n::kModule13NodeBar,
-                                 n::kModule13DigitFrame, n::kModule13NodeBaseSprite, n::kModule13NodeIconSprite}},
-                               {n::kModule04TextureFolder, {n::kModule04DetailPicture}},
-                               {n::kModule06AssetFolder,
-                                {n::kModule06DayIcon1, n::kModule06DayIcon2, n::kModule06DayIcon3,
-                                 n::kModule06DayIcon4, n::kModule06BarPicture, n::kModule06ButtonImage}},
-                               {n::kModule26StarBundle, {n::kModule26StarFilled, n::kModule26StarEmpty}}};
+    // Module13's and Module28's arrows, Module13's frames and its table's
+    // pictures, Module04's detail, Module06's days and Module26's stars.
+    cases.push_back({ui::widgets::kAtlasBundleFolder,
+                     n::kModule13ArrowStyle,
+                     {n::kModule13LeftArrowSprite, n::kModule13RightArrowSprite, n::kModule28LeftArrowSprite,
+                      n::kModule28RightArrowSprite}});
+    cases.push_back({n::kModule13SpriteSuffix,
+                     n::kModule13FrameFolder,
+                     {n::kModule13HeaderFrame, n::kModule13BarFrame, n::kModule13PanelBackdrop}});
+    cases.push_back({n::kModule13SpriteSuffix,
+                     n::kModule13Table,
+                     {n::kModule13BackgroundArt, n::kModule13TitleFrame, n::kModule13NodeBar, n::kModule13DigitFrame,
+                      n::kModule13NodeBaseSprite, n::kModule13NodeIconSprite}});
     // Module13's chapters (1 to 7), their end markers reached or not, the
     // reward nodes (1 to 4) and the digits of its header.
+    std::vector<std::string>& module13 = cases.back().sprites;
     for (int chapter = 1; chapter <= 7; ++chapter)
-        cases[6].sprites.push_back(n::kModule13ChapterTitlePrefix + std::to_string(chapter));
+        module13.push_back(n::kModule13ChapterTitlePrefix + std::to_string(chapter));
     for (int k = 1; k <= 6; ++k) {
         const std::string end = n::kModule13NumberPrefix + std::to_string(k) + n::kModule13EndInfix;
-        cases[6].sprites.insert(cases[6].sprites.end(), {end, end + n::kModule13UnreachedSuffix});
+        module13.insert(module13.end(), {end, end + n::kModule13UnreachedSuffix});
     }
     for (int node = 1; node <= 4; ++node) {
         const std::string number = n::kModule13NumberPrefix + std::to_string(node);
-        cases[6].sprites.insert(cases[6].sprites.end(),
-                                {number, number + n::kModule13UnreachedSuffix,
-                                 number + n::kModule13RewardPictureSuffix,
-                                 n::kModule13LockedPrefix + std::to_string(node)});
+        module13.insert(module13.end(), {number, number + n::kModule13UnreachedSuffix,
+                                         number + n::kModule13RewardPictureSuffix,
+                                         n::kModule13LockedPrefix + std::to_string(node)});
     }
-    for (int digit = 0; digit <= 9; ++digit) cases[6].sprites.push_back(std::to_string(digit));
+    for (int digit = 0; digit <= 9; ++digit) module13.push_back(std::to_string(digit));
+    cases.push_back({n::kModule04UiFolder, n::kModule04TextureFolder, {n::kModule04DetailPicture}});
+    cases.push_back({n::kModule06UiFolder,
+                     n::kModule06AssetFolder,
+                     {n::kModule06DayIcon1, n::kModule06DayIcon2, n::kModule06DayIcon3, n::kModule06DayIcon4,
+                      n::kModule06BarPicture, n::kModule06ButtonImage}});
+    cases.push_back({n::kModule26StarFolder, n::kModule26StarBundle, {n::kModule26StarFilled, n::kModule26StarEmpty}});
+    // The hub's map result, the phrase panel, the model viewer and Module89,
+    // with the picture of every tab of Module89's table.
+    cases.push_back({n::kHubMapResultFolder,
+                     n::kHubMapResultBundle,
+                     {n::kHubMapResultIconA, n::kHubMapResultIconB, n::kHubMapResultHeading}});
+    cases.push_back({n::kPhraseBundleFolder, n::kPhraseBundle, {n::kPhraseTitleImage, n::kPhraseStripImage}});
+    cases.push_back({n::kModelViewerUiFolder, n::kModelViewerPictureFolder, {n::kModelViewerPicture}});
+    cases.push_back({n::kModule89ImageFolder,
+                     n::kModule89ModuleName,
+                     {n::kModule89TabHighlightImage, n::kModule89ViewImage, n::kModule89FriendImage,
+                      n::kModule89DividerImage}});
+    const nlohmann::json module89 = Table(n::kModule89ConfigTable);
+    ASSERT_TRUE(module89[n::kModule89TabsKey].is_array());
+    for (const auto& kind : module89[n::kModule89TabsKey])
+        cases.back().sprites.push_back(
+            module89[std::to_string(kind.get<int>())][std::string(n::kModule89TabImageSuffix).substr(1)]
+                .get<std::string>());
     // Every shortcut entry of Module65's table names a picture of the family.
     const nlohmann::json module65 = Table(n::kModule65WindowName);
     ASSERT_TRUE(module65[n::kModule65HudEntriesKey].is_array());
@@ -584,11 +648,6 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
               "m91_slot" + std::to_string(page)})
             cases[1].sprites.push_back(s);
     }
-    const std::string folders[] = {n::kModule65ImageExtension, n::kModule91ImageFolder, n::kModule94BundleFolder,
-                                   n::kModule20BundleFolder,    ui::widgets::kAtlasBundleFolder,
-                                   n::kModule13SpriteSuffix,    n::kModule13SpriteSuffix,
-                                   n::kModule04UiFolder,        n::kModule06UiFolder,
-                                   n::kModule26StarFolder};
     std::string error;
     for (const Case& c : cases) {
         auto bundle = engine::AssetBundle::LoadFromFile(kRes / c.folder / (c.bundle + kBundleExtension), &error);
