@@ -76,6 +76,10 @@ The client's own bundles, by the names of its headers: the click sound
 (src/ui/overlays/LoadingOverlay.h) and the role stage's backdrop and
 models (src/boot/login/LoginNames.h), each a model or a tone.
 
+The feature modules' generated bundles, by the names of their names files
+(FEATURE_MODELS): effects and models of one asset each, and Module93's
+skill icons, one atlas bundle per skill of its development table.
+
 The start-up's UI bundles and channel mapping (names from
 src/boot/UIAssetLoader.h and src/boot/VersionChecker.h):
 
