@@ -87,10 +87,12 @@ src/boot/UIAssetLoader.h and src/boot/VersionChecker.h):
     OUT/res/ui/atlas_b..., atlas_c...      atlases B and C
     OUT/res/channel_folders.txt            the channel-folder mapping
 
-The feature modules' generated assets, by the names of their names files:
-effects (a UI sparkle each), atlas bundles drawn from sprite rows made in
-code (OUT/res/FOLDER/BUNDLE with the texture BUNDLE.png and its description
-BUNDLE_atlas) and loose pictures under OUT/res/file/.
+The feature modules' generated assets, which have no source folder, by the
+names of their names files (each entry names its folder and bundle by a
+key): effects and models (a UI sparkle, a token, a die), atlas bundles
+drawn from sprite rows made in code (OUT/res/FOLDER/BUNDLE with the texture
+BUNDLE.png and its description BUNDLE_atlas) and loose pictures under
+OUT/res/file/.
 
 Everything is deterministic: the same sources give the same bytes.
 """
@@ -1123,15 +1125,18 @@ def player_mount_model(names):
     return rigid_glb(nodes, clips, controller)
 
 
-def pack_bundle(files, folder, bundle, out, bundletool):
-    """One bundle OUT/res/FOLDER/BUNDLE from generated files (name -> bytes)."""
+def pack_bundle(files, folder, bundle, out, bundletool, main=None):
+    """One bundle OUT/res/FOLDER/BUNDLE from generated files (name -> bytes);
+    its main asset is the one named, or the single file's."""
     with tempfile.TemporaryDirectory() as stage:
         for name, data in files.items():
             write(os.path.join(stage, name), data)
         target = os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         cmd = [bundletool, "build", stage, target, "--name", folder + "/" + bundle]
-        if len(files) == 1:
+        if main:
+            cmd += ["--main", main]
+        elif len(files) == 1:
             cmd += ["--main", os.path.splitext(next(iter(files)))[0]]
         r = subprocess.run(cmd, capture_output=True, text=True)
         if r.returncode != 0:
@@ -1347,23 +1352,6 @@ def sprite(name, kind, w, h, colour, colour2=None, edge=(40, 30, 20, 255), **mor
     return row
 
 
-def pack_atlas(sprites, width, height, folder, bundle, out, bundletool):
-    """An atlas bundle OUT/res/FOLDER/BUNDLE drawn from its sprite rows: the
-    texture BUNDLE.png and its description BUNDLE_atlas (the bundle's main
-    asset, the name the client looks the atlas up by)."""
-    image, rows = skin({"width": width, "height": height, "sprites": sprites})
-    atlas = {"name": bundle + "_atlas", "texture": bundle, "sprites": rows}
-    with tempfile.TemporaryDirectory() as stage:
-        write(os.path.join(stage, bundle + ".png"), image)
-        write(os.path.join(stage, bundle + "_atlas.prefab"), json.dumps(atlas, indent=2).encode("utf-8"))
-        target = os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        r = subprocess.run([bundletool, "build", stage, target, "--name", folder + "/" + bundle,
-                            "--main", bundle + "_atlas"], capture_output=True, text=True)
-        if r.returncode != 0:
-            fail("bundletool failed for %s/%s: %s" % (folder, bundle, r.stderr.strip()))
-
-
 def module13_sprites(names):
     """Module13's own atlas: the stage path's end markers, the reward nodes'
     numbers, pictures and locks, the window's art, the chapter titles and
@@ -1453,7 +1441,7 @@ def build_feature_assets(out, bundletool):
          128, 64, names["kModule26StarFolder"], names["kModule26StarBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
-        pack_atlas(sprites, width, height, folder, bundle, out, bundletool)
+        pack_atlas(sprites, folder, bundle, out, bundletool, width, height)
         count += 1
     files = [(names["kModule13BackdropPicture"], {"width": 64, "height": 32, "fill": "gradient",
                                                   "color": [60, 80, 110, 255], "color2": [24, 30, 44, 255]})]
@@ -1652,22 +1640,6 @@ SKILL_ICON_COLOURS = ((200, 80, 60), (70, 130, 210), (90, 170, 90), (200, 160, 6
                       (210, 110, 160), (150, 150, 150), (230, 120, 40))
 
 
-def pack_atlas_bundle(recipe, folder, bundle, out, bundletool):
-    """One bundle OUT/res/FOLDER/BUNDLE holding a skin drawn from its recipe:
-    the texture BUNDLE.png and its main asset, the atlas BUNDLE_atlas."""
-    image, sprites = skin(recipe)
-    atlas = {"name": bundle + "_atlas", "texture": bundle, "sprites": sprites}
-    with tempfile.TemporaryDirectory() as stage:
-        write(os.path.join(stage, bundle + ".png"), image)
-        write(os.path.join(stage, bundle + "_atlas.prefab"), json.dumps(atlas, indent=2).encode("utf-8"))
-        target = os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        cmd = [bundletool, "build", stage, target, "--name", folder + "/" + bundle, "--main", bundle + "_atlas"]
-        r = subprocess.run(cmd, capture_output=True, text=True)
-        if r.returncode != 0:
-            fail("bundletool failed for %s/%s: %s" % (folder, bundle, r.stderr.strip()))
-
-
 def build_feature_bundles(src, out, bundletool):
     """The feature modules' bundles made here by the names of their names
     files: the models of FEATURE_MODELS, and Module93's skill icons, one
@@ -1687,18 +1659,190 @@ def build_feature_bundles(src, out, bundletool):
     part, folder = names["kModule93IconPart"], names["kModule93IconFolder"]
     for i, skill in enumerate(skills):
         colour = list(SKILL_ICON_COLOURS[i % len(SKILL_ICON_COLOURS)]) + [255]
-        pack_atlas_bundle({"width": 80, "height": 80, "sprites": [
-            {"name": part, "kind": "icon", "width": 72, "height": 72, "thickness": 3, "color": colour,
-             "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255]}]}, folder, skill, out, bundletool)
+        pack_atlas([{"name": part, "kind": "icon", "width": 72, "height": 72, "thickness": 3, "color": colour,
+                     "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255]}], folder, skill, out, bundletool,
+                   80, 80)
         count += 1
-    pack_atlas_bundle({"width": 96, "height": 96, "sprites": [
-        {"name": part, "kind": "frame", "hollow": True, "width": 84, "height": 84, "radius": 10, "thickness": 3,
-         "edge": [196, 164, 96, 255]}]}, folder, names["kModule93FrameSprite"], out, bundletool)
-    pack_atlas_bundle({"width": 32, "height": 32, "sprites": [
-        {"name": part, "kind": "frame", "width": 24, "height": 24, "radius": 6, "thickness": 2,
-         "color": [120, 80, 160, 255], "color2": [80, 50, 120, 255], "edge": [220, 190, 255, 255]}]},
-        folder, names["kModule93OverlaySprite"], out, bundletool)
+    pack_atlas([{"name": part, "kind": "frame", "hollow": True, "width": 84, "height": 84, "radius": 10,
+                 "thickness": 3, "edge": [196, 164, 96, 255]}], folder, names["kModule93FrameSprite"], out,
+               bundletool, 96, 96)
+    pack_atlas([{"name": part, "kind": "frame", "width": 24, "height": 24, "radius": 6, "thickness": 2,
+                 "color": [120, 80, 160, 255], "color2": [80, 50, 120, 255], "edge": [220, 190, 255, 255]}],
+               folder, names["kModule93OverlaySprite"], out, bundletool, 32, 32)
     return count + 2
+# --- the feature windows' own bundles and pictures -----------------------------
+#
+# By the names of the feature names files: each entry names its folder and
+# bundle (or picture) by a key of those files, never by the text itself.
+
+# Effects shown in a window (a sparkle in pixels): (folder key, bundle key,
+# asset key or None for an asset of the bundle's name).
+FEATURE_UI_EFFECTS = (
+    ("kModule36EffectFolder", "kModule36CentreEffect", None),
+    ("kModule36EffectFolder", "kModule36IntroEffectA", None),
+    ("kModule36EffectFolder", "kModule36IntroEffectB", None),
+    ("kModule36EffectFolder", "kModule36IntroEffectC", None),
+    ("kModule36EffectFolder", "kModule36FlightEffect", None),
+    ("kModule35SymbolFolder", "kModule35EffectBundle", None),
+    ("kModule37BundleFolder", "kModule37EffectBundle", None),
+    ("kModule55BundleFolder", "kModule55HighlightBundle", "kModule55HighlightPrefab"),
+    ("kModule55BundleFolder", "kModule55EffectBundle", "kModule55EffectPrefab"),
+    ("kModule56EffectFolder", "kModule56EffectA", None),
+    ("kModule56EffectFolder", "kModule56EffectB", None),
+    ("kModule56EffectFolder", "kModule56EffectC", None),
+    ("kModule58BBundleFolder", "kModule58BEffectA", None),
+    ("kModule58BBundleFolder", "kModule58BEffectB", None),
+)
+
+# Atlases of development skin sprites that a module loads from a bundle of
+# its own: (folder key, bundle key, keys of the sprite names).
+FEATURE_SKIN_ATLASES = (
+    ("kModule37BundleFolder", "kModule37BundleName",
+     ("kModule37PanelSprite", "kModule37AmountSprite", "kModule37HeaderSprite", "kModule37FrameSprite",
+      "kModule37ButtonSprite", "kModule37BadgeSprite", "kModule37HighlightSprite", "kModule37CellFrameSprite",
+      "kModule37DimSprite")),
+    ("kModule40SecondFolder", "kModule40SecondButtonBundle", ("kModule40SecondButtonImage",)),
+    ("kModule40SecondFolder", "kModule40SecondButtonBundleB", ("kModule40SecondButtonImageB",)),
+)
+
+# Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
+# drawing)]); a drawing as the skin's sprites are given.
+FEATURE_PICTURE_ATLASES = (
+    ("kModule55BundleFolder", "kModule55WindowName",
+     [("kModule55Background", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
+                               "thickness": 3, "color": [120, 60, 150, 255], "color2": [60, 28, 90, 255],
+                               "edge": [240, 200, 110, 255]})]),
+    ("kModule58BBundleFolder", "kModule58BBundleFolder",
+     [("kModule58BPicture", {"kind": "frame", "width": 40, "height": 56, "border": [10, 10, 10, 10], "radius": 8,
+                             "thickness": 2, "color": [70, 90, 130, 255], "color2": [36, 44, 70, 255],
+                             "edge": [170, 200, 240, 255]})]),
+)
+
+# Loose pictures of the windows (file/NAME): (name key, picture recipe).
+FEATURE_PICTURES = (
+    ("kModule43BannerPicture", {"width": 76, "height": 44, "fill": "gradient", "color": [70, 110, 80, 255],
+                                "color2": [24, 44, 30, 255]}),
+    ("kModule43TabPicture", {"width": 50, "height": 34, "fill": "frame", "border": 2, "color": [40, 50, 70, 255],
+                             "color2": [150, 170, 210, 255]}),
+    ("kModule43SecondBannerPicture", {"width": 79, "height": 5, "fill": "gradient", "color": [150, 110, 50, 255],
+                                      "color2": [90, 60, 24, 255]}),
+)
+
+# Module43's rewards below id 4 are pictures of its reward atlas named by the
+# id; each takes the look of one of the skin's icons.
+MODULE43_REWARD_LOOKS = {"1": "dev_icon_gold", "2": "dev_icon_gem", "3": "dev_icon_potion"}
+
+# Module35's symbol colours: the zero symbol, then tiers 1-5.
+MODULE35_TIER_COLOURS = ((0.45, 0.45, 0.5, 1), (0.35, 0.7, 0.35, 1), (0.3, 0.55, 0.9, 1), (0.65, 0.35, 0.85, 1),
+                         (0.95, 0.6, 0.2, 1), (0.9, 0.25, 0.25, 1))
+
+
+def token_model(colour, light):
+    """A tile symbol in pixels: a flat square plate with a raised middle,
+    standing over the tile's value line."""
+    return rigid_glb([{"name": "symbol", "parent": None,
+                       "boxes": [((-22, -4, -2), (22, 40, 2), colour, 0), ((-13, 5, -4), (13, 31, -2), light, 0)]}])
+
+
+def dice_model():
+    """A die in units (the window scales it up): a light cube with dark pips
+    on its front, top and right faces."""
+    white, pip = (0.95, 0.93, 0.88, 1), (0.15, 0.12, 0.12, 1)
+    boxes = [((-0.25, -0.25, -0.25), (0.25, 0.25, 0.25), white, 0),
+             ((-0.04, -0.04, -0.27), (0.04, 0.04, -0.25), pip, 0)]
+    for x, z in ((-0.12, -0.12), (0.12, 0.12)):
+        boxes.append(((x - 0.04, 0.25, z - 0.04), (x + 0.04, 0.27, z + 0.04), pip, 0))
+    for y, z in ((-0.12, -0.12), (0, 0), (0.12, 0.12)):
+        boxes.append(((0.25, y - 0.04, z - 0.04), (0.27, y + 0.04, z + 0.04), pip, 0))
+    return rigid_glb([{"name": "cube", "parent": None, "boxes": boxes}])
+
+
+def skin_sprites(src):
+    """The development skin's sprites by name."""
+    path = os.path.join(src, "res", "ui", "devskin", "devskin.skin.json")
+    return {s["name"]: s for s in json.loads(read_text(path))["sprites"]}
+
+
+def pack_atlas(sprites, folder, bundle, out, bundletool, width=None, height=None):
+    """An atlas bundle OUT/res/FOLDER/BUNDLE of the sprites (skin sprite
+    drawings with their names): texture BUNDLE.png and its description
+    BUNDLE_atlas, the bundle's main asset, the name the client looks the
+    atlas up by. Without a size the texture is the smallest square of
+    64 x 2^k pixels they fit into."""
+    if width is not None:
+        image, placed = skin({"width": width, "height": height, "sprites": sprites})
+        atlas = {"name": bundle + "_atlas", "texture": bundle, "sprites": placed}
+        pack_bundle({bundle + ".png": image, bundle + "_atlas.prefab": json.dumps(atlas, indent=2).encode("utf-8")},
+                    folder, bundle, out, bundletool, main=bundle + "_atlas")
+        return
+    size = 64
+    while True:
+        x = y = row = 2
+        fits = True
+        for s in sprites:
+            if x + s["width"] + 2 > size:
+                x, y, row = 2, y + row + 2, 0
+            if y + s["height"] + 2 > size or s["width"] + 4 > size:
+                fits = False
+                break
+            x += s["width"] + 2
+            row = max(row, s["height"])
+        if fits:
+            break
+        size *= 2
+    image, placed = skin({"width": size, "height": size, "sprites": sprites})
+    atlas = {"name": bundle + "_atlas", "texture": bundle, "sprites": placed}
+    pack_bundle({bundle + ".png": image, bundle + "_atlas.prefab": json.dumps(atlas, indent=2).encode("utf-8")},
+                folder, bundle, out, bundletool, main=bundle + "_atlas")
+
+
+def build_window_assets(src, out, bundletool):
+    """The effects, models, atlases and loose pictures the feature windows
+    ask for by the names of their names files. Returns the bundle count."""
+    names = feature_names()
+    count = 0
+    effect = glb({"model": "sparkle", "scale": 50})
+    for folder, bundle, asset in FEATURE_UI_EFFECTS:
+        pack_bundle({names[asset or bundle] + ".glb": effect}, names[folder], names[bundle], out, bundletool)
+        count += 1
+    folder = names["kModule35SymbolFolder"]
+    for prefix in (names["kModule35SymbolPrefixA"], names["kModule35SymbolPrefixB"]):
+        # The bare prefix is what a tile that stays at 0 asks for.
+        for tier, body in enumerate(["", names["kModule35SymbolZero"]] + [str(t) for t in range(1, 6)]):
+            colour = MODULE35_TIER_COLOURS[max(0, tier - 1)]
+            light = tuple(min(1, c * 1.4) for c in colour[:3]) + (1,)
+            pack_bundle({prefix + body + ".glb": token_model(colour, light)}, folder, prefix + body, out, bundletool)
+            count += 1
+    folder = names["kModule56ModelFolder"]
+    pack_bundle({names["kModule56DiceModel"] + ".glb": dice_model()}, folder, names["kModule56DiceModel"], out,
+                bundletool)
+    pack_bundle({names["kModule56PromptModel"] + ".glb": guide_arrow_model((1, 0.8, 0.3, 1))}, folder,
+                names["kModule56PromptModel"], out, bundletool)
+    count += 2
+    skin_by_name = skin_sprites(src)
+    for folder, bundle, keys in FEATURE_SKIN_ATLASES:
+        sprites = []
+        for key in keys:
+            if names[key] not in skin_by_name:
+                fail("%s (%s) is no sprite of the development skin" % (key, names[key]))
+            if names[key] not in [s["name"] for s in sprites]:
+                sprites.append(skin_by_name[names[key]])
+        pack_atlas(sprites, names[folder], names[bundle], out, bundletool)
+        count += 1
+    for folder, bundle, drawn in FEATURE_PICTURE_ATLASES:
+        pack_atlas([dict(drawing, name=names[key]) for key, drawing in drawn], names[folder], names[bundle], out,
+                   bundletool)
+        count += 1
+    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule43WindowName"] + ".json")))
+    field, id_key = names["kModule43RewardSuffix"].lstrip("."), names["kModule43RewardIdKey"]
+    ids = sorted({r[id_key] for row in table.values() if isinstance(row, dict) for r in row.get(field, [])
+                  if int(r[id_key]) < 4})
+    sprites = [dict(skin_by_name[MODULE43_REWARD_LOOKS[i]], name=i) for i in ids]
+    pack_atlas(sprites, names["kModule43PictureSuffix"], names["kModule43RewardFolder"], out, bundletool)
+    count += 1
+    for key, recipe in FEATURE_PICTURES:
+        write(os.path.join(out, "res", "file", names[key]), png(recipe))
+    return count
 
 
 def main():
@@ -1723,6 +1867,7 @@ def main():
     bundles += build_feature_assets(a.out, a.bundletool)
     bundles += build_files(a.src, a.out, a.bundletool)[1]
     bundles += build_feature_bundles(a.src, a.out, a.bundletool)
+    bundles += build_window_assets(a.src, a.out, a.bundletool)
     build_maps(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))

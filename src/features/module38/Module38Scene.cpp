@@ -6,6 +6,7 @@
 #include "features/module38/Module38State.h"
 #include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/util/ItemUtil.h"
 
 namespace features {
@@ -16,7 +17,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule38Scene() {
-    Prepare({});
+    Prepare({ui::globals_names::kFeatureBadgeTableName});
     for (int32_t k = 0; k < 7; ++k) {
         auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k % 3));
         if (item) item->count = k + 1;

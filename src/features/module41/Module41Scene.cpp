@@ -3,6 +3,7 @@
 #include "features/module41/Module41Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -13,7 +14,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule41Scene() {
-    Prepare({n::kModule41WindowName});
+    Prepare({n::kModule41WindowName, ui::globals_names::kFeatureBadgeTableName});
     Open(n::kModule41WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module41ListBody body;

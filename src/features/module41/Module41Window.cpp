@@ -458,6 +458,8 @@ void Module41Window::BuildStrip(const std::vector<Module41GroupSummary>& summari
     for (size_t i = 0; i < summaries.size(); ++i) {
         engine::Handle<engine::GameObject> go = engine::GameObject::Create("Group" + std::to_string(i));
         go->transform()->SetParent(grid->transform(), false);
+        // On the strip panel's layer, as the views it builds.
+        go->SetLayer(grid->layer());
         go->transform()->SetLocalPosition(Vector3(kCellStep * float(i), 0, 0));
         auto view = go->AddComponent<Module41GroupView>();
         view->Summary = summaries[i];

@@ -1,15 +1,25 @@
+#include <memory>
+
 #include "engine/scene/Scene.h"
 #include "features/instance/InfoPanel.h"
 #include "features/module44/Module44.h"
+#include "features/module44/Module44Names.h"
 #include "features/scenes/SceneFixtures.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 
 namespace features {
 namespace {
 
+namespace n = features::names;
 using scenes::Prepare;
 
+// The board stands on the event's map, where the own character is.
 void BuildModule44Scene() {
     Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = n::kModule44MapId;
+    framework::DataManager::Instance().LocalPlayer = own;
     features::InfoPanel* board = features::Module44Board::Instance();
     if (!board) return;
     board->SetTexts("排名", "名字", "伤害");

@@ -7,6 +7,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0658.h"
+#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -37,7 +38,7 @@ std::shared_ptr<net::Msg0658> Module49SampleState() {
 }
 
 void BuildModule49Scene() {
-    Prepare({n::kModule49Table});
+    Prepare({n::kModule49Table, ui::globals_names::kFeatureBadgeTableName});
     Open(n::kModule49WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module49Note::StateReceived, Module49SampleState()); };
 }

@@ -3,6 +3,7 @@
 #include "features/module52/Module52Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -14,7 +15,7 @@ using scenes::Prepare;
 
 // Module52's window; the kept form arrives on frame 3.
 void BuildModule52Scene() {
-    Prepare({});
+    Prepare({ui::globals_names::kFeatureBadgeTableName});
     Open(n::kModule52WindowName);
     FeatureSceneTicker::reply = [] {
         framework::Send(

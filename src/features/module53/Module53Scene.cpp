@@ -198,12 +198,12 @@ void BuildModule53PickScene() {
     Prepare({});
     framework::ConfigTables::Instance().SetTableForTests(
         features::ConfigCache::kNames[3],
-        framework::Json::Deserialize(R"({"7":{"pickArgsA":["10","20"],"pickArgsB":["1","2"],"pickFormat":"{1}/{2}",)"
-                                     R"("pickLevels":[1,2],"pickNeed1":30}})"));
+        framework::Json::Deserialize(R"({"418100051":{"pickArgsA":["10","20"],"pickArgsB":["1","2"],)"
+                                     R"("pickFormat":"{1}/{2}","pickLevels":[1,2],"pickNeed1":30}})"));
     features::ConfigCache::ResetForTests();
     auto entry = [](int32_t level, int32_t amount, int32_t id, int32_t inUse, int32_t model) {
         auto e = std::make_shared<net::Msg1031>();
-        e->recordId = 7;
+        e->recordId = 418100051;  // the development catalogue's first record, a model of the sample
         e->level = level;
         e->amount = amount;
         e->slot = id;

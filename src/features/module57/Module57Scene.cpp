@@ -8,6 +8,7 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
+#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -19,9 +20,9 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule57Scene() {
-    Prepare({});
+    Prepare({"item", ui::globals_names::kFeatureBadgeTableName});
     features::Module62Data::Table = std::make_shared<framework::JsonValue>(
-        framework::Json::Deserialize(R"({"module57":{"costItem":"100001","help":"help"}})"));
+        framework::Json::Deserialize(R"({"module57":{"costItem":"100303","help":"help"}})"));
     Open(n::kModule57WindowName);
     FeatureSceneTicker::reply = [] {
         framework::Send(features::ItemFeatureNote::ItemChosen,

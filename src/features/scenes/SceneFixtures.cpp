@@ -20,6 +20,7 @@
 #include "framework/text/Texts.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "uikit/UISpriteAtlas.h"
@@ -92,6 +93,12 @@ std::shared_ptr<framework::GeneralItemData> ItemWindowSceneItem(const std::strin
     item->general3 = upgrade;
     item->level = 10;
     item->itemName = id;
+    // The item table's name, icon and grade, where it knows the id.
+    if (auto known = ui::ItemUtil::GetItemData(id)) {
+        item->itemName = known->itemName;
+        item->iconPath = known->iconPath;
+        item->quality = known->quality;
+    }
     return item;
 }
 

@@ -63,7 +63,8 @@ void OwnLevel(int32_t level);
 std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first);
 
 // An item of the bag (container 1) as an item window gets it chosen: the
-// id, key, part and upgrade level given, at level 10.
+// id, key, part and upgrade level given, at level 10, with the item table's
+// name, icon and grade where the loaded table knows the id.
 std::shared_ptr<framework::GeneralItemData> ItemWindowSceneItem(const std::string& id, int32_t key, int32_t part,
                                                                 int32_t upgrade);
 

@@ -32,8 +32,16 @@
 #include "features/module24/Module24Names.h"
 #include "features/module26/Module26Names.h"
 #include "features/module28/Module28Names.h"
+#include "features/module35/Module35Names.h"
+#include "features/module36/Module36Names.h"
+#include "features/module37/Module37Names.h"
+#include "features/module40/Module40Names.h"
+#include "features/module43/Module43Names.h"
 #include "features/module47/Module47Names.h"
 #include "features/module53/Module53Names.h"
+#include "features/module55/Module55Names.h"
+#include "features/module56/Module56Names.h"
+#include "features/module58b/Module58BNames.h"
 #include "features/module65/Module65Names.h"
 #include "features/module66/Module66Names.h"
 #include "features/module69/Module69Names.h"
@@ -305,6 +313,82 @@ TEST_F(DevData, Module53LevelTableAndShowBundles) {
     }
 }
 
+// The feature windows' own bundles hold what the windows take from them:
+// the effects and models they make into game objects (Module35's symbols
+// for both counters, the bare prefix a tile that stays at 0 asks for, the
+// zero text and the five tiers), and the sprites of the atlases they draw
+// from (Module43's rewards below id 4 are sprites named by the id).
+TEST_F(DevData, FeatureWindowBundlesHoldWhatTheWindowsTake) {
+    namespace n = features::names;
+    struct Model {
+        std::string folder, bundle, asset;
+    };
+    std::vector<Model> models = {{n::kModule36EffectFolder, n::kModule36CentreEffect, n::kModule36CentreEffect},
+                                 {n::kModule36EffectFolder, n::kModule36IntroEffectA, n::kModule36IntroEffectA},
+                                 {n::kModule36EffectFolder, n::kModule36IntroEffectB, n::kModule36IntroEffectB},
+                                 {n::kModule36EffectFolder, n::kModule36IntroEffectC, n::kModule36IntroEffectC},
+                                 {n::kModule36EffectFolder, n::kModule36FlightEffect, n::kModule36FlightEffect},
+                                 {n::kModule35SymbolFolder, n::kModule35EffectBundle, n::kModule35EffectBundle},
+                                 {n::kModule37BundleFolder, n::kModule37EffectBundle, n::kModule37EffectBundle},
+                                 {n::kModule55BundleFolder, n::kModule55HighlightBundle, n::kModule55HighlightPrefab},
+                                 {n::kModule55BundleFolder, n::kModule55EffectBundle, n::kModule55EffectPrefab},
+                                 {n::kModule56EffectFolder, n::kModule56EffectA, n::kModule56EffectA},
+                                 {n::kModule56EffectFolder, n::kModule56EffectB, n::kModule56EffectB},
+                                 {n::kModule56EffectFolder, n::kModule56EffectC, n::kModule56EffectC},
+                                 {n::kModule56ModelFolder, n::kModule56DiceModel, n::kModule56DiceModel},
+                                 {n::kModule56ModelFolder, n::kModule56PromptModel, n::kModule56PromptModel},
+                                 {n::kModule58BBundleFolder, n::kModule58BEffectA, n::kModule58BEffectA},
+                                 {n::kModule58BBundleFolder, n::kModule58BEffectB, n::kModule58BEffectB}};
+    for (const char* prefix : {n::kModule35SymbolPrefixA, n::kModule35SymbolPrefixB})
+        for (const std::string body : {"", n::kModule35SymbolZero, "1", "2", "3", "4", "5"})
+            models.push_back({n::kModule35SymbolFolder, prefix + body, prefix + body});
+    std::string error;
+    for (const Model& m : models) {
+        auto b = engine::AssetBundle::LoadFromFile(kRes / m.folder / (m.bundle + kBundleExtension), &error);
+        ASSERT_TRUE(b) << m.folder << "/" << m.bundle << ": " << error;
+        auto model = b->LoadAsset(m.asset, engine::AssetType::Model).As<engine::ModelAsset>();
+        ASSERT_TRUE(model) << m.asset << " in " << m.bundle;
+        EXPECT_FALSE(model->nodes().empty()) << m.asset;
+        b->Unload(true);
+    }
+
+    struct Atlas {
+        std::string folder, bundle;
+        std::vector<std::string> sprites;
+    };
+    std::vector<Atlas> atlases = {
+        {n::kModule37BundleFolder,
+         n::kModule37BundleName,
+         {n::kModule37PanelSprite, n::kModule37AmountSprite, n::kModule37HeaderSprite, n::kModule37FrameSprite,
+          n::kModule37ButtonSprite, n::kModule37BadgeSprite, n::kModule37HighlightSprite, n::kModule37CellFrameSprite,
+          n::kModule37DimSprite}},
+        {n::kModule40SecondFolder, n::kModule40SecondButtonBundle, {n::kModule40SecondButtonImage}},
+        {n::kModule40SecondFolder, n::kModule40SecondButtonBundleB, {n::kModule40SecondButtonImageB}},
+        {n::kModule55BundleFolder, n::kModule55WindowName, {n::kModule55Background}},
+        {n::kModule58BBundleFolder, n::kModule58BBundleFolder, {n::kModule58BPicture}},
+        {n::kModule43PictureSuffix, n::kModule43RewardFolder, {}}};
+    const nlohmann::json module43 = Table(n::kModule43WindowName);
+    const std::string rewards = std::string(n::kModule43RewardSuffix).substr(1);
+    for (auto& [key, row] : module43.items())
+        if (row.contains(rewards))
+            for (const auto& reward : row[rewards]) {
+                const std::string id = reward[n::kModule43RewardIdKey].get<std::string>();
+                if (std::stoi(id) < 4) atlases.back().sprites.push_back(id);
+            }
+    EXPECT_FALSE(atlases.back().sprites.empty()) << "the sample's rewards name no picture of the reward atlas";
+    for (const Atlas& a : atlases) {
+        auto b = engine::AssetBundle::LoadFromFile(kRes / a.folder / (a.bundle + kBundleExtension), &error);
+        ASSERT_TRUE(b) << a.folder << "/" << a.bundle << ": " << error;
+        auto atlas = b->LoadAsset<engine::PrefabAsset>(a.bundle + "_atlas");
+        ASSERT_TRUE(atlas) << a.bundle;
+        std::set<std::string> sprites;
+        const nlohmann::json description = nlohmann::json::parse(atlas->text());
+        for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+        for (const std::string& name : a.sprites) EXPECT_TRUE(sprites.count(name)) << name << " is not in " << a.bundle;
+        b->Unload(true);
+    }
+}
+
 // The pictures screens ask for by sprite name are sprites of the development
 // skin (a missing one draws as the magenta stand-in): the screen blocker's
 // dimmer, Module90's number unit and close button, the item icon's badge,
@@ -463,8 +547,10 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
 // pictures of the sample (a missing one leaves the window a blank frame).
 TEST_F(DevData, WindowPicturesAreLoosePictures) {
     namespace n = features::names;
-    std::vector<std::string> names = {n::kModule71PictureName, n::kModule47BackgroundPicture, n::kExternalLinkPicture,
-                                      n::kModule13BackdropPicture};
+    std::vector<std::string> names = {n::kModule71PictureName,        n::kModule47BackgroundPicture,
+                                      n::kExternalLinkPicture,        n::kModule13BackdropPicture,
+                                      n::kModule43BannerPicture,      n::kModule43TabPicture,
+                                      n::kModule43SecondBannerPicture};
     // Module13: the picture of each of its seven chapters.
     for (int chapter = 1; chapter <= 7; ++chapter)
         names.push_back(n::kModule13PicturePrefix + std::to_string(chapter) + n::kModule13PictureSuffix);
