@@ -480,25 +480,25 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
         std::string bundle;
         std::vector<std::string> sprites;
     };
-    std::vector<Case> cases = {{n::kModule65ImageFolder,
-                                {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
-                                 n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
-                               {n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
-                               {n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
-                               {n::kModule20Bundle, {n::kModule20DecorationSprite}},
-                               {n::kModule13ArrowStyle,
-                                {n::kModule13LeftArrowSprite, n::kModule13RightArrowSprite,
-                                 n::kModule28LeftArrowSprite, n::kModule28RightArrowSprite}},
-                               {n::kModule13FrameFolder,
-                                {n::kModule13HeaderFrame, n::kModule13BarFrame, n::kModule13PanelBackdrop}},
-                               {n::kModule13Table,
-                                {n::kModule13BackgroundArt, n::kModule13TitleFrame, n::kModule13NodeBar,
-                                 n::kModule13DigitFrame, n::kModule13NodeBaseSprite, n::kModule13NodeIconSprite}},
-                               {n::kModule04TextureFolder, {n::kModule04DetailPicture}},
-                               {n::kModule06AssetFolder,
-                                {n::kModule06DayIcon1, n::kModule06DayIcon2, n::kModule06DayIcon3,
-                                 n::kModule06DayIcon4, n::kModule06BarPicture, n::kModule06ButtonImage}},
-                               {n::kModule26StarBundle, {n::kModule26StarFilled, n::kModule26StarEmpty}}};
+    std::vector<Case> cases = {
+        {n::kModule65ImageFolder,
+         {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
+          n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
+        {n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
+        {n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
+        {n::kModule20Bundle, {n::kModule20DecorationSprite}},
+        {n::kModule13ArrowStyle,
+         {n::kModule13LeftArrowSprite, n::kModule13RightArrowSprite, n::kModule28LeftArrowSprite,
+          n::kModule28RightArrowSprite}},
+        {n::kModule13FrameFolder, {n::kModule13HeaderFrame, n::kModule13BarFrame, n::kModule13PanelBackdrop}},
+        {n::kModule13Table,
+         {n::kModule13BackgroundArt, n::kModule13TitleFrame, n::kModule13NodeBar, n::kModule13DigitFrame,
+          n::kModule13NodeBaseSprite, n::kModule13NodeIconSprite}},
+        {n::kModule04TextureFolder, {n::kModule04DetailPicture}},
+        {n::kModule06AssetFolder,
+         {n::kModule06DayIcon1, n::kModule06DayIcon2, n::kModule06DayIcon3, n::kModule06DayIcon4,
+          n::kModule06BarPicture, n::kModule06ButtonImage}},
+        {n::kModule26StarBundle, {n::kModule26StarFilled, n::kModule26StarEmpty}}};
     // Module13's chapters (1 to 7), their end markers reached or not, the
     // reward nodes (1 to 4) and the digits of its header.
     for (int chapter = 1; chapter <= 7; ++chapter)
@@ -510,8 +510,7 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
     for (int node = 1; node <= 4; ++node) {
         const std::string number = n::kModule13NumberPrefix + std::to_string(node);
         cases[6].sprites.insert(cases[6].sprites.end(),
-                                {number, number + n::kModule13UnreachedSuffix,
-                                 number + n::kModule13RewardPictureSuffix,
+                                {number, number + n::kModule13UnreachedSuffix, number + n::kModule13RewardPictureSuffix,
                                  n::kModule13LockedPrefix + std::to_string(node)});
     }
     for (int digit = 0; digit <= 9; ++digit) cases[6].sprites.push_back(std::to_string(digit));
@@ -528,10 +527,15 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
               "m91_slot" + std::to_string(page)})
             cases[1].sprites.push_back(s);
     }
-    const std::string folders[] = {n::kModule65ImageExtension, n::kModule91ImageFolder, n::kModule94BundleFolder,
-                                   n::kModule20BundleFolder,    ui::widgets::kAtlasBundleFolder,
-                                   n::kModule13SpriteSuffix,    n::kModule13SpriteSuffix,
-                                   n::kModule04UiFolder,        n::kModule06UiFolder,
+    const std::string folders[] = {n::kModule65ImageExtension,
+                                   n::kModule91ImageFolder,
+                                   n::kModule94BundleFolder,
+                                   n::kModule20BundleFolder,
+                                   ui::widgets::kAtlasBundleFolder,
+                                   n::kModule13SpriteSuffix,
+                                   n::kModule13SpriteSuffix,
+                                   n::kModule04UiFolder,
+                                   n::kModule06UiFolder,
                                    n::kModule26StarFolder};
     std::string error;
     for (size_t i = 0; i < cases.size(); ++i) {
