@@ -1443,12 +1443,14 @@ def build_feature_assets(out, bundletool):
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)
         count += 1
-    files = [(names["kModule13BackdropPicture"], {"width": 64, "height": 32, "fill": "gradient",
+    # Both are shown at their own size: the backdrop under the whole window,
+    # a chapter's picture (the window has seven) under its stage path.
+    files = [(names["kModule13BackdropPicture"], {"width": 944, "height": 472, "fill": "gradient",
                                                   "color": [60, 80, 110, 255], "color2": [24, 30, 44, 255]})]
-    for chapter in range(1, 8):  # the window's seven chapters
+    for chapter in range(1, 8):
         files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
-                      {"width": 64, "height": 32, "fill": "checker", "cell": 8,
-                       "color": [70 + 12 * chapter, 96, 70, 255], "color2": [50 + 12 * chapter, 76, 54, 255]}))
+                      {"width": 440, "height": 230, "fill": "checker", "cell": 23,
+                       "color": [62 + 8 * chapter, 84, 70, 255], "color2": [52 + 8 * chapter, 72, 60, 255]}))
     for name, recipe in files:
         write(os.path.join(out, "res", "file", name), png(recipe))
     return count

@@ -178,9 +178,10 @@ void Module06InfoPanel::Build() {
         go, std::string(n::kModule06ColourPrefix) + TextTable::GetTextById(kThirdText) + n::kModule06ColourEnd, 215,
         -440, 100, 30, 20);
     thirdLabel->SetDepth(Next(go));
-    progress = UIFactory::CreateFillBar(
-        go, framework::AssetPaths::BundlePathMapped(n::kModule06SkinBundle, n::kModule06ProgressSprite, n::kModule06UiFolder),
-        int32_t(kProgressX), int32_t(kProgressY), kProgressW, kProgressH, 0);
+    progress = UIFactory::CreateFillBar(go,
+                                        framework::AssetPaths::BundlePathMapped(
+                                            n::kModule06SkinBundle, n::kModule06ProgressSprite, n::kModule06UiFolder),
+                                        int32_t(kProgressX), int32_t(kProgressY), kProgressW, kProgressH, 0);
     progress->SetDepth(Next(go));
     progressLabel =
         UIFactory::CreateLabel(go, "", int32_t(kProgressX + kProgressW / 2), int32_t(kProgressY), 100, 30, 20);
