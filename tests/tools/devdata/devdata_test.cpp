@@ -693,9 +693,9 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
     }
     for (int node = 1; node <= 4; ++node) {
         const std::string number = n::kModule13NumberPrefix + std::to_string(node);
-        module13.insert(module13.end(), {number, number + n::kModule13UnreachedSuffix,
-                                         number + n::kModule13RewardPictureSuffix,
-                                         n::kModule13LockedPrefix + std::to_string(node)});
+        module13.insert(module13.end(),
+                        {number, number + n::kModule13UnreachedSuffix, number + n::kModule13RewardPictureSuffix,
+                         n::kModule13LockedPrefix + std::to_string(node)});
     }
     for (int digit = 0; digit <= 9; ++digit) module13.push_back(std::to_string(digit));
     cases.push_back({n::kModule04UiFolder, n::kModule04TextureFolder, {n::kModule04DetailPicture}});
@@ -711,10 +711,10 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
                      {n::kHubMapResultIconA, n::kHubMapResultIconB, n::kHubMapResultHeading}});
     cases.push_back({n::kPhraseBundleFolder, n::kPhraseBundle, {n::kPhraseTitleImage, n::kPhraseStripImage}});
     cases.push_back({n::kModelViewerUiFolder, n::kModelViewerPictureFolder, {n::kModelViewerPicture}});
-    cases.push_back({n::kModule89ImageFolder,
-                     n::kModule89ModuleName,
-                     {n::kModule89TabHighlightImage, n::kModule89ViewImage, n::kModule89FriendImage,
-                      n::kModule89DividerImage}});
+    cases.push_back(
+        {n::kModule89ImageFolder,
+         n::kModule89ModuleName,
+         {n::kModule89TabHighlightImage, n::kModule89ViewImage, n::kModule89FriendImage, n::kModule89DividerImage}});
     const nlohmann::json module89 = Table(n::kModule89ConfigTable);
     ASSERT_TRUE(module89[n::kModule89TabsKey].is_array());
     for (const auto& kind : module89[n::kModule89TabsKey])
