@@ -109,6 +109,18 @@ nlohmann::json Table(const std::string& name) {
     return j;
 }
 
+// Whether the bundle file holds a model named `asset` with nodes.
+::testing::AssertionResult HoldsModel(const fs::path& file, const std::string& asset) {
+    std::string error;
+    auto b = engine::AssetBundle::LoadFromFile(file, &error);
+    if (!b) return ::testing::AssertionFailure() << file.string() << ": " << error;
+    auto model = b->LoadAsset(asset, engine::AssetType::Model).As<engine::ModelAsset>();
+    const bool whole = model && !model->nodes().empty();
+    b->Unload(true);
+    if (!whole) return ::testing::AssertionFailure() << "no model " << asset << " with nodes in " << file.string();
+    return ::testing::AssertionSuccess();
+}
+
 struct DevData : ::testing::Test {
     void TearDown() override {
         for (auto& b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
@@ -245,16 +257,9 @@ TEST_F(DevData, ClientNamedBundlesHoldTheirAssets) {
          features::names::kTouchMaskPointerAsset},
         {boot::login::kStageFolder, boot::login::kBackdropBundle, boot::login::kBackdropBundle},
         {boot::login::kStageFolder, boot::login::kModelsBundle, boot::login::kModelsBundle}};
-    for (const Case& c : cases) {
-        auto b =
-            engine::AssetBundle::LoadFromFile(kRes / c.folder / (std::string(c.bundle) + kBundleExtension), &error);
-        ASSERT_TRUE(b) << c.bundle << ": " << error;
-        // What InstantiateGameObject makes into game objects: a model of that name.
-        auto model = b->LoadAsset(c.asset, engine::AssetType::Model).As<engine::ModelAsset>();
-        ASSERT_TRUE(model) << c.asset << " in " << c.bundle;
-        EXPECT_FALSE(model->nodes().empty()) << c.asset;
-        b->Unload(true);
-    }
+    // What InstantiateGameObject makes into game objects: a model of that name.
+    for (const Case& c : cases)
+        EXPECT_TRUE(HoldsModel(kRes / c.folder / (std::string(c.bundle) + kBundleExtension), c.asset));
 }
 
 // Module53's upgrade page reads the level table by level: the stage
@@ -342,15 +347,8 @@ TEST_F(DevData, FeatureWindowBundlesHoldWhatTheWindowsTake) {
     for (const char* prefix : {n::kModule35SymbolPrefixA, n::kModule35SymbolPrefixB})
         for (const std::string body : {"", n::kModule35SymbolZero, "1", "2", "3", "4", "5"})
             models.push_back({n::kModule35SymbolFolder, prefix + body, prefix + body});
+    for (const Model& m : models) EXPECT_TRUE(HoldsModel(kRes / m.folder / (m.bundle + kBundleExtension), m.asset));
     std::string error;
-    for (const Model& m : models) {
-        auto b = engine::AssetBundle::LoadFromFile(kRes / m.folder / (m.bundle + kBundleExtension), &error);
-        ASSERT_TRUE(b) << m.folder << "/" << m.bundle << ": " << error;
-        auto model = b->LoadAsset(m.asset, engine::AssetType::Model).As<engine::ModelAsset>();
-        ASSERT_TRUE(model) << m.asset << " in " << m.bundle;
-        EXPECT_FALSE(model->nodes().empty()) << m.asset;
-        b->Unload(true);
-    }
 
     struct Atlas {
         std::string folder, bundle;
@@ -435,14 +433,7 @@ TEST_F(DevData, NamedScreenEffectsAreBundlesOfTheirModel) {
     for (const char* name : {n::kHubStageFirstEffect, n::kHubStageSecondEffect}) {
         const std::string path =
             std::string(ui::NamedPopupEntry::kPathPrefix) + name + ui::NamedPopupEntry::kPathSuffix;
-        std::string error;
-        auto b = engine::AssetBundle::LoadFromFile(kRes / folder / path, &error);
-        ASSERT_TRUE(b) << path << ": " << error;
-        const std::string asset = fs::path(path).filename().string();
-        auto model = b->LoadAsset(asset, engine::AssetType::Model).As<engine::ModelAsset>();
-        ASSERT_TRUE(model) << asset;
-        EXPECT_FALSE(model->nodes().empty()) << asset;
-        b->Unload(true);
+        EXPECT_TRUE(HoldsModel(kRes / folder / path, fs::path(path).filename().string()));
     }
 }
 
@@ -461,15 +452,8 @@ TEST_F(DevData, FeatureEffectsAreBundlesOfTheirModel) {
         {n::kModule94EffectFolder, n::kModule94ReturnModel},   {n::kModule13EffectFolder, n::kModule13EffectName},
         {n::kModule24EffectFolder, n::kModule24EffectName},    {n::kModule28EffectFolder, n::kModule28EffectName},
         {n::kModule28EffectFolder, n::kModule28LevelUpEffect}};
-    for (const auto& [folder, name] : effects) {
-        std::string error;
-        auto b = engine::AssetBundle::LoadFromFile(kRes / folder / (std::string(name) + kBundleExtension), &error);
-        ASSERT_TRUE(b) << name << ": " << error;
-        auto model = b->LoadAsset(name, engine::AssetType::Model).As<engine::ModelAsset>();
-        ASSERT_TRUE(model) << name;
-        EXPECT_FALSE(model->nodes().empty()) << name;
-        b->Unload(true);
-    }
+    for (const auto& [folder, name] : effects)
+        EXPECT_TRUE(HoldsModel(kRes / folder / (std::string(name) + kBundleExtension), name));
 }
 
 // The instance entry cell's bundles at their loose-file paths: the cell's
@@ -481,12 +465,7 @@ TEST_F(DevData, InstanceEntryBundlesAreLooseFileBundles) {
     auto cell = engine::AssetBundle::LoadFromFile(folder / n::kInstanceEntryBundle, &error);
     ASSERT_TRUE(cell) << n::kInstanceEntryBundle << ": " << error;
     cell->Unload(true);
-    auto effect = engine::AssetBundle::LoadFromFile(folder / n::kInstanceEntryEffectAsset, &error);
-    ASSERT_TRUE(effect) << n::kInstanceEntryEffectAsset << ": " << error;
-    auto model = effect->LoadAsset(n::kInstanceEntryEffectAsset, engine::AssetType::Model).As<engine::ModelAsset>();
-    ASSERT_TRUE(model);
-    EXPECT_FALSE(model->nodes().empty());
-    effect->Unload(true);
+    EXPECT_TRUE(HoldsModel(folder / n::kInstanceEntryEffectAsset, n::kInstanceEntryEffectAsset));
 }
 
 // A staged hub map has its own grid where the main scene reads it and one
