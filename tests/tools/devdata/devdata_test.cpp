@@ -121,6 +121,27 @@ nlohmann::json Table(const std::string& name) {
     return ::testing::AssertionSuccess();
 }
 
+// Whether the atlas bundle file (main asset BUNDLE_atlas) describes every
+// one of the sprites.
+::testing::AssertionResult HoldsSprites(const fs::path& file, const std::string& bundle,
+                                        const std::vector<std::string>& wanted) {
+    std::string error;
+    auto b = engine::AssetBundle::LoadFromFile(file, &error);
+    if (!b) return ::testing::AssertionFailure() << file.string() << ": " << error;
+    auto atlas = b->LoadAsset<engine::PrefabAsset>(bundle + "_atlas");
+    const bool found = bool(atlas);
+    std::set<std::string> sprites;
+    if (found) {
+        const nlohmann::json description = nlohmann::json::parse(atlas->text());
+        for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+    }
+    b->Unload(true);
+    if (!found) return ::testing::AssertionFailure() << "no atlas in " << file.string();
+    for (const std::string& name : wanted)
+        if (!sprites.count(name)) return ::testing::AssertionFailure() << name << " is not in " << bundle;
+    return ::testing::AssertionSuccess();
+}
+
 struct DevData : ::testing::Test {
     void TearDown() override {
         for (auto& b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
@@ -348,7 +369,6 @@ TEST_F(DevData, FeatureWindowBundlesHoldWhatTheWindowsTake) {
         for (const std::string body : {"", n::kModule35SymbolZero, "1", "2", "3", "4", "5"})
             models.push_back({n::kModule35SymbolFolder, prefix + body, prefix + body});
     for (const Model& m : models) EXPECT_TRUE(HoldsModel(kRes / m.folder / (m.bundle + kBundleExtension), m.asset));
-    std::string error;
 
     struct Atlas {
         std::string folder, bundle;
@@ -374,17 +394,8 @@ TEST_F(DevData, FeatureWindowBundlesHoldWhatTheWindowsTake) {
                 if (std::stoi(id) < 4) atlases.back().sprites.push_back(id);
             }
     EXPECT_FALSE(atlases.back().sprites.empty()) << "the sample's rewards name no picture of the reward atlas";
-    for (const Atlas& a : atlases) {
-        auto b = engine::AssetBundle::LoadFromFile(kRes / a.folder / (a.bundle + kBundleExtension), &error);
-        ASSERT_TRUE(b) << a.folder << "/" << a.bundle << ": " << error;
-        auto atlas = b->LoadAsset<engine::PrefabAsset>(a.bundle + "_atlas");
-        ASSERT_TRUE(atlas) << a.bundle;
-        std::set<std::string> sprites;
-        const nlohmann::json description = nlohmann::json::parse(atlas->text());
-        for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
-        for (const std::string& name : a.sprites) EXPECT_TRUE(sprites.count(name)) << name << " is not in " << a.bundle;
-        b->Unload(true);
-    }
+    for (const Atlas& a : atlases)
+        EXPECT_TRUE(HoldsSprites(kRes / a.folder / (a.bundle + kBundleExtension), a.bundle, a.sprites));
 }
 
 // The pictures screens ask for by sprite name are sprites of the development
@@ -713,18 +724,8 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
               "m91_slot" + std::to_string(page)})
             cases[1].sprites.push_back(s);
     }
-    std::string error;
-    for (const Case& c : cases) {
-        auto bundle = engine::AssetBundle::LoadFromFile(kRes / c.folder / (c.bundle + kBundleExtension), &error);
-        ASSERT_TRUE(bundle) << c.bundle << ": " << error;
-        auto atlas = bundle->LoadAsset<engine::PrefabAsset>(c.bundle + "_atlas");
-        ASSERT_TRUE(atlas) << c.bundle;
-        std::set<std::string> sprites;
-        const nlohmann::json description = nlohmann::json::parse(atlas->text());
-        for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
-        for (const std::string& name : c.sprites) EXPECT_TRUE(sprites.count(name)) << name << " is not in " << c.bundle;
-        bundle->Unload(true);
-    }
+    for (const Case& c : cases)
+        EXPECT_TRUE(HoldsSprites(kRes / c.folder / (c.bundle + kBundleExtension), c.bundle, c.sprites));
 }
 
 // The models windows ask for by name: each class's bare body (the body of an
