@@ -14,14 +14,11 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
-#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
-#include "framework/mvc/Retrieve.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg1086.h"
 #include "ui/UIFactory.h"
-#include "ui/globals/GlobalsNames.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -63,10 +60,9 @@ void BuildInstanceScene() {
     // The entry cells' pictures are files of the development data.
     UseDevBundles();
     // The shortcut bar reads the badge table, as every table is loaded in the game.
-    Prepare({n::kInstanceConfigTable, ui::globals_names::kFeatureBadgeTableName});
+    Prepare({n::kInstanceConfigTable});
     // The hub's proxy is made with the session; the window's result request goes to it.
-    if (!framework::RetrieveProxy<features::RequestHubProxy>())
-        framework::AppFacade::Instance().RegisterProxy(std::make_shared<features::RequestHubProxy>());
+    scenes::UseProxy<features::RequestHubProxy>();
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Level = 60;
     framework::DataManager::Instance().LocalPlayer = own;

@@ -13,7 +13,6 @@
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
-#include "ui/globals/GlobalsNames.h"
 #include "ui/util/ItemUtil.h"
 
 namespace features {
@@ -48,7 +47,7 @@ std::shared_ptr<framework::GeneralItemData> SceneItem(const std::string& id, int
 }  // namespace
 
 void PrepareItemScene(int32_t wornState) {
-    Prepare({n::kModule62Table, ui::globals_names::kFeatureBadgeTableName});
+    Prepare({n::kModule62Table});
     framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
                                                          framework::Json::Deserialize(kUpgradeSceneItems));
     auto own = std::make_shared<framework::LocalPlayerData>();

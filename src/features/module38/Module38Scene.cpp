@@ -6,7 +6,6 @@
 #include "features/module38/Module38State.h"
 #include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
-#include "ui/globals/GlobalsNames.h"
 #include "ui/util/ItemUtil.h"
 
 namespace features {
@@ -17,7 +16,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule38Scene() {
-    Prepare({ui::globals_names::kFeatureBadgeTableName});
+    Prepare({});
     for (int32_t k = 0; k < 7; ++k) {
         auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k % 3));
         if (item) item->count = k + 1;

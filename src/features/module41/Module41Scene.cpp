@@ -3,7 +3,6 @@
 #include "features/module41/Module41Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
-#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -14,7 +13,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule41Scene() {
-    Prepare({n::kModule41WindowName, ui::globals_names::kFeatureBadgeTableName});
+    Prepare({n::kModule41WindowName});
     Open(n::kModule41WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module41ListBody body;

@@ -7,7 +7,6 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg0658.h"
-#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -38,7 +37,7 @@ std::shared_ptr<net::Msg0658> Module49SampleState() {
 }
 
 void BuildModule49Scene() {
-    Prepare({n::kModule49Table, ui::globals_names::kFeatureBadgeTableName});
+    Prepare({n::kModule49Table});
     Open(n::kModule49WindowName);
     FeatureSceneTicker::reply = [] { framework::Send(features::Module49Note::StateReceived, Module49SampleState()); };
 }

@@ -3,7 +3,6 @@
 #include "features/module52/Module52Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
-#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -15,7 +14,7 @@ using scenes::Prepare;
 
 // Module52's window; the kept form arrives on frame 3.
 void BuildModule52Scene() {
-    Prepare({ui::globals_names::kFeatureBadgeTableName});
+    Prepare({});
     Open(n::kModule52WindowName);
     FeatureSceneTicker::reply = [] {
         framework::Send(

@@ -8,7 +8,6 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
-#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -20,7 +19,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule57Scene() {
-    Prepare({"item", ui::globals_names::kFeatureBadgeTableName});
+    Prepare({"item"});
     features::Module62Data::Table = std::make_shared<framework::JsonValue>(
         framework::Json::Deserialize(R"({"module57":{"costItem":"100303","help":"help"}})"));
     Open(n::kModule57WindowName);

@@ -8,7 +8,6 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
-#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -20,7 +19,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule58Scene() {
-    Prepare({ui::globals_names::kFeatureBadgeTableName});
+    Prepare({});
     features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
         R"({"socketing":{"levels":[{},{},{},{},{"upgrade":5},{"grade":3},{"level":40},{},{},{},{},{}]}})"));
     Open(n::kModule58WindowName);

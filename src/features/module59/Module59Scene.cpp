@@ -7,7 +7,6 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
-#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -19,7 +18,7 @@ using scenes::Prepare;
 
 // Module59's window with three bag items chosen in the item list panel.
 void BuildModule59Scene() {
-    Prepare({"item", ui::globals_names::kFeatureBadgeTableName});
+    Prepare({"item"});
     Open(n::kModule59WindowName);
     FeatureSceneTicker::reply = [] {
         int32_t key = 7;

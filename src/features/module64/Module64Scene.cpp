@@ -10,7 +10,6 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
-#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -23,7 +22,7 @@ using scenes::Prepare;
 // Module64's window on a worn item: two rows in force and one rolled set,
 // arriving on frame 3 as their replies would.
 void BuildModule64Scene() {
-    Prepare({ui::globals_names::kFeatureBadgeTableName});
+    Prepare({});
     features::Module62Data::Table = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
         R"({"module64": {"minLevel": 3, "progressMax": 100, "cost2": {"id": "200100", "count": 2}}})"));
     framework::ConfigTables::Instance().SetTableForTests("item",

@@ -6,9 +6,7 @@
 #include "features/module70/Module70.h"
 #include "features/module70/Module70Names.h"
 #include "features/scenes/SceneFixtures.h"
-#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
-#include "framework/mvc/Retrieve.h"
 #include "net/messages/Msg0926.h"
 #include "net/messages/Msg1144.h"
 
@@ -27,8 +25,7 @@ void BuildModule70Scene() {
     Prepare({});
     // The proxy is made with the session; here the scene's reply stands in
     // for its server.
-    if (!framework::RetrieveProxy<features::Module70Proxy>())
-        framework::AppFacade::Instance().RegisterProxy(std::make_shared<features::Module70Proxy>());
+    scenes::UseProxy<features::Module70Proxy>();
     Open(n::kModule70WindowName);
     FeatureSceneTicker::reply = [] {
         const char* names[] = {"云天行", "风无痕", "白露", "赤焰", "青云", "紫电", "寒霜", "流星", "落雪",

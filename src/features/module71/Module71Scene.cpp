@@ -6,7 +6,6 @@
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
-#include "framework/mvc/Retrieve.h"
 #include "net/messages/Msg0716.h"
 #include "net/messages/Msg0779.h"
 
@@ -26,8 +25,7 @@ void BuildModule71Scene() {
     Prepare({});
     // The proxy is made with the session; here the scene's reply stands in
     // for its server.
-    if (!framework::RetrieveProxy<features::Module71Proxy>())
-        framework::AppFacade::Instance().RegisterProxy(std::make_shared<features::Module71Proxy>());
+    scenes::UseProxy<features::Module71Proxy>();
     Open(n::kModule71WindowName);
     FeatureSceneTicker::reply = [] {
         auto info = std::make_shared<net::Msg0716>();

@@ -8,7 +8,6 @@
 #include "features/module92/Module92Shared.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
-#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 namespace {
@@ -20,7 +19,7 @@ using scenes::Prepare;
 
 // Module72's window; three entries of its first tab arrive on frame 3.
 void BuildModule72Scene() {
-    Prepare({"item", ui::globals_names::kFeatureBadgeTableName});
+    Prepare({"item"});
     Open(n::kModule72WindowName);
     FeatureSceneTicker::reply = [] {
         std::vector<features::Module92Entry> list(3);

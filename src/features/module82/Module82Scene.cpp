@@ -24,7 +24,6 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Facade.h"
-#include "framework/mvc/Retrieve.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0228.h"
@@ -143,8 +142,7 @@ void BuildHubMapScene() {
     // The ring stands below the screen's top-right corner.
     ui::HudScreenAnchors::TopRightAnchor = ui::UIFactory::AddChildAt(root, 568, 320, 0);
     // The hub's proxy is made with the session; here the scene's server stands in.
-    if (!framework::RetrieveProxy<features::RequestHubProxy>())
-        framework::AppFacade::Instance().RegisterProxy(std::make_shared<features::RequestHubProxy>());
+    scenes::UseProxy<features::RequestHubProxy>();
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<HubMapRunServer>());
     static std::unique_ptr<features::Module82MapPanels> panels;
     panels = std::make_unique<features::Module82MapPanels>(root);

@@ -22,7 +22,6 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
-#include "framework/mvc/Retrieve.h"
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0280.h"
 #include "net/messages/Msg0383.h"
@@ -49,18 +48,12 @@ using scenes::Open;
 using scenes::Prepare;
 using scenes::UseDevBundles;
 
-// The hub's proxy, made with the session in the game; the scenes' windows
-// send their requests to it.
-void RegisterHubProxy() {
-    if (!framework::RetrieveProxy<features::RequestHubProxy>())
-        framework::AppFacade::Instance().RegisterProxy(std::make_shared<features::RequestHubProxy>());
-}
-
 // The hub's stage map on its second chapter: five nodes played, the sixth
 // highlighted, two chests claimable.
 void BuildHubStageMapScene() {
     Prepare({"item", n::kHubStageConfigTable});
-    RegisterHubProxy();
+    // The hub's proxy is made with the session; the windows send their requests to it.
+    scenes::UseProxy<features::RequestHubProxy>();
     Open(n::kHubStageMapWindowName);
     FeatureSceneTicker::reply = [] {
         auto* window = dynamic_cast<features::StageMapWindow*>(
@@ -146,7 +139,8 @@ features::RequestHubController* HubResultWindow() {
     own->Level = 35;
     own->Field18 = 1200;
     framework::DataManager::Instance().LocalPlayer = own;
-    RegisterHubProxy();
+    // The hub's proxy is made with the session; the windows send their requests to it.
+    scenes::UseProxy<features::RequestHubProxy>();
     auto* w = dynamic_cast<features::RequestHubController*>(
         ui::ComponentRegistry::Instance().Get(n::kHubControllerWindowName, true));
     if (!w) return nullptr;
@@ -212,7 +206,8 @@ void BuildHubResultCardsScene() {
 void BuildHubMapResultScene() {
     Prepare({"item"});
     features::MapResultWindow::CurrentMapId = 22000;
-    RegisterHubProxy();
+    // The hub's proxy is made with the session; the windows send their requests to it.
+    scenes::UseProxy<features::RequestHubProxy>();
     Open(n::kHubMapResultWindowName);
     FeatureSceneTicker::reply = [] {
         auto m = std::make_shared<net::Msg0383>();
