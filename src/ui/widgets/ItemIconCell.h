@@ -77,8 +77,7 @@ public:
     static constexpr const char* kSelectedFrameSprite = "item_frame_selected";
     static constexpr const char* kStateMarkSprite = "item_state";
     static constexpr const char* kState4MarkSprite = "item_state4";
-    // The badges are drawn from the shared atlas (the skin's badge dot).
-    static constexpr const char* kBadgeSprite = "dev_badge";
+    static constexpr const char* kBadgeSprite = "item_badge";
     static constexpr const char* kTickedSprite = "item_check_on";
     static constexpr const char* kUntickedSprite = "item_check_off";
     // Texts.
