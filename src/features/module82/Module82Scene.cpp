@@ -28,11 +28,10 @@
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg1050.h"
-#include "scene/main/MainSceneNames.h"
-#include "scene/map/MapData.h"
+#include "scene/main/MainScene.h"
+#include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
-#include "ui/util/ConfigPath.h"
 #include "ui/window/UIRoots.h"
 
 namespace features {
@@ -105,20 +104,15 @@ private:
 // entering the map; a stage's alternative grid takes its place later.
 void OnHubMapFileLoaded(framework::LoadParam& loaded) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    auto map = std::make_shared<scene::SceneSetupHelper>();
-    map->mapId = own ? own->MapId : 0;
-    if (!loaded.bytes || !map->TryParse(*loaded.bytes, true)) return;
-    scene::MapDataCache::Instance().Add(map);
-    map->MakeCurrentWalkGrid();
-    engine::Debug::Log("hub map scene: the walk grid of map " + std::to_string(map->mapId) + " is in place");
+    const int32_t mapId = own ? own->MapId : 0;
+    if (!loaded.bytes || !scene::SceneState::PutWalkGrid(*loaded.bytes, mapId)) return;
+    engine::Debug::Log("hub map scene: the walk grid of map " + std::to_string(mapId) + " is in place");
 }
 
 void LoadHubMapGrid(int32_t mapId) {
-    const std::string number = std::to_string(ui::ConfigLookup::IntById(mapId));
-    const std::string path = std::string(scene::mainnames::kMapFilePrefix) + number +
-                             scene::mainnames::kMapFileSeparator + number + scene::mainnames::kMapFileSuffix;
-    framework::ResourceLoader::Instance().LoadData(framework::AssetPaths::LocatePath(path),
-                                                   framework::LoadCallback(&OnHubMapFileLoaded), {}, {}, {}, 2);
+    framework::ResourceLoader::Instance().LoadData(
+        framework::AssetPaths::LocatePath(scene::MainScene::MapFilePath(mapId)),
+        framework::LoadCallback(&OnHubMapFileLoaded), {}, {}, {}, 2);
 }
 
 // A hub map run from its start, in the order of the game: entering map

@@ -269,16 +269,17 @@ void MainScene::LoadMap(int32_t mapId) {
     mapReady = false;
     mapFile = std::make_shared<SceneSetupHelper>();
     mapFile->mapId = mapId;
-    if (!MapEntry().IsMap40001(mapId)) {
-        const std::string number = std::to_string(TileHost().TileSetId(mapId));
-        mapFilePath = std::string(mainnames::kMapFilePrefix) + number + mainnames::kMapFileSeparator + number +
-                      mainnames::kMapFileSuffix;
-    } else {
-        mapFilePath = mainnames::kFixedMapFile;
-    }
+    mapFilePath = MapFilePath(mapId);
     framework::ResourceLoader::Instance().LoadData(framework::AssetPaths::LocatePath(mapFilePath),
                                                    framework::LoadCallback(this, &MainScene::OnMapFileLoaded), {}, {},
                                                    {}, 2);
+}
+
+std::string MainScene::MapFilePath(int32_t mapId) {
+    if (MapEntry().IsMap40001(mapId)) return mainnames::kFixedMapFile;
+    const std::string number = std::to_string(TileHost().TileSetId(mapId));
+    return std::string(mainnames::kMapFilePrefix) + number + mainnames::kMapFileSeparator + number +
+           mainnames::kMapFileSuffix;
 }
 
 void MainScene::OnMapFileLoaded(framework::LoadParam& asset) {

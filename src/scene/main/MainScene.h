@@ -103,6 +103,8 @@ public:
     engine::Handle<engine::GameObject> tapArea;
     // The map file's path of the last LoadMap.
     std::string mapFilePath;
+    // The map data file (relative path) the scene reads on entering mapId.
+    static std::string MapFilePath(int32_t mapId);
 
     // framework::IMainScene
     bool IsReady() const override { return mapReady; }

@@ -128,12 +128,16 @@ void SceneState::LoadMapAssets(int32_t mapId, int32_t variant) {
 void SceneState::OnExtraMapFileLoaded(framework::LoadParam& loaded) {
     if (!loaded.bytes) throw std::logic_error("an alternative walk-grid file without its bytes: " + loaded.path);
     if (!ui::WalkGrid::grid) throw std::logic_error("an alternative walk-grid file before the map's own grid");
+    PutWalkGrid(*loaded.bytes, CurrentMapId());
+}
+
+bool SceneState::PutWalkGrid(std::span<const uint8_t> bytes, int32_t mapId) {
     auto helper = std::make_shared<SceneSetupHelper>();
-    helper->mapId = CurrentMapId();
-    // A broken file is logged and leaves the current grid in place.
-    if (!helper->TryParse(*loaded.bytes, true)) return;
+    helper->mapId = mapId;
+    if (!helper->TryParse(bytes, true)) return false;
     MapDataCache::Instance().Add(helper);
     helper->MakeCurrentWalkGrid();
+    return true;
 }
 
 void SceneState::RefreshMap40001Grid() {

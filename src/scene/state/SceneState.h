@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "framework/resources/ResourceLoader.h"
@@ -138,6 +139,10 @@ public:
     // The path LoadMapAssets loads (relative).
     static std::string MapAssetPath(int32_t mapId, int32_t variant);
     static void OnExtraMapFileLoaded(framework::LoadParam& loaded);
+    // Parses a walk-grid file of map mapId and makes it the walk grid (and
+    // the map data cache's entry); a broken file is logged, leaves the
+    // current grid in place and gives false.
+    static bool PutWalkGrid(std::span<const uint8_t> bytes, int32_t mapId);
     // Map 40001: variant 2 west of Module44's boundary, else the main grid.
     static void RefreshMap40001Grid();
 
