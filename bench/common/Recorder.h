@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -151,11 +152,13 @@ inline int TakeRounds(int& argc, char** argv, int defaultRounds = 5) {
     return rounds;
 }
 
-// Runs every registered benchmark `rounds` times in turn.
-inline void RunRounds(Recorder& recorder, int rounds) {
+// Runs every registered benchmark `rounds` times in turn; beforeRound, when
+// given, is called with the round's index before its benchmarks run.
+inline void RunRounds(Recorder& recorder, int rounds, const std::function<void(int)>& beforeRound = {}) {
     for (int k = 0; k < rounds; ++k) {
         std::printf("round %d of %d\n", k + 1, rounds);
         std::fflush(stdout);
+        if (beforeRound) beforeRound(k);
         recorder.StartRound(k);
         benchmark::RunSpecifiedBenchmarks(&recorder);
     }

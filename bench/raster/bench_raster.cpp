@@ -3,8 +3,9 @@
 //   raster_fill        one full-screen quad (two triangles) at 1136 x 640,
 //                      textured from a 256 x 256 bilinear texture, one
 //                      vertex colour, alpha blended: the common UI case;
-//                      reference: memset of the same frame buffer's colour
-//                      bytes (the ceiling of writing every pixel once).
+//                      references: memset of the same frame buffer's
+//                      colour bytes (the ceiling of writing every pixel
+//                      once), on one thread and on as many threads as ours.
 //   raster_fill_point  the same with point sampling.
 //   raster_fill_clip   the same through a two-level soft clip, premultiplied.
 //   raster_fill_flat   untextured, opaque.
@@ -15,17 +16,31 @@
 //                      instruction set the processor has (AVX2 here if any);
 //   .../one_thread     the same forced onto the calling thread;
 //   .../sse2           one thread, the four-channels-a-pixel SSE2 loop.
-// Prints megapixels per second for each and ends with "ratio raster_ui X",
-// "ratio raster_fill X" (all cores), "ratio raster_fill_one_thread X" and
-// "ratio raster_fill_all_cores X" (ours / reference, the memset of one
-// frame on one thread).
+// The cases on one thread and the one-thread memset run on one core a
+// round, each core in turn: the memset's speed depends on the core (on
+// this machine some write a frame in 45 us, others in 55 us), so a
+// reference measured wherever the scheduler put it gave a different median
+// run after run. Ours on one thread and the memset then share a core in
+// every round, and a run covers every core alike. Ours on all cores is
+// measured against the memset on all cores: a frame on 15 threads waits on
+// the slowest core to wake and finish, and that wait, which moves with
+// whatever else the machine does, weighs on both alike.
+// Prints megapixels per second for each and ends with "ratio raster_ui X"
+// and "ratio raster_fill X" (ours on all cores / the memset on all cores),
+// "ratio raster_fill_one_thread X" (ours on one thread / the memset on one)
+// and "ratio raster_fill_all_cores X" (the same as raster_fill).
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include "../common/Recorder.h"
 #include "engine/core/Log.h"
@@ -184,6 +199,37 @@ void DrawUi(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
 }
 
+// The cores this program may run on, and the one of this round (-1: any).
+std::vector<int> gCores;
+int gRoundCore = -1;
+
+std::vector<int> AllowedCores() {
+    std::vector<int> cores;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set)) cores.push_back(c);
+    return cores;
+}
+
+// Runs the case on this round's core, then lets the thread run anywhere
+// again (the raster workers were started unpinned, by the first case).
+template <void (*Run)(benchmark::State&)>
+void OnRoundCore(benchmark::State& state) {
+    cpu_set_t saved;
+    CPU_ZERO(&saved);
+    const bool pinned = gRoundCore >= 0 && sched_getaffinity(0, sizeof saved, &saved) == 0;
+    if (pinned) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(gRoundCore, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    Run(state);
+    if (pinned) sched_setaffinity(0, sizeof saved, &saved);
+}
+
 template <void (*Run)(benchmark::State&)>
 void OneThread(benchmark::State& state) {
     raster::SetThreadCount(1);
@@ -195,7 +241,7 @@ template <void (*Run)(benchmark::State&)>
 void OneThreadSse2(benchmark::State& state) {
     const raster::Simd saved = raster::simd();
     raster::SetSimd(raster::Simd::Sse2);
-    OneThread<Run>(state);
+    OneThread<OnRoundCore<Run>>(state);
     raster::SetSimd(saved);
 }
 
@@ -209,35 +255,123 @@ void MemsetReference(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
 }
 
+// The memset of one frame on as many threads as ours draws with: the
+// calling thread and a team of plain threads, woken for each frame, each
+// clearing its even share of the rows. Ours on all cores is measured
+// against it, so that both wait alike for the cores they wake.
+class MemsetTeam {
+public:
+    explicit MemsetTeam(int threads) : threads_(std::max(1, threads)) {
+        for (int i = 1; i < threads_; ++i) team_.emplace_back([this, i] { Loop(i); });
+    }
+    ~MemsetTeam() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : team_) t.join();
+    }
+    int threads() const { return threads_; }
+    void Clear(FrameBuffer& fb) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            fb_ = &fb;
+            pending_ = threads_ - 1;
+            ++generation_;
+        }
+        wake_.notify_all();
+        Share(fb, 0);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return pending_ == 0; });
+    }
+
+private:
+    void Share(FrameBuffer& fb, int part) {
+        const size_t rows = size_t(fb.height()), width = size_t(fb.width());
+        const size_t r0 = rows * size_t(part) / size_t(threads_), r1 = rows * size_t(part + 1) / size_t(threads_);
+        std::memset(static_cast<void*>(fb.pixels().data() + r0 * width), 0x40, (r1 - r0) * width * sizeof(Color32));
+    }
+    void Loop(int part) {
+        uint64_t seen = 0;
+        for (;;) {
+            FrameBuffer* fb;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+                if (stop_) return;
+                seen = generation_;
+                fb = fb_;
+            }
+            Share(*fb, part);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (--pending_ == 0) done_.notify_all();
+        }
+    }
+    const int threads_;
+    std::vector<std::thread> team_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    FrameBuffer* fb_ = nullptr;
+    int pending_ = 0;
+    uint64_t generation_ = 0;
+    bool stop_ = false;
+};
+
+void MemsetAllCores(benchmark::State& state) {
+    static MemsetTeam team(raster::threadCount());
+    Scene& s = S();
+    for (auto _ : state) {
+        team.Clear(s.fb);
+        benchmark::DoNotOptimize(s.fb.pixels().data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
+}
+
 using benchsupport::Recorder;
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchsupport::FixLayout(argv);
-    const int rounds = benchsupport::TakeRounds(argc, argv);
+    // Many short rounds: a full-screen fill takes a twentieth of a
+    // millisecond to a few milliseconds, and a round's times move by a
+    // quarter with what the machine's other work does to the shared cache;
+    // the median of some forty rounds' ratios moves far less than that of
+    // five long ones. A whole number of turns over the cores, so that each
+    // core has as many rounds as the others.
+    gCores = AllowedCores();
+    const int turns = std::max(1, int(gCores.size()));
+    const int rounds = benchsupport::TakeRounds(argc, argv, std::min(100, (40 + turns - 1) / turns * turns));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
-    benchmark::RegisterBenchmark("raster_fill/ours", FillOurs);
-    benchmark::RegisterBenchmark("raster_fill_point/ours", FillPoint);
-    benchmark::RegisterBenchmark("raster_fill_clip/ours", FillClip);
-    benchmark::RegisterBenchmark("raster_fill_flat/ours", FillFlat);
-    benchmark::RegisterBenchmark("raster_ui/ours", DrawUi);
-    benchmark::RegisterBenchmark("raster_fill/one_thread", OneThread<FillOurs>);
-    benchmark::RegisterBenchmark("raster_fill_clip/one_thread", OneThread<FillClip>);
-    benchmark::RegisterBenchmark("raster_ui/one_thread", OneThread<DrawUi>);
-    benchmark::RegisterBenchmark("raster_fill/sse2", OneThreadSse2<FillOurs>);
-    benchmark::RegisterBenchmark("raster_ui/sse2", OneThreadSse2<DrawUi>);
-    benchmark::RegisterBenchmark("raster_fill/reference", MemsetReference);
+    constexpr double kRoundSeconds = 0.05;
+    benchmark::RegisterBenchmark("raster_fill/ours", FillOurs)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_fill_point/ours", FillPoint)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_fill_clip/ours", FillClip)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_fill_flat/ours", FillFlat)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_ui/ours", DrawUi)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_fill/one_thread", OneThread<OnRoundCore<FillOurs>>)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_fill_clip/one_thread", OneThread<OnRoundCore<FillClip>>)
+        ->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_ui/one_thread", OneThread<OnRoundCore<DrawUi>>)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_fill/sse2", OneThreadSse2<FillOurs>)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_ui/sse2", OneThreadSse2<DrawUi>)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_fill/reference", OnRoundCore<MemsetReference>)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_fill/reference_all_cores", MemsetAllCores)->MinTime(kRoundSeconds);
     Recorder recorder;
-    benchsupport::RunRounds(recorder, rounds);
+    benchsupport::RunRounds(recorder, rounds, [](int round) {
+        if (!gCores.empty()) gRoundCore = gCores[size_t(round) % gCores.size()];
+    });
     auto time = [&](const std::string& name) { return recorder.Time(name); };
     const double pixels = double(kW) * kH;
-    std::printf("raster threads: %d, instruction set %s\n", raster::threadCount(), raster::SimdName(raster::simd()));
-    for (const char* what :
-         {"raster_fill/ours", "raster_fill_point/ours", "raster_fill_clip/ours", "raster_fill_flat/ours",
-          "raster_fill/one_thread", "raster_fill_clip/one_thread", "raster_fill/sse2", "raster_fill/reference"})
+    std::printf("raster threads: %d, instruction set %s; one-thread cases and the reference on %zu cores in turn\n",
+                raster::threadCount(), raster::SimdName(raster::simd()), gCores.size());
+    for (const char* what : {"raster_fill/ours", "raster_fill_point/ours", "raster_fill_clip/ours",
+                             "raster_fill_flat/ours", "raster_fill/one_thread", "raster_fill_clip/one_thread",
+                             "raster_fill/sse2", "raster_fill/reference", "raster_fill/reference_all_cores"})
         if (double ns = time(what); ns > 0)
             std::printf("%s: %.1f Mpixel/s, %.2f full screens in a 33 ms frame\n", what, pixels * 1e3 / ns,
                         (1e9 / 30.0) / ns);
@@ -245,11 +379,15 @@ int main(int argc, char** argv) {
         if (double ns = time(what); ns > 0)
             std::printf("%s: %.2f ms per frame (%.1f Mpixel of sprites, %.1f Mpixel/s)\n", what, ns / 1e6,
                         double(Ui().pixels) / 1e6, double(Ui().pixels) * 1e3 / ns);
-    auto against = [&](const char* what) { return recorder.Ratio(what, "raster_fill/reference"); };
-    if (double r = against("raster_ui/ours"); r > 0) std::printf("ratio raster_ui %.3f\n", r);
-    const double fill = against("raster_fill/ours");
+    // Ours on all cores against the memset on as many threads, ours on one
+    // thread against the memset on one.
+    auto against = [&](const char* what, const char* reference) { return recorder.Ratio(what, reference); };
+    const char* allCores = "raster_fill/reference_all_cores";
+    if (double r = against("raster_ui/ours", allCores); r > 0) std::printf("ratio raster_ui %.3f\n", r);
+    const double fill = against("raster_fill/ours", allCores);
     if (fill > 0) std::printf("ratio raster_fill %.3f\n", fill);
-    if (double r = against("raster_fill/one_thread"); r > 0) std::printf("ratio raster_fill_one_thread %.3f\n", r);
+    if (double r = against("raster_fill/one_thread", "raster_fill/reference"); r > 0)
+        std::printf("ratio raster_fill_one_thread %.3f\n", r);
     if (fill > 0) std::printf("ratio raster_fill_all_cores %.3f\n", fill);
     benchmark::Shutdown();
     return 0;
