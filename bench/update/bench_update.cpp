@@ -9,6 +9,15 @@
 //
 //   bench_update [--rounds N]
 //
+// Placement: a request over loopback costs what the two cores it crosses
+// cost, and with the server and the fetching thread left where the
+// scheduler put them, libcurl's median moved by a seventh from one program
+// to the next (its CPU time for the same requests by up to twice within
+// one). So each round moves the server onto one core and runs libcurl on
+// another, both turning over the cores from round to round, and a program
+// covers the same pairs as the last; the update runs against the server on
+// the same core as the reference of its round.
+//
 // Each round also tells the CPU time of the process's threads for both (the
 // resource server's not counted), and their medians come before the last
 // line, with the medians of when the update's downloads began, when its
@@ -29,7 +38,11 @@
 #include <vector>
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,6 +109,16 @@ public:
         if (out_) std::fclose(out_);
     }
     int port() const { return port_; }
+    // Moves every thread of the server onto one core.
+    void MoveTo(int core) const {
+        if (pid_ <= 0 || core < 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        std::error_code ec;
+        for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ec))
+            ::sched_setaffinity(pid_t(std::atoi(task.path().filename().c_str())), sizeof one, &one);
+    }
 
 private:
     pid_t pid_ = -1;
@@ -108,9 +131,43 @@ size_t Sink(char* data, size_t size, size_t n, void* user) {
     return size * n;
 }
 
+// The cores this program may run on.
+std::vector<int> AllowedCores() {
+    std::vector<int> cores;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set)) cores.push_back(c);
+    return cores;
+}
+
+// Keeps the calling thread on one core (none: anywhere) for the life of
+// the object, then lets it run where it ran before.
+class OnCore {
+public:
+    explicit OnCore(int core) {
+        CPU_ZERO(&saved_);
+        if (core < 0 || ::sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        pinned_ = ::sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OnCore() {
+        if (pinned_) ::sched_setaffinity(0, sizeof saved_, &saved_);
+    }
+
+private:
+    cpu_set_t saved_;
+    bool pinned_ = false;
+};
+
 // The reference: every listed file, one after another, on one reused
-// libcurl handle, into memory.
-double FetchWithCurl(const std::string& base, const std::vector<std::string>& paths, int64_t& bytes, double& cpu) {
+// libcurl handle, into memory, on the given core.
+double FetchWithCurl(const std::string& base, const std::vector<std::string>& paths, int core, int64_t& bytes,
+                     double& cpu) {
+    OnCore on(core);
     CURL* easy = curl_easy_init();
     std::string body;
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Sink);
@@ -150,12 +207,32 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// Asks the file system to place each directory made in `dir` apart from
+// the others, as it places the directories at its top (ext4's "top of a
+// hierarchy" flag; nothing where the file system has no such flag).
+void SpreadSubdirectories(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags |= FS_TOPDIR_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+}
+
 // One update of an empty download root on engine frames, paced at 30 a
 // second or not; false when it did not end complete. Each run gets a root
 // of its own, made fresh: files created right after the previous run's
 // were deleted would cost the file system work (its inode allocator steps
 // over inodes freed moments ago) that a first start on a device does not
-// face. The roots are removed after the last run, outside the timing.
+// face. The roots are removed after the last run, outside the timing; so
+// that the next program's runs do not land among the inodes this one
+// freed, the roots' directory asks for its directories to be spread over
+// the disk (on this machine's ext4, without a journal, an inode freed in
+// the last minutes is stepped over, one by one, for every file created in
+// its group: a program started right after the last had its update take a
+// seventh longer).
 // When the update's phases ended, in seconds from its start: the files'
 // downloads began (after the lists and the start-up's own pass), the last
 // file was in place, the update was over (every file durable and recorded).
@@ -198,8 +275,11 @@ bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Fifteen rounds: a round's wall time moves with the disk's flushes.
-    int rounds = 15;
+    // Some fifteen rounds (a round's wall time moves with the disk's
+    // flushes), a whole number of turns over the cores.
+    const std::vector<int> cores = AllowedCores();
+    const int turns = std::max(1, int(cores.size()));
+    int rounds = (15 + turns - 1) / turns * turns;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -227,6 +307,7 @@ int main(int argc, char** argv) {
     const fs::path roots = fs::temp_directory_path() / ("bench_update_" + std::to_string(::getpid()));
     fs::remove_all(roots);
     fs::create_directories(roots);
+    SpreadSubdirectories(roots);
     // Removes the runs' roots on every way out.
     struct Cleanup {
         fs::path path;
@@ -243,13 +324,14 @@ int main(int argc, char** argv) {
         double ours = 0, oursCpu = 0;
         int frames = 0;
         Phases phases;
+        if (!cores.empty()) server.MoveTo(cores[size_t(r + int(cores.size()) / 2) % cores.size()]);
         if (!RunUpdate(rootOf(r), false, ours, frames, oursCpu, &phases)) {
             std::fprintf(stderr, "bench_update: the update did not complete\n");
             return 1;
         }
         int64_t bytes = 0;
         double refCpu = 0;
-        double ref = FetchWithCurl(base, paths, bytes, refCpu);
+        double ref = FetchWithCurl(base, paths, cores.empty() ? -1 : cores[size_t(r) % cores.size()], bytes, refCpu);
         if (bytes < 0) {
             std::fprintf(stderr, "bench_update: libcurl did not fetch every listed file\n");
             return 1;
