@@ -18,11 +18,11 @@
 //   .../sse2           one thread, the four-channels-a-pixel SSE2 loop.
 // The cases on one thread and the one-thread memset run on one core a
 // round, each core in turn: the memset's speed depends on the core (on
-// this machine some write a frame in 45 us, others in 55 us), so a
+// one machine some wrote a frame in 45 us, others in 55 us), so a
 // reference measured wherever the scheduler put it gave a different median
 // run after run. Ours on one thread and the memset then share a core in
 // every round, and a run covers every core alike. Ours on all cores is
-// measured against the memset on all cores: a frame on 15 threads waits on
+// measured against the memset on all cores: a frame on every core waits on
 // the slowest core to wake and finish, and that wait, which moves with
 // whatever else the machine does, weighs on both alike.
 // Prints megapixels per second for each and ends with "ratio raster_ui X"
@@ -40,8 +40,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
+#include "../common/Placement.h"
 #include "../common/Recorder.h"
 #include "engine/core/Log.h"
 #include "engine/render/Raster.h"
@@ -203,31 +203,12 @@ void DrawUi(benchmark::State& state) {
 std::vector<int> gCores;
 int gRoundCore = -1;
 
-std::vector<int> AllowedCores() {
-    std::vector<int> cores;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        for (int c = 0; c < CPU_SETSIZE; ++c)
-            if (CPU_ISSET(c, &set)) cores.push_back(c);
-    return cores;
-}
-
 // Runs the case on this round's core, then lets the thread run anywhere
 // again (the raster workers were started unpinned, by the first case).
 template <void (*Run)(benchmark::State&)>
 void OnRoundCore(benchmark::State& state) {
-    cpu_set_t saved;
-    CPU_ZERO(&saved);
-    const bool pinned = gRoundCore >= 0 && sched_getaffinity(0, sizeof saved, &saved) == 0;
-    if (pinned) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(gRoundCore, &one);
-        sched_setaffinity(0, sizeof one, &one);
-    }
+    benchsupport::OnCore on(gRoundCore);
     Run(state);
-    if (pinned) sched_setaffinity(0, sizeof saved, &saved);
 }
 
 template <void (*Run)(benchmark::State&)>
@@ -341,9 +322,8 @@ int main(int argc, char** argv) {
     // the median of some forty rounds' ratios moves far less than that of
     // five long ones. A whole number of turns over the cores, so that each
     // core has as many rounds as the others.
-    gCores = AllowedCores();
-    const int turns = std::max(1, int(gCores.size()));
-    const int rounds = benchsupport::TakeRounds(argc, argv, std::min(100, (40 + turns - 1) / turns * turns));
+    gCores = benchsupport::AllowedCores();
+    const int rounds = benchsupport::TakeRounds(argc, argv, benchsupport::RoundsOverCores(40));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
@@ -362,9 +342,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raster_fill/reference", OnRoundCore<MemsetReference>)->MinTime(kRoundSeconds);
     benchmark::RegisterBenchmark("raster_fill/reference_all_cores", MemsetAllCores)->MinTime(kRoundSeconds);
     Recorder recorder;
-    benchsupport::RunRounds(recorder, rounds, [](int round) {
-        if (!gCores.empty()) gRoundCore = gCores[size_t(round) % gCores.size()];
-    });
+    benchsupport::RunRounds(recorder, rounds, [](int round) { gRoundCore = benchsupport::CoreOfRound(gCores, round); });
     auto time = [&](const std::string& name) { return recorder.Time(name); };
     const double pixels = double(kW) * kH;
     std::printf("raster threads: %d, instruction set %s; one-thread cases and the reference on %zu cores in turn\n",

@@ -47,6 +47,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../common/Placement.h"
 #include "UpdateTestSupport.h"
 #include "boot/ResourceList.h"
 #include "boot/UpdateFlow.h"
@@ -131,43 +132,11 @@ size_t Sink(char* data, size_t size, size_t n, void* user) {
     return size * n;
 }
 
-// The cores this program may run on.
-std::vector<int> AllowedCores() {
-    std::vector<int> cores;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0)
-        for (int c = 0; c < CPU_SETSIZE; ++c)
-            if (CPU_ISSET(c, &set)) cores.push_back(c);
-    return cores;
-}
-
-// Keeps the calling thread on one core (none: anywhere) for the life of
-// the object, then lets it run where it ran before.
-class OnCore {
-public:
-    explicit OnCore(int core) {
-        CPU_ZERO(&saved_);
-        if (core < 0 || ::sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(core, &one);
-        pinned_ = ::sched_setaffinity(0, sizeof one, &one) == 0;
-    }
-    ~OnCore() {
-        if (pinned_) ::sched_setaffinity(0, sizeof saved_, &saved_);
-    }
-
-private:
-    cpu_set_t saved_;
-    bool pinned_ = false;
-};
-
 // The reference: every listed file, one after another, on one reused
 // libcurl handle, into memory, on the given core.
 double FetchWithCurl(const std::string& base, const std::vector<std::string>& paths, int core, int64_t& bytes,
                      double& cpu) {
-    OnCore on(core);
+    benchsupport::OnCore on(core);
     CURL* easy = curl_easy_init();
     std::string body;
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Sink);
@@ -277,9 +246,8 @@ bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames
 int main(int argc, char** argv) {
     // Some fifteen rounds (a round's wall time moves with the disk's
     // flushes), a whole number of turns over the cores.
-    const std::vector<int> cores = AllowedCores();
-    const int turns = std::max(1, int(cores.size()));
-    int rounds = (15 + turns - 1) / turns * turns;
+    const std::vector<int> cores = benchsupport::AllowedCores();
+    int rounds = benchsupport::RoundsOverCores(15);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -324,14 +292,14 @@ int main(int argc, char** argv) {
         double ours = 0, oursCpu = 0;
         int frames = 0;
         Phases phases;
-        if (!cores.empty()) server.MoveTo(cores[size_t(r + int(cores.size()) / 2) % cores.size()]);
+        server.MoveTo(benchsupport::CoreOfRound(cores, r + int(cores.size()) / 2));
         if (!RunUpdate(rootOf(r), false, ours, frames, oursCpu, &phases)) {
             std::fprintf(stderr, "bench_update: the update did not complete\n");
             return 1;
         }
         int64_t bytes = 0;
         double refCpu = 0;
-        double ref = FetchWithCurl(base, paths, cores.empty() ? -1 : cores[size_t(r) % cores.size()], bytes, refCpu);
+        double ref = FetchWithCurl(base, paths, benchsupport::CoreOfRound(cores, r), bytes, refCpu);
         if (bytes < 0) {
             std::fprintf(stderr, "bench_update: libcurl did not fetch every listed file\n");
             return 1;
