@@ -360,7 +360,10 @@ using benchsupport::Recorder;
 
 int main(int argc, char** argv) {
     benchsupport::FixLayout(argv);
-    const int rounds = benchsupport::TakeRounds(argc, argv);
+    // Fifteen rounds: the memcpy references ran a third faster in some
+    // rounds than in others (a core of a shared host slowed for seconds),
+    // and five rounds' median followed where those fell.
+    const int rounds = benchsupport::TakeRounds(argc, argv, 15);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     // Quiet: the failure paths are not exercised here.

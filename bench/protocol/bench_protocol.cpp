@@ -213,8 +213,11 @@ int main(int argc, char** argv) {
     benchsupport::FixLayout(argv);
     // Many short rounds: each case takes microseconds, so a twentieth of a
     // second holds thousands of runs, and ours and the reference of a case
-    // are measured a tenth of a second apart instead of a second.
-    const int rounds = benchsupport::TakeRounds(argc, argv, 20);
+    // are measured a tenth of a second apart instead of a second. Forty:
+    // a core of a shared host can run at two thirds of its speed for
+    // seconds at a time, and twenty rounds' median of the shortest cases
+    // moved by up to a third from run to run with where those spells fell.
+    const int rounds = benchsupport::TakeRounds(argc, argv, 40);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const char* names[] = {"Msg0005", "Msg1014", "list1000", "nested"};

@@ -98,8 +98,10 @@ using benchsupport::Recorder;
 int main(int argc, char** argv) {
     benchsupport::FixLayout(argv);
     // Many short rounds, so that ours and the reference are measured a
-    // moment apart and the median is taken over many pairs.
-    const int rounds = benchsupport::TakeRounds(argc, argv, 40);
+    // moment apart and the median is taken over many pairs: a hundred, a
+    // run of half a minute, so that the spells in which a core of a shared
+    // host runs slower for seconds weigh alike on every run.
+    const int rounds = benchsupport::TakeRounds(argc, argv, 100);
     std::filesystem::path table;
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {

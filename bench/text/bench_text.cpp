@@ -205,7 +205,9 @@ using benchsupport::Recorder;
 
 int main(int argc, char** argv) {
     benchsupport::FixLayout(argv);
-    const int rounds = benchsupport::TakeRounds(argc, argv);
+    // Fifteen rounds: a core of a shared host can slow for seconds at a
+    // time, and five rounds' median followed where those spells fell.
+    const int rounds = benchsupport::TakeRounds(argc, argv, 15);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
