@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include <sched.h>
@@ -27,11 +28,11 @@ inline int CoreOfRound(const std::vector<int>& cores, int round) {
     return cores.empty() ? -1 : cores[size_t(round) % cores.size()];
 }
 
-// The smallest whole number of turns over this program's cores that makes
-// at least `atLeast` rounds (at most 100).
-inline int RoundsOverCores(int atLeast) {
-    const int cores = std::max(1, int(AllowedCores().size()));
-    return std::min(100, (atLeast + cores - 1) / cores * cores);
+// The smallest whole number of turns over `cores` cores that makes at
+// least `atLeast` rounds (at most 100).
+inline int RoundsOverCores(int atLeast, size_t cores) {
+    const int turn = std::max(1, int(cores));
+    return std::min(100, (atLeast + turn - 1) / turn * turn);
 }
 
 // Keeps the calling thread on one core (-1: where it is) for the life of

@@ -222,7 +222,7 @@ template <void (*Run)(benchmark::State&)>
 void OneThreadSse2(benchmark::State& state) {
     const raster::Simd saved = raster::simd();
     raster::SetSimd(raster::Simd::Sse2);
-    OneThread<OnRoundCore<Run>>(state);
+    OneThread<Run>(state);
     raster::SetSimd(saved);
 }
 
@@ -253,7 +253,6 @@ public:
         wake_.notify_all();
         for (std::thread& t : team_) t.join();
     }
-    int threads() const { return threads_; }
     void Clear(FrameBuffer& fb) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -323,7 +322,7 @@ int main(int argc, char** argv) {
     // five long ones. A whole number of turns over the cores, so that each
     // core has as many rounds as the others.
     gCores = benchsupport::AllowedCores();
-    const int rounds = benchsupport::TakeRounds(argc, argv, benchsupport::RoundsOverCores(40));
+    const int rounds = benchsupport::TakeRounds(argc, argv, benchsupport::RoundsOverCores(40, gCores.size()));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
@@ -337,8 +336,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raster_fill_clip/one_thread", OneThread<OnRoundCore<FillClip>>)
         ->MinTime(kRoundSeconds);
     benchmark::RegisterBenchmark("raster_ui/one_thread", OneThread<OnRoundCore<DrawUi>>)->MinTime(kRoundSeconds);
-    benchmark::RegisterBenchmark("raster_fill/sse2", OneThreadSse2<FillOurs>)->MinTime(kRoundSeconds);
-    benchmark::RegisterBenchmark("raster_ui/sse2", OneThreadSse2<DrawUi>)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_fill/sse2", OneThreadSse2<OnRoundCore<FillOurs>>)->MinTime(kRoundSeconds);
+    benchmark::RegisterBenchmark("raster_ui/sse2", OneThreadSse2<OnRoundCore<DrawUi>>)->MinTime(kRoundSeconds);
     benchmark::RegisterBenchmark("raster_fill/reference", OnRoundCore<MemsetReference>)->MinTime(kRoundSeconds);
     benchmark::RegisterBenchmark("raster_fill/reference_all_cores", MemsetAllCores)->MinTime(kRoundSeconds);
     Recorder recorder;

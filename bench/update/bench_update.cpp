@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     // Some fifteen rounds (a round's wall time moves with the disk's
     // flushes), a whole number of turns over the cores.
     const std::vector<int> cores = benchsupport::AllowedCores();
-    int rounds = benchsupport::RoundsOverCores(15);
+    int rounds = benchsupport::RoundsOverCores(15, cores.size());
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             char* end = nullptr;
