@@ -66,8 +66,13 @@ namespace {
 // phase began that may get per-frame messages.
 template <class F>
 void ForEachRunning(const std::vector<MonoBehaviour*>& list, F&& call) {
+    // The behaviours lie all over the heap: each is asked for a few turns
+    // ahead, so that the waits for memory overlap (a hint, which never
+    // faults, whatever the pointer).
+    constexpr size_t kAhead = 8;
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
         MonoBehaviour* mb = list[i];
         if (mb->IsDestroyed()) continue;
         if (!EngineAccess::started(mb) || !EngineAccess::enabledNotified(mb)) continue;

@@ -380,7 +380,13 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
     auto held = [&scratch, &renderers](size_t i) {
         return scratch.guarded ? scratch.renderersHeld[i - scratch.guardedFrom].get() : renderers[i];
     };
+    // The renderers and their objects lie all over the heap: each is asked
+    // for a few steps ahead of its turn, so that the waits for memory
+    // overlap. Until a listener has run, every renderer in the list lives.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < renderers.size(); ++i) {
+        if (i + 2 * kAhead < renderers.size()) __builtin_prefetch(renderers[i + 2 * kAhead]);
+        if (!scratch.guarded && i + kAhead < renderers.size()) __builtin_prefetch(renderers[i + kAhead]->gameObject());
         Renderer* r = held(i);
         if (r == nullptr || r->IsDestroyed() || !r->enabled()) continue;
         const GameObject* go = r->gameObject();
