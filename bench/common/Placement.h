@@ -35,6 +35,14 @@ inline int RoundsOverCores(int atLeast, size_t cores) {
     return std::min(100, (atLeast + turn - 1) / turn * turn);
 }
 
+// The set of the one core `core`.
+inline cpu_set_t CoreSet(int core) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    return one;
+}
+
 // Keeps the calling thread on one core (-1: where it is) for the life of
 // the object, then lets it run where it could before.
 class OnCore {
@@ -42,9 +50,7 @@ public:
     explicit OnCore(int core) {
         CPU_ZERO(&saved_);
         if (core < 0 || sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(core, &one);
+        const cpu_set_t one = CoreSet(core);
         pinned_ = sched_setaffinity(0, sizeof one, &one) == 0;
     }
     ~OnCore() {

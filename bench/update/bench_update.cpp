@@ -113,9 +113,7 @@ public:
     // Moves every thread of the server onto one core.
     void MoveTo(int core) const {
         if (pid_ <= 0 || core < 0) return;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(core, &one);
+        const cpu_set_t one = benchsupport::CoreSet(core);
         std::error_code ec;
         for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ec))
             ::sched_setaffinity(pid_t(std::atoi(task.path().filename().c_str())), sizeof one, &one);
