@@ -21,7 +21,9 @@ pids+=($!)
 port=""
 # Up to a minute: a loaded machine starts the sanitizer build slowly.
 for _ in $(seq 1 1200); do
-  port=$(sed -n 's|^devserver resources: serving .* on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$work/server.log")
+  # The log may not be there yet while the server starts (set -e would end
+  # the script on sed's failure).
+  port=$(sed -n 's|^devserver resources: serving .* on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' "$work/server.log" 2>/dev/null || true)
   [ -n "$port" ] && break
   sleep 0.05
 done
