@@ -379,7 +379,7 @@ TEST_F(SdkTest, TheRunningClientReportsTheOwnCharactersValuesAndTheChosenServer)
     EXPECT_THROW(SDKInterface::ReportPlayerInfo(), std::runtime_error);
     OwnCharacter("李雷", 30, 20010);
     auto& data = *framework::DataManager::Instance().LocalPlayer;
-    data.Wallet->First = 880;
+    data.OwnBalances.value1 = 880;
     data.Field21 = 105;
     SDKInterface::ReportPlayerInfo();
     ASSERT_EQ(records.size(), 1u);

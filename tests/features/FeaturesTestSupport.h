@@ -1,7 +1,8 @@
 // Helpers of the feature tests: a recorder of notifications sent through
 // the facade, a log of notices, the item configuration of the item tests
-// set as a config table, a fresh start of the item window tests, and the
-// item module's state cleared around a test against the game server.
+// set as a config table, a fresh start of the item window tests, the item
+// module's state cleared around a test against the game server, and the own
+// character's balances sent as the server sends them.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "features/guidance/GuideRecords.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
+#include "features/module88/Module88.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -33,6 +35,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0041.h"
 #include "ui/RegisterTypes.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ItemUtil.h"
@@ -59,6 +62,26 @@ inline void DeliverEmpty(int32_t id, int32_t code = 0, std::vector<uint8_t> payl
 template <class M>
 void Deliver(M& m, int32_t code = 0) {
     DeliverEmpty(M::kMessageId, code, framework::MessageEncoder::Serialize(m));
+}
+
+// The own character's balances as the server sends them: the balances
+// message delivered on the hub to the item module's proxy, which copies it
+// into the own character's record and posts the change, as in a session.
+// When nothing hears the message, the proxy is registered on the facade
+// first. The own character must exist.
+inline void ServerSendsBalances(net::Msg0041& balances) {
+    if (framework::MessageHub::ListenerCount(framework::KeyOf(net::Msg0041::kMessageId)) == 0)
+        framework::AppFacade::Instance().RegisterProxy(std::make_shared<Module88Proxy>());
+    Deliver(balances);
+}
+// The same with value1-value4 given and the other balances 0.
+inline void ServerSendsBalances(int32_t value1, int32_t value2, int32_t value3, int32_t value4) {
+    net::Msg0041 balances;
+    balances.value1 = value1;
+    balances.value2 = value2;
+    balances.value3 = value3;
+    balances.value4 = value4;
+    ServerSendsBalances(balances);
 }
 
 // A configuration file of the development data as tools/devdata built it

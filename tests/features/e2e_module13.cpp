@@ -59,12 +59,11 @@ protected:
         Module13Config::ResetForTests();
         Module13Window::currentState.reset();
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->Wallet->Third = 1000;
-        own->Wallet->Fourth = 200;
         own->ScoreCoefficientA = 1.5;
         own->ScoreCoefficientB = 2.0;
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule13();
+        features::test::ServerSendsBalances(0, 0, 1000, 200);
     }
     engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module13Proxy>()); }

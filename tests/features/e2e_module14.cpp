@@ -74,9 +74,11 @@ protected:
     void Register() override {
         Module14Data::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->Wallet->First = 321;
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule14();
+        net::Msg0041 balances;
+        balances.value8 = 321;
+        features::test::ServerSendsBalances(balances);
     }
     engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
     FakeHubView hubView_;
@@ -203,9 +205,10 @@ TEST_P(Module14OnTheServer, BoardPagesItemListAndHubData) {
     ASSERT_NE(itemsB, nullptr);
     Pump(3);
     EXPECT_EQ(requestsOfB(), (std::vector<int32_t>{2, 2}));
-    framework::DataManager::Instance().LocalPlayer->Wallet->First = 400;
-    framework::DataManager::Instance().LocalPlayer->Wallet->Second = 55;
-    framework::Send(AppFacade::Instance(), item_names::OwnBalancesChanged);
+    net::Msg0041 balances;
+    balances.value8 = 400;
+    balances.value9 = 55;
+    features::test::ServerSendsBalances(balances);
     EXPECT_EQ(requestsOfB().size(), 3u);
     EXPECT_EQ(items->balanceLabel->GetText(), "金币：400");
     EXPECT_EQ(itemsB->balanceLabel->GetText(), "积分：55");

@@ -47,9 +47,8 @@ protected:
         Module20Window::currentKind = n::kModule20Kind1;
         Module20Window::data.reset();
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->Wallet->Second = 120;
-        own->Wallet->Third = 3456;
         framework::DataManager::Instance().LocalPlayer = own;
+        features::test::ServerSendsBalances(0, 120, 3456, 0);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module20Proxy>()); }
     void Unregister() override {
@@ -105,6 +104,10 @@ TEST_P(Module20OnTheServer, TheShopAsksForItsFirstKindAndShowsTheEntriesSorted) 
     EXPECT_TRUE(Module20Kinds::flag);
     EXPECT_EQ(window->amountLabel3->GetText(), "3456");
     support::CompareWithGolden(GoldenDir(), "module20_shop", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The server's next balances reach the open shop.
+    features::test::ServerSendsBalances(0, 7, 8, 0);
+    EXPECT_EQ(window->amountLabel3->GetText(), "8");
+    EXPECT_EQ(window->amountLabel2->GetText(), "7");
     // The window again: the lists it has need no new request.
     window->SelectKind(n::kModule20Kind1);
     window->Close();

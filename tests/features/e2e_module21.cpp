@@ -166,7 +166,7 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
     Module98State::current = record;
     if (!framework::DataManager::Instance().LocalPlayer)
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
-    framework::DataManager::Instance().LocalPlayer->Wallet->First = 2500;
+    features::test::ServerSendsBalances(2500, 0, 0, 0);
     support::NotificationRecorder recorder({PayNotes::Module98Request0804.Name()});
     auto* window = OpenWindow<Module21PayWindow>(n::kModule21PayWindowName);
     ASSERT_NE(window, nullptr);

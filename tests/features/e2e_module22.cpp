@@ -457,12 +457,10 @@ TEST_P(Module22OnTheServer, TheDetailWindowSendsTheChosenSideAndAmount) {
     window->OnSideClick(rightCard.get());
     EXPECT_EQ(window->selectedId, 2);
     // A balance below the amount: the notice, no dialog.
-    auto own = framework::DataManager::Instance().LocalPlayer;
-    own->Wallet->Fourth = 30;
-    own->Wallet->Third = 19;
+    features::test::ServerSendsBalances(0, 0, 19, 30);
     window->OnConfirmClick(nullptr);
     EXPECT_EQ(notices.shown, std::vector<std::string>{"元宝不足"});
-    own->Wallet->Third = 20;  // exactly the amount
+    features::test::ServerSendsBalances(0, 0, 20, 30);  // exactly the amount
     window->OnConfirmClick(nullptr);
     EXPECT_TRUE(ui::ConfirmDialog::isShowing);
     EXPECT_EQ(ui::ConfirmDialog::message, "确定花费50元宝支持乙队吗？");

@@ -35,8 +35,8 @@ protected:
     void Register() override {
         RegisterModule35();
         own_ = std::make_shared<framework::LocalPlayerData>();
-        own_->Wallet->First = 100;
         framework::DataManager::Instance().LocalPlayer = own_;
+        features::test::ServerSendsBalances(100, 0, 0, 0);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module35Proxy>()); }
     void Unregister() override {

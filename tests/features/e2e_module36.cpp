@@ -63,8 +63,8 @@ protected:
         Module36Window::lastState.reset();
         ClickGuard::lastPass = -1;
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->Wallet->First = 12800;
         framework::DataManager::Instance().LocalPlayer = own;
+        features::test::ServerSendsBalances(12800, 0, 0, 0);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module36Proxy>()); }
     void Unregister() override {

@@ -63,8 +63,8 @@ protected:
         RegisterModule37();
         Module37Window::lastRecords.reset();
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->Wallet->First = 640;
         framework::DataManager::Instance().LocalPlayer = own;
+        features::test::ServerSendsBalances(640, 0, 0, 0);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module37Proxy>()); }
     void Unregister() override {

@@ -50,10 +50,10 @@ protected:
         framework::ConfigTables::Instance().SetTableForTests(ConfigCache::kNames[4],
                                                              framework::Json::Deserialize(offers));
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->Wallet->First = 1234;
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule53();
         InstallModule53PanelSetViews();
+        features::test::ServerSendsBalances(1234, 0, 0, 0);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module53Proxy>()); }
     void Unregister() override {

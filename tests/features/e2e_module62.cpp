@@ -56,12 +56,10 @@ protected:
         framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table, framework::Json::Deserialize(kTable));
         ui::KeyedTipPopup::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->Wallet->First = 120;
-        own->Wallet->Third = 5000;
-        own->Wallet->Fourth = 800;
         framework::DataManager::Instance().LocalPlayer = own;
         bagSlot_ = std::make_unique<engine::ScopedService<ui::IItemCatalog>>(&bag_);
         RegisterModule62();
+        features::test::ServerSendsBalances(120, 0, 5000, 800);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module62Proxy>()); }
     void Unregister() override {

@@ -53,12 +53,10 @@ protected:
         framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kItems));
         ui::KeyedTipPopup::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->Wallet->First = 120;
-        own->Wallet->Third = 5000;
-        own->Wallet->Fourth = 800;
         framework::DataManager::Instance().LocalPlayer = own;
         bagSlot_ = std::make_unique<engine::ScopedService<ui::IItemCatalog>>(&bag_);
         RegisterModule63();
+        features::test::ServerSendsBalances(120, 0, 5000, 800);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module63Proxy>()); }
     void Unregister() override {

@@ -63,7 +63,6 @@ protected:
         Module65Data::ResetForTests();
     }
     Module65State& Own() { return Module65StateOf(*framework::DataManager::Instance().LocalPlayer); }
-    OwnBalances& Purse() { return framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>(); }
     // Waits until the window's grid (made when the window starts) holds the rows.
     template <class W, class F>
     bool RowsReach(W* window, size_t count, F pump) {
@@ -236,8 +235,7 @@ TEST_P(Module65WindowsOnTheServer, TheExchangeWindowShowsTheLimitsAndSendsTheRou
                                  "on message kModule65Command10100626\n"
                                  "  reply Msg0169 0 usedA=100 usedB=1 totalA=1000 totalB=5\n");
     Connect(server);
-    Purse().value4 = 300;
-    Purse().value1 = 2;
+    features::test::ServerSendsBalances(2, 0, 0, 300);
     auto* window = OpenWindow<Module65ExchangeWindow>(n::kModule65ExchangeWindowName);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Module65Data::TotalA == 1000; })) << "no limits";

@@ -211,13 +211,11 @@ TEST_P(Module70OnTheServer, TheEntryBacksTheChosenEntrantAndTheReplyClosesIt) {
     window->SelectEntrant(window->card3->gameObject());
     EXPECT_EQ(window->chosenEntrantId, 123456789012);
 
-    auto& balances = framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>();
-    balances.value3 = 200;
-    balances.value4 = 299;
+    features::test::ServerSendsBalances(0, 0, 200, 299);
     ui::ConfirmDialog::isShowing = false;
     window->Confirm(nullptr);
     EXPECT_FALSE(ui::ConfirmDialog::isShowing) << "499 is short of 500";
-    balances.value4 = 300;
+    features::test::ServerSendsBalances(0, 0, 200, 300);
     window->Confirm(nullptr);
     ASSERT_TRUE(ui::ConfirmDialog::isShowing) << "the sum equal to the amount is enough";
     EXPECT_EQ(ui::ConfirmDialog::message, "确定为风无痕押注500吗？");

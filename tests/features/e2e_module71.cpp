@@ -82,7 +82,6 @@ protected:
         framework::ResourceLoader::Instance().Reset();
         engine::Application::SetPersistentDataPath("");
     }
-    OwnBalances& Purse() { return framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>(); }
     struct InstallServicesOnce {
         InstallServicesOnce() { InstallModule71Services(); }
     };
@@ -147,12 +146,12 @@ TEST_P(Module71OnTheServer, ThePaidActionGoesOutOnlyWithEnoughCurrency) {
     ASSERT_TRUE(server.WaitForFrame(n::kModule71InfoCommand, [&] { Pump(); }));
     ASSERT_TRUE(RunUntilBuilt(window));
     // Without the cost item the currency decides: 9 is too little, 10 pays.
-    Purse().value1 = 9;
+    features::test::ServerSendsBalances(9, 0, 0, 0);
     window->OnCurrencyConfirmed();
     Pump(10);
     EXPECT_EQ(server.FramesOf(n::kModule71PaidActionCommand).size(), 0u);
     ASSERT_EQ(notices.shown.size(), 1u);
-    Purse().value1 = 10;
+    features::test::ServerSendsBalances(10, 0, 0, 0);
     window->OnCurrencyConfirmed();
     auto paid = server.WaitForFrame(n::kModule71PaidActionCommand, [&] { Pump(); });
     ASSERT_TRUE(paid);

@@ -46,11 +46,9 @@ protected:
     void Register() override {
         Module72Window::CurrentTabKey = Module72TabKeys::kKeys[0];
         auto own = std::make_shared<framework::LocalPlayerData>();
-        OwnBalances& b = own->Modules.Get<OwnBalances>();
-        b.value1 = 1200;
-        b.value2 = 35;
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule72();
+        features::test::ServerSendsBalances(1200, 35, 0, 0);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module72Proxy>()); }
     void Unregister() override {

@@ -210,7 +210,7 @@ TEST_P(Module75OnTheServer, AMoveIntoListOneAsksForEachRecordAndListsItOnce) {
 TEST_P(Module75OnTheServer, TheTargetActionConfirmsItsCostAndOffersTheTipWhenShort) {
     support::ModuleServer server(DEVSERVER_PATH, "on message 742\n  reply Msg0743 0 cost=1500 remaining=3 mode=1\n");
     Connect(server);
-    own_->Wallet->Second = 1234;
+    features::test::ServerSendsBalances(0, 1234, 0, 0);
     framework::Send(AppFacade::Instance(), Module75Note::QueryTargetCost, int64_t(77));
     auto frame = server.WaitForFrame(742, [&] { Pump(); });
     ASSERT_TRUE(frame);

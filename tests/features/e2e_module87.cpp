@@ -44,9 +44,8 @@ protected:
     std::vector<std::string> Tables() const override { return {"item"}; }
     void Register() override {
         Module87Data::ResetForTests();
-        if (const auto& player = framework::DataManager::Instance().LocalPlayer)
-            player->Modules.Get<OwnBalances>().value1 = 1000;
         RegisterModule87();
+        if (framework::DataManager::Instance().LocalPlayer) features::test::ServerSendsBalances(1000, 0, 0, 0);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module87Proxy>()); }
     void Unregister() override {

@@ -174,7 +174,7 @@ TEST_F(ItemModuleOnTheServer, BalancesAreKept64BitAndAFailedReplyStoresNothing) 
     EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{32, HexOf(use)})) << "amount 1 when missing";
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
     EXPECT_EQ(recorder.entries.size(), 1u) << "the reply with code 7 posts nothing";
-    const OwnBalances& b = framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>();
+    const framework::OwnBalances& b = framework::DataManager::Instance().LocalPlayer->OwnBalances;
     EXPECT_EQ(b.value1, 1);
     EXPECT_EQ(b.value5, int64_t{1} << 33);
     EXPECT_EQ(b.value8, (int64_t{1} << 40) + 5);

@@ -61,8 +61,7 @@ protected:
 TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndAPurchaseWaitsForItsResult) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
-    own_->Wallet->First = 7;
-    own_->Wallet->Second = 100;
+    features::test::ServerSendsBalances(7, 100, 0, 0);
     Module91Window* window = OpenWindow<Module91Window>(n::kModule91WindowName);
     ASSERT_NE(window, nullptr);
     auto request = server.WaitForFrame(553, [&] { Pump(); });
@@ -138,8 +137,7 @@ TEST_P(Module91OnTheServer, TheFirstPriceBuysCoversOrOffersTheTopUp) {
         if (c.remembered) ui::KeyedTipPopup::answers[n::kModule91TipKey] = true;
         if (c.forgotten) ui::KeyedTipPopup::answers[n::kModule91TipKey] = false;
         if (ui::ConfirmDialog::instance) ui::ConfirmDialog::instance->Dismiss();
-        own_->Wallet->Second = c.second;
-        own_->Wallet->First = c.first;
+        features::test::ServerSendsBalances(c.first, c.second, 0, 0);
         panel.OnBuyClick(nullptr);
         Pump(2);
         EXPECT_EQ(Module91State::pendingPurchaseMode, c.pending) << c.second << "+" << c.first;

@@ -33,10 +33,12 @@ protected:
         Module92Proxy::tipChoice = 0;
         Module92Window::currentShopKey = Module92Data::ShopKey2;
         own_ = std::make_shared<framework::LocalPlayerData>();
-        own_->Wallet->Third = 500;
-        own_->Wallet->Fifth = 90000000000LL;
         framework::DataManager::Instance().LocalPlayer = own_;
         RegisterModule92();
+        net::Msg0041 balances;
+        balances.value3 = 500;
+        balances.value5 = 90000000000LL;
+        features::test::ServerSendsBalances(balances);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module92Proxy>()); }
     void Unregister() override {

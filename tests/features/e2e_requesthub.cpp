@@ -61,8 +61,8 @@ protected:
         HubViewState::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->MapId = 20100;
-        own->Wallet->First = 12;
         framework::DataManager::Instance().LocalPlayer = own;
+        features::test::ServerSendsBalances(12, 0, 0, 0);
         AppFacade::Instance().RegisterCommands<RequestHubCommand>(
             std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll)));
     }

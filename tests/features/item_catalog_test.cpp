@@ -211,9 +211,7 @@ TEST_F(Catalog, AFullBagHasRoomOnlyOnAStackBelowItsLimit) {
 }
 
 TEST_F(Catalog, CheckAmountCountsMissingUnits) {
-    auto& balances = framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>();
-    balances.value3 = 30;
-    balances.value4 = 20;
+    test::ServerSendsBalances(0, 0, 30, 20);
     const ItemCatalog& bag = ItemCatalog::Instance();
     EXPECT_EQ(bag.CheckAmount(75), 3);
     EXPECT_EQ(bag.CheckAmount(50), 0);

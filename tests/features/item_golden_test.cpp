@@ -110,7 +110,7 @@ TEST_P(ItemGolden, TheBagGridMatchesTheGoldenImage) {
     ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
     auto root = Root();
     ItemCatalog::Instance().Init(17, ItemGroupList{Entry(0, "22001", 3), Entry(4, "100301", 1), Entry(9, "22001", 12)});
-    framework::DataManager::Instance().LocalPlayer->Modules.Get<OwnBalances>() = OwnBalances{1200, 35, 8, 0};
+    test::ServerSendsBalances(1200, 35, 8, 0);
     auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), -240, 230, 0);
     panel->SetDepth(4);
     panel->CreateButton(0, false);

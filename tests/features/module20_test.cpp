@@ -82,8 +82,8 @@ protected:
         framework::TextTable::ResetForTests();
         framework::TextTable::Load("101029=最多{1}\n110917=满\n110918=不足\n110927=品质\n");
         own_ = std::make_shared<framework::LocalPlayerData>();
-        own_->Wallet->Third = 100;
         framework::DataManager::Instance().LocalPlayer = own_;
+        test::ServerSendsBalances(0, 0, 100, 0);
     }
     void TearDown() override {
         framework::DataManager::Instance().LocalPlayer.reset();

@@ -110,8 +110,7 @@ TEST_F(Module35Test, TilesAtTheMaximumDisableTheRerollButtons) {
 
 TEST_F(Module35Test, DrawButtonsSendAlwaysButPlayTheEffectOnlyWhenAffordableAndNotBusy) {
     test::NotificationRecorder recorder({Module35Note::RequestRoll.Name()});
-    own_->Wallet->Third = 30;
-    own_->Wallet->Fourth = 30;
+    test::ServerSendsBalances(0, 0, 30, 30);
     window_->ShowState(*State({}, {}));
 
     window_->drawsUsed = 10;
@@ -129,7 +128,7 @@ TEST_F(Module35Test, DrawButtonsSendAlwaysButPlayTheEffectOnlyWhenAffordableAndN
     EXPECT_EQ(window_->effectsStarted, 1) << "60 pays the cost of 50";
 
     window_->busy = false;
-    own_->Wallet->First = 19;
+    test::ServerSendsBalances(19, 0, 30, 30);
     window_->OnButton(window_->rollButton1->gameObject());
     EXPECT_EQ(recorder.entries.size(), 3u);
     EXPECT_EQ(*recorder.entries.back().body.TryAs<int32_t>(), 1);

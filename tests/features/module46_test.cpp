@@ -240,13 +240,12 @@ TEST_P(Module46Views, TheActionButtonWaitsForGuideCooldownAndCost) {
     window->OnRequest05Tapped(nullptr);
     EXPECT_FALSE(ui::ConfirmDialog::isShowing) << "no cooldown, nothing to clear";
     Module46Data::cooldownSeconds = 30;
-    Own().Wallet->Second = 2;
-    Own().Wallet->First = 2;
+    test::ServerSendsBalances(2, 2, 0, 0);
     const size_t before = notices();
     window->OnRequest05Tapped(nullptr);
     EXPECT_EQ(notices(), before + 1) << "4 of 5: the not-enough notice";
     EXPECT_FALSE(ui::ConfirmDialog::isShowing);
-    Own().Wallet->First = 3;
+    test::ServerSendsBalances(3, 2, 0, 0);
     GuideSession::guideName = "guide";
     window->OnRequest05Tapped(nullptr);
     EXPECT_FALSE(ui::ConfirmDialog::isShowing) << "a guided sequence holds the button";

@@ -36,15 +36,15 @@ Module92Entry Priced(int32_t price, int32_t p5, int32_t p6, int32_t p7, int32_t 
     return e;
 }
 
-framework::OwnWallet Wallet(int64_t fifth, int32_t sixth, int64_t seventh) {
-    framework::OwnWallet w;
-    w.Third = 30;
-    w.Fourth = 20;
-    w.Fifth = fifth;
-    w.Sixth = sixth;
-    w.Seventh = seventh;
-    w.Eighth = 8;
-    w.Ninth = 9;
+framework::OwnBalances Balances(int64_t fifth, int32_t sixth, int64_t seventh) {
+    framework::OwnBalances w;
+    w.value3 = 30;
+    w.value4 = 20;
+    w.value5 = fifth;
+    w.value6 = sixth;
+    w.value7 = seventh;
+    w.value8 = 8;
+    w.value9 = 9;
     return w;
 }
 
@@ -72,22 +72,22 @@ TEST(Module92GoodsCell, ThePriceRuleDecidesTheTextAndThePurchaseCount) {
     const int32_t big = std::numeric_limits<int32_t>::max();
     struct Case {
         Module92Entry entry;
-        framework::OwnWallet wallet;
+        framework::OwnBalances wallet;
         Rule rule;
         std::string text;
         int32_t count;
     };
     const std::vector<Case> cases = {
         // A main price wins and keeps the count.
-        {Priced(50, 7, 0, 0, 3), Wallet(700, 0, 0), Rule::Main, "150", 3},
+        {Priced(50, 7, 0, 0, 3), Balances(700, 0, 0), Rule::Main, "150", 3},
         // The label shows the count before the affordable count replaces it.
-        {Priced(0, 7, 0, 0, 2), Wallet(700, 0, 0), Rule::Amount5, "14", 100},
-        {Priced(0, 7, 0, 0), Wallet(3, 0, 0), Rule::Amount5, "7", 1},
+        {Priced(0, 7, 0, 0, 2), Balances(700, 0, 0), Rule::Amount5, "14", 100},
+        {Priced(0, 7, 0, 0), Balances(3, 0, 0), Rule::Amount5, "7", 1},
         // An amount-5 balance beyond the int32 range buys at most INT32_MAX units.
-        {Priced(0, 1, 0, 0), Wallet(int64_t(1) << 40, 0, 0), Rule::Amount5, "1", big},
-        {Priced(0, 0, 4, 0), Wallet(0, 10, 0), Rule::Amount6, "声望：4", 2},
-        {Priced(0, 0, 0, 3), Wallet(0, 0, 10000000000LL), Rule::Amount7, "荣誉：3", big},
-        {Priced(0, 0, 0, 0, 5), Wallet(100, 100, 100), Rule::None, "", 5},
+        {Priced(0, 1, 0, 0), Balances(int64_t(1) << 40, 0, 0), Rule::Amount5, "1", big},
+        {Priced(0, 0, 4, 0), Balances(0, 10, 0), Rule::Amount6, "声望：4", 2},
+        {Priced(0, 0, 0, 3), Balances(0, 0, 10000000000LL), Rule::Amount7, "荣誉：3", big},
+        {Priced(0, 0, 0, 0, 5), Balances(100, 100, 100), Rule::None, "", 5},
     };
     for (const Case& c : cases) {
         const Module92PriceShown shown = Module92GoodsCell::PriceOf(c.entry, &c.wallet);
@@ -101,7 +101,7 @@ TEST(Module92GoodsCell, ThePriceRuleDecidesTheTextAndThePurchaseCount) {
 }
 
 TEST(Module92PurchasePopup, QuantitiesAreClampedToWhatTheBalanceAndItemsPayFor) {
-    const framework::OwnWallet w = Wallet(1000, 60, 5000000000LL);
+    const framework::OwnBalances w = Balances(1000, 60, 5000000000LL);
     auto inShop = [](Module92Entry e, const char* key) {
         e.shopId = Module92Data::IdOf(key);
         return e;

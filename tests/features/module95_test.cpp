@@ -65,11 +65,7 @@ protected:
         Pump(2);
         return window.get();
     }
-    void SetBalances(int32_t value3, int32_t value4) {
-        OwnBalances& b = own_->Modules.Get<OwnBalances>();
-        b.value3 = value3;
-        b.value4 = value4;
-    }
+    static void SetBalances(int32_t value3, int32_t value4) { test::ServerSendsBalances(0, 0, value3, value4); }
     static std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
     Party party_;

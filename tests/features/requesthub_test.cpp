@@ -14,6 +14,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/OneConnectionFactory.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/instance/Instance.h"
@@ -166,8 +167,8 @@ protected:
         scene::SceneState::SpecialMapId = 0;
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->MapId = 20100;
-        own_->Wallet->First = 4321;
         framework::DataManager::Instance().LocalPlayer = own_;
+        test::ServerSendsBalances(4321, 0, 0, 0);
         AppFacade::Instance().RegisterCommands<RequestHubCommand>(
             std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll)));
         proxy_ = std::make_shared<RequestHubProxy>();

@@ -74,8 +74,8 @@ protected:
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->EntityId = 7;
         own_->MapId = 20500;
-        own_->Wallet->First = 321;
         framework::DataManager::Instance().LocalPlayer = own_;
+        test::ServerSendsBalances(321, 0, 0, 0);
         InstallGameSettingsServices();
         InstallModelServices();
         InstallModule09Services();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/Testing.h"
 #include "features/names/FeatureNames.h"
 #include "features/world/TravelOffer.h"
@@ -95,7 +96,7 @@ TEST_F(TravelOfferTest, ARememberedYesOrTheRankTravelsAtOnceOtherwiseTheQuestion
             *AutoTravel::currentTarget = Point(900, 800, 2002);
         }
         own_->Field21 = c.rank;
-        own_->Wallet->Second = c.secondAmount;
+        features::test::ServerSendsBalances(0, c.secondAmount, 0, 0);
         scene::ActionIndicator::Instance().state = scene::ActionIndicatorState::Walking;
         support::NotificationRecorder requests({ui::kModule83TravelRequest.Name()});
 

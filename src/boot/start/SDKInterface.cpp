@@ -785,7 +785,7 @@ std::optional<framework::RoleReportValues> OwnRoleValues::Values() const {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own) return std::nullopt;
     framework::RoleReportValues v;
-    v.gold = own->Wallet ? own->Wallet->First : 0;
+    v.gold = own->OwnBalances.value1;
     v.vip = own->Field21;
     // The own character's faction record comes with its data; nothing in
     // the game names it, so its name stays empty (the reports show the

@@ -188,7 +188,7 @@ struct OrderNumbers {
 };
 
 // What the payment and the reports read beyond the data manager's record:
-// the own character's gold (its wallet's first amount), its raw VIP value,
+// the own character's gold (value1 of its balances), its raw VIP value,
 // its faction record, and the chosen server's number and name (none while
 // no server was chosen). Nothing while the own character's data is missing.
 class OwnRoleValues final : public framework::IRoleReportValues {

@@ -81,7 +81,7 @@ int32_t OwnLevel() {
 
 int32_t OwnCurrency() {
     auto own = framework::DataManager::Instance().LocalPlayer;
-    return own && own->Wallet ? own->Wallet->First : 0;
+    return own ? own->OwnBalances.value1 : 0;
 }
 
 void OpenByName(const char* name, int32_t mode = 0) {

@@ -733,7 +733,7 @@ void BagGridPanel::CreateButton(int32_t kind, bool remove) {
 void BagGridPanel::ShowOwnerText() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own) return;
-    const OwnBalances& b = own->Modules.Get<OwnBalances>();
+    const framework::OwnBalances& b = own->OwnBalances;
     const int32_t values[4] = {b.value1, b.value2, b.value3, b.value4};
     for (int i = 0; i < 4; ++i)
         if (amountLabels[i]) amountLabels[i]->SetText(std::to_string(values[i]));

@@ -347,7 +347,7 @@ int32_t ItemCatalog::CheckAmount(int32_t amount) const {
     const auto& player = framework::DataManager::Instance().LocalPlayer;
     int64_t own = 0;
     if (player) {
-        const OwnBalances& balances = player->Modules.Get<OwnBalances>();
+        const framework::OwnBalances& balances = player->OwnBalances;
         own = int64_t{balances.value3} + balances.value4;
     }
     if (own >= amount) return 0;

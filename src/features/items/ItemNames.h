@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/items/ItemRecords.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 
 namespace features::item_names {
@@ -44,7 +45,7 @@ inline constexpr NotificationDef<> EntriesCleared{"Item.EntriesCleared"};
 inline constexpr NotificationDef<int32_t> SelectionCleared{"Item.SelectionCleared"};
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind1{"Item.ChangeKind1"};
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind5or6{"Item.ChangeKind5or6"};
-inline constexpr NotificationDef<> OwnBalancesChanged{"Item.OwnBalancesChanged"};
+inline constexpr NotificationDef<> OwnBalancesChanged{names::kOwnBalancesChangedNote};
 inline constexpr NotificationDef<BodyTable> Msg0429Reply{"Item.Msg0429Reply"};
 inline constexpr NotificationDef<BodyTable> Msg0430Reply{"Item.Msg0430Reply"};
 inline constexpr NotificationDef<> DelayedRefresh{"Item.DelayedRefresh"};

@@ -136,14 +136,4 @@ struct ItemChangeSet {
     ItemGroupList entries;
 };
 
-// The own character's balances (kept on its record, written by the item
-// module's proxy). The bag shows value1-value4; value3 + value4 pay costs.
-struct OwnBalances {
-    int32_t value1 = 0, value2 = 0, value3 = 0, value4 = 0;
-    int64_t value5 = 0;
-    int32_t value6 = 0;
-    int64_t value7 = 0;
-    int64_t value8 = 0, value9 = 0;
-};
-
 }  // namespace features

@@ -68,7 +68,7 @@ public:
     }
     int64_t ExchangeAmount() override {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
-        return own && own->Wallet ? own->Wallet->First : 0;
+        return own ? own->OwnBalances.value1 : 0;
     }
 };
 

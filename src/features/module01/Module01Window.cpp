@@ -192,7 +192,7 @@ void Module01Window::BuildWidgets() {
                                uikit::UIObjectEventHandler::Callback(this, &Module01Window::OnHelp));
     help->gameObject()->SetName(n::kModule01HelpLabelName);
     int64_t amount = 0;
-    if (auto& own = framework::DataManager::Instance().LocalPlayer) amount = own->Modules.Get<OwnBalances>().value5;
+    if (auto& own = framework::DataManager::Instance().LocalPlayer) amount = own->OwnBalances.value5;
     AmountLabel =
         UIFactory::CreateLabelB(content, TextTable::Format({Text(n::kModule01TextAmount), std::to_string(amount)}),
                                 kAmountX, kAmountY, kAmountW, kRecordH, kFont);

@@ -681,7 +681,7 @@ void Module03PanelBase::ConfirmEnter() {
 
 void Module03PanelBase::ConfirmEnterWithCost() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    const int32_t amount = own ? own->Modules.Get<OwnBalances>().value1 : 0;
+    const int32_t amount = own ? own->OwnBalances.value1 : 0;
     if (amount >= kEnterCost && enterArgs)
         framework::Send(framework::AppFacade::Instance(), Module03Note::Enter, *enterArgs);
     else

@@ -8,6 +8,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "net/messages/Msg0041.h"
 #include "net/messages/Msg0922.h"
 
 namespace features {
@@ -23,10 +24,12 @@ void BuildModule13Scene() {
     Prepare({n::kModule13Table, n::kModule12RuleTable, "item"});
     scenes::UseProxy<features::Module13Proxy>();
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->Third = 1000;
     own->ScoreCoefficientA = 1.5;
     own->ScoreCoefficientB = 2.0;
     framework::DataManager::Instance().LocalPlayer = own;
+    net::Msg0041 balances;
+    balances.value3 = 1000;
+    scenes::ServerSendsBalances(balances);
     Open(n::kModule13WindowName);
     FeatureSceneTicker::reply = [] {
         auto m = std::make_shared<net::Msg0922>();

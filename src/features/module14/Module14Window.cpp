@@ -61,9 +61,9 @@ void OpenToggle(const char* name) {
                     framework::WindowOpenRequest{name, 0, 0, {}});
 }
 
-const framework::OwnWallet* Wallet() {
+const framework::OwnBalances* Balances() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own && own->Wallet ? own->Wallet.get() : nullptr;
+    return own ? &own->OwnBalances : nullptr;
 }
 
 // ---- entry window
@@ -474,8 +474,8 @@ void Module14ItemWindowA::BuildList() {
 }
 
 void Module14ItemWindowA::ShowBalance() {
-    const framework::OwnWallet* w = Wallet();
-    if (balanceLabel) balanceLabel->SetText(TextTable::GetText(n::kModule14TextPrefixA) + Dec(w ? w->First : 0));
+    const framework::OwnBalances* w = Balances();
+    if (balanceLabel) balanceLabel->SetText(TextTable::GetText(n::kModule14TextPrefixA) + Dec(w ? w->value8 : 0));
 }
 
 void Module14ItemWindowA::FillList(const std::shared_ptr<const net::Msg0912>& body) {
@@ -504,8 +504,8 @@ void Module14ItemWindowB::BuildList() {
 
 void Module14ItemWindowB::RefreshBalance() {
     framework::Send(framework::AppFacade::Instance(), Module92Note::RequestEntries, KindNumber(Module92Ids::KindB));
-    const framework::OwnWallet* w = Wallet();
-    if (balanceLabel) balanceLabel->SetText(TextTable::GetText(n::kModule14TextPrefixB) + Dec(w ? w->Second : 0));
+    const framework::OwnBalances* w = Balances();
+    if (balanceLabel) balanceLabel->SetText(TextTable::GetText(n::kModule14TextPrefixB) + Dec(w ? w->value9 : 0));
 }
 
 void Module14ItemWindowB::Close() {

@@ -103,14 +103,14 @@ Module20View* Module20Runner::Existing() { return ViewSlot().get(); }
 
 int64_t Module20View::OwnedOf(int32_t currency) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (!own || !own->Wallet) return 0;
+    if (!own) return 0;
     switch (currency) {
         case 1:
-            return own->Wallet->First;
+            return own->OwnBalances.value1;
         case 2:
-            return own->Wallet->Second;
+            return own->OwnBalances.value2;
         case 3:
-            return own->Wallet->Third;
+            return own->OwnBalances.value3;
         default:
             return 0;
     }
@@ -443,13 +443,13 @@ void Module20GiftWindow::Close() {
 Module20GiftMediator::Module20GiftMediator(Module20GiftWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module20GiftMediator::ListNotificationInterests() {
-    return {Module20OtherNotes::WalletChanged.Name(), EntryChosen.Name(), EntryChosenB.Name()};
+    return {Module20OtherNotes::OwnBalancesChanged.Name(), EntryChosen.Name(), EntryChosenB.Name()};
 }
 
 void Module20GiftMediator::HandleNotification(framework::INotification& notification) {
     auto* window = Window();
     if (!window) return;
-    if (Module20OtherNotes::WalletChanged.Matches(notification)) {
+    if (Module20OtherNotes::OwnBalancesChanged.Matches(notification)) {
         window->Refresh();
     } else if (EntryChosen.Matches(notification) || EntryChosenB.Matches(notification)) {
         if (const auto* entry = notification.Body().TryAs<framework::Module75Data>()) window->OnEntryChosen(*entry);

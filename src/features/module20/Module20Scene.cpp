@@ -11,6 +11,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "net/messages/Msg0041.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 
@@ -26,9 +27,11 @@ using scenes::Prepare;
 void BuildModule20Scene() {
     Prepare({"item"});
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->Second = 120;
-    own->Wallet->Third = 3456;
     framework::DataManager::Instance().LocalPlayer = own;
+    net::Msg0041 balances;
+    balances.value2 = 120;
+    balances.value3 = 3456;
+    scenes::ServerSendsBalances(balances);
     Open(n::kModule20WindowName);
     FeatureSceneTicker::reply = [] {
         auto data = std::make_shared<features::Module20ListData>();

@@ -283,9 +283,9 @@ void Module20Window::ShowData(const std::shared_ptr<Module20ListData>& table) {
 
 void Module20Window::ShowWallet() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (!own || !own->Wallet) return;
-    if (amountLabel3) amountLabel3->SetText(std::to_string(own->Wallet->Third));
-    if (amountLabel2) amountLabel2->SetText(std::to_string(own->Wallet->Second));
+    if (!own) return;
+    if (amountLabel3) amountLabel3->SetText(std::to_string(own->OwnBalances.value3));
+    if (amountLabel2) amountLabel2->SetText(std::to_string(own->OwnBalances.value2));
 }
 
 void Module20Window::ApplyPurchase() {
@@ -324,14 +324,14 @@ void Module20Window::Close() {
 Module20Mediator::Module20Mediator(Module20Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module20Mediator::ListNotificationInterests() {
-    return {Module20OtherNotes::WalletChanged.Name(), Module20Note::ListReceived.Name(), PendingCell.Name(),
+    return {Module20OtherNotes::OwnBalancesChanged.Name(), Module20Note::ListReceived.Name(), PendingCell.Name(),
             Module20Note::PendingPurchase.Name(), Module20Note::PurchaseDone.Name()};
 }
 
 void Module20Mediator::HandleNotification(framework::INotification& notification) {
     auto* window = Window();
     if (!window) return;
-    if (Module20OtherNotes::WalletChanged.Matches(notification)) {
+    if (Module20OtherNotes::OwnBalancesChanged.Matches(notification)) {
         window->ShowWallet();
     } else if (Module20Note::ListReceived.Matches(notification)) {
         if (const auto* body = framework::BodyOf(Module20Note::ListReceived, notification)) window->ShowData(*body);

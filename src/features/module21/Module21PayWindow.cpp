@@ -268,7 +268,7 @@ void Module21PayWindow::Pay(const std::string* text) {
 void Module21PayWindow::ShowCurrency() {
     // The first of the own character's two balances.
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    const int64_t currency = own && own->Wallet ? own->Wallet->First : 0;
+    const int64_t currency = own ? own->OwnBalances.value1 : 0;
     if (currencyLabel) currencyLabel->SetText(Text(kCurrencyText) + std::to_string(currency));
 }
 

@@ -1311,9 +1311,9 @@ void Module22DetailWindow::OnSideClick(GameObject* o) {
 
 void Module22DetailWindow::OnConfirmClick(GameObject*) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (!own || !own->Wallet) throw std::logic_error("Module22: no own character");
-    // The wallet's fourth and third amounts together.
-    const int64_t balance = int64_t(own->Wallet->Fourth) + own->Wallet->Third;
+    if (!own) throw std::logic_error("Module22: no own character");
+    // Cost kind 4: the balances' value4 and value3 together.
+    const int64_t balance = int64_t(own->OwnBalances.value4) + own->OwnBalances.value3;
     if (balance < amount) {
         Module22Notice(T(n::kModule22NotEnoughText));
         return;

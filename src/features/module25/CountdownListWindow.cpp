@@ -143,7 +143,7 @@ int32_t CountdownListWindow::PageAfterDrag(int32_t page, float distance, int32_t
 
 int32_t CountdownListWindow::OwnCounter() {
     const auto& player = framework::DataManager::Instance().LocalPlayer;
-    return player ? player->Modules.Get<OwnBalances>().value1 : 0;
+    return player ? player->OwnBalances.value1 : 0;
 }
 
 void CountdownListWindow::OnBuilt() {

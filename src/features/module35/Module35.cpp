@@ -70,17 +70,17 @@ std::optional<int32_t> NumberIn(const uikit::UILabel* label) {
     return v;
 }
 
-const framework::OwnWallet* Wallet() {
+const framework::OwnBalances* Balances() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own && own->Wallet ? own->Wallet.get() : nullptr;
+    return own ? &own->OwnBalances : nullptr;
 }
 int32_t WalletKind0() {
-    const auto* w = Wallet();
-    return w ? w->Third + w->Fourth : 0;
+    const auto* w = Balances();
+    return w ? w->value3 + w->value4 : 0;
 }
 int32_t WalletKind1() {
-    const auto* w = Wallet();
-    return w ? w->First : 0;
+    const auto* w = Balances();
+    return w ? w->value1 : 0;
 }
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,

@@ -215,8 +215,8 @@ void Module36ResultPopup::Build() {
     costGroup = UIFactory::AddChildAt(root, 70, 0, 0);
     costGroup->SetName(n::kModule36CostGroupName);
     auto own = framework::DataManager::Instance().LocalPlayer;
-    costLabelA = UIFactory::CreateLabel(costGroup.get(), std::to_string(own && own->Wallet ? own->Wallet->First : 0),
-                                        416, -198, 100, 30, 20);
+    costLabelA = UIFactory::CreateLabel(costGroup.get(), std::to_string(own ? own->OwnBalances.value1 : 0), 416, -198,
+                                        100, 30, 20);
     auto row = ItemCatalog::Instance().GetRow(n::kModule36OwnedItemId);
     costLabelB = UIFactory::CreateLabel(costGroup.get(), std::to_string(row ? row->amount : 0), 416, -226, 100, 30, 20);
     for (auto* l : {costLabelA.get(), costLabelB.get()}) {

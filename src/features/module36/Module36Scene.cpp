@@ -22,13 +22,13 @@ namespace {
 namespace n = features::names;
 using scenes::FeatureSceneTicker;
 using scenes::Open;
-using scenes::OwnWithWallet;
+using scenes::OwnWithBalance;
 using scenes::Prepare;
 
 // Module36's main window with its prices and a log of three entries.
 void BuildModule36Scene() {
     Prepare({"item", n::kModule36ConfigTable});
-    OwnWithWallet(12800);
+    OwnWithBalance(12800);
     Open(n::kModule36WindowName);
     FeatureSceneTicker::reply = [] {
         auto state = std::make_shared<net::Msg0201>();
@@ -54,7 +54,7 @@ void BuildModule36Scene() {
 // notification on frame 3.
 void BuildModule36StoreScene() {
     Prepare({"item", n::kModule36ConfigTable});
-    OwnWithWallet(12800);
+    OwnWithBalance(12800);
     features::Module36Data::store.clear();
     for (int32_t k = 0; k < 9; ++k) {
         auto item = ui::ItemUtil::GetItemData(std::to_string(200001 + k % 4));
@@ -70,14 +70,14 @@ void BuildModule36StoreScene() {
 // Module36's group window from the development table.
 void BuildModule36GroupScene() {
     Prepare({"item", n::kModule36ConfigTable});
-    OwnWithWallet(0);
+    OwnWithBalance(0);
     Open(n::kModule36GroupWindowName);
 }
 
 // Module36's result popup after a ten-run reply.
 void BuildModule36PopupScene() {
     Prepare({"item", n::kModule36ConfigTable});
-    OwnWithWallet(12800);
+    OwnWithBalance(12800);
     auto state = std::make_shared<net::Msg0201>();
     state->runOne = {1, 280};
     state->runTen = {10, 2600};

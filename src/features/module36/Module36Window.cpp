@@ -261,7 +261,7 @@ void Module36Window::ShowAmounts() {
     }
     if (ownedLabels[1]) {
         auto own = Own();
-        ownedLabels[1]->SetText(std::to_string(own && own->Wallet ? own->Wallet->First : 0));
+        ownedLabels[1]->SetText(std::to_string(own ? own->OwnBalances.value1 : 0));
     }
 }
 

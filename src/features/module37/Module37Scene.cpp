@@ -18,13 +18,13 @@ namespace {
 namespace n = features::names;
 using scenes::FeatureSceneTicker;
 using scenes::Open;
-using scenes::OwnWithWallet;
+using scenes::OwnWithBalance;
 using scenes::Prepare;
 
 // Module37's board with its prizes, slots and log.
 void BuildModule37Scene() {
     Prepare({"item"});
-    OwnWithWallet(640);
+    OwnWithBalance(640);
     Open(n::kModule37WindowName);
     FeatureSceneTicker::reply = [] {
         auto* window = features::Module37Window::instance.get();

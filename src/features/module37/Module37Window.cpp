@@ -74,7 +74,7 @@ std::shared_ptr<framework::LocalPlayerData> Own() { return framework::DataManage
 
 std::string WalletText() {
     auto own = Own();
-    return std::to_string(own && own->Wallet ? own->Wallet->First : 0);
+    return std::to_string(own ? own->OwnBalances.value1 : 0);
 }
 
 // The item of a slot or prize id; a taken slot carries its item id negated.

@@ -16,7 +16,7 @@ namespace {
 namespace n = features::names;
 using scenes::FeatureSceneTicker;
 using scenes::Open;
-using scenes::OwnWithWallet;
+using scenes::OwnWithBalance;
 using scenes::Prepare;
 
 // Module40's window on a progress entry with three rows (its state filled
@@ -53,7 +53,7 @@ void BuildModule40Scene() {
 // game fills it).
 void BuildModule40SecondScene() {
     Prepare({"item", n::kModule40SecondTable});
-    OwnWithWallet(0)->Field5 = 2;
+    OwnWithBalance(0)->Field5 = 2;
     auto record = std::make_shared<features::Module40SecondRecord>();
     record->current = 1200;
     record->target = 2000;

@@ -226,7 +226,7 @@ void Module53ChoiceWindow::RefreshTickets() {
 
 void Module53ChoiceWindow::RefreshCurrency() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (currencyLabel) currencyLabel->SetText(std::to_string(own && own->Wallet ? own->Wallet->First : 0));
+    if (currencyLabel) currencyLabel->SetText(std::to_string(own ? own->OwnBalances.value1 : 0));
 }
 
 void Module53ChoiceWindow::ShowPips(int32_t level) {

@@ -728,7 +728,7 @@ void Module53OfferWindow::SetData(const net::Msg0841* reply) {
         if (cells[size_t(i)]) cells[size_t(i)]->SetData(entry);
     }
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    const int64_t amount = own && own->Wallet ? own->Wallet->First : 0;
+    const int64_t amount = own ? own->OwnBalances.value1 : 0;
     if (currencyLabel) currencyLabel->SetText(std::to_string(amount));
     if (reply) {
         barValue = reply->value1;

@@ -75,7 +75,7 @@ std::vector<std::string> Module55Mediator::ListNotificationInterests() {
             Module55Note::Touch.Name(),
             Module55Note::Deselect.Name(),
             Module55Note::SelectAll.Name(),
-            Module55Note::ValuesChanged.Name()};
+            Module55Note::OwnBalancesChanged.Name()};
 }
 
 void Module55Mediator::HandleNotification(framework::INotification& notification) {
@@ -85,7 +85,8 @@ void Module55Mediator::HandleNotification(framework::INotification& notification
         window->Refresh();
     } else if (Module55Note::RefreshRingAndBoard.Matches(notification)) {
         window->RefreshRingAndBoard();
-    } else if (Module55Note::RefreshCost.Matches(notification) || Module55Note::ValuesChanged.Matches(notification)) {
+    } else if (Module55Note::RefreshCost.Matches(notification) ||
+               Module55Note::OwnBalancesChanged.Matches(notification)) {
         window->RefreshCost();
     } else if (Module55Note::RefreshGrid.Matches(notification)) {
         window->RefreshGrid();

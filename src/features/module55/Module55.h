@@ -52,8 +52,8 @@ struct Module55Note {
     static constexpr framework::NotificationDef<> Touch{names::kModule55TouchNote};
     static constexpr framework::NotificationDef<> Deselect{names::kModule55DeselectNote};
     static constexpr framework::NotificationDef<> SelectAll{names::kModule55SelectAllNote};
-    // The own character's values changed (the wallet's handler sends it).
-    static constexpr framework::NotificationDef<> ValuesChanged{names::kModule88WalletChangedNote};
+    // The own character's balances changed (the item module's proxy posts it).
+    static constexpr framework::NotificationDef<> OwnBalancesChanged{names::kOwnBalancesChangedNote};
 };
 
 // The page's state, for the whole run. Nothing in the client fills the

@@ -406,10 +406,9 @@ void Module55CostPanel::OnInit() {
 void Module55CostPanel::Refresh(bool) {
     if (!costSlotLeft) return;
     auto& data = framework::DataManager::Instance();
-    const framework::OwnWallet wallet =
-        data.LocalPlayer && data.LocalPlayer->Wallet ? *data.LocalPlayer->Wallet : framework::OwnWallet{};
-    holdingA->SetObject(Dec(wallet.First));
-    holdingB->SetObject(Dec(int64_t(wallet.Third) + wallet.Fourth));
+    const framework::OwnBalances balances = data.LocalPlayer ? data.LocalPlayer->OwnBalances : framework::OwnBalances{};
+    holdingA->SetObject(Dec(balances.value1));
+    holdingB->SetObject(Dec(int64_t(balances.value3) + balances.value4));
 
     const auto& g = Module55Data::CostG;
     prizeLabel->SetText(g && g->first != 0 ? ui::ItemUtil::ColoredNameAndNumberB(

@@ -12,6 +12,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0041.h"
 
 namespace features {
 namespace {
@@ -32,10 +33,12 @@ constexpr const char* kModule62SceneTable = R"({"maxLevels": [1, 2, 3, 4, 5, 6, 
 void BuildModule62Scene() {
     Prepare({"item"});
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->First = 120;
-    own->Wallet->Third = 5000;
-    own->Wallet->Fourth = 800;
     framework::DataManager::Instance().LocalPlayer = own;
+    net::Msg0041 balances;
+    balances.value1 = 120;
+    balances.value3 = 5000;
+    balances.value4 = 800;
+    scenes::ServerSendsBalances(balances);
     framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
                                                          framework::Json::Deserialize(kModule62SceneTable));
     Open(n::kModule62WindowName);

@@ -11,6 +11,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0041.h"
 
 namespace features {
 namespace {
@@ -35,10 +36,12 @@ constexpr const char* kModule63SceneItems = R"({
 void BuildModule63Scene() {
     Prepare({});
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->First = 120;
-    own->Wallet->Third = 5000;
-    own->Wallet->Fourth = 800;
     framework::DataManager::Instance().LocalPlayer = own;
+    net::Msg0041 balances;
+    balances.value1 = 120;
+    balances.value3 = 5000;
+    balances.value4 = 800;
+    scenes::ServerSendsBalances(balances);
     framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
                                                          framework::Json::Deserialize(kModule63SceneTable));
     framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kModule63SceneItems));

@@ -116,9 +116,9 @@ std::optional<int32_t> ParseInt32(const std::string& text) {
     return value;
 }
 
-const OwnBalances* Purse() {
+const framework::OwnBalances* Purse() {
     auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own ? &own->Modules.Get<OwnBalances>() : nullptr;
+    return own ? &own->OwnBalances : nullptr;
 }
 
 std::string ShownText(const ui::InputField* input) { return InputText(input); }
@@ -295,7 +295,7 @@ void Module65ExchangeWindow::BuildLayout() {
 
 void Module65ExchangeWindow::ShowOwnAmounts() {
     if (!ownAmountLabel0) return;
-    const OwnBalances* purse = Purse();
+    const framework::OwnBalances* purse = Purse();
     ownAmountLabel0->SetText(std::to_string(purse ? purse->value4 : 0));
     if (ownAmountLabel3) ownAmountLabel3->SetText(std::to_string(purse ? purse->value1 : 0));
 }
@@ -327,7 +327,7 @@ void Module65ExchangeWindow::ExchangeFirst() {
     amountView1->SetValue(shown);
     if (Module65Data::RemainingA < 1) return ShowNotice(Text(n::kModule65TextNoneLeftA));
     if (shown < 1) return ShowNotice(Text(n::kModule65TextAmountMissingA));
-    const OwnBalances* purse = Purse();
+    const framework::OwnBalances* purse = Purse();
     const int64_t own = purse ? int64_t{purse->value4} + purse->value3 : 0;
     if (own < shown) return ShowNotice(Text(n::kModule65TextNotEnoughA));
     Send(std::min(shown, Module65Data::RemainingA), 0);
@@ -341,7 +341,7 @@ void Module65ExchangeWindow::ExchangeSecond() {
     const int32_t amount = std::min(shown, Module65Data::RemainingB);
     if (Module65Data::RemainingB < 1) return ShowNotice(Text(n::kModule65TextNoneLeftB));
     if (shown < 1) return ShowNotice(Text(n::kModule65TextAmountMissingB));
-    const OwnBalances* purse = Purse();
+    const framework::OwnBalances* purse = Purse();
     if ((purse ? purse->value1 : 0) < shown) return ShowNotice(Text(n::kModule65TextNotEnoughB));
     Send(amount, 1);
     sentTotal2 += shown;

@@ -206,7 +206,7 @@ void Module70EntryWindow::SelectAmount(engine::GameObject* button) {
 void Module70EntryWindow::Confirm(engine::GameObject*) {
     int64_t total = 0;
     if (const auto& own = framework::DataManager::Instance().LocalPlayer) {
-        const OwnBalances& b = own->Modules.Get<OwnBalances>();
+        const framework::OwnBalances& b = own->OwnBalances;
         total = int64_t(b.value3) + int64_t(b.value4);
     }
     if (total < amount) {

@@ -371,7 +371,7 @@ void Module71Window::ShowCurrencyConfirm() {
 
 void Module71Window::OnCurrencyConfirmed() {
     auto& own = framework::DataManager::Instance().LocalPlayer;
-    const int32_t currency = own ? own->Modules.Get<OwnBalances>().value1 : 0;
+    const int32_t currency = own ? own->OwnBalances.value1 : 0;
     if (currency >= n::kModule71MinCurrency)
         framework::Send(AppFacade::Instance(), Module71Note::RequestPaidAction);
     else

@@ -271,7 +271,7 @@ void Module72Window::ShowAmounts() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     int32_t first = 0, second = 0;
     if (own) {
-        const OwnBalances& b = own->Modules.Get<OwnBalances>();
+        const framework::OwnBalances& b = own->OwnBalances;
         first = b.value1;
         second = b.value2;
     }

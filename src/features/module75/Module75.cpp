@@ -200,7 +200,7 @@ void Module75Proxy::QueryRecord(int64_t id) {
 
 void Module75Proxy::ConfirmTarget() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    const int32_t have = own && own->Wallet ? own->Wallet->Second : 0;
+    const int32_t have = own ? own->OwnBalances.value2 : 0;
     if (have >= targetCost) {
         SendTarget();
         return;

@@ -205,7 +205,7 @@ void Module83TravelPrompt::OnTravelClick(engine::GameObject*) {
         Hide();
         return;
     }
-    const bool high = own && own->Wallet && own->Wallet->Second >= kRankHigh;
+    const bool high = own && own->OwnBalances.value2 >= kRankHigh;
     const std::string text =
         TextTable::Format({TextTable::GetText(high ? n::kTravelPromptTextB : n::kTravelPromptTextA),
                            std::string(n::kTravelPromptArgument)});

@@ -355,9 +355,11 @@ int32_t Module84DetailPanel::ShortfallCost() const {
     const int32_t needItems = config::IntAt(Table(), row + n::kModule84ItemCountSuffix);
     const int32_t needCoins = config::IntAt(Table(), row + n::kModule84CoinSuffix);
     const int32_t haveItems = ui::ItemUtil::OwnedCount(n::kModule84AdvanceItem);
+    // The coins are the amount the coin cost shows (cost kind 4): value3
+    // and value4 of the balances together.
     int64_t haveCoins = 0;
-    if (const auto& own = framework::DataManager::Instance().LocalPlayer; own && own->Wallet)
-        haveCoins = int64_t(own->Wallet->First) + own->Wallet->Second;
+    if (const auto& own = framework::DataManager::Instance().LocalPlayer)
+        haveCoins = int64_t(own->OwnBalances.value3) + own->OwnBalances.value4;
     int32_t price = 0;
     if (auto item = ui::ItemUtil::GetItemData(n::kModule84AdvanceItem)) price = item->price;
     return module84::ShortfallCost(needItems, haveItems, needCoins, haveCoins, price);

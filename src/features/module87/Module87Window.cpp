@@ -419,7 +419,7 @@ void Module87Window::OnDrawClick(engine::GameObject*) {
     const int32_t price = Module87Data::Instance().price;
     // The own balance counts once it is known; before, the server decides.
     const auto& player = framework::DataManager::Instance().LocalPlayer;
-    if (player && player->Modules.Get<OwnBalances>().value1 < price) {
+    if (player && player->OwnBalances.value1 < price) {
         if (auto* dialog = ui::ConfirmDialog::Instance()) {
             ui::DialogCallback topUp;
             topUp += engine::Callback<void()>(&TopUpConfirmed);

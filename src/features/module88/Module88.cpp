@@ -484,7 +484,7 @@ void Module88Proxy::OnBalances(const net::Msg0041& m) {
         engine::Debug::LogWarning("balances before the own character exists");
         return;
     }
-    OwnBalances& b = player->Modules.Get<OwnBalances>();
+    framework::OwnBalances& b = player->OwnBalances;
     b.value1 = m.value1;
     b.value2 = m.value2;
     b.value3 = m.value3;

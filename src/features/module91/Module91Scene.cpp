@@ -7,6 +7,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "net/messages/Msg0041.h"
 #include "ui/util/ItemUtil.h"
 
 namespace features {
@@ -22,9 +23,11 @@ using scenes::Prepare;
 void BuildModule91Scene() {
     Prepare({"item"});
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->First = 7;
-    own->Wallet->Second = 100;
     framework::DataManager::Instance().LocalPlayer = own;
+    net::Msg0041 balances;
+    balances.value1 = 7;
+    balances.value2 = 100;
+    scenes::ServerSendsBalances(balances);
     Open(n::kModule91WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module91State::firstPrice = 100;

@@ -86,9 +86,9 @@ void Restart(engine::GameObject* go) {
     go->SetActive(true);
 }
 
-const framework::OwnWallet* Wallet() {
+const framework::OwnBalances* Balances() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own && own->Wallet ? own->Wallet.get() : nullptr;
+    return own ? &own->OwnBalances : nullptr;
 }
 
 engine::Handle<uikit::UILabel> CentredLabel(engine::GameObject* parent, const std::string& text, float x, float y) {
@@ -281,9 +281,9 @@ void Module91OfferPanel::Build() {
 void Module91OfferPanel::Refresh() {
     const int32_t page = Page();
     if (pageLabel) pageLabel->SetText(TextFormat(Text(kPageText), {Module91State::PageText(page)}));
-    const framework::OwnWallet* w = Wallet();
-    if (firstPriceLabel) firstPriceLabel->SetText(PriceText(Module91State::firstPrice, w ? w->Second : 0));
-    if (secondPriceLabel) secondPriceLabel->SetText(PriceText(Module91State::secondPrice, w ? w->First : 0));
+    const framework::OwnBalances* w = Balances();
+    if (firstPriceLabel) firstPriceLabel->SetText(PriceText(Module91State::firstPrice, w ? w->value2 : 0));
+    if (secondPriceLabel) secondPriceLabel->SetText(PriceText(Module91State::secondPrice, w ? w->value1 : 0));
     auto count = [](int32_t c) { return TextFormat(Text(kCountText), {std::to_string(c < 0 ? 0 : c)}); };
     if (firstCountLabel) firstCountLabel->SetText(count(Module91State::firstCount));
     if (secondCountLabel) secondCountLabel->SetText(count(Module91State::secondCount));
@@ -303,8 +303,8 @@ void Module91OfferPanel::Refresh() {
 void Module91OfferPanel::OnBuyClick(engine::GameObject*) {
     // The first price only while purchases are left in its mode.
     if (Module91State::firstCount <= 0) return;
-    const framework::OwnWallet* w = Wallet();
-    const int64_t first = w ? w->First : 0, second = w ? w->Second : 0;
+    const framework::OwnBalances* w = Balances();
+    const int64_t first = w ? w->value1 : 0, second = w ? w->value2 : 0;
     const int64_t price = Module91State::firstPrice;
     if (price <= second) {
         BuyWithFirstPrice();

@@ -11,6 +11,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "net/messages/Msg0041.h"
 
 namespace features {
 namespace {
@@ -54,8 +55,10 @@ void BuildModule92Scene() {
 void BuildModule92ListScene() {
     Prepare({"item"});
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->Fifth = 90000000000LL;
     framework::DataManager::Instance().LocalPlayer = own;
+    net::Msg0041 balances;
+    balances.value5 = 90000000000LL;
+    scenes::ServerSendsBalances(balances);
     Open(n::kModule92ListWindowName);
     FeatureSceneTicker::reply = [] {
         framework::Send(features::Module92Note::EntryList,

@@ -48,9 +48,9 @@ constexpr int32_t kShortcutGroup = 8;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
-const framework::OwnWallet* Wallet() {
+const framework::OwnBalances* Balances() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own && own->Wallet ? own->Wallet.get() : nullptr;
+    return own ? &own->OwnBalances : nullptr;
 }
 
 bool IsShop(int32_t shopId, const char* key) { return shopId == Module92Data::IdOf(key); }
@@ -95,7 +95,7 @@ std::string ItemName(const std::string& id) {
 
 // ---------------------------------------------------------------- goods cell
 
-Module92PriceShown Module92GoodsCell::PriceOf(const Module92Entry& e, const framework::OwnWallet* w) {
+Module92PriceShown Module92GoodsCell::PriceOf(const Module92Entry& e, const framework::OwnBalances* w) {
     using Rule = Module92PriceShown::Rule;
     Module92PriceShown shown;
     shown.count = e.count;
@@ -108,15 +108,15 @@ Module92PriceShown Module92GoodsCell::PriceOf(const Module92Entry& e, const fram
         shown.rule = Rule::Amount5;
         shown.iconSprite = n::kModule92Price5Sprite;
         shown.text = std::to_string(count * e.price5);
-        shown.count = Affordable(w ? w->Fifth : 0, e.price5);
+        shown.count = Affordable(w ? w->value5 : 0, e.price5);
     } else if (e.price6 != 0) {
         shown.rule = Rule::Amount6;
         shown.text = Text(kAmount6Text) + std::to_string(e.price6);
-        shown.count = Affordable(w ? w->Sixth : 0, e.price6);
+        shown.count = Affordable(w ? w->value6 : 0, e.price6);
     } else if (e.price7 != 0) {
         shown.rule = Rule::Amount7;
         shown.text = Text(kAmount7Text) + std::to_string(e.price7);
-        shown.count = Affordable(w ? w->Seventh : 0, e.price7);
+        shown.count = Affordable(w ? w->value7 : 0, e.price7);
     }
     return shown;
 }
@@ -156,7 +156,7 @@ void Module92GoodsCell::SetData(const engine::Value& data) {
     if (!priceLabel) return;
     const bool mainShop = IsShop(e->shopId, Module92Data::ShopKey1);
     itemIcon->SetContextKind(mainShop ? kMainTapMode : kOtherTapMode);
-    const Module92PriceShown shown = PriceOf(*entry, Wallet());
+    const Module92PriceShown shown = PriceOf(*entry, Balances());
     using Rule = Module92PriceShown::Rule;
     priceIcon->gameObject()->SetActive(!shown.iconSprite.empty());
     if (!shown.iconSprite.empty()) priceIcon->SetSpriteName(shown.iconSprite);
@@ -344,14 +344,14 @@ void Module92Window::ShowMainList(const Module92List* list) {
 
 void Module92Window::ShowCurrency(bool show) {
     if (!amountLabel || !captionLabel) return;
-    const framework::OwnWallet* w = Wallet();
+    const framework::OwnBalances* w = Balances();
     if (show) {
         if (currentShopKey == Module92Data::ShopKey11)
-            amountLabel->SetText(Text(kAmount7Text) + std::to_string(w ? w->Seventh : 0));
+            amountLabel->SetText(Text(kAmount7Text) + std::to_string(w ? w->value7 : 0));
         else if (currentShopKey == Module92Data::ShopKey8)
-            amountLabel->SetText(TextTable::GetText(n::kModule92TextAmountPrefix) + std::to_string(w ? w->Fifth : 0));
+            amountLabel->SetText(TextTable::GetText(n::kModule92TextAmountPrefix) + std::to_string(w ? w->value5 : 0));
         else
-            amountLabel->SetText(Text(kAmount6Text) + std::to_string(w ? w->Sixth : 0));
+            amountLabel->SetText(Text(kAmount6Text) + std::to_string(w ? w->value6 : 0));
     }
     if (currentShopKey == Module92Data::ShopKey9) {
         captionLabel->SetText(TextTable::GetText(n::kModule92TextCaptionA));
@@ -369,13 +369,13 @@ void Module92Window::ShowCurrency(bool show) {
 
 void Module92Window::RefreshAmounts() {
     if (amountLabel) {
-        const framework::OwnWallet* w = Wallet();
+        const framework::OwnBalances* w = Balances();
         if (currentShopKey == Module92Data::ShopKey9)
-            amountLabel->SetText(Text(kAmount6Text) + std::to_string(w ? w->Sixth : 0));
+            amountLabel->SetText(Text(kAmount6Text) + std::to_string(w ? w->value6 : 0));
         else if (currentShopKey == Module92Data::ShopKey11)
-            amountLabel->SetText(Text(kAmount7Text) + std::to_string(w ? w->Seventh : 0));
+            amountLabel->SetText(Text(kAmount7Text) + std::to_string(w ? w->value7 : 0));
         else
-            amountLabel->SetText(TextTable::GetText(n::kModule92TextAmountPrefix) + std::to_string(w ? w->Fifth : 0));
+            amountLabel->SetText(TextTable::GetText(n::kModule92TextAmountPrefix) + std::to_string(w ? w->value5 : 0));
     }
     if (jumpPanel) jumpPanel->ShowOwnerText();
 }
@@ -496,8 +496,8 @@ void Module92ListWindow::SetList(const Module92List* list) {
 }
 
 void Module92ListWindow::ShowCurrency() {
-    const framework::OwnWallet* w = Wallet();
-    if (amountLabel) amountLabel->SetText(std::to_string(w ? w->Fifth : 0));
+    const framework::OwnBalances* w = Balances();
+    if (amountLabel) amountLabel->SetText(std::to_string(w ? w->value5 : 0));
 }
 
 void Module92ListWindow::Close() {
@@ -516,17 +516,18 @@ void Module92ListWindow::Close() {
 
 // ---------------------------------------------------------------- purchase popup
 
-Module92PurchasePopup::Pricing Module92PurchasePopup::PricingOf(const Module92Entry& e, const framework::OwnWallet* w) {
+Module92PurchasePopup::Pricing Module92PurchasePopup::PricingOf(const Module92Entry& e,
+                                                                const framework::OwnBalances* w) {
     auto amount = [&](auto member) -> int64_t { return w ? int64_t(w->*member) : 0; };
-    if (IsShop(e.shopId, Module92Data::ShopKey9)) return {e.price6, amount(&framework::OwnWallet::Sixth)};
-    if (IsShop(e.shopId, Module92Data::ShopKey11)) return {e.price7, amount(&framework::OwnWallet::Seventh)};
-    if (IsShop(e.shopId, Module92Data::ShopKey13)) return {e.price8, amount(&framework::OwnWallet::Eighth)};
-    if (IsShop(e.shopId, Module92Data::ShopKey12)) return {e.price9, amount(&framework::OwnWallet::Ninth)};
-    if (IsShop(e.shopId, Module92Data::ShopKey8)) return {e.price5, amount(&framework::OwnWallet::Fifth)};
-    return {e.Price, amount(&framework::OwnWallet::Third) + amount(&framework::OwnWallet::Fourth)};
+    if (IsShop(e.shopId, Module92Data::ShopKey9)) return {e.price6, amount(&framework::OwnBalances::value6)};
+    if (IsShop(e.shopId, Module92Data::ShopKey11)) return {e.price7, amount(&framework::OwnBalances::value7)};
+    if (IsShop(e.shopId, Module92Data::ShopKey13)) return {e.price8, amount(&framework::OwnBalances::value8)};
+    if (IsShop(e.shopId, Module92Data::ShopKey12)) return {e.price9, amount(&framework::OwnBalances::value9)};
+    if (IsShop(e.shopId, Module92Data::ShopKey8)) return {e.price5, amount(&framework::OwnBalances::value5)};
+    return {e.Price, amount(&framework::OwnBalances::value3) + amount(&framework::OwnBalances::value4)};
 }
 
-int32_t Module92PurchasePopup::Clamp(int32_t q, const Module92Entry& e, const framework::OwnWallet* w,
+int32_t Module92PurchasePopup::Clamp(int32_t q, const Module92Entry& e, const framework::OwnBalances* w,
                                      const std::vector<int64_t>& ownedCostItems) {
     const Pricing p = PricingOf(e, w);
     if (int64_t(q) * p.unitPrice > p.balance) q = p.unitPrice > 0 ? Affordable(p.balance, p.unitPrice) : 1;
@@ -609,7 +610,7 @@ void Module92PurchasePopup::Refresh() {
     quantity = e->count;
     quantityLabel->SetText(std::to_string(quantity));
     nameLabel->SetText(item->itemName);
-    const Pricing p = PricingOf(*e, Wallet());
+    const Pricing p = PricingOf(*e, Balances());
     unitPriceLabel->SetText(TextTable::GetText(n::kModule92TextUnitPrice) + std::to_string(p.unitPrice));
     totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) + std::to_string(int64_t(item->count) * p.unitPrice));
     if (!IsShop(e->shopId, Module92Data::ShopKey8)) {
@@ -633,11 +634,11 @@ void Module92PurchasePopup::OnQuantityChanged() {
         ItemPtr held = ItemCatalog::Instance().CreateItem(std::to_string(pair.first));
         owned.push_back(held ? held->count : 0);
     }
-    quantity = Clamp(quantity, *e, Wallet(), owned);
+    quantity = Clamp(quantity, *e, Balances(), owned);
     if (quantityLabel) quantityLabel->SetText(std::to_string(quantity));
     if (totalLabel)
         totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) +
-                            std::to_string(int64_t(quantity) * PricingOf(*e, Wallet()).unitPrice));
+                            std::to_string(int64_t(quantity) * PricingOf(*e, Balances()).unitPrice));
 }
 
 void Module92PurchasePopup::OnConfirm(engine::GameObject*) {

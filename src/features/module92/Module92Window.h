@@ -18,7 +18,7 @@
 
 namespace framework {
 class ItemData;
-class OwnWallet;
+struct OwnBalances;
 }  // namespace framework
 namespace uikit {
 class UIAtlasSprite;
@@ -57,7 +57,7 @@ public:
 
     // The first matching price rule; the count of the wallet rules is what
     // the owned amount pays for (at least 1, at most the int32 range).
-    static Module92PriceShown PriceOf(const Module92Entry& e, const framework::OwnWallet* wallet);
+    static Module92PriceShown PriceOf(const Module92Entry& e, const framework::OwnBalances* wallet);
 
     void OnBuild() override { Build(); }
     void Build() override;
@@ -168,9 +168,9 @@ public:
         int64_t unitPrice = 0;
         int64_t balance = 0;
     };
-    static Pricing PricingOf(const Module92Entry& e, const framework::OwnWallet* wallet);
+    static Pricing PricingOf(const Module92Entry& e, const framework::OwnBalances* wallet);
     // The quantity the balance and the owned cost items pay for (at least 1).
-    static int32_t Clamp(int32_t q, const Module92Entry& e, const framework::OwnWallet* wallet,
+    static int32_t Clamp(int32_t q, const Module92Entry& e, const framework::OwnBalances* wallet,
                          const std::vector<int64_t>& ownedCostItems);
     // The price kind of the buy request; none for an entry without any price.
     static std::optional<int32_t> PriceKind(const Module92Entry& e);

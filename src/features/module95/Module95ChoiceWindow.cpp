@@ -95,7 +95,7 @@ std::string ItemName(const std::string& itemId) {
 int64_t PayingBalances() {
     auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own) return 0;
-    const OwnBalances& b = own->Modules.Get<OwnBalances>();
+    const framework::OwnBalances& b = own->OwnBalances;
     return int64_t(b.value3) + int64_t(b.value4);
 }
 

@@ -145,7 +145,7 @@ engine::Handle<ui::ItemIconCell> IconCell(engine::GameObject* parent, int32_t w,
 // The first value of the own character's resource record.
 int32_t OwnResource() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own ? own->Modules.Get<OwnBalances>().value1 : 0;
+    return own ? own->OwnBalances.value1 : 0;
 }
 
 void OfferTopUpOr(int32_t noticeText) {

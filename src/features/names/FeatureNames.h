@@ -199,6 +199,12 @@ inline constexpr const char* kTravelPromptTextA = "travel.offer.short";
 inline constexpr const char* kTravelPromptTextB = "travel.offer.full";
 inline constexpr const char* kTravelPromptArgument = "5";
 
+// ---------------------------------------------------------------- the own character's balances
+// Posted by the item module's proxy (no body) each time it has copied a
+// balances message into the own character's balances; every window that
+// shows a balance re-reads them then.
+inline constexpr const char* kOwnBalancesChangedNote = "Item.OwnBalancesChanged";
+
 // ---------------------------------------------------------------- feature-jump dispatcher's item operations
 // The attribute table's node of an attribute (its decimal id, then this):
 // the attribute's range as [value 7, value 6].
@@ -346,7 +352,6 @@ inline constexpr const char* kModule22Send0827Note = "Module22Note.Send0827";
 inline constexpr const char* kModule20WindowName = "Module20Window";
 inline constexpr const char* kModule20CombineWindowName = "Module21SecondWindow";
 // Notifications of other modules that the shop sends or hears.
-inline constexpr const char* kModule88WalletChangedNote = "Module88Note.WalletChanged";
 inline constexpr const char* kModule73SendMsg0143Note = "Module73Note.SendMsg0143";
 inline constexpr const char* kModule25CountChosenNote = "Module25Note.CountChosen";
 

@@ -209,14 +209,14 @@ void RequestHubProxy::SendCommand(int32_t commandId) {
 bool RequestHubProxy::EntryTable(int32_t mapId, HubEntryTable& table) {
     scene::SceneState::SpecialMapId = mapId;
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (!own || !own->Wallet) {
+    if (!own) {
         engine::Debug::LogWarning("RequestHubProxy: no own character; the entry request for map " +
                                   std::to_string(mapId) + " is not sent");
         return false;
     }
     table.map = mapId;
     table.second = 1;
-    table.own = own->Wallet->First;
+    table.own = own->OwnBalances.value1;
     return true;
 }
 

@@ -11,13 +11,17 @@
 #include "features/scenes/DesignScreen.h"
 #include "features/scenes/DevData.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/StartupTable.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0041.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ItemUtil.h"
@@ -76,10 +80,32 @@ void OwnLevel(int32_t level) {
     framework::DataManager::Instance().LocalPlayer = own;
 }
 
-std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first) {
+void ServerSendsBalances(net::Msg0041& balances) {
+    using framework::AppFacade;
+    const int32_t id = net::Msg0041::kMessageId;
+    if (framework::MessageHub::ListenerCount(framework::KeyOf(id)) == 0) {
+        const auto& make = AppFacade::ProxyEntries()[size_t(framework::ProxySlot::Module88Proxy)];
+        if (!make) {
+            engine::Debug::LogWarning(
+                "feature scene: no item module proxy in the start-up table; the balances are lost");
+            return;
+        }
+        AppFacade::Instance().RegisterProxy(make());
+    }
+    framework::NetPacket packet;
+    framework::NetPacket::HeaderBytes header{};
+    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(id) >> (8 * i));
+    packet.SetHeader(header);
+    packet.SetPayload(framework::MessageEncoder::Serialize(balances));
+    framework::MessageHub::Broadcast(id, engine::Value(framework::SharePacket(std::move(packet))));
+}
+
+std::shared_ptr<framework::LocalPlayerData> OwnWithBalance(int32_t value1) {
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Wallet->First = first;
     framework::DataManager::Instance().LocalPlayer = own;
+    net::Msg0041 balances;
+    balances.value1 = value1;
+    ServerSendsBalances(balances);
     return own;
 }
 

@@ -24,6 +24,10 @@ class GeneralItemData;
 class LocalPlayerData;
 }  // namespace framework
 
+namespace net {
+class Msg0041;
+}
+
 namespace features::scenes {
 
 // Ticks the event channels once a frame, as the game's main loop does, and
@@ -59,8 +63,16 @@ void UseDevBundles();
 // A new own character of that level.
 void OwnLevel(int32_t level);
 
-// A new own character with that much of the wallet's first amount.
-std::shared_ptr<framework::LocalPlayerData> OwnWithWallet(int32_t first);
+// The own character's balances as the server sends them: the balances
+// message broadcast on the message hub as the connection delivers it, so
+// that the item module's proxy copies it into the own character's record
+// and announces the change. When nothing hears the message yet, the proxy
+// is registered first from the start-up table, as entering the game does.
+void ServerSendsBalances(net::Msg0041& balances);
+
+// A new own character to whom the server sent that much of value1 (the
+// amount cost kind 3 pays) and nothing of the other balances.
+std::shared_ptr<framework::LocalPlayerData> OwnWithBalance(int32_t value1);
 
 // An item of the bag (container 1) as an item window gets it chosen: the
 // id, key, part and upgrade level given, at level 10, with the item table's

@@ -57,7 +57,7 @@ void TravelOffer::OfferTravel() {
         framework::Send(ui::kModule83TravelRequest, *ui::AutoTravel::ApproachPoint(here));
         return;
     }
-    const bool short_ = own->Wallet && own->Wallet->Second < 5;
+    const bool short_ = own->OwnBalances.value2 < 5;
     const std::string prompt = framework::TextTable::Format(
         {framework::TextTable::GetText(short_ ? names::kTravelPromptTextA : names::kTravelPromptTextB),
          std::string(names::kTravelPromptArgument)});

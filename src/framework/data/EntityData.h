@@ -343,19 +343,18 @@ public:
     int32_t Camp = 0;
 };
 
-// The own character's amounts, kept up to date by the data manager's
-// message handlers: the first four, then amounts 5-9 (5 and 7 are 64-bit).
-class OwnWallet {
-public:
-    int32_t First = 0;
-    int32_t Second = 0;
-    int32_t Third = 0;
-    int32_t Fourth = 0;
-    int64_t Fifth = 0;
-    int32_t Sixth = 0;
-    int64_t Seventh = 0;
-    int32_t Eighth = 0;
-    int32_t Ninth = 0;
+// The own character's balances, as the server last sent them: the item
+// module's proxy copies each balances message (Msg0041) here, field by
+// field, and announces it. value1-value4 are the four amounts the bag shows
+// and the cost checks compare (cost kinds 3, 2, 1 and 0; kind 4 pays from
+// value3 and value4 together); value5-value9 are the further currencies
+// (value5, value7, value8 and value9 arrive 64-bit and are kept whole).
+struct OwnBalances {
+    int32_t value1 = 0, value2 = 0, value3 = 0, value4 = 0;
+    int64_t value5 = 0;
+    int32_t value6 = 0;
+    int64_t value7 = 0;
+    int64_t value8 = 0, value9 = 0;
 };
 
 // An other player in the own character's list of players (its entry
@@ -399,7 +398,8 @@ public:
     // members' entity ids.
     bool TeamActive = false;
     std::vector<int64_t> TeamMembers;
-    std::shared_ptr<OwnWallet> Wallet = std::make_shared<OwnWallet>();
+    // Created with the own character, written only by the item module's proxy.
+    framework::OwnBalances OwnBalances;
     // The own rank value (its last two digits the step the shop's rank
     // requirements compare with).
     int32_t RankValue = 0;

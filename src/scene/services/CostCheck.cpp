@@ -10,10 +10,10 @@ namespace {
 
 bool KnownKind(int32_t kind) { return kind >= 0 && kind <= 4; }
 
-const framework::OwnWallet& Wallet() {
+const framework::OwnBalances& Balances() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (!own || !own->Wallet) throw NoOwnCharacter();
-    return *own->Wallet;
+    if (!own) throw NoOwnCharacter();
+    return own->OwnBalances;
 }
 
 std::string Format(const std::string& format, const std::string& a, const std::string& b) {
@@ -23,18 +23,18 @@ std::string Format(const std::string& format, const std::string& a, const std::s
 }  // namespace
 
 int64_t CostCheck::OwnAmount(int32_t kind) {
-    const framework::OwnWallet& w = Wallet();
+    const framework::OwnBalances& b = Balances();
     switch (kind) {
         case 0:
-            return w.Fourth;
+            return b.value4;
         case 1:
-            return w.Third;
+            return b.value3;
         case 2:
-            return w.Second;
+            return b.value2;
         case 3:
-            return w.First;
+            return b.value1;
         default:
-            return int64_t(w.Fourth) + int64_t(w.Third);
+            return int64_t(b.value4) + int64_t(b.value3);
     }
 }
 

@@ -1,18 +1,14 @@
 // Whether the own character can pay an amount of one of its four amount
 // kinds, and the texts that show what is needed next to what is owned. The
-// kinds: 0 the wallet's fourth amount, 1 its third, 2 its second, 3 its
-// first, 4 the fourth and third together; any other kind is never enough
-// and has no owned text. Kinds 0-4 need the own character's data (its
-// absence throws NoOwnCharacter).
+// kinds read the own character's balances (framework::OwnBalances): 0 its
+// value4, 1 its value3, 2 its value2, 3 its value1, 4 value4 and value3
+// together; any other kind is never enough and has no owned text. Kinds 0-4
+// need the own character's data (its absence throws NoOwnCharacter).
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-
-namespace framework {
-class OwnWallet;
-}
 
 namespace scene {
 

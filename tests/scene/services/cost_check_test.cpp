@@ -16,8 +16,8 @@ protected:
         saved_ = framework::DataManager::Instance().LocalPlayer;
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;
-        // Kind 3, 2, 1, 0 in the wallet's order.
-        *own_->Wallet = {7, 0, 20, 30};
+        // Kinds 3, 2, 1 and 0 in the balances' order.
+        own_->OwnBalances = {7, 0, 20, 30};
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
             "cost_name1=铜钱\ncost_name2=元宝\ncost_name3=绑定铜钱\ncost_name4=绑定元宝\ncost_word=消耗\n"
@@ -47,7 +47,7 @@ TEST_F(CostChecks, EnoughIsTheOwnAmountOfTheKindOrMore) {
 }
 
 TEST_F(CostChecks, KindFourAddsUpWithoutWrapping) {
-    *own_->Wallet = {0, 0, 2'000'000'000, 2'000'000'000};
+    own_->OwnBalances = {0, 0, 2'000'000'000, 2'000'000'000};
     EXPECT_TRUE(CostCheck::HasEnough(2'100'000'000, 4));
 }
 
