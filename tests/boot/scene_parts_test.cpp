@@ -73,11 +73,10 @@ TEST_F(PartsTest, ShowTileWrapsAtNineAndIgnoresTheSameIndexTwice) {
 
 class RigScene final : public framework::ICameraRigScene {
 public:
-    bool CameraHold() const override { return hold; }
     std::optional<framework::MapRect> MapBounds() const override { return framework::MapRect{0, 0, 100, 50}; }
     bool LocalPlayerHasPath() const override { return path; }
     engine::GameObject* MainSceneObject() override { return controller.get(); }
-    bool hold = false, path = false;
+    bool path = false;
     engine::Handle<engine::GameObject> controller;
 };
 
@@ -112,8 +111,9 @@ TEST_F(PartsTest, TheRigFollowsInsideTheMapExactlyOnAPathAndEasedOtherwise) {
     EXPECT_LT(p.x, 100.0f);
     EXPECT_GT(p.x, 50.0f);
 
-    // Held: a new target does not move the rig; the same target only re-enables.
-    scene.hold = true;
+    // Held by the scene context: a new target does not move the rig; the
+    // same target only re-enables.
+    framework::SceneContext::CameraHold = true;
     auto other = engine::GameObject::Create("Other");
     other->transform()->SetPosition(engine::Vector3(1, 1, 1));
     follow->SetTarget(other->transform());
@@ -124,6 +124,13 @@ TEST_F(PartsTest, TheRigFollowsInsideTheMapExactlyOnAPathAndEasedOtherwise) {
     follow->SetTarget(other->transform());
     EXPECT_TRUE(follow->enabled());
     EXPECT_EQ(rig->transform()->position(), p);
+
+    // The hold cleared: following resumes, eased towards the new target.
+    framework::SceneContext::CameraHold = false;
+    follow->FollowStep(1.0f / 30);
+    engine::Vector3 q = rig->transform()->position();
+    EXPECT_LT(q.x, p.x);
+    EXPECT_GT(q.x, 1.0f);
 }
 
 }  // namespace

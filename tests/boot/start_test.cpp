@@ -312,6 +312,19 @@ TEST_F(StartupTest, HeartbeatRepliesSetTheClockOnlyOnceTheMainSceneIsLoaded) {
     EXPECT_EQ(framework::MessageHub::KeyCount(), 0u);
 }
 
+TEST_F(StartupTest, ASessionEndedByTheServerShowsOnlyTheSessionEndedBox) {
+    // The behaviour listens first (it starts with the game), the session
+    // made at the login after it; both hear the clock message.
+    Start(true);
+    auto session = framework::NetworkSession::Create();
+    framework::MessageHub::Broadcast(framework::KeyOf(StartNames::kHeartbeatReplyId),
+                                     Packet(StartNames::kHeartbeatReplyId, StartNames::kSessionEndedCode));
+    ASSERT_EQ(effects.boxes.size(), 1u);
+    EXPECT_EQ(effects.boxes[0].message, framework::BuiltinText::Get(StartNames::kSessionEndedText));
+    effects.boxes[0].confirm();
+    EXPECT_EQ(effects.scenes, std::vector<std::string>{StartNames::kReloginScene});
+}
+
 TEST_F(StartupTest, TheHeartbeatGoesOutOnTheFactorysConnection) {
     Start(true);
     behaviour->SendHeartbeat();

@@ -37,6 +37,7 @@
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/main/PathHelper.h"
 #include "scene/main/SceneComponentBootstrap.h"
+#include "uikit/UIDebugOverlay.h"
 #include "scene/main/SessionGlobals.h"
 #include "scene/map/MapData.h"
 #include "scene/player/PlayerEntity.h"
@@ -503,6 +504,23 @@ TEST_F(BootstrapTest, WithoutAResolverNamesGoToTheEngine) {
     EXPECT_TRUE(go->GetComponent("FillBar"));
     EXPECT_TRUE(go->GetComponent("StepGauge"));
     EXPECT_FALSE(go->GetComponent("NoSuchComponent"));
+}
+
+TEST_F(BootstrapTest, EachKindIsMadeByNameAndAddsItsComponentsAtStart) {
+    scene::RegisterBootstrapTypes();
+    uikit::UIDebugOverlay::Reset();
+    for (int kind = 1; kind <= 11; ++kind) {
+        const std::string name = std::string(kind < 10 ? "SceneBootstrap0" : "SceneBootstrap") + std::to_string(kind);
+        auto go = engine::GameObject::Create(name);
+        ASSERT_TRUE(go->AddComponent(name)) << name;
+        engine::test::Step(1);
+        for (const std::string& component : scene::BootstrapNames(kind))
+            EXPECT_TRUE(go->GetComponent(component)) << name << ": " << component;
+    }
+    // Kind 2 writes its line to the kit's debug log first.
+    const auto& lines = uikit::UIDebugOverlay::lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), scene::kBootstrap02Line), lines.end());
+    uikit::UIDebugOverlay::Reset();
 }
 
 }  // namespace

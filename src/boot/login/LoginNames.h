@@ -105,6 +105,9 @@ inline constexpr const char* kNoticeKey = "notice";
 inline constexpr const char* kServerListPath = "/serverlist.json";
 inline constexpr const char* kNoticePath = "/notice.json";
 inline constexpr const char* kListTickParameter = "t=";  // after '?' or '&': defeats caches
+// Session text 14 is the web service's host[:port]: the notice's address
+// starts with the scheme.
+inline constexpr const char* kNoticePartA = "http://";
 inline constexpr const char* kNoticePartB = "/notice.json?channel=";
 inline constexpr const char* kNoticePartC = "&server=";
 inline constexpr const char* kNoticePartD = "&version=";

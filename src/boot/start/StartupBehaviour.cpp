@@ -240,7 +240,7 @@ void StartupBehaviour::OnHeartbeatReply(const engine::Value& argument) {
         framework::CheckServerClock(*scene, code, clock->milliseconds);
         framework::SceneContext::ServerTime = code;
         framework::SceneContext::ServerTimeAtSync = code;
-        if (auto* monitor = engine::Service<framework::IHeartbeatMonitor>::Find()) monitor->OnHeartbeatReply();
+        framework::services::HeartbeatReplied();
         auto own = framework::DataManager::Instance().LocalPlayer;
         framework::services::AfterServerTimeSet(own ? own->MapId : 0);
         return;

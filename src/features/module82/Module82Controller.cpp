@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "boot/start/VirtualJoystick.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Screen.h"
@@ -250,6 +251,8 @@ void Module82Controller::BuildParts() {
         bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
         uikit::UIEventRelay::Get(bottomLeftControl.get())->onPress =
             uikit::UIBoolEventHandler::Callback(&Module82Controller::OnBottomLeftPress);
+        // The movement pad, measured from the screen's bottom-left corner.
+        UIFactory::AddChildComponent<boot::VirtualJoystick>(BottomLeftAnchor.get(), 0, 0, 0);
     }
 
     entryRow = Part<Module82EntryRow>(r, n::kModule82EntryRowName, 0, 0, 0);

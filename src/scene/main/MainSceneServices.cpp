@@ -30,6 +30,8 @@
 #include "scene/player/PlayerLook.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/state/SceneState.h"
+#include "engine/render/Animator.h"
+#include "ui/widgets/ModelAnimator.h"
 #include "ui/GameServices.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -91,7 +93,6 @@ public:
 
 class CameraRigScene final : public framework::ICameraRigScene {
 public:
-    bool CameraHold() const override { return false; }
     std::optional<framework::MapRect> MapBounds() const override {
         const engine::Rect& r = MapBounds::cameraRect;
         if (r.width <= 0 && r.height <= 0) return std::nullopt;
@@ -112,9 +113,17 @@ public:
     }
     bool PeriodicActionRunning() const override { return framework::SceneContext::PeriodicActionRunning; }
     void ResumePeriodicAction() override { ui::PeriodicActionService::Instance().Resume(); }
-    bool LocalPlayerRunning() const override {
+    bool HasLocalPlayer() const override { return ExistingLocalPlayer() != nullptr; }
+    // ActorEntity.IsStateFlagA: its moving flag.
+    bool LocalPlayerStateFlagA() const override {
         auto player = ExistingLocalPlayer();
         return player && player->Entity()->IsMoving();
+    }
+    // SceneEntity.GetModelState: the model holder's state, 0 without one.
+    int32_t LocalPlayerModelState() const override {
+        auto player = ExistingLocalPlayer();
+        const ui::ModelAnimator* holder = player ? player->Entity()->GetModelHolder() : nullptr;
+        return holder ? holder->GetState() : 0;
     }
     void StopLocalPlayer() override {
         if (auto player = ExistingLocalPlayer()) player->Entity()->Stop();

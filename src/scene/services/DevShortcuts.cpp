@@ -9,6 +9,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "scene/main/SceneComponentBootstrap.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "scene/dev/DeveloperTools.h"
@@ -80,6 +81,7 @@ void RegisterSceneTypes() {
     if (registered) return;
     registered = true;
     engine::Class<DevShortcuts>("DevShortcuts").Base<engine::MonoBehaviour>().Method("OnGUI", &DevShortcuts::OnGUI);
+    RegisterBootstrapTypes();
 }
 
 }  // namespace scene
