@@ -381,8 +381,8 @@ TEST_F(SdkTest, TheComponentsEntriesAreReachedByName) {
     engine::GameObject* object = SDKInterface::Instance()->gameObject();
     const engine::TypeInfo* type = engine::Reflection::FindType(StartNames::kSdkObject);
     ASSERT_NE(type, nullptr);
-    for (const char* method : {"OnMessage", "OnNetworkLostConfirmed", "SetJoystickDirection", "OnGameEvent",
-                               "OnOpenMarket", "RequestOrder"})
+    for (const char* method :
+         {"OnMessage", "OnNetworkLostConfirmed", "SetJoystickDirection", "OnGameEvent", "OnOpenMarket", "RequestOrder"})
         EXPECT_NE(type->FindMethod(method), nullptr) << method;
     framework::AppFacade::Reset();
     auto heard = std::make_shared<Heard>();
@@ -504,7 +504,7 @@ TEST_F(SdkTest, TheReleaseStopsALocalPlayerRunningByItselfAndResumesTheService) 
         bool periodic;
         int stops, resumed;
     } cases[] = {
-        {true, false, 1, false, 1, 0}, {true, true, 1, false, 0, 0}, {true, false, 0, false, 0, 0},
+        {true, false, 1, false, 1, 0}, {true, true, 1, false, 0, 0},  {true, false, 0, false, 0, 0},
         {true, false, 2, true, 0, 1},  {false, false, 1, true, 0, 1},
     };
     auto go = engine::GameObject::Create("Pad");

@@ -37,12 +37,12 @@
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/main/PathHelper.h"
 #include "scene/main/SceneComponentBootstrap.h"
-#include "uikit/UIDebugOverlay.h"
 #include "scene/main/SessionGlobals.h"
 #include "scene/map/MapData.h"
 #include "scene/player/PlayerEntity.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/WalkGrid.h"
+#include "uikit/UIDebugOverlay.h"
 
 using engine::Vector2;
 using scene::MainScene;

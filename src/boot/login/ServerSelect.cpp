@@ -772,6 +772,7 @@ void NoticeBoard::Start() {
     inner->SetDimensions(393, 476);
     inner->SetDepth(1);
     auto title = ui::UIFactory::CreateButton(gameObject(), names::sprites::kTitle, 0, 241, nullptr, atlas);
+    title->MakePixelPerfect();
     title->SetDepth(2);
     auto close = ui::UIFactory::CreateButton(gameObject(), names::sprites::kClose, 200, 270,
                                              uikit::UIObjectEventHandler::Callback(this, &NoticeBoard::Close), atlas);
@@ -788,10 +789,9 @@ void NoticeBoard::Start() {
 }
 
 void NoticeBoard::RequestNotice(engine::GameObject*) {
-    framework::ResourceLoader::Instance().Load(framework::LoadKind::TrimmedText, NoticeAddress(),
-                                               framework::LoadCallback(this, &NoticeBoard::OnNoticeLoaded), {}, false,
-                                               framework::LoadStatusCallback(this, &NoticeBoard::OnNoticeFailed), {},
-                                               2);
+    framework::ResourceLoader::Instance().Load(
+        framework::LoadKind::TrimmedText, NoticeAddress(), framework::LoadCallback(this, &NoticeBoard::OnNoticeLoaded),
+        {}, false, framework::LoadStatusCallback(this, &NoticeBoard::OnNoticeFailed), {}, 2);
 }
 
 void NoticeBoard::OnNoticeFailed(framework::LoadRequest& request) {

@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "boot/StartupState.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginNames.h"
-#include "boot/StartupState.h"
 #include "boot/login/LoginWidgets.h"
 #include "boot/start/ClientVersion.h"
 #include "boot/start/LoginFrontEnd.h"

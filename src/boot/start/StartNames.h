@@ -16,10 +16,11 @@ struct StartNames {
     // The server answers the body-less heartbeat request with a clock
     // message (Msg0440, the server clock's milliseconds; result code: the
     // server time in whole seconds, or -3001 when the server ended the
-    // session), which the network session hears too.
+    // session). The login's hand-over of the session removes every
+    // listener of that id, so the behaviour listens again then.
     static constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;
     static constexpr int32_t kHeartbeatReplyId = framework::NetworkSession::kClockId;
-    static constexpr int32_t kSessionEndedCode = framework::NetworkSession::kSessionEndedCode;
+    static constexpr int32_t kSessionEndedCode = -3001;
     // The map on which every heartbeat reply runs one Module65 operation.
     static constexpr int32_t kHeartbeatMap = 30001;
 

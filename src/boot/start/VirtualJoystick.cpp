@@ -80,7 +80,8 @@ void VirtualJoystick::Update() {
         p = {m.x / uiScale - 100, m.y / uiScale - 100};
     } else {
         for (const auto& touch : touches)
-            if (touch.fingerId == trackedFinger) p = {touch.position.x / uiScale - 100, touch.position.y / uiScale - 100};
+            if (touch.fingerId == trackedFinger)
+                p = {touch.position.x / uiScale - 100, touch.position.y / uiScale - 100};
     }
     DragTo(p);
 }

@@ -189,9 +189,6 @@ void NetworkSession::OnClockReply(const engine::Value& argument) {
     const int32_t code = packet->ResultCode();
     if (code < 0) {
         Disconnect();
-        // The start-up behaviour hears the same message and shows its own
-        // box for an ended session; a second box would take its place.
-        if (code == kSessionEndedCode) return;
         MessageBoxRequest box;
         box.message = TextTable::Format({BuiltinText::Get(BuiltinText::kNetworkError), std::to_string(code)});
         box.confirm = GameDelegate(&NetworkSession::ReturnToLogin);

@@ -61,9 +61,6 @@ public:
     static constexpr int32_t kLoginReplyId = 3;   // Msg0003
     static constexpr int32_t kSessionDataId = 5;  // Msg0005, the own character's record
     static constexpr int32_t kClockId = 440;      // Msg0440
-    // The clock code of a session the server ended: the start-up
-    // behaviour's box tells the player and leads back to the login.
-    static constexpr int32_t kSessionEndedCode = -3001;
     static constexpr int32_t kClockRequestCommand = kHeartbeatCommand;
     static constexpr const char* kLoginFailedKey = "LoginFailed";
     static constexpr const char* kServerListReadyKey = "ServerListReady";

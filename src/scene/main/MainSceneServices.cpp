@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -30,12 +31,11 @@
 #include "scene/player/PlayerLook.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/state/SceneState.h"
-#include "engine/render/Animator.h"
-#include "ui/widgets/ModelAnimator.h"
 #include "ui/GameServices.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/ModelAnimator.h"
 #include "ui/window/UIRoots.h"
 
 namespace scene {

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "uikit/UIDebugOverlay.h"
 #include "scene/main/SessionGlobals.h"
+#include "uikit/UIDebugOverlay.h"
 
 namespace scene {
 
