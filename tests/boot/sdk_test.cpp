@@ -523,7 +523,13 @@ TEST_F(SdkTest, TheReleaseStopsALocalPlayerRunningByItselfAndResumesTheService) 
         pad->DragTo({10, 10});
         pad->Release();
         EXPECT_EQ(player.stops, c.stops);
-        for (int i = 0; i < 4; ++i) timers->Tick();
+        // One entry of interval 3 and count 1: not at the next firing, once
+        // within a few.
+        ASSERT_EQ(timers->Entries().size(), size_t(c.resumed));
+        if (c.resumed) EXPECT_EQ(timers->Entries()[0].Interval, 3);
+        timers->Fire();
+        EXPECT_EQ(player.resumed, 0);
+        for (int i = 0; i < 5; ++i) timers->Fire();
         EXPECT_EQ(player.resumed, c.resumed);
         timers->Clear();
     }
