@@ -36,7 +36,8 @@ held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 "ground" a 4 x 4 ground tile; "sparkle" an effect with a spinning additive
 core and a particle system; {"model": "npc", "robe": RGB, "trim": RGB} a
 non-player character in map units with the point "top" for its name; a "scale" makes a rigid model that many times
-larger ({"model": "sparkle", "scale": 80} for an effect in the UI) and a
+larger ({"model": "sparkle", "scale": 80} for an effect in the UI), a "parameter" adds an integer of that
+name to an animated one's animator and a
 "queue" sets the render queue of its glowing parts (3550: over the UI);
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
@@ -414,6 +415,11 @@ def glb(recipe):
         model = npc_model(recipe["robe"], recipe["trim"]) if kind == "npc" else RIGID_MODELS[kind]()
         if "scale" in recipe:
             model = scaled_model(model, float(recipe["scale"]))
+        if "parameter" in recipe and model[2]:
+            # An integer parameter of that name added to the model's animator.
+            nodes, clips, controller = model
+            parameters = controller["parameters"] + [{"name": recipe["parameter"], "type": "int", "default": 0}]
+            model = (nodes, clips, dict(controller, parameters=parameters))
         return rigid_glb(*model, queue=recipe.get("queue"))
     if kind != "character":
         fail("unknown model recipe %r" % kind)
@@ -824,6 +830,24 @@ def item_table(recipe):
         # development character's is 1).
         if "class" in row:
             table[str(item_id)]["model"] = int(row["class"])
+        # What the item windows read: the price and its currency, the kind
+        # number the detail window picks its panel by and where the item is had.
+        for key in ("price", "currency", "kindNumber"):
+            if key in row:
+                table[str(item_id)][key] = int(row[key])
+        if "source" in row:
+            table[str(item_id)]["source"] = str(row["source"])
+        # Keys and values named by the feature names files: a general item's
+        # configured stats ({"kStatA": 40}), a model item's model (the name
+        # of its asset, by its key) and extra description text.
+        if any(key in row for key in ("baseStats", "modelAsset", "extraText")):
+            names = feature_names()
+            for key, value in row.get("baseStats", {}).items():
+                table[str(item_id)][names[key]] = int(value)
+            if "modelAsset" in row:
+                table[str(item_id)][names["kModelItemModelSuffix"].lstrip(".")] = names[row["modelAsset"]]
+            if "extraText" in row:
+                table[str(item_id)][names["kModelItemExtraTextKey"]] = str(row["extraText"])
     return table
 
 
@@ -1167,9 +1191,9 @@ def build_player_bundles(out, bundletool):
         pack_bundle({mount + ".glb": player_mount_model(names)}, names["kMountFolder"], mount, out, bundletool)
         count += 1
     scene = scene_names()
-    pack_bundle({scene["kSpecialCellChild"] + ".glb": cell_mark_model()}, scene["kSpecialCellFolder"],
-                scene["kSpecialCellChild"], out, bundletool)
-    return count + 1
+    for mark in (scene["kSpecialCellChild"], scene["kSpecialCellIdleChild"]):
+        pack_bundle({mark + ".glb": cell_mark_model()}, scene["kSpecialCellFolder"], mark, out, bundletool)
+    return count + 2
 
 
 def cell_mark_model():
@@ -1637,6 +1661,12 @@ FEATURE_MODELS = (
      {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94MarkEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94ReturnModel",), {"model": "sparkle", "scale": 150, "queue": 3550}),
+    # The item detail window's model items: the three placed their own way
+    # and one of the usual placement, each a mount in pixels whose animator
+    # has the integer the panel sets.
+    ("kModelItemModelFolder", ("kModelItemSmallModel", "kModelItemLargeModel", "kModelItemTurnedModel",
+                               "kModelItemPlainModel"),
+     {"model": "mount", "scale": 40, "parameter": "kModelItemAnimatorParameter"}),
 )
 SKILL_ICON_COLOURS = ((200, 80, 60), (70, 130, 210), (90, 170, 90), (200, 160, 60), (150, 90, 200), (60, 170, 170),
                       (210, 110, 160), (150, 150, 150), (230, 120, 40))
@@ -1651,6 +1681,8 @@ def build_feature_bundles(src, out, bundletool):
     names = feature_names()
     count = 0
     for folder_key, keys, recipe in FEATURE_MODELS:
+        if "parameter" in recipe:
+            recipe = dict(recipe, parameter=names[recipe["parameter"]])
         for key in keys:
             pack_bundle({names[key] + ".glb": glb(recipe)}, names[folder_key], names[key], out, bundletool)
             count += 1
