@@ -42,8 +42,9 @@ public:
     static inline bool ListPassStarted = false;
     // The update stamp file was there when the download queue was built.
     static inline bool UpdateStampExists = false;
-    // The package flag of the start-up settings: the list pass runs at once
-    // and the update is skipped. No start-up setting of this build sets it.
+    // The package flag of the start-up settings (the settings resource's
+    // first field, which the SDK interface's set-up also keeps as session
+    // flag 11): the list pass runs at once and the update is skipped.
     static inline bool PackageFlag = false;
     // Taken from the package flag when the updater starts.
     static inline bool SkipUpdate = false;

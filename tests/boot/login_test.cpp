@@ -237,7 +237,9 @@ protected:
         listUrl_ = lists.substr(at);
         while (!listUrl_.empty() && (listUrl_.back() == '\n' || listUrl_.back() == '\r')) listUrl_.pop_back();
         fakes_.texts[session::kServerListQuery] = listUrl_ + "?token=SECRET-TOKEN";
-        fakes_.texts[session::kAccountServer] = listUrl_.substr(0, listUrl_.rfind('/'));
+        // As in the running client: the web service's host and port, no scheme.
+        const std::string root = listUrl_.substr(0, listUrl_.rfind('/'));
+        fakes_.texts[session::kAccountServer] = root.substr(root.find("://") + 3);
     }
 
     // A tap at screen pixels (origin bottom-left), through the input path.
@@ -597,7 +599,25 @@ TEST_F(LoginFrontEnd, TheNoticeBoardCoversTheWindowAndShowsTheNotice) {
     EXPECT_FALSE(scene_.serverWindowObject->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return notice->NoticeLabel() != nullptr; }));
     EXPECT_EQ(notice->NoticeLabel()->GetText(), "欢迎来到开发服务器。\n今日维护已完成，祝您游戏愉快！");
+    EXPECT_EQ(NoticeBoard::NoticeAddress().rfind("http://127.0.0.1:", 0), 0u) << NoticeBoard::NoticeAddress();
     EXPECT_NE(NoticeBoard::NoticeAddress().find("&server=3&version=201504130000"), std::string::npos);
+    // The notice is in the scroll area's clipped panel, its bar placed; two
+    // lines do not fill the area, so they cannot be dragged.
+    ui::ScrollBox* area = notice->ScrollArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(notice->NoticeLabel()->transform()->parent(), area->clipPanel->transform());
+    EXPECT_EQ(area->transform()->localPosition(), engine::Vector3(NoticeBoard::kAreaX, NoticeBoard::kAreaY, 0));
+    EXPECT_EQ(area->clipPanel->GetDepth(), NoticeBoard::kAreaDepth);
+    EXPECT_EQ(area->scrollBar->transform()->localPosition(),
+              engine::Vector3(NoticeBoard::kBarX, NoticeBoard::kBarY, 0));
+    EXPECT_TRUE(area->scrollBar->gameObject()->activeSelf());
+    EXPECT_FALSE(notice->Draggable());
+    // A notice taller than the area can be dragged.
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += "第" + std::to_string(i) + "行\\n";
+    notice->ShowNotice(R"({"notice": ")" + lines + R"("})");
+    EXPECT_GT(notice->NoticeLabel()->GetPrintedSize().y, NoticeBoard::kDragHeight);
+    EXPECT_TRUE(notice->Draggable());
     notice->Close();
     engine::test::Step(1);
     EXPECT_TRUE(scene_.serverWindowObject->activeSelf());

@@ -105,6 +105,9 @@ inline constexpr const char* kNoticeKey = "notice";
 inline constexpr const char* kServerListPath = "/serverlist.json";
 inline constexpr const char* kNoticePath = "/notice.json";
 inline constexpr const char* kListTickParameter = "t=";  // after '?' or '&': defeats caches
+// Session text 14 is the web service's host[:port]: the notice's address
+// starts with the scheme.
+inline constexpr const char* kNoticePartA = "http://";
 inline constexpr const char* kNoticePartB = "/notice.json?channel=";
 inline constexpr const char* kNoticePartC = "&server=";
 inline constexpr const char* kNoticePartD = "&version=";
@@ -153,7 +156,7 @@ inline constexpr const char* kTab = "dev_tab";
 inline constexpr const char* kTabSelected = "dev_tab_selected";
 inline constexpr const char* kClose = "dev_close";
 inline constexpr const char* kNoticeFrame = "dev_notice_frame";
-inline constexpr const char* kTitle = "dev_title_bar";
+inline constexpr const char* kTitle = "dev_notice_title";
 inline constexpr const char* kDimmer = "dev_backdrop";
 inline constexpr const char* kStatusPrefix = "dev_status_";  // + status: -1, 0, 1, 2
 inline constexpr const char* kJobButtonPrefix = "dev_job_";  // + job; + kUnselectedSuffix when not selected

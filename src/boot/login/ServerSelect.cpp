@@ -6,6 +6,7 @@
 
 #include "boot/StartupState.h"
 #include "boot/UpdateFlow.h"
+#include "boot/login/LoginPanel.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -752,7 +753,7 @@ void ServerSelectWindow::OpenNoticeBoard(engine::GameObject*) {
 
 std::string NoticeBoard::NoticeAddress() {
     using framework::services::SessionText;
-    return SessionText(session::kAccountServer).value_or("") + names::kNoticePartB +
+    return names::kNoticePartA + SessionText(session::kAccountServer).value_or("") + names::kNoticePartB +
            SessionText(session::kChannel).value_or("") + names::kNoticePartC +
            SessionText(session::kServerId).value_or("") + names::kNoticePartD + std::to_string(kClientVersion);
 }
@@ -763,21 +764,34 @@ void NoticeBoard::Start() {
         if (engine::Transform* covered = parent->Find(coveredName)) covered->gameObject()->SetActive(false);
     }
     AddPanel(gameObject(), 300);
-    auto frame = ui::UIFactory::CreateButton(gameObject(), names::sprites::kPanelFrame, 0, 0);
+    // The window's sprites come from the shared login atlas.
+    uikit::UISpriteAtlas* atlas = LoginPanel::sharedAtlas;
+    auto frame = ui::UIFactory::CreateButton(gameObject(), names::sprites::kPanelFrame, 0, 0, nullptr, atlas);
     frame->SetDimensions(427, 555);
-    auto inner = ui::UIFactory::CreateButton(gameObject(), names::sprites::kNoticeFrame, 0, -20);
+    auto inner = ui::UIFactory::CreateButton(gameObject(), names::sprites::kNoticeFrame, 0, -20, nullptr, atlas);
     inner->SetDimensions(393, 476);
     inner->SetDepth(1);
-    auto title = ui::UIFactory::CreateButton(gameObject(), names::sprites::kTitle, 0, 241);
-    title->SetDimensions(200, 36);
+    auto title = ui::UIFactory::CreateButton(gameObject(), names::sprites::kTitle, 0, 241, nullptr, atlas);
+    title->MakePixelPerfect();
     title->SetDepth(2);
     auto close = ui::UIFactory::CreateButton(gameObject(), names::sprites::kClose, 200, 270,
-                                             uikit::UIObjectEventHandler::Callback(this, &NoticeBoard::Close));
+                                             uikit::UIObjectEventHandler::Callback(this, &NoticeBoard::Close), atlas);
     close->SetDepth(3);
-    content_ = Child(gameObject(), "NoticeArea", -190, 205);
-    framework::ResourceLoader::Instance().Load(framework::LoadKind::TrimmedText, NoticeAddress(),
-                                               framework::LoadCallback(this, &NoticeBoard::OnNoticeLoaded), {}, false,
-                                               framework::LoadStatusCallback(this, &NoticeBoard::OnNoticeFailed));
+    // The scroll area: its clipped panel's drag collider starts on, its bar
+    // shows, the panel draws at depth 5; once built it asks for the notice.
+    scrollArea_ = ui::UIFactory::CreateChildI(gameObject());
+    scrollArea_->SetPosition(kAreaX, kAreaY, 0);
+    scrollArea_->SetSize(kAreaWidth, kAreaHeight);
+    scrollArea_->onBuilt = uikit::UIObjectEventHandler::Callback(this, &NoticeBoard::RequestNotice);
+    scrollArea_->colliderEnabled = true;
+    scrollArea_->SetScrollBarVisible(true);
+    scrollArea_->SetDepth(kAreaDepth);
+}
+
+void NoticeBoard::RequestNotice(engine::GameObject*) {
+    framework::ResourceLoader::Instance().Load(
+        framework::LoadKind::TrimmedText, NoticeAddress(), framework::LoadCallback(this, &NoticeBoard::OnNoticeLoaded),
+        {}, false, framework::LoadStatusCallback(this, &NoticeBoard::OnNoticeFailed), {}, 2);
 }
 
 void NoticeBoard::OnNoticeFailed(framework::LoadRequest& request) {
@@ -792,15 +806,21 @@ void NoticeBoard::OnNoticeLoaded(framework::LoadParam& result) {
 void NoticeBoard::ShowNotice(const std::string& text) {
     framework::JsonValue document = ParseNetworkJson(text, "notice");
     if (!document.IsObject()) return;
+    if (!scrollArea_ || !scrollArea_->clipPanel) return;
     std::string notice;
     if (const framework::JsonValue* n = document.Find(names::kNoticeKey)) notice = ui::ConfigPath::TextOf(*n);
-    if (!content_) content_ = Child(gameObject(), "NoticeArea", -190, 205);
-    noticeLabel_ = ui::UIFactory::CreateLabelB(content_.get(), "", 0, 0, 100, 30, 20);
-    noticeLabel_->SetWidth(380);
+    noticeLabel_ = ui::UIFactory::CreateLabelB(scrollArea_->clipPanel->gameObject(), "", 0, 0, 100, 30, 20);
+    noticeLabel_->SetWidth(kLabelWidth);
     noticeLabel_->SetOverflowMethod(3);
-    noticeLabel_->SetDepth(5);
     noticeLabel_->SetText(notice);
-    draggable_ = noticeLabel_->GetPrintedSize().y > kDragHeight;
+    // Only a notice taller than the area can be dragged.
+    if (scrollArea_->dragCollider)
+        scrollArea_->dragCollider->SetEnabled(noticeLabel_->GetPrintedSize().y > kDragHeight);
+    scrollArea_->SetScrollBarPosition(kBarX, kBarY, 0);
+}
+
+bool NoticeBoard::Draggable() const {
+    return scrollArea_ && scrollArea_->dragCollider && scrollArea_->dragCollider->enabled();
 }
 
 void NoticeBoard::Close(engine::GameObject*) {

@@ -243,12 +243,23 @@ private:
 class NoticeBoard : public engine::MonoBehaviour {
 public:
     static constexpr float kDragHeight = 450.0f;
+    // The scroll area (its clipped panel holds the notice label) and where
+    // its scroll bar goes once the notice is shown.
+    static constexpr float kAreaX = -190, kAreaY = 205;
+    static constexpr int32_t kAreaWidth = 393, kAreaHeight = 460;
+    static constexpr int32_t kAreaDepth = 5;
+    static constexpr float kBarX = 383, kBarY = -229;
+    static constexpr int32_t kLabelWidth = 380;
     // The covered screen: the board's sibling of this name.
     std::string coveredName = login::objects::kServerWindow;
     void Close(engine::GameObject* sender = nullptr);
+    // The scroll area's ready callback: the notice's download.
+    void RequestNotice(engine::GameObject* sender = nullptr);
     void ShowNotice(const std::string& text);
     uikit::UILabel* NoticeLabel() const { return noticeLabel_.get(); }
-    bool Draggable() const { return draggable_; }
+    ui::ScrollBox* ScrollArea() const { return scrollArea_.get(); }
+    // Whether the notice can be dragged: the clipped panel's collider.
+    bool Draggable() const;
     static std::string NoticeAddress();
 
 protected:
@@ -257,9 +268,8 @@ protected:
 private:
     void OnNoticeLoaded(framework::LoadParam& result);
     void OnNoticeFailed(framework::LoadRequest& request);
-    engine::Handle<engine::GameObject> content_;
+    engine::Handle<ui::ScrollBox> scrollArea_;
     engine::Handle<uikit::UILabel> noticeLabel_;
-    bool draggable_ = false;
 };
 
 }  // namespace boot
