@@ -1188,9 +1188,9 @@ def build_player_bundles(out, bundletool):
         pack_bundle({mount + ".glb": player_mount_model(names)}, names["kMountFolder"], mount, out, bundletool)
         count += 1
     scene = scene_names()
-    pack_bundle({scene["kSpecialCellChild"] + ".glb": cell_mark_model()}, scene["kSpecialCellFolder"],
-                scene["kSpecialCellChild"], out, bundletool)
-    return count + 1
+    for mark in (scene["kSpecialCellChild"], scene["kSpecialCellIdleChild"]):
+        pack_bundle({mark + ".glb": cell_mark_model()}, scene["kSpecialCellFolder"], mark, out, bundletool)
+    return count + 2
 
 
 def cell_mark_model():

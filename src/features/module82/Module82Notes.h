@@ -9,6 +9,7 @@
 #include "features/windows/EntryBar.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/SceneNames.h"
+#include "scene/entity/EntityNames.h"
 #include "ui/globals/GlobalsNames.h"
 
 namespace features {
@@ -46,7 +47,8 @@ struct Module82Note {
 namespace hudnote {
 inline constexpr const char* kRefreshPlayerInfo = "HudRefreshPlayerInfo";
 inline constexpr const char* kPlayerRating = "HudPlayerRating";
-inline constexpr const char* kTargetSelected = "HudTargetSelected";
+// The scene's target-selected notification (a tapped or talked-to entity).
+inline constexpr const char* kTargetSelected = scene::entity_names::kTargetSelected;
 inline constexpr const char* kTargetGone = "HudTargetGone";
 inline constexpr const char* kClearTarget = "HudClearTarget";
 inline constexpr const char* kHideEntryBar = "HudHideEntryBar";

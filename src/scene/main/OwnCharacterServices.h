@@ -33,16 +33,28 @@ public:
     int32_t ComboStep() const override;
     void SetSelectedTarget(int64_t id) override;
     int64_t SelectedTarget() const override;
-    void CastAtPoint(engine::Vector2 point) override;
+    void SetCastTargetPoint(engine::Vector2 point) override;
     void CastAt(const std::shared_ptr<SceneEntity>& entity) override;
     void Interact(const std::shared_ptr<SceneEntity>& entity) override;
     void StartCollect(const std::shared_ptr<SceneEntity>& entity) override;
     // Hands the conversation to the features (INpcConversation).
     void Talk(LocalPlayer& player, int32_t characterId) override;
+    void EnsureBasicAttack() override;
+    void ClearCasterTarget() override;
+    bool InSkillRange(engine::Vector2 point) const override;
+    void StampCastTime() override;
+    // The own character's path helper.
+    void ActOn(const std::shared_ptr<SceneEntity>& entity) override;
+    // The feature modules' Module75 target (IPlayerFeatures).
+    void ClearPickedTarget() override;
     void SetSkillInputEnabled(bool on) override;
     void WalkTo(float x, float y) override;
     void SetViewOffset(float x, float y) override;
     void SetIndicatorState(int32_t state, bool force) override;
+    void ShowIndicatorAt(bool visible, float x, float y) override;
+    void ResetIndicator() override;
+    // SceneContext's hold flag.
+    bool AutoPlayHold() const override;
     bool AutoPlayRunning() const override;
     // The periodic action service: interrupted (paused) while it runs,
     // resumed, started, stopped.
@@ -58,6 +70,12 @@ public:
     void ActOnConfigured(LocalPlayer& player, const std::shared_ptr<SceneEntity>& entity) override;
     // WindowManager.Close.
     void CloseWindows() override;
+    // The scripted-sequence controller and Module01's stage maps, from the
+    // feature modules (IPlayerFeatures).
+    bool GuideControllerExists() const override;
+    bool Module01ListsMap() const override;
+    int32_t Module01State() const override;
+    bool ReviveDelayFlag() const override;
 };
 
 class SceneActorRules final : public IActorRules {
@@ -124,6 +142,8 @@ public:
     void SetAutoPlayTarget(int64_t id) override;
     bool OwnModelInRideState() const override;
     void Dismount() override;
+    // The request hub's attachment registry (IPlayerFeatures).
+    void RemoveAttachment(int64_t entityId) override;
 };
 
 class SceneCastStage final : public ICastStage {
