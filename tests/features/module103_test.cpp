@@ -79,6 +79,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/OwnCharacterServices.h"
+#include "scene/entity/TargetHealthBar.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
@@ -441,10 +442,10 @@ TEST_F(Module103Records, TheOwnPathSwitchAndTheIntPairNotify) {
     pair.valueA = 3;
     pair.valueB = 9;
     proxy.OnMsg0419(pair, packet);
-    const auto* args = log.Last<features::IntPairArgs>(n::kIntPair);
+    const auto* args = log.Last<scene::IntPairArgs>(n::kIntPair);
     ASSERT_NE(args, nullptr);
-    EXPECT_EQ(args->First, 9);
-    EXPECT_EQ(args->Second, 3);
+    EXPECT_EQ(args->first, 9);
+    EXPECT_EQ(args->second, 3);
 }
 
 TEST_F(Module103Records, GainNoticesByKind) {

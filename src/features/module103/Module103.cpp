@@ -82,6 +82,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/entity/TargetHealthBar.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
@@ -633,7 +634,7 @@ void Module103Proxy::OnMsg0492(const net::Msg0492& m, const NetPacket&) {
 }
 
 void Module103Proxy::OnMsg0419(const net::Msg0419& m, const NetPacket&) {
-    SendNotification(n::kIntPair, IntPairArgs{m.valueB, m.valueA});
+    SendNotification(n::kIntPair, scene::IntPairArgs{m.valueB, m.valueA});
 }
 
 void Module103Proxy::OnResultOnly(const NetPacket& packet) { (void)packet.ResultCode(); }

@@ -132,7 +132,7 @@ void PlayerEntity::OnModelLoaded(framework::LoadParam& loaded) {
     else
         modelHolder_ = std::make_unique<ui::ModelAnimator>(modelObject.get());
     CreateNameLabel();
-    if (data && data->ExtraText) SetNameText(*data->ExtraText);
+    if (data) SetNameText(BuildDisplayName());
     LoadOutfitParts();
     LoadHeldItem(loaded);
     LoadTableAttachment();
@@ -158,7 +158,6 @@ void PlayerEntity::OnModelLoaded(framework::LoadParam& loaded) {
 
 void PlayerEntity::SetAnimState(int32_t state, int32_t mode, bool force) {
     ActorEntity::SetAnimState(state, mode, force);
-    if (modelHolder_) modelHolder_->SetState(state, mode, force);
 }
 
 void PlayerEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {

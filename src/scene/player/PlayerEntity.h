@@ -122,7 +122,6 @@ public:
     std::string BodyPrefix() const;
     // The model text: the body of the class, or the outfit's text.
     virtual void SetModelName();
-    ui::ModelAnimator* GetModelHolder() const { return modelHolder_.get(); }
 
     // --- outfit parts, held item, table attachment, effects, UI model -----------
     void LoadOutfitParts();
@@ -327,7 +326,6 @@ public:
     engine::Handle<engine::GameObject> rootEffect;
     int32_t displayMode = 0;
     bool dimmed = false;
-    engine::Handle<engine::BoxCollider> collider;
 
     // Name colouring.
     engine::Handle<engine::GameObject> partObject;
@@ -351,7 +349,6 @@ private:
     // The steps both rebuilds share: the model taken from the last load, or a reload asked for.
     bool TakeModelFromLastLoad(const char* marker);
     engine::Transform* HeadAnchor() const;
-    std::unique_ptr<ui::ModelAnimator> modelHolder_;
     int32_t trailCopyId_ = 0;
 };
 
