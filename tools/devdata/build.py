@@ -64,11 +64,11 @@ class, an outfit part, a table attachment, a held-item effect and mounts.
 The resource update's files (their names come from src/boot/UpdateNames.h,
 the table the client and this builder share):
 
-    OUT/res/update/version.txt   the list version (line 1)
+    OUT/res/update/version.txt   the list version ("res=N", line 1) and the
+                                 client version ("client=N", line 2)
     OUT/res/update/reslist.gz    the remote resource list: the group order
                                  line, then path,md5,size,group,version for
                                  every other file under OUT/res/
-    OUT/res/update/startup.zip   the start-up archive (the config files)
 
 The client's own bundles, by the names of its headers: the click sound
 (src/boot/login/LoginNames.h), the screen blocker's spinner
@@ -110,7 +110,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import zipfile
 import zlib
 
 BUNDLE_EXTENSION = ".iphone.assetbundle"
@@ -861,6 +860,7 @@ def item_table(recipe):
 
 NAMES_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "boot", "UpdateNames.h")
 LIST_VERSION = 1
+CLIENT_VERSION = 1
 
 
 def header_names(header, required, members=False):
@@ -879,7 +879,8 @@ def header_names(header, required, members=False):
 
 
 def update_names():
-    return header_names(NAMES_HEADER, ("kRemoteList", "kVersionFile", "kStartupArchive", "kDefaultGroup"))
+    return header_names(NAMES_HEADER, ("kRemoteList", "kVersionFile", "kListVersionKey", "kClientVersionKey",
+                                       "kDefaultGroup"))
 
 
 def build_update(out):
@@ -901,14 +902,10 @@ def build_update(out):
         data = read_text(os.path.join(res, rel))
         lines.append("%s,%s,%d,%s,%d" % (rel, hashlib.md5(data).hexdigest(), len(data), group, LIST_VERSION))
     write(os.path.join(res, names["kRemoteList"]), gz(("\n".join(lines) + "\n").encode("utf-8")))
-    write(os.path.join(res, names["kVersionFile"]), b"%d\n" % LIST_VERSION)
-    archive = os.path.join(res, names["kStartupArchive"])
-    with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as z:
-        for rel in files:
-            if rel.startswith("config/"):
-                info = zipfile.ZipInfo(rel, date_time=(2000, 1, 1, 0, 0, 0))
-                info.compress_type = zipfile.ZIP_DEFLATED
-                z.writestr(info, read_text(os.path.join(res, rel)))
+    # The client version the server wants: the one the development client
+    # ships (data/Raw/client_version.txt), so that it goes on.
+    version = "%s=%d\n%s=%d\n" % (names["kListVersionKey"], LIST_VERSION, names["kClientVersionKey"], CLIENT_VERSION)
+    write(os.path.join(res, names["kVersionFile"]), version.encode("utf-8"))
     return len(files)
 
 

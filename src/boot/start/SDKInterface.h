@@ -133,6 +133,9 @@ public:
 
     // --- package and platform tables
     static int32_t GetPlatformNumber();
+    // The package tag of the client package's file name: the SDK platform
+    // number in decimal.
+    static std::string GetPackageTag() { return std::to_string(GetPlatformNumber()); }
     // The request numbers of the sessions whose platform has an account
     // centre entry (none on the plain build).
     static inline std::vector<int32_t> CenterEntryIds;
