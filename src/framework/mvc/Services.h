@@ -99,6 +99,9 @@ struct SceneContext {
     static float UiScale;
     // Set while the periodic action service is on.
     static bool PeriodicActionRunning;
+    // The main scene's auto-target switch (MainScene's static flag), set
+    // again by every basic state a model animator sets.
+    static bool AutoTargetEnabled;
     // The frames per second last measured by the frame-rate monitor (60
     // before the first measurement), and the rate below which the others'
     // casts are not shown.
