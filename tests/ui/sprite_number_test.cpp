@@ -352,11 +352,11 @@ TEST(ModelAnimators, StatesEncodeWithTheModeAndBasicStatesSwitchAutoTargetOn) {
     } cases[] = {{1, 1, false, 1, true}, {5, 3, false, 3005, false},  {5, 1, false, 5, false},
                  {0, 1, false, 0, true}, {-2, 4, false, 3998, false}, {-2, 1, false, -2, false}};
     for (const auto& c : cases) {
-        framework::SceneContext::AutoTargetEnabled = false;
+        framework::IMainScene::IdleOrRunRequested = false;
         m.SetState(c.state, c.mode, c.force);
         EXPECT_EQ(m.GetAppliedValue(), c.applied) << c.state << " " << c.mode;
         EXPECT_EQ(a->GetInteger(ui::ModelAnimator::kParameterName), c.applied);
-        EXPECT_EQ(framework::SceneContext::AutoTargetEnabled, c.autoTarget) << c.state;
+        EXPECT_EQ(framework::IMainScene::IdleOrRunRequested, c.autoTarget) << c.state;
     }
     // The same value again writes nothing unless forced.
     a->SetInteger(ui::ModelAnimator::kParameterName, 77);
@@ -364,7 +364,7 @@ TEST(ModelAnimators, StatesEncodeWithTheModeAndBasicStatesSwitchAutoTargetOn) {
     EXPECT_EQ(a->GetInteger(ui::ModelAnimator::kParameterName), 77);
     m.SetState(-2, 1, true);
     EXPECT_EQ(a->GetInteger(ui::ModelAnimator::kParameterName), -2);
-    framework::SceneContext::AutoTargetEnabled = true;
+    framework::IMainScene::IdleOrRunRequested = true;
     engine::test::Shutdown();
 }
 

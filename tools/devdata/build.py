@@ -37,7 +37,8 @@ held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 "ground" a 4 x 4 ground tile; "sparkle" an effect with a spinning additive
 core and a particle system; {"model": "npc", "robe": RGB, "trim": RGB} a
 non-player character in map units with the point "top" for its name; a "scale" makes a rigid model that many times
-larger ({"model": "sparkle", "scale": 80} for an effect in the UI) and a
+larger ({"model": "sparkle", "scale": 80} for an effect in the UI), a "parameter" adds an integer of that
+name to an animated one's animator and a
 "queue" sets the render queue of its glowing parts (3550: over the UI);
 every other file goes in as it is. An optional "_bundle.json" ({"main": NAME}) names the bundle's main
 asset; a bundle of a single asset has that one as its main asset.
@@ -436,6 +437,11 @@ def glb(recipe):
         model = npc_model(recipe["robe"], recipe["trim"]) if kind == "npc" else RIGID_MODELS[kind]()
         if "scale" in recipe:
             model = scaled_model(model, float(recipe["scale"]))
+        if "parameter" in recipe and model[2]:
+            # An integer parameter of that name added to the model's animator.
+            nodes, clips, controller = model
+            parameters = controller["parameters"] + [{"name": recipe["parameter"], "type": "int", "default": 0}]
+            model = (nodes, clips, dict(controller, parameters=parameters))
         return rigid_glb(*model, queue=recipe.get("queue"))
     if kind != "character":
         fail("unknown model recipe %r" % kind)
@@ -669,7 +675,9 @@ def npc_model(robe, trim):
     """A non-player character in map units (about 150 high, as the player
     bodies): legs, a long robe in its own colour with a trim, arms and head,
     and the point "top" over the head where the scene hangs its name; an
-    idle clip that breathes."""
+    idle clip that breathes, a walk, and a fall whose end tells the actor
+    that its death is complete; the animator of the player bodies drives
+    them."""
     skin, dark = (0.95, 0.8, 0.65, 1), (0.25, 0.2, 0.2, 1)
     robe, trim = tuple(robe) + (1,), tuple(trim) + (1,)
     nodes = [
@@ -681,8 +689,12 @@ def npc_model(robe, trim):
                    ((-15, 90, -15), (15, 122, 15), skin, 0)]},
         {"name": "top", "parent": None, "translation": (0, 175, 0)},
     ]
-    clips = [{"name": "idle", "channels": [(1, "translation", [0, 1.5, 3], [(0, 30, 0), (0, 32, 0), (0, 30, 0)])]}]
-    return nodes, clips, None
+    clips = [{"name": "idle", "channels": [(1, "translation", [0, 1.5, 3], [(0, 30, 0), (0, 32, 0), (0, 30, 0)])]},
+             {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],
+                                           [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
+             {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
+              "extras": DEATH_EVENTS}]
+    return nodes, clips, player_controller()
 
 
 RIGID_MODELS = {"mount": mount_model, "sword": sword_model, "tree": tree_model, "ground": ground_model,
@@ -846,6 +858,24 @@ def item_table(recipe):
         # development character's is 1).
         if "class" in row:
             table[str(item_id)]["model"] = int(row["class"])
+        # What the item windows read: the price and its currency, the kind
+        # number the detail window picks its panel by and where the item is had.
+        for key in ("price", "currency", "kindNumber"):
+            if key in row:
+                table[str(item_id)][key] = int(row[key])
+        if "source" in row:
+            table[str(item_id)]["source"] = str(row["source"])
+        # Keys and values named by the feature names files: a general item's
+        # configured stats ({"kStatA": 40}), a model item's model (the name
+        # of its asset, by its key) and extra description text.
+        if any(key in row for key in ("baseStats", "modelAsset", "extraText")):
+            names = feature_names()
+            for key, value in row.get("baseStats", {}).items():
+                table[str(item_id)][names[key]] = int(value)
+            if "modelAsset" in row:
+                table[str(item_id)][names["kModelItemModelSuffix"].lstrip(".")] = names[row["modelAsset"]]
+            if "extraText" in row:
+                table[str(item_id)][names["kModelItemExtraTextKey"]] = str(row["extraText"])
     return table
 
 
@@ -1045,6 +1075,11 @@ def player_names():
                                        "kSeatPointB", "kMarkerAnchor", "kMountHeadChild", "kMountDefault"))
 
 
+# The end of a fall calls the actor's third animation-event hook: its death
+# is complete.
+DEATH_EVENTS = {"events": [{"time": 0.5, "function": "OnEvent3"}]}
+
+
 def player_controller(ride=False):
     """The body's animator: one integer "State" as the model animator writes
     it (0 idle, 1 run, 4 dead; riding 2000 + state)."""
@@ -1086,7 +1121,8 @@ def body_model(names, body_class, outfit_colour):
         {"name": "idle", "channels": [(1, "translation", [0, 1, 2], [(0, 60, 0), (0, 62, 0), (0, 60, 0)])]},
         {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],
                                       [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
-        {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])]},
+        {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
+         "extras": DEATH_EVENTS},
     ]
     return rigid_glb(nodes, clips, player_controller())
 
@@ -1189,9 +1225,9 @@ def build_player_bundles(out, bundletool):
         pack_bundle({mount + ".glb": player_mount_model(names)}, names["kMountFolder"], mount, out, bundletool)
         count += 1
     scene = scene_names()
-    pack_bundle({scene["kSpecialCellChild"] + ".glb": cell_mark_model()}, scene["kSpecialCellFolder"],
-                scene["kSpecialCellChild"], out, bundletool)
-    return count + 1
+    for mark in (scene["kSpecialCellChild"], scene["kSpecialCellIdleChild"]):
+        pack_bundle({mark + ".glb": cell_mark_model()}, scene["kSpecialCellFolder"], mark, out, bundletool)
+    return count + 2
 
 
 def cell_mark_model():
@@ -1772,6 +1808,12 @@ FEATURE_MODELS = (
      {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94MarkEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94ReturnModel",), {"model": "sparkle", "scale": 150, "queue": 3550}),
+    # The item detail window's model items: the three placed their own way
+    # and one of the usual placement, each a mount in pixels whose animator
+    # has the integer the panel sets.
+    ("kModelItemModelFolder", ("kModelItemSmallModel", "kModelItemLargeModel", "kModelItemTurnedModel",
+                               "kModelItemPlainModel"),
+     {"model": "mount", "scale": 40, "parameter": "kModelItemAnimatorParameter"}),
 )
 SKILL_ICON_COLOURS = ((200, 80, 60), (70, 130, 210), (90, 170, 90), (200, 160, 60), (150, 90, 200), (60, 170, 170),
                       (210, 110, 160), (150, 150, 150), (230, 120, 40))
@@ -1786,6 +1828,8 @@ def build_feature_bundles(src, out, bundletool):
     names = feature_names()
     count = 0
     for folder_key, keys, recipe in FEATURE_MODELS:
+        if "parameter" in recipe:
+            recipe = dict(recipe, parameter=names[recipe["parameter"]])
         for key in keys:
             pack_bundle({names[key] + ".glb": glb(recipe)}, names[folder_key], names[key], out, bundletool)
             count += 1

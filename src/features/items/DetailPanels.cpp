@@ -14,6 +14,8 @@
 #include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemValues.h"
 #include "features/items/LinkLabel.h"
+#include "features/items/ModelItemDetailPanel.h"
+#include "features/items/PreviewItemDetailPanel.h"
 #include "features/items/StatKeys.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/data/DataManager.h"
@@ -711,7 +713,7 @@ void EquipDetailPanel::OnArrowClick(engine::GameObject* clicked) {
     uikit::UIPanelSpring::Begin(scrollPanel->gameObject(), target, 15);
 }
 
-// ---------------------------------------------------------------- pack, preview
+// ---------------------------------------------------------------- pack
 
 void PackDetailPanel::Build() {
     titleLabel = Label(114, -15, 2);
@@ -738,38 +740,14 @@ void PackDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& record) {
     Report();
 }
 
-void PreviewItemDetailPanel::Build() {
-    titleLabel = Label(175, -25, 2);
-    titleLabel->SetAlignment(2);
-    titleLabel->SetPivot(uikit::UIElementPivot::Center);
-    descriptionLabel = Label(22, -110);
-    descriptionLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    descriptionLabel->SetDimensions(300, 20);
-    descriptionLabel->SetOverflowMethod(3);
-    iconCell = Icon(65, -70);
-}
-
-void PreviewItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& record) {
-    iconCell->SetOrClearData(record);
-    titleLabel->SetText(ui::ItemUtil::ColoredNameById(record->IdText));
-    descriptionLabel->SetText(record->description + pn::kLineBreak + StateName(record->State));
-    descriptionLabel->transform()->SetLocalPosition(engine::Vector3(22, float(cursor), 0));
-    cursor = cursor - 10 - Printed(descriptionLabel) - 35;
-    Report();
-}
-
-void PreviewItemDetailPanel::SetModelAngle(int32_t angle) {
-    modelAngle = angle;
-    if (iconCell) iconCell->transform()->SetLocalEulerAngles(engine::Vector3(0, float(angle), 0));
-}
-
 void RegisterDetailPanelTypes() {
     engine::Class<DetailPanelBase>("DetailPanelBase").Base<engine::MonoBehaviour>();
     engine::Class<StatItemDetailPanel>("StatItemDetailPanel").Base<DetailPanelBase>();
     engine::Class<EquipDetailPanel>("EquipDetailPanel").Base<DetailPanelBase>();
     engine::Class<EquipCompareDetailPanel>("EquipCompareDetailPanel").Base<EquipDetailPanel>();
     engine::Class<PackDetailPanel>("PackDetailPanel").Base<DetailPanelBase>();
-    engine::Class<PreviewItemDetailPanel>("PreviewItemDetailPanel").Base<DetailPanelBase>();
+    ModelItemDetailPanel::RegisterType();
+    PreviewItemDetailPanel::RegisterType();
 }
 
 }  // namespace features

@@ -1,6 +1,7 @@
 // The detail panels of the item detail window, one per kind of record:
 // equipment with the comparison against the worn item, the stat panel of
-// other items, packs and the model and preview panels. Each is added by
+// other items and packs (the model and preview panels have files of their
+// own: ModelItemDetailPanel, PreviewItemDetailPanel). Each is added by
 // the window to a new child object and shown at once; a Show that arrives
 // before the panel is built is kept and run at the end of its build. Each
 // lays itself out down a running y cursor and reports its height back
@@ -127,7 +128,6 @@ public:
 
     void Show(const std::shared_ptr<framework::ItemData>& record, DetailPanelHost* host);
     int32_t GetContentHeight() const { return cursor < 0 ? -cursor : cursor; }
-    virtual void SetModelAngle(int32_t) {}
 
 protected:
     void Start() override;
@@ -231,21 +231,6 @@ public:
     PackDetailPanel() { cursor = -110; }
     engine::Handle<uikit::UILabel> titleLabel, levelLabel, descriptionLabel, priceLabel;
     engine::Handle<ui::ItemIconCell> iconCell;
-
-protected:
-    void Build() override;
-    void Fill(const std::shared_ptr<framework::ItemData>& record) override;
-};
-
-// Model and preview items: name, description with the state, and the model
-// the window turns.
-class PreviewItemDetailPanel : public DetailPanelBase {
-public:
-    PreviewItemDetailPanel() { cursor = -110; }
-    engine::Handle<uikit::UILabel> titleLabel, descriptionLabel;
-    engine::Handle<ui::ItemIconCell> iconCell;
-    int32_t modelAngle = 180;
-    void SetModelAngle(int32_t angle) override;
 
 protected:
     void Build() override;

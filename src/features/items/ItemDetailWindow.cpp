@@ -7,6 +7,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
@@ -16,6 +17,8 @@
 #include "features/items/ItemDetailBodies.h"
 #include "features/items/ItemNames.h"
 #include "features/items/ItemUseWindow.h"
+#include "features/items/ModelItemDetailPanel.h"
+#include "features/items/PreviewItemDetailPanel.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/notes/SharedNotes.h"
 #include "features/windows/MemberDialog.h"
@@ -33,6 +36,8 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -684,9 +689,26 @@ void ItemDetailWindow::ClearDetailPanels() {
     drop(equipmentPanel);
     drop(comparePanel);
     drop(packPanel);
-    drop(modelPanel);
+    // The model panel and the character preview give back what they loaded
+    // as they go; the preview goes here too, so that it never stays under
+    // the panel of the next record.
+    if (modelPanel) modelPanel->Close();
+    modelPanel = nullptr;
+    if (previewPanel) previewPanel->Close();
+    previewPanel = nullptr;
+    if (auto* preview = dynamic_cast<PreviewItemDetailPanel*>(markerPanel.get())) {
+        preview->Close();
+        markerPanel = nullptr;
+    }
     drop(markerPanel);
     drop(bodyPanel);
+}
+
+void ItemDetailWindow::AddPickCollider(engine::GameObject* panelObject) {
+    pickCollider = uikit::UITools::AddBoxCollider(panelObject);
+    pickCollider->SetCenter(engine::Vector3(120, -270, -10));
+    pickCollider->SetTrigger(true);
+    pickCollider->SetSize(engine::Vector3(200, 180, 0));
 }
 
 void ItemDetailWindow::ShowDetailPanel() {
@@ -706,8 +728,8 @@ void ItemDetailWindow::ShowDetailPanel() {
     if (const auto* general = dynamic_cast<const framework::GeneralItemData*>(record.get())) {
         const int64_t id = IdAsInt(*general);
         if (IsPreviewId(id)) {
-            if (previewPanel) engine::Object::Destroy(previewPanel->gameObject());
-            previewPanel = make(std::type_identity<PreviewItemDetailPanel>{}, 0, "PreviewPanel");
+            previewPanel = make(std::type_identity<PreviewItemDetailPanel>{}, 0, kPreviewObjectName);
+            AddPickCollider(previewPanel->gameObject());
             return;
         }
         if (ui::ItemUtil::HasMarker(general->IdText)) {
@@ -719,14 +741,12 @@ void ItemDetailWindow::ShowDetailPanel() {
                 go->transform()->SetLocalPosition(engine::Vector3(0, 0, -100));
                 go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
                 bodyPanel = body->create(*go, record, *this);
-                auto box = go->AddComponent<engine::BoxCollider>();
-                box->SetTrigger(true);
-                box->SetCenter(engine::Vector3(120, -270, -10));
-                box->SetSize(engine::Vector3(200, 180, 0));
+                AddPickCollider(go.get());
                 pickName = body->name;
                 return;
             }
             markerPanel = make(std::type_identity<PreviewItemDetailPanel>{}, -100, kMarkerObjectName);
+            AddPickCollider(markerPanel->gameObject());
             pickName = kMarkerObjectName;
             return;
         }
@@ -741,8 +761,9 @@ void ItemDetailWindow::ShowDetailPanel() {
             packPanel = make(std::type_identity<PackDetailPanel>{}, -0.1f, "PackPanel");
             return;
         case 3002: {
-            modelPanel = make(std::type_identity<PreviewItemDetailPanel>{}, -50, kModelObjectName);
+            modelPanel = make(std::type_identity<ModelItemDetailPanel>{}, -50, kModelObjectName);
             SetPosition(float(-(GetWidth() / 2)), float(GetHeight() / 2 + 10), -10);
+            AddPickCollider(modelPanel->gameObject());
             pickName = kModelObjectName;
             uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(modelPanel->gameObject());
             relay->onPress = uikit::UIBoolEventHandler::Callback(this, &ItemDetailWindow::OnModelPress);
@@ -825,12 +846,9 @@ void ItemDetailWindow::OnModelClick(engine::GameObject*) {
 
 void ItemDetailWindow::TouchTick() {
     if (engine::Input::touchCount() < 1) return;
-    const engine::Touch touch = engine::Input::GetTouch(0);
+    touch = engine::Input::GetTouch(0);
     if (touch.phase == engine::TouchPhase::Began) {
-        engine::GameObject* hit = nullptr;
-        if (uikit::UIEventRelay* relay = modelPanel ? uikit::UIEventRelay::Get(modelPanel->gameObject()) : nullptr)
-            hit = relay->gameObject();
-        dragging = hit != nullptr && hit->name() == pickName;
+        PickModel();
         return;
     }
     if (!dragging) return;
@@ -850,7 +868,21 @@ void ItemDetailWindow::ApplyDrag(float deltaX) {
         modelAngle -= 10;
         if (modelAngle < 0) modelAngle = 360;
     }
-    if (modelPanel) modelPanel->SetModelAngle(modelAngle);
+    if (!modelPanel) return;
+    if (engine::Handle<engine::GameObject> model = modelPanel->GetModel())
+        model->transform()->SetLocalEulerAngles(engine::Vector3(0, float(modelAngle), 0));
+}
+
+void ItemDetailWindow::PickModel() {
+    engine::Camera* camera = uikit::UICamera::GetMainCamera();
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
+    if (!engine::Physics::Raycast(ray, hit, kPickDistance)) return;
+    if (!hit.collider) {
+        dragging = false;
+        return;
+    }
+    dragging = hit.collider->gameObject()->name() == pickName;
 }
 
 }  // namespace features

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/scene/Physics.h"
 #include "features/items/DetailPanels.h"
 #include "features/items/ItemRecords.h"
 #include "features/notes/ChatLinkRequest.h"
@@ -41,6 +43,8 @@ namespace features {
 class EquipCompareDetailPanel;
 class StatItemDetailPanel;
 class DetailPanelBase;
+class ModelItemDetailPanel;
+class PreviewItemDetailPanel;
 
 using ItemRefD = std::shared_ptr<framework::ItemData>;
 
@@ -142,6 +146,8 @@ public:
     static constexpr const char* kFrameSprite = "dev_window_frame";
     static constexpr const char* kRefreshMethod = "Refresh";
     static constexpr const char* kModelObjectName = "ModelPanel";
+    static constexpr const char* kPreviewObjectName = "PreviewPanel";
+    static constexpr float kPickDistance = 100.0f;
     static constexpr const char* kMarkerObjectName = "MarkerPanel";
     static constexpr const char* kNoGuideButtonLog = "item detail: no button for the guide";
     static constexpr int32_t kWidth = 350;
@@ -198,14 +204,16 @@ public:
     engine::Handle<EquipCompareDetailPanel> comparePanel;
     engine::Handle<DetailPanelBase> packPanel;
     engine::Handle<DetailPanelBase> kind3004Panel;
-    engine::Handle<DetailPanelBase> modelPanel;
-    engine::Handle<DetailPanelBase> previewPanel;
+    engine::Handle<ModelItemDetailPanel> modelPanel;
+    engine::Handle<PreviewItemDetailPanel> previewPanel;
     engine::Handle<DetailPanelBase> markerPanel;
     // The body a module registered for a marked item (ItemDetailBodies).
     engine::Handle<engine::MonoBehaviour> bodyPanel;
     engine::Handle<engine::BoxCollider> pickCollider;
     int32_t modelAngle = 180;
     std::string pickName;
+    engine::Touch touch;
+    engine::RaycastHit hit;
     bool dragging = false;
     float dragDeltaX = 0;
     static inline std::optional<std::map<std::string, int32_t>> guardIds;
@@ -230,6 +238,9 @@ public:
     void OnModelPress(engine::GameObject*, bool);
     void OnModelClick(engine::GameObject*);
     void TouchTick();
+    // The ray pick at the start of a touch: a drag starts on the object
+    // named pickName.
+    void PickModel();
     // One moved touch of a drag: only the sign of the horizontal delta counts.
     void ApplyDrag(float deltaX);
     void OnButton(engine::GameObject* sender);
@@ -245,6 +256,8 @@ protected:
 
 private:
     void AddButton(int32_t slot, const std::string& caption, int32_t width = 125);
+    // The trigger box over the panel's model band that a drag starts on.
+    void AddPickCollider(engine::GameObject* panelObject);
     void AddKinds0And14();
     void OnChatLink();
     void OnSlot(int32_t slot, engine::GameObject* sender);

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/DataManager.h"
@@ -19,8 +20,10 @@ namespace features {
 namespace {
 
 namespace n = features::names;
+using scenes::FeatureSceneTicker;
 using scenes::Open;
 using scenes::Prepare;
+using scenes::UseDevBundles;
 
 // The item features' scenes: worn and carried pieces of the own class, the
 // upgrade window (Module60) and the item list window on them.
@@ -69,11 +72,39 @@ void BuildItemListScene() {
     Open(n::kItemListWindowName);
 }
 
+// The detail window on an item of the development item table, opened from
+// the bag (context kind 0) on frame 3; the models come from the
+// development bundles.
+void OpenDetailScene(const char* itemId) {
+    UseDevBundles();
+    Prepare({ui::ItemUtil::kItemTable});
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    FeatureSceneTicker::reply = [itemId] {
+        std::shared_ptr<framework::ItemData> item = ui::ItemUtil::GetItemData(itemId);
+        if (!item) return;
+        item->Container = 2;
+        item->Index = 18;
+        WindowOpenHelper::OpenForItem(0, item);
+    };
+}
+
 }  // namespace
 
 void RegisterItemScenes() {
     engine::SceneManager::RegisterScene("ItemList", BuildItemListScene,
                                         "the item list window on the own character's worn and carried pieces");
+    engine::SceneManager::RegisterScene(
+        "ModelItemDetail", [] { OpenDetailScene("209102"); },
+        "the item detail window on a model item (kind number 3002): its model, price and source");
+    engine::SceneManager::RegisterScene(
+        "ModelItemDetailFree", [] { OpenDetailScene("209101"); },
+        "the item detail window on a model item that is not for sale: the small model, no currency icon");
+    engine::SceneManager::RegisterScene(
+        "PreviewItemDetail", [] { OpenDetailScene("103000101"); },
+        "the item detail window on an outfit to try on: the character wearing it, its stats and price");
+    engine::SceneManager::RegisterScene(
+        "PreviewItemDetailHeld", [] { OpenDetailScene("103000201"); },
+        "the item detail window on a held item to try on: level above 1000, the character holding it");
 }
 
 }  // namespace features

@@ -158,6 +158,8 @@ public:
     int32_t price = 0;
     int32_t currency = 0;
     std::string description;
+    // Where the item is had, a text whose words may be links.
+    std::string source;
     int32_t number1 = 0, number2 = 0, number3 = 0, number4 = 0;
     std::shared_ptr<void> ref1, ref2, ref3;
     // The shop entry the item is sold under, when a shop hands the item on

@@ -21,7 +21,6 @@ float SceneContext::HudHeight = 0;
 float SceneContext::ContentScale = 1;
 float SceneContext::DesignScale = 1;
 float SceneContext::UiScale = 1;
-bool SceneContext::AutoTargetEnabled = true;
 bool SceneContext::PeriodicActionRunning = false;
 int32_t SceneContext::FrameRate = 60;
 int32_t SceneContext::LowFrameRate = 10;

@@ -81,6 +81,10 @@ public:
     virtual ServerClockState& ClockState() = 0;
     // Drops the scene's reference to the local player.
     virtual void ClearLocalPlayer() = 0;
+    // The main scene's auto-target switch (MainScene::autoTargetEnabled, on
+    // at the start): set whenever a model is asked for its idle or run pose
+    // and by a tap on an entity; the own character's cast clears it.
+    static inline bool IdleOrRunRequested = true;
 };
 
 // Class-wide scene values shared with the scene area.
@@ -99,9 +103,9 @@ struct SceneContext {
     static float UiScale;
     // Set while the periodic action service is on.
     static bool PeriodicActionRunning;
-    // The main scene's auto-target switch (MainScene's static flag), set
-    // again by every basic state a model animator sets.
-    static bool AutoTargetEnabled;
+    // The automatic play's hold: while it is set, an arrival in the resume
+    // mode leaves the periodic action service as it is.
+    static inline bool AutoPlayHold = false;
     // The frames per second last measured by the frame-rate monitor (60
     // before the first measurement), and the rate below which the others'
     // casts are not shown.

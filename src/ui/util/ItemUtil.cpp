@@ -372,6 +372,7 @@ void ReadActivation(const framework::JsonValue* row, framework::ItemData& item) 
     if (Has(row, Keys::Price)) item.price = IntOf(row, Keys::Price);
     if (Has(row, Keys::Currency)) item.currency = IntOf(row, Keys::Currency);
     if (Has(row, Keys::Description)) item.description = TextOf(row, Keys::Description).value_or("");
+    if (Has(row, Keys::Source)) item.source = TextOf(row, Keys::Source).value_or("");
     if (Has(row, Keys::Number2)) item.number2 = IntOf(row, Keys::Number2);
     if (Has(row, Keys::Number3)) item.number3 = IntOf(row, Keys::Number3);
 }

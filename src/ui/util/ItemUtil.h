@@ -112,6 +112,7 @@ public:
         static constexpr const char* Price = "price";
         static constexpr const char* Currency = "currency";
         static constexpr const char* Description = "desc";
+        static constexpr const char* Source = "source";
         static constexpr const char* Number2 = "number2";
         static constexpr const char* Number3 = "number3";
     };

@@ -31,7 +31,7 @@ void ModelAnimator::AttachSecond(engine::GameObject* model) {
 
 void ModelAnimator::SetState(int32_t state, int32_t mode, bool force) {
     if (state == 0 || state == 1) {
-        framework::SceneContext::AutoTargetEnabled = true;
+        framework::IMainScene::IdleOrRunRequested = true;
         if (firstAttached) {
             if (state != firstAttachedState) {
                 firstAttached->SetInteger(kParameterName, state);
