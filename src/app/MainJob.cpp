@@ -361,9 +361,10 @@ void BuildLoginScene() {
     auto cameraObject = engine::GameObject::Create(boot::StartNames::kSplashCamera);
     auto camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    cameraObject->AddComponent<boot::LoginBackdrop>();
+    auto backdrop = cameraObject->AddComponent<boot::LoginBackdrop>();
     // The start-up behaviour ticks the loader; the backdrop the channels.
-    boot::BuildLoginScene(features::scenes::DevSampleFolder(), false);
+    auto scene = boot::BuildLoginScene(features::scenes::DevSampleFolder(), false);
+    backdrop->worldRoot = scene.world;
     if (!boot::SDKInterface::pendingLoginMessage.empty()) {
         std::string pending = std::move(boot::SDKInterface::pendingLoginMessage);
         boot::SDKInterface::pendingLoginMessage.clear();

@@ -303,6 +303,7 @@ bool StartupState::WriteFile(const std::string& path, std::span<const uint8_t> b
 void StartupState::Reset() {
     FrontEndReady = false;
     DownloadConfirmed = false;
+    QuestionSuppressed = false;
     ListPassStarted = false;
     UpdateStampExists = false;
     PackageFlag = false;

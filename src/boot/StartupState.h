@@ -43,6 +43,8 @@ public:
     // The player said yes to the download (the server window's question,
     // the map's download prompt).
     static inline bool DownloadConfirmed = false;
+    // While set, the server window does not ask about the update.
+    static inline bool QuestionSuppressed = false;
     // Set by the update flow before the updater's list pass may run.
     static inline bool ListPassStarted = false;
     // The update stamp file was there when the download queue was built.

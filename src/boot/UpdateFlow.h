@@ -86,6 +86,9 @@ public:
     static UpdateFlow& Instance();
     ~UpdateFlow();
 
+    // The server switch: set from the server list document's update switch.
+    static inline bool serverSwitch = false;
+
     void Configure(UpdateConfig config);
     const UpdateConfig& config() const { return config_; }
     // Forgets everything of an earlier run, the start-up state included

@@ -48,6 +48,9 @@ void RegisterStartTypes() {
         .Method("ShowTile", &LoginBackdrop::ShowTile)
         .Method("LoadLayers", &LoginBackdrop::LoadLayers);
     engine::Class<LoginStartScreen>("LoginStartScreen").Base<engine::MonoBehaviour>();
+    engine::Class<LoginPanel>("LoginPanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(LoginPanel::kPassAccountMethod, &LoginPanel::PassAccount);
     engine::Class<ServerSelectWindow>("ServerSelectWindow")
         .Base<engine::MonoBehaviour>()
         .Method(ServerSelectWindow::kEnableScrollMethod, &ServerSelectWindow::EnableServerScroll);

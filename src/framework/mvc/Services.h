@@ -81,9 +81,10 @@ public:
     virtual ServerClockState& ClockState() = 0;
     // Drops the scene's reference to the local player.
     virtual void ClearLocalPlayer() = 0;
-    // Set whenever a model is asked for its idle or run pose; the own
-    // character's cast clears it.
-    static inline bool IdleOrRunRequested = false;
+    // The main scene's auto-target switch (MainScene::autoTargetEnabled, on
+    // at the start): set whenever a model is asked for its idle or run pose
+    // and by a tap on an entity; the own character's cast clears it.
+    static inline bool IdleOrRunRequested = true;
 };
 
 // Class-wide scene values shared with the scene area.
