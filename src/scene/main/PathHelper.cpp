@@ -21,16 +21,6 @@ ITargetingHost& Targets() {
 }
 
 int64_t IdOf(const SceneEntity& e) { return e.data ? e.data->EntityId : 0; }
-bool IsSelected(const SceneEntity& e) { return TargetSelection::marked.count(IdOf(e)) > 0; }
-// Deselecting a selected entity also clears it as the target.
-void SetSelected(const SceneEntity& e, bool on) {
-    if (on) {
-        TargetSelection::marked.insert(IdOf(e));
-        return;
-    }
-    if (TargetSelection::marked.erase(IdOf(e)) && TargetSelection::selectedId == IdOf(e))
-        TargetSelection::selectedId = 0;
-}
 
 void NotifyTapped(const SceneEntity& e) {
     framework::Facade::InstanceBase().SendNotification(mainnames::kEntityTapped, engine::Value(e.data));
@@ -59,8 +49,8 @@ bool PathHelper::OnEntityTapped(const std::shared_ptr<SceneEntity>& entity) {
     ITargetingHost& targets = Targets();
     if (targets.Navigate(*actor)) {
         if (actor->IsDead()) return false;
-        if (!IsSelected(*actor) && targets.IsHostile(*actor)) {
-            SetSelected(*actor, true);
+        if (!actor->IsSelected() && targets.IsHostile(*actor)) {
+            actor->SetSelected(true);
             NotifyTapped(*actor);
         }
         player->MoveTo(entity, targets.HasFixedPrefix(*actor) ? MoveMode::k3 : MoveMode::k1);
@@ -69,12 +59,12 @@ bool PathHelper::OnEntityTapped(const std::shared_ptr<SceneEntity>& entity) {
     if (std::dynamic_pointer_cast<PlayerEntity>(actor) && targets.IsHostile(*actor)) {
         const int32_t map = MainScene::CurrentMapId();
         TargetSelection::selectedId = IdOf(*actor);
-        SetSelected(*actor, map != 40003);
+        actor->SetSelected(map != 40003);
         if (targets.IsArenaMap(map) && targets.ArenaFlag(*actor)) player->MoveTo(entity, MoveMode::k13);
         NotifyTapped(*actor);
         return false;
     }
-    SetSelected(*actor, true);
+    actor->SetSelected(true);
     player->MoveTo(entity, MoveMode::k5);
     return false;
 }
