@@ -40,6 +40,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/state/SceneState.h"
 
 namespace features {
 
@@ -244,6 +245,9 @@ void Module102Proxy::OnPositionSet(const net::Msg0056& m) {
         player->UpdateCamera();
     }
     own->Field34 = m.groupId;
+    // On map 40001 the walk grid follows which side of the boundary the
+    // character now stands on.
+    scene::SceneState::RefreshMap40001Grid();
 }
 
 void Module102Proxy::OnTeleport(const net::Msg0654& m, const framework::NetPacket&) {

@@ -48,6 +48,7 @@ public:
 // its place; without the settings the scene installs this one.
 class ScenePlayerHost : public IPlayerHost {
 public:
+    bool AllowsDisplayModes() const override;
     bool IsOwnMap30401() const override;
     bool ItemHasConfigFlag(const std::string& itemKey) const override;
     std::shared_ptr<SceneEntity> FindEntity(int64_t id) const override;

@@ -526,7 +526,7 @@ TEST_F(DevData, StagedHubMapHasAGridPerStage) {
     std::set<std::vector<uint8_t>> grids = {own};
     for (int stage = 1; stage <= 5; ++stage) {
         const std::string name = id + s::kMapVariantSeparator + std::to_string(stage) + s::kMapFileExtension;
-        const std::vector<uint8_t> grid = ReadFile(folder / name);
+        const std::vector<uint8_t> grid = ReadFile(folder / id / name);
         ASSERT_EQ(grid.size(), own.size()) << name;
         EXPECT_TRUE(std::equal(own.begin(), own.begin() + 14, grid.begin())) << name << ": another size";
         EXPECT_TRUE(grids.insert(grid).second) << name << " repeats another grid";
