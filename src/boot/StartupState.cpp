@@ -10,6 +10,8 @@
 
 #include "SafeFiles.h"
 #include "UpdateNames.h"
+#include "boot/start/SDKInterface.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "framework/connection/DeviceInfo.h"
@@ -287,6 +289,10 @@ void StartupState::Reset() {
     T().downloaded.clear();
     T().shipped.clear();
     T().unflushedFolders.clear();
+}
+
+void StartupState::SetStatus(const std::string& text) {
+    if (engine::Application::platform() == engine::RuntimePlatform::WindowsEditor) SDKInterface::EmptyCall(text);
 }
 
 }  // namespace boot

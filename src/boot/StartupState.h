@@ -48,6 +48,8 @@ public:
     // Taken from the package flag when the updater starts.
     static inline bool SkipUpdate = false;
     static inline bool UpdaterRunning = false;
+    // The main screen's own switch: set, its update mark is not shown.
+    static inline bool UpdateMarkHidden = false;
     // Set by the start-up behaviour when it wakes while the downloads run
     // or were confirmed (it pauses them); the map ground then advances the
     // update flow once its tiles are in.
@@ -122,6 +124,10 @@ public:
     // folder in its place is set aside first). Nothing for empty bytes.
     // False, with the reason, when it could not be written.
     static bool WriteFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+    // The start-up's status text: on the Windows editor it goes to the
+    // developer-log hook (SDKInterface::EmptyCall); nothing else shows it.
+    static void SetStatus(const std::string& text);
 
     // Everything back to its start (tests, and a new run).
     static void Reset();

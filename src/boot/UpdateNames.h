@@ -8,7 +8,10 @@
 namespace boot::names {
 
 // In the resource root (remote) and the download root (local).
-inline constexpr const char* kRemoteList = "update/reslist.gz";       // the compressed remote resource list
+// The compressed remote resource list: one name on the iPhone (and the
+// macOS editor), another on every other platform (the same list).
+inline constexpr const char* kRemoteList = "update/reslist.gz";
+inline constexpr const char* kRemoteListOther = "update/reslist_other.gz";
 inline constexpr const char* kVersionFile = "update/version.txt";     // line 1: the list version
 inline constexpr const char* kStartupArchive = "update/startup.zip";  // shipped start-up archive
 // Only in the download root.

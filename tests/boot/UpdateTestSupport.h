@@ -68,7 +68,8 @@ public:
             list += path + "," + ContentHash(data) + "," + std::to_string(data.size()) + "," + names::kDefaultGroup +
                     "," + std::to_string(version) + "\n";
         auto gz = engine::Gzip::Compress(list);
-        WriteFile(File(names::kRemoteList), std::string(gz.begin(), gz.end()));
+        for (const char* name : {names::kRemoteList, names::kRemoteListOther})
+            WriteFile(File(name), std::string(gz.begin(), gz.end()));
         WriteFile(File(names::kVersionFile), std::to_string(version) + "\n");
     }
     const std::map<std::string, std::string>& files() const { return files_; }

@@ -67,7 +67,9 @@ the table the client and this builder share):
     OUT/res/update/version.txt   the list version (line 1)
     OUT/res/update/reslist.gz    the remote resource list: the group order
                                  line, then path,md5,size,group,version for
-                                 every other file under OUT/res/
+                                 every other file under OUT/res/ (the
+                                 iPhone's name; reslist_other.gz, the same
+                                 list, under the other platforms' name)
     OUT/res/update/startup.zip   the start-up archive (the config files)
 
 The client's own bundles, by the names of its headers: the click sound
@@ -873,7 +875,8 @@ def header_names(header, required, members=False):
 
 
 def update_names():
-    return header_names(NAMES_HEADER, ("kRemoteList", "kVersionFile", "kStartupArchive", "kDefaultGroup"))
+    return header_names(NAMES_HEADER,
+                        ("kRemoteList", "kRemoteListOther", "kVersionFile", "kStartupArchive", "kDefaultGroup"))
 
 
 def build_update(out):
@@ -894,7 +897,9 @@ def build_update(out):
     for rel in files:
         data = read_text(os.path.join(res, rel))
         lines.append("%s,%s,%d,%s,%d" % (rel, hashlib.md5(data).hexdigest(), len(data), group, LIST_VERSION))
-    write(os.path.join(res, names["kRemoteList"]), gz(("\n".join(lines) + "\n").encode("utf-8")))
+    listed = gz(("\n".join(lines) + "\n").encode("utf-8"))
+    for key in ("kRemoteList", "kRemoteListOther"):
+        write(os.path.join(res, names[key]), listed)
     write(os.path.join(res, names["kVersionFile"]), b"%d\n" % LIST_VERSION)
     archive = os.path.join(res, names["kStartupArchive"])
     with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as z:

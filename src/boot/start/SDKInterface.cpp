@@ -260,6 +260,7 @@ void SDKInterface::ResetForTests() {
     settingsFlag6 = settingsFlag1 = setupDone = false;
     roleCreationText.clear();
     pendingLoginMessage.clear();
+    channelKey.reset();
     sink = {};
 }
 
