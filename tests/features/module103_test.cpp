@@ -18,8 +18,10 @@
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/guide/GuideController.h"
 #include "features/module100/Module100Data.h"
 #include "features/module43/Module43Tracker.h"
+#include "features/module75/Module75Data.h"
 #include "features/module78/Module78Window.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
@@ -71,11 +73,15 @@
 #include "net/messages/Msg1128.h"
 #include "scene/SceneChannel.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/main/OwnCharacterServices.h"
+#include "scene/entity/TargetHealthBar.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/ActionProgressBar.h"
 #include "ui/RegisterTypes.h"
@@ -436,10 +442,10 @@ TEST_F(Module103Records, TheOwnPathSwitchAndTheIntPairNotify) {
     pair.valueA = 3;
     pair.valueB = 9;
     proxy.OnMsg0419(pair, packet);
-    const auto* args = log.Last<features::IntPairArgs>(n::kIntPair);
+    const auto* args = log.Last<scene::IntPairArgs>(n::kIntPair);
     ASSERT_NE(args, nullptr);
-    EXPECT_EQ(args->First, 9);
-    EXPECT_EQ(args->Second, 3);
+    EXPECT_EQ(args->first, 9);
+    EXPECT_EQ(args->second, 3);
 }
 
 TEST_F(Module103Records, GainNoticesByKind) {
@@ -1225,6 +1231,65 @@ TEST(Module103Revive, ThePopupReadsTheFeaturesAroundTheOwnCharacter) {
     scene::LocalPlayer::ResetInstance();
     framework::DataManager::Instance().LocalPlayer.reset();
     engine::Service<ui::IReviveState>::Install(before);
+    engine::test::Shutdown();
+}
+
+// A tapped entity that takes taps becomes the own character's target
+// through the entity module's registry hooks: a non-player character is
+// selected and talked to. The players' feature hooks answer from the
+// modules: the picked target of the player list, the guide's controller,
+// Module01's stage maps and the effect flag.
+TEST(Module103Hooks, ATappedEntityBecomesTheOwnTargetAndTheFeaturesAnswerThePlayers) {
+    engine::test::Reset();
+    EntityRegistry::ResetForTests();
+    ui::IEntityRegistryHooks* hooksBefore = engine::Service<ui::IEntityRegistryHooks>::Find();
+    engine::Service<ui::IEntityRegistryHooks>::Install(nullptr);
+    features::InstallModule103Services();
+    ui::IEntityRegistryHooks* hooks = engine::Service<ui::IEntityRegistryHooks>::Find();
+    scene::IPlayerFeatures* players = engine::Service<scene::IPlayerFeatures>::Find();
+    ASSERT_NE(hooks, nullptr);
+    ASSERT_NE(players, nullptr);
+
+    scene::SceneLocalPlayerHost scene;
+    engine::ScopedService<scene::ILocalPlayerHost> sceneInstalled(&scene);
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 7;
+    own->MapX = own->MapY = 300;
+    framework::DataManager::Instance().LocalPlayer = own;
+    scene::LocalPlayer& player = scene::LocalPlayer::Spawn(own);
+    auto npc = std::make_shared<scene::ActorEntity>();
+    auto d = std::make_shared<scene::ActorData>();
+    d->EntityId = 70;
+    d->Kind = framework::EntityKind::Kind257;
+    d->KindText = "3001";
+    d->Targetable = true;
+    d->MapX = 900;
+    d->MapY = 300;
+    npc->SetEntityData(d);
+    EntityRegistry::Add(npc);
+    scene::SkillTargetState::selectedTargetId = 0;
+    hooks->SetLocalTarget(npc);
+    EXPECT_EQ(player.selectedEntity.lock(), npc);
+    EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 70);
+    EXPECT_EQ(player.GetActionMode(), scene::LocalPlayer::kModeTalk);
+
+    features::Module75Helper::targetEntityId = 55;
+    player.OnArrived();
+    EXPECT_EQ(features::Module75Helper::targetEntityId, 0) << "an arrival drops the picked target";
+    EXPECT_EQ(players->GuideControllerExists(), features::GuideController::Instance != nullptr);
+    EXPECT_TRUE(players->Module01ListsMap(29110));
+    EXPECT_FALSE(players->Module01ListsMap(1001));
+    features::Module103Proxy::OwnEffectPending = true;
+    EXPECT_TRUE(players->ReviveDelayFlag());
+    EXPECT_TRUE(players->ReviveDelayFlag()) << "read, not taken";
+    features::Module103Proxy::OwnEffectPending = false;
+
+    npc->Destroy();
+    scene::LocalPlayer::ResetInstance();
+    EntityRegistry::ResetForTests();
+    scene::SkillTargetState::selectedTargetId = 0;
+    framework::DataManager::Instance().LocalPlayer.reset();
+    engine::Service<ui::IEntityRegistryHooks>::Install(hooksBefore);
     engine::test::Shutdown();
 }
 

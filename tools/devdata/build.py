@@ -655,7 +655,9 @@ def npc_model(robe, trim):
     """A non-player character in map units (about 150 high, as the player
     bodies): legs, a long robe in its own colour with a trim, arms and head,
     and the point "top" over the head where the scene hangs its name; an
-    idle clip that breathes."""
+    idle clip that breathes, a walk, and a fall whose end tells the actor
+    that its death is complete; the animator of the player bodies drives
+    them."""
     skin, dark = (0.95, 0.8, 0.65, 1), (0.25, 0.2, 0.2, 1)
     robe, trim = tuple(robe) + (1,), tuple(trim) + (1,)
     nodes = [
@@ -667,8 +669,12 @@ def npc_model(robe, trim):
                    ((-15, 90, -15), (15, 122, 15), skin, 0)]},
         {"name": "top", "parent": None, "translation": (0, 175, 0)},
     ]
-    clips = [{"name": "idle", "channels": [(1, "translation", [0, 1.5, 3], [(0, 30, 0), (0, 32, 0), (0, 30, 0)])]}]
-    return nodes, clips, None
+    clips = [{"name": "idle", "channels": [(1, "translation", [0, 1.5, 3], [(0, 30, 0), (0, 32, 0), (0, 30, 0)])]},
+             {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],
+                                           [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
+             {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
+              "extras": DEATH_EVENTS}]
+    return nodes, clips, player_controller()
 
 
 RIGID_MODELS = {"mount": mount_model, "sword": sword_model, "tree": tree_model, "ground": ground_model,
@@ -1052,6 +1058,11 @@ def player_names():
                                        "kSeatPointB", "kMarkerAnchor", "kMountHeadChild", "kMountDefault"))
 
 
+# The end of a fall calls the actor's third animation-event hook: its death
+# is complete.
+DEATH_EVENTS = {"events": [{"time": 0.5, "function": "OnEvent3"}]}
+
+
 def player_controller(ride=False):
     """The body's animator: one integer "State" as the model animator writes
     it (0 idle, 1 run, 4 dead; riding 2000 + state)."""
@@ -1093,7 +1104,8 @@ def body_model(names, body_class, outfit_colour):
         {"name": "idle", "channels": [(1, "translation", [0, 1, 2], [(0, 60, 0), (0, 62, 0), (0, 60, 0)])]},
         {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],
                                       [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
-        {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])]},
+        {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
+         "extras": DEATH_EVENTS},
     ]
     return rigid_glb(nodes, clips, player_controller())
 
@@ -1196,9 +1208,9 @@ def build_player_bundles(out, bundletool):
         pack_bundle({mount + ".glb": player_mount_model(names)}, names["kMountFolder"], mount, out, bundletool)
         count += 1
     scene = scene_names()
-    pack_bundle({scene["kSpecialCellChild"] + ".glb": cell_mark_model()}, scene["kSpecialCellFolder"],
-                scene["kSpecialCellChild"], out, bundletool)
-    return count + 1
+    for mark in (scene["kSpecialCellChild"], scene["kSpecialCellIdleChild"]):
+        pack_bundle({mark + ".glb": cell_mark_model()}, scene["kSpecialCellFolder"], mark, out, bundletool)
+    return count + 2
 
 
 def cell_mark_model():

@@ -725,8 +725,13 @@ void Module82Controller::SetLocalPlayerPair(int32_t first, int32_t second) {
 
 void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::EntityData>& entity) {
     if (!targetFrame) return;
-    if (!dynamic_cast<scene::ActorData*>(entity.get())) {
+    const auto* actor = dynamic_cast<scene::ActorData*>(entity.get());
+    if (!actor) {
         engine::Debug::LogError("Module82Controller: a selected target that is no actor");
+        return;
+    }
+    if (actor->altFrameKind != 0) {
+        ShowAltTarget(entity);
         return;
     }
     if (hidden) return;
@@ -741,6 +746,12 @@ void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::Entit
 void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity) {
     const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get());
     if (!targetFrame || !actor) return;
+    if (actor->altFrameKind != 0) {
+        targetFrame->Refresh(false);
+        if (altTargetFrame) altTargetFrame->SetHp(actor->hp);
+        return;
+    }
+    if (altTargetFrame) altTargetFrame->SetVisible(false);
     if (!scene::SceneState::IsMap30102()) targetFrame->Refresh(true);
     targetFrame->SetGauge(actor->hp, actor->maxHp);
 }

@@ -81,6 +81,9 @@ public:
     virtual ServerClockState& ClockState() = 0;
     // Drops the scene's reference to the local player.
     virtual void ClearLocalPlayer() = 0;
+    // Set whenever a model is asked for its idle or run pose; the own
+    // character's cast clears it.
+    static inline bool IdleOrRunRequested = false;
 };
 
 // Class-wide scene values shared with the scene area.
@@ -99,6 +102,9 @@ struct SceneContext {
     static float UiScale;
     // Set while the periodic action service is on.
     static bool PeriodicActionRunning;
+    // The automatic play's hold: while it is set, an arrival in the resume
+    // mode leaves the periodic action service as it is.
+    static inline bool AutoPlayHold = false;
     // The frames per second last measured by the frame-rate monitor (60
     // before the first measurement), and the rate below which the others'
     // casts are not shown.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
 
 namespace ui {
 
@@ -30,6 +31,7 @@ void ModelAnimator::AttachSecond(engine::GameObject* model) {
 
 void ModelAnimator::SetState(int32_t state, int32_t mode, bool force) {
     if (state == 0 || state == 1) {
+        framework::IMainScene::IdleOrRunRequested = true;
         if (firstAttached) {
             if (state != firstAttachedState) {
                 firstAttached->SetInteger(kParameterName, state);
