@@ -22,7 +22,9 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIProgressMeter.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
 
 namespace app {
 
@@ -58,7 +60,7 @@ public:
         meter->SetBackground(own->back_.get());
         meter->SetForeground(own->fill_.get());
         meter->SetValue(0);
-        view->further = holder;
+        view->screen = object;
         view->meter = meter;
         view->statusLabel = own->Label(object.get(), kBarY + 24);
         view->errorLabel = own->Label(object.get(), kBarY - 24);

@@ -1,22 +1,28 @@
-// The start scene's view: the component on the start-up object that holds
-// the references the start-up parts on the same object take their views
-// from (the resource updater among them): one further reference, the
-// progress meter, the error label and the status label, set by the scene
-// that builds them.
+// The start scene's view references: the component on the start-up object
+// from which the installer, the resource updater and the client check take
+// the progress meter and the two labels of the start screen. Its fields are
+// set where the scene is built; a start screen without them shows its
+// progress on the loading overlay only.
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "uikit/interact/UIProgressMeter.h"
-#include "uikit/text/UILabel.h"
+#include "engine/core/Object.h"
+
+namespace uikit {
+class UILabel;
+class UIProgressMeter;
+}  // namespace uikit
 
 namespace boot {
 
 class StartSceneUi : public engine::MonoBehaviour {
 public:
-    engine::Handle<engine::GameObject> further;
+    // The start screen's root object.
+    engine::Handle<engine::GameObject> screen;
     engine::Handle<uikit::UIProgressMeter> meter;
+    // Shows the shipped files that could not be copied.
     engine::Handle<uikit::UILabel> errorLabel;
+    // Shows the file being copied or downloaded.
     engine::Handle<uikit::UILabel> statusLabel;
 };
 
