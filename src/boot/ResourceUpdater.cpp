@@ -8,6 +8,7 @@
 #include "FileDownload.h"
 #include "SafeFiles.h"
 #include "StartSceneUi.h"
+#include "StartupInstaller.h"
 #include "StartupState.h"
 #include "UIAssetLoader.h"
 #include "UpdateFlow.h"
@@ -550,13 +551,14 @@ void ResourceUpdater::Complete() {
     UpdateFlow& flow = UpdateFlow::Instance();
     flow.RebuildQueue();
     flow.TryAdvance(false);
-    // The hand-over to the game: the overlay goes, the updater is done.
-    StartupState::UpdaterRunning = false;
-    if (showOverlay && ui::LoadingOverlay::showing) ui::LoadingOverlay::Instance()->Close();
     completed_ = true;
     CancelInvoke(updater::kProgressMethod);
     Log("complete (" + std::to_string(nextIndex_) + " of " + std::to_string(queueCount_) + " files, " +
         std::to_string(doneBytes_) + " bytes)");
+    // The hand-over to the game: the overlay goes, the loader lets go of
+    // the update's files and the main level starts; the flow's queued
+    // downloads go on in the background.
+    StartupState::LoadMainLevel();
 }
 
 // ---------------------------------------------------------------- connection-error box
@@ -607,6 +609,7 @@ void RegisterUpdaterTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    RegisterInstallerTypes();
     engine::Class<ResourceUpdater>("ResourceUpdater")
         .Base<engine::MonoBehaviour>()
         .Method(updater::kProgressMethod, &ResourceUpdater::ShowProgress)

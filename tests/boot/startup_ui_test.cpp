@@ -290,10 +290,9 @@ TEST_F(StartupUi, TheBoxAtlasPrefersTheDownloadedCopyAndWhatWaitsForItComesAfter
     EXPECT_EQ(boot::StartupState::LocalVersion, -1);
     updater->ShowConnectionError();
     EXPECT_TRUE(updater->errorBoxPending());
-    config.shippedArchive = (folder_ / "missing.zip").string();
-    config.shippedVersion = 1;
+    flow.Configure(boot::UpdateConfig{});
+    flow.Start();  // no download root: the flow fails, its box waits
     flow.Configure(config);
-    flow.Start();  // the shipped archive does not open: the flow fails, its box waits
     EXPECT_EQ(flow.phase(), boot::UpdateFlow::Phase::Failed);
     EXPECT_TRUE(boxes.messages.empty());
     ASSERT_TRUE(StepUntil([&] { return !updater->atlasLoading(); }));
@@ -387,7 +386,10 @@ TEST_F(StartupUi, TheUpdaterTakesItsViewsAndDrivesTheFrameWhileItRuns) {
     EXPECT_GT(counter.ticks, ticked);
 
     // The versions agree: the local list is read (its companion added) and
-    // the updater completes; from then on it ticks nothing.
+    // the updater completes, handing over to the main level (the overlay
+    // closed); from then on it ticks nothing.
+    int mainLevels = 0;
+    boot::StartupState::MainLevel = [&] { ++mainLevels; };
     boot::StartupState::ListVersion = 1;
     std::ofstream(updater->VersionFilePath()) << "1\n";
     boot::StartupState::EnsureLocalListFile();
@@ -395,6 +397,9 @@ TEST_F(StartupUi, TheUpdaterTakesItsViewsAndDrivesTheFrameWhileItRuns) {
     EXPECT_EQ(go->GetComponent<boot::UIAssetLoader>(), nullptr);
     updater->Restart();
     EXPECT_TRUE(updater->completed());
+    EXPECT_EQ(mainLevels, 1);
+    EXPECT_FALSE(boot::StartupState::UpdaterRunning);
+    EXPECT_FALSE(ui::LoadingOverlay::showing);
     EXPECT_NE(go->GetComponent<boot::UIAssetLoader>(), nullptr);
     EXPECT_TRUE(boot::StartupState::FindDownloaded("a/b.bin").has_value());
     engine::test::Step(2);
@@ -404,6 +409,7 @@ TEST_F(StartupUi, TheUpdaterTakesItsViewsAndDrivesTheFrameWhileItRuns) {
 
     framework::EventChannels::Get(framework::kMainChannelName)
         ->RemoveListener(framework::ChannelListener(&counter, &Counter::Tick));
+    boot::StartupState::MainLevel = nullptr;
     ui::LoadingOverlay::ResetForTests();
     engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::BelowNormal);
     framework::ResourceLoader::Instance().Reset();

@@ -219,6 +219,9 @@ const std::vector<std::string>& BuiltinText::Entries() {
         "update.preparing=正在准备游戏资源...",
         "update.percent={1}%",
         "update.tap_to_enter=点击进入游戏",
+        "update.client_new=发现新版本客户端，是否立即更新？",
+        "update.client_progress=% 正在下载新版本客户端",
+        "update.client_failed=新版本客户端下载失败，请检查网络后重试",
         "update.remote_list=正在获取资源列表...",
         "update.local_list=正在读取本地资源列表...",
         // The characters the first screens draw: the font is warmed with them.
@@ -231,7 +234,7 @@ const std::vector<std::string>& BuiltinText::Entries() {
         "打怪时由员平挂机也能金币宝石镶嵌升属性周六晚八坐骑移背包满了之拾物品邮件好赠送增"
         "亲竞技场排越高奖励丰厚主锁功级世界领刷全城都限折扣宠斗协助你离长多签到七额外箱钥"
         "匙才角色达三十转职合搭阵容事半倍活跃百精英几率掉落稀材料修耐久野神秘人答题午二充"
-        "值元贵族称个信息换玩家交易仔细认妥善保管",
+        "值元贵族称个信息换玩家交易仔细认妥善保管客户端",
     };
     return entries;
 }
