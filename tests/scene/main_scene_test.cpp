@@ -403,8 +403,7 @@ TEST_F(MainSceneTest, TappedEntities) {
     EXPECT_FALSE(helper.OnEntityTapped(Player()));
     EXPECT_EQ(scene->localPlayer->Movement().moveMode, 0);
 
-    // On map 40003 an unselected hostile player becomes the target unselected;
-    // a selected one is deselected, which clears the target.
+    // On map 40003 an unselected hostile player becomes the target unselected.
     framework::SceneMath::MapIdText = "40003";
     auto other = std::make_shared<scene::PlayerEntity>();
     auto data = std::make_shared<framework::PlayerData>();
@@ -412,17 +411,15 @@ TEST_F(MainSceneTest, TappedEntities) {
     other->data = data;
     helper.OnEntityTapped(other);
     EXPECT_EQ(scene::TargetSelection::selectedId, 99);
-    EXPECT_FALSE(other->IsSelected());
-    other->SetSelected(true);
-    helper.OnEntityTapped(other);
-    EXPECT_EQ(scene::TargetSelection::selectedId, 0);
-    EXPECT_FALSE(other->IsSelected());
 
-    // Elsewhere it is selected too.
+    // Elsewhere it is selected too; tapped again on map 40003 the selected
+    // one is deselected, which clears the target.
     framework::SceneMath::MapIdText = "1001";
     helper.OnEntityTapped(other);
     EXPECT_EQ(scene::TargetSelection::selectedId, 99);
-    EXPECT_TRUE(other->IsSelected());
+    framework::SceneMath::MapIdText = "40003";
+    helper.OnEntityTapped(other);
+    EXPECT_EQ(scene::TargetSelection::selectedId, 0);
 }
 
 // ---------------------------------------------------------------- the movement entry

@@ -1,6 +1,7 @@
 #include "scene/main/PathHelper.h"
 
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/core/Service.h"
 #include "framework/mvc/Facade.h"
@@ -21,6 +22,20 @@ ITargetingHost& Targets() {
 }
 
 int64_t IdOf(const SceneEntity& e) { return e.data ? e.data->EntityId : 0; }
+// The entities a tap marked, apart from the entities' selected flag.
+std::unordered_set<int64_t>& Marked() {
+    static std::unordered_set<int64_t> marked;
+    return marked;
+}
+bool IsSelected(const SceneEntity& e) { return Marked().count(IdOf(e)) > 0; }
+// Deselecting a selected entity also clears it as the target.
+void SetSelected(const SceneEntity& e, bool on) {
+    if (on) {
+        Marked().insert(IdOf(e));
+        return;
+    }
+    if (Marked().erase(IdOf(e)) && TargetSelection::selectedId == IdOf(e)) TargetSelection::selectedId = 0;
+}
 
 void NotifyTapped(const SceneEntity& e) {
     framework::Facade::InstanceBase().SendNotification(mainnames::kEntityTapped, engine::Value(e.data));
@@ -49,8 +64,8 @@ bool PathHelper::OnEntityTapped(const std::shared_ptr<SceneEntity>& entity) {
     ITargetingHost& targets = Targets();
     if (targets.Navigate(*actor)) {
         if (actor->IsDead()) return false;
-        if (!actor->IsSelected() && targets.IsHostile(*actor)) {
-            actor->SetSelected(true);
+        if (!IsSelected(*actor) && targets.IsHostile(*actor)) {
+            SetSelected(*actor, true);
             NotifyTapped(*actor);
         }
         player->MoveTo(entity, targets.HasFixedPrefix(*actor) ? MoveMode::k3 : MoveMode::k1);
@@ -59,12 +74,12 @@ bool PathHelper::OnEntityTapped(const std::shared_ptr<SceneEntity>& entity) {
     if (std::dynamic_pointer_cast<PlayerEntity>(actor) && targets.IsHostile(*actor)) {
         const int32_t map = MainScene::CurrentMapId();
         TargetSelection::selectedId = IdOf(*actor);
-        actor->SetSelected(map != 40003);
+        SetSelected(*actor, map != 40003);
         if (targets.IsArenaMap(map) && targets.ArenaFlag(*actor)) player->MoveTo(entity, MoveMode::k13);
         NotifyTapped(*actor);
         return false;
     }
-    actor->SetSelected(true);
+    SetSelected(*actor, true);
     player->MoveTo(entity, MoveMode::k5);
     return false;
 }
