@@ -4,6 +4,17 @@
 
 namespace framework {
 
+void ItemData::SetKey(std::any v) {
+    if (const auto* text = std::any_cast<std::string>(&v))
+        IdText = *text;
+    else if (const auto* n = std::any_cast<int32_t>(&v))
+        IdText = std::to_string(*n);
+    else if (const auto* l = std::any_cast<int64_t>(&v))
+        IdText = std::to_string(*l);
+    else
+        IdText.clear();
+}
+
 GeneralItemData& GeneralItemData::Fill(const std::string& idText) {
     IdText = idText;
     int64_t id = 0;
