@@ -215,6 +215,9 @@ public:
 
     operator Map&() { return *map_; }
     operator const Map&() const { return *map_; }
+    // Tables are equal when their entries are (the same item objects by slot).
+    friend bool operator==(const ItemSlotTable& a, const ItemSlotTable& b) { return *a.map_ == *b.map_; }
+    friend bool operator==(const ItemSlotTable& a, const Map& b) { return *a.map_ == b; }
 
     std::shared_ptr<ItemData>& operator[](int32_t slot) { return (*map_)[slot]; }
     std::shared_ptr<ItemData>& at(int32_t slot) { return map_->at(slot); }
