@@ -62,6 +62,11 @@ inline constexpr const char* kNoShakeKey = "noshake";
 inline constexpr const char* kFixedPlacedEffect = "9102";
 // The development effect (a sparkle) that tools/devdata builds.
 inline constexpr const char* kDevEffectKey = "9001";
+// The route display's ground effects: its one effect turned flat along the
+// owner's facing, and the listed ones laid at their fixed slant.
+inline constexpr const char* kRouteGroundKey = "9201";
+inline constexpr const char* kRouteGroundListKey1 = "9202";
+inline constexpr const char* kRouteGroundListKey2 = "9203";
 
 // Floating numbers: per style 0-7 the number part's prefix and the sprite
 // names for positive and negative values (entries 0 and 1, and 3 and 5,
