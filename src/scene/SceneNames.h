@@ -83,6 +83,9 @@ inline constexpr const char* kNumberSpriteCrit = "num_crit";
 inline constexpr const char* kNumberSpriteMiss = "num_miss";
 inline constexpr const char* kNumberSpriteOwnMark = "num_mark_own";
 inline constexpr const char* kNumberSpriteOtherMark = "num_mark_other";
+// The atlas of those sprites (a bundle of that name in the folder).
+inline constexpr const char* kNumberAtlas = "scenenumbers";
+inline constexpr const char* kNumberAtlasFolder = "ui";
 
 // Status effects: the configuration table and its mode suffix (a node per
 // status key: "KEY" + suffix = 1 keeps the bundle for stack and end
