@@ -9,8 +9,9 @@
 
 namespace scene::combat_names {
 
-// The skill table (a configuration table keyed by the skill id's decimal text).
-inline constexpr const char* kSkillTable = "skill";
+// The skill table (a configuration table keyed by the skill id's decimal
+// text): the skill module's own table, which it reads by the same name.
+inline constexpr const char* kSkillTable = "module93";
 inline constexpr const char* kRange = "range";
 inline constexpr const char* kSecondRange = "range2";
 inline constexpr const char* kAreaMarker = "area";
