@@ -99,7 +99,10 @@ FloatingNumberHolder::FloatingNumberHolder() {
 }
 
 FloatingNumberHolder::~FloatingNumberHolder() {
-    SceneChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
+    // The tick listener runs only while numbers do; an entity that outlives
+    // the frame (held by an effect until the program ends) has none, and
+    // the channels may be gone by then.
+    if (!entries.empty()) SceneChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
 }
 
 void FloatingNumberHolder::Show(engine::GameObject* host, engine::Transform* parent, int64_t sourceId, int32_t kind,
