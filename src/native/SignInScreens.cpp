@@ -673,7 +673,11 @@ void QelnDefaultLogin::startLogin() {
             QelnSdkImp::sharedInstance().addUser(record.username, record.password, record.bind, record.tourist);
             if (auto self = weak.lock()) self->dismissWithAnimation(true);
         });
-    // The selected record as the screen read it from the store.
+    // The store's password of a saved account wins over the copy read when
+    // the screen was made: a password reset since then has changed it.
+    for (const auto& stored : QelnDataBase().getTestList())
+        if (stored.username == loginInfo.username && stored.tourist == loginInfo.tourist)
+            loginInfo.password = stored.password;
     chain->startLogin(loginInfo);
     processShow();
 }
@@ -840,9 +844,7 @@ void QelnForgetView::normalPressed() {
 void QelnForgetView::SendReset(const std::string& account, const std::string& newPassword, const std::string& code,
                                int triesLeft) {
     auto weak = Weak<QelnForgetView>();
-    // The local account store is not touched: a saved account keeps the
-    // password it had.
-    auto onReply = [weak](const std::string& reply, const ReplyHeaders&) {
+    auto onReply = [weak, account, newPassword](const std::string& reply, const ReplyHeaders&) {
         auto self = weak.lock();
         if (!self) return;
         self->reseting = false;
@@ -851,6 +853,14 @@ void QelnForgetView::SendReset(const std::string& account, const std::string& ne
             if (!json) return;
             if (const platform::Value* error = json->find("error"))
                 return self->Message(QelnSdkImp::sharedInstance().translate(*error));
+            // A saved account signs in with the new password from now on:
+            // with the old one kept, the saved-account screen would be
+            // refused until the row was deleted (a guest's record holds what
+            // is sent as it is: the digest).
+            QelnDataBase db;
+            for (const auto& r : db.getTestList())
+                if (r.username == account)
+                    db.updatePassword(r.isTourist() ? QelnSdkMd5::md5(newPassword) : newPassword, account);
             std::weak_ptr<QelnForgetView> w = self;
             self->Message("密码重设成功", [w] {
                 if (auto s = w.lock()) s->dismissWithAnimation(true);

@@ -270,7 +270,7 @@ TEST_F(ScreensTest, TheSavedAccountListShowsNamesAndSignsInAfterADeletion) {
     EXPECT_EQ(Shown<QelnDefaultLogin>(), nullptr);
 }
 
-TEST_F(ScreensTest, APhoneCodeResetCountsDownAndLeavesTheSavedAccountsPasswordAsItWas) {
+TEST_F(ScreensTest, APhoneCodeResetCountsDownAndTheSavedAccountSignsInWithTheNewPassword) {
     SavedAccount("player06", "oldpass1");
     // The account's phone, bound with a token of its own.
     {
@@ -328,31 +328,13 @@ TEST_F(ScreensTest, APhoneCodeResetCountsDownAndLeavesTheSavedAccountsPasswordAs
     auto ccp = server.Requests("user/ccp_phone");
     ASSERT_EQ(ccp.size(), 1u);
     EXPECT_EQ(ccp[0].get("password").stringValue(), QelnSdkMd5::md5("newpass9"));
-    // The reset touches no local storage: the saved account keeps the old
-    // password, which the server now refuses.
-    EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "oldpass1");
+    // The saved account now holds the new password.
+    EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "newpass9");
     Tap(chooser->FindNamed("back"));
     ASSERT_EQ(Shown<QelnDefaultLogin>(), saved);
-    platform::ProgressHUD::ClearShownLabels();
     Tap(ButtonTitled(saved, "登录"));
-    ASSERT_TRUE(native::test::Pump([&] { return Toasted("用户名或者密码错误"); }));
-    EXPECT_EQ(server.Requests("oauth2/login").back().get("password").stringValue(), QelnSdkMd5::md5("oldpass1"));
-    EXPECT_TRUE(messages.WithCode(2).empty());
-    ASSERT_TRUE(native::test::Pump([&] { return !saved->process->isShown(); }));
-    // Signed in with the new password from the other-account login; a
-    // saved name's sign-in renews only its time, so the store still holds
-    // the old password.
-    Tap(saved->defaultButton.get());
-    Tap(ButtonTitled(saved, "用其他帐户"));
-    auto* login = Shown<QelnLoginView>();
-    ASSERT_NE(login, nullptr);
-    Type(login->username.get(), "player06");
-    Type(login->password.get(), "newpass9");
-    Tap(ButtonTitled(login, "登录"));
     ASSERT_TRUE(SignedIn());
     EXPECT_EQ(server.Requests("oauth2/login").back().get("password").stringValue(), QelnSdkMd5::md5("newpass9"));
-    EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "oldpass1");
-    EXPECT_EQ(Shown<QelnDefaultLogin>(), nullptr);
 }
 
 TEST_F(ScreensTest, BindingAGuestSignsInWithTheNewName) {
