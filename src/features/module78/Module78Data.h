@@ -17,6 +17,7 @@
 
 #include "features/module78/Module78Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg1103.h"
@@ -50,7 +51,7 @@ public:
     static constexpr std::size_t kTierCount = 12;
 
     // The own equipped items by slot key.
-    static inline std::map<int32_t, ItemPtr> EquipStore;
+    static inline std::map<int32_t, ItemPtr>& EquipStore = features::EquipStore::table;
     // The set state: setActive 1 while the set bonus holds, setLevel the
     // reached set level.
     static inline net::Msg1103 SetState;

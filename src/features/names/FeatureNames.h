@@ -537,6 +537,17 @@ inline constexpr const char* kHudMainToggleNote = "MainHudToggle";
 // The chat window's open mode (an int; 0 leaves the strip); the count
 // panels of Module22 send it when their map band is left.
 inline constexpr const char* kChatSetModeNote = "ChatNote.StripAction";
+// Windows the guide closes before it starts or over a marker (their
+// registry names): Module43's main window (also Module43's key: its
+// configuration table, its picture folder and bundle), Module46's window and
+// the request hub's map result window.
+inline constexpr const char* kModule43WindowName = "Module43Window";
+inline constexpr const char* kModule46WindowName = "Module46Window";
+inline constexpr const char* kHubMapResultWindowName = "RequestHubWindow";
+// The guide's quest action text: a quest step puts it in the running
+// guide's entry id, and the action indicator's next state change closes
+// the touch mask for it.
+inline constexpr const char* kGuideActionText = "GuideAction";
 inline constexpr const char* kHudHideNote = "HudHide";
 inline constexpr const char* kHudShowNote = "HudShow";
 inline constexpr const char* kHudCompactBarRefreshNote = "HudCompactBarRefresh";
@@ -752,7 +763,7 @@ inline constexpr const char* kGuideTravelNote = "Module83TravelNotification";
 inline constexpr const char* kFeatureIntroOverlayName = "FeatureIntroOverlay";
 inline constexpr const char* kFeatureIntroBackgroundName = "FeatureIntroBackground";
 inline constexpr const char* kFeatureIntroBackgroundSprite = "dev_backdrop";
-inline constexpr const char* kFeatureIntroPicture = "guide/feature_intro.png";
+inline constexpr const char* kFeatureIntroPicture = "guide/feature_intro";
 inline constexpr const char* kFeatureIntroIconName = "FeatureIntroIcon";
 inline constexpr const char* kFeatureIntroIconPrefix = "feature_";
 inline constexpr const char* kFeatureIntroIconSuffix = "";

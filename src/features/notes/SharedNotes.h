@@ -3,12 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 
+namespace framework {
+class ItemData;
+}
 namespace net {
 class Msg0274;
 class Msg0327;
@@ -77,6 +81,39 @@ struct Module04Start {
 // none); the guide's item gain hook passes over a gain of that item.
 struct Module36Shared {
     static inline std::string SelectedId;
+};
+
+// The own character's equipment by part number (1-12), kept beside the
+// worn-equipment table of its record: the character module fills it
+// (Module78Helper::EquipStore is this table), the item panels and the
+// guide's item hooks test and read a part's entry.
+struct EquipStore {
+    static inline std::map<int32_t, std::shared_ptr<framework::ItemData>> table;
+};
+
+// Module63's active flag (the item grid window's marker check clears it):
+// while it is clear the bag window's timer notification takes its
+// inactive reaction.
+struct Module63State {
+    static inline bool active = false;
+};
+
+// Set while an item-use request is under way; the item module's offer
+// reply clears it.
+struct ItemUseRequester {
+    static inline bool Pending = false;
+};
+
+// The chat panel is expanded (ChatState::ChatWindowOpen is this flag); the
+// guide collapses the panel before it marks a target.
+struct ChatPanelShared {
+    static inline bool expanded = false;
+};
+
+// Module43's window is open (Module43Window::isOpen is this flag); the
+// guide closes it before it starts.
+struct Module43Shared {
+    static inline bool windowOpen = false;
 };
 
 // Module21's window, opened from Module06's info panel while the main
