@@ -73,6 +73,18 @@ struct Module04Start {
     static inline bool Kind117Shown = true;
 };
 
+// Module56's state value (its draw's phase; 2 while a draw is under way,
+// when the link labels ignore taps).
+struct Module56Shared {
+    static inline int32_t Phase = 1;
+};
+
+// The item key (an item's position) the item detail window stores before
+// it opens Module62's window for the item.
+struct Module61Shared {
+    static inline int32_t Key = 0;
+};
+
 // Module36's item the item detail window's store action picked (empty:
 // none); the guide's item gain hook passes over a gain of that item.
 struct Module36Shared {
