@@ -84,7 +84,8 @@ const std::vector<OptionSpec>& Table() {
          "the headless run then goes through the sign-in to the loading screen",
          [](std::string_view v, ClientOptions& out) { return ParseServerValue(v, out.server); }},
         {"--account", "URL",
-         "the account service of the sign-in at http://HOST:PORT (default: the native settings' address)",
+         "the account service of the sign-in (and of the account scenes) at http://HOST:PORT (default: the native "
+         "settings' address)",
          [](std::string_view v, ClientOptions& out) -> std::string {
              const std::string text(v);
              if (text.rfind("http://", 0) != 0 || text.size() <= 7 || text.back() == '/' ||

@@ -67,6 +67,12 @@ constexpr OwnScene kOwnScenes[] = {
      "a popup list of three languages and three toggles on a window, logging each pick"},
     {app::kAccountLoginScene, app::BuildAccountLoginScene,
      "the account service's login screen over an empty game frame"},
+    {app::kAccountSavedListScene, app::BuildAccountSavedListScene,
+     "the saved-account screen over five saved accounts, an unbound guest's in red, its list open (a drag scrolls it)"},
+    {app::kAccountEmailResetScene, app::BuildAccountEmailResetScene,
+     "the e-mail password reset over the recovery chooser, the development account's name typed in"},
+    {app::kAccountMoreGamesScene, app::BuildAccountMoreGamesScene,
+     "the other-games list with the account service's games and their icons (with --account)"},
     {app::kWindowsScene, app::BuildWindowsScene,
      "two registered windows opened by name, the backdrop behind the newer, and a notice"},
     {app::kWidgetsScene, app::BuildWidgetsScene,
@@ -169,8 +175,12 @@ int main(int argc, char** argv) {
     else
         engine::Engine::UseRealClock();
 
-    // The game's start-up; a developer scene runs on its own.
-    if (scene == app::kStartSceneName) app::StartMainJob(opt);
+    // The game's start-up; a developer scene runs on its own (the account
+    // scenes with the account service of --account).
+    if (scene == app::kStartSceneName)
+        app::StartMainJob(opt);
+    else if (!opt.account.empty())
+        app::UseAccountService(opt.account);
     engine::SceneManager::LoadScene(scene);
     if (!app::StartDisplay(display)) return 1;
     int frames = engine::Engine::Run(opt.frames);

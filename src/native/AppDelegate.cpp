@@ -421,8 +421,17 @@ std::string AppDelegate::GetVersion() { return platform::Device::systemVersion()
 std::string AppDelegate::GetPlatform() { return platform::Device::machine(); }
 
 std::optional<std::string> AppDelegate::GetMac() {
+    // The interface's index first; then its link-layer address (what the
+    // routing table's interface list gives for that index).
+    if (platform::Device::interfaceIndex("en0") == 0) {
+        std::printf("Error: if_nametoindex error/n");
+        return std::nullopt;
+    }
     auto mac = platform::Device::linkLayerAddress("en0");
-    if (!mac) return std::nullopt;
+    if (!mac) {
+        std::printf("Error: sysctl, take 1/n");
+        return std::nullopt;
+    }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02X:%02X:%02X:%02X:%02X:%02X", (*mac)[0], (*mac)[1], (*mac)[2], (*mac)[3],
                   (*mac)[4], (*mac)[5]);
@@ -472,13 +481,20 @@ platform::UnityAppController* LaunchApplication(const platform::Value& launchOpt
     InstallAppDelegateOverride();
     if (!Controller()) {
         Controller() = platform::AppControllerClass::Create();
-        Controller()->didFinishLaunchingWithOptions(platform::UIApplication::sharedApplication(), launchOptions);
+        // The controller hears the application's state and its due
+        // notifications from now on.
+        auto& application = platform::UIApplication::sharedApplication();
+        application.setDelegate(Controller().get());
+        Controller()->didFinishLaunchingWithOptions(application, launchOptions);
     }
     return Controller().get();
 }
 
 platform::UnityAppController* ApplicationController() { return Controller().get(); }
 
-void ShutdownApplicationForTesting() { Controller().reset(); }
+void ShutdownApplicationForTesting() {
+    platform::UIApplication::sharedApplication().setDelegate(nullptr);
+    Controller().reset();
+}
 
 }  // namespace native

@@ -59,7 +59,7 @@ public:
     void didReceiveRemoteNotificationFetch(platform::UIApplication& application, const platform::Value& notification,
                                            const std::function<void(int)>& completionHandler);
     void didReceiveLocalNotification(platform::UIApplication& application,
-                                     const platform::UILocalNotification& notification);
+                                     const platform::UILocalNotification& notification) override;
     void applicationDidEnterBackground(platform::UIApplication& application) override;
     void applicationWillEnterForeground(platform::UIApplication& application) override;
 

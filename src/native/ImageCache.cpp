@@ -131,6 +131,7 @@ void OnlineImageView::setOnlineImage(const std::string& url) { setOnlineImageWit
 void OnlineImageView::setOnlineImageWithPlaceholder(const std::string& url,
                                                     std::shared_ptr<platform::UIImage> placeholder) {
     image = std::move(placeholder);
+    SetNeedsDisplay();
     auto self = std::static_pointer_cast<OnlineImageView>(shared_from_this());
     QelnAsyncImageDownloader::sharedImageDownloader().startWithUrl(url, self);
 }
@@ -138,7 +139,10 @@ void OnlineImageView::setOnlineImageWithPlaceholder(const std::string& url,
 void OnlineImageView::imageDownloader(QelnAsyncImageDownloader&, const std::shared_ptr<platform::UIImage>& fetched) {
     std::weak_ptr<platform::UIView> weak = weak_from_this();
     platform::MainThread::Post([weak, fetched] {
-        if (auto self = std::static_pointer_cast<OnlineImageView>(weak.lock())) self->image = fetched;
+        if (auto self = std::static_pointer_cast<OnlineImageView>(weak.lock())) {
+            self->image = fetched;
+            platform::UIView::SetNeedsDisplay();
+        }
     });
 }
 

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/Controls.h"
 #include "platform/Image.h"
 #include "platform/OperationQueue.h"
 #include "platform/View.h"
@@ -65,15 +66,16 @@ private:
     platform::OperationQueue asyncQueue;
 };
 
-class OnlineImageView : public platform::UIView, public AsyncImageDownloaderDelegate {
+// A picture view of the toolkit that shows a picture by its URL: the
+// placeholder (none clears the picture) at once, the fetched picture when
+// it comes (its `image`, set on the main thread).
+class OnlineImageView : public platform::UIImageView, public AsyncImageDownloaderDelegate {
 public:
-    using platform::UIView::UIView;
+    explicit OnlineImageView(platform::CGRect frame = {}) : platform::UIImageView(frame) {}
     void setOnlineImage(const std::string& url);
     void setOnlineImageWithPlaceholder(const std::string& url, std::shared_ptr<platform::UIImage> placeholder);
     void imageDownloader(QelnAsyncImageDownloader& downloader,
                          const std::shared_ptr<platform::UIImage>& image) override;
-
-    std::shared_ptr<platform::UIImage> image;  // main thread
 };
 
 }  // namespace native

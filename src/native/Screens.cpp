@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "native/QelnDataBase.h"
+#include "native/QelnSdkImp.h"
 #include "native/SignInChain.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
@@ -84,9 +85,17 @@ void HeadlessSignInScreen::show(platform::UIView* parent) {
 
 void HeadlessSignInScreen::Start() {
     std::weak_ptr<platform::UIView> weak = weak_from_this();
-    auto chain = SignInChain::Make(success_, [weak] {
-        if (auto self = std::static_pointer_cast<HeadlessSignInScreen>(weak.lock())) self->dismissWithAnimation(true);
-    });
+    // The rules of the screen it stands in for.
+    SignInChain::Rules rules;
+    rules.networkToastOnNonObject = kind_ == Kind::QuickLogin;
+    rules.logUserIdAnswer = true;
+    auto chain = SignInChain::Make(
+        rules, nullptr, [weak, done = success_](const std::string& result, const QelnUserInfo& record) {
+            if (done) done(platform::Value(result));
+            QelnSdkImp::sharedInstance().addUser(record.username, record.password, record.bind, record.tourist);
+            if (auto self = std::static_pointer_cast<HeadlessSignInScreen>(weak.lock()))
+                self->dismissWithAnimation(true);
+        });
     auto accounts = QelnDataBase().getTestList();
     if (kind_ == Kind::QuickLogin) {
         // Quick play: a guest when nothing is saved, else the first record

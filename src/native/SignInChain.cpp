@@ -25,31 +25,38 @@ std::optional<std::string> Member(const platform::Value& object, std::string_vie
 
 }  // namespace
 
-std::shared_ptr<SignInChain> SignInChain::Make(QelnSuccess success, std::function<void()> finished) {
+std::shared_ptr<SignInChain> SignInChain::Make(Rules rules, StepFlag flag, Finished finished) {
     auto chain = std::shared_ptr<SignInChain>(new SignInChain());
-    chain->success_ = std::move(success);
+    chain->rules_ = rules;
+    chain->flag_ = flag ? std::move(flag) : std::make_shared<std::atomic<bool>>(false);
     chain->finished_ = std::move(finished);
     return chain;
 }
 
 void SignInChain::Fail(const std::string& toast) {
-    QelnSdkImp::sharedInstance().showToast(toast);
-    busy_ = false;
+    running_ = false;
+    if (!toast.empty()) QelnSdkImp::sharedInstance().showToast(toast);
+    *flag_ = false;
 }
 
-void SignInChain::Guarded(const std::function<void()>& body) {
+void SignInChain::Handle(const std::function<void()>& body) {
     try {
         body();
     } catch (const std::exception& e) {
         platform::NSLog(std::string("sign-in: exception while handling an answer: ") + e.what());
         Fail(kInternalError);
     }
+    *flag_ = false;
 }
 
 std::optional<platform::Value> SignInChain::Answer(const std::string& reply) {
-    auto json = platform::JSONSerialization::ParseObject(reply);
+    auto json = platform::JSONSerialization::Parse(reply);
     if (!json) {
-        Fail(kNetworkTrouble);
+        Fail(rules_.silentOnUnreadable ? "" : kNetworkTrouble);
+        return std::nullopt;
+    }
+    if (!json->isDictionary()) {
+        Fail(rules_.networkToastOnNonObject ? kNetworkTrouble : kInternalError);
         return std::nullopt;
     }
     if (const platform::Value* error = json->find("error")) {
@@ -59,23 +66,25 @@ std::optional<platform::Value> SignInChain::Answer(const std::string& reply) {
     return json;
 }
 
-void SignInChain::Attempt(Send send, ApiCompletion onReply, int triesLeft) {
+void SignInChain::Attempt(Send send, ApiCompletion onReply, Step step, int triesLeft) {
     auto self = shared_from_this();
-    send(onReply, [self, send, onReply, triesLeft](const std::string&) {
+    send(onReply, [self, send, onReply, step, triesLeft](const std::string&) {
         if (triesLeft > 1) {
-            self->Attempt(send, onReply, triesLeft - 1);
+            self->Attempt(send, onReply, step, triesLeft - 1);
             return;
         }
-        self->Fail(kNetworkTrouble);
+        const bool later = step == Step::Token || step == Step::UserId;
+        self->Fail(later && !self->rules_.toastOnLaterLastFailure ? "" : kNetworkTrouble);
     });
 }
 
 void SignInChain::fastRegister() {
-    busy_ = true;
+    running_ = true;
+    *flag_ = true;
     auto self = shared_from_this();
     Attempt([](ApiCompletion c, ApiFailure f) { QelnCommonApi::sharedInstance().fastRegister(c, f); },
             [self](const std::string& reply, const ReplyHeaders&) {
-                self->Guarded([&] {
+                self->Handle([&] {
                     auto json = self->Answer(reply);
                     if (!json) return;
                     auto userId = Member(*json, "user_id");
@@ -97,23 +106,22 @@ void SignInChain::fastRegister() {
                             ->show();
                         bind = "0";
                     }
-                    QelnUserInfo record =
-                        QelnUserInfo::initWithInfo(*userId, password, bind, "1", QelnSdkImp::getTimeUserNow());
-                    self->startLogin(record);  // the chain stays busy
+                    self->startLogin(
+                        QelnUserInfo::initWithInfo(*userId, password, bind, "1", QelnSdkImp::getTimeUserNow()));
                 });
             },
-            kTries);
+            Step::Registration, kTries);
 }
 
 void SignInChain::startLogin(const QelnUserInfo& record) {
     std::string password = record.isTourist() ? record.password : QelnSdkMd5::md5(record.password);
-    busy_ = true;  // until the chain fails or ends
+    running_ = true;
     auto self = shared_from_this();
     std::string username = record.username;
 
     auto onUserId = [self, record](const std::string& token) {
         return [self, record, token](const std::string& reply, const ReplyHeaders&) {
-            self->Guarded([&] {
+            self->Handle([&] {
                 auto json = self->Answer(reply);
                 if (!json) return;
                 const platform::Value* id = json->find("id");
@@ -122,21 +130,20 @@ void SignInChain::startLogin(const QelnUserInfo& record) {
                     self->Fail(kInternalError);
                     return;
                 }
-                platform::NSLog("getUserIdCompletionBlock id=" + id->Description());
+                // The user-id answer names the user; it carries no token.
+                if (self->rules_.logUserIdAnswer) platform::NSLog("getUserIdCompletionBlock " + reply);
                 platform::Value result = platform::Value::Dictionary();
                 result.set("accesstoken", token);
                 result.set("userid", *id);
                 result.set("username", record.username);
-                if (self->success_) self->success_(platform::Value(platform::JSONSerialization::Write(result)));
-                self->busy_ = false;
-                QelnSdkImp::sharedInstance().addUser(record.username, record.password, record.bind, record.tourist);
-                if (self->finished_) self->finished_();
+                self->running_ = false;
+                if (self->finished_) self->finished_(platform::JSONSerialization::Write(result), record);
             });
         };
     };
 
     auto onToken = [self, onUserId](const std::string& reply, const ReplyHeaders&) {
-        self->Guarded([&] {
+        self->Handle([&] {
             auto json = self->Answer(reply);
             if (!json) return;
             auto token = Member(*json, "access_token");
@@ -148,12 +155,12 @@ void SignInChain::startLogin(const QelnUserInfo& record) {
             QelnTokenList::setEntry(QelnTokenList::kAccessToken, *token);
             std::string t = *token;
             self->Attempt([t](ApiCompletion c, ApiFailure f) { QelnCommonApi::sharedInstance().getUserId(t, c, f); },
-                          onUserId(t), kTries);
+                          onUserId(t), Step::UserId, kTries);
         });
     };
 
     auto onLogin = [self, onToken](const std::string& reply, const ReplyHeaders&) {
-        self->Guarded([&] {
+        self->Handle([&] {
             auto json = self->Answer(reply);
             if (!json) return;
             auto code = Member(*json, "code");
@@ -165,13 +172,14 @@ void SignInChain::startLogin(const QelnUserInfo& record) {
             std::string c = *code;
             self->Attempt(
                 [c](ApiCompletion done, ApiFailure f) { QelnCommonApi::sharedInstance().getAccessToken(c, done, f); },
-                onToken, kTries);
+                onToken, Step::Token, kTries);
         });
     };
 
+    *flag_ = true;
     Attempt([username, password](ApiCompletion c,
                                  ApiFailure f) { QelnCommonApi::sharedInstance().login(username, password, c, f); },
-            onLogin, kTries);
+            onLogin, Step::Login, kTries);
 }
 
 }  // namespace native

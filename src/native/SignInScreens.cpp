@@ -136,7 +136,8 @@ void QelnBaseView::AddAccountFields(double top, const std::string& background, p
 }
 
 void QelnBaseView::Wait(std::shared_ptr<platform::ProgressHUD>& hud, const std::string& label,
-                        std::function<bool()> running, double interval, int limit) {
+                        std::function<bool()> running, double interval, int limit, std::function<void()> onTimeout) {
+    if (!onTimeout) onTimeout = [] { Toast(kNetworkTrouble); };
     // The checks run on main-thread timers, where the flags are written.
     if (!hud) hud = platform::ProgressHUD::initWithView(alertContainer.get());
     alertContainer->addSubview(hud);
@@ -146,11 +147,11 @@ void QelnBaseView::Wait(std::shared_ptr<platform::ProgressHUD>& hud, const std::
     std::weak_ptr<platform::ProgressHUD> weak = hud;
     auto count = std::make_shared<int>(0);
     auto timer = std::make_shared<uint64_t>(0);
-    *timer = platform::MainThread::Every(interval, [weak, running, limit, count, timer] {
+    *timer = platform::MainThread::Every(interval, [weak, running, limit, count, timer, onTimeout] {
         auto h = weak.lock();
         bool end = !h || !running();
         if (!end && limit > 0 && ++*count > limit) {
-            Toast(kNetworkTrouble);
+            onTimeout();
             end = true;
         }
         if (!end) return;
@@ -165,6 +166,20 @@ void QelnBaseView::Wait(std::shared_ptr<platform::ProgressHUD>& hud, const std::
         hud->hide(true);
         hud->removeFromSuperview();
     }
+}
+
+void QelnBaseView::CardMessage(const std::string& text, std::function<void()> then) {
+    auto hud = platform::ProgressHUD::initWithView(alertContainer.get());
+    alertContainer->addSubview(hud);
+    hud->mode = platform::ProgressHUD::Mode::CustomView;
+    hud->customViewImage = "Checkmark";
+    hud->labelText = text;
+    hud->show(true);
+    platform::MainThread::After(1.0, [hud, then] {
+        hud->hide(true);
+        hud->removeFromSuperview();
+        if (then) then();
+    });
 }
 
 // ---------------------------------------------------------------- forced update
@@ -248,20 +263,27 @@ void QelnLoginView::touchesBegan(const platform::UITouch&) {
 }
 
 void QelnLoginView::startLogin() {
-    if (logining()) return;  // one chain at a time
-    const std::string name = username->text();
+    const std::string name = username->text(), typed = password->text();
     auto weak = Weak<QelnLoginView>();
-    chain_ = SignInChain::Make(success, [weak, name] {
-        auto self = weak.lock();
-        if (!self) return;
-        auto keep = self;
-        if (self->opener_) self->opener_->dismissWithAnimation(true);
-        QelnSdkImp::sharedInstance().showWelcome(name);
-        self->QelnBaseView::dismissWithAnimation(true);
-    });
-    chain_->startLogin(QelnUserInfo::initWithInfo(name, password->text(), "0", "0", ""));
-    WaitWhile<QelnLoginView>(process, "正在登录中", &QelnLoginView::logining, 1.0, 5);
+    SignInChain::Rules rules;
+    rules.silentOnUnreadable = true;
+    rules.toastOnLaterLastFailure = false;
+    auto chain = SignInChain::Make(rules, logining_,
+                                   [weak, name, typed, done = success](const std::string& result, const QelnUserInfo&) {
+                                       // The account is recorded and the opener closed before the result
+                                       // is handed on; a chain that outlives the screen still ends so.
+                                       QelnSdkImp::sharedInstance().addUser(name, typed, "0", "0");
+                                       auto self = weak.lock();
+                                       if (self && self->opener_) self->opener_->dismissWithAnimation(true);
+                                       if (done) done(platform::Value(result));
+                                       QelnSdkImp::sharedInstance().showWelcome(name);
+                                       if (self) self->QelnBaseView::dismissWithAnimation(true);
+                                   });
+    chain->startLogin(QelnUserInfo::initWithInfo(name, typed, "0", "0", ""));
+    processShow();
 }
+
+void QelnLoginView::processShow() { WaitWhile<QelnLoginView>(process, "正在登录中", &QelnLoginView::logining, 1.0, 5); }
 
 void QelnLoginView::back() { QelnBaseView::dismissWithAnimation(true); }
 
@@ -303,7 +325,6 @@ std::optional<std::string> QelnRegisterView::CheckInput(const std::string& name,
 }
 
 void QelnRegisterView::normalPressed() {
-    if (registering) return;  // one request at a time
     if (auto broken = CheckInput(username->text(), password->text(), secondPassword->text())) return Toast(*broken);
     registering = true;
     Send(username->text(), QelnSdkMd5::md5(password->text()), SignInChain::kTries);
@@ -389,31 +410,44 @@ QelnQuickLogin::QelnQuickLogin(QelnSuccess onSuccess, QelnFailure onFailed, bool
 
 std::shared_ptr<SignInChain> QelnQuickLogin::NewChain() {
     auto weak = Weak<QelnQuickLogin>();
-    return SignInChain::Make(success, [weak] {
-        if (auto self = weak.lock()) self->dismissWithAnimation(true);
-    });
+    SignInChain::Rules rules;
+    rules.networkToastOnNonObject = true;
+    rules.logUserIdAnswer = true;
+    return SignInChain::Make(
+        rules, SHOWPROCESS_, [weak, done = success](const std::string& result, const QelnUserInfo& record) {
+            if (done) done(platform::Value(result));
+            QelnSdkImp::sharedInstance().addUser(record.username, record.password, record.bind, record.tourist);
+            if (auto self = weak.lock()) self->dismissWithAnimation(true);
+        });
 }
 
 void QelnQuickLogin::quickQuickClick() {
-    if (SHOWPROCESS()) return;
     auto accounts = QelnDataBase().getTestList();
-    if (accounts.empty()) {
-        chain_ = NewChain();
-        chain_->fastRegister();
-    } else {
-        auto it =
-            std::find_if(accounts.begin(), accounts.end(), [](const QelnUserInfo& r) { return !r.tourist.empty(); });
-        if (it == accounts.end()) return;
-        chain_ = NewChain();
-        chain_->startLogin(*it);
-    }
-    WaitWhile<QelnQuickLogin>(process, "正在登录中", &QelnQuickLogin::SHOWPROCESS, 1.0, 5);
+    if (accounts.empty()) return fastRegister();
+    auto it = std::find_if(accounts.begin(), accounts.end(), [](const QelnUserInfo& r) { return !r.tourist.empty(); });
+    if (it != accounts.end()) startLogin(*it);
+}
+
+void QelnQuickLogin::fastRegister() {
+    // A second guest while the first is being signed in would take its
+    // place in the store while the game plays the first.
+    if (guestChain_ && guestChain_->running()) return;
+    guestChain_ = NewChain();
+    guestChain_->fastRegister();
+    processShow();
 }
 
 void QelnQuickLogin::startLogin(const QelnUserInfo& record) {
-    if (SHOWPROCESS()) return;
-    chain_ = NewChain();
-    chain_->startLogin(record);
+    NewChain()->startLogin(record);
+    // After the current work: shown from a registration answer, the
+    // overlay finds the step flag already clear.
+    auto weak = Weak<QelnQuickLogin>();
+    platform::MainThread::Post([weak] {
+        if (auto self = weak.lock()) self->processShow();
+    });
+}
+
+void QelnQuickLogin::processShow() {
     WaitWhile<QelnQuickLogin>(process, "正在登录中", &QelnQuickLogin::SHOWPROCESS, 1.0, 5);
 }
 
@@ -460,7 +494,6 @@ std::optional<std::string> QelnBind::CheckInput(const std::string& name, const s
 }
 
 void QelnBind::bindPressed() {
-    if (registering) return;
     if (auto broken = CheckInput(username->text(), password->text())) return Toast(*broken);
     registering = true;
     Send(username->text(), QelnSdkMd5::md5(password->text()), SignInChain::kTries);
@@ -523,6 +556,10 @@ std::string QelnDefaultLogin::AccountLabel(const QelnUserInfo& record) {
     return "@游客" + engine::Utf16Substring(record.username, 0, 6);
 }
 
+UIColor QelnDefaultLogin::AccountColor(const QelnUserInfo& record) {
+    return record.isUnboundTourist() ? UIColor::red() : UIColor::black();
+}
+
 QelnDefaultLogin::QelnDefaultLogin(QelnSuccess onSuccess, QelnFailure onFailed, bool isLandscape)
     : QelnBaseView({260, 260}, isLandscape),
       landcape(isLandscape),
@@ -568,19 +605,27 @@ QelnDefaultLogin::QelnDefaultLogin(QelnSuccess onSuccess, QelnFailure onFailed, 
     footer->titleFontSize = 16;
     footer->addTarget([this] { footClick(); });
     myTableView->setTableFooterView(footer);
+    myTableView->reloadData();
     ApplyLabel();
 }
 
 void QelnDefaultLogin::ApplyLabel() {
     accountLabel_->text = AccountLabel(loginInfo);
-    accountLabel_->textColor = loginInfo.isUnboundTourist() ? UIColor::red() : UIColor::black();
+    accountLabel_->textColor = AccountColor(loginInfo);
     registButton->setTitle(loginInfo.isUnboundTourist() ? "绑定（注册为正式用户）" : "注册");
     platform::UIView::SetNeedsDisplay();
 }
 
-std::string QelnDefaultLogin::titleForRow(platform::UITableView&, int row) {
+std::shared_ptr<platform::UITableViewCell> QelnDefaultLogin::cellForRow(platform::UITableView& table, int row) {
+    static constexpr const char* kCell = "account";
+    auto cell = table.dequeueReusableCell(kCell);
+    if (!cell) cell = std::make_shared<platform::UITableViewCell>(kCell, CGRect{0, 0, table.frame.width, 45});
     // Names only: the list never shows a stored password.
-    return AccountLabel(dataList[size_t(row)]);
+    const QelnUserInfo& record = dataList[size_t(row)];
+    cell->textLabel().text = AccountLabel(record);
+    cell->textLabel().textColor = AccountColor(record);
+    cell->textLabel().fontSize = table.rowFontSize;
+    return cell;
 }
 
 void QelnDefaultLogin::accountClick() {
@@ -616,21 +661,28 @@ void QelnDefaultLogin::commitDelete(platform::UITableView& table, int row) {
 void QelnDefaultLogin::loginClick() { startLogin(); }
 
 void QelnDefaultLogin::startLogin() {
-    if (login()) return;  // one chain at a time
     auto weak = Weak<QelnDefaultLogin>();
+    SignInChain::Rules rules;
+    rules.logUserIdAnswer = true;
+    auto chain =
+        SignInChain::Make(rules, login_, [weak, done = success](const std::string& result, const QelnUserInfo& record) {
+            if (done) done(platform::Value(result));
+            if (record.isUnboundTourist())
+                platform::UIAlertView::initWithTitle("该账号为游客账号,请尽快绑定,以免账号丢失!", "", nullptr, "关闭")
+                    ->show();
+            QelnSdkImp::sharedInstance().addUser(record.username, record.password, record.bind, record.tourist);
+            if (auto self = weak.lock()) self->dismissWithAnimation(true);
+        });
     // The store's password of a saved account wins over the copy read when
     // the screen was made: a password reset since then has changed it.
     for (const auto& stored : QelnDataBase().getTestList())
         if (stored.username == loginInfo.username && stored.tourist == loginInfo.tourist)
             loginInfo.password = stored.password;
-    const QelnUserInfo record = loginInfo;
-    chain_ = SignInChain::Make(success, [weak, record] {
-        if (record.isUnboundTourist())
-            platform::UIAlertView::initWithTitle("该账号为游客账号,请尽快绑定,以免账号丢失!", "", nullptr, "关闭")
-                ->show();
-        if (auto self = weak.lock()) self->dismissWithAnimation(true);
-    });
-    chain_->startLogin(record);
+    chain->startLogin(loginInfo);
+    processShow();
+}
+
+void QelnDefaultLogin::processShow() {
     WaitWhile<QelnDefaultLogin>(process, "正在登录中", &QelnDefaultLogin::login, 1.0, 5);
 }
 
@@ -722,22 +774,8 @@ QelnForgetView::QelnForgetView(bool isLandscape, bool email) : QelnBaseView({256
     button({133, 115, 63, 20}, "取消", [this] { backPressed(); });
 }
 
-void QelnForgetView::Message(const std::string& text, std::function<void()> then) {
-    auto hud = platform::ProgressHUD::initWithView(alertContainer.get());
-    alertContainer->addSubview(hud);
-    hud->mode = platform::ProgressHUD::Mode::CustomView;
-    hud->customViewImage = "Checkmark";
-    hud->labelText = text;
-    hud->show(true);
-    platform::MainThread::After(1.0, [hud, then] {
-        hud->hide(true);
-        hud->removeFromSuperview();
-        if (then) then();
-    });
-}
-
 void QelnForgetView::verifyPressed() {
-    if (buttonTimer || verifing) return;
+    if (buttonTimer) return;  // the countdown runs
     if (username->text().empty()) return Message("账户或手机号为空");
     cooldown = 60;
     verifing = true;
@@ -754,7 +792,7 @@ void QelnForgetView::SendCode(const std::string& account, int triesLeft) {
         try {
             auto json = platform::JSONSerialization::ParseObject(reply);
             if (!json) return;
-            if (const platform::Value* error = json->find("error"); error && !error->isNull())
+            if (const platform::Value* error = json->find("error"))
                 return self->Message(QelnSdkImp::sharedInstance().translate(*error));
             self->getVerify->setTitle("60秒");
             std::weak_ptr<QelnForgetView> w = self;
@@ -791,13 +829,16 @@ void QelnForgetView::timerFired() { TickCodeCountdown(cooldown, buttonTimer, *ge
 
 void QelnForgetView::normalPressed() {
     resign();
-    if (reseting) return;  // one reset at a time
     if (username->text().empty()) return Message("账户或手机号为空");
     if (password->text().empty()) return Message("密码为空");
     if (verify->text().empty()) return Message("验证码为空");
     reseting = true;
     SendReset(username->text(), password->text(), verify->text(), SignInChain::kTries);
-    WaitWhile<QelnForgetView>(resetHud_, "重设密码中", &QelnForgetView::reseting, 1.0, 5);
+    // The notice after six seconds is this screen's own message.
+    auto weak = Weak<QelnForgetView>();
+    WaitWhile<QelnForgetView>(resetHud_, "重设密码中", &QelnForgetView::reseting, 1.0, 5, [weak] {
+        if (auto self = weak.lock()) self->Message(kNetworkTrouble);
+    });
 }
 
 void QelnForgetView::SendReset(const std::string& account, const std::string& newPassword, const std::string& code,
@@ -810,10 +851,12 @@ void QelnForgetView::SendReset(const std::string& account, const std::string& ne
         try {
             auto json = platform::JSONSerialization::ParseObject(reply);
             if (!json) return;
-            if (const platform::Value* error = json->find("error"); error && !error->isNull())
+            if (const platform::Value* error = json->find("error"))
                 return self->Message(QelnSdkImp::sharedInstance().translate(*error));
-            // The saved account signs in with the new password from now on
-            // (a guest's record holds what is sent as it is: the digest).
+            // A saved account signs in with the new password from now on:
+            // with the old one kept, the saved-account screen would be
+            // refused until the row was deleted (a guest's record holds what
+            // is sent as it is: the digest).
             QelnDataBase db;
             for (const auto& r : db.getTestList())
                 if (r.username == account)
@@ -885,6 +928,41 @@ QelnForgetAccount::QelnForgetAccount(bool isLandscape) : QelnBaseView({260, 260}
 }
 
 void QelnForgetAccount::back() { dismissWithAnimation(true); }
+
+void QelnForgetAccount::getAccount() {
+    std::string number = phoneField ? phoneField->text() : std::string();
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!number.empty() && blank(number.back())) number.pop_back();
+    number.erase(number.begin(), std::find_if_not(number.begin(), number.end(), blank));
+    if (number.empty()) {
+        if (errorMessageField) errorMessageField->text = "请输入电话号码";
+        platform::UIView::SetNeedsDisplay();
+        return;
+    }
+    auto weak = Weak<QelnForgetAccount>();
+    QelnCommonApi::sharedInstance().getAccount(
+        number,
+        [weak](const std::string& reply, const ReplyHeaders&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->isGetting = false;
+            try {
+                auto json = platform::JSONSerialization::ParseObject(reply);
+                if (!json) return;
+                if (const platform::Value* error = json->find("error"))
+                    return self->CardMessage(QelnSdkImp::sharedInstance().translate(*error));
+                std::weak_ptr<QelnForgetAccount> w = self;
+                self->CardMessage("账户已经发至您的手机\n请注意查收", [w] {
+                    if (auto s = w.lock()) s->dismissWithAnimation(true);
+                });
+            } catch (const std::exception&) {}
+        },
+        nullptr);
+    isGetting = true;
+    WaitWhile<QelnForgetAccount>(getHud_, "获取账户中", &QelnForgetAccount::isGetting, 1.0, 5, [weak] {
+        if (auto self = weak.lock()) self->CardMessage(kNetworkTrouble);
+    });
+}
 
 void QelnForgetAccount::mobilePhoneClick() { std::make_shared<QelnForgetView>(landscape)->show(parent); }
 

@@ -5,9 +5,12 @@
 // password reset by phone or e-mail code and the recovery chooser.
 // InstallSignInScreens makes them the screens the core opens.
 //
-// Every sign-in runs through SignInChain; a press while a request of the
-// screen is in flight is ignored. Texts typed into the fields (passwords and
-// codes above all) are never written to the log.
+// Every sign-in runs through SignInChain. A press while a request of the
+// screen runs sends another one, except quick play while the guest account
+// it registered is still being signed in: a second guest would take the
+// first one's place in the store while the game plays the first. Texts
+// typed into the fields (passwords and codes above all) are never written
+// to the log.
 #pragma once
 
 #include <atomic>
@@ -67,23 +70,26 @@ protected:
                           std::shared_ptr<platform::UITextField>& password,
                           std::shared_ptr<platform::UITextField>& secondPassword);
     // The progress overlay on the card while `running` answers true, checked
-    // every `interval` seconds; with a limit, after that many checks the
-    // network toast and the end.
+    // every `interval` seconds; with a limit, after that many checks
+    // `onTimeout` (the network toast when none is given) and the end.
     void Wait(std::shared_ptr<platform::ProgressHUD>& hud, const std::string& label, std::function<bool()> running,
-              double interval, int limit);
+              double interval, int limit, std::function<void()> onTimeout = {});
     // Wait() while `busy` holds: a flag or a question of this screen as a T,
     // asked only while the screen lives.
     template <typename T, typename Busy>
     void WaitWhile(std::shared_ptr<platform::ProgressHUD>& hud, const std::string& label, Busy busy, double interval,
-                   int limit) {
+                   int limit, std::function<void()> onTimeout = {}) {
         Wait(
             hud, label,
             [weak = Weak<T>(), busy] {
                 auto self = weak.lock();
                 return self && std::invoke(busy, *self);
             },
-            interval, limit);
+            interval, limit, std::move(onTimeout));
     }
+    // A message of the screen's own: an overlay on the card with the
+    // picture "Checkmark" and the text for one second, then `then`.
+    void CardMessage(const std::string& text, std::function<void()> then = {});
     // A weak pointer to this screen as its own type.
     template <typename T>
     std::weak_ptr<T> Weak() {
@@ -110,7 +116,8 @@ public:
     void back();
     bool textFieldShouldReturn(platform::UITextField& field) override;
     void touchesBegan(const platform::UITouch& touch) override;
-    bool logining() const { return chain_ && chain_->busy(); }
+    // A login request is outstanding (from its sending to its answer).
+    bool logining() const { return *logining_; }
 
     std::shared_ptr<platform::UITextField> username, password;
     QelnSuccess success;
@@ -118,8 +125,9 @@ public:
     std::shared_ptr<platform::ProgressHUD> process;
 
 private:
+    void processShow();
     QelnBaseView* opener_;  // the screen this one lies on; closed on success
-    std::shared_ptr<SignInChain> chain_;
+    SignInChain::StepFlag logining_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 class QelnRegisterView : public QelnBaseView, public platform::UITextFieldDelegate {
@@ -151,7 +159,9 @@ public:
     void loginQuickClicke();
     void registerQuickClick();
     void startLogin(const QelnUserInfo& record);
-    bool SHOWPROCESS() const { return chain_ && chain_->busy(); }
+    void fastRegister();
+    // A sign-in step is running.
+    bool SHOWPROCESS() const { return *SHOWPROCESS_; }
 
     QelnSuccess success;
     QelnFailure failed;
@@ -160,8 +170,11 @@ public:
     std::shared_ptr<platform::ProgressHUD> process;
 
 private:
+    void processShow();
     std::shared_ptr<SignInChain> NewChain();
-    std::shared_ptr<SignInChain> chain_;
+    SignInChain::StepFlag SHOWPROCESS_ = std::make_shared<std::atomic<bool>>(false);
+    // The chain of the guest that quick play registered, until it ends.
+    std::shared_ptr<SignInChain> guestChain_;
 };
 
 class QelnBind : public QelnBaseView, public platform::UITextFieldDelegate {
@@ -197,7 +210,7 @@ public:
     void startLogin();
 
     int numberOfRows(platform::UITableView&) override { return int(dataList.size()); }
-    std::string titleForRow(platform::UITableView&, int row) override;
+    std::shared_ptr<platform::UITableViewCell> cellForRow(platform::UITableView& table, int row) override;
     double heightForRow(platform::UITableView&, int) override { return 45; }
     void didSelectRow(platform::UITableView&, int row) override;
     void commitDelete(platform::UITableView&, int row) override;
@@ -205,8 +218,11 @@ public:
     // The label of a record: the name, or "@游客" and its first six
     // characters for an unbound guest.
     static std::string AccountLabel(const QelnUserInfo& record);
+    // Red for an unbound guest, else black.
+    static platform::UIColor AccountColor(const QelnUserInfo& record);
 
-    bool login() const { return chain_ && chain_->busy(); }
+    // A login request is outstanding (from its sending to its answer).
+    bool login() const { return *login_; }
     bool landcape;
     std::shared_ptr<QelnRegisterView> registerView;
     std::shared_ptr<QelnForgetAccount> forgetView;
@@ -224,8 +240,9 @@ public:
 
 private:
     void ApplyLabel();
+    void processShow();
     std::shared_ptr<platform::UILabel> accountLabel_;
-    std::shared_ptr<SignInChain> chain_;
+    SignInChain::StepFlag login_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // The password reset by a code sent to the account's phone (or, with
@@ -247,7 +264,7 @@ public:
     std::shared_ptr<platform::NSTimer> buttonTimer;
 
 private:
-    void Message(const std::string& text, std::function<void()> then = {});
+    void Message(const std::string& text, std::function<void()> then = {}) { CardMessage(text, std::move(then)); }
     void SendCode(const std::string& account, int triesLeft);
     void SendReset(const std::string& account, const std::string& newPassword, const std::string& code, int triesLeft);
     bool email_;
@@ -266,6 +283,19 @@ public:
     void mobilePhoneClick();
     void phoneClick();
     void touchesBegan(const platform::UITouch&) override {}
+    // The account names of a phone number, sent to that phone. No control
+    // of the screen starts it, and the screen builds neither the number's
+    // field nor the message label: both stay empty unless given.
+    void getAccount();
+    void textFieldDidBeginEditing(platform::UITextField&) {}
+
+    std::shared_ptr<platform::UITextField> phoneField;
+    std::shared_ptr<platform::UILabel> errorMessageField;
+    std::shared_ptr<platform::UIView> littleContainer;
+    std::atomic<bool> isGetting{false};
+
+private:
+    std::shared_ptr<platform::ProgressHUD> getHud_;
 };
 
 // Makes the core open these screens and the floating account button of

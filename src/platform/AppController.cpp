@@ -29,6 +29,7 @@ bool UnityAppController::didFinishLaunchingWithOptions(UIApplication&, const Val
 
 void UnityAppController::applicationDidEnterBackground(UIApplication&) {}
 void UnityAppController::applicationWillEnterForeground(UIApplication&) {}
+void UnityAppController::didReceiveLocalNotification(UIApplication&, const UILocalNotification&) {}
 
 void AppControllerClass::SetName(std::string name) {
     std::lock_guard<std::mutex> lock(Cls().mutex);

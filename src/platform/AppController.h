@@ -13,7 +13,12 @@
 namespace platform {
 
 class UIApplication;
+struct UILocalNotification;
 
+// The application tells its controller (UIApplication's delegate) when it
+// goes into the background and comes back, and hands it each local
+// notification that comes due (UIApplication.h). The engine's own
+// controller does nothing with them.
 class UnityAppController {
 public:
     virtual ~UnityAppController() = default;
@@ -21,6 +26,7 @@ public:
     virtual bool didFinishLaunchingWithOptions(UIApplication& application, const Value& launchOptions);
     virtual void applicationDidEnterBackground(UIApplication& application);
     virtual void applicationWillEnterForeground(UIApplication& application);
+    virtual void didReceiveLocalNotification(UIApplication& application, const UILocalNotification& notification);
     bool launched() const { return launched_; }
 
 private:

@@ -248,8 +248,50 @@ void UITextField::Draw(Painter& p) {
 
 // ---------------------------------------------------------------- tables
 
+UILabel& UITableViewCell::textLabel() {
+    if (!textLabel_) {
+        textLabel_ = std::make_shared<UILabel>(CGRect{15, 0, std::max(0.0, frame.width - 23), frame.height});
+        addSubview(textLabel_);
+    }
+    return *textLabel_;
+}
+
+UITableView::UITableView(CGRect frame) : UIView(frame) {
+    clipsToBounds = true;
+    addGestureRecognizer(std::make_shared<UIPanGestureRecognizer>([this](UIPanGestureRecognizer& pan) { OnPan(pan); }));
+}
+
+double UITableView::RowsHeight() {
+    double rows = 0;
+    for (int i = 0, n = rowCount(); i < n; ++i) rows += dataSource->heightForRow(*this, i);
+    return rows;
+}
+
+double UITableView::contentHeight() {
+    double height = dataSource ? RowsHeight() : 0;
+    if (tableFooterView) height += footerOffset_ + tableFooterView->frame.height;
+    return height;
+}
+
+double UITableView::maximumContentOffset() { return std::max(0.0, contentHeight() - frame.height); }
+
+void UITableView::setContentOffset(double y) {
+    const double clamped = std::clamp(y, 0.0, maximumContentOffset());
+    if (clamped == offset_) return;
+    offset_ = clamped;
+    Layout();
+    SetNeedsDisplay();
+}
+
+void UITableView::OnPan(UIPanGestureRecognizer& pan) {
+    using State = UIPanGestureRecognizer::State;
+    if (pan.state == State::Began) panStart_ = offset_;
+    if (pan.state == State::Began || pan.state == State::Changed || pan.state == State::Ended)
+        setContentOffset(panStart_ - pan.translation().y);
+}
+
 CGRect UITableView::rectForRow(int row) {
-    double y = 0;
+    double y = -offset_;
     for (int i = 0; i < row; ++i) y += dataSource->heightForRow(*this, i);
     return {0, y, frame.width, dataSource->heightForRow(*this, row)};
 }
@@ -274,7 +316,6 @@ void UITableView::reloadData() {
     for (int i = 0; i < n; ++i) {
         std::shared_ptr<UITableViewCell> cell = dataSource->cellForRow(*this, i);
         if (!cell) continue;
-        cell->frame = rectForRow(i);
         cell->tag = i;
         addSubview(cell);
         cells_.push_back(std::move(cell));
@@ -283,6 +324,9 @@ void UITableView::reloadData() {
     for (auto& cell : reusable_)
         if (std::find(cells_.begin(), cells_.end(), cell) == cells_.end()) cell->removeFromSuperview();
     reusable_.clear();
+    // Fewer rows than before: the offset stays within the content.
+    offset_ = std::clamp(offset_, 0.0, maximumContentOffset());
+    Layout();
     SetNeedsDisplay();
 }
 
@@ -302,17 +346,24 @@ void UITableView::setTableFooterView(std::shared_ptr<UIView> footer) {
     if (!tableFooterView) return;
     footerOffset_ = tableFooterView->frame.y;
     addSubview(tableFooterView);
+    Layout();
 }
 
-void UITableView::LayoutFooter() {
-    if (!tableFooterView || !dataSource) return;
-    double rows = 0;
-    for (int i = 0, n = rowCount(); i < n; ++i) rows += dataSource->heightForRow(*this, i);
-    tableFooterView->frame.y = rows + footerOffset_;
+// Cells and the footer where the rows are now.
+void UITableView::Layout() {
+    if (!dataSource) return;
+    for (auto& cell : cells_) {
+        cell->frame = rectForRow(cell->tag);
+        if (cell->hasTextLabel()) {
+            const double x = editing ? deleteControlRect(cell->tag).maxX() + 10 : 15;
+            cell->textLabel().frame = {x, 0, std::max(0.0, cell->frame.width - x - 8), cell->frame.height};
+        }
+    }
+    if (tableFooterView) tableFooterView->frame.y = RowsHeight() + footerOffset_ - offset_;
 }
 
 UIView* UITableView::hitTest(CGPoint point) {
-    LayoutFooter();
+    Layout();
     return UIView::hitTest(point);
 }
 
@@ -332,11 +383,12 @@ void UITableView::touchesEnded(const UITouch& touch, bool inside) {
 void UITableView::Draw(Painter& p) {
     UIView::Draw(p);
     if (!dataSource) return;
+    Layout();
     const int n = rowCount();
     for (int i = 0; i < n; ++i) {
         CGRect r = rectForRow(i);
+        if (r.maxY() <= 0 || r.y >= frame.height) continue;
         const bool hasCell = std::any_of(cells_.begin(), cells_.end(), [i](const auto& c) { return c->tag == i; });
-        if (hasCell) continue;
         double x = 15;
         if (editing) {
             CGRect del = deleteControlRect(i);
@@ -344,11 +396,11 @@ void UITableView::Draw(Painter& p) {
             p.FillRect({del.x + 5, del.y + 10, 12, 2.5}, UIColor::white());
             x = del.maxX() + 10;
         }
-        p.DrawText(dataSource->titleForRow(*this, i), {x, r.y, r.width - x - 8, r.height}, rowFontSize,
-                   UIColor::black());
+        if (!hasCell)
+            p.DrawText(dataSource->titleForRow(*this, i), {x, r.y, r.width - x - 8, r.height}, rowFontSize,
+                       UIColor::black());
         if (separatorLines) p.FillRect({15, r.maxY() - 0.5, r.width - 15, 0.5}, UIColor::rgba(0.8f, 0.8f, 0.82f, 1));
     }
-    LayoutFooter();
 }
 
 // ---------------------------------------------------------------- timers

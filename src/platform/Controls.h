@@ -155,15 +155,25 @@ private:
 };
 
 class UITableView;
+class UIPanGestureRecognizer;
 
 // A row drawn by views of its own instead of a title. The table takes
-// back the cells of a reload for the next one (dequeueReusableCell).
+// back the cells of a reload for the next one (dequeueReusableCell). A
+// cell of the plain style shows its text in textLabel(), which the table
+// places as it places a title (after the delete control when editing).
 class UITableViewCell : public UIView {
 public:
     explicit UITableViewCell(std::string reuseIdentifier, CGRect frame = {})
         : UIView(frame), reuseIdentifier(std::move(reuseIdentifier)) {}
+    // The cell's text label, made on first use.
+    UILabel& textLabel();
+    bool hasTextLabel() const { return textLabel_ != nullptr; }
+
     std::string reuseIdentifier;
     bool selectable = true;  // false: the selection style none
+
+private:
+    std::shared_ptr<UILabel> textLabel_;
 };
 
 class UITableViewDataSource {
@@ -181,10 +191,12 @@ public:
 
 // One section of rows, each a title or a cell of views; in editing mode
 // every row shows a delete control at its left. A footer view follows the
-// rows. Rows that do not fit are cut off.
+// rows. Rows and footer that do not fit scroll: a drag of the finger moves
+// them (the touch it began with is cancelled), between the top and the
+// end of the footer; what lies outside the table is cut off.
 class UITableView : public UIView {
 public:
-    using UIView::UIView;
+    explicit UITableView(CGRect frame = {});
     // Asks the data source for its rows again (and their cells).
     void reloadData();
     // A cell of the identifier that the last reload made and this one has
@@ -192,15 +204,27 @@ public:
     std::shared_ptr<UITableViewCell> dequeueReusableCell(const std::string& identifier);
     const std::vector<std::shared_ptr<UITableViewCell>>& visibleCells() const { return cells_; }
     int rowCount() { return dataSource ? dataSource->numberOfRows(*this) : 0; }
+    // Where a row and its delete control are now, in the table's own
+    // coordinates (scrolled by the content offset).
     CGRect rectForRow(int row);
     CGRect deleteControlRect(int row);
+
+    // How far the rows are scrolled up, in points: 0 at the top, at most
+    // the content's height less the table's.
+    double contentOffset() const { return offset_; }
+    void setContentOffset(double y);
+    // The rows' heights, the footer's gap and the footer's height.
+    double contentHeight();
+    double maximumContentOffset();
     // As the player's touches would.
     void selectRow(int row);
     void deleteRow(int row);
 
     UIView* hitTest(CGPoint point) override;
     void touchesBegan(const UITouch&) override {}
+    void touchesMoved(const UITouch&) override {}
     void touchesEnded(const UITouch& touch, bool inside) override;
+    void touchesCancelled() override {}
     void Draw(Painter& painter) override;
 
     // The footer, added as a child; its frame's y is its gap below the rows.
@@ -213,8 +237,12 @@ public:
     double rowFontSize = 16;
 
 private:
-    void LayoutFooter();
+    void Layout();
+    void OnPan(UIPanGestureRecognizer& pan);
+    double RowsHeight();
     double footerOffset_ = 0;
+    double offset_ = 0;
+    double panStart_ = 0;
     std::vector<std::shared_ptr<UITableViewCell>> cells_, reusable_;
 };
 

@@ -150,6 +150,10 @@ std::optional<std::vector<InterfaceAddress>> Device::interfaceAddresses() {
     return out;
 }
 
+unsigned Device::interfaceIndex(std::string_view interfaceName) {
+    return ::if_nametoindex(std::string(interfaceName).c_str());
+}
+
 std::optional<std::array<uint8_t, 6>> Device::linkLayerAddress(std::string_view interfaceName) {
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return std::nullopt;

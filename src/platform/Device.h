@@ -46,6 +46,8 @@ public:
     static std::optional<std::vector<InterfaceAddress>> interfaceAddresses();
     // The hardware address of an interface; nothing when it has none.
     static std::optional<std::array<uint8_t, 6>> linkLayerAddress(std::string_view interfaceName);
+    // The system's index of the interface, 0 when there is none of that name.
+    static unsigned interfaceIndex(std::string_view interfaceName);
 
     // A new random UUID in its 36-character upper-case text form.
     static std::string NewUUID();

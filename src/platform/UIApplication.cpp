@@ -9,8 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "platform/AppController.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
 
@@ -29,6 +33,12 @@ struct AppState {
     std::vector<std::string> opened;
     std::atomic<bool> windowShown{false};
     std::atomic<int> statusBarStyle{0};
+    // Main thread only.
+    UnityAppController* delegate = nullptr;
+    UIApplicationState state = UIApplicationState::Active;
+    std::vector<UILocalNotification> heldForForeground;
+    uint64_t checkTimer = 0;
+    int backgroundListener = 0;
 };
 
 AppState& A() {
@@ -86,6 +96,22 @@ void Save(AppState& a) {
     v.set("scheduled", std::move(list));
     std::string error;
     if (!PropertyList::WriteFile(StateFile(), v, &error)) NSLog("UIApplication: cannot keep notifications: " + error);
+}
+
+double NowSeconds() { return double(engine::Clock::NowUnixMs()) / 1000.0; }
+
+// The next time of a repeating notification after `now`: a day or a week
+// later on the wall clock of its zone (the local one), so that a change of
+// the zone's offset keeps its hour.
+double NextFireDate(const UILocalNotification& n, double now) {
+    const double step = n.repeatInterval == CalendarUnitWeekday ? 7 * 86400.0 : 86400.0;
+    double next = n.fireDate;
+    const auto offset = [](double t) { return engine::Clock::LocalOffsetMinutes(int64_t(t * 1000)) * 60.0; };
+    while (next <= now) {
+        double plain = next + step;
+        next = n.timeZone.empty() ? plain : plain + offset(next) - offset(plain);
+    }
+    return next;
 }
 
 bool HttpScheme(std::string_view url) {
@@ -212,6 +238,83 @@ void UIApplication::setStatusBarStyle(int style) { A().statusBarStyle = style; }
 void UIApplication::SetWindowShown(bool shown) { A().windowShown = shown; }
 bool UIApplication::WindowShown() { return A().windowShown; }
 
+void UIApplication::setDelegate(UnityAppController* delegate) {
+    AppState& a = A();
+    a.delegate = delegate;
+    MainThread::Cancel(a.checkTimer);
+    a.checkTimer = 0;
+    if (!delegate) return;
+    if (!a.backgroundListener)
+        a.backgroundListener = engine::Application::AddBackgroundListener([](bool inBackground) {
+            auto& app = sharedApplication();
+            if (inBackground)
+                app.EnterBackground();
+            else
+                app.EnterForeground();
+        });
+    a.checkTimer = MainThread::Every(1.0, [] { sharedApplication().DeliverDueLocalNotifications(); });
+}
+
+UnityAppController* UIApplication::delegate() { return A().delegate; }
+UIApplicationState UIApplication::applicationState() { return A().state; }
+
+void UIApplication::EnterBackground() {
+    AppState& a = A();
+    if (a.state == UIApplicationState::Background) return;
+    a.state = UIApplicationState::Background;
+    NSLog("application: entered the background");
+    if (a.delegate) a.delegate->applicationDidEnterBackground(*this);
+}
+
+void UIApplication::EnterForeground() {
+    AppState& a = A();
+    if (a.state == UIApplicationState::Active) return;
+    a.state = UIApplicationState::Active;
+    NSLog("application: entering the foreground");
+    if (a.delegate) a.delegate->applicationWillEnterForeground(*this);
+    auto held = std::move(a.heldForForeground);
+    a.heldForForeground.clear();
+    for (const auto& n : held)
+        if (a.delegate) a.delegate->didReceiveLocalNotification(*this, n);
+}
+
+void UIApplication::DeliverDueLocalNotifications() {
+    const double now = NowSeconds();
+    std::vector<UILocalNotification> due;
+    {
+        std::lock_guard<std::mutex> lock(A().mutex);
+        Load(A());
+        auto& scheduled = A().scheduled;
+        std::vector<UILocalNotification> kept;
+        for (auto& n : scheduled) {
+            if (n.fireDate > now) {
+                kept.push_back(n);
+                continue;
+            }
+            due.push_back(n);
+            if (n.repeatInterval == CalendarUnitDay || n.repeatInterval == CalendarUnitWeekday) {
+                UILocalNotification again = n;
+                again.fireDate = NextFireDate(n, now);
+                kept.push_back(std::move(again));
+            }
+        }
+        if (due.empty()) return;
+        scheduled = std::move(kept);
+        if (A().state == UIApplicationState::Background)
+            for (const auto& n : due)
+                if (n.applicationIconBadgeNumber > 0) A().badge = n.applicationIconBadgeNumber;
+        Save(A());
+    }
+    AppState& a = A();
+    for (const auto& n : due) {
+        NSLog("local notification due: " + n.alertBody);
+        if (a.state == UIApplicationState::Background)
+            a.heldForForeground.push_back(n);
+        else if (a.delegate)
+            a.delegate->didReceiveLocalNotification(*this, n);
+    }
+}
+
 void UIApplication::ResetForTesting() {
     std::lock_guard<std::mutex> lock(A().mutex);
     A().loaded = false;
@@ -219,6 +322,8 @@ void UIApplication::ResetForTesting() {
     A().scheduled.clear();
     A().remoteRegistered = false;
     A().opened.clear();
+    A().state = UIApplicationState::Active;
+    A().heldForForeground.clear();
 }
 
 void PushClient::registerForRemoteNotificationTypes(int types, const Value&) {

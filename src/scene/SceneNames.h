@@ -97,9 +97,11 @@ inline constexpr const char* kStatusSlotPrefix = "slot";
 inline constexpr const char* kStatusLabelChild = "mark";
 
 // The special walk cell's look: the model child it replaces, the child it
-// adds (a bundle of that name in the folder).
+// adds (a bundle of that name in the folder), and the child a player who
+// stands still in the cell shows in place of the walking one.
 inline constexpr const char* kSpecialCellOldChild = "shadow";
 inline constexpr const char* kSpecialCellChild = "cellmark";
+inline constexpr const char* kSpecialCellIdleChild = "cellmark_idle";
 inline constexpr const char* kSpecialCellFolder = "model";
 // Notices of entering and leaving the notice cell.
 inline constexpr int32_t kNoticeCellEnterText = 110227;

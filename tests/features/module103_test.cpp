@@ -12,14 +12,17 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "boot/start/SDKInterface.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/guide/GuideController.h"
 #include "features/module100/Module100Data.h"
 #include "features/module43/Module43Tracker.h"
+#include "features/module75/Module75Data.h"
 #include "features/module78/Module78Window.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
@@ -71,11 +74,15 @@
 #include "net/messages/Msg1128.h"
 #include "scene/SceneChannel.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/TargetHealthBar.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/ActionProgressBar.h"
 #include "ui/RegisterTypes.h"
@@ -436,10 +443,10 @@ TEST_F(Module103Records, TheOwnPathSwitchAndTheIntPairNotify) {
     pair.valueA = 3;
     pair.valueB = 9;
     proxy.OnMsg0419(pair, packet);
-    const auto* args = log.Last<features::IntPairArgs>(n::kIntPair);
+    const auto* args = log.Last<scene::IntPairArgs>(n::kIntPair);
     ASSERT_NE(args, nullptr);
-    EXPECT_EQ(args->First, 9);
-    EXPECT_EQ(args->Second, 3);
+    EXPECT_EQ(args->first, 9);
+    EXPECT_EQ(args->second, 3);
 }
 
 TEST_F(Module103Records, GainNoticesByKind) {
@@ -534,6 +541,12 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     namespace n = features::module103_names;
     support::NotificationRecorder log({n::kLevelUp, n::kOwnStatsChanged});
     support::NoticeLog notices;
+    // The level record goes to the native side on each shown rise, with the
+    // running client's own role values.
+    boot::OwnRoleValues roleValues;
+    engine::ScopedService<framework::IRoleReportValues> roleSlot{&roleValues};
+    std::vector<std::string> levelRecords;
+    boot::SDKInterface::sink.level = [&](const std::string& record) { levelRecords.push_back(record); };
     auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
     own->Level = 10;
     Module103Proxy proxy;
@@ -562,6 +575,10 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     EXPECT_EQ(own->Level, 13);
     EXPECT_EQ(log.Names(),
               (std::vector<std::string>{n::kOwnStatsChanged, n::kLevelUp, n::kOwnStatsChanged, n::kOwnStatsChanged}));
+    ASSERT_EQ(levelRecords.size(), 1u) << "only the shown rise is reported";
+    EXPECT_EQ(levelRecords[0].rfind("7|", 0), 0u) << levelRecords[0];
+    EXPECT_NE(levelRecords[0].find("|12|"), std::string::npos) << levelRecords[0];
+    boot::SDKInterface::sink = {};
     framework::NetPacket refused;
     refused.SetHeader({61, 0, 0, 0, 0xf9, 0xff, 0xff, 0xff});
     proxy.OnOwnStatsUpdate(m, refused);
@@ -1225,6 +1242,65 @@ TEST(Module103Revive, ThePopupReadsTheFeaturesAroundTheOwnCharacter) {
     scene::LocalPlayer::ResetInstance();
     framework::DataManager::Instance().LocalPlayer.reset();
     engine::Service<ui::IReviveState>::Install(before);
+    engine::test::Shutdown();
+}
+
+// A tapped entity that takes taps becomes the own character's target
+// through the entity module's registry hooks: a non-player character is
+// selected and talked to. The players' feature hooks answer from the
+// modules: the picked target of the player list, the guide's controller,
+// Module01's stage maps and the effect flag.
+TEST(Module103Hooks, ATappedEntityBecomesTheOwnTargetAndTheFeaturesAnswerThePlayers) {
+    engine::test::Reset();
+    EntityRegistry::ResetForTests();
+    ui::IEntityRegistryHooks* hooksBefore = engine::Service<ui::IEntityRegistryHooks>::Find();
+    engine::Service<ui::IEntityRegistryHooks>::Install(nullptr);
+    features::InstallModule103Services();
+    ui::IEntityRegistryHooks* hooks = engine::Service<ui::IEntityRegistryHooks>::Find();
+    scene::IPlayerFeatures* players = engine::Service<scene::IPlayerFeatures>::Find();
+    ASSERT_NE(hooks, nullptr);
+    ASSERT_NE(players, nullptr);
+
+    scene::SceneLocalPlayerHost scene;
+    engine::ScopedService<scene::ILocalPlayerHost> sceneInstalled(&scene);
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->EntityId = 7;
+    own->MapX = own->MapY = 300;
+    framework::DataManager::Instance().LocalPlayer = own;
+    scene::LocalPlayer& player = scene::LocalPlayer::Spawn(own);
+    auto npc = std::make_shared<scene::ActorEntity>();
+    auto d = std::make_shared<scene::ActorData>();
+    d->EntityId = 70;
+    d->Kind = framework::EntityKind::Kind257;
+    d->KindText = "3001";
+    d->Targetable = true;
+    d->MapX = 900;
+    d->MapY = 300;
+    npc->SetEntityData(d);
+    EntityRegistry::Add(npc);
+    scene::SkillTargetState::selectedTargetId = 0;
+    hooks->SetLocalTarget(npc);
+    EXPECT_EQ(player.selectedEntity.lock(), npc);
+    EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 70);
+    EXPECT_EQ(player.GetActionMode(), scene::LocalPlayer::kModeTalk);
+
+    features::Module75Helper::targetEntityId = 55;
+    player.OnArrived();
+    EXPECT_EQ(features::Module75Helper::targetEntityId, 0) << "an arrival drops the picked target";
+    EXPECT_EQ(players->GuideControllerExists(), features::GuideController::Instance != nullptr);
+    EXPECT_TRUE(players->Module01ListsMap(29110));
+    EXPECT_FALSE(players->Module01ListsMap(1001));
+    features::Module103Proxy::OwnEffectPending = true;
+    EXPECT_TRUE(players->ReviveDelayFlag());
+    EXPECT_TRUE(players->ReviveDelayFlag()) << "read, not taken";
+    features::Module103Proxy::OwnEffectPending = false;
+
+    npc->Destroy();
+    scene::LocalPlayer::ResetInstance();
+    EntityRegistry::ResetForTests();
+    scene::SkillTargetState::selectedTargetId = 0;
+    framework::DataManager::Instance().LocalPlayer.reset();
+    engine::Service<ui::IEntityRegistryHooks>::Install(hooksBefore);
     engine::test::Shutdown();
 }
 

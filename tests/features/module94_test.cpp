@@ -13,7 +13,9 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
+#include "features/module38/Module38State.h"
 #include "features/module65/Module65Window.h"
+#include "features/module73/Module73Names.h"
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78Data.h"
 #include "features/module94/GuideTalkWindow.h"
@@ -40,6 +42,8 @@
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
@@ -497,6 +501,67 @@ TEST_F(Module94Test, AQuestToTakeOrHandInTalksOnArrivalAndTheTalkOpensTheWindow)
     EXPECT_EQ(TalkNpc::id, 3002);
     GuideTalkWindow::showing = false;
     TalkNpc::id = 0;
+}
+
+// The characters whose talk does something of its own: by level, by the
+// own party, by the quests held, each opens its window, shows its notice or
+// leaves the own character talked to; any other character opens the talk.
+TEST_F(Module94Test, TheCharactersWithTheirOwnTalkOpenTheirWindowsOrNotices) {
+    support::NotificationRecorder log({framework::kWindowOpen.Name(), n::kTalkFirstNote, n::kTalkSecondNote});
+    support::NoticeLog notices;
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    framework::TextTable::Load("110729=队伍未就绪\n");
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kTipTableName, framework::Json::Deserialize(R"({"Module38Window": {"tip": "等级不足"}})"));
+    ui::GameGlobals::TipTable.reset();
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    scene::LocalPlayer& player = scene::LocalPlayer::Create();
+    NpcConversation conversation;
+    struct Case {
+        const char* what;
+        int32_t character, level;
+        size_t team;
+        bool teamReady;
+        const char* shown;  // window, notification or notice
+        bool talked;        // the action mode becomes the talked mode
+    } cases[] = {
+        {"801040012 at 36", 801040012, 36, 0, false, n::kTalkFirstNote, true},
+        {"801040012 at 35: the talk", 801040012, 35, 0, false, n::kGuideWindowName, false},
+        {"801040006 below the guide's level", 801040006, 20, 0, false, "等级不足", false},
+        {"801040006 from it", 801040006, 30, 0, false, n::kModule38WindowName, false},
+        {"506040004", 506040004, 20, 0, false, n::kModule73WindowName, false},
+        {"801030012", 801030012, 20, 0, false, n::kTalkSecondNote, true},
+        {"803040105 with a party not ready", 803040105, 20, 2, false, "队伍未就绪", false},
+        {"803040105 with a ready party", 803040105, 20, 2, true, n::kGuideWindowName, true},
+        {"803040105 alone: the talk", 803040105, 20, 1, true, n::kGuideWindowName, false},
+        {"any other character", 3001, 20, 0, false, n::kGuideWindowName, false},
+    };
+    for (const Case& c : cases) {
+        log.entries.clear();
+        notices.shown.clear();
+        GuideWindowArgs::Clear();
+        TalkNpc::id = 0;
+        own->Level = c.level;
+        own->TeamMembers.assign(c.team, 1);
+        own->TeamActive = c.teamReady;
+        player.actionMode = scene::LocalPlayer::kModeTalk;
+        conversation.Talk(c.character);
+        std::string shown = notices.shown.empty() ? "" : notices.shown.back();
+        for (const auto& e : log.entries) {
+            if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>())
+                shown = r->windowName;
+            else
+                shown = e.name;
+        }
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_EQ(player.actionMode == scene::LocalPlayer::kModeTalked, c.talked) << c.what;
+    }
+    EXPECT_TRUE(Module38State::OpenedFromScene);
+    Module38State::OpenedFromScene = false;
+    GuideWindowArgs::Clear();
+    TalkNpc::id = 0;
+    scene::LocalPlayer::ResetInstance();
+    ui::GameGlobals::TipTable.reset();
 }
 
 TEST_F(Module94Test, TheGoalComesFromThePlainKeysOrTheOwnVariantsAndPointsOnlyWithAList) {

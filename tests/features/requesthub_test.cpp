@@ -66,6 +66,7 @@
 #include "net/messages/Msg0958.h"
 #include "net/messages/Msg0984.h"
 #include "net/messages/Msg0998.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/state/SceneState.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/SpriteButton.h"
@@ -169,8 +170,10 @@ protected:
         own_->MapId = 20100;
         framework::DataManager::Instance().LocalPlayer = own_;
         test::ServerSendsBalances(4321, 0, 0, 0);
-        AppFacade::Instance().RegisterCommands<RequestHubCommand>(
-            std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll)));
+        // As the hub registers its command: its notifications and the scene's map point.
+        std::vector<std::string> names(std::begin(HubNote::kAll), std::end(HubNote::kAll));
+        names.push_back(scene::entity_names::kMapPointRequest.Name());
+        AppFacade::Instance().RegisterCommands<RequestHubCommand>(names);
         proxy_ = std::make_shared<RequestHubProxy>();
         AppFacade::Instance().RegisterProxy(proxy_);
     }
@@ -268,6 +271,9 @@ TEST_F(RequestHubTest, EachNotificationSendsItsRequest) {
         {"team entry -1 buys", Note(HubNote::Msg0303, {20810, -1}), {(M0499(20810, 1, 4321))}},
         {"team entry sends the map only", Note(HubNote::Msg0303, {20810, 5}), {Message(m0303)}},
         {"vector2 truncated", Note(HubNote::Msg0339, engine::Vector2(3.9f, -2.7f)), {Message(m0339)}},
+        {"the scene's map point",
+         Note(scene::entity_names::kMapPointRequest, engine::Vector2(3.9f, -2.7f)),
+         {Message(m0339)}},
         {"vector3 drops z", Note(HubNote::Msg0433, engine::Vector3(12.7f, -3.2f, 99)), {Message(m0433)}},
         {"vector2 of 0377", Note(HubNote::Msg0377, engine::Vector2(0.5f, 7.99f)), {Message(m0377)}},
         {"0356 in field 2", Note(HubNote::Msg0356, 5), {Message(m0356)}},

@@ -22,7 +22,9 @@
 #include "framework/mvc/AppFacade.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "scene/map/MapBounds.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/util/EntityRegistry.h"
@@ -96,8 +98,12 @@ TEST_F(SceneServicesTest, PartyMembershipComesFromTheOwnTeamRecord) {
 }
 
 // A score row's entity becomes the target only when it is in the scene and
-// its record lets a touch target it.
+// its record lets a touch target it; the own character's path helper walks
+// it there.
 TEST_F(SceneServicesTest, AScoreRowTargetsOnlyATargetableEntityInTheScene) {
+    scene::SceneLocalPlayerHost host;
+    engine::ScopedService<scene::ILocalPlayerHost> hostInstalled(&host);
+    scene::LocalPlayerInstance();
     auto* targets = engine::Service<features::IInfoRowTargets>::Get();
     ASSERT_NE(targets, nullptr);
     scene::MainScene::tapOnEntity = false;
@@ -111,6 +117,7 @@ TEST_F(SceneServicesTest, AScoreRowTargetsOnlyATargetableEntityInTheScene) {
     EXPECT_EQ(player_->TargetEntity(), actor);
     EXPECT_TRUE(scene::MainScene::tapOnEntity);
     scene::MainScene::tapOnEntity = false;
+    scene::ResetLocalPlayer();
 }
 
 // The hub's target row walks the own character to the row's entity with the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "NativeTestSupport.h"
+#include "engine/core/Application.h"
 #include "native/PayLedger.h"
 
 using namespace native;
@@ -223,6 +224,46 @@ TEST(Bridge, PushRegistrationFollowsTheSwitchAndTheApplicationState) {
     EXPECT_FALSE(app.isRegisteredForRemoteNotifications());
     EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
     EXPECT_EQ(d.app.supportedInterfaceOrientationsForWindow(app), 30);
+}
+
+TEST(Bridge, TheLaunchedApplicationHearsTheWindowsStateAndItsDueNotifications) {
+    native::test::NativeSandbox sandbox;
+    auto& app = platform::UIApplication::sharedApplication();
+    native::LaunchApplication();
+    // The window minimised: registered for pushes; back: unregistered, badge 0.
+    engine::Application::SetInBackground(true);
+    EXPECT_TRUE(app.isRegisteredForRemoteNotifications());
+    app.setApplicationIconBadgeNumber(2);
+    engine::Application::SetInBackground(false);
+    EXPECT_FALSE(app.isRegisteredForRemoteNotifications());
+    EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
+    // Each notification that comes due lowers the badge by one.
+    app.setApplicationIconBadgeNumber(4);
+    platform::UILocalNotification due;
+    due.fireDate = double(engine::Clock::NowUnixMs()) / 1000.0 - 1;
+    app.scheduleLocalNotification(due);
+    app.scheduleLocalNotification(due);
+    app.DeliverDueLocalNotifications();
+    EXPECT_EQ(app.applicationIconBadgeNumber(), 2);
+    EXPECT_TRUE(app.scheduledLocalNotifications().empty());
+}
+
+TEST(Bridge, TheMacAddressIsEn0sOrNothingWithTheFailurePrinted) {
+    native::test::NativeSandbox sandbox;
+    Delegates d;
+    ::testing::internal::CaptureStdout();
+    auto mac = d.app.GetMac();
+    std::fflush(stdout);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    if (platform::Device::interfaceIndex("en0") == 0) {
+        EXPECT_FALSE(mac);
+        EXPECT_EQ(printed, "Error: if_nametoindex error/n");
+    } else if (mac) {
+        EXPECT_TRUE(std::regex_match(*mac, std::regex("([0-9A-F]{2}:){5}[0-9A-F]{2}"))) << *mac;
+        EXPECT_EQ(printed, "");
+    } else {
+        EXPECT_EQ(printed, "Error: sysctl, take 1/n");
+    }
 }
 
 TEST(Bridge, NetworkChangesSendCodeOneWithTheStateWord) {

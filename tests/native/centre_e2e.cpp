@@ -8,6 +8,7 @@
 #include "NativeTestSupport.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "native/AccountCentre.h"
+#include "native/ImageCache.h"
 #include "native/MoreGames.h"
 #include "native/SignInScreens.h"
 #include "platform/UIApplication.h"
@@ -374,6 +375,13 @@ TEST_F(CentreTest, TheOtherGamesListShowsTheServersGamesAndOpensTheirLinksOnly) 
     ASSERT_TRUE(native::test::Pump([&] { return list->shopList->visibleCells().size() == 2; }));
     auto* second = dynamic_cast<MoreTableViewCell*>(list->shopList->visibleCells()[1].get());
     ASSERT_NE(second, nullptr);
+    // The icons the server names are fetched and shown.
+    ASSERT_TRUE(native::test::Pump([&] {
+        for (const auto& cell : list->shopList->visibleCells())
+            if (!dynamic_cast<MoreTableViewCell&>(*cell).icon->image) return false;
+        return true;
+    }));
+    EXPECT_EQ(second->icon->image->width(), 180);
     EXPECT_EQ(second->title->text, "海岛物语");
     EXPECT_EQ(second->detial->text, "游戏简介：开发用的第二个游戏。");
     // "4,9": the kp picture, then an empty slot.

@@ -35,6 +35,15 @@ struct SignInRun {
     bool launched = false;
 };
 
+// An account on the server (not on the device).
+void RegisterAccount(const std::string& name, const std::string& password) {
+    bool done = false;
+    QelnCommonApi::sharedInstance().normalRegister(
+        name, QelnSdkMd5::md5(password), [&](const std::string&, const ReplyHeaders&) { done = true; },
+        [&](const std::string&) { done = true; });
+    ASSERT_TRUE(native::test::Pump([&] { return done; }));
+}
+
 }  // namespace
 
 TEST(Retries, EachStepIsTriedThreeTimesBeforeTheChainGivesUp) {
@@ -126,33 +135,45 @@ TEST(BrokenReplies, RepliesWithoutWhatTheNextStepNeedsAreFailuresNotSuccess) {
     }
 }
 
-TEST(BusyFlag, StaysSetFromTheFirstRequestUntilTheChainSucceedsOrFails) {
-    // The wait overlay of a screen polls the flag: it must not drop between
-    // the steps of one chain (guest registration, login, token, user id).
+TEST(StepFlag, IsSetOnlyWhileTheGuestRegistrationOrTheLoginRequestIsOutstanding) {
+    // The wait overlay of a screen polls the flag: it covers the step it was
+    // shown for, and the later requests of the chain run without it.
     AccountDevServer server;
     native::test::NativeSandbox sandbox;
     ASSERT_TRUE(native::test::Launch(sandbox, server));
+    RegisterAccount("flagplayer", "pw123456");
     struct Case {
-        const char* faultOp;  // nullptr: the chain succeeds
-        bool succeeds;
+        bool guest;          // guest registration first, else a saved account's login
+        const char* slowOp;  // held back by the server while the flag is read
+        bool flagSet;
     };
-    for (const Case c : {Case{nullptr, true}, Case{"user/me", false}, Case{"oauth2/token", false}}) {
-        if (c.faultOp) server.Fault(c.faultOp, "nonjson", "");
-        bool succeeded = false;
-        bool ended = false;
-        auto chain = SignInChain::Make([&](const platform::Value&) { succeeded = true; }, [&] { ended = true; });
-        chain->fastRegister();
-        EXPECT_TRUE(chain->busy());
-        bool droppedEarly = false;
-        native::test::Pump([&] {
-            bool idle = platform::HttpClient::InFlight() == 0 && platform::MainThread::PendingTasks() == 0;
-            if (!succeeded && !idle && !chain->busy()) droppedEarly = true;
-            return ended || idle;
-        });
-        std::string what = c.faultOp ? c.faultOp : "success";
-        EXPECT_EQ(succeeded, c.succeeds) << what;
-        EXPECT_FALSE(droppedEarly) << what;
-        EXPECT_FALSE(chain->busy()) << what;
+    const Case cases[] = {
+        {true, "oauth2/fast_register_v04", true},
+        {true, "oauth2/login", false},
+        {true, "user/me", false},
+        {false, "oauth2/login", true},
+        {false, "oauth2/token", false},
+        {false, "user/me", false},
+    };
+    for (const Case& c : cases) {
+        server.Reset();
+        server.Fault(c.slowOp, "delay", "600");
+        auto flag = std::make_shared<std::atomic<bool>>(false);
+        bool finished = false;
+        auto chain = SignInChain::Make({}, flag, [&](const std::string&, const QelnUserInfo&) { finished = true; });
+        if (c.guest)
+            chain->fastRegister();
+        else
+            chain->startLogin(QelnUserInfo::initWithInfo("flagplayer", "pw123456", "0", "0", ""));
+        std::string what = std::string(c.guest ? "guest " : "saved ") + c.slowOp;
+        ASSERT_TRUE(native::test::Pump([&] { return !server.Requests(c.slowOp).empty(); })) << what;
+        platform::MainThread::RunFor(0.05);  // the answers before it are all handled
+        EXPECT_EQ(flag->load(), c.flagSet) << what;
+        EXPECT_TRUE(chain->running()) << what;
+        ASSERT_TRUE(native::test::Pump([&] { return finished; })) << what;
+        EXPECT_FALSE(flag->load()) << what;
+        EXPECT_FALSE(chain->running()) << what;
+        native::test::Pump([] { return platform::HttpClient::InFlight() == 0; });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "PlatformTestSupport.h"
 #include "native/ImageCache.h"
 #include "native/Md5.h"
+#include "platform/Painter.h"
 
 using namespace native;
 
@@ -108,4 +109,24 @@ TEST(ImageCache, ClearingTheDiskLeavesAnEmptyFolderAndMemoryStillAnswers) {
     EXPECT_EQ(cache.tryToHitImageWithKey("key"), image);
     cache.clearCache();
     EXPECT_EQ(cache.tryToHitImageWithKey("key"), nullptr);
+}
+
+TEST(ImageCache, TheViewDrawsThePlaceholderAtOnceAndThenTheFetchedPicture) {
+    Fixture f;
+    // The placeholder red, the served picture a light grey.
+    auto placeholder = platform::UIImage::FromPixels(1, 1, {255, 0, 0, 255});
+    auto view = std::make_shared<OnlineImageView>(platform::CGRect{0, 0, 8, 8});
+    auto centre = [&] {
+        platform::Painter painter(8, 8, 1);
+        painter.PaintTree(*view);
+        return painter.pixels()[4 * 8 + 4];
+    };
+    view->setOnlineImageWithPlaceholder(f.server.url("/slow.jpg"), placeholder);
+    platform::Rgba8 shown = centre();
+    EXPECT_EQ(shown.r, 255);
+    EXPECT_EQ(shown.g, 0);
+    ASSERT_TRUE(native::test::Pump([&] { return view->image != placeholder; }));
+    shown = centre();
+    EXPECT_NEAR(shown.r, 200, 8);
+    EXPECT_NEAR(shown.g, 200, 8);
 }

@@ -115,12 +115,19 @@ struct ScreensTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ScreensTest, QuickPlayFromAnEmptyStoreEndsWithCodeTwoAndOneTapGivesOneChain) {
+TEST_F(ScreensTest, QuickPlayFromAnEmptyStoreEndsWithCodeTwoAndRegistersOneGuest) {
     auto* quick = FirstScreen<QelnQuickLogin>();
     ASSERT_NE(quick, nullptr);
     platform::UIButton* play = ButtonTitled(quick, "快速登录");
+    // The guest registration's overlay takes the touches; once it has its
+    // answer the overlay goes, and quick play pressed again while the guest
+    // is being signed in registers no second guest.
+    server.Fault("user/me", "delay", "2500");
     Tap(play);
-    Tap(play);  // pressed again while the guest registration is in flight
+    ASSERT_TRUE(native::test::Pump([&] { return !server.Requests("user/me").empty(); }));
+    EXPECT_FALSE(quick->SHOWPROCESS());
+    ASSERT_TRUE(native::test::Pump([&] { return !quick->process->isShown(); }));
+    Tap(play);
     ASSERT_TRUE(SignedIn());
     auto codeTwo = messages.WithCode(2);
     ASSERT_EQ(codeTwo.size(), 1u);
@@ -239,8 +246,9 @@ TEST_F(ScreensTest, TheSavedAccountListShowsNamesAndSignsInAfterADeletion) {
     ASSERT_EQ(screen->dataList.size(), 2u);
     Tap(screen->defaultButton.get());
     ASSERT_FALSE(screen->scroll->hidden);
-    for (int row = 0; row < 2; ++row) {
-        std::string title = screen->titleForRow(*screen->myTableView, row);
+    ASSERT_EQ(screen->myTableView->visibleCells().size(), 2u);
+    for (const auto& cell : screen->myTableView->visibleCells()) {
+        std::string title = cell->textLabel().text;
         EXPECT_TRUE(title == "player04" || title == "player05") << title;
     }
     // The delete control of the first row (the newest account).
@@ -322,7 +330,6 @@ TEST_F(ScreensTest, APhoneCodeResetCountsDownAndTheSavedAccountSignsInWithTheNew
     EXPECT_EQ(ccp[0].get("password").stringValue(), QelnSdkMd5::md5("newpass9"));
     // The saved account now holds the new password.
     EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "newpass9");
-
     Tap(chooser->FindNamed("back"));
     ASSERT_EQ(Shown<QelnDefaultLogin>(), saved);
     Tap(ButtonTitled(saved, "登录"));
@@ -429,4 +436,158 @@ TEST_F(ScreensTest, TheEmailResetShowsARefusalAndStaysReadyAndTheChooserStacksIt
         ExpectToastAfterTapping(mail, "确定", c.message);
     }
     EXPECT_TRUE(server.Requests("user/ccp_email").empty());
+}
+
+TEST_F(ScreensTest, TheEmailResetOfTheDevelopmentAccountIsAcceptedAndCountsDown) {
+    // The development world's account with an e-mail address (and a phone).
+    QelnSdkImp::sharedInstance().addUser("devmail01", "devpass1", "0", "0");
+    secrets = {"devpass2"};
+    platform::NSTimer::SetManualTimers(true);
+    auto* saved = FirstScreen<QelnDefaultLogin>();
+    ASSERT_NE(saved, nullptr);
+    Tap(ButtonTitled(saved, "忘记密码"));
+    Tap(Shown<QelnForgetAccount>()->FindNamed("email"));
+    auto* mail = Shown<QelnForgetEmailView>();
+    ASSERT_NE(mail, nullptr);
+    Type(mail->username.get(), "devmail01");
+    Tap(mail->getVerify.get());
+    ASSERT_TRUE(native::test::Pump([&] { return mail->buttonTimer != nullptr; }));
+    EXPECT_TRUE(Toasted("请到邮箱查看"));
+    EXPECT_EQ(mail->getVerify->currentTitle(), "60秒");
+    EXPECT_TRUE(server.Requests("user/cp_phone").empty());
+    platform::MainThread::RunFor(0.1);  // the waiting overlay goes at its next check
+    Type(mail->verify.get(), "123456");
+    Type(mail->password.get(), "devpass2");
+    Tap(ButtonTitled(mail, "确定"));
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("密码重设成功"); }));
+    ASSERT_TRUE(native::test::Pump([&] { return Shown<QelnForgetEmailView>() == nullptr; }));
+    auto ccp = server.Requests("user/ccp_email");
+    ASSERT_EQ(ccp.size(), 1u);
+    EXPECT_EQ(ccp[0].get("password").stringValue(), QelnSdkMd5::md5("devpass2"));
+    EXPECT_EQ(ccp[0].get("verify").stringValue(), "123456");
+}
+
+TEST_F(ScreensTest, ASlowResetShowsTheNoticeOnItsOwnCardAndAPressThenSendsAgain) {
+    SavedAccount("player08", "pw888888");
+    auto* saved = FirstScreen<QelnDefaultLogin>();
+    ASSERT_NE(saved, nullptr);
+    Tap(ButtonTitled(saved, "忘记密码"));
+    Tap(Shown<QelnForgetAccount>()->FindNamed("phone"));
+    auto* reset = Shown<QelnForgetView>();
+    ASSERT_NE(reset, nullptr);
+    Type(reset->username.get(), "player08");
+    Type(reset->verify.get(), "123456");
+    Type(reset->password.get(), "pw999999");
+    secrets = {"pw888888", "pw999999"};
+    server.Fault("user/ccp_phone", "delay", "7500");
+    Tap(ButtonTitled(reset, "确定"));
+    // After six seconds the notice is a message of the reset card, with its
+    // picture, not the service's toast; the reset still runs.
+    auto notice = [&]() -> platform::ProgressHUD* {
+        for (auto* hud : reset->alertContainer->FindAll<platform::ProgressHUD>())
+            if (hud->isShown() && hud->labelText == SignInChain::kNetworkTrouble) return hud;
+        return nullptr;
+    };
+    ASSERT_TRUE(native::test::Pump([&] { return notice() != nullptr; }, 15));
+    EXPECT_EQ(notice()->mode, platform::ProgressHUD::Mode::CustomView);
+    EXPECT_EQ(notice()->customViewImage, "Checkmark");
+    EXPECT_TRUE(reset->reseting);
+    ASSERT_TRUE(native::test::Pump([&] { return notice() == nullptr; }));
+    // The overlay is gone: "确定" is pressed again and sends a second reset.
+    Tap(ButtonTitled(reset, "确定"));
+    ASSERT_TRUE(native::test::Pump([&] { return server.Requests("user/ccp_phone").size() == 2; }));
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("密码重设成功"); }, 15));
+}
+
+TEST_F(ScreensTest, TheLoginScreenAndTheSavedAccountScreenEachShowTheirOwnMessages) {
+    SavedAccount("player09", "pw999999");
+    auto* saved = FirstScreen<QelnDefaultLogin>();
+    ASSERT_NE(saved, nullptr);
+    Tap(saved->defaultButton.get());
+    Tap(ButtonTitled(saved, "用其他帐户"));
+    auto* login = Shown<QelnLoginView>();
+    ASSERT_NE(login, nullptr);
+    login->username->setText("player09");
+    login->password->setText("pw999999");
+    enum class Screen { Login, Saved };
+    struct Case {
+        Screen screen;
+        const char* op;
+        const char* kind;
+        int count;
+        const char* toast;  // nullptr: no message at all
+    };
+    const Case cases[] = {
+        {Screen::Login, "oauth2/login", "nonjson", 1, nullptr},
+        {Screen::Login, "oauth2/login", "array", 1, SignInChain::kInternalError},
+        {Screen::Login, "oauth2/token", "nonjson", 1, nullptr},
+        {Screen::Login, "oauth2/token", "drop", 3, nullptr},
+        {Screen::Login, "user/me", "drop", 3, nullptr},
+        {Screen::Login, "oauth2/login", "drop", 3, SignInChain::kNetworkTrouble},
+        {Screen::Saved, "oauth2/login", "nonjson", 1, SignInChain::kNetworkTrouble},
+        {Screen::Saved, "oauth2/login", "array", 1, SignInChain::kInternalError},
+        {Screen::Saved, "oauth2/token", "drop", 3, SignInChain::kNetworkTrouble},
+        {Screen::Saved, "user/me", "drop", 3, SignInChain::kNetworkTrouble},
+    };
+    for (const Case& c : cases) {
+        std::string what = std::string(c.screen == Screen::Login ? "login " : "saved ") + c.op + " " + c.kind;
+        server.Fault(c.op, c.kind, "", c.count);
+        platform::ProgressHUD::ClearShownLabels();
+        const size_t asked = server.Requests(c.op).size();
+        if (c.screen == Screen::Login)
+            login->loginPressed();
+        else
+            saved->loginClick();
+        ASSERT_TRUE(native::test::Pump([&] { return server.Requests(c.op).size() == asked + size_t(c.count); }))
+            << what;
+        Idle();
+        platform::MainThread::RunFor(0.05);
+        for (const char* text : {SignInChain::kNetworkTrouble, SignInChain::kInternalError})
+            EXPECT_EQ(Toasted(text), c.toast && std::string(c.toast) == text) << what << ": " << text;
+        EXPECT_FALSE(c.screen == Screen::Login ? login->logining() : saved->login()) << what;
+        EXPECT_TRUE(messages.WithCode(2).empty()) << what;
+    }
+    // Pressed twice, the login screen runs two chains: each hands its
+    // result on (the game takes the first).
+    login->loginPressed();
+    login->loginPressed();
+    ASSERT_TRUE(SignedIn(2));
+    EXPECT_EQ(messages.WithCode(2).size(), 2u);
+    EXPECT_EQ(QelnDataBase().getTestList().size(), 1u);
+}
+
+TEST_F(ScreensTest, TheAccountLookupByPhoneSendsTheNamesToABoundPhone) {
+    QelnSdkImp::sharedInstance().addUser("devmail01", "devpass1", "0", "0");
+    auto* saved = FirstScreen<QelnDefaultLogin>();
+    ASSERT_NE(saved, nullptr);
+    Tap(ButtonTitled(saved, "忘记密码"));
+    auto* chooser = Shown<QelnForgetAccount>();
+    ASSERT_NE(chooser, nullptr);
+    // The screen builds neither the number's field nor the message label.
+    EXPECT_EQ(chooser->phoneField, nullptr);
+    chooser->getAccount();
+    EXPECT_TRUE(server.Requests("user/cp_Account").empty());
+    chooser->phoneField = std::make_shared<platform::UITextField>();
+    chooser->errorMessageField = std::make_shared<platform::UILabel>();
+    chooser->phoneField->setText(" \n ");
+    chooser->getAccount();
+    EXPECT_EQ(chooser->errorMessageField->text, "请输入电话号码");
+    struct Case {
+        const char* number;
+        const char* sent;  // trimmed
+        const char* message;
+        bool closes;
+    };
+    for (const Case& c : {Case{"13900000000", "13900000000", "用户名不存在", false},
+                          Case{" 13800000001\n", "13800000001", "账户已经发至您的手机\n请注意查收", true}}) {
+        platform::ProgressHUD::ClearShownLabels();
+        chooser->phoneField->setText(c.number);
+        chooser->getAccount();
+        EXPECT_TRUE(chooser->isGetting) << c.sent;
+        ASSERT_TRUE(native::test::Pump([&] { return Toasted(c.message); })) << c.sent;
+        EXPECT_FALSE(chooser->isGetting);
+        EXPECT_EQ(server.Requests("user/cp_Account").back().get("telephone").stringValue(), c.sent);
+        platform::MainThread::RunFor(1.1);  // the message's second
+        EXPECT_EQ(Shown<QelnForgetAccount>() == nullptr, c.closes) << c.sent;
+    }
 }

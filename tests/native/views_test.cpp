@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/render/Texture.h"
 #include "native/AccountCentre.h"
 #include "native/FloatWindow.h"
+#include "native/ImageCache.h"
 #include "native/MoreGames.h"
 #include "native/SignInScreens.h"
 #include "platform/Painter.h"
@@ -101,6 +103,90 @@ TEST(BaseView, WholeIntegersAreTheScannersIntegers) {
 
 namespace {
 
+// The centre of a view, on the screen.
+platform::CGPoint Centre(platform::UIView& view) {
+    return view.convertPointToView({view.frame.width / 2, view.frame.height / 2}, nullptr);
+}
+
+// The centre of a table's row, on the screen.
+platform::CGPoint RowCentre(platform::UITableView& table, int row) {
+    CGRect r = table.rectForRow(row);
+    return table.convertPointToView({r.x + r.width / 2, r.y + r.height / 2}, nullptr);
+}
+
+}  // namespace
+
+TEST(SavedAccounts, TheListScrollsToEveryAccountAndToItsFooterAndShowsTheUnboundGuestInRed) {
+    native::test::NativeSandbox sandbox;
+    engine::Screen::SetResolution(1136, 640, true);
+    auto& imp = QelnSdkImp::sharedInstance();
+    // Five saved accounts, a second apart; the newest an unbound guest.
+    engine::Clock::SetNow(1767225600000);
+    for (const char* name : {"player01", "player02", "player03", "player04"}) {
+        imp.addUser(name, "pw123456", "0", "0");
+        engine::Clock::Advance(1000);
+    }
+    imp.addUser("G123456789", "guestpassword", "0", "1");
+    engine::Clock::UseSystemClock();
+    auto screen = std::make_shared<QelnDefaultLogin>(nullptr, nullptr, false);
+    screen->show(platform::UnityGetGLView());
+    ASSERT_TRUE(platform::ViewOverlay::Tap(Centre(*screen->defaultButton)));
+    ASSERT_FALSE(screen->scroll->hidden);
+    platform::UITableView& table = *screen->myTableView;
+
+    // Rows in the store's newest-first order: the guest's label in red, the
+    // names in black. Painted, the guest's row has red in it.
+    ASSERT_EQ(table.visibleCells().size(), 5u);
+    EXPECT_EQ(table.visibleCells()[0]->textLabel().text, "@游客G12345");
+    EXPECT_EQ(table.visibleCells()[0]->textLabel().textColor, platform::UIColor::red());
+    EXPECT_EQ(table.visibleCells()[4]->textLabel().text, "player01");
+    EXPECT_EQ(table.visibleCells()[4]->textLabel().textColor, platform::UIColor::black());
+    platform::Painter painter(568, 320, 1);
+    platform::ViewOverlay::Paint(painter);
+    const CGRect guestRow = {RowCentre(table, 0).x - 40, RowCentre(table, 0).y - 10, 80, 20};
+    int red = 0;
+    for (int y = int(guestRow.y); y < int(guestRow.maxY()); ++y)
+        for (int x = int(guestRow.x); x < int(guestRow.maxX()); ++x) {
+            const platform::Rgba8 px = painter.pixels()[size_t(y) * 568 + size_t(x)];
+            red += px.r > 180 && px.g < 90 && px.b < 90;
+        }
+    EXPECT_GT(red, 10);
+
+    // Four rows and the footer do not fit the 150-point panel: a drag up
+    // scrolls to the end (selecting nothing), where the last account and
+    // the footer are within reach.
+    EXPECT_GE(table.rectForRow(4).y, table.frame.height);
+    const platform::CGPoint middle = Centre(table);
+    ASSERT_TRUE(platform::ViewOverlay::Drag(middle, {middle.x, middle.y - 200}));
+    EXPECT_EQ(table.contentOffset(), 5 * 45 + 5 + 40 - 150);
+    EXPECT_FALSE(screen->scroll->hidden);
+    EXPECT_EQ(screen->loginInfo.username, "G123456789");
+    ASSERT_TRUE(platform::ViewOverlay::Tap(RowCentre(table, 4)));
+    EXPECT_EQ(screen->loginInfo.username, "player01");
+    EXPECT_TRUE(screen->scroll->hidden);
+    ASSERT_TRUE(platform::ViewOverlay::Tap(Centre(*screen->defaultButton)));
+    ASSERT_TRUE(platform::ViewOverlay::Tap(Centre(*table.tableFooterView)));
+    ASSERT_NE(screen->loginView, nullptr);
+    EXPECT_TRUE(screen->loginView->isShownIn(platform::UnityGetGLView()));
+    screen->loginView->back();
+
+    // The other way the drag stops at the top; the delete control of the
+    // row under the finger works after scrolling.
+    ASSERT_TRUE(platform::ViewOverlay::Drag(middle, {middle.x, middle.y + 300}));
+    EXPECT_EQ(table.contentOffset(), 0);
+    ASSERT_TRUE(platform::ViewOverlay::Drag(middle, {middle.x, middle.y - 45}));
+    EXPECT_EQ(table.contentOffset(), 45);
+    const std::string second = screen->dataList[1].username;  // the row at the panel's top now
+    CGRect del = table.deleteControlRect(1);
+    ASSERT_TRUE(platform::ViewOverlay::Tap(table.convertPointToView({del.x + 11, del.y + 11}, nullptr)));
+    auto left = QelnDataBase().getTestList();
+    EXPECT_EQ(left.size(), 4u);
+    EXPECT_TRUE(std::none_of(left.begin(), left.end(), [&](const QelnUserInfo& r) { return r.username == second; }));
+    EXPECT_EQ(table.visibleCells().size(), 4u);
+}
+
+namespace {
+
 struct OverlayTest : ::testing::Test {
     void SetUp() override {
         engine::test::Reset();
@@ -131,6 +217,11 @@ void CompareWithGolden(const std::string& name) {
 }
 
 engine::Vector2 Pixels(platform::CGPoint p) { return {float(p.x * 2), float(640 - p.y * 2)}; }
+
+std::string AllBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace
 
@@ -218,14 +309,28 @@ TEST_F(OverlayTest, PressesOnTheViewsAreTakenFromTheGameAndTheKeyboardTypesIntoT
 }
 
 TEST_F(OverlayTest, TheOtherGamesListOverTheFrame) {
+    native::test::NativeSandbox sandbox;  // the icons' cache
+    // The development icons, from a server of the test's own.
+    platform::test::Server icons([](const platform::test::Request& r) {
+        platform::test::Reply reply;
+        reply.body = AllBytes(native::test::DevDir() / "games" / r.target.substr(1));
+        return reply;
+    });
     // Shown without loading, so that no list request goes out: the reply is
     // handed in.
     auto list = std::make_shared<MoreGameViewController>(true, "token");
     list->view->backgroundColor = platform::UIColor::white();
     platform::UnityGetGLView()->addSubview(list->view);
-    list->OnReply(R"({"code":0,"msg":[{"name":"星辰传说","content":"一款开发用的角色扮演游戏。","type":"1,6"},)"
-                  R"({"name":"海岛物语","content":"开发用的第二个游戏。","type":"4,9"}]})");
+    list->OnReply(
+        R"({"code":0,"msg":[{"name":"星辰传说","content":"一款开发用的角色扮演游戏。","type":"1,6","icon":")" +
+        icons.url("/xingchen.png") + R"("},{"name":"海岛物语","content":"开发用的第二个游戏。","type":"4,9","icon":")" +
+        icons.url("/haidao.png") + R"("}]})");
     ASSERT_EQ(list->shopList->visibleCells().size(), 2u);
+    ASSERT_TRUE(native::test::Pump([&] {
+        for (const auto& cell : list->shopList->visibleCells())
+            if (!dynamic_cast<MoreTableViewCell&>(*cell).icon->image) return false;
+        return true;
+    }));
     engine::test::Step(2);
     CompareWithGolden("other_games");
     list->view->removeFromSuperview();
@@ -332,4 +437,36 @@ TEST_F(OverlayTest, AFingerTheSystemTakesAwayCancelsThePanItWasDriving) {
     touch({160, 150}, engine::InputEvent::Type::TouchUp);
     EXPECT_TRUE(states.empty());
     window->removeFromSuperview();
+}
+
+TEST(ResetScreens, AnErrorMemberOfAnyValueRefusesTheCodeAndAnObjectWithoutOneAcceptsIt) {
+    native::test::NativeSandbox sandbox;
+    std::mutex mutex;
+    std::string body;
+    platform::test::Server server([&](const platform::test::Request&) {
+        platform::test::Reply reply;
+        std::lock_guard<std::mutex> lock(mutex);
+        reply.body = body;
+        return reply;
+    });
+    NativeSettings::Set("AccountServiceBaseURL", server.url("/qeln/"));
+    platform::NSTimer::SetManualTimers(true);
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"error":null})", false}, {R"({"error":"unset_phone"})", false}, {"{}", true}, {R"({"ok":1})", true}};
+    for (const auto& [reply, accepted] : cases) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            body = reply;
+        }
+        for (bool email : {false, true}) {
+            auto reset = std::make_shared<QelnForgetView>(false, email);
+            reset->show(platform::UnityGetGLView());
+            reset->username->setText("someone");
+            reset->verifyPressed();
+            ASSERT_TRUE(native::test::Pump([&] { return !reset->verifing; })) << reply;
+            EXPECT_EQ(reset->buttonTimer != nullptr, accepted) << reply << (email ? " e-mail" : " phone");
+            reset->backPressed();
+        }
+    }
+    platform::NSTimer::SetManualTimers(false);
 }

@@ -1,5 +1,7 @@
 // Local notifications and badge, the URL opener, reachability, alerts,
 // overlays and device values.
+#include "engine/core/Application.h"
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "PlatformTestSupport.h"
+#include "platform/AppController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
@@ -36,6 +39,77 @@ TEST(LocalNotifications, AreKeptInTheSandboxAcrossARestart) {
     app.cancelAllLocalNotifications();
     UIApplication::ResetForTesting();
     EXPECT_TRUE(app.scheduledLocalNotifications().empty());
+}
+
+namespace {
+
+// A controller that writes down what the application tells it.
+struct RecordingController : UnityAppController {
+    void applicationDidEnterBackground(UIApplication&) override { heard.push_back("background"); }
+    void applicationWillEnterForeground(UIApplication&) override { heard.push_back("foreground"); }
+    void didReceiveLocalNotification(UIApplication&, const UILocalNotification& n) override {
+        heard.push_back(n.alertBody);
+    }
+    std::vector<std::string> heard;
+};
+
+UILocalNotification Notice(std::string body, double fireDate, int repeat = CalendarUnitNone, int badge = 1) {
+    UILocalNotification n;
+    n.alertBody = std::move(body);
+    n.fireDate = fireDate;
+    n.repeatInterval = repeat;
+    n.applicationIconBadgeNumber = badge;
+    return n;
+}
+
+}  // namespace
+
+TEST(ApplicationState, TheEnginesBackgroundStateAndDueNotificationsReachTheController) {
+    platform::test::Sandbox sandbox;
+    auto& app = UIApplication::sharedApplication();
+    RecordingController controller;
+    app.setDelegate(&controller);
+    const double t0 = 1767225600;  // 2026-01-01 00:00 UTC
+    engine::Clock::SetNow(int64_t(t0 * 1000));
+    app.scheduleLocalNotification(Notice("once", t0 + 10));
+    app.scheduleLocalNotification(Notice("daily", t0 + 5, CalendarUnitDay));
+    app.scheduleLocalNotification(Notice("weekly", t0 + 8, CalendarUnitWeekday));
+    app.scheduleLocalNotification(Notice("later", t0 + 1000, CalendarUnitNone, 3));
+
+    // In the foreground the due ones are handed over at once; a repeating one
+    // comes back for its next time, the others leave the schedule.
+    app.DeliverDueLocalNotifications();
+    EXPECT_TRUE(controller.heard.empty());
+    engine::Clock::SetNow(int64_t((t0 + 20) * 1000));
+    app.DeliverDueLocalNotifications();
+    EXPECT_EQ(controller.heard, (std::vector<std::string>{"once", "daily", "weekly"}));
+    auto scheduled = app.scheduledLocalNotifications();
+    ASSERT_EQ(scheduled.size(), 3u);
+    EXPECT_EQ(scheduled[0].alertBody, "daily");
+    EXPECT_EQ(scheduled[0].fireDate, t0 + 5 + 86400);
+    EXPECT_EQ(scheduled[1].fireDate, t0 + 8 + 7 * 86400);
+    EXPECT_EQ(scheduled[2].alertBody, "later");
+
+    // In the background a due one sets the icon's badge and reaches the
+    // controller when the application comes back; the state is told once.
+    controller.heard.clear();
+    engine::Application::SetInBackground(true);
+    engine::Application::SetInBackground(true);
+    EXPECT_EQ(app.applicationState(), UIApplicationState::Background);
+    engine::Clock::SetNow(int64_t((t0 + 2000) * 1000));
+    app.DeliverDueLocalNotifications();
+    EXPECT_EQ(controller.heard, (std::vector<std::string>{"background"}));
+    EXPECT_EQ(app.applicationIconBadgeNumber(), 3);
+    engine::Application::SetInBackground(false);
+    EXPECT_EQ(controller.heard, (std::vector<std::string>{"background", "foreground", "later"}));
+    EXPECT_EQ(app.applicationState(), UIApplicationState::Active);
+
+    // Without a controller nothing is told.
+    app.setDelegate(nullptr);
+    engine::Application::SetInBackground(true);
+    engine::Application::SetInBackground(false);
+    EXPECT_EQ(controller.heard.size(), 3u);
+    UIApplication::ResetForTesting();
 }
 
 TEST(UrlOpener, RecordsEveryRequestAndOpensNothingHeadless) {

@@ -2,6 +2,7 @@
 // server, the floating text styles, followers and revival; the target health
 // bar's layers; the bar pair's widths; the drop records and their pick-up;
 // the own character's reach, view offset, move reports and death rules.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0250.h"
@@ -29,6 +31,7 @@
 #include "scene/entity/TargetHealthBar.h"
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/map/MapBounds.h"
+#include "scene/player/PlayerHost.h"
 #include "ui/util/EntityRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -441,6 +444,60 @@ TEST(LocalPlayerDeathTest, WhatADeathShowsMapByMap) {
         EXPECT_EQ(o.notification, c.notification) << c.map;
     }
     EXPECT_TRUE(LocalPlayer::DeathRule(30201, host).map30201Handler);
+}
+
+// What the feature modules tell the scene's host about the maps whose
+// revival rows depend on them.
+class MapFeatures : public scene::IPlayerFeatures {
+public:
+    bool controller = false, delay = false;
+    std::vector<int32_t> listed;
+    int32_t state = 0;
+    void RemoveAttachments(int64_t) override {}
+    void ClearPickedTarget() override {}
+    bool GuideControllerExists() const override { return controller; }
+    bool Module01ListsMap(int32_t tag) const override {
+        return std::find(listed.begin(), listed.end(), tag) != listed.end();
+    }
+    int32_t Module01State() const override { return state; }
+    bool ReviveDelayFlag() const override { return delay; }
+};
+
+// The rows of the guide's map and of Module01's stage maps, as the running
+// client's host reads them from the features.
+TEST(LocalPlayerDeathTest, TheFeaturesDecideTheRowsOfTheirMaps) {
+    MapFeatures features;
+    engine::ScopedService<scene::IPlayerFeatures> installed(&features);
+    scene::SceneLocalPlayerHost host;
+    features.listed = {29110};
+    using K = DeathOutcome::Kind;
+    struct Case {
+        const char* what;
+        int32_t map;
+        bool controller;
+        int32_t state;
+        K kind;
+        int32_t a, b;
+    } cases[] = {
+        {"the guide's map with its controller", 60100, true, 0, K::Popup, 10, 1},
+        {"the guide's map without one", 60100, false, 0, K::Nothing, 0, 0},
+        {"a stage map", 29110, false, 0, K::Popup, 20, 3},
+        {"a stage map of the counting chapter", 29110, false, 7, K::Nothing, 0, 0},
+        {"a map no list holds", 1001, false, 7, K::Popup, 15, 3},
+    };
+    for (const Case& c : cases) {
+        features.controller = c.controller;
+        features.state = c.state;
+        framework::SceneMath::MapIdText = std::to_string(c.map);
+        const DeathOutcome o = LocalPlayer::DeathRule(c.map, host);
+        EXPECT_EQ(o.kind, c.kind) << c.what;
+        EXPECT_EQ(o.a, c.a) << c.what;
+        EXPECT_EQ(o.b, c.b) << c.what;
+    }
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
+    EXPECT_FALSE(host.ReviveDelayFlag());
+    features.delay = true;
+    EXPECT_TRUE(host.ReviveDelayFlag()) << "the entity module's effect flag delays the popup";
 }
 
 TEST_F(EntityTest, DyingShowsThePopupOfTheMapOrWaitsForTheDelay) {

@@ -14,16 +14,23 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/Services.h"
 #include "net/messages/Msg0151.h"
+#include "scene/combat/CastPresentation.h"
+#include "scene/combat/SkillRecords.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/BasicSceneEntity.h"
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityFactory.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/entity/PlayerModelPreview.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/map/MapBounds.h"
+#include "scene/player/PlayerHost.h"
+#include "scene/services/SpriteSheetAnimator.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 
@@ -36,8 +43,9 @@ class Host : public scene::ILocalPlayerHost {
 public:
     std::vector<Vector2> walks;
     std::vector<std::string> calls;
-    bool hold = false, autoPlay = false, special = false;
+    bool hold = false, autoPlay = false, special = false, inRange = false;
     int64_t selected = 0;
+    int pickedCleared = 0;
     void WalkTo(float x, float y) override { walks.emplace_back(x, y); }
     bool AutoPlayHold() const override { return hold; }
     bool AutoPlayRunning() const override { return autoPlay; }
@@ -45,9 +53,39 @@ public:
     void SetSelectedTarget(int64_t id) override { selected = id; }
     int64_t SelectedTarget() const override { return selected; }
     bool TakeSpecialPending() override { return std::exchange(special, false); }
-    void CastAtPoint(Vector2) override { calls.push_back("castAtPoint"); }
+    void SetCastTargetPoint(Vector2) override { calls.push_back("castAtPoint"); }
     void CastAt(const std::shared_ptr<scene::SceneEntity>&) override { calls.push_back("cast"); }
     void Talk(LocalPlayer&, int32_t id) override { calls.push_back("talk " + std::to_string(id)); }
+    void EnsureBasicAttack() override { calls.push_back("basic attack"); }
+    void ActOn(const std::shared_ptr<scene::SceneEntity>& e) override {
+        calls.push_back("act on " + std::to_string(e->GetData()->EntityId));
+    }
+    void ClearCasterTarget() override { calls.push_back("caster target dropped"); }
+    bool InSkillRange(Vector2) const override { return inRange; }
+    void StampCastTime() override { calls.push_back("cast time"); }
+    void ClearPickedTarget() override { ++pickedCleared; }
+};
+
+// Keeps what the animator and the snapped moves were asked for.
+class RecordingPlayer : public LocalPlayer {
+public:
+    std::vector<std::pair<int32_t, int32_t>> poses;
+    std::vector<Vector2> snapped;
+    void SetAnimState(int32_t state, int32_t mode, bool force) override {
+        poses.emplace_back(state, mode);
+        LocalPlayer::SetAnimState(state, mode, force);
+    }
+    void MoveToPointAnimated(float x, float y, float, const std::string&, const std::string&) override {
+        snapped.emplace_back(x, y);
+    }
+};
+
+// The settings' effect switches and the camera shakes of the cast stage.
+class Stage : public scene::ICastStage {
+public:
+    std::vector<std::pair<int32_t, float>> shakes;
+    bool HideOwnEffects() const override { return true; }
+    void ShakeCamera(int32_t amount, float time) override { shakes.emplace_back(amount, time); }
 };
 
 class Partner : public scene::BasicSceneEntity {
@@ -296,6 +334,29 @@ TEST(PlacedEntitiesTest, MarkerFramesAndModelRotations) {
     EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(10, 20, 30));
     d.tilt = true;
     EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(-25, 0, 180));
+}
+
+// A marker's plane steps through its sheet: rows, columns and frames per
+// second from its record.
+TEST(PlacedEntitiesTest, AMarkerAnimatesItsSheet) {
+    engine::test::Reset();
+    auto marker = std::make_shared<scene::PlacedMarkerEntity>();
+    auto d = std::make_shared<scene::PlacedMarkerData>();
+    d->EntityId = 2;
+    d->ModelName = "marker_sheet";
+    d->valueA = 3;
+    d->valueB = 4;
+    d->valueC = 5;
+    marker->SetEntityData(d);
+    marker->BuildMarker();
+    ASSERT_TRUE(marker->modelObject);
+    auto animator = marker->modelObject->GetComponent<scene::SpriteSheetAnimator>();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->rows, 3);
+    EXPECT_EQ(animator->columns, 4);
+    EXPECT_EQ(animator->framesPerSecond, 5);
+    marker->Destroy();
+    engine::test::Shutdown();
 }
 
 TEST(PlacedEntitiesTest, TheRegistryMakesEachClassAndPlacedKindsDoNotTick) {
@@ -548,17 +609,261 @@ public:
     void ShowPart(int32_t part, bool show) override { parts.emplace_back(part, show); }
 };
 
+// The settings' own-character hide option (position 11).
+class OwnHideOption : public scene::IPlayerHost {
+public:
+    bool hidden = false;
+    bool HideOption(int32_t position) const override { return position == 11 && hidden; }
+};
+
 TEST(OwnPartsTest, TheHideOptionSwitchesSixPartsOncePerChange) {
     engine::test::Reset();
+    OwnHideOption settings;
+    engine::ScopedService<scene::IPlayerHost> installed(&settings);
     PartCounter player;
-    player.ApplyOwnPartsSetting(1);
-    player.ApplyOwnPartsSetting(1);
+    settings.hidden = true;
+    player.ApplyOwnPartsSetting();
+    player.ApplyOwnPartsSetting();
     EXPECT_EQ(player.parts, (std::vector<std::pair<int32_t, bool>>{
                                 {1, false}, {2, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
-    player.ApplyOwnPartsSetting(0);
+    settings.hidden = false;
+    player.ApplyOwnPartsSetting();
     EXPECT_EQ(player.parts.size(), 12u);
     EXPECT_TRUE(player.parts.back().second);
     engine::test::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+// What a tap or a feature's choice of an entity does, by the entity's kind:
+// the selection moves to it (the old one is deselected), the HUD hears of
+// characters, monsters and companions, and the entity is talked to, asked
+// for its map point, used, or left to the path helper's attack decision.
+TEST_F(LocalPlayerTest, ATargetIsSelectedAndActedOnByItsKind) {
+    support::NotificationRecorder log({scene::entity_names::kTargetSelected});
+    using K = framework::EntityKind;
+    struct Case {
+        const char* what;
+        int32_t kind;
+        bool selectedTarget, notified, pathHelper;
+        int32_t mode;
+    } cases[] = {
+        {"a non-player character is talked to", K::Kind257, true, true, false, LocalPlayer::kModeTalk},
+        {"a monster goes to the path helper", K::Kind261, true, true, true, LocalPlayer::kModeNone},
+        {"a companion too", K::Kind263, true, true, true, LocalPlayer::kModeNone},
+        {"another player, without the HUD", K::Kind259, true, false, true, LocalPlayer::kModeNone},
+        {"a configured entity is no selected target", K::Kind2049, false, false, false, LocalPlayer::kModeMapPoint},
+        {"a basic entity is used", K::Kind264, true, false, false, LocalPlayer::kModeBasic},
+    };
+    std::shared_ptr<scene::ActorEntity> previous;
+    int64_t id = 500;
+    for (const Case& c : cases) {
+        auto entity = std::make_shared<scene::ActorEntity>();
+        auto d = std::make_shared<scene::ActorData>();
+        d->EntityId = ++id;
+        d->Kind = c.kind;
+        d->MapX = 900;
+        d->MapY = 300;
+        entity->SetEntityData(d);
+        ui::EntityRegistry::Add(entity);
+        const int64_t before = previous ? previous->GetData()->EntityId : 0;
+        if (previous) previous->SetSelected(true);
+        host_.selected = before;
+        host_.calls.clear();
+        log.entries.clear();
+        player_->actionMode = LocalPlayer::kModeNone;
+
+        player_->SetTarget(entity);
+        EXPECT_EQ(host_.selected, c.selectedTarget ? id : before) << c.what;
+        if (previous) EXPECT_FALSE(previous->IsSelected()) << c.what << ": the old target is deselected";
+        EXPECT_EQ(log.entries.size(), c.notified ? 1u : 0u) << c.what;
+        if (c.notified && !log.entries.empty())
+            EXPECT_EQ(log.entries[0].body.TryAs<std::shared_ptr<framework::EntityData>>()->get(), d.get()) << c.what;
+        const std::vector<std::string> decided = {"basic attack", "act on " + std::to_string(id)};
+        EXPECT_EQ(host_.calls == decided, c.pathHelper) << c.what;
+        EXPECT_EQ(player_->actionMode, c.mode) << c.what;
+        previous = entity;
+    }
+}
+
+// The own walk runs in the player's run pose with the trail on and ends in
+// its idle pose with the trail off, riding in the ridden mode; a set state
+// value or a held character keeps the run pose off.
+TEST_F(LocalPlayerTest, TheOwnWalkRunsAndIdlesInThePlayersPoses) {
+    struct Case {
+        const char* what;
+        bool riding;
+        int32_t stateValue;
+        bool held;
+        bool runs;
+        std::pair<int32_t, int32_t> idle;
+    } cases[] = {
+        {"a plain walk", false, 0, false, true, {0, 1}},
+        {"a ridden walk idles ridden", true, 0, false, true, {0, 2}},
+        {"a state value keeps the run pose off", false, 1, false, false, {0, 1}},
+        {"a held character does not run", false, 0, true, false, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        auto player = std::make_shared<RecordingPlayer>();
+        player->SetEntityData(own_);
+        player->EnsureRoot();
+        player->PlaceAt(300, 300);
+        player->riding = c.riding;
+        player->blocked = c.held;
+        own_->Field12 = c.stateValue;
+        player->poses.clear();
+
+        player->SetPath({Vector2(330, 300)});
+        ASSERT_TRUE(player->moving) << c.what;
+        EXPECT_EQ(player->trailOn, c.runs) << c.what;
+        EXPECT_EQ(!player->poses.empty() && player->poses.back() == std::make_pair(1, 1), c.runs) << c.what;
+        for (int i = 0; i < 100 && player->moving; ++i) player->Tick();
+        EXPECT_FALSE(player->moving) << c.what;
+        EXPECT_FALSE(player->trailOn) << c.what;
+        ASSERT_FALSE(player->poses.empty()) << c.what;
+        EXPECT_EQ(player->poses.back(), c.idle) << c.what;
+
+        player->poses.clear();
+        player->SetPath({});
+        EXPECT_EQ(player->poses.back(), c.idle) << c.what << ": an empty path idles";
+        player->Destroy();
+    }
+    own_->Field12 = 0;
+}
+
+// The third step of a combo lunges at a target standing beyond the skill's
+// reach and within ten cells, aiming the cast at it; every cast stamps its
+// time for the caster and clears the scene's idle-or-run request.
+TEST_F(LocalPlayerTest, TheThirdComboStepLungesAtATargetWithinTenCells) {
+    Stage stage;
+    engine::ScopedService<scene::ICastStage> stageInstalled(&stage);
+    auto grid = std::make_shared<ui::WalkData>();
+    grid->columns = grid->rows = 60;
+    grid->cells.assign(60, std::vector<int32_t>(60, 5));
+    ui::WalkGrid::grid = grid;
+    struct Case {
+        const char* what;
+        int32_t step, bodyClass;
+        std::optional<Vector2> target;
+        Vector2 point;
+        bool lunges;
+        Vector2 aimedAt;
+    } cases[] = {
+        {"a target 200 away", 3, 1, Vector2(500, 300), Vector2(0, 0), true, Vector2(500, 300)},
+        {"a target within reach", 3, 1, Vector2(350, 300), Vector2(0, 0), false, Vector2(350, 300)},
+        {"a target beyond ten cells", 3, 1, Vector2(700, 300), Vector2(0, 0), false, Vector2(0, 0)},
+        {"a point without a target", 3, 1, std::nullopt, Vector2(300, 500), true, Vector2(300, 500)},
+        {"the second step", 2, 1, Vector2(500, 300), Vector2(0, 0), false, Vector2(0, 0)},
+        {"body class 2", 3, 2, Vector2(500, 300), Vector2(0, 0), false, Vector2(0, 0)},
+    };
+    for (const Case& c : cases) {
+        auto player = std::make_shared<RecordingPlayer>();
+        player->SetEntityData(own_);
+        player->EnsureRoot();
+        player->PlaceAt(300, 300);
+        own_->Field6 = c.bodyClass;
+        auto cast = std::make_shared<scene::SkillRequest>();
+        cast->comboStep = c.step;
+        cast->range = 3;
+        cast->point = c.point;
+        if (c.target) {
+            auto target = std::make_shared<scene::ActorEntity>();
+            target->SetMapPosition(c.target->x, c.target->y);
+            cast->target = target;
+        }
+        host_.calls.clear();
+        framework::IMainScene::IdleOrRunRequested = true;
+
+        player->PlayCastEffect(cast);
+        EXPECT_EQ(host_.calls, std::vector<std::string>{"cast time"}) << c.what;
+        EXPECT_FALSE(framework::IMainScene::IdleOrRunRequested) << c.what;
+        EXPECT_EQ(player->snapped.size(), c.lunges ? 1u : 0u) << c.what;
+        EXPECT_EQ(cast->point, c.aimedAt) << c.what;
+        if (c.lunges && !player->snapped.empty())
+            EXPECT_LT(Vector2::Distance(player->snapped[0], cast->point), 135.0f) << c.what << ": short of it";
+        player->Destroy();
+    }
+    own_->Field6 = 1;
+}
+
+// The own character's hits shake the camera by their shake time alone.
+TEST_F(LocalPlayerTest, TheOwnHitShakesTheCameraWhateverItsShakeFlag) {
+    Stage stage;
+    engine::ScopedService<scene::ICastStage> stageInstalled(&stage);
+    struct Case {
+        float time;
+        bool flag;
+        bool shakes;
+    } cases[] = {{0.5f, false, true}, {0.5f, true, true}, {0, true, false}};
+    for (const Case& c : cases) {
+        stage.shakes.clear();
+        auto action = std::make_shared<scene::ActionRecord>();
+        action->shakeTime = c.time;
+        action->shakeStrength = 3;
+        action->shake = c.flag;
+        player_->Values().currentAction = action;
+        player_->OnActionHit();
+        EXPECT_EQ(stage.shakes.size(), c.shakes ? 1u : 0u) << c.time << (c.flag ? " flagged" : "");
+        if (c.shakes && !stage.shakes.empty()) EXPECT_EQ(stage.shakes[0], std::make_pair(3, 0.5f));
+    }
+    player_->Values().currentAction.reset();
+}
+
+// A player the own character follows dies: it is told (its target and the
+// caster's go, the followed id stays in the follow mode), the dead player
+// stops being the selected target and the HUD hears of it.
+TEST_F(LocalPlayerTest, AFollowedPlayersDeathReleasesTheOwnCharacter) {
+    support::NotificationRecorder log({scene::entity_names::kTargetDied});
+    auto other = std::make_shared<scene::PlayerEntity>();
+    auto d = std::make_shared<framework::PlayerData>();
+    d->EntityId = 33;
+    d->Kind = framework::EntityKind::Kind259;
+    d->MapX = 900;
+    d->MapY = 300;
+    other->SetEntityData(d);
+    other->SetMapPosition(900, 300);
+    player_->MoveTo(std::weak_ptr<scene::SceneEntity>(other), LocalPlayer::kModeFollow);
+    ASSERT_TRUE(other->HasFollower(player_));
+    scene::SkillTargetState::selectedTargetId = 33;
+    host_.calls.clear();
+
+    other->Die();
+    EXPECT_TRUE(other->IsDead());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(player_->target));
+    EXPECT_EQ(player_->targetId, 33) << "followed: its id stays";
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"caster target dropped"});
+    EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 0);
+    EXPECT_EQ(log.entries.size(), 1u);
+    EXPECT_TRUE(other->followers.empty());
+    other->Die();
+    EXPECT_EQ(log.entries.size(), 1u) << "a second death changes nothing";
+}
+
+// An entity waiting at the end of an action is acted on when the caster
+// reaches it, else walked to; an arrival drops the target picked from the
+// player list.
+TEST_F(LocalPlayerTest, AWaitingEntityIsActedOnInReachElseWalkedTo) {
+    auto partner = PartnerAt(600, 300, "801030012");
+    player_->target = std::weak_ptr<scene::SceneEntity>(partner);
+    player_->actionMode = LocalPlayer::kModeTalk;
+    host_.inRange = false;
+    player_->ActOnTarget(partner);
+    EXPECT_EQ(host_.walks, std::vector<Vector2>{Vector2(600, 300)});
+    EXPECT_TRUE(host_.calls.empty());
+    host_.inRange = true;
+    player_->ActOnTarget(partner);
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"talk 801030012"});
+    player_->blocked = true;
+    host_.calls.clear();
+    player_->ActOnTarget(partner);
+    EXPECT_TRUE(host_.calls.empty()) << "nothing while the character may not act";
+    player_->blocked = false;
+
+    const int before = host_.pickedCleared;
+    player_->OnArrived();
+    EXPECT_EQ(host_.pickedCleared, before + 1);
 }
 
 }  // namespace

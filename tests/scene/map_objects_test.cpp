@@ -24,6 +24,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/ConfiguredSceneEntity.h"
 #include "scene/entity/EntityFactory.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -180,7 +181,7 @@ TEST_F(SpawnerTest, DevelopmentMapGetsItsSceneryActorsAndObjects) {
     EXPECT_EQ(configured->ModelFolder, scene::names::kSpawnFolder2);
     EXPECT_EQ(configured->Offset, engine::Vector3(0, 10, 0));
     EXPECT_TRUE(configured->ConfigFlag);
-    EXPECT_EQ(configured->valueB, 2);
+    EXPECT_EQ(configured->valueB, 760);
     EXPECT_FALSE(ui::EntityRegistry::Get(102));
     EXPECT_FALSE(ui::EntityRegistry::Get(103));
     ASSERT_EQ(spawner.pendingObjects.size(), 2u);
@@ -188,6 +189,17 @@ TEST_F(SpawnerTest, DevelopmentMapGetsItsSceneryActorsAndObjects) {
     EXPECT_EQ(spawner.pendingObjects[0]->valueA, 5);
     EXPECT_EQ(spawner.pendingObjects[1]->Direction, 1);
     EXPECT_EQ(spawner.pendingObjects[1]->valueC, 9);
+    // What the own character checks while it walks: the sceneries, and the
+    // pending objects as its screen-effect regions (type 2 a rectangle to
+    // its two values, type 3 a circle of its third); a configured entity's
+    // two values are the point its map-point request asks for.
+    EXPECT_EQ(scene::MapSurroundings::scenery, spawner.sceneryData);
+    EXPECT_EQ(scene::MapSurroundings::effectRegions, spawner.pendingObjects);
+    EXPECT_EQ(spawner.pendingObjects[0]->shape, 0);
+    EXPECT_EQ(spawner.pendingObjects[0]->secondX, 5);
+    EXPECT_NE(spawner.pendingObjects[1]->shape, 0);
+    EXPECT_EQ(spawner.pendingObjects[1]->radius, 9);
+    EXPECT_EQ(configured->secondY, 760);
     EXPECT_EQ(hooks.made, (std::vector<ui::EntityClass>{ui::EntityClass::PlacedScenery, ui::EntityClass::PlacedScenery,
                                                         ui::EntityClass::PlacedScenery, ui::EntityClass::PlacedActor,
                                                         ui::EntityClass::PlacedActor, ui::EntityClass::PlacedModel,
@@ -195,6 +207,11 @@ TEST_F(SpawnerTest, DevelopmentMapGetsItsSceneryActorsAndObjects) {
 }
 
 TEST_F(SpawnerTest, SomeMapsGetNoConfiguredObjects) {
+    scene::MapSurroundings::effectRegions = {std::make_shared<scene::PlacedObjectData>()};
+    own->MapId = 30201;
+    scene::MapObjectSpawner().Spawn();
+    EXPECT_TRUE(scene::MapSurroundings::effectRegions.empty()) << "no regions left from another map";
+
     for (int32_t map : {30201, 40001, 20250, 20450, 70301, 1001}) {
         own->MapId = map;
         EXPECT_EQ(scene::MapObjectSpawner().ShouldSpawnObjects(), map == 1001) << map;
@@ -244,12 +261,12 @@ TEST_F(MapObjectsTest, ConfiguredEntitiesGetTheirClassAndALargeCollider) {
 
     // A model without a collider entry: centred at 0.9 up; 150 x 150 x 1,
     // added to a root that has none.
-    entity->SetupCollider();
+    entity->AddBoxCollider();
     ASSERT_TRUE(entity->collider);
     EXPECT_EQ(entity->GetRootObject()->GetComponent<engine::BoxCollider>(), entity->collider);
     EXPECT_EQ(entity->collider->center(), engine::Vector3(0, 0.9f, 0));
     EXPECT_EQ(entity->collider->size(), engine::Vector3(150, 150, 1));
-    entity->SetupCollider();  // the same collider again
+    entity->AddBoxCollider();  // the same collider again
     EXPECT_EQ(entity->GetRootObject()->GetComponent<engine::BoxCollider>(), entity->collider);
     entity->Destroy();
 }

@@ -21,7 +21,9 @@
 #define ASIO_STANDALONE
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -158,6 +160,7 @@ struct Request {
 struct Reply {
     enum class Kind { Normal, Drop } kind = Kind::Normal;
     int status = 200;
+    std::string contentType = "application/json; charset=utf-8";
     std::string body;
     int delayMs = 0;
 };
@@ -240,7 +243,12 @@ struct AccountServer::Impl {
     json payRecords = json::array();
     int64_t nextId = 100001;
 
-    explicit Impl(AccountOptions o) : options(std::move(o)) {}
+    explicit Impl(AccountOptions o) : options(std::move(o)) {
+        for (const auto& a : options.accounts) {
+            User u{a.username, Md5Hex(a.password, true), nextId++, false, false, a.email, a.phone};
+            users[u.name] = u;
+        }
+    }
 
     std::string PrivateKey() const { return Md5Hex(options.appKey + "#" + options.appSecret, false); }
 
@@ -283,7 +291,19 @@ struct AccountServer::Impl {
         return it == f.end() ? std::string() : it->second;
     }
 
-    json AccountOp(const std::string& op, const Fields& f) {
+    // "http://" and the address the client reached this server at (the
+    // request's Host when it is a plain host and port), for the addresses of
+    // what it serves itself.
+    std::string Origin(const Request& r) const {
+        auto h = r.headers.find("host");
+        std::string host = h == r.headers.end() ? std::string() : h->second;
+        const bool plain = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '.' || c == ':' || c == '-' || c == '[' || c == ']';
+        });
+        return "http://" + (plain ? host : "127.0.0.1:" + std::to_string(port));
+    }
+
+    json AccountOp(const std::string& op, const Fields& f, const std::string& host) {
         if (!SignOk(op, f)) return Error("invalid_request");
         const bool needsClient =
             op.rfind("oauth2/", 0) == 0 && op != "oauth2/token" && op != "oauth2/fast_register_phone";
@@ -386,6 +406,12 @@ struct AccountServer::Impl {
             if (!UserByToken(f)) return Error("access_denied");
             return Get(f, "verify") == kVerifyCode ? json{{"ok", 1}} : Error("invalid_request");
         }
+        if (op == "user/cp_Account") {
+            const std::string phone = Get(f, "telephone");
+            for (const auto& [name, u] : users)
+                if (!phone.empty() && u.phone == phone) return json{{"ok", 1}};
+            return Error("username_not_exist");
+        }
         if (op == "user/cp_phone" || op == "user/cp_email") {
             auto u = users.find(Get(f, "username"));
             if (u == users.end()) return Error("username_not_exist");
@@ -410,18 +436,22 @@ struct AccountServer::Impl {
         }
         if (op == "game/support") return json{{"ok", 1}, {"qq", ""}, {"tel", ""}};
         if (op == "game/get_list") {
-            // Two development games, in the list's own reply format.
+            // Two development games, in the list's own reply format, with
+            // the icons this server serves.
+            const auto icon = [&](const std::string& file) {
+                return options.gameIcons.count(file) ? host + "/games/" + file : std::string();
+            };
             json games = json::array();
             games.push_back({{"name", "星辰传说"},
                              {"content", "一款开发用的角色扮演游戏。"},
                              {"type", "1,6"},
-                             {"icon", ""},
+                             {"icon", icon("xingchen.png")},
                              {"url", "https://games.example.com/xingchen"},
                              {"download", "https://games.example.com/xingchen/manifest.plist"}});
             games.push_back({{"name", "海岛物语"},
                              {"content", "开发用的第二个游戏。"},
                              {"type", "4,9"},
-                             {"icon", ""},
+                             {"icon", icon("haidao.png")},
                              {"url", "https://games.example.com/haidao"},
                              {"download", "https://games.example.com/haidao/manifest.plist"}});
             return json{{"code", 0}, {"msg", games}};
@@ -511,6 +541,18 @@ struct AccountServer::Impl {
         json answer;
         Fields f = ParseForm(r.body);
         const std::string& base = options.basePath;
+        if (r.path.rfind("/games/", 0) == 0 && r.method == "GET") {
+            Reply icon;
+            auto it = options.gameIcons.find(r.path.substr(7));
+            if (it == options.gameIcons.end()) {
+                icon.status = 404;
+                icon.body = Error("invalid_request").dump();
+            } else {
+                icon.contentType = "image/png";
+                icon.body = it->second;
+            }
+            return icon;
+        }
         if (r.path.rfind(base, 0) == 0 && r.method == "POST") {
             op = r.path.substr(base.size());
         } else if (r.path == "/plmw/api/pay_callback.php" && r.method == "POST") {
@@ -568,7 +610,7 @@ struct AccountServer::Impl {
         else if (op == "regstat")
             answer = json{{"ok", 1}};
         else
-            answer = AccountOp(op, f);
+            answer = AccountOp(op, f, Origin(r));
 
         if (fault && fault->kind == "omit" && answer.is_object()) answer.erase(fault->value);
         out.body = answer.dump();
@@ -691,7 +733,7 @@ private:
     void Write(const Reply& reply) {
         auto text = std::make_shared<std::string>();
         *text = "HTTP/1.1 " + std::to_string(reply.status) + " " + StatusText(reply.status) + "\r\n";
-        *text += "Content-Type: application/json; charset=utf-8\r\n";
+        *text += "Content-Type: " + reply.contentType + "\r\n";
         *text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
         *text += keepAlive_ ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
         *text += "\r\n" + reply.body;
@@ -808,6 +850,24 @@ bool LoadAccountSettings(const std::string& path, AccountOptions& o, std::string
         o.updateResult = j.value("updateResult", o.updateResult);
         o.basePath = j.value("basePath", o.basePath);
         o.slowMs = j.value("slowMs", o.slowMs);
+        for (const auto& a : j.value("accounts", json::array()))
+            o.accounts.push_back(AccountOptions::Account{a.value("username", ""), a.value("password", ""),
+                                                         a.value("email", ""), a.value("phone", "")});
+        if (std::string icons = j.value("gameIcons", std::string()); !icons.empty()) {
+            const std::filesystem::path dir = std::filesystem::path(path).parent_path() / icons;
+            std::error_code ec;
+            for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+                if (!e.is_regular_file() || e.path().extension() != ".png") continue;
+                std::ifstream file(e.path(), std::ios::binary);
+                std::stringstream bytes;
+                bytes << file.rdbuf();
+                o.gameIcons[e.path().filename().string()] = bytes.str();
+            }
+            if (ec) {
+                if (error) *error = path + ": cannot read the game icons in " + dir.string();
+                return false;
+            }
+        }
     } catch (const std::exception& e) {
         if (error) *error = path + ": " + e.what();
         return false;

@@ -20,13 +20,20 @@
 // {"ok":1} (a repeat: {"ok":1,"duplicate":1}); "/plmw/center/api.php"
 // answers the package-URL query {"url"} and the device report.
 //
+// The development world: the settings' accounts exist from the start (one
+// with an e-mail address and a phone, so that both password resets can be
+// seen working), the phone and e-mail resets take the code "123456", and
+// "game/get_list" names icons that GET /games/NAME serves.
+//
 // With test control on, "/__control/..." lets tests inject faults for the
 // next requests of an operation (see account_server.cpp), read what was
 // received, and set the update answer.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -49,6 +56,15 @@ struct AccountOptions {
     int slowMs = 11000;
     bool testControl = false;
     bool verbose = false;  // one line per request (path and status only) on standard output
+    // Accounts that exist from the start (the password as typed: the server
+    // keeps the upper-case MD5 the client sends).
+    struct Account {
+        std::string username, password, email, phone;
+    };
+    std::vector<Account> accounts;
+    // The other-games list's icons, file name -> PNG bytes, served at
+    // /games/NAME and named by the list.
+    std::map<std::string, std::string> gameIcons;
 };
 
 class AccountServer {
@@ -70,7 +86,9 @@ private:
 };
 
 // Reads the settings file (JSON: appId, appKey, appSecret, paySigningKey,
-// marketUrl, updateUrl, updateResult, basePath, slowMs) into `options`.
+// marketUrl, updateUrl, updateResult, basePath, slowMs, accounts [{username,
+// password, email, phone}], gameIcons: a folder beside the file whose PNG
+// files are the other-games icons) into `options`.
 bool LoadAccountSettings(const std::string& path, AccountOptions& options, std::string* error);
 
 }  // namespace devserver

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -25,6 +27,9 @@ struct AppState {
     std::string ensuredPersistent, ensuredCache;
     std::string version = "1.0";
     bool runInBackground = false;
+    bool inBackground = false;
+    int nextListener = 1;
+    std::vector<std::pair<int, std::function<void(bool)>>> backgroundListeners;
     bool isPlaying = true;
     std::atomic<bool> quit{false};
 
@@ -171,6 +176,39 @@ void Application::SetRunInBackground(bool on) {
     AppState& s = State();
     std::lock_guard lock(s.mutex);
     s.runInBackground = on;
+}
+
+bool Application::isInBackground() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.inBackground;
+}
+
+void Application::SetInBackground(bool on) {
+    std::vector<std::pair<int, std::function<void(bool)>>> listeners;
+    {
+        AppState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (s.inBackground == on) return;
+        s.inBackground = on;
+        listeners = s.backgroundListeners;
+    }
+    for (auto& [id, listener] : listeners)
+        if (listener) listener(on);
+}
+
+int Application::AddBackgroundListener(std::function<void(bool)> listener) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    const int id = s.nextListener++;
+    s.backgroundListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Application::RemoveBackgroundListener(int id) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.backgroundListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 bool Application::isPlaying() {

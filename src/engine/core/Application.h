@@ -1,5 +1,5 @@
-// The application: platform, data folders, run-in-background, quit, version
-// and the log callback.
+// The application: platform, data folders, run-in-background, whether it is
+// in the background, quit, version and the log callback.
 //
 // The platform reported is the phone player's (8) by default, because the
 // client's main path branches on it; tests may set another. Folders default
@@ -9,6 +9,7 @@
 // created when first asked for.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Callback.h"
@@ -46,6 +47,14 @@ public:
 
     static bool runInBackground();
     static void SetRunInBackground(bool on);
+
+    // In the background: the window minimised or hidden (its events set it;
+    // tests may). The listeners hear each change, in the order added, on
+    // the thread that sets it (the window's: the main thread).
+    static bool isInBackground();
+    static void SetInBackground(bool on);
+    static int AddBackgroundListener(std::function<void(bool inBackground)> listener);
+    static void RemoveBackgroundListener(int id);
     static bool isPlaying();
     static void SetIsPlaying(bool on);
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/Screen.h"
@@ -245,6 +246,12 @@ void Poll() {
                 ev.text = e.edit.text;
                 break;
             case SDL_WINDOWEVENT:
+                // A minimised or hidden window is the application in the
+                // background; restored or shown again, in the foreground.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    Application::SetInBackground(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    Application::SetInBackground(false);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0) {
                     S().width = e.window.data1;
                     S().height = e.window.data2;

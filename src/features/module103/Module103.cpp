@@ -14,11 +14,14 @@
 #include "engine/core/Service.h"
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/guide/GuideController.h"
 #include "features/module01/Module01Data.h"
 #include "features/module100/Module100.h"
+#include "features/module75/Module75Data.h"
 #include "features/module78/Module78.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
+#include "features/requesthub/EntityAttachmentRegistry.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
 #include "features/world/EntityStatusRegistry.h"
@@ -79,11 +82,14 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/entity/TargetHealthBar.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/services/QueuedPrefabLoader.h"
 #include "scene/state/SceneState.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/util/ConfigPath.h"
@@ -129,8 +135,13 @@ public:
         return scene::EntityFactory::Create(kind);
     }
     bool IsHostile(const framework::EntityData& data) override { return ui::GameGlobals::IsHostile(data); }
-    void StopPeriodicActions() override {}
-    void SetLocalTarget(const framework::EntityPtr&) override {}
+    void StopPeriodicActions() override { ui::PeriodicActionService::Instance().Stop(); }
+    // The tapped entity becomes the own character's target.
+    void SetLocalTarget(const framework::EntityPtr& entity) override {
+        scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+        auto target = std::dynamic_pointer_cast<scene::SceneEntity>(entity);
+        if (player && target) player->SetTarget(target);
+    }
     bool PickSuspended() override { return false; }
     void PlayEntityAnimation(const engine::Value&) override {}
 };
@@ -623,7 +634,7 @@ void Module103Proxy::OnMsg0492(const net::Msg0492& m, const NetPacket&) {
 }
 
 void Module103Proxy::OnMsg0419(const net::Msg0419& m, const NetPacket&) {
-    SendNotification(n::kIntPair, IntPairArgs{m.valueB, m.valueA});
+    SendNotification(n::kIntPair, scene::IntPairArgs{m.valueB, m.valueA});
 }
 
 void Module103Proxy::OnResultOnly(const NetPacket& packet) { (void)packet.ResultCode(); }
@@ -670,7 +681,7 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
         if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) {
             framework::SoundFacade::Play(n::kLevelUpSound, false);
             scene::FeatureEntryList::Instance().OnLevelChanged(own->Level);
-            boot::SDKInterface::UpdateLevel(std::to_string(own->Level));
+            boot::SDKInterface::ReportLevel();
             if (ui::WindowShortcutBar::current) ui::WindowShortcutBar::current->RefreshTints();
             scene::QueuedPrefabLoader::Enqueue(n::kLevelUpPrefab);
             SendNotification(n::kLevelUp);
@@ -1024,6 +1035,17 @@ public:
     }
 };
 
+// What the players and the own character ask of the features.
+class PlayerFeatures final : public scene::IPlayerFeatures {
+public:
+    void RemoveAttachments(int64_t entityId) override { EntityAttachmentRegistry::Instance().Remove(entityId); }
+    void ClearPickedTarget() override { Module75Helper::targetEntityId = 0; }
+    bool GuideControllerExists() const override { return GuideController::Instance != nullptr; }
+    bool Module01ListsMap(int32_t serverTag) const override { return Module01IdList::Contains(serverTag); }
+    int32_t Module01State() const override { return Module01Data::Instance().Chapter; }
+    bool ReviveDelayFlag() const override { return Module103Proxy::OwnEffectPending; }
+};
+
 }  // namespace
 
 void InstallModule103Services() {
@@ -1031,6 +1053,8 @@ void InstallModule103Services() {
     engine::Service<ui::IReviveState>::Install(&revive);
     static DefaultRegistryHooks hooks;
     if (!engine::Service<ui::IEntityRegistryHooks>::Find()) engine::Service<ui::IEntityRegistryHooks>::Install(&hooks);
+    static PlayerFeatures players;
+    engine::Service<scene::IPlayerFeatures>::Install(&players);
 }
 
 }  // namespace features

@@ -9,9 +9,12 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
+#include "features/guidance/GuideWindowRequest.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module24/Module24.h"
+#include "features/module38/Module38State.h"
 #include "features/module65/Module65Window.h"
+#include "features/module73/Module73Names.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Names.h"
 #include "features/names/FeatureNames.h"
@@ -22,6 +25,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -29,12 +33,16 @@
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/PlayerModelPreview.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/services/ExitPromptWindow.h"
+#include "scene/services/InfoPopup.h"
 #include "scene/services/QueuedPrefabLoader.h"
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -709,7 +717,43 @@ void GuideTalkMediator::HandleNotification(framework::INotification& notificatio
 // ---------------------------------------------------------------- conversation
 
 void NpcConversation::Talk(int32_t characterId) {
-    if (GuideWindowArgs::Instance) return;
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const int32_t level = own ? own->Level : 0;
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    // The talks that open no talk window leave the own character talked to.
+    auto talked = [&] {
+        if (player) player->actionMode = scene::LocalPlayer::kModeTalked;
+    };
+    auto openWindow = [](const char* name, int32_t b, int32_t c) {
+        framework::Send(AppFacade::Instance(), framework::kWindowOpen, framework::WindowOpenRequest{name, b, c, {}});
+    };
+    switch (characterId) {
+        case n::kTalkFirstCharacter:
+            if (Module94Registry::Instance().HasEntry(n::kTalkFirstQuestKind) || level > n::kTalkFirstLevel) {
+                talked();
+                AppFacade::Instance().SendNotification(n::kTalkFirstNote);
+                return;
+            }
+            break;
+        case n::kTalkModule38Character:
+            // Below the guide's level the feature's closed tip shows.
+            if (level < GuideSession::levelGate) {
+                ui::GameGlobals::ShowClosedTip(n::kModule38WindowName);
+                return;
+            }
+            Module38State::OpenedFromScene = true;
+            ui::GameGlobals::SetFeatureOpen(n::kModule38WindowName, true);
+            openWindow(n::kModule38WindowName, 0, 0);
+            return;
+        case n::kTalkModule73CharacterA:
+        case n::kTalkModule73CharacterB:
+        case n::kTalkModule73CharacterC:
+            openWindow(n::kModule73WindowName, 0, 0);
+            return;
+        default:
+            break;
+    }
+    if (GuideWindowArgs::Instance || scene::InfoPopup::Current() || scene::ExitPromptWindow::Current()) return;
     // Arriving again at the character already talking goes on with that
     // talk: it is not closed and asked for anew.
     if (GuideTalkWindow::showing && TalkNpc::id == characterId) {
@@ -718,14 +762,33 @@ void NpcConversation::Talk(int32_t characterId) {
     }
     const bool guided = GuideSession::IsActive();
     if (!guided) ui::WindowManager::Close();
-    if (guided || TouchMask::IsShowing) {
-        engine::Debug::Log("talk: " + std::to_string(characterId) + " waits, the guide holds the screen");
+    if (characterId == n::kTalkSecondCharacter) {
+        talked();
+        AppFacade::Instance().SendNotification(n::kTalkSecondNote);
         return;
     }
-    TalkNpc::id = characterId;
-    engine::Debug::Log("talk: opening the talk window for " + std::to_string(characterId));
-    framework::Send(AppFacade::Instance(), framework::kWindowOpen,
-                    framework::WindowOpenRequest{n::kGuideWindowName, 0, 1, {}});
+    if (characterId == n::kTalkPartyCharacter && own && own->TeamMembers.size() >= 2) {
+        if (!own->TeamActive) {
+            framework::services::ShowNotice(framework::TextTable::GetTextById(n::kTalkPartyNoticeText));
+            return;
+        }
+        talked();
+        ui::WindowManager::Close();
+        GuideActions::OpenGuideWindow(n::kTalkPartyGuideKey);
+        return;
+    }
+    if (guided || TouchMask::IsShowing) {
+        engine::Debug::Log("talk: " + std::to_string(characterId) + " waits, the guide holds the screen");
+    } else {
+        TalkNpc::id = characterId;
+        engine::Debug::Log("talk: opening the talk window for " + std::to_string(characterId));
+        openWindow(n::kGuideWindowName, 0, 1);
+    }
+    if (characterId == n::kTalkModule65Character) {
+        if (Module65Overlay* overlay = Module65Overlay::Open()) overlay->SetTexts();
+    } else if (characterId == n::kTalkModule24Character) {
+        if (Module24Overlay* overlay = Module24Overlay::Instance()) overlay->Build();
+    }
 }
 
 void InstallNpcConversation() {

@@ -418,6 +418,12 @@ bool Module94Registry::HasKind(int32_t kind) const {
     return false;
 }
 
+bool Module94Registry::HasEntry(int32_t kind) const {
+    for (const auto& r : First)
+        if (r && r->Kind == kind) return true;
+    return false;
+}
+
 bool Module94Registry::HasRewardKey() const {
     for (const auto* list : {&First, &Second})
         for (const auto& r : *list)

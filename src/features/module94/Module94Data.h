@@ -255,6 +255,8 @@ public:
     void AddFromNode(const Module96Node& node);
     QuestRecordPtr CreateRecord(int32_t id, int32_t state, std::vector<QuestObjective> objectives);
     bool HasKind(int32_t kind) const;
+    // The first list holds a quest of this kind.
+    bool HasEntry(int32_t kind) const;
     bool HasRewardKey() const;
     std::vector<std::string> Dump() const;
     // Empties both lists (the session reset).

@@ -438,4 +438,25 @@ inline constexpr const char* kTargetCellValueLabel = "TargetValue";
 inline constexpr const char* kTargetCellSelectionName = "TargetSelection";
 inline constexpr const char* kTargetCellSelectionSprite = "dev_button_selected";
 
+// The characters whose talk the own character's arrival handles itself:
+// the two talks that end in a notification (no body), the notice of a
+// party that is not ready and the guide window's argument for a ready one.
+inline constexpr int32_t kTalkFirstCharacter = 801040012;
+inline constexpr int32_t kTalkSecondCharacter = 801030012;
+inline constexpr int32_t kTalkModule38Character = 801040006;
+inline constexpr int32_t kTalkModule73CharacterA = 506040003;
+inline constexpr int32_t kTalkModule73CharacterB = 506040004;
+inline constexpr int32_t kTalkModule73CharacterC = 506040005;
+inline constexpr int32_t kTalkPartyCharacter = 803040105;
+inline constexpr int32_t kTalkModule65Character = 803040103;
+inline constexpr int32_t kTalkModule24Character = 803040101;
+inline constexpr const char* kTalkFirstNote = "Module94FirstTalk";
+inline constexpr const char* kTalkSecondNote = "Module94SecondTalk";
+inline constexpr int32_t kTalkPartyNoticeText = 110729;
+inline constexpr const char* kTalkPartyGuideKey = "guide.party.character";
+// 801040012 talks without the general window from this level up (or with
+// a quest of this kind in the first list).
+inline constexpr int32_t kTalkFirstLevel = 35;
+inline constexpr int32_t kTalkFirstQuestKind = 3;
+
 }  // namespace features::names

@@ -98,6 +98,7 @@
 #include "net/messages/Msg0958.h"
 #include "net/messages/Msg0984.h"
 #include "net/messages/Msg0998.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/state/SceneState.h"
 #include "ui/window/WindowShortcutBar.h"
 
@@ -424,6 +425,12 @@ void RequestHubCommand::Execute(framework::INotification& notification) {
                         framework::WindowOpenRequest{ui::shortcut::kHostP52, 0, 0, {}});
         return;
     }
+    if (scene::entity_names::kMapPointRequest.Matches(notification)) {
+        const engine::Vector2* point = Read(scene::entity_names::kMapPointRequest, notification);
+        if (auto proxy = framework::RetrieveProxy<RequestHubProxy>(); proxy && point)
+            proxy->SendMsg0339(point->x, point->y);
+        return;
+    }
     const int32_t which = CaseOf(notification.Name());
     if (which < 0) return;
     if (which == 7) {
@@ -646,6 +653,9 @@ void RegisterRequestHub() {
     framework::AppFacade::SetProxyEntry<RequestHubProxy>(framework::ProxySlot::RequestHubProxy);
     // The main screen's hub entry, beside the slot's 59 notifications.
     framework::AppFacade::SetModuleCommand<RequestHubCommand>(n::kRequestHubPanelNote);
+    // The scene's map-point request: the own character reached a configured
+    // entity or came near a special map's point.
+    framework::AppFacade::SetModuleCommand<RequestHubCommand>(scene::entity_names::kMapPointRequest.Name());
 }
 
 }  // namespace features

@@ -17,6 +17,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneChannel.h"
+#include "scene/combat/CastPresentation.h"
 #include "scene/combat/SkillRecords.h"
 #include "scene/entity/BasicSceneEntity.h"
 #include "scene/entity/CompanionActors.h"
@@ -25,9 +26,11 @@
 #include "scene/entity/SceneLookups.h"
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
+#include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/util/GameObjectUtil.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
@@ -43,6 +46,15 @@ ILocalPlayerHost& Host() {
 }
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+std::shared_ptr<SceneEntity> RegisteredEntity(int64_t id) {
+    return id != 0 ? std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id)) : nullptr;
+}
+
+// The caster's distance to a point in whole map units.
+int32_t DistanceTo(engine::Vector2 from, engine::Vector2 to) {
+    return engine::CheckedInt<int32_t>(engine::Vector2::Distance(from, to), "own character", "cast distance");
+}
 
 }  // namespace
 
@@ -274,7 +286,7 @@ void LocalPlayer::CheckSpecialMapPoints() {
 
 void LocalPlayer::SetPath(const std::vector<engine::Vector2>& path) {
     if (path.empty()) {
-        Stop();
+        PlayIdleState();
         return;
     }
     if (IsAnimationLocked() && !lockOverride) {
@@ -368,26 +380,30 @@ bool LocalPlayer::CheckEarlyStop() {
         SendMoveReport(reportPoints);
     }
     ClearPath();
-    Stop();
+    PlayIdleState();
     // Stopping within reach is arriving: the walk's action runs now, as it
-    // would at the end of the path (a talk walk would otherwise end silently
-    // next to its partner).
+    // would at the end of the path (a walk to a partner would otherwise end
+    // next to it with nothing done).
     OnArrived();
     return true;
 }
 
 void LocalPlayer::SnapToWaypoint() {
-    ActorEntity::SnapToWaypoint();
+    PlayerEntity::SnapToWaypoint();
     OnArrived();
 }
 
 void LocalPlayer::OnArrived() {
+    ILocalPlayerHost& host = Host();
+    host.ClearPickedTarget();
     bool act = true;
     if (auto* pair = std::get_if<framework::IndexPair>(&target))
         act =
             engine::Vector2::Distance(position, engine::Vector2(pair->X, pair->Y)) < float(GetActionRange(actionMode));
+    // A walk whose target was dropped acts on nothing: the mode left from the
+    // last target would run its action again (a talk would reopen).
     if (act && !std::holds_alternative<std::monostate>(target)) PerformAction();
-    Host().SetIndicatorState(3, false);
+    host.SetIndicatorState(3, false);
 }
 
 std::optional<int32_t> LocalPlayer::TalkTargetId() const {
@@ -406,6 +422,7 @@ void LocalPlayer::PerformAction() {
     ILocalPlayerHost& host = Host();
     host.InterruptAutoPlay();
     host.SetIndicatorState(3, false);
+    host.ShowIndicatorAt(false, 0, 0);
     auto entity = TargetEntity();
     auto actor = std::dynamic_pointer_cast<ActorEntity>(entity);
     if (actor && !host.AutoPlayRunning()) actor->RemoveFollower(this);
@@ -421,7 +438,7 @@ void LocalPlayer::PerformAction() {
             return;
         case kModeAttack:
             if (host.AutoPlayRunning() && actor && host.TakeSpecialPending())
-                host.CastAtPoint(actor->destination);
+                host.SetCastTargetPoint(actor->destination);
             else
                 host.CastAt(entity);
             actionMode = kModeCast;
@@ -458,8 +475,17 @@ void LocalPlayer::PerformAction() {
                 talkTargetId = *id;
             else if (entity)
                 engine::Debug::LogError("local player: the conversation partner's tag is no number");
-            if (host.SelectedTarget() != talkTargetId) host.SetSelectedTarget(0);
+            if (host.SelectedTarget() != talkTargetId) {
+                if (auto old = RegisteredEntity(host.SelectedTarget())) old->SetSelected(false);
+                host.SetSelectedTarget(0);
+            }
             host.SetSelectedTarget(talkTargetId);
+            if (auto partner = RegisteredEntity(talkTargetId);
+                partner && partner->GetData() && ui::GameGlobals::IsHostile(*partner->GetData())) {
+                partner->SetSelected(true);
+                framework::Facade::InstanceBase().SendNotification(entity_names::kTargetSelected,
+                                                                   engine::Value(partner->data));
+            }
             host.Talk(*this, talkTargetId);
             return;
         }
@@ -530,18 +556,30 @@ void LocalPlayer::SetTarget(const std::shared_ptr<SceneEntity>& entity) {
     auto* own = GetLocalPlayerData();
     if (own && own->MapId == 40001 && dynamic_cast<PlayerEntity*>(entity.get())) return;
     selectedEntity = entity;
-    if (lastTargetId != 0 && entity->GetData() && entity->GetData()->EntityId != lastTargetId)
-        ActionProgressBar::Instance().End(false, false);
-    if (auto* d = entity->GetData()) lastTargetId = d->EntityId;
-    const int32_t kind = entity->GetData() ? entity->GetData()->Kind : 0;
-    if (kind == framework::EntityKind::Kind257)
+    const framework::EntityData* d = entity->GetData();
+    if (lastTargetId != 0 && d && d->EntityId != lastTargetId) ActionProgressBar::Instance().End(false, false);
+    if (d) lastTargetId = d->EntityId;
+    ILocalPlayerHost& host = Host();
+    if (host.SelectedTarget() >= 1)
+        if (auto old = RegisteredEntity(host.SelectedTarget())) old->SetSelected(false);
+    const int32_t kind = d ? d->Kind : 0;
+    if (d) {
+        if (kind != framework::EntityKind::Kind2049) host.SetSelectedTarget(d->EntityId);
+        if (kind == framework::EntityKind::Kind257 || kind == framework::EntityKind::Kind261 ||
+            kind == framework::EntityKind::Kind263)
+            framework::Facade::InstanceBase().SendNotification(entity_names::kTargetSelected,
+                                                               engine::Value(entity->data));
+    }
+    if (kind == framework::EntityKind::Kind257) {
         MoveTo(std::weak_ptr<SceneEntity>(entity), kModeTalk);
-    else if (kind == framework::EntityKind::Kind2049)
+    } else if (kind == framework::EntityKind::Kind2049) {
         MoveTo(std::weak_ptr<SceneEntity>(entity), kModeMapPoint);
-    else if (kind == framework::EntityKind::Kind264)
+    } else if (kind == framework::EntityKind::Kind264) {
         MoveTo(std::weak_ptr<SceneEntity>(entity), kModeBasic);
-    else
-        MoveTo(std::weak_ptr<SceneEntity>(entity), kModeAttack);
+    } else {
+        host.EnsureBasicAttack();
+        host.ActOn(entity);
+    }
 }
 
 void LocalPlayer::ClearTarget() {
@@ -550,6 +588,37 @@ void LocalPlayer::ClearTarget() {
     target = std::monostate{};
     targetId = 0;
     Host().SetIndicatorState(3, false);
+}
+
+void LocalPlayer::FollowEntity(const std::shared_ptr<SceneEntity>& entity) {
+    ClearTarget();
+    auto* actor = dynamic_cast<ActorEntity*>(entity.get());
+    const ActorData* d = actor ? actor->GetActorData() : nullptr;
+    if (!d) {
+        engine::Debug::LogError("local player: a followed entity without its actor record");
+        return;
+    }
+    targetId = d->EntityId;
+    if (actionMode == kModeFollow) {
+        const engine::Vector2 at = GetApproachPoint(*entity);
+        WalkTo(at.x, at.y);
+    }
+}
+
+void LocalPlayer::ReleaseTarget(const std::shared_ptr<SceneEntity>& entity) {
+    ClearTarget();
+    Host().ClearCasterTarget();
+    if (actionMode == kModeFollow && entity && entity->GetData()) targetId = entity->GetData()->EntityId;
+}
+
+void LocalPlayer::ActOrApproach(const std::shared_ptr<SceneEntity>& entity) {
+    if (!CanPlayerAct() || !entity) return;
+    if (Host().InSkillRange(entity->GetPosition())) {
+        PerformAction();
+        return;
+    }
+    const engine::Vector2 at = GetApproachPoint(*entity);
+    WalkTo(at.x, at.y);
 }
 
 void LocalPlayer::Remount() {
@@ -696,11 +765,60 @@ void LocalPlayer::Revive() {
 
 void LocalPlayer::OnModelLoaded(framework::LoadParam& bundle) {
     PlayerEntity::OnModelLoaded(bundle);
+    if (const PlayerLook* look = Look(); look && look->variant) return;
     if (rootObject)
         if (auto* rig = boot::CameraFollow::Instance()) rig->SetTarget(rootObject->transform());
 }
 
-void LocalPlayer::ApplyOwnPartsSetting(uint8_t option) {
+void LocalPlayer::RebuildModel() {
+    PlayerEntity::RebuildModel();
+    if (rootObject)
+        if (auto* rig = boot::CameraFollow::Instance()) rig->SetTarget(rootObject->transform());
+}
+
+void LocalPlayer::PlayRunState() {
+    if (!CanPlayerAct()) return;
+    PlayerEntity::PlayRunState();
+    engine::Debug::Log(std::string("own character: runs (pose ") + std::to_string(animState) + ", trail " +
+                       (trailOn ? "on" : "off") + ")");
+}
+
+void LocalPlayer::PlayWalkAnim() {
+    const auto* own = GetLocalPlayerData();
+    if (own && own->Field12 != 0) return;
+    PlayRunState();
+}
+
+void LocalPlayer::PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) {
+    PlayerEntity::PlayCastEffect(cast);
+    ILocalPlayerHost& host = Host();
+    host.StampCastTime();
+    framework::IMainScene::IdleOrRunRequested = false;
+    if (!cast || cast->comboStep != 3) return;
+    const auto* own = GetLocalPlayerData();
+    if (own && own->Field6 == 2) return;
+    int32_t d = 0;
+    if (cast->target) {
+        d = DistanceTo(position, cast->target->GetPosition());
+        if (d < kLungeReach) cast->point = cast->target->GetPosition();
+        if (d == 0) d = DistanceTo(position, cast->point);
+    } else {
+        d = DistanceTo(position, cast->point);
+    }
+    if (d > entity_names::kReachCell * cast->range && d < kLungeReach) ApproachPoint(-1, cast->point.x, cast->point.y);
+}
+
+void LocalPlayer::OnActionHit() {
+    auto action = Values().currentAction;
+    if (!action) return;
+    if (action->shakeTime > 0)
+        if (auto* stage = engine::Service<ICastStage>::Find())
+            stage->ShakeCamera(action->shakeStrength, action->shakeTime);
+    ApplyActionEffect(*action);
+}
+
+void LocalPlayer::ApplyOwnPartsSetting() {
+    const uint8_t option = PlayerHost().HideOption(11) ? 1 : 0;
     if (ownPartsSetting == option) return;
     ownPartsSetting = option;
     for (int32_t part : {1, 2, 4, 5, 6, 7}) ShowPart(part, option == 0);
@@ -723,8 +841,8 @@ void LocalPlayer::ShowRoot() {
 
 void LocalPlayer::Destroy() {
     PlayerEntity::Destroy();
-    Host().SetIndicatorState(0, false);
     if (instance_.get() == this) instance_.reset();
+    Host().ResetIndicator();
 }
 
 }  // namespace scene

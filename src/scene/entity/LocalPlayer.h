@@ -66,11 +66,23 @@ public:
     virtual void SetSelectedTarget(int64_t) {}
     virtual int64_t SelectedTarget() const { return 0; }
     virtual bool TakeSpecialPending() { return false; }
-    virtual void CastAtPoint(engine::Vector2) {}
+    // The caster's target becomes the point, without a cast step.
+    virtual void SetCastTargetPoint(engine::Vector2) {}
     virtual void CastAt(const std::shared_ptr<SceneEntity>&) {}
     virtual void Interact(const std::shared_ptr<SceneEntity>&) {}
     virtual void StartCollect(const std::shared_ptr<SceneEntity>&) {}
     virtual void Talk(LocalPlayer&, int32_t) {}
+    // The skill caster besides: the basic attack made sure of, its target
+    // dropped, its reach of a point, the time of a cast stamped.
+    virtual void EnsureBasicAttack() {}
+    virtual void ClearCasterTarget() {}
+    virtual bool InSkillRange(engine::Vector2) const { return false; }
+    virtual void StampCastTime() {}
+    // The path helper's decision for an entity given to SetTarget: whether
+    // and how to attack or walk to it (PathHelper.ActOn).
+    virtual void ActOn(const std::shared_ptr<SceneEntity>&) {}
+    // The target picked from Module75's list, dropped on arrival.
+    virtual void ClearPickedTarget() {}
     // SkillTargetState's skill input switch; the automatic travel target:
     // pending, and going on to it.
     virtual void SetSkillInputEnabled(bool) {}
@@ -85,8 +97,10 @@ public:
     // MainScene.WalkLocalPlayerTo and MainScene.SetViewOffset.
     virtual void WalkTo(float, float) {}
     virtual void SetViewOffset(float, float) {}
-    // ActionIndicator.SetState.
+    // ActionIndicator.SetState, ActionIndicator.ShowAt and ActionIndicator.Reset.
     virtual void SetIndicatorState(int32_t, bool) {}
+    virtual void ShowIndicatorAt(bool, float, float) {}
+    virtual void ResetIndicator() {}
     // The automatic play and its revival.
     virtual bool AutoPlayRunning() const { return false; }
     virtual bool AutoReviveOption() const { return false; }
@@ -124,7 +138,7 @@ struct DeathOutcome {
     friend bool operator==(const DeathOutcome&, const DeathOutcome&) = default;
 };
 
-class LocalPlayer : public PlayerEntity {
+class LocalPlayer : public PlayerEntity, public EntityFollower {
 public:
     // The action modes (what the action routine does on arrival).
     static constexpr int32_t kModeNone = 0;
@@ -144,6 +158,8 @@ public:
     // The mode of a tap on the ground and of a walk to a drop.
     static constexpr int32_t kModeGround = 6;
     static constexpr int32_t kModePickup = kModeGo;
+    // The third combo step lunges at a target nearer than this (ten cells).
+    static constexpr int32_t kLungeReach = 300;
 
     // What an action aims at: nothing, an entity, a map point or an index pair.
     using Target = std::variant<std::monostate, std::weak_ptr<SceneEntity>, engine::Vector2, framework::IndexPair>;
@@ -214,9 +230,12 @@ public:
     void ReportPathStart(float x, float y);
     void ReportStep(float x, float y);
     void SendMoveReport(const std::vector<engine::Vector2>& points);
-    // The early stop of a walk whose target came within reach: true when it
-    // stopped; it arrives there (OnArrived), so the walk's action runs.
+    // The early stop of a walk whose target came within reach: the idle
+    // pose, a report of the destination when points were left, and the
+    // arrival there, so that the walk's action runs; true when it stopped.
     bool CheckEarlyStop();
+    // The arrival: Module75's picked target dropped, the action routine
+    // (unless an index pair target is still out of reach), the indicator.
     void OnArrived();
     // The action routine: what arriving at the target does, by action mode.
     void PerformAction();
@@ -232,6 +251,18 @@ public:
     // Targets.
     void SetTarget(const std::shared_ptr<SceneEntity>& entity);
     void ClearTarget();
+    // A followed entity: the target dropped, its id kept, walked to in the
+    // follow mode.
+    void FollowEntity(const std::shared_ptr<SceneEntity>& entity) override;
+    // The entity it follows died: the target and the caster's target
+    // dropped; in the follow mode its id stays.
+    void ReleaseTarget(const std::shared_ptr<SceneEntity>& entity) override;
+    // Acts on the entity when the caster reaches it, else walks to it; the
+    // entity waiting at the end of an action is acted on so.
+    void ActOrApproach(const std::shared_ptr<SceneEntity>& entity);
+    void ActOnTarget(const std::shared_ptr<SceneEntity>& entity) override { ActOrApproach(entity); }
+    // The map point from which the own character acts on the entity.
+    static engine::Vector2 GetApproachPoint(const SceneEntity& entity) { return entity.GetPosition(); }
     // The point of the target; none without one.
     std::optional<engine::Vector2> TargetPoint() const;
     std::shared_ptr<SceneEntity> TargetEntity() const;
@@ -268,11 +299,24 @@ public:
     // The settings' own-character hide option: every part switch but the
     // label's follows it, once per change.
     std::optional<uint8_t> ownPartsSetting;
-    void ApplyOwnPartsSetting(uint8_t option);
+    void ApplyOwnPartsSetting();
     // Ends a running action bar (not on the maps 28100-28740).
     static void CancelActionBar();
     // The model loaded: the camera rig follows the root (not for a variant record).
     void OnModelLoaded(framework::LoadParam& bundle) override;
+    // A rebuilt model: the camera rig follows the root again.
+    void RebuildModel() override;
+    // The walk's run pose, only while the own character may act; a walk
+    // starts it unless the own record's state value is set.
+    void PlayRunState() override;
+    void PlayWalkAnim() override;
+    // A cast's effect: its time stamped for the caster, the scene's idle or
+    // run request cleared, and the third combo step's lunge towards a target
+    // standing between its reach and ten cells.
+    void PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) override;
+    // The hit of the current action shakes the camera whenever it has a
+    // shake time, then its effect applies.
+    void OnActionHit() override;
 
     // The surroundings while walking: a scenery within 95 units takes the
     // character in (while armed), a screen-effect region shows its effect in

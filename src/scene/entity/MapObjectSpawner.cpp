@@ -22,6 +22,7 @@
 #include "scene/SceneServices.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/state/SceneState.h"
@@ -81,7 +82,13 @@ void MapObjectSpawner::Spawn() {
     SpawnScenery();
     SpawnActors();
     PlayMapSound();
-    if (ShouldSpawnObjects()) SpawnConfiguredObjects();
+    // What the own character checks while it walks on this map.
+    MapSurroundings::scenery = sceneryData;
+    MapSurroundings::effectRegions.clear();
+    if (ShouldSpawnObjects()) {
+        SpawnConfiguredObjects();
+        MapSurroundings::effectRegions = pendingObjects;
+    }
     if (auto* host = engine::Service<IEffectHost>::Find())
         if (auto player = std::dynamic_pointer_cast<PlayerEntity>(host->LocalPlayerEntity()))
             player->RefreshNameColor();
@@ -181,20 +188,30 @@ void MapObjectSpawner::SpawnConfiguredObjects() {
                 data->Offset = ParseOffset(Required(entry, names::kObjectOffsetKey));
             ++i;
             switch (data->type) {
+                // Types 2 and 3 are the map's screen-effect regions: a
+                // rectangle to its second point, a circle of its radius.
                 case 3:
                     data->Direction = 1;
                     data->valueC = RequiredInt(entry, names::kObjectValueCKey);
+                    data->shape = data->Direction;
+                    data->radius = data->valueC;
                     pendingObjects.push_back(data);
                     break;
                 case 2:
                     data->Direction = 0;
                     data->valueA = RequiredInt(entry, names::kObjectValueAKey);
                     data->valueB = RequiredInt(entry, names::kObjectValueBKey);
+                    data->shape = data->Direction;
+                    data->secondX = data->valueA;
+                    data->secondY = data->valueB;
                     pendingObjects.push_back(data);
                     break;
                 case 1: {
+                    // Its two values are the point its map-point request asks for.
                     data->valueA = RequiredInt(entry, names::kObjectValueAKey);
                     data->valueB = RequiredInt(entry, names::kObjectValueBKey);
+                    data->secondX = data->valueA;
+                    data->secondY = data->valueB;
                     data->ModelFolder = names::kSpawnFolder2;
                     if (auto existing = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(data->EntityId)))
                         if (existing->rootObject) existing->rootObject->SetActive(true);

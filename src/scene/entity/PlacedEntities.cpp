@@ -16,6 +16,7 @@
 #include "scene/SceneChannel.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/services/SpriteSheetAnimator.h"
 #include "scene/util/GameObjectUtil.h"
 
 namespace scene {
@@ -130,6 +131,10 @@ void PlacedMarkerEntity::BuildMarker() {
                         engine::Quaternion::AngleAxis(0, engine::Vector3(0, 1, 0)) *
                         engine::Quaternion::AngleAxis(90, engine::Vector3(1, 0, 0)));
     t->SetPosition(engine::Vector3(float(marker->MapX), float(marker->MapY), 0));
+    auto animator = plane->AddComponent<SpriteSheetAnimator>();
+    animator->rows = rows;
+    animator->columns = columns;
+    animator->framesPerSecond = marker->valueC;
     modelReady = true;
 }
 

@@ -5,6 +5,7 @@
 #include "scene/combat/SkillCaster.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
+#include "scene/main/PathHelper.h"
 
 namespace scene {
 
@@ -36,6 +37,9 @@ public:
     std::shared_ptr<PlayerEntity> Entity() const override { return player_; }
     const std::shared_ptr<LocalPlayer>& Player() const { return player_; }
     SkillCaster& Caster() const { return *caster_; }
+    PathHelper* Helper() const { return helper_.get(); }
+    // The helper holds the slot by its shared pointer: it is made once the slot is.
+    void MakeHelper(const std::shared_ptr<OwnCharacterSlot>& self) { helper_ = std::make_unique<PathHelper>(self); }
 
     void MoveTo(MoveTarget target, int32_t mode) override {
         movement_.moveTarget = target;
@@ -58,6 +62,7 @@ private:
 
     std::shared_ptr<LocalPlayer> player_;
     std::unique_ptr<SkillCaster> caster_;
+    std::unique_ptr<PathHelper> helper_;
     LocalPlayerMovement movement_;
 };
 
@@ -74,6 +79,7 @@ std::shared_ptr<MainLocalPlayer> LocalPlayerInstance() {
     if (!Slot()) {
         LocalPlayer::Create();
         Slot() = std::make_shared<OwnCharacterSlot>(LocalPlayer::Shared());
+        Slot()->MakeHelper(Slot());
     }
     return Slot();
 }
@@ -90,6 +96,8 @@ std::shared_ptr<MainLocalPlayer> ExistingLocalPlayer() { return Slot(); }
 std::shared_ptr<LocalPlayer> ExistingOwnEntity() { return Slot() ? Slot()->Player() : nullptr; }
 
 SkillCaster* OwnSkillCaster() { return Slot() ? &Slot()->Caster() : nullptr; }
+
+PathHelper* OwnPathHelper() { return Slot() ? Slot()->Helper() : nullptr; }
 
 void ResetLocalPlayer() {
     if (Slot()) {

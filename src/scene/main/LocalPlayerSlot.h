@@ -1,6 +1,7 @@
 // The own character as the main scene uses it (LocalPlayer): its scene
 // entity, its movement entry, its route planner, its action on a reached
-// target, the camera that keeps it in view and its skill caster.
+// target, the camera that keeps it in view, its skill caster and the path
+// helper that decides how it acts on an entity given to it.
 // LocalPlayerInstance() is the one place that makes it: the scene's
 // LocalPlayer entity, seen through the main scene's interface.
 //
@@ -21,6 +22,7 @@
 namespace scene {
 
 class LocalPlayer;
+class PathHelper;
 class SkillCaster;
 
 class MainLocalPlayer {
@@ -49,9 +51,10 @@ std::shared_ptr<MainLocalPlayer> LocalPlayerInstance();
 std::shared_ptr<MainLocalPlayer> SpawnOwnCharacter(const std::shared_ptr<framework::LocalPlayerData>& record);
 // The made one, or none.
 std::shared_ptr<MainLocalPlayer> ExistingLocalPlayer();
-// The scene's own character entity and its skill caster, or none.
+// The scene's own character entity, its skill caster and its path helper, or none.
 std::shared_ptr<LocalPlayer> ExistingOwnEntity();
 SkillCaster* OwnSkillCaster();
+PathHelper* OwnPathHelper();
 // Destroys the own character's entity and forgets it (a new session; tests).
 void ResetLocalPlayer();
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "scene/entity/EntityNames.h"
+
 namespace scene::mainnames {
 
 // The game scene's objects: the camera rig, the map ground's root, the
@@ -48,7 +50,9 @@ inline constexpr const char* kFirstEntryB[5] = {"SceneEntryBadges", "SceneEntryG
                                                 "SceneEntryMail", "SceneEntryDone"};
 inline constexpr int32_t kFirstEntryRequest = 10400703;
 inline constexpr const char* kTargetLost = "TargetLost";
-inline constexpr const char* kTargetSelected = "TargetSelected";
+// The target-selected notification is the one the actors post, which the
+// main screen's HUD takes.
+inline constexpr const char* kTargetSelected = entity_names::kTargetSelected;
 inline constexpr const char* kIdleHint = "IdleHint";
 inline constexpr const char* kEntityTapped = "EntityTapped";
 // The special map of the player-candidate component test.

@@ -1,10 +1,12 @@
 #include "scene/main/OwnCharacterServices.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/sound/SoundFacade.h"
@@ -23,7 +25,9 @@
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
+#include "scene/main/PathHelper.h"
 #include "scene/main/SceneLookupServices.h"
+#include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/ActionIndicator.h"
 #include "scene/state/SceneState.h"
@@ -118,8 +122,8 @@ void SceneLocalPlayerHost::SetSelectedTarget(int64_t id) { SkillTargetState::sel
 
 int64_t SceneLocalPlayerHost::SelectedTarget() const { return SkillTargetState::selectedTargetId; }
 
-void SceneLocalPlayerHost::CastAtPoint(engine::Vector2 point) {
-    if (SkillCaster* caster = OwnSkillCaster()) caster->CastAtPoint(point.x, point.y);
+void SceneLocalPlayerHost::SetCastTargetPoint(engine::Vector2 point) {
+    if (SkillCaster* caster = OwnSkillCaster()) caster->SetTarget(CastTarget::Point(point.x, point.y));
 }
 
 void SceneLocalPlayerHost::CastAt(const std::shared_ptr<SceneEntity>& entity) {
@@ -152,6 +156,31 @@ void SceneLocalPlayerHost::Talk(LocalPlayer&, int32_t characterId) {
         engine::Debug::Log("own character: talks to " + std::to_string(characterId) + ", no conversation to open");
 }
 
+void SceneLocalPlayerHost::EnsureBasicAttack() {
+    if (SkillCaster* caster = OwnSkillCaster()) caster->EnsureBasicAttack();
+}
+
+void SceneLocalPlayerHost::ClearCasterTarget() {
+    if (SkillCaster* caster = OwnSkillCaster()) caster->ClearTarget();
+}
+
+bool SceneLocalPlayerHost::InSkillRange(engine::Vector2 point) const {
+    const SkillCaster* caster = OwnSkillCaster();
+    return caster && caster->InRange(point.x, point.y);
+}
+
+void SceneLocalPlayerHost::StampCastTime() {
+    if (SkillCaster* caster = OwnSkillCaster()) caster->StampCastTime();
+}
+
+void SceneLocalPlayerHost::ActOn(const std::shared_ptr<SceneEntity>& entity) {
+    if (PathHelper* helper = OwnPathHelper()) helper->OnEntityTapped(entity);
+}
+
+void SceneLocalPlayerHost::ClearPickedTarget() {
+    if (auto* features = engine::Service<IPlayerFeatures>::Get()) features->ClearPickedTarget();
+}
+
 void SceneLocalPlayerHost::SetSkillInputEnabled(bool on) { SkillTargetState::skillInputEnabled = on; }
 
 void SceneLocalPlayerHost::WalkTo(float x, float y) {
@@ -165,6 +194,14 @@ void SceneLocalPlayerHost::SetViewOffset(float x, float y) {
 void SceneLocalPlayerHost::SetIndicatorState(int32_t state, bool force) {
     ActionIndicator::Instance().SetState(state, force);
 }
+
+void SceneLocalPlayerHost::ShowIndicatorAt(bool visible, float x, float y) {
+    ActionIndicator::Instance().ShowAt(visible, x, y);
+}
+
+void SceneLocalPlayerHost::ResetIndicator() { ActionIndicator::Reset(); }
+
+bool SceneLocalPlayerHost::AutoPlayHold() const { return framework::SceneContext::AutoPlayHold; }
 
 bool SceneLocalPlayerHost::AutoPlayRunning() const { return framework::SceneContext::PeriodicActionRunning; }
 
@@ -206,6 +243,31 @@ void SceneLocalPlayerHost::ActOnConfigured(LocalPlayer&, const std::shared_ptr<S
 }
 
 void SceneLocalPlayerHost::CloseWindows() { ui::WindowManager::Close(); }
+
+bool SceneLocalPlayerHost::GuideControllerExists() const {
+    auto* features = engine::Service<IPlayerFeatures>::Get();
+    return features && features->GuideControllerExists();
+}
+
+bool SceneLocalPlayerHost::Module01ListsMap() const {
+    // The map's server tag is the map text as a decimal number.
+    const std::string& text = framework::SceneMath::MapIdText;
+    int32_t tag = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), tag);
+    if (error != std::errc() || end != text.data() + text.size()) return false;
+    auto* features = engine::Service<IPlayerFeatures>::Get();
+    return features && features->Module01ListsMap(tag);
+}
+
+int32_t SceneLocalPlayerHost::Module01State() const {
+    auto* features = engine::Service<IPlayerFeatures>::Get();
+    return features ? features->Module01State() : 0;
+}
+
+bool SceneLocalPlayerHost::ReviveDelayFlag() const {
+    auto* features = engine::Service<IPlayerFeatures>::Get();
+    return features && features->ReviveDelayFlag();
+}
 
 // ---------------------------------------------------------------- the actors' rules
 
@@ -251,6 +313,17 @@ void SceneActorRules::ShakeCamera(int32_t effectId, float strength, float second
     auto table = MapIdRules::SkillTable();
     const framework::JsonValue* row = ui::ConfigPath::GetNode(table.get(), std::to_string(effectId));
     if (row && row->IsObject() && !row->Find(names::kNoShakeKey)) ui::CameraShake::Shake(int32_t(strength), seconds);
+}
+
+void SceneActorRules::ShakeCameraBy(int32_t strength, float seconds) { ui::CameraShake::Shake(strength, seconds); }
+
+void SceneActorRules::ShowNextTarget() {
+    auto* scene = dynamic_cast<MainScene*>(framework::SceneContext::MainScene);
+    if (!scene) return;
+    if (SceneState::IsMap40003())
+        scene->AutoTargetArena();
+    else
+        scene->AutoTarget();
 }
 
 void SceneActorRules::ShowFloatingText(SceneEntity& entity, int32_t style, int32_t value, int64_t sourceId) {
@@ -363,6 +436,10 @@ bool SceneCombatWorld::OwnModelInRideState() const {
 
 void SceneCombatWorld::Dismount() {
     if (auto player = ExistingOwnEntity()) player->Dismount();
+}
+
+void SceneCombatWorld::RemoveAttachment(int64_t entityId) {
+    if (auto* features = engine::Service<IPlayerFeatures>::Get()) features->RemoveAttachments(entityId);
 }
 
 void SceneActorRules::RefreshPkMode(int32_t mode) {

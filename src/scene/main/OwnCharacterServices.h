@@ -17,6 +17,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/player/PlayerHost.h"
+#include "ui/globals/GameGlobals.h"
 
 namespace scene {
 
@@ -33,16 +34,28 @@ public:
     int32_t ComboStep() const override;
     void SetSelectedTarget(int64_t id) override;
     int64_t SelectedTarget() const override;
-    void CastAtPoint(engine::Vector2 point) override;
+    void SetCastTargetPoint(engine::Vector2 point) override;
     void CastAt(const std::shared_ptr<SceneEntity>& entity) override;
     void Interact(const std::shared_ptr<SceneEntity>& entity) override;
     void StartCollect(const std::shared_ptr<SceneEntity>& entity) override;
     // Hands the conversation to the features (INpcConversation).
     void Talk(LocalPlayer& player, int32_t characterId) override;
+    void EnsureBasicAttack() override;
+    void ClearCasterTarget() override;
+    bool InSkillRange(engine::Vector2 point) const override;
+    void StampCastTime() override;
+    // The own character's path helper.
+    void ActOn(const std::shared_ptr<SceneEntity>& entity) override;
+    // The feature modules' Module75 target (IPlayerFeatures).
+    void ClearPickedTarget() override;
     void SetSkillInputEnabled(bool on) override;
     void WalkTo(float x, float y) override;
     void SetViewOffset(float x, float y) override;
     void SetIndicatorState(int32_t state, bool force) override;
+    void ShowIndicatorAt(bool visible, float x, float y) override;
+    void ResetIndicator() override;
+    // SceneContext's hold flag.
+    bool AutoPlayHold() const override;
     bool AutoPlayRunning() const override;
     // The periodic action service: interrupted (paused) while it runs,
     // resumed, started, stopped.
@@ -58,6 +71,12 @@ public:
     void ActOnConfigured(LocalPlayer& player, const std::shared_ptr<SceneEntity>& entity) override;
     // WindowManager.Close.
     void CloseWindows() override;
+    // The scripted-sequence controller and Module01's stage maps, from the
+    // feature modules (IPlayerFeatures).
+    bool GuideControllerExists() const override;
+    bool Module01ListsMap() const override;
+    int32_t Module01State() const override;
+    bool ReviveDelayFlag() const override;
 };
 
 class SceneActorRules final : public IActorRules {
@@ -67,6 +86,8 @@ public:
     int64_t SelectedTargetId() const override;
     void SetSelectedTargetId(int64_t id) override;
     void DropSelectedTarget() override;
+    // The main scene's automatic targeting runs at once (the arena's on 40003).
+    void ShowNextTarget() override;
     int32_t CurrentSkillId() const override;
     bool CanAttack(const ActorEntity& actor) override;
     // The sound facade's named sound.
@@ -84,6 +105,7 @@ public:
     void RestartHitCountdown() override;
     // The effect's row of the skill table decides; the camera shakes.
     void ShakeCamera(int32_t effectId, float strength, float seconds) override;
+    void ShakeCameraBy(int32_t strength, float seconds) override;
     // The entity's floating number at its number point.
     void ShowFloatingText(SceneEntity& entity, int32_t style, int32_t value, int64_t sourceId) override;
     int64_t OwnCompanionId() const override;
@@ -118,12 +140,14 @@ public:
     void PlayOwnAnimation(int32_t state, int32_t mode, bool flag) override;
     ActionBarTarget BarTarget(int64_t id) const override;
     // The third feature-held id is the friendly entity of the own guild.
-    int64_t FeatureId(int32_t which) const override { return which == 2 ? SceneEntity::friendlyEntityId : 0; }
+    int64_t FeatureId(int32_t which) const override { return which == 2 ? ui::GameGlobals::ProtectedEntityB : 0; }
     void DropWaitingCast() override;
     // The periodic action service's current target.
     void SetAutoPlayTarget(int64_t id) override;
     bool OwnModelInRideState() const override;
     void Dismount() override;
+    // The request hub's attachment registry (IPlayerFeatures).
+    void RemoveAttachment(int64_t entityId) override;
 };
 
 class SceneCastStage final : public ICastStage {

@@ -5,6 +5,7 @@
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
 #include "framework/data/DataManager.h"
+#include "scene/SceneChannel.h"
 #include "scene/combat/CastPresentation.h"
 #include "scene/combat/SkillRecords.h"
 #include "scene/combat/SkillRules.h"
@@ -48,11 +49,12 @@ void PlayerEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     if (cast->skillId != pn::kSpinSkill) Stop();
     if (!busy) ActorEntity::StartAction(cast);
     if (cast->skillId != pn::kSpinSkill) return;
+    // The player's own display mode (the filter sets it on the player, not on the actor).
     auto* caster = dynamic_cast<PlayerEntity*>(cast->caster.get());
-    if (!caster || caster->ActorEntity::displayMode == IPlayerHost::kHiddenDisplayMode) return;
+    if (!caster || caster->displayMode == IPlayerHost::kHiddenDisplayMode) return;
     const ICastStage* stage = engine::Service<ICastStage>::Find();
     if (stage && stage->FrameRate() < stage->LowFrameRate()) return;
-    caster->OnAnimationEvent1();
+    OnAnimationEvent1();
 }
 
 void PlayerEntity::PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) {
@@ -81,7 +83,16 @@ void PlayerEntity::PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) {
         busy = true;
     }
     if (hidden()) return;
-    SceneEffectRegistry::Instance().Play(self, key, 0, nullptr, 0);
+    auto caster = cast->caster ? cast->caster : self;
+    if (cast->launch) {
+        // A lingering cast: its effect flies from the caster to the cast's second entity.
+        SceneEffectRegistry::Instance()
+            .GetProjectile(key, cast->launchArgument,
+                           HitRecord{cast->targetIds, cast->actionText, std::make_shared<SkillRequest>(*cast)})
+            ->Play(caster, cast->target, cast->playValueA, 0);
+        return;
+    }
+    SceneEffectRegistry::Instance().Play(caster, key, 0, nullptr, cast->playValueB);
 }
 
 void PlayerEntity::TweenTo(float x, float y, int32_t state, const std::string& completion, float time) {
@@ -97,6 +108,10 @@ void PlayerEntity::TweenTo(float x, float y, int32_t state, const std::string& c
     auto self = std::static_pointer_cast<SceneEntity>(shared_from_this());
     SceneEffectRegistry::Instance().Play(self, pn::kClassEffectPrefix + std::to_string(BodyClass()), 0, nullptr, 0);
     SetAnimState(state, 1, false);
+    // The own character's fifth animation hook runs at the next scene tick.
+    if (local)
+        SceneChannel()->AddListener(1, 1, framework::ChannelListener(this, &PlayerEntity::OnAnimationEvent5), nullptr,
+                                    -1);
 }
 
 }  // namespace scene

@@ -9,14 +9,23 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/Facade.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneChannel.h"
+#include "scene/SceneNames.h"
+#include "scene/combat/SkillTargetState.h"
+#include "scene/effects/SceneEffect.h"
+#include "scene/effects/SceneEffectRegistry.h"
+#include "scene/entity/CompanionActors.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerAssembly.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerNames.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/ModelAnimator.h"
+#include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -123,7 +132,7 @@ void PlayerEntity::OnModelLoaded(framework::LoadParam& loaded) {
     else
         modelHolder_ = std::make_unique<ui::ModelAnimator>(modelObject.get());
     CreateNameLabel();
-    if (data && data->ExtraText) SetNameText(*data->ExtraText);
+    if (data) SetNameText(BuildDisplayName());
     LoadOutfitParts();
     LoadHeldItem(loaded);
     LoadTableAttachment();
@@ -149,7 +158,6 @@ void PlayerEntity::OnModelLoaded(framework::LoadParam& loaded) {
 
 void PlayerEntity::SetAnimState(int32_t state, int32_t mode, bool force) {
     ActorEntity::SetAnimState(state, mode, force);
-    if (modelHolder_) modelHolder_->SetState(state, mode, force);
 }
 
 void PlayerEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
@@ -168,12 +176,10 @@ void PlayerEntity::CreateNameLabel() {
         engine::Transform* top = rootObject ? rootObject->transform()->parent() : nullptr;
         if (top && !uikit::UIRenderPanel::Find(holder, false, 0))
             top->gameObject()->AddComponent<uikit::UIRenderPanel>();
-        engine::Handle<uikit::UILabel> label =
-            ui::UIFactory::CreateLabel(holder->gameObject(), pn::kNamePlaceholder, 0, 0, 100, 30, 20);
-        if (!label) return;
-        label->SetPivot(4);
-        label->SetDepth(IsOwnPlayer() ? 2 : -1);
-        nameLabel = engine::Handle<engine::GameObject>(label->gameObject());
+        SceneEntity::CreateNameLabel();
+        if (!nameLabel) return;
+        // A record of no player kind finds no head point of its own.
+        if (nameLabel->transform()->parent() != holder) nameLabel->transform()->SetParent(holder, false);
     }
     const PlayerLook* look = Look();
     const float scale = look && look->modelScale > 0 ? look->modelScale : 1.0f;
@@ -193,9 +199,9 @@ void PlayerEntity::CreateNameLabel() {
 }
 
 void PlayerEntity::SetNameText(const std::string& text) {
+    SceneEntity::SetNameText(text);
     auto label = nameLabel ? nameLabel->GetComponent<uikit::UILabel>() : nullptr;
     if (!label) return;
-    label->SetText(text);
     const int32_t w = label->width;
     if (headBadgeB) headBadgeB->transform()->SetLocalPosition(engine::Vector3(float(-18 - w / 2), 0, 0));
     if (headLabelA && headLabelA->activeSelf())
@@ -206,7 +212,7 @@ void PlayerEntity::SetNameText(const std::string& text) {
 }
 
 void PlayerEntity::SetDirection(int32_t angle) {
-    SceneEntity::SetDirection(angle);
+    if (!movementLocked) SceneEntity::SetDirection(angle);
     if (titleSprite) titleSprite->transform()->SetRotation(FacingRotations::kLabel);
     if (headLabelA) headLabelA->transform()->SetRotation(FacingRotations::kLabel);
     if (headLabelD) headLabelD->transform()->SetRotation(FacingRotations::kLabel);
@@ -511,6 +517,7 @@ void PlayerEntity::SetTwoFormState(bool secondForm) {
 void PlayerEntity::PlayRunState() {
     SetTrailOn(true);
     if (modelHolder_ && modelHolder_->GetState() == 1) return;
+    if (busy) return;
     if (const PlayerLook* look = Look();
         riding && look && look->mount && look->mount->GetModelName() == pn::kMountName6)
         return;
@@ -519,9 +526,33 @@ void PlayerEntity::PlayRunState() {
 
 void PlayerEntity::PlayIdleState() {
     moving = false;
+    Stop();
     SetTrailOn(false);
-    if (dead) return;
-    SetAnimState(0, riding ? 2 : 1, false);
+    if (modelHolder_ && !busy && modelObject) {
+        engine::Transform* model = modelObject->transform();
+        if (inSpecialCell) {
+            if (engine::Transform* walking = model->Find(names::kSpecialCellChild))
+                engine::Object::Destroy(walking->gameObject());
+            if (!model->Find(names::kSpecialCellIdleChild)) {
+                auto child = ui::UIFactory::CreateScaledChild(
+                    modelObject.get(),
+                    framework::AssetPaths::BundlePath(names::kSpecialCellIdleChild, names::kSpecialCellFolder), 0,
+                    kSpecialCellIdleHeight, 0);
+                if (child) child->gameObject()->SetName(names::kSpecialCellIdleChild);
+            }
+        } else {
+            for (const char* name : {names::kSpecialCellChild, names::kSpecialCellIdleChild})
+                if (engine::Transform* child = model->Find(name)) engine::Object::Destroy(child->gameObject());
+        }
+    }
+    if (dead || IsAnimationLocked()) return;
+    if (data && data->Kind != framework::EntityKind::Kind259 && FrontEndState::GetBlockFlag()) return;
+    SetAnimState(0, inSpecialCell ? 3 : riding ? 2 : 1, false);
+}
+
+void PlayerEntity::SnapToWaypoint() {
+    ActorEntity::SnapToWaypoint();
+    PlayIdleState();
 }
 
 // --- companion link and holders ----------------------------------------------------------
@@ -592,8 +623,8 @@ void PlayerEntity::Show() {
     if (!look) return;
     if (look->pose7 && modelHolder_) modelHolder_->SetState(7, 1, false);
     if (look->companionId < 1) return;
-    auto companion = std::dynamic_pointer_cast<ActorEntity>(PlayerHost().FindEntity(look->companionId));
-    if (companion && companion.get() != this)
+    auto companion = std::dynamic_pointer_cast<CompanionActorEntity>(PlayerHost().FindEntity(look->companionId));
+    if (companion)
         LinkCompanion(companion);
     else
         look->companionId = 0;
@@ -602,12 +633,34 @@ void PlayerEntity::Show() {
 void PlayerEntity::Die() {
     if (dead) return;
     SetAnimatorsEnabled(true);
-    ActorEntity::Die();
+    const int64_t id = data ? data->EntityId : 0;
+    if (auto* features = engine::Service<IPlayerFeatures>::Get()) features->RemoveAttachments(id);
+    if (id != 0 && SkillTargetState::selectedTargetId == id) {
+        SkillTargetState::selectedTargetId = 0;
+        framework::Facade::InstanceBase().SendNotification(entity_names::kTargetDied, engine::Value());
+    }
+    if (currentEffect) {
+        SceneEffect* effect = currentEffect;
+        currentEffect = nullptr;
+        effect->Stop();
+    }
+    dead = true;
+    Stop();
+    ActionProgressBar::Instance().End(false, false);
+    // A follower may leave the list while it is told: the list is taken first.
+    const std::vector<std::weak_ptr<SceneEntity>> told = std::move(followers);
+    followers.clear();
+    auto self = std::static_pointer_cast<SceneEntity>(shared_from_this());
+    for (const auto& entry : told)
+        if (auto follower = std::dynamic_pointer_cast<EntityFollower>(entry.lock())) follower->ReleaseTarget(self);
     if (collider) collider->SetEnabled(false);
     SetAnimState(4, 1, false);
+    SceneEffectRegistry::Instance().StopStatusOf(id);
 }
 
 void PlayerEntity::Destroy() {
+    if (data && data->EntityId != 0 && SkillTargetState::markedEntityId == data->EntityId)
+        SkillTargetState::markedEntityId = 0;
     SceneTimer()->Remove(framework::ChannelListener(this, &PlayerEntity::OnFrozenTick));
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &PlayerEntity::SpawnTrailCopy));
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &PlayerEntity::SpawnFirstTrailCopy));

@@ -48,10 +48,21 @@ class ModelAnimator;
 
 namespace scene {
 
+// An entry of an actor's follower list that wants to hear of that actor:
+// first that it is to be followed, second that it died.
+class EntityFollower {
+public:
+    virtual ~EntityFollower() = default;
+    virtual void FollowEntity(const std::shared_ptr<SceneEntity>& entity) = 0;
+    virtual void ReleaseTarget(const std::shared_ptr<SceneEntity>& entity) = 0;
+};
+
 class PlayerEntity : public ActorEntity, public ui::IPlayerEntity {
 public:
     static inline const engine::Color kGreen{0, 1, 0, 1};
     static inline const engine::Color kRed{1, 0, 0, 1};
+    // The height of the special cell's effect over an idle player.
+    static constexpr int32_t kSpecialCellIdleHeight = 230;
     using ModelReadyCallback = std::function<void()>;
 
     PlayerEntity();
@@ -99,7 +110,11 @@ public:
     void SetAnimState(int32_t state, int32_t mode, bool force) override;
     void SetEntityData(std::shared_ptr<framework::EntityData> record) override;
     void SetDirection(int32_t angle) override;
+    // Forgets the marked target when it is this one, then the teardown.
     void Destroy() override;
+    // The selected target dropped (with its notification), the walk and the
+    // action bar stopped, the followers told, the pose of the dead, the
+    // attachments and the first entity effect gone.
     void Die() override;
     // The first match of the model-name pattern in text ("" when none).
     static std::string MatchModelName(const std::string& text);
@@ -107,7 +122,6 @@ public:
     std::string BodyPrefix() const;
     // The model text: the body of the class, or the outfit's text.
     virtual void SetModelName();
-    ui::ModelAnimator* GetModelHolder() const { return modelHolder_.get(); }
 
     // --- outfit parts, held item, table attachment, effects, UI model -----------
     void LoadOutfitParts();
@@ -216,8 +230,14 @@ public:
     void ShowTrail(bool show);
     void ApplyDisplayMode(int32_t mode);
     void SetTwoFormState(bool secondForm);
-    void PlayRunState();
-    void PlayIdleState();
+    // The walk's poses: the run pose with the trail on (not while busy, nor
+    // on the special mount), and the idle pose with the trail off (mode 3 in
+    // a special cell, 2 riding, 1 else) with the special cell's effect.
+    virtual void PlayRunState();
+    virtual void PlayIdleState();
+    void PlayWalkAnim() override { PlayRunState(); }
+    // The end of a walk idles.
+    void SnapToWaypoint() override;
 
     // --- selection ------------------------------------------------------------------------
     // Neither selected nor deselected where the map's rules hold it: on map
@@ -306,7 +326,6 @@ public:
     engine::Handle<engine::GameObject> rootEffect;
     int32_t displayMode = 0;
     bool dimmed = false;
-    engine::Handle<engine::BoxCollider> collider;
 
     // Name colouring.
     engine::Handle<engine::GameObject> partObject;
@@ -330,7 +349,6 @@ private:
     // The steps both rebuilds share: the model taken from the last load, or a reload asked for.
     bool TakeModelFromLastLoad(const char* marker);
     engine::Transform* HeadAnchor() const;
-    std::unique_ptr<ui::ModelAnimator> modelHolder_;
     int32_t trailCopyId_ = 0;
 };
 

@@ -58,4 +58,36 @@ public:
 const IPlayerHost& PlayerHost();
 IPlayerHost& MutablePlayerHost();
 
+// What the players and the own character ask of the feature modules above
+// the scene: the attachment registry (a dying player's attachments go),
+// the target picked from Module75's list (dropped on arrival), the
+// scripted-sequence controller, Module01's stage maps and the entity
+// module's effect flag (what the revival popups depend on). The entity
+// module installs it.
+class IPlayerFeatures {
+public:
+    static constexpr const char* kServiceName = "scene::IPlayerFeatures";
+    virtual ~IPlayerFeatures() = default;
+    // EntityAttachmentRegistry.Remove.
+    virtual void RemoveAttachments(int64_t entityId) = 0;
+    // Module75Helper's picked target id back to 0.
+    virtual void ClearPickedTarget() = 0;
+    // GuideController exists.
+    virtual bool GuideControllerExists() const = 0;
+    // Module01IdList.Contains of the map's server tag, and Module01Data's
+    // state (its chapter; 7 counts instead of timing).
+    virtual bool Module01ListsMap(int32_t serverTag) const = 0;
+    virtual int32_t Module01State() const = 0;
+    // Module103Proxy's flag of the effect played on the own character: a
+    // death while it is set waits two seconds for its revival popup.
+    virtual bool ReviveDelayFlag() const = 0;
+};
+
+// The front end's block flag: while it is set, an entity whose record is
+// not a player's keeps its pose when it would idle.
+struct FrontEndState {
+    static inline bool blockFlag = false;
+    static bool GetBlockFlag() { return blockFlag; }
+};
+
 }  // namespace scene

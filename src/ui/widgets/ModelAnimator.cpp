@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
 
 namespace ui {
 
@@ -30,6 +31,7 @@ void ModelAnimator::AttachSecond(engine::GameObject* model) {
 
 void ModelAnimator::SetState(int32_t state, int32_t mode, bool force) {
     if (state == 0 || state == 1) {
+        framework::IMainScene::IdleOrRunRequested = true;
         if (firstAttached) {
             if (state != firstAttachedState) {
                 firstAttached->SetInteger(kParameterName, state);
@@ -62,6 +64,10 @@ void ModelAnimator::Apply(int32_t value) {
 
 bool ModelAnimator::HasCurrentTag(const std::string& tag) const {
     return animator && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag);
+}
+
+bool ModelAnimator::IsCurrentState(const std::string& name) const {
+    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name);
 }
 
 bool ModelAnimator::IsInState() const { return bool(firstAttached) || HasCurrentTag(kInStateTag); }
