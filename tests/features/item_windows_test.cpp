@@ -596,8 +596,8 @@ TEST_F(ItemWindows, GainedEquipmentIsJudgedByTheOwnEquipmentStore) {
     };
     for (const Case& c :
          {Case{false, "1300101", {"1300101"}, {}}, Case{true, "1300101", {}, {}}, Case{false, "1300102", {}, {}}}) {
-        EquipStore::table.clear();
-        if (c.partStored) EquipStore::table[1] = ui::ItemUtil::GetItemData("1300101");
+        EquipStore::Table.clear();
+        if (c.partStored) EquipStore::Table[1] = ui::ItemUtil::GetItemData("1300101");
         panels.shown.clear();
         GuideSession::pendingItems.clear();
         GuideSession::guideName.reset();
@@ -607,12 +607,12 @@ TEST_F(ItemWindows, GainedEquipmentIsJudgedByTheOwnEquipmentStore) {
     }
     EXPECT_EQ(GuideSession::guideName, std::nullopt);
     GuideSession::firstEquipId = 0;
-    EquipStore::table.clear();
+    EquipStore::Table.clear();
     EXPECT_TRUE(GuideSession::IsBetterEquipment("1300101")) << "an empty part";
-    EquipStore::table[1] = ui::ItemUtil::GetItemData("1300101");
+    EquipStore::Table[1] = ui::ItemUtil::GetItemData("1300101");
     EXPECT_FALSE(GuideSession::IsBetterEquipment("1300101")) << "the same score is not better";
     EXPECT_FALSE(GuideSession::IsBetterEquipment("1300102")) << "another class";
-    EquipStore::table.clear();
+    EquipStore::Table.clear();
     GuideSession::ResetForTests();
     framework::DataManager::Instance().LocalPlayer.reset();
     test::SetItemConfig();
@@ -752,18 +752,18 @@ TEST_F(ItemWindows, ARegisteredBodyReplacesTheUsualPanelOfBothItemWindowsForTheI
     detail->ShowDetailPanel();
     detail->ShowDetailPanel();
     engine::test::Step(1);
-    ASSERT_TRUE(detail->bodyPanel);
+    ASSERT_TRUE(detail->markerPanel);
     EXPECT_EQ(CountChildren(detail->gameObject(), "FakeDetailBody"), 1);
-    EXPECT_FLOAT_EQ(detail->bodyPanel->transform()->localPosition().z, -100);
+    EXPECT_FLOAT_EQ(detail->markerPanel->transform()->localPosition().z, -100);
     EXPECT_EQ(detail->pickName, "FakeDetailBody");
-    auto box = detail->bodyPanel->gameObject()->GetComponent<engine::BoxCollider>();
+    auto box = detail->markerPanel->gameObject()->GetComponent<engine::BoxCollider>();
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->isTrigger());
     EXPECT_EQ(box->center(), engine::Vector3(120, -270, -10));
     EXPECT_EQ(box->size(), engine::Vector3(200, 180, 0));
     detail->record = Equipment("21039", 1, 1);
     detail->ShowDetailPanel();
-    EXPECT_FALSE(detail->bodyPanel) << "an unmarked item drops the body";
+    EXPECT_FALSE(detail->markerPanel) << "an unmarked item drops the body";
 }
 
 // An item for an equipment part that holds an item opens beside the held
@@ -974,9 +974,9 @@ TEST_F(ItemWindows, TheDetailButtonsHandTheRecordToTheModulesWindows) {
     press(24, ItemDetailWindow::Module58, gem);
     const BodyTable* handed = heard.Last<BodyTable>(dn::A9.Name());
     ASSERT_NE(handed, nullptr);
-    EXPECT_EQ(BodyInt(*handed, dn::KeyExtra), 1);
-    EXPECT_EQ(BodyInt(*handed, dn::KeyId), 300);
-    EXPECT_EQ(BodyInt(*handed, dn::KeySlotB), 21039);
+    EXPECT_EQ(BodyInt(*handed, names::kModule58SpecialSocketKey), 1);
+    EXPECT_EQ(BodyInt(*handed, names::kModule58ItemIdKey), 300);
+    EXPECT_EQ(BodyInt(*handed, names::kModule58InGemIdKey), 21039);
     EXPECT_EQ(Module58Window::specialSocket, 0);
     Module58Window::currentItem.reset();
 

@@ -40,7 +40,7 @@ bool InMapBand100() {
 }
 
 // The own character's equipment by part.
-const std::map<int32_t, std::shared_ptr<framework::ItemData>>& Equipment() { return EquipStore::table; }
+const std::map<int32_t, std::shared_ptr<framework::ItemData>>& Equipment() { return EquipStore::Table; }
 
 }  // namespace
 

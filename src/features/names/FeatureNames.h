@@ -503,6 +503,32 @@ inline constexpr const char* kModule38WindowName = "Module38Window";
 // Module37's claim request, also sent by the main screen's item tip).
 inline constexpr const char* kRequestKeyFirst = "request.first";
 inline constexpr const char* kRequestKeySecond = "request.second";
+inline constexpr const char* kRequestKeyThird = "request.third";
+
+// ---------------------------------------------------------------- the item detail window's requests
+// The notifications of other modules' commands that the item detail
+// window's buttons send (each module's own declaration reads its name here).
+inline constexpr const char* kModule09ItemRequestANote = "Module09Note.ItemRequestA";
+inline constexpr const char* kModule09ItemRequestBNote = "Module09Note.ItemRequestB";
+inline constexpr const char* kModule36StorageNote = "Module36Note.RequestStorage";
+inline constexpr const char* kModule36ArrangeNote = "Module36Note.RequestArrange";
+inline constexpr const char* kModule37ClaimNote = "Module37Note.RequestClaim";
+inline constexpr const char* kModule38Send0676Note = "Module38Note.Send0676";
+inline constexpr const char* kModule38Send0682Note = "Module38Note.Send0682";
+inline constexpr const char* kModule48WithdrawNote = "Module48Notes.Withdraw";
+inline constexpr const char* kModule58InsertNote = "Module58Note.Insert";
+inline constexpr const char* kModule58RemoveNote = "Module58Note.Remove";
+inline constexpr const char* kModule92DetailRequestNote = "Module92Note.DetailRequest";
+// Module58's socket request keys (its body's int32 values).
+inline constexpr const char* kModule58ItemIdKey = "itemId";
+inline constexpr const char* kModule58ItemAKey = "itemA";
+inline constexpr const char* kModule58ItemBKey = "itemB";
+inline constexpr const char* kModule58OutGemIdKey = "outGemId";
+inline constexpr const char* kModule58InGemIdKey = "inGemId";
+inline constexpr const char* kModule58OperationKey = "operation";
+inline constexpr const char* kModule58OutGemValueKey = "outGemValue";
+inline constexpr const char* kModule58InGemValueKey = "inGemValue";
+inline constexpr const char* kModule58SpecialSocketKey = "specialSocket";
 
 // ---------------------------------------------------------------- Module51 (catch game)
 inline constexpr const char* kModule51RequestInfoNote = "Module51Note.RequestInfo";

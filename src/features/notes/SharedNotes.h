@@ -77,18 +77,22 @@ struct Module04Start {
     static inline bool Kind117Shown = true;
 };
 
+// Module56's state value (its draw's phase; 2 while a draw is under way,
+// when the link labels ignore taps).
+struct Module56Shared {
+    static inline int32_t Phase = 1;
+};
+
+// The item key (an item's position) the item detail window stores before
+// it opens Module62's window for the item.
+struct Module61Shared {
+    static inline int32_t Key = 0;
+};
+
 // Module36's item the item detail window's store action picked (empty:
 // none); the guide's item gain hook passes over a gain of that item.
 struct Module36Shared {
     static inline std::string SelectedId;
-};
-
-// The own character's equipment by part number (1-12), kept beside the
-// worn-equipment table of its record: the character module fills it
-// (Module78Helper::EquipStore is this table), the item panels and the
-// guide's item hooks test and read a part's entry.
-struct EquipStore {
-    static inline std::map<int32_t, std::shared_ptr<framework::ItemData>> table;
 };
 
 // Module63's active flag (the item grid window's marker check clears it):
