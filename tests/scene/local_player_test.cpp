@@ -31,6 +31,7 @@
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/services/SpriteSheetAnimator.h"
+#include "scene/state/SceneState.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 
@@ -267,9 +268,13 @@ TEST_F(LocalPlayerTest, CanPlayerActHonoursTheSceneHolds) {
     scene::SceneLookups::leaping = true;
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
     scene::SceneLookups::leaping = false;
-    scene::SceneLookups::scripted = true;
-    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
-    scene::SceneLookups::scripted = false;
+    scene::SceneState::InputBlocked = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "a scripted sequence holds the scene";
+    scene::SceneState::InputBlocked = false;
+    ui::EntityRegistry::actionBlock = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "the registry hides every entity";
+    EXPECT_FALSE(player_->CanPlayerAct()) << "the own character asks the same";
+    ui::EntityRegistry::actionBlock = false;
     LocalPlayer::ResetInstance();
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "no own character yet";
 }

@@ -974,6 +974,15 @@ STAGED_MAPS = ("kHubStagedMapId",)
 STAGES = 5
 
 
+COMBAT_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "combat",
+                            "CombatNames.h")
+
+
+def combat_names():
+    """The fight code's names: its skill table's name among them."""
+    return header_names(COMBAT_NAMES, ("kSkillTable",))
+
+
 def scene_names():
     return header_names(SCENE_NAMES, ("kMapFileFolder", "kMapFileExtension", "kTilePrefix", "kTileExtension",
                                       "kWholeMapSuffix", "kDevMapId", "kBackdropMapId", "kStoryMapId",
@@ -1698,7 +1707,7 @@ def build_feature_bundles(src, out, bundletool):
         for key in keys:
             pack_bundle({names[key] + ".glb": glb(recipe)}, names[folder_key], names[key], out, bundletool)
             count += 1
-    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule93Table"] + ".json")))
+    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", combat_names()["kSkillTable"] + ".json")))
     suffix = names["kModule93KindListSuffix"].lstrip(".")
     skills = sorted({str(s) for key, row in table.items() if key.startswith(names["kModule93KindListPrefix"])
                      and isinstance(row, dict) for s in row.get(suffix, [])})
