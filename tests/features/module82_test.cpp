@@ -303,13 +303,17 @@ TEST_F(Module82Hud, ThePartsUnderTheAnchorsGoWithTheirController) {
     ASSERT_TRUE(hud_->bottomLeftControl);
     ASSERT_TRUE(hud_->targetSwitch);
     engine::Handle<engine::GameObject> bottomLeft = hud_->bottomLeftControl;
+    engine::Handle<engine::GameObject> pad = hud_->movementPad;
+    ASSERT_TRUE(pad);
     engine::Handle<engine::GameObject> targetSwitch(hud_->targetSwitch->gameObject());
     hud_ = &Module82Controller::Create();
     engine::test::Step();
     EXPECT_FALSE(bottomLeft);
+    EXPECT_FALSE(pad);
     EXPECT_FALSE(targetSwitch);
     ASSERT_TRUE(hud_->bottomLeftControl);
-    EXPECT_EQ(hud_->bottomLeftControl->transform()->parent()->childCount(), 1);
+    // The new controller's control and movement pad.
+    EXPECT_EQ(hud_->bottomLeftControl->transform()->parent()->childCount(), 2);
 }
 
 TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {

@@ -681,7 +681,7 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
         if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) {
             framework::SoundFacade::Play(n::kLevelUpSound, false);
             scene::FeatureEntryList::Instance().OnLevelChanged(own->Level);
-            boot::SDKInterface::UpdateLevel(std::to_string(own->Level));
+            boot::SDKInterface::ReportLevel();
             if (ui::WindowShortcutBar::current) ui::WindowShortcutBar::current->RefreshTints();
             scene::QueuedPrefabLoader::Enqueue(n::kLevelUpPrefab);
             SendNotification(n::kLevelUp);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "boot/start/VirtualJoystick.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Screen.h"
@@ -183,6 +184,7 @@ Module82Controller::~Module82Controller() {
     if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
     if (targetSwitch) engine::Object::Destroy(targetSwitch->gameObject());
     if (bottomLeftControl) engine::Object::Destroy(bottomLeftControl.get());
+    if (movementPad) engine::Object::Destroy(movementPad.get());
     RemoveLabel(shortNoticeLabel);
     RemoveLabel(lockedLabel);
 }
@@ -250,6 +252,9 @@ void Module82Controller::BuildParts() {
         bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
         uikit::UIEventRelay::Get(bottomLeftControl.get())->onPress =
             uikit::UIBoolEventHandler::Callback(&Module82Controller::OnBottomLeftPress);
+        // The movement pad, measured from the screen's bottom-left corner.
+        movementPad =
+            UIFactory::AddChildComponent<boot::VirtualJoystick>(BottomLeftAnchor.get(), 0, 0, 0)->gameObject();
     }
 
     entryRow = Part<Module82EntryRow>(r, n::kModule82EntryRowName, 0, 0, 0);
