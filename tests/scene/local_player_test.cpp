@@ -520,9 +520,12 @@ TEST_F(LocalPlayerTest, TheOwnCompanionFollowsTheReportedWalkAndHaltsNearItsOwne
     d->MapX = 100;
     d->MapY = 300;
     companion->Init(d);
-    companion->SetOwner(std::static_pointer_cast<scene::ActorEntity>(LocalPlayer::Shared()));
+    // Linked to the own character: its owner, one of its followers, carried.
+    for (int i = 0; i < 2; ++i) player_->LinkCompanion(companion);
+    EXPECT_EQ(companion->GetOwner(), std::static_pointer_cast<scene::ActorEntity>(LocalPlayer::Shared()));
     EXPECT_TRUE(player_->HasFollower(companion.get()));
-    player_->SetAttachedObject(companion);
+    EXPECT_EQ(player_->followers.size(), 1u) << "linked twice, followed once";
+    EXPECT_EQ(player_->GetAttachedObject(), companion);
 
     support::NotificationRecorder log({scene::entity_names::kCompanionWalk});
     // The report's points are the own character's last two: nothing to walk.

@@ -631,13 +631,21 @@ def sword_model():
 
 
 def tree_model():
-    """A scenery object: a tree of a trunk and two crown blocks."""
+    """A scenery object: a tree of a trunk and two crown blocks, and the two
+    parts its scenery switches on (inactive at first): "occupied", a straw
+    band round the trunk while the own character hides in it, and "reveal",
+    a red flag over the crown when the one hidden in it is found."""
     nodes = [
         {"name": "Trunk", "parent": None,
          "boxes": [((-0.15, 0, -0.15), (0.15, 1.2, 0.15), (0.4, 0.26, 0.13, 1), 0)]},
         {"name": "Crown", "parent": 0, "translation": (0, 1.2, 0),
          "boxes": [((-0.7, 0, -0.7), (0.7, 0.8, 0.7), (0.2, 0.55, 0.2, 1), 0),
                    ((-0.45, 0.8, -0.45), (0.45, 1.4, 0.45), (0.25, 0.65, 0.25, 1), 0)]},
+        {"name": "occupied", "parent": None, "extras": {"active": False},
+         "boxes": [((-0.22, 0.4, -0.22), (0.22, 0.7, 0.22), (0.85, 0.75, 0.35, 1), 0)]},
+        {"name": "reveal", "parent": None, "translation": (0, 2.7, 0), "extras": {"active": False},
+         "boxes": [((-0.03, 0, -0.03), (0.03, 0.6, 0.03), (0.3, 0.2, 0.1, 1), 0),
+                   ((0.03, 0.35, -0.02), (0.4, 0.6, 0.02), (0.9, 0.15, 0.1, 1), 0)]},
     ]
     return nodes, (), None
 

@@ -607,10 +607,11 @@ const std::map<std::string, Case>& CommandTable() {
     }();
     return table;
 }
-// The pages' own notifications reach the command as module commands; the
-// command's slot holds its 36 request names.
+// The pages' own notifications and the scene's companion walk reach the
+// command as module commands; the command's slot holds its 36 request names.
 const std::vector<std::string>& PageNoteNames() {
-    static const std::vector<std::string> names{N::PageDeploy.Name(), N::PageSlotAction.Name(), N::PageSlotOpen.Name()};
+    static const std::vector<std::string> names{N::PageDeploy.Name(), N::PageSlotAction.Name(), N::PageSlotOpen.Name(),
+                                                scene::entity_names::kCompanionWalk};
     return names;
 }
 std::vector<std::string> Module53CommandNames() {

@@ -685,11 +685,6 @@ void ActorEntity::ApplyActionEffect(const ActionRecord& action) {
     if (auto* player = dynamic_cast<PlayerEntity*>(caster.get());
         player && player->displayMode == Rules().HiddenDisplayMode())
         return;
-    // Below the low frame rate only the own character's actions show.
-    const int64_t own = OwnId();
-    if (framework::SceneContext::FrameRate < framework::SceneContext::LowFrameRate &&
-        !(own != 0 && action.casterId == own))
-        return;
     // The data's action decides (the own character may hand in another).
     auto current = Values().currentAction;
     const ActionRecord& decisive = current ? *current : action;

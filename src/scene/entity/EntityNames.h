@@ -151,6 +151,9 @@ inline constexpr const char* kCompanionModelSuffix = ".model";
 inline constexpr const char* kCompanionBandPath = "companion.bands";
 inline constexpr const char* kCompanionGradePrefix = "companion.grade";
 inline constexpr const char* kCompanionLabelPoint = "top";
+// The settings' option that hides the own companion (its entry in the
+// settings record's option list).
+inline constexpr int32_t kCompanionHideOption = 11;
 inline constexpr const char* kCompanionHolderName = "companionLabel";
 inline constexpr const char* kCompanionLabelName = "name";
 inline constexpr const char* kCompanionGradeIcon = "grade";

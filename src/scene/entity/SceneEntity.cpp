@@ -118,7 +118,7 @@ void SceneEntity::UpdateVisibility() {
         return;
     }
     // A character running out of view stops running.
-    if (modelHolder_ && modelHolder_->GetState() == 2) SetAnimState(0, 1, false);
+    if (auto* actor = dynamic_cast<ActorEntity*>(this); actor && actor->animState == 2) SetAnimState(0, 1, false);
     // Map 40001 keeps its configured scene entities on screen.
     if (SceneState::ShowsEntity(this)) Hide();
 }

@@ -410,7 +410,7 @@ namespace {
 
 bool CanPlayerAct(const MainScene& scene) {
     if (!scene.localPlayer) return false;
-    if (!SceneLookups::CanPlayerAct()) return false;
+    if (SceneLookups::SceneHolds()) return false;
     return !scene.localPlayer->Entity()->IsDead();
 }
 
