@@ -11,6 +11,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/NavMesh.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -37,6 +38,9 @@ void ResetSceneState() {
     MapBounds::Reset();
     MapDataCache::Instance().Clear();
     ui::WalkGrid::grid = nullptr;
+    // The main scene's auto-target switch starts on (a cast of an earlier
+    // test may have cleared it).
+    framework::IMainScene::IdleOrRunRequested = true;
 }
 
 MainScene* StartMainScene(std::shared_ptr<framework::LocalPlayerData>& own) {

@@ -31,6 +31,7 @@
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/services/SpriteSheetAnimator.h"
+#include "scene/state/SceneState.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 
@@ -269,9 +270,13 @@ TEST_F(LocalPlayerTest, CanPlayerActHonoursTheSceneHolds) {
     scene::SceneLookups::leaping = true;
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
     scene::SceneLookups::leaping = false;
-    scene::SceneLookups::scripted = true;
-    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
-    scene::SceneLookups::scripted = false;
+    scene::SceneState::InputBlocked = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "a scripted sequence holds the scene";
+    scene::SceneState::InputBlocked = false;
+    ui::EntityRegistry::actionBlock = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "the registry hides every entity";
+    EXPECT_FALSE(player_->CanPlayerAct()) << "the own character asks the same";
+    ui::EntityRegistry::actionBlock = false;
     LocalPlayer::ResetInstance();
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "no own character yet";
 }
@@ -515,9 +520,12 @@ TEST_F(LocalPlayerTest, TheOwnCompanionFollowsTheReportedWalkAndHaltsNearItsOwne
     d->MapX = 100;
     d->MapY = 300;
     companion->Init(d);
-    companion->SetOwner(std::static_pointer_cast<scene::ActorEntity>(LocalPlayer::Shared()));
+    // Linked to the own character: its owner, one of its followers, carried.
+    for (int i = 0; i < 2; ++i) player_->LinkCompanion(companion);
+    EXPECT_EQ(companion->GetOwner(), std::static_pointer_cast<scene::ActorEntity>(LocalPlayer::Shared()));
     EXPECT_TRUE(player_->HasFollower(companion.get()));
-    player_->SetAttachedObject(companion);
+    EXPECT_EQ(player_->followers.size(), 1u) << "linked twice, followed once";
+    EXPECT_EQ(player_->GetAttachedObject(), companion);
 
     support::NotificationRecorder log({scene::entity_names::kCompanionWalk});
     // The report's points are the own character's last two: nothing to walk.

@@ -646,13 +646,21 @@ def sword_model():
 
 
 def tree_model():
-    """A scenery object: a tree of a trunk and two crown blocks."""
+    """A scenery object: a tree of a trunk and two crown blocks, and the two
+    parts its scenery switches on (inactive at first): "occupied", a straw
+    band round the trunk while the own character hides in it, and "reveal",
+    a red flag over the crown when the one hidden in it is found."""
     nodes = [
         {"name": "Trunk", "parent": None,
          "boxes": [((-0.15, 0, -0.15), (0.15, 1.2, 0.15), (0.4, 0.26, 0.13, 1), 0)]},
         {"name": "Crown", "parent": 0, "translation": (0, 1.2, 0),
          "boxes": [((-0.7, 0, -0.7), (0.7, 0.8, 0.7), (0.2, 0.55, 0.2, 1), 0),
                    ((-0.45, 0.8, -0.45), (0.45, 1.4, 0.45), (0.25, 0.65, 0.25, 1), 0)]},
+        {"name": "occupied", "parent": None, "extras": {"active": False},
+         "boxes": [((-0.22, 0.4, -0.22), (0.22, 0.7, 0.22), (0.85, 0.75, 0.35, 1), 0)]},
+        {"name": "reveal", "parent": None, "translation": (0, 2.7, 0), "extras": {"active": False},
+         "boxes": [((-0.03, 0, -0.03), (0.03, 0.6, 0.03), (0.3, 0.2, 0.1, 1), 0),
+                   ((0.03, 0.35, -0.02), (0.4, 0.6, 0.02), (0.9, 0.15, 0.1, 1), 0)]},
     ]
     return nodes, (), None
 
@@ -1017,6 +1025,15 @@ FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("
 # counts five): ID_vSTAGE.bytes beside the map's file.
 STAGED_MAPS = ("kHubStagedMapId",)
 STAGES = 5
+
+
+COMBAT_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "combat",
+                            "CombatNames.h")
+
+
+def combat_names():
+    """The fight code's names: its skill table's name among them."""
+    return header_names(COMBAT_NAMES, ("kSkillTable",))
 
 
 def scene_names():
@@ -1856,7 +1873,7 @@ def build_feature_bundles(src, out, bundletool):
         for key in keys:
             pack_bundle({names[key] + ".glb": glb(recipe)}, names[folder_key], names[key], out, bundletool)
             count += 1
-    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule93Table"] + ".json")))
+    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", combat_names()["kSkillTable"] + ".json")))
     suffix = names["kModule93KindListSuffix"].lstrip(".")
     skills = sorted({str(s) for key, row in table.items() if key.startswith(names["kModule93KindListPrefix"])
                      and isinstance(row, dict) for s in row.get(suffix, [])})

@@ -351,13 +351,13 @@ void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {
     if (has(n::kActorText3Key)) d->ConfigText3 = ConfigPath::GetString(row, n::kActorText3Key);
     d->ConfigText4 = has(n::kActorText4Key) ? ConfigPath::GetString(row, n::kActorText4Key)
                                             : std::optional<std::string>(d->ModelName.value_or(*d->ConfigKey));
-    if (has(n::kActorInt2Key)) d->ConfigInt2 = ConfigPath::GetInt(row, n::kActorInt2Key);
-    if (has(n::kActorFlag1Key)) d->ConfigFlag1 = false;
-    if (has(n::kActorFlag2Key)) d->ConfigFlag2 = false;
-    if (has(n::kActorFlag3Key)) d->ConfigFlag3 = true;
-    if (has(n::kActorFlag4Key)) d->ConfigFlag4 = false;
-    if (has(n::kActorInt3Key)) d->ConfigInt3 = ConfigPath::GetInt(row, n::kActorInt3Key);
-    if (has(n::kActorInt4Key)) d->ConfigInt4 = ConfigPath::GetInt(row, n::kActorInt4Key);
+    if (has(n::kActorValueKey)) d->configValue = ConfigPath::GetInt(row, n::kActorValueKey);
+    if (has(n::kActorDisabledKey)) d->enabledFlag = false;
+    if (has(n::kActorNoKnockBackKey)) d->canBeKnockedBack = false;
+    if (has(n::kActorNoMarkerKey)) d->noMarker = true;
+    if (has(n::kActorNoHitPoseKey)) d->playsHitPose = false;
+    if (has(n::kActorDeathReactionKey)) d->deathReaction = ConfigPath::GetInt(row, n::kActorDeathReactionKey);
+    if (has(n::kActorDeathSoundKey)) d->deathSound = ConfigPath::GetInt(row, n::kActorDeathSoundKey);
 
     // An actor owned by the own character counts as its own side.
     const auto& own = framework::DataManager::Instance().LocalPlayer;

@@ -126,7 +126,7 @@ bool LocalPlayer::CanAct() const {
     return !blocked && !(own && own->HoldFlag);
 }
 
-bool LocalPlayer::CanPlayerAct() const { return CanAct() && Host().SceneAllowsAction(); }
+bool LocalPlayer::CanPlayerAct() const { return !SceneLookups::SceneHolds() && CanAct(); }
 
 // ---------------------------------------------------------------- walking
 
@@ -357,6 +357,8 @@ void LocalPlayer::SendMoveReport(const std::vector<engine::Vector2>& points) {
     moveReported = true;
     lastReportedPoints = points;
     SceneRequests::SendMoveReport(points, GetDirection());
+    // The own companion walks the reported route.
+    if (auto* companion = dynamic_cast<LinkedActorEntity*>(GetAttachedObject().get())) companion->Follow();
 }
 
 std::optional<engine::Vector2> LocalPlayer::TargetPoint() const {

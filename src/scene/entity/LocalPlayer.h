@@ -47,8 +47,6 @@ class ILocalPlayerHost {
 public:
     static constexpr const char* kServiceName = "scene::ILocalPlayerHost";
     virtual ~ILocalPlayerHost() = default;
-    // The rest of SceneContext.CanPlayerAct (the scene's own blocks).
-    virtual bool SceneAllowsAction() const { return true; }
     // The skill caster: the current skill's range and second range (cells)
     // and its combo step.
     virtual int32_t SkillRange() const { return 0; }

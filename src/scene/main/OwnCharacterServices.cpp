@@ -44,12 +44,6 @@ namespace scene {
 
 namespace {
 
-const IMainSceneHost& SceneHost() {
-    static IMainSceneHost fallback;
-    auto* host = engine::Service<IMainSceneHost>::Find();
-    return host ? *host : fallback;
-}
-
 std::shared_ptr<SceneEntity> EntityById(int64_t id) {
     return std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id));
 }
@@ -97,11 +91,6 @@ Combatant CombatantOf(const SceneEntity& entity) {
 }
 
 // ---------------------------------------------------------------- the own character's host
-
-bool SceneLocalPlayerHost::SceneAllowsAction() const {
-    const IMainSceneHost& host = SceneHost();
-    return !host.ActionBlocked() && !host.InputBlocked();
-}
 
 int32_t SceneLocalPlayerHost::SkillRange() const {
     const SkillCaster* caster = OwnSkillCaster();
@@ -482,7 +471,7 @@ void SceneCastStage::SetWaitingCast(int64_t id, const std::shared_ptr<SkillReque
 }
 
 void SceneCastStage::Hit(int64_t id, const std::shared_ptr<SkillRequest>& request) {
-    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->OnCastHit(request);
+    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->OnHit(request);
 }
 
 void SceneCastStage::ShakeCamera(int32_t amount, float time) { ui::CameraShake::Shake(amount, time); }

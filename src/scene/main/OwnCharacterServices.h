@@ -28,7 +28,6 @@ Combatant CombatantOf(const SceneEntity& entity);
 
 class SceneLocalPlayerHost final : public ILocalPlayerHost {
 public:
-    bool SceneAllowsAction() const override;
     int32_t SkillRange() const override;
     int32_t SkillSecondRange() const override;
     int32_t ComboStep() const override;

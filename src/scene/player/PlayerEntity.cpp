@@ -562,16 +562,36 @@ void PlayerEntity::LinkCompanion(const std::shared_ptr<ActorEntity>& companion) 
     const int64_t id = companion->data->EntityId;
     framework::PlayerData* record = GetPlayerData();
     PlayerLook* look = Look();
-    if (id == companionId) return;
+    auto self = std::dynamic_pointer_cast<ActorEntity>(shared_from_this());
+    // The companion follows this player: its owner, and one of the followers.
+    auto follow = [&](const std::shared_ptr<ActorEntity>& actor) {
+        if (auto* linked = dynamic_cast<CompanionActorEntity*>(actor.get()))
+            linked->SetOwner(self);
+        else if (self)
+            AddFollower(actor);
+    };
+    auto refresh = [](const std::shared_ptr<ActorEntity>& actor) {
+        if (auto* linked = dynamic_cast<CompanionActorEntity*>(actor.get())) linked->RefreshFollow();
+    };
+    if (id == companionId) {
+        follow(companion);
+        return;
+    }
     companionId = id;
     if (attachedObject && attachedObject->data && attachedObject->data->EntityId == id) {
         attachedObject->SetEntityData(companion->data);
         if (look) look->companionId = id;
+        refresh(attachedObject);
         return;
     }
-    if (attachedObject && attachedObject->data) MutablePlayerHost().RemoveEntity(attachedObject->data->EntityId);
+    if (attachedObject && attachedObject->data) {
+        RemoveFollower(attachedObject.get());
+        MutablePlayerHost().RemoveEntity(attachedObject->data->EntityId);
+    }
     if (record && look) look->companionId = id;
     attachedObject = companion;
+    follow(companion);
+    refresh(companion);
 }
 
 void PlayerEntity::AttachLinkedActor(const framework::EntityPtr& actor) {

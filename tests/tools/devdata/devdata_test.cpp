@@ -64,6 +64,7 @@
 #include "features/requesthub/StageMapWindow.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneNames.h"
+#include "scene/combat/CombatNames.h"
 #include "scene/player/PlayerNames.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/chat/ChatViewUtil.h"
@@ -727,7 +728,7 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
         if (stage.contains(n::kModule100NameKey))
             cases.back().sprites.push_back(stage[n::kModule100NameKey].get<std::string>());
     EXPECT_FALSE(cases.back().sprites.empty());
-    const nlohmann::json skills = Table(n::kModule93Table);
+    const nlohmann::json skills = Table(scene::combat_names::kSkillTable);
     const std::string listKey = std::string(n::kModule93KindListSuffix).substr(1);
     std::set<std::string> skillIcons = {n::kModule93FrameSprite, n::kModule93OverlaySprite};
     for (const auto& [row, kind] : skills.items())
