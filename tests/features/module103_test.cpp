@@ -1019,6 +1019,8 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     auto* other = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F30, 3);
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F31, 4);
+    EXPECT_EQ(scene::LookOf(*other->GetPlayerData()).attachmentValue, 3) << "the attachment the model shows";
+    EXPECT_EQ(scene::LookOf(*other->GetPlayerData()).attachmentLevel, 4);
     EXPECT_TRUE(log.entries.empty()) << "another player's pair tells nobody";
     EXPECT_EQ(features::Module100Data::SelectedStage, 0) << "nor sets the own stage";
     EXPECT_FALSE(equipView->preview) << "nor refreshes the own equipment view";
