@@ -315,6 +315,13 @@ private:
     std::map<std::string, std::shared_ptr<framework::LoadDownload>> watched_;
 };
 
+// The development servers of the command line in the session values: the
+// resource server and the game's web service.
+void ApplyServerOptions(const ClientOptions& o) {
+    if (o.resources.given) PointAtResourceRoot(o.resources);
+    if (o.server.given) framework::services::SetSessionText(boot::SessionFields::kAccountServer, o.server.Address());
+}
+
 // The start-up behaviour's object (kept across scene loads): the table log
 // first, so that it sees the finished downloads before the behaviour's
 // loader tick takes them.
@@ -335,13 +342,18 @@ void BuildStartScene() {
     }
     auto cameraObject = engine::GameObject::Create(boot::StartNames::kSplashCamera);
     cameraObject->AddComponent<engine::Camera>()->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    // The SDK interface's set-up selects the default profile; the
+    // development servers of the command line then take its place.
+    if (!boot::SDKInterface::setupDone) {
+        boot::SDKInterface::Setup();
+        ApplyServerOptions(o);
+    }
     if (!boot::StartupBehaviour::Instance()) {
         if (o.update)
             StartResourceUpdate(o.resources, [] { StartStartupBehaviour(); });
         else
             StartStartupBehaviour();
     }
-    boot::SDKInterface::Setup();
     engine::GameObject::Create("Splash")->AddComponent<boot::SplashScreen>();
 }
 
@@ -349,9 +361,10 @@ void BuildLoginScene() {
     auto cameraObject = engine::GameObject::Create(boot::StartNames::kSplashCamera);
     auto camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    cameraObject->AddComponent<boot::LoginBackdrop>();
+    auto backdrop = cameraObject->AddComponent<boot::LoginBackdrop>();
     // The start-up behaviour ticks the loader; the backdrop the channels.
-    boot::BuildLoginScene(features::scenes::DevSampleFolder(), false);
+    auto scene = boot::BuildLoginScene(features::scenes::DevSampleFolder(), false);
+    backdrop->worldRoot = scene.world;
     if (!boot::SDKInterface::pendingLoginMessage.empty()) {
         std::string pending = std::move(boot::SDKInterface::pendingLoginMessage);
         boot::SDKInterface::pendingLoginMessage.clear();
@@ -428,9 +441,7 @@ void StartMainJob(const ClientOptions& options) {
     static auto* box = new HeadlessMessageBox(engine::Service<framework::IMessageBox>::Find());
     engine::Service<framework::IMessageBox>::Install(box);
     boot::LoginFlow::onEnterGame = OnEnterGame;
-    if (options.resources.given) PointAtResourceRoot(options.resources);
-    if (options.server.given)
-        framework::services::SetSessionText(boot::SessionFields::kAccountServer, options.server.Address());
+    ApplyServerOptions(options);
     StartNativeSide(options);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "framework/resources/AssetPaths.h"
 
 namespace app {
@@ -49,6 +50,9 @@ void StartResourceUpdate(const ResourcesOption& resources, std::function<void()>
     g_update.started = true;
     // The asset paths and session values of the resource root.
     PointAtResourceRoot(resources);
+    // The application's data folder, where its shipped files are (data/Raw):
+    // the one its built-in resources are in, wherever the program runs from.
+    engine::Application::SetDataPath(engine::Resources::root().parent_path().string());
     boot::UpdateConfig config;
     config.downloadRoot = engine::Application::persistentDataPath() + framework::AssetPaths::ResourceSuffix;
     boot::UpdateFlow::Instance().Configure(config);
@@ -56,8 +60,11 @@ void StartResourceUpdate(const ResourcesOption& resources, std::function<void()>
     engine::Object::DontDestroyOnLoad(go);
     // First the version check (the channel's resource folder, and the
     // start-up bundles where the platform has them); it hands over to the
-    // update: the update flow and the resource updater, whose boxes wait
-    // for their atlas, loaded as it begins.
+    // start scene's update: the installer (version files, the shipped
+    // files, the update flow), the resource updater, whose boxes wait for
+    // their atlas, loaded as it begins, and the client check, which lets
+    // the updater run. The main level of this client is the start-up
+    // behaviour, begun in this scene once the update hands over.
     auto checker = go->AddComponent<boot::VersionChecker>();
     engine::Debug::Log("client: checking the resource version");
     checker->next = [object = go, next = std::move(next)]() mutable {
@@ -65,7 +72,7 @@ void StartResourceUpdate(const ResourcesOption& resources, std::function<void()>
         engine::Debug::Log("client: version check done; starting the resource update");
         auto driver = boot::UpdateDriver::Attach(object.get(), boot::uiassets::kBoxAtlasBundle, true);
         object->AddComponent<UpdateWatch>()->driver = driver;
-        driver->next = [object, next = std::move(next)]() mutable {
+        boot::StartupState::MainLevel = [object, next = std::move(next)]() mutable {
             g_update.done = true;
             engine::Debug::Log("client: resources up to date (version " +
                                std::to_string(boot::StartupState::ListVersion) + ")");

@@ -12,6 +12,7 @@
 #include "framework/FrameworkServices.h"
 #include "framework/RegisterTypes.h"
 #include "scene/dev/DeveloperTools.h"
+#include "scene/entity/ActorEntity.h"
 #include "scene/entry/MapEntryServices.h"
 #include "scene/services/SceneServices.h"
 #include "tween/RegisterTypes.h"
@@ -33,6 +34,7 @@ void RegisterAreas() {
     ui::RegisterTypes();
     boot::RegisterStartTypes();
     scene::TransformTuner::RegisterTypes();
+    scene::ActorAnimationEvents::RegisterTypes();
     features::RegisterTypes();
     // The feature modules' start-up table, commands, windows and record parts.
     features::RegisterModules();

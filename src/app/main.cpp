@@ -47,6 +47,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
+#include "ui/util/EntityRegistry.h"
 
 namespace {
 
@@ -190,6 +191,10 @@ int main(int argc, char** argv) {
     double gameTime = engine::Time::time();
     // Quitting destroys the scene, with OnDisable / OnDestroy as usual.
     engine::Engine::Reset();
+    // The registry's selected and picked entities go with the scene, while
+    // the channels their teardown leaves are still there.
+    ui::EntityRegistry::selectedEntity.reset();
+    ui::EntityRegistry::lastPicked.reset();
     // As the engine does on quit: preferences set during the run are kept.
     engine::PlayerPrefs::Save();
     std::printf("client: ran %d frames (%.2f s of game time)\n", frames, gameTime);

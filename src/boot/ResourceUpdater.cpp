@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "SafeFiles.h"
+#include "StartupInstaller.h"
 #include "StartupState.h"
 #include "UIAssetLoader.h"
 #include "UpdateFlow.h"
@@ -558,6 +559,7 @@ void RegisterUpdaterTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    RegisterInstallerTypes();
     engine::Class<ResourceUpdater>("ResourceUpdater")
         .Base<engine::MonoBehaviour>()
         .Method(updater::kProgressMethod, &ResourceUpdater::ShowProgress);

@@ -10,9 +10,14 @@
 
 #include "SafeFiles.h"
 #include "UpdateNames.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "framework/connection/DeviceInfo.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "start/SDKInterface.h"
+#include "ui/overlays/LoadingOverlay.h"
 
 namespace boot {
 
@@ -72,6 +77,33 @@ bool FlushUnflushedFolders(std::string* error) {
 bool StartupState::MatchesFixedValue() {
     auto state = framework::DeviceInfo::NetworkState();
     return state && *state == kFixedNetworkWord;
+}
+
+std::string StartupState::VersionFileUrl() {
+    return framework::AssetPaths::RemoteUrl(std::string("/") + names::kVersionFile);
+}
+
+bool StartupState::IsPlatformSetA() {
+    static constexpr int32_t kSetA[] = {10012, 10020, 10021, 10023, 10025, 10026, 10027, 10028, 10031, 10032, 10033,
+                                        10034, 10035, 10036, 10037, 10039, 10042, 10041, 10040, 10043, 10044};
+    const int32_t p = SDKInterface::GetPlatformNumber();
+    return std::find(std::begin(kSetA), std::end(kSetA), p) != std::end(kSetA);
+}
+
+void StartupState::LoadMainLevel() {
+    UpdaterRunning = false;
+    if (ui::LoadingOverlay::showing) ui::LoadingOverlay::Instance()->Close();
+    framework::ResourceLoader::Instance().UnloadAllExceptShared();
+    engine::Debug::Log("start-up: loading the main level");
+    if (MainLevel) {
+        auto start = std::move(MainLevel);
+        MainLevel = nullptr;
+        start();
+    }
+}
+
+void StartupState::SetStatus(const std::string&) {
+    if (engine::Application::platform() == engine::RuntimePlatform::WindowsEditor) SDKInterface::EmptyCall();
 }
 
 void StartupState::SetDownloadRoot(std::string root) {
@@ -271,18 +303,26 @@ bool StartupState::WriteFile(const std::string& path, std::span<const uint8_t> b
 void StartupState::Reset() {
     FrontEndReady = false;
     DownloadConfirmed = false;
+    QuestionSuppressed = false;
     ListPassStarted = false;
     UpdateStampExists = false;
     PackageFlag = false;
     SkipUpdate = false;
+    UseShippedInPlace = true;
+    PackageFileName = kPackageFileName;
     UpdaterRunning = false;
     EntryFlag = false;
     ListVersion = -1;
+    ClientVersion = -1;
+    PackageSize = -1;
+    PackageHash.clear();
     LocalVersion = -1;
     DefaultEntryVersion = kDefaultEntryVersion;
     RemoteListText.clear();
     ExcludedPaths.clear();
     Updater = nullptr;
+    Installer = nullptr;
+    ClientCheck = nullptr;
     std::lock_guard lock(T().mutex);
     T().downloaded.clear();
     T().shipped.clear();

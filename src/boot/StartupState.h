@@ -1,8 +1,9 @@
 // What the start-up and the resource update share: the flags of the
-// sequence, the list versions, the entries of the files downloaded and of
-// those shipped with the application, the running updater, and the file
-// operations several start-up parts need (the local list of downloaded
-// files, a downloaded file written into place).
+// sequence, the list and client versions, the entries of the files
+// downloaded and of those shipped with the application, the running
+// installer, updater and client check, the file operations several start-up
+// parts need (the local list of downloaded files, a downloaded file written
+// into place), the platform sets and the hand-over to the main level.
 //
 // Main thread, except the entry tables and the local list file: the update
 // flow's workers record finished files and save the list, so those are
@@ -23,6 +24,8 @@
 namespace boot {
 
 class ResourceUpdater;
+class StartupInstaller;
+class ClientUpdateCheck;
 
 class StartupState {
 public:
@@ -32,21 +35,32 @@ public:
     static constexpr const char* kFixedNetworkWord = "wifi";
     // SessionGlobals.MatchesFixedValue: the session's network state is that word.
     static bool MatchesFixedValue();
+    // The default of PackageFileName.
+    static constexpr const char* kPackageFileName = "vrtk_client";
 
     // With DownloadConfirmed, lets the update flow start its downloads.
     static inline bool FrontEndReady = false;
     // The player said yes to the download (the server window's question,
     // the map's download prompt).
     static inline bool DownloadConfirmed = false;
+    // While set, the server window does not ask about the update.
+    static inline bool QuestionSuppressed = false;
     // Set by the update flow before the updater's list pass may run.
     static inline bool ListPassStarted = false;
     // The update stamp file was there when the download queue was built.
     static inline bool UpdateStampExists = false;
-    // The package flag of the start-up settings: the list pass runs at once
-    // and the update is skipped. No start-up setting of this build sets it.
+    // The package flag of the start-up settings (the settings resource's
+    // first field, which the SDK interface's set-up also keeps as session
+    // flag 11): the list pass runs at once and the update is skipped.
     static inline bool PackageFlag = false;
     // Taken from the package flag when the updater starts.
     static inline bool SkipUpdate = false;
+    // The shipped files are used where they lie (recorded as shipped, not
+    // copied into the download root); the installer copies them otherwise.
+    static inline bool UseShippedInPlace = true;
+    // The client package's file name; the client check extends it with the
+    // package tag and the platform's ending.
+    static inline std::string PackageFileName = kPackageFileName;
     static inline bool UpdaterRunning = false;
     // Set by the start-up behaviour when it wakes while the downloads run
     // or were confirmed (it pauses them); the map ground then advances the
@@ -54,6 +68,15 @@ public:
     static inline bool EntryFlag = false;
     // Line 1 of the remote version file; -1 until it is read.
     static inline int64_t ListVersion = -1;
+    // Line 2 of the remote version file: the client version the server
+    // wants; -1 until it is read.
+    static inline int64_t ClientVersion = -1;
+    // Lines 3 and 4 of the remote version file: the size and the content
+    // hash of the client package the server offers (-1 and empty until
+    // read, or when the file has none). A downloaded package is handed to
+    // the platform only when it matches them.
+    static inline int64_t PackageSize = -1;
+    static inline std::string PackageHash;
     // Line 1 of the local version file (the updater's); -1 until read.
     static inline int64_t LocalVersion = -1;
     // The version local-list lines without one get.
@@ -65,6 +88,26 @@ public:
     // updater completes.
     static inline EntryMap ExcludedPaths;
     static inline ResourceUpdater* Updater = nullptr;
+    // The running installer and client check (set when they start).
+    static inline StartupInstaller* Installer = nullptr;
+    static inline ClientUpdateCheck* ClientCheck = nullptr;
+    // What loading the main level starts: in this client the main level is
+    // the start-up behaviour that begins in the running scene (the app sets
+    // it); empty: nothing is started.
+    static inline std::function<void()> MainLevel;
+
+    // The remote version file's address on the resource server.
+    static std::string VersionFileUrl();
+    // The SDK's platform number is one of the first fixed set (the platforms
+    // whose client updates come from their store).
+    static bool IsPlatformSetA();
+    // The hand-over to the game: the updater has stopped running, the
+    // loading overlay closes, the loader lets go of everything outside the
+    // shared UI folder, and the main level starts.
+    static void LoadMainLevel();
+    // The status line of the start-up (a call of the SDK's empty operation
+    // on the Windows editor; the text is not shown).
+    static void SetStatus(const std::string& text);
 
     // The folder the downloaded files go to (set when the update is
     // configured).

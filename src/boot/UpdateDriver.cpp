@@ -1,6 +1,9 @@
 #include "UpdateDriver.h"
 
+#include "ClientUpdateCheck.h"
 #include "ResourceUpdater.h"
+#include "StartSceneUi.h"
+#include "StartupInstaller.h"
 #include "StartupState.h"
 #include "UpdateFlow.h"
 #include "engine/core/GameObject.h"
@@ -12,24 +15,21 @@ namespace boot {
 
 engine::Handle<UpdateDriver> UpdateDriver::Attach(engine::GameObject* go, const std::string& atlasBundle,
                                                   bool overlay) {
+    if (!go->GetComponent<StartSceneUi>()) go->AddComponent<StartSceneUi>();
+    go->AddComponent<StartupInstaller>();
     auto updater = go->AddComponent<ResourceUpdater>();
     updater->atlasBundle = atlasBundle;
     updater->showOverlay = overlay;
+    go->AddComponent<ClientUpdateCheck>();
     auto driver = go->AddComponent<UpdateDriver>();
     driver->updater_ = updater;
     return driver;
 }
 
-void UpdateDriver::Start() { UpdateFlow::Instance().Start(); }
-
 void UpdateDriver::Update() {
     UpdateFlow& flow = UpdateFlow::Instance();
     const float now = engine::Time::realtimeSinceStartup();
     flow.Tick(now);
-    if (!restarted_ && updater_ && StartupState::ListVersion >= 0) {
-        restarted_ = true;
-        updater_->Restart();
-    }
     // The overlay, when it shows, follows the download once a second.
     if (flow.Downloading() && ui::LoadingOverlay::showing && now - lastProgress_ >= 1.0f) {
         lastProgress_ = now;
@@ -49,6 +49,7 @@ void UpdateDriver::Update() {
     if (!flow.Finished() && !waitsForPlayer) return;
     done_ = true;
     if (waitsForPlayer) engine::Debug::Log("update: the downloads wait for the player; the start-up goes on");
+    StartupState::LoadMainLevel();
     if (next) next();
 }
 

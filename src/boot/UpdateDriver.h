@@ -1,12 +1,15 @@
-// Runs the resource update on the frame: the update flow's start and its
-// tick every frame, the resource updater (a component beside the driver)
-// restarted once the list version is known (the client check's hand-over),
-// the flow's advance when it was armed only after the updater's end, and
-// the loading overlay's progress line once a second while the flow
-// downloads. The start-up may go on (`next`) once the updater has completed
-// and the flow has finished, or waits for the player's word to download
-// (its downloads then run in the background, ticked here). A failed flow
-// ends it with failure().
+// Runs the resource update on the frame. Attach puts the start scene's
+// update components on the object: the view references, the start-up
+// installer (which reads the version files and starts the update flow),
+// the resource updater and the client update check (which restarts the
+// updater when this client may go on). The driver ticks the update flow
+// every frame, advances it when it was armed only after the updater's end,
+// and shows the loading overlay's progress line once a second while the
+// flow downloads. Once the updater has completed and the flow has finished,
+// or waits for the player's word to download (its downloads then run in
+// the background, ticked here), the main level is loaded
+// (StartupState::LoadMainLevel) and `next` runs. A failed flow ends it with
+// failure().
 #pragma once
 
 #include <functional>
@@ -32,19 +35,17 @@ public:
     const std::string& failure() const { return failure_; }
     ResourceUpdater* updater() const { return updater_.get(); }
 
-    // Adds the resource updater (its box atlas from `atlasBundle`, none when
-    // empty; the loading overlay while it runs with `overlay`) and the
-    // driver to the object.
+    // Adds the view references, the installer, the resource updater (its box
+    // atlas from `atlasBundle`, none when empty; the loading overlay while it
+    // runs with `overlay`), the client check and the driver to the object.
     static engine::Handle<UpdateDriver> Attach(engine::GameObject* go, const std::string& atlasBundle,
                                                bool overlay = false);
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:
     engine::Handle<ResourceUpdater> updater_;
-    bool restarted_ = false;
     bool done_ = false;
     float lastProgress_ = -1.0f;
     std::string failure_;

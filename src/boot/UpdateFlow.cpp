@@ -19,7 +19,6 @@
 #include "StartupInstaller.h"
 #include "StartupState.h"
 #include "UpdateNames.h"
-#include "ZipExtractor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/Download.h"
@@ -382,7 +381,7 @@ void UpdateFlow::Reset() {
     const bool loading = boxAtlasLoading;
     config_ = {};
     phase_ = Phase::Idle;
-    versionFailures_ = listFailures_ = 0;
+    listFailures_ = 0;
     retryAt_ = -1;
     now_ = 0;
     remoteText_.reset();
@@ -412,76 +411,16 @@ void UpdateFlow::Start() {
     if (config_.downloadRoot.empty()) return Fail("no download root");
     std::error_code ec;
     fs::create_directories(config_.downloadRoot, ec);
-    if (!config_.shippedArchive.empty() && !InstallShipped()) return;
     Log("checking the resources in " + config_.downloadRoot);
-    RequestVersion();
-}
-
-bool UpdateFlow::InstallShipped() {
-    const std::string& root = config_.downloadRoot;
-    if (StartupInstaller::InstalledShippedVersion(root) >= config_.shippedVersion) return true;
-    auto names = ZipExtractor::FileNames(config_.shippedArchive);
-    if (!names) {
-        Fail("the start-up archive " + config_.shippedArchive + " does not open");
-        return false;
-    }
-    // The files about to be replaced leave the local list first, so that it
-    // never records a file whose bytes are changing.
-    const std::string localPath = PathInRoot(names::kLocalList);
-    EntryMap local = ParseLocalList(ReadWholeFile(localPath).value_or(""));
-    for (const auto& name : *names) local.erase(name);
-    std::string why;
-    if (!WriteKeptFile(localPath, FormatLocalList(local), &why)) {
-        Fail(why);
-        return false;
-    }
-    InstallResult r = StartupInstaller::InstallArchive(config_.shippedArchive, root, config_.shippedVersion);
-    if (!r.ok) {
-        Fail("the start-up archive could not be installed: " + r.error);
-        return false;
-    }
-    for (const auto& [path, e] : r.entries) {
-        local[path] = e;
-        StartupState::SetShipped(e);
-    }
-    if (!WriteKeptFile(localPath, FormatLocalList(local), &why)) {
-        Fail(why);
-        return false;
-    }
-    Log("installed " + std::to_string(r.entries.size()) + " files of the start-up archive (version " +
-        std::to_string(config_.shippedVersion) + ")");
-    return true;
-}
-
-void UpdateFlow::RequestVersion() {
-    phase_ = Phase::LoadingVersion;
-    request_ = engine::Download::Get(Remote(names::kVersionFile) + framework::AssetPaths::CacheBuster());
-}
-
-void UpdateFlow::OnVersion(const engine::Download& dl) {
-    int64_t v = -1;
-    std::string why = dl.error();
-    if (why.empty() && dl.responseCode() != 200) why = "status " + std::to_string(dl.responseCode());
-    if (why.empty() && !(ParseInt64(CleanLine(SplitFields(dl.text(), '\n').front()), v) && v >= 0))
-        why = "not a version number";
-    if (!why.empty()) {
-        ++versionFailures_;
-        if (versionFailures_ >= config_.versionAttempts) return Fail("the version file could not be loaded: " + why);
-        retryAt_ = now_ + RetryDelay(versionFailures_);
-        Log("the version file failed (" + why + "), attempt " + std::to_string(versionFailures_) + " of " +
-            std::to_string(config_.versionAttempts));
-        return;
-    }
-    StartupState::ListVersion = v;
-    versionFailures_ = 0;
     auto marker = ReadWholeFile(PathInRoot(names::kMarker));
     bool core = FileExists(PathInRoot(names::kCoreFile1)) && FileExists(PathInRoot(names::kCoreFile2)) &&
                 FileExists(PathInRoot(names::kCoreFile3));
     if (marker && *marker == "1" && core) {
         fastPath_ = true;
-        Log("version " + std::to_string(v) + " is installed and complete; no list needed");
+        Log("version " + std::to_string(StartupState::ListVersion) + " is installed and complete; no list needed");
         HandListPass();
         FinishWithoutDownloads();
+        if (StartupState::Installer) StartupState::Installer->InstallShipped();
         return;
     }
     RequestLists();
@@ -499,6 +438,8 @@ void UpdateFlow::RequestLists() {
         if (refused) Log("the local list has " + std::to_string(refused) + " unreadable lines (left out)");
     }
     localLoaded_ = true;
+    // The shipped files are installed while the remote list is on its way.
+    if (StartupState::Installer) StartupState::Installer->InstallShipped();
 }
 
 void UpdateFlow::RequestRemoteList() {
@@ -676,17 +617,11 @@ void UpdateFlow::Tick(double now) {
     now_ = now;
     if (request_ && request_->isDone()) {
         auto dl = std::move(request_);
-        if (phase_ == Phase::LoadingVersion)
-            OnVersion(*dl);
-        else if (phase_ == Phase::LoadingLists)
-            OnRemoteList(*dl);
+        if (phase_ == Phase::LoadingLists) OnRemoteList(*dl);
     }
     if (retryAt_ >= 0 && now >= retryAt_) {
         retryAt_ = -1;
-        if (phase_ == Phase::LoadingVersion)
-            RequestVersion();
-        else if (phase_ == Phase::LoadingLists)
-            RequestRemoteList();
+        if (phase_ == Phase::LoadingLists) RequestRemoteList();
     }
     if (phase_ == Phase::Downloading && chain_) {
         TakeChainProgress();
@@ -798,6 +733,8 @@ void UpdateFlow::ShowBox(framework::MessageBoxRequest box) {
 
 void UpdateFlow::ShowPendingBox() {
     boxAtlasLoading = false;
+    // The installer's retry box waited for the atlas too.
+    if (StartupState::Installer) StartupState::Installer->ShowPendingDialog();
     if (!pendingBox_) return;
     framework::MessageBoxRequest box = std::move(*pendingBox_);
     pendingBox_.reset();
@@ -807,8 +744,6 @@ void UpdateFlow::ShowPendingBox() {
 void UpdateFlow::Retry() {
     if (phase_ != Phase::Failed && !(phase_ == Phase::Finished && !complete_)) return;
     if (phase_ == Phase::Failed) {
-        // The version file: its attempts start again.
-        versionFailures_ = 0;
         failure_.clear();
         phase_ = Phase::Idle;
         Start();

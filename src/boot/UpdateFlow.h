@@ -1,11 +1,11 @@
 // The update flow: keeps the downloadable resource files in the download
 // root complete, in the background of the start-up and the game.
 //
-// Start() installs the shipped start-up archive when it is newer, then
-// reads the remote version file (the list version; six attempts, then a
-// box that retries). A completion marker "1" with the three core files
-// present ends the check there. Otherwise the remote list (compressed) and
-// the local list are read, and every file whose path the local list lacks,
+// The start-up installer calls Start() once it has the list version. A
+// completion marker "1" with the three core files present ends the check
+// there. Otherwise the remote list (compressed) and the local list are
+// read (the installer installs the shipped files once the local list is
+// in; in the fast path at once), and every file whose path the local list lacks,
 // or lists with another hash, is queued in the group order of the remote
 // list's first line; on a first run (no update stamp) the queued paths are
 // also handed to the resource updater as paths to leave alone, and the
@@ -57,12 +57,7 @@ namespace boot {
 
 struct UpdateConfig {
     std::string downloadRoot;  // the local folder the files go to
-    // The start-up archive shipped with the application and its version
-    // (empty: none); installed before the lists when newer than the last.
-    std::string shippedArchive;
-    int64_t shippedVersion = 0;
-    int maxAttempts = 3;      // per file
-    int versionAttempts = 6;  // the remote version file, before the box
+    int maxAttempts = 3;       // per file
     double firstRetryDelay = 0.2;
     double maxRetryDelay = 5.0;
 };
@@ -80,7 +75,7 @@ public:
 
 class UpdateFlow {
 public:
-    enum class Phase { Idle, LoadingVersion, LoadingLists, Waiting, Downloading, Paused, Finished, Failed };
+    enum class Phase { Idle, LoadingLists, Waiting, Downloading, Paused, Finished, Failed };
     // Files between two saves of the local list.
     static constexpr int32_t kSaveEvery = 50;
     // The resource loader's limit of simultaneous downloads while the
@@ -90,6 +85,9 @@ public:
 
     static UpdateFlow& Instance();
     ~UpdateFlow();
+
+    // The server switch: set from the server list document's update switch.
+    static inline bool serverSwitch = false;
 
     void Configure(UpdateConfig config);
     const UpdateConfig& config() const { return config_; }
@@ -150,9 +148,10 @@ public:
 
     std::string PathInRoot(const std::string& relative) const;
 
-    // Set while the start-up atlas loads: the version file's retry box waits
-    // for it. ShowPendingBox, which the atlas loader calls when it is done,
-    // shows the box.
+    // Set while the start-up atlas loads: the flow's boxes and the
+    // installer's retry box (the remote version file) wait for it.
+    // ShowPendingBox, which the atlas loader calls when it is done, shows
+    // them.
     bool boxAtlasLoading = false;
     void ShowPendingBox();
     bool HasPendingBox() const { return pendingBox_.has_value(); }
@@ -164,11 +163,8 @@ private:
     template <class T>
     T ChainValue(T Chain::*field) const;
 
-    bool InstallShipped();
-    void RequestVersion();
     void RequestLists();
     void RequestRemoteList();
-    void OnVersion(const engine::Download& dl);
     void OnRemoteList(const engine::Download& dl);
     void RemoteListFailed(const std::string& why);
     void BuildQueue();
@@ -189,7 +185,6 @@ private:
     UpdateConfig config_;
     Phase phase_ = Phase::Idle;
     std::shared_ptr<engine::Download> request_;
-    int versionFailures_ = 0;
     int listFailures_ = 0;
     double retryAt_ = -1;
     double now_ = 0;

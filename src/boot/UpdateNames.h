@@ -8,9 +8,16 @@
 namespace boot::names {
 
 // In the resource root (remote) and the download root (local).
-inline constexpr const char* kRemoteList = "update/reslist.gz";       // the compressed remote resource list
-inline constexpr const char* kVersionFile = "update/version.txt";     // line 1: the list version
-inline constexpr const char* kStartupArchive = "update/startup.zip";  // shipped start-up archive
+inline constexpr const char* kRemoteList = "update/reslist.gz";  // the compressed remote resource list
+// The version file: remote, line 1 "res=LIST VERSION", line 2 "client=CLIENT
+// VERSION", and where the server offers a client package, line 3
+// "package_size=BYTES" and line 4 "package_hash=CONTENT HASH"; local (the
+// download root), line 1 the list version installed.
+inline constexpr const char* kVersionFile = "update/version.txt";
+inline constexpr const char* kListVersionKey = "res";
+inline constexpr const char* kClientVersionKey = "client";
+inline constexpr const char* kPackageSizeKey = "package_size";
+inline constexpr const char* kPackageHashKey = "package_hash";
 // Only in the download root.
 inline constexpr const char* kLocalList = "reslist.local";   // files downloaded so far
 inline constexpr const char* kMarker = "update.done";        // "1" after a complete run
@@ -20,6 +27,12 @@ inline constexpr const char* kUpdateStamp = "update.stamp";  // "0" once the fir
 inline constexpr const char* kCoreFile1 = "config/texts.gz";
 inline constexpr const char* kCoreFile2 = "config/list.gz";
 inline constexpr const char* kCoreFile3 = "config/bundles.gz";
+// Shipped with the application (AssetPaths::ShippedPath, the data path's
+// Raw folder on the phone): the shipped set's version ("shipped=N"), its
+// list (path,hash,size per line), and the text before each listed path.
+inline constexpr const char* kShippedVersionFile = "shipped_version.txt";
+inline constexpr const char* kShippedList = "shipped_list.txt";
+inline constexpr const char* kShippedDataPrefix = "";
 // The group every file of the development list belongs to.
 inline constexpr const char* kDefaultGroup = "base";
 // Suffixes of the files being written: a download in progress, its resume

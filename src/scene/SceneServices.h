@@ -128,6 +128,16 @@ public:
     virtual void SetSharedCooldown(int32_t skipId, bool on) = 0;
 };
 
+// The skills the own character's second stat pays for: each new value of
+// it greys the bar's skills it cannot pay (Module93Data.UpdateAffordable).
+// The skill module installs it.
+class ISkillAffordability {
+public:
+    static constexpr const char* kServiceName = "scene::ISkillAffordability";
+    virtual ~ISkillAffordability() = default;
+    virtual void UpdateAffordable(int32_t value) = 0;
+};
+
 class PlayerEntity;
 
 // What a player's name colouring asks of the scene state, the own

@@ -1,7 +1,7 @@
 #include "ui/UIAssets.h"
 
 #include "engine/io/Resources.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Material.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UIFont.h"
 
@@ -34,8 +34,8 @@ uikit::UIFont* UIAssets::GetFallbackFont() {
 
 void UIAssets::UnloadFallbackFont() {
     if (!S().fallback) return;
-    if (engine::Texture* tex = S().fallback->GetTexture())
-        engine::Resources::UnloadAsset(engine::Handle<engine::Object>(tex));
+    if (engine::Material* material = S().fallback->GetMaterial())
+        engine::Resources::UnloadAsset(engine::Handle<engine::Object>(material));
     S().fallback = nullptr;
 }
 

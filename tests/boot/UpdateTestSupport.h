@@ -19,6 +19,7 @@
 #include "boot/UpdateDriver.h"
 #include "boot/UpdateFlow.h"
 #include "boot/UpdateNames.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Download.h"
@@ -52,6 +53,20 @@ inline std::string Pattern(size_t n, unsigned seed) {
     return s;
 }
 
+// The client version the test trees and the shipped files name (this
+// client goes on).
+inline constexpr int64_t kClientVersion = 1;
+
+// The application's shipped files in DIR/Raw, and the data path pointed at
+// DIR: the shipped set's version, its list (path,hash,size per line) and
+// the shipped client version.
+inline void Ship(const fs::path& dir, int64_t shippedVersion = 0, const std::string& list = "") {
+    WriteFile(dir / "Raw" / names::kShippedVersionFile, "shipped=" + std::to_string(shippedVersion) + "\n");
+    WriteFile(dir / "Raw" / names::kShippedList, list);
+    WriteFile(dir / "Raw" / "client_version.txt", "client\ntest\nclient=" + std::to_string(kClientVersion) + "\n");
+    engine::Application::SetDataPath(dir.string());
+}
+
 // A resource tree: ROOT/res/PATH per file, and Publish() writes the list.
 class Tree {
 public:
@@ -69,7 +84,9 @@ public:
                     "," + std::to_string(version) + "\n";
         auto gz = engine::Gzip::Compress(list);
         WriteFile(File(names::kRemoteList), std::string(gz.begin(), gz.end()));
-        WriteFile(File(names::kVersionFile), std::to_string(version) + "\n");
+        WriteFile(File(names::kVersionFile), std::string(names::kListVersionKey) + "=" + std::to_string(version) +
+                                                 "\n" + names::kClientVersionKey + "=" +
+                                                 std::to_string(kClientVersion) + "\n");
     }
     const std::map<std::string, std::string>& files() const { return files_; }
 
@@ -86,8 +103,12 @@ struct Session final : framework::ISessionValues {
         return it == texts.end() ? std::nullopt : it->second;
     }
     void SetText(int f, std::optional<std::string> v) override { texts[f] = std::move(v); }
-    int32_t GetInt(int) const override { return 0; }
-    void SetInt(int, int32_t) override {}
+    std::map<int, int32_t> ints;
+    int32_t GetInt(int f) const override {
+        auto it = ints.find(f);
+        return it == ints.end() ? 0 : it->second;
+    }
+    void SetInt(int f, int32_t v) override { ints[f] = v; }
 };
 
 // Points the asset paths at http://SERVER[FOLDER]/res; the network state

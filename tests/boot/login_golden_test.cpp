@@ -13,6 +13,7 @@
 
 #include "../support/BackendParam.h"
 #include "../support/Golden.h"
+#include "LoginTestSupport.h"
 #include "boot/login/LoginScene.h"
 #include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
@@ -26,6 +27,8 @@
 #include "framework/resources/ResourceLoader.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UIInput.h"
@@ -44,8 +47,7 @@ protected:
         engine::Display::SetRasterEnabled(true);
         backendtest::UseBackend(GetParam());
         folder_ = std::filesystem::path(::testing::TempDir()) / ("login_golden_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        engine::Application::SetPersistentDataPath(folder_.string());
+        boot::test::UseDevResources(folder_, DEVDATA_DIR);
         engine::PlayerPrefs::Unload();
         engine::PlayerPrefs::DeleteAll();
         framework::MessageHub::Clear();
@@ -65,6 +67,17 @@ protected:
         engine::PlayerPrefs::Unload();
         std::filesystem::remove_all(folder_);
     }
+    // Frames until pred holds: the loader reads the files in real time, so
+    // a loaded machine may need more frames. The bound only ends a run that
+    // hangs.
+    template <class P>
+    bool RunUntil(P pred) {
+        for (int i = 0; i < 2000 && !pred(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine::test::Step(1);
+        }
+        return pred();
+    }
     void Compare(const char* name) {
         support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {8, 0.01},
                                    support::GoldenWriter::SoftwareOnly);
@@ -73,8 +86,9 @@ protected:
 };
 
 TEST_P(LoginGolden, LoginPanel) {
-    boot::BuildLoginScene(DEVDATA_DIR, true);
-    engine::test::Step(4);
+    auto scene = boot::BuildLoginScene(DEVDATA_DIR, true);
+    ASSERT_TRUE(RunUntil([&] { return bool(boot::LoginPanel::sharedAtlas); }));
+    engine::test::Step(2);
     Compare("login_panel");
 }
 
@@ -84,22 +98,40 @@ TEST_P(LoginGolden, ServerSelectionWindow) {
     engine::test::Step(8);
     auto window = scene.serverWindowObject->GetComponent<boot::ServerSelectWindow>();
     ASSERT_TRUE(window);
-    // The list arrives through the loader, in real time: a loaded machine
-    // may need more frames than eight.
-    for (int i = 0; i < 500 && !window->List(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        engine::test::Step(1);
-    }
-    ASSERT_TRUE(window->List());
-    engine::test::Step(2);
+    // The list and the selected cell's marker arrive through the loader.
+    ASSERT_TRUE(RunUntil([&] {
+        auto cell = boot::ServerListItem::selectedItem;
+        auto marker = cell && cell->Marker() ? cell->Marker()->GetComponent<ui::ScalableView>() : nullptr;
+        return window->List() && marker && marker->modelInstance;
+    }));
+    // The effects turn and shed particles from the frame they arrive in,
+    // which the loader's timing decides: the images leave them out.
+    // (Their particles die out meanwhile.)
+    boot::ServerListItem::selectedItem->Marker()->SetActive(false);
+    engine::test::Step(45);
     Compare("server_selection_window");
 }
 
 TEST_P(LoginGolden, RoleCreationPanel) {
     auto scene = boot::BuildLoginScene(DEVDATA_DIR, true);
-    engine::test::Step(1);
     boot::ShowRoleCreation(scene);
-    engine::test::Step(6);
+    // The pictures, the stage's model and the create button's effect.
+    ASSERT_TRUE(RunUntil([&] {
+        auto stage = scene.stage->GetComponent<boot::RoleModelStage>();
+        auto* panel = scene.rolePanel.get();
+        auto effect = panel && panel->CreateButtonEffect()
+                          ? panel->CreateButtonEffect()->GetComponent<ui::ScalableView>()
+                          : nullptr;
+        return stage && stage->CurrentModel() && panel->Background() && panel->Background()->shownTexture &&
+               panel->JobPicture() && panel->JobPicture()->shownTexture && effect && effect->modelInstance;
+    }));
+    // (As in the server window's image: no effects.) The stage's 3D model
+    // is drawn a little differently by the two backends: the image is the
+    // panel's.
+    scene.rolePanel->CreateButtonEffect()->SetActive(false);
+    for (int i = 0; i < scene.stage->transform()->childCount(); ++i)
+        scene.stage->transform()->GetChild(i)->gameObject()->SetActive(false);
+    engine::test::Step(45);
     Compare("role_creation_panel");
 }
 
@@ -109,9 +141,9 @@ TEST_P(LoginGolden, TheNameBoxIsTheNameFieldsTouchAreaOverItsWholeSizeAndNoFurth
         const int w = 1136, h = 640;
         engine::Screen::SetResolution(w, h, false);
         auto scene = boot::BuildLoginScene(DEVDATA_DIR, true);
-        engine::test::Step(1);
         boot::ShowRoleCreation(scene);
-        engine::test::Step(6);
+        ASSERT_TRUE(RunUntil([&] { return scene.roleCreationObject->activeSelf(); }));
+        engine::test::Step(2);
         ASSERT_TRUE(scene.nameField);
         auto collider = scene.nameField->gameObject()->GetComponent<engine::BoxCollider>();
         ASSERT_TRUE(collider);

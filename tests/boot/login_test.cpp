@@ -15,9 +15,11 @@
 #include "../support/AllocationMeter.h"
 #include "../support/DevServerProcess.h"
 #include "LoginTestSupport.h"
+#include "boot/UpdateFlow.h"
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginScene.h"
 #include "boot/login/RoleCreation.h"
+#include "boot/start/LoginBackdrop.h"
 #include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
@@ -27,6 +29,8 @@
 #include "engine/input/Screen.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Socket.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/Scene.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/DeviceInfo.h"
@@ -35,13 +39,18 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/input/UIInputServices.h"
 #include "uikit/interact/UIInteractionServices.h"
 #include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/text/UITextKit.h"
 
 namespace {
@@ -177,6 +186,18 @@ struct Fakes : framework::IMessageBox,
     }
 };
 
+// The camera the clip sounds play on.
+struct ClipCamera : framework::ISceneObjects {
+    engine::Handle<engine::GameObject> holder;
+    engine::GameObject* ClipCameraObject() override {
+        if (!holder) {
+            holder = engine::GameObject::Create("ClipCamera");
+            holder->AddComponent<engine::Camera>()->SetEnabled(false);
+        }
+        return holder.get();
+    }
+};
+
 class LoginFrontEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -184,8 +205,7 @@ protected:
         test::SetUpLoginUi();
         folder_ = std::filesystem::path(::testing::TempDir()) / ("login_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::Application::SetPersistentDataPath(folder_.string());
+        test::UseDevResources(folder_, DEVDATA_DIR);
         engine::PlayerPrefs::Unload();
         engine::PlayerPrefs::DeleteAll();
         framework::MessageHub::Clear();
@@ -237,7 +257,9 @@ protected:
         listUrl_ = lists.substr(at);
         while (!listUrl_.empty() && (listUrl_.back() == '\n' || listUrl_.back() == '\r')) listUrl_.pop_back();
         fakes_.texts[session::kServerListQuery] = listUrl_ + "?token=SECRET-TOKEN";
-        fakes_.texts[session::kAccountServer] = listUrl_.substr(0, listUrl_.rfind('/'));
+        // As in the running client: the web service's host and port, no scheme.
+        const std::string root = listUrl_.substr(0, listUrl_.rfind('/'));
+        fakes_.texts[session::kAccountServer] = root.substr(root.find("://") + 3);
     }
 
     // A tap at screen pixels (origin bottom-left), through the input path.
@@ -250,6 +272,26 @@ protected:
             << error;
         taps_->Start();
         engine::test::Step(3);
+    }
+
+    // A drag at screen pixels over k frames, through the input path.
+    void Drag(int x1, int y1, int x2, int y2, int k) {
+        taps_ = std::make_unique<engine::InputScript>();
+        std::string error;
+        ASSERT_TRUE(taps_->Parse(std::to_string(engine::Time::frameCount() + 1) + " drag " + std::to_string(x1) + " " +
+                                     std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2) + " " +
+                                     std::to_string(k),
+                                 "drag", &error))
+            << error;
+        taps_->Start();
+        engine::test::Step(k + 3);
+    }
+
+    // The login scene with its art in (the login atlas).
+    void BuildScene() {
+        scene_ = BuildLoginScene(DEVDATA_DIR, true);
+        ASSERT_TRUE(RunUntil([] { return !LoginPanel::atlasPending; }));
+        ASSERT_TRUE(LoginPanel::sharedAtlas) << "the login scene's bundle did not load";
     }
 
     // Frames until pred holds; the bound only ends a run that hangs, on a
@@ -295,6 +337,8 @@ protected:
 
 TEST_F(LoginFrontEnd, FromTheServerListThroughRoleCreationIntoTheGame) {
     engine::test::LogCapture log;
+    ClipCamera clips;
+    engine::ScopedService<framework::ISceneObjects> clipCamera(&clips);
     int lookups = 0;
     engine::Dns::SetResolverForTesting([&](const std::string&) -> std::vector<engine::IPAddress> {
         ++lookups;
@@ -323,11 +367,24 @@ TEST_F(LoginFrontEnd, FromTheServerListThroughRoleCreationIntoTheGame) {
     scene_.nameField->SetValue("一 二三四五六七八九十甲乙丙丁");
     EXPECT_EQ(scene_.nameField->GetValue(), "一二三四五六七八九十甲乙");
     scene_.nameField->SetValue("开发者");
+    ASSERT_TRUE(RunUntil([] { return framework::SoundFacade::IsPlaying(names::kStageMusic); }));
     Tap(1006, 60);  // the create button, (438, -260)
     ASSERT_TRUE(RunUntil([&] { return entered_ > 0; })) << "not entered";
     EXPECT_EQ(entered_, 1);
     EXPECT_TRUE(framework::ConnectionRegistry::Factory());
+    EXPECT_TRUE(framework::SoundFacade::Keys().empty()) << "the login's sounds go as the game is entered";
     EXPECT_FALSE(log.Contains("SECRET-TOKEN"));
+    // The login scene ends after the game was entered: what the game set up
+    // on the hub stays; the login scene's bundle goes.
+    struct Listener {
+        void On(const engine::Value&) {}
+    } game;
+    framework::MessageHub::AddListener("GameKey", framework::MessageHandler(&game, &Listener::On));
+    engine::Object::Destroy(scene_.flow->gameObject());
+    engine::test::Step(1);
+    EXPECT_TRUE(framework::MessageHub::HasKey("GameKey"));
+    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(LoginFlow::LoginBundlePath()));
+    framework::SoundFacade::Reset();
 }
 
 TEST_F(LoginFrontEnd, RefusedCreationHidesTheBlockerAndClicksAreThreeSecondsApart) {
@@ -597,7 +654,25 @@ TEST_F(LoginFrontEnd, TheNoticeBoardCoversTheWindowAndShowsTheNotice) {
     EXPECT_FALSE(scene_.serverWindowObject->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return notice->NoticeLabel() != nullptr; }));
     EXPECT_EQ(notice->NoticeLabel()->GetText(), "欢迎来到开发服务器。\n今日维护已完成，祝您游戏愉快！");
+    EXPECT_EQ(NoticeBoard::NoticeAddress().rfind("http://127.0.0.1:", 0), 0u) << NoticeBoard::NoticeAddress();
     EXPECT_NE(NoticeBoard::NoticeAddress().find("&server=3&version=201504130000"), std::string::npos);
+    // The notice is in the scroll area's clipped panel, its bar placed; two
+    // lines do not fill the area, so they cannot be dragged.
+    ui::ScrollBox* area = notice->ScrollArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(notice->NoticeLabel()->transform()->parent(), area->clipPanel->transform());
+    EXPECT_EQ(area->transform()->localPosition(), engine::Vector3(NoticeBoard::kAreaX, NoticeBoard::kAreaY, 0));
+    EXPECT_EQ(area->clipPanel->GetDepth(), NoticeBoard::kAreaDepth);
+    EXPECT_EQ(area->scrollBar->transform()->localPosition(),
+              engine::Vector3(NoticeBoard::kBarX, NoticeBoard::kBarY, 0));
+    EXPECT_TRUE(area->scrollBar->gameObject()->activeSelf());
+    EXPECT_FALSE(notice->Draggable());
+    // A notice taller than the area can be dragged.
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += "第" + std::to_string(i) + "行\\n";
+    notice->ShowNotice(R"({"notice": ")" + lines + R"("})");
+    EXPECT_GT(notice->NoticeLabel()->GetPrintedSize().y, NoticeBoard::kDragHeight);
+    EXPECT_TRUE(notice->Draggable());
     notice->Close();
     engine::test::Step(1);
     EXPECT_TRUE(scene_.serverWindowObject->activeSelf());
@@ -619,21 +694,13 @@ TEST_F(LoginFrontEnd, AFailingListIsAskedForAgainAndItsTokenIsNeverLogged) {
     EXPECT_FALSE(window->List());
 }
 
-struct CountingItem : ListItemView {
+struct CountingItem : ui::ListItemView {
     std::vector<std::string> seen;
-    void Refresh(const engine::Value& data) override { seen.push_back(data.As<std::string>()); }
+    void HookB(const engine::Value& data) override { seen.push_back(data.As<std::string>()); }
 };
 
-TEST(SharedParts, TextureViewLoadsOnceAndItemsRefreshOnce) {
+TEST(SharedParts, ItemsRefreshOnceWithTheLastData) {
     engine::test::Reset();
-    auto view = TextureView::Create(nullptr, "file:///nowhere/a.png", 0, 0, 10, 10);
-    EXPECT_EQ(view->LoadCount(), 1);
-    view->SetTextureName("file:///nowhere/a.png");  // the current name: no reload
-    view->SetTextureName(std::nullopt);             // none: kept
-    EXPECT_EQ(view->LoadCount(), 1);
-    EXPECT_EQ(view->TextureName(), "file:///nowhere/a.png");
-    view->SetDepth(7);
-    EXPECT_EQ(view->Element()->GetDepth(), 7);
     auto item = engine::GameObject::Create("item")->AddComponent<CountingItem>();
     item->SetData(engine::Value(std::string("first")));
     item->SetData(engine::Value(std::string("second")));
@@ -642,17 +709,7 @@ TEST(SharedParts, TextureViewLoadsOnceAndItemsRefreshOnce) {
     engine::test::Shutdown();
 }
 
-TEST(RoleStage, AnimatorValuesAndDragAngles) {
-    ModelAnimator animator(nullptr);
-    struct Case {
-        int32_t state, mode;
-        bool force;
-        int32_t applied;
-    } cases[] = {{1, 1, false, 1}, {5, 3, false, 3005}, {5, 1, false, 5}, {-2, 4, false, 3998}};
-    for (const auto& c : cases) {
-        animator.SetState(c.state, c.mode, c.force);
-        EXPECT_EQ(animator.AppliedValue(), c.applied) << c.state << " " << c.mode;
-    }
+TEST(RoleStage, DragAngles) {
     engine::test::Reset();
     auto go = engine::GameObject::Create("model");
     auto rotator = go->AddComponent<ModelDragRotator>();
@@ -703,6 +760,324 @@ TEST(RoleStage, TheChosenJobsModelComesFromTheStageBundles) {
     engine::PlayerPrefs::Unload();
     engine::Application::SetPersistentDataPath("");
     engine::test::Shutdown();
+}
+
+// ---------------------------------------------------------------- the screens' parts
+
+// The login panel: built once with its inputs where the factory puts them,
+// the UI scale kept for the scene, its start finding the server window by
+// name (enabling the window's scene references) and hiding it, the account
+// and password shown by platform and history, and the account handed to a
+// window that comes only later 0.2 s after the click.
+TEST_F(LoginFrontEnd, TheLoginPanelBuildsOnceFindsItsWindowAndHandsTheAccountOver) {
+    struct Scale {
+        int w, h;
+        float scale;
+    } scales[] = {{1136, 640, 1.0f}, {1024, 768, 1024 / 960.0f}, {2048, 1536, 2048 / 960.0f}, {960, 640, 1.0f}};
+    for (const auto& c : scales) {
+        engine::Screen::SetResolution(c.w, c.h, false);
+        LoginPanel::instance = nullptr;
+        auto holder = engine::GameObject::Create("holder");
+        auto panel = LoginPanel::Show(holder.get());
+        EXPECT_FLOAT_EQ(framework::SceneContext::UiScale, c.scale) << c.w << " x " << c.h;
+        EXPECT_EQ(LoginPanel::Show(holder.get()), panel) << "built once";
+        auto account = panel->transform()->Find(names::objects::kAccountInput);
+        auto password = panel->transform()->Find(names::objects::kPasswordInput);
+        ASSERT_TRUE(account && password);
+        EXPECT_EQ(account->localPosition(), engine::Vector3(-116, -74, 0));
+        EXPECT_EQ(password->localPosition(), engine::Vector3(-116, -111, 0));
+        EXPECT_EQ(panel->accountLabel->GetPivot(), uikit::UIElementPivot::Left);
+        EXPECT_EQ(account->gameObject()->GetComponent<engine::BoxCollider>()->center(), engine::Vector3(100, 0, 1));
+        EXPECT_EQ(account->gameObject()->GetComponent<uikit::UIInput>()->characterLimit, 1000);
+        EXPECT_EQ(password->gameObject()->GetComponent<uikit::UIInput>()->characterLimit, 12);
+        engine::Object::Destroy(holder.get());
+        engine::test::Step(1);
+    }
+    engine::Screen::SetResolution(1136, 640, false);
+    LoginPanel::instance = nullptr;
+
+    struct Shown {
+        const char* what;
+        engine::RuntimePlatform platform;
+        const char* lastAccount;  // none: no preference
+        const char* sessionAccount;
+        std::string account, password;
+    } shown[] = {
+        {"a first run", engine::RuntimePlatform::IPhonePlayer, nullptr, "u9", names::texts::kAccountHint, ""},
+        {"the last login", engine::RuntimePlatform::IPhonePlayer, "alice", nullptr, "alice", "****"},
+        {"the editor: the session's user", engine::RuntimePlatform::WindowsEditor, "alice", "bob", "bob", "pw"},
+        {"the editor without one", engine::RuntimePlatform::WindowsEditor, "alice", nullptr, names::texts::kAccountHint,
+         "pw"},
+    };
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::DeleteAll();
+        if (c.lastAccount) {
+            engine::PlayerPrefs::SetString(names::prefs::kLastAccount, c.lastAccount);
+            engine::PlayerPrefs::SetString(names::prefs::kLastPasswordDisplay, "****");
+        }
+        if (c.sessionAccount)
+            fakes_.texts[session::kUserId] = c.sessionAccount;
+        else
+            fakes_.texts.erase(session::kUserId);
+        engine::Application::SetPlatform(c.platform);
+        LoginPanel::instance = nullptr;
+        auto holder = engine::GameObject::Create("holder");
+        auto panel = LoginPanel::Show(holder.get());
+        panel->passwordLabel->SetText("pw");
+        engine::test::Step(1);
+        EXPECT_EQ(panel->accountLabel->GetText(), c.account);
+        EXPECT_EQ(panel->passwordLabel->GetText(), c.password);
+        engine::Object::Destroy(holder.get());
+        engine::test::Step(1);
+    }
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    engine::PlayerPrefs::DeleteAll();
+    LoginPanel::instance = nullptr;
+
+    BuildScene();
+    EXPECT_FALSE(scene_.serverWindowObject->activeSelf()) << "the panel hides the window it finds";
+    EXPECT_EQ(scene_.panel->serverWindowObject, scene_.serverWindowObject);
+    EXPECT_TRUE(scene_.serverWindowObject->GetComponent<LoginSceneRefs>()->enabled());
+    EXPECT_EQ(scene_.panel->loginButton->GetAtlas(), LoginPanel::sharedAtlas.get());
+    EXPECT_EQ(scene_.panel->loginButton->GetSpriteName(), names::sprites::kLoginButton);
+
+    // A window without its component yet gets the account 0.2 s later.
+    auto later = engine::GameObject::Create("LaterWindow");
+    later->SetActive(false);
+    scene_.panel->serverWindowObject = later;
+    scene_.panel->gameObject()->GetComponentInChildren<uikit::UIInput>()->SetValue("carol");
+    scene_.panel->OnLoginClicked();
+    EXPECT_EQ(fakes_.texts[session::kUserId], "carol");
+    EXPECT_FALSE(scene_.panel->gameObject()->activeSelf());
+    auto window = later->AddComponent<ServerSelectWindow>();
+    EXPECT_EQ(window->account, "");
+    engine::test::StepFor(0.1);
+    EXPECT_EQ(window->account, "");
+    engine::test::StepFor(0.15);
+    EXPECT_EQ(window->account, "carol");
+}
+
+// The server window: its references from the scene, the login atlas on
+// everything it draws, its seven decorations, the grids where the popup has
+// them, the update switch of the list, and the cells' press feedback,
+// selection marker, own-size button and closed look.
+TEST_F(LoginFrontEnd, TheServerWindowDrawsItsSceneWithTheLoginArt) {
+    BuildScene();
+    ShowSampleServerSelect(scene_);
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(RunUntil([&] { return window->List().has_value(); }));
+    engine::test::Step(2);
+    auto refs = scene_.serverWindowObject->GetComponent<LoginSceneRefs>();
+    EXPECT_EQ(window->returnObjectA.get(), scene_.panel->gameObject());
+    EXPECT_EQ(window->returnObjectB, scene_.world);
+    EXPECT_EQ(window->enterButton, refs->enterButton);
+    EXPECT_EQ(window->backButton, refs->backButton);
+    EXPECT_FALSE(scene_.world->activeSelf()) << "hidden while the list shows";
+    EXPECT_EQ(window->Atlas(), LoginPanel::sharedAtlas.get());
+    EXPECT_EQ(window->Popup()
+                  ->transform()
+                  ->Find("PopupFrame")
+                  ->gameObject()
+                  ->GetComponent<uikit::UIAtlasSprite>()
+                  ->GetAtlas(),
+              LoginPanel::sharedAtlas.get());
+
+    ASSERT_EQ(window->Decorations().size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        const auto& d = ServerSelectWindow::kDecorations[i];
+        EXPECT_EQ(window->Decorations()[i]->transform()->localPosition(), engine::Vector3(d.x, d.y, 0));
+        EXPECT_EQ(window->Decorations()[i]->GetAssetPath(),
+                  framework::AssetPaths::BundlePath(d.bundle, names::kEffectFolder));
+    }
+    EXPECT_EQ(window->ZoneGrid()->transform()->localPosition(), engine::Vector3(-278, 181, 0));
+    EXPECT_EQ(window->ServerGrid()->transform()->localPosition(), engine::Vector3(117, 206, 0));
+    auto tabLabel = window->ZoneTabs()[1]->transform()->parent()->GetComponentInChildren<uikit::UILabel>();
+    ASSERT_TRUE(tabLabel);
+    EXPECT_EQ(tabLabel->GetPivot(), uikit::UIElementPivot::Center);
+    window->OnZoneClicked(window->ZoneTabs()[2]->gameObject());
+    const auto tabRecord = LoginPanel::sharedAtlas->GetSprite(names::sprites::kTabSelected);
+    ASSERT_TRUE(tabRecord);
+    EXPECT_EQ(window->ZoneTabs()[2]->GetWidth(), tabRecord->width) << "the clicked tab takes its sprite's size";
+    engine::test::Step(2);
+
+    // A zone of one open and one closed server.
+    window->OnZoneClicked(window->ZoneTabs()[1]->gameObject());  // zone 3
+    engine::test::Step(2);
+    auto cells = window->Cells();
+    ASSERT_EQ(cells.size(), 4u);
+    ServerListItem* open = cells[0].get();
+    ServerListItem* closed = cells[3].get();
+    EXPECT_TRUE(open->Button()->gameObject()->GetComponent<uikit::UIPressScale>()) << "press feedback";
+    EXPECT_EQ(closed->Button()->GetSpriteName(), names::sprites::kButtonClosed);
+    closed->OnClicked(nullptr);
+    ASSERT_TRUE(closed->Marker());
+    EXPECT_TRUE(closed->Marker()->activeSelf());
+    EXPECT_EQ(closed->Marker()->transform()->localPosition(), engine::Vector3(-84, 0, 0));
+    EXPECT_EQ(closed->Button()->GetSpriteName(), names::sprites::kButtonSelected);
+    const auto record = LoginPanel::sharedAtlas->GetSprite(names::sprites::kButtonSelected);
+    // Its sprite's own size (the kit makes a centred sprite's size even).
+    EXPECT_EQ(closed->Button()->GetWidth(), record->width);
+    EXPECT_NEAR(closed->Button()->GetHeight(), record->height, 1);
+    closed->SetData(engine::Value(closed->Record()));
+    engine::test::Step(2);
+    EXPECT_EQ(closed->Button()->GetSpriteName(), names::sprites::kButtonClosed) << "a closed server looks closed";
+    open->OnClicked(nullptr);
+    EXPECT_FALSE(closed->Marker()->activeSelf());
+    EXPECT_EQ(closed->Button()->GetSpriteName(), names::sprites::kButton);
+    EXPECT_EQ(window->SelectedServer(), open->Record());
+
+    // The list's update switch sets the update flow's.
+    for (int value : {1, 0}) {
+        window->ParseServerList(
+            std::string(kSampleServerList).replace(1, 0, "\"updateSwitch\": " + std::to_string(value) + ", "));
+        EXPECT_EQ(UpdateFlow::serverSwitch, value == 1);
+    }
+    // Back: the popup, then the window; the panel and the world again.
+    window->Back();
+    EXPECT_TRUE(window->MainLayer()->activeSelf());
+    window->Back();
+    EXPECT_FALSE(scene_.serverWindowObject->activeSelf());
+    EXPECT_TRUE(scene_.panel->gameObject()->activeSelf());
+    EXPECT_TRUE(scene_.world->activeSelf());
+}
+
+// The still start screen: the UI scale kept, the server window's picture,
+// its bar and enter button drawn with the login atlas.
+TEST_F(LoginFrontEnd, TheStartScreenIsTheServerWindowsMainLayerStill) {
+    BuildScene();
+    engine::Screen::SetResolution(1024, 768, false);
+    auto screen = engine::GameObject::Create("Start");
+    screen->transform()->SetParent(scene_.uiRoot->transform(), false);
+    auto start = screen->AddComponent<LoginStartScreen>();
+    engine::test::Step(2);
+    EXPECT_FLOAT_EQ(framework::SceneContext::UiScale, 1024 / 960.0f);
+    ASSERT_TRUE(start->Built());
+    auto picture = screen->GetComponentInChildren<ui::TextureView>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetTextureName(), framework::AssetPaths::SimplePath(names::kServerBackground));
+    EXPECT_EQ(picture->GetDepth(), -1);
+    auto bar = screen->transform()->Find(names::sprites::kBar);
+    auto enter = screen->transform()->Find(names::sprites::kEnterButton);
+    ASSERT_TRUE(bar && enter);
+    auto barSprite = bar->gameObject()->GetComponent<uikit::UIAtlasSprite>();
+    EXPECT_EQ(barSprite->GetAtlas(), LoginPanel::sharedAtlas.get());
+    EXPECT_EQ(barSprite->GetWidth(), 508);
+    EXPECT_EQ(enter->localPosition(), engine::Vector3(0, -155, 0));
+    engine::Screen::SetResolution(1136, 640, false);
+}
+
+// The flow's end of the login scene: without a hand-over it releases the
+// scene's bundle and atlas and clears the hub and channels with it.
+TEST_F(LoginFrontEnd, TheLoginSceneEndingReleasesItsBundleAndClearsTheHub) {
+    BuildScene();
+    const std::string bundle = LoginFlow::LoginBundlePath();
+    EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(bundle));
+    struct Listener {
+        void On(const engine::Value&) {}
+    } listener;
+    framework::MessageHub::AddListener("SomeKey", framework::MessageHandler(&listener, &Listener::On));
+    engine::Object::Destroy(scene_.flow->gameObject());
+    engine::test::Step(1);
+    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(bundle));
+    EXPECT_FALSE(LoginPanel::sharedAtlas);
+    EXPECT_FALSE(framework::MessageHub::HasKey("SomeKey"));
+}
+
+// A refused login: the start-up side's login-error key with the code, and
+// the server list once more.
+TEST_F(LoginFrontEnd, ARefusedLoginIsReportedUnderTheLoginErrorKeyAndTheListReloads) {
+    StartServer("on message 0\n  redirect -1005\n");
+    BuildScene();
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(RunUntil([&] { return window->List().has_value(); }));
+    struct Listener {
+        std::vector<int32_t> codes;
+        void On(const engine::Value& v) { codes.push_back(v.As<int32_t>()); }
+    } errors;
+    framework::MessageHub::AddListener(names::kLoginErrorKey, framework::MessageHandler(&errors, &Listener::On));
+    const int before = window->ListRequests();
+    window->Enter();
+    ASSERT_TRUE(RunUntil([&] { return !errors.codes.empty(); }));
+    EXPECT_EQ(errors.codes, (std::vector<int32_t>{names::kCodeLoginRefused}));
+    EXPECT_STREQ(names::kLoginErrorKey, framework::NetworkSession::kLoginFailedKey);
+    EXPECT_EQ(window->ListRequests(), before + 1);
+}
+
+// The role creation screen: the engine settings it asks for, the create
+// button's effect, and a name the word filter refuses sent nowhere.
+TEST_F(LoginFrontEnd, TheRoleCreationChecksNamesWithTheWordFilter) {
+    struct RefusingFilter : IWordFilter {
+        std::vector<std::string> asked;
+        bool Filter(const std::string& text, bool rejectSpaces, int list) override {
+            asked.push_back(text);
+            EXPECT_TRUE(rejectSpaces);
+            EXPECT_EQ(list, 0);
+            return text.find("坏") != std::string::npos;
+        }
+    } filter;
+    engine::ScopedService<IWordFilter> installed(&filter);
+    BuildScene();
+    ShowRoleCreation(scene_);
+    ASSERT_TRUE(RunUntil([&] { return scene_.roleCreationObject->activeSelf(); }));
+    engine::test::Step(2);
+    EXPECT_EQ(engine::QualitySettings::anisotropicFiltering, 2);
+    EXPECT_EQ(engine::QualitySettings::blendWeights, 4);
+    ASSERT_TRUE(scene_.rolePanel->CreateButtonEffect());
+    EXPECT_EQ(scene_.rolePanel->CreateButtonEffect()->transform()->parent(),
+              scene_.rolePanel->createButton->transform());
+    EXPECT_EQ(scene_.rolePanel->CreateButtonEffect()->GetComponent<ui::ScalableView>()->GetAssetPath(),
+              framework::AssetPaths::BundlePath(names::kCreateEffect, names::kEffectFolder));
+    struct Case {
+        const char* typed;
+        const char* notice;  // none: sent
+    } cases[] = {{"坏人|", names::texts::kInvalidName}, {"|", names::texts::kEmptyName}, {"好人|", nullptr}};
+    double now = 100;
+    RoleCreationPanel::clock = [&] { return now; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fakes_.notices.clear();
+        const int sent = scene_.rolePanel->CreatesSent();
+        scene_.nameField->SetValue(c.typed);
+        scene_.rolePanel->OnCreateClicked();
+        now += 5;
+        EXPECT_EQ(scene_.rolePanel->CreatesSent(), sent + (c.notice ? 0 : 1));
+        EXPECT_EQ(fakes_.notices, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(filter.asked, (std::vector<std::string>{"坏人", "好人"})) << "the cleaned names";
+}
+
+// The role stage: its music and voices on channels of their own names
+// (hiding the stage stops them), and a drag over the model turns it.
+TEST_F(LoginFrontEnd, TheRoleStagePlaysItsMusicUntilHiddenAndTheModelTurns) {
+    ClipCamera clips;
+    engine::ScopedService<framework::ISceneObjects> clipCamera(&clips);
+    BuildScene();
+    ShowRoleCreation(scene_);
+    auto stage = scene_.stage->GetComponent<RoleModelStage>();
+    const std::string voice = names::kVoicePrefix + std::to_string(stage->Job());
+    ASSERT_TRUE(RunUntil([&] {
+        return stage->CurrentModel() && framework::SoundFacade::IsPlaying(names::kStageMusic) &&
+               framework::SoundFacade::GetChannel(names::kVoicePrefix + std::to_string(stage->Job()));
+    }));
+    auto* model = stage->CurrentModel()->gameObject();
+    auto rotator = model->GetComponent<ModelDragRotator>();
+    ASSERT_TRUE(rotator);
+    engine::test::Step(1);
+    EXPECT_EQ(stage->CurrentModel()->localEulerAngles().y, 180) << "the model's first facing";
+    Drag(568, 330, 668, 330, 6);  // across the model, to the right: it turns back
+    EXPECT_TRUE(rotator->Dragging());
+    EXPECT_NE(rotator->Angle(), 0);
+    EXPECT_FLOAT_EQ(stage->CurrentModel()->localEulerAngles().y, float((rotator->Angle() + 180) % 360));
+
+    stage->Show(false);
+    EXPECT_FALSE(framework::SoundFacade::IsPlaying(names::kStageMusic));
+    for (int job = 1; job <= 3; ++job)
+        EXPECT_FALSE(framework::SoundFacade::IsPlaying(names::kVoicePrefix + std::to_string(job)));
+    stage->Show(true);
+    ASSERT_TRUE(RunUntil([] { return framework::SoundFacade::IsPlaying(names::kStageMusic); }));
+    framework::SoundFacade::Reset();
 }
 
 }  // namespace

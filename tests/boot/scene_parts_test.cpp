@@ -1,4 +1,6 @@
 // The splash, the login backdrop's tiles and edge bars, and the camera rig.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "BootTestSupport.h"
@@ -9,6 +11,7 @@
 #include "boot/start/StartNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/Transform.h"
 
 using boot::LoginBackdrop;
@@ -31,8 +34,14 @@ struct PartsTest : ::testing::Test {
 };
 
 TEST_F(PartsTest, WithoutASplashPictureTheStartSceneLoadsAtOnce) {
+    // Resources without the splash picture.
+    const std::filesystem::path root = engine::Resources::root();
+    const std::filesystem::path empty = std::filesystem::path(::testing::TempDir()) / "no_splash_resources";
+    std::filesystem::create_directories(empty);
+    engine::Resources::SetRoot(empty);
     engine::GameObject::Create("Splash")->AddComponent<boot::SplashScreen>();
     engine::test::Step();
+    engine::Resources::SetRoot(root);
     EXPECT_EQ(effects.scenes, std::vector<std::string>{boot::StartNames::kStartScene});
     EXPECT_NE(boot::SDKInterface::Instance(), nullptr);
     struct Case {
@@ -40,6 +49,17 @@ TEST_F(PartsTest, WithoutASplashPictureTheStartSceneLoadsAtOnce) {
         float fit;
     } cases[] = {{1136, 640, 1.0f}, {1024, 768, 1024.0f / 1136.0f}, {2272, 1280, 2.0f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(boot::SplashScreen::FitScale(c.w, c.h), c.fit) << c.w;
+}
+
+TEST_F(PartsTest, TheShippedSplashPictureStaysThreeSecondsBeforeTheStartScene) {
+    auto splash = engine::GameObject::Create("Splash");
+    splash->AddComponent<boot::SplashScreen>();
+    engine::test::Step();
+    EXPECT_TRUE(effects.scenes.empty());
+    engine::test::StepFor(2.9);
+    EXPECT_TRUE(effects.scenes.empty());
+    engine::test::StepFor(0.2);
+    EXPECT_EQ(effects.scenes, std::vector<std::string>{boot::StartNames::kStartScene});
 }
 
 TEST_F(PartsTest, TilesAreNumberedWithThreeDigitsAndLaidOutWithTheGapAtFour) {
@@ -73,11 +93,10 @@ TEST_F(PartsTest, ShowTileWrapsAtNineAndIgnoresTheSameIndexTwice) {
 
 class RigScene final : public framework::ICameraRigScene {
 public:
-    bool CameraHold() const override { return hold; }
     std::optional<framework::MapRect> MapBounds() const override { return framework::MapRect{0, 0, 100, 50}; }
     bool LocalPlayerHasPath() const override { return path; }
     engine::GameObject* MainSceneObject() override { return controller.get(); }
-    bool hold = false, path = false;
+    bool path = false;
     engine::Handle<engine::GameObject> controller;
 };
 
@@ -112,8 +131,9 @@ TEST_F(PartsTest, TheRigFollowsInsideTheMapExactlyOnAPathAndEasedOtherwise) {
     EXPECT_LT(p.x, 100.0f);
     EXPECT_GT(p.x, 50.0f);
 
-    // Held: a new target does not move the rig; the same target only re-enables.
-    scene.hold = true;
+    // Held by the scene context: a new target does not move the rig; the
+    // same target only re-enables.
+    framework::SceneContext::CameraHold = true;
     auto other = engine::GameObject::Create("Other");
     other->transform()->SetPosition(engine::Vector3(1, 1, 1));
     follow->SetTarget(other->transform());
@@ -124,6 +144,13 @@ TEST_F(PartsTest, TheRigFollowsInsideTheMapExactlyOnAPathAndEasedOtherwise) {
     follow->SetTarget(other->transform());
     EXPECT_TRUE(follow->enabled());
     EXPECT_EQ(rig->transform()->position(), p);
+
+    // The hold cleared: following resumes, eased towards the new target.
+    framework::SceneContext::CameraHold = false;
+    follow->FollowStep(1.0f / 30);
+    engine::Vector3 q = rig->transform()->position();
+    EXPECT_LT(q.x, p.x);
+    EXPECT_GT(q.x, 1.0f);
 }
 
 }  // namespace

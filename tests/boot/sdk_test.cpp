@@ -1,6 +1,8 @@
 // The SDK interface: the native messages, the login query, the platform
 // and package tables, the payment request and the role reports; the screen
 // blocker and the movement pad.
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -8,15 +10,21 @@
 #include <gtest/gtest.h>
 
 #include "BootTestSupport.h"
+#include "boot/StartupState.h"
 #include "boot/login/LoginWidgets.h"
 #include "boot/start/LoginFrontEnd.h"
 #include "boot/start/SDKInterface.h"
 #include "boot/start/ScreenBlocker.h"
 #include "boot/start/StartNames.h"
+#include "boot/start/StartServices.h"
 #include "boot/start/VirtualJoystick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvents.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -291,7 +299,10 @@ TEST_F(SdkTest, AnOrderReplyPaysItsOrderAndAnythingElseIsANotice) {
 class Heard final : public framework::Mediator {
 public:
     Heard() : framework::Mediator("SdkEventsHeard") {}
-    std::vector<std::string> ListNotificationInterests() override { return {SDKInterface::kGameEventNotification6}; }
+    std::vector<std::string> ListNotificationInterests() override {
+        return {SDKInterface::kGameEventNotification6, SDKInterface::kGameEventNotification5A,
+                SDKInterface::kGameEventNotification5B, SDKInterface::kGameEventNotification5C};
+    }
     void HandleNotification(framework::INotification& n) override {
         std::string body = n.Body().Is<bool>()      ? (n.Body().As<bool>() ? " true" : " false")
                            : n.Body().Is<int32_t>() ? " " + std::to_string(n.Body().As<int32_t>())
@@ -301,15 +312,123 @@ public:
     std::vector<std::string> heard;
 };
 
-TEST_F(SdkTest, OnlyGameEventSixBecomesANotification) {
+// The features the native game events reach.
+struct EventTargets final : boot::INativeEventTargets, boot::INativeHudFlags {
+    bool AdvanceTalkWindow() override {
+        if (talkOpen) ++advanced;
+        return talkOpen;
+    }
+    bool QuestTrackerExists() const override { return tracker; }
+    bool HudShown() const override { return hudShown; }
+    bool FeatureMenuOut() const override { return menuOut; }
+    bool talkOpen = false, tracker = false, hudShown = false, menuOut = false;
+    int advanced = 0;
+};
+
+TEST_F(SdkTest, TheGameEventsReachTheTalkTheTrackerAndTheHud) {
     framework::AppFacade::Reset();
     auto heard = std::make_shared<Heard>();
     framework::AppFacade::Instance().RegisterMediator(heard);
-    for (const char* code : {"0", "5", "6", "8", "9", "6"}) SDKInterface::OnGameEvent(code);
-    EXPECT_EQ(heard->heard,
-              (std::vector<std::string>{SDKInterface::kGameEventNotification6, SDKInterface::kGameEventNotification6}));
-    EXPECT_THROW(SDKInterface::OnGameEvent("x"), std::invalid_argument);
+    EventTargets targets;
+    engine::ScopedService<boot::INativeEventTargets> targetSlot{&targets};
+    engine::ScopedService<boot::INativeHudFlags> hudSlot{&targets};
+    SDKInterface::Create();
+    SDKInterface& sdk = *SDKInterface::Instance();
+    const auto e5A = std::string(SDKInterface::kGameEventNotification5A);
+    const auto e5B = std::string(SDKInterface::kGameEventNotification5B);
+    const auto e5C = std::string(SDKInterface::kGameEventNotification5C);
+    struct Case {
+        const char* code;
+        bool talkOpen, hudShown, menuOut;
+        int advanced;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"0", false, false, false, 0, {}},
+        {"0", true, false, false, 1, {}},
+        {"5", false, false, true, 0, {}},  // the HUD not shown: nothing
+        {"5", false, true, true, 0, {e5A, e5B + " true"}},
+        {"5", false, true, false, 0, {e5C + " 10", e5B + " false"}},
+        {"6", false, false, false, 0, {SDKInterface::kGameEventNotification6}},
+        {"9", true, true, true, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        targets = EventTargets{};
+        targets.talkOpen = c.talkOpen;
+        targets.hudShown = c.hudShown;
+        targets.menuOut = c.menuOut;
+        heard->heard.clear();
+        sdk.OnGameEvent(c.code);
+        EXPECT_EQ(targets.advanced, c.advanced);
+        EXPECT_EQ(heard->heard, c.heard);
+    }
+    // Code 8 logs the server time while the main screen has a quest tracker.
+    engine::test::LogCapture log;
+    framework::SceneContext::ServerTime = 1700000123;
+    sdk.OnGameEvent("8");
+    EXPECT_FALSE(log.Contains("1700000123"));
+    targets.tracker = true;
+    sdk.OnGameEvent("8");
+    EXPECT_TRUE(log.Contains("1700000123"));
+    framework::SceneContext::ServerTime = 0;
+    EXPECT_THROW(sdk.OnGameEvent("x"), std::invalid_argument);
     framework::AppFacade::Reset();
+}
+
+TEST_F(SdkTest, TheComponentsEntriesAreReachedByName) {
+    boot::RegisterStartTypes();
+    SDKInterface::Create();
+    engine::GameObject* object = SDKInterface::Instance()->gameObject();
+    const engine::TypeInfo* type = engine::Reflection::FindType(StartNames::kSdkObject);
+    ASSERT_NE(type, nullptr);
+    for (const char* method :
+         {"OnMessage", "OnNetworkLostConfirmed", "SetJoystickDirection", "OnGameEvent", "OnOpenMarket", "RequestOrder"})
+        EXPECT_NE(type->FindMethod(method), nullptr) << method;
+    framework::AppFacade::Reset();
+    auto heard = std::make_shared<Heard>();
+    framework::AppFacade::Instance().RegisterMediator(heard);
+    object->SendMessage("OnGameEvent", engine::Value(std::string("6")));
+    EXPECT_EQ(heard->heard, std::vector<std::string>{SDKInterface::kGameEventNotification6});
+    framework::AppFacade::Reset();
+}
+
+// The set-up selects the default profile first; the settings resource's
+// first field becomes the package flag (session flag 11 and the update's).
+TEST_F(SdkTest, TheSetUpAppliesTheDefaultProfileFirstAndKeepsThePackageFlag) {
+    struct Profile final : framework::ISessionProfile {
+        explicit Profile(MapSessionValues& v) : values(v) {}
+        void ApplyDefaultProfile() override {
+            ++applied;
+            values.texts[SessionFields::kAccountServer] = "profile:8080";
+            values.texts[SessionFields::kChannel] = "profile";
+        }
+        MapSessionValues& values;
+        int applied = 0;
+    } profile{values};
+    engine::ScopedService<framework::ISessionProfile> profileSlot{&profile};
+    const std::filesystem::path root = engine::Resources::root();
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "sdk_setup_resources";
+    std::filesystem::create_directories(folder);
+    engine::Resources::SetRoot(folder);
+    for (bool flag : {true, false}) {
+        SCOPED_TRACE(flag);
+        SDKInterface::ResetForTests();
+        boot::StartupState::PackageFlag = !flag;
+        std::ofstream(folder / (std::string(StartNames::kSettingsResource) + ".txt"))
+            << (flag ? "true" : "false") << " 0 0 0 start false";
+        engine::Resources::SetRoot(folder);  // forgets the file read before
+        SDKInterface::Setup();
+        SDKInterface::Setup();  // once a run
+        EXPECT_EQ(values.ints[SessionFields::kSettingsFlag], flag ? 1 : 0);
+        EXPECT_EQ(boot::StartupState::PackageFlag, flag);
+        EXPECT_EQ(values.texts[SessionFields::kAccountServer].value_or(""), "profile:8080");
+        // The native channel comes after the profile.
+        EXPECT_NE(values.texts[SessionFields::kChannel].value_or(""), "profile");
+    }
+    EXPECT_EQ(profile.applied, 2);
+    boot::StartupState::PackageFlag = false;
+    engine::Resources::SetRoot(root);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SdkTest, RandomDigitsAreDecimalOfTheAskedLength) {
@@ -361,6 +480,91 @@ TEST_F(SdkTest, ThePadClampsAt95BeyondAHundredAndZeroesTheDeadZone) {
     EXPECT_EQ(boot::VirtualJoystick::direction.x, 0.0f);
     EXPECT_EQ(pad->knob()->transform()->localPosition().x, 70.0f);
     EXPECT_FALSE(pad->base()->activeSelf());
+}
+
+// The release stops only a local player that runs by itself (state flag A
+// off, model state 1), and lets the periodic action service resume 3 timer
+// ticks later only while it runs.
+TEST_F(SdkTest, TheReleaseStopsALocalPlayerRunningByItselfAndResumesTheService) {
+    struct Player final : framework::IPlayerControl {
+        bool CanPlayerAct() const override { return true; }
+        bool PeriodicActionRunning() const override { return periodic; }
+        void ResumePeriodicAction() override { ++resumed; }
+        bool HasLocalPlayer() const override { return present; }
+        bool LocalPlayerStateFlagA() const override { return flagA; }
+        int32_t LocalPlayerModelState() const override { return modelState; }
+        void StopLocalPlayer() override { ++stops; }
+        bool periodic = false, present = true, flagA = false;
+        int32_t modelState = 0;
+        int resumed = 0, stops = 0;
+    };
+    struct Case {
+        bool present, flagA;
+        int32_t modelState;
+        bool periodic;
+        int stops, resumed;
+    } cases[] = {
+        {true, false, 1, false, 1, 0}, {true, true, 1, false, 0, 0},  {true, false, 0, false, 0, 0},
+        {true, false, 2, true, 0, 1},  {false, false, 1, true, 0, 1},
+    };
+    auto go = engine::GameObject::Create("Pad");
+    auto pad = go->AddComponent<boot::VirtualJoystick>();
+    engine::test::Step();
+    auto timers = framework::EventChannels::GetTimer(framework::kMainChannelName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.present) + std::to_string(c.flagA) + std::to_string(c.modelState) +
+                     std::to_string(c.periodic));
+        Player player;
+        player.present = c.present;
+        player.flagA = c.flagA;
+        player.modelState = c.modelState;
+        player.periodic = c.periodic;
+        engine::ScopedService<framework::IPlayerControl> slot{&player};
+        pad->DragTo({10, 10});
+        pad->Release();
+        EXPECT_EQ(player.stops, c.stops);
+        // One entry of interval 3 and count 1: not at the next firing, once
+        // within a few.
+        ASSERT_EQ(timers->Entries().size(), size_t(c.resumed));
+        if (c.resumed) EXPECT_EQ(timers->Entries()[0].Interval, 3);
+        timers->Fire();
+        EXPECT_EQ(player.resumed, 0);
+        for (int i = 0; i < 5; ++i) timers->Fire();
+        EXPECT_EQ(player.resumed, c.resumed);
+        timers->Clear();
+    }
+}
+
+// With several touches and none of the tracked finger, the finger stays
+// where it was (already in widget units).
+TEST_F(SdkTest, APadFingerThatIsNotAmongSeveralTouchesStaysWhereItWas) {
+    auto go = engine::GameObject::Create("Pad");
+    auto pad = go->AddComponent<boot::VirtualJoystick>();
+    engine::test::Step();
+    pad->uiScale = 2.0f;
+    pad->trackedFinger = 7;
+    pad->pressed = true;
+    pad->DragTo({0, 0});
+    pad->DragTo({40, 30});
+    auto touch = [](engine::InputEvent::Type type, int finger, float x, float y) {
+        engine::InputEvent e;
+        e.type = type;
+        e.finger = finger;
+        e.position = {x, y};
+        engine::InputEvents::Push(e);
+    };
+    touch(engine::InputEvent::Type::TouchDown, 1, 900, 900);
+    touch(engine::InputEvent::Type::TouchDown, 2, 10, 10);
+    engine::test::Step();
+    ASSERT_EQ(engine::Input::touches().size(), 2u);
+    EXPECT_EQ(pad->fingerPos, engine::Vector2(40, 30));
+    EXPECT_EQ(pad->knob()->transform()->localPosition(), engine::Vector3(40, 30, 0));
+    touch(engine::InputEvent::Type::TouchDown, 7, 140, 120);
+    engine::test::Step();
+    EXPECT_EQ(pad->fingerPos, engine::Vector2(-30, -40));
+    for (int finger : {1, 2, 7}) touch(engine::InputEvent::Type::TouchUp, finger, 0, 0);
+    engine::test::Step();
+    pad->Release();
 }
 
 }  // namespace

@@ -312,6 +312,28 @@ TEST_F(StartupTest, HeartbeatRepliesSetTheClockOnlyOnceTheMainSceneIsLoaded) {
     EXPECT_EQ(framework::MessageHub::KeyCount(), 0u);
 }
 
+TEST_F(StartupTest, TheHeartbeatIsListenedForAgainWhenTheLoginHandsANewSessionOver) {
+    // The behaviour starts before the login; the login's session hears the
+    // clock message until it hands itself over, which removes every
+    // listener of that id.
+    Start(true);
+    auto session = framework::NetworkSession::Create();
+    session->Unregister();
+    EXPECT_FALSE(framework::MessageHub::HasKey(framework::KeyOf(StartNames::kHeartbeatReplyId)));
+    auto handedOver = std::make_shared<FakeFactory>();
+    framework::ConnectionRegistry::SetFactory(handedOver);
+    behaviour->ResumeEnter();
+    EXPECT_EQ(behaviour->factory(), handedOver);
+    // The server ends the session: the session-ended box, whose confirm
+    // leads to the re-login scene.
+    framework::MessageHub::Broadcast(framework::KeyOf(StartNames::kHeartbeatReplyId),
+                                     Packet(StartNames::kHeartbeatReplyId, StartNames::kSessionEndedCode));
+    ASSERT_EQ(effects.boxes.size(), 1u);
+    EXPECT_EQ(effects.boxes[0].message, framework::BuiltinText::Get(StartNames::kSessionEndedText));
+    effects.boxes[0].confirm();
+    EXPECT_EQ(effects.scenes, std::vector<std::string>{StartNames::kReloginScene});
+}
+
 TEST_F(StartupTest, TheHeartbeatGoesOutOnTheFactorysConnection) {
     Start(true);
     behaviour->SendHeartbeat();

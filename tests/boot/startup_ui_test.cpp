@@ -267,10 +267,9 @@ TEST_F(StartupUi, TheBoxAtlasPrefersTheDownloadedCopyAndWhatWaitsForItComesAfter
     EXPECT_EQ(boot::StartupState::LocalVersion, -1);
     updater->ShowConnectionError();
     EXPECT_TRUE(updater->errorBoxPending());
-    config.shippedArchive = (folder_ / "missing.zip").string();
-    config.shippedVersion = 1;
+    flow.Configure(boot::UpdateConfig{});
+    flow.Start();  // no download root: the flow fails, its box waits
     flow.Configure(config);
-    flow.Start();  // the shipped archive does not open: the flow fails, its box waits
     EXPECT_EQ(flow.phase(), boot::UpdateFlow::Phase::Failed);
     EXPECT_TRUE(boxes.messages.empty());
     ASSERT_TRUE(StepUntil([&] { return !updater->atlasLoading(); }));

@@ -17,6 +17,7 @@
 #include "UpdateTestSupport.h"
 #include "boot/FileDownload.h"
 #include "boot/MemoryDownload.h"
+#include "boot/StartupInstaller.h"
 #include "boot/StartupState.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginNames.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "resources_server.h"
 #include "ui/UIAssets.h"
 #include "ui/window/UIRoots.h"
@@ -91,6 +93,10 @@ protected:
         PointAt(session_, "127.0.0.1:" + std::to_string(server_->port()), folder);
         UpdateFlow& flow = UpdateFlow::Instance();
         flow.Reset();
+        // Nothing shipped, and nothing used in place: the installer leaves
+        // the download root to the update (its own tests are elsewhere).
+        Ship(base_ / "app");
+        StartupState::UseShippedInPlace = false;
         UpdateConfig c;
         c.downloadRoot = local_.string();
         c.maxAttempts = maxAttempts;
@@ -267,7 +273,9 @@ TEST_F(Update, AFileQueuedTwiceIsFetchedAgainOnlyOnceTheFirstIsInPlace) {
                     ",1\n";
         auto gz = engine::Gzip::Compress(list);
         WriteFile(tree.File(names::kRemoteList), std::string(gz.begin(), gz.end()));
-        WriteFile(tree.File(names::kVersionFile), "1\n");
+        WriteFile(tree.File(names::kVersionFile), std::string(names::kListVersionKey) + "=1\n" +
+                                                      names::kClientVersionKey + "=" +
+                                                      std::to_string(test::kClientVersion) + "\n");
         Serve(tree.root());
         ASSERT_TRUE(Run()->done());
         UpdateFlow& flow = UpdateFlow::Instance();
@@ -565,10 +573,10 @@ TEST_F(Update, UnreachableFilesOfTheStartEndInABoxThatTriesAgain) {
     struct Case {
         const char* name;
         const char* missing;
-        const char* box;
-        bool flowFailed;  // the version file ends the flow; the list keeps being asked for
+        std::string box;
+        bool versionBox;  // the installer asks again for the version file; the updater for the list
     } cases[] = {
-        {"version file", names::kVersionFile, "网络连接失败，请检查网络后重试", true},
+        {"version file", names::kVersionFile, framework::BuiltinText::Get(installer::kRetryKey), true},
         {"remote list", names::kRemoteList, updater::kConnectionErrorText, false},
     };
     for (const auto& c : cases) {
@@ -589,10 +597,12 @@ TEST_F(Update, UnreachableFilesOfTheStartEndInABoxThatTriesAgain) {
         }
         ASSERT_EQ(boxes_.messages.size(), 1u);
         EXPECT_EQ(boxes_.messages[0], c.box);
-        EXPECT_EQ(driver->failed(), c.flowFailed);
+        EXPECT_FALSE(driver->failed());
         EXPECT_FALSE(fs::exists(local_ / names::kMarker));
-        if (c.flowFailed) {
-            EXPECT_EQ(Count(Requests(), names::kVersionFile), size_t(flow.config().versionAttempts));
+        if (c.versionBox) {
+            // Six loads, then the box; the flow has not started.
+            EXPECT_EQ(Count(Requests(), names::kVersionFile), size_t(installer::kVersionAttempts));
+            EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Idle);
         } else {
             EXPECT_EQ(driver->updater()->remoteRetries(), 0);
             EXPECT_GE(Count(Requests(), names::kRemoteList), size_t(updater::kRemoteRetries));
@@ -600,30 +610,50 @@ TEST_F(Update, UnreachableFilesOfTheStartEndInABoxThatTriesAgain) {
         }
         // Its button asks again.
         boxes_.requests[0].confirm();
-        if (c.flowFailed)
-            EXPECT_EQ(flow.phase(), UpdateFlow::Phase::LoadingVersion);
-        else
+        if (c.versionBox) {
+            ASSERT_NE(StartupState::Installer, nullptr);
+            EXPECT_EQ(StartupState::Installer->VersionFailures, 0);
+            for (int i = 0; i < 200 && Count(Requests(), names::kVersionFile) <= size_t(installer::kVersionAttempts);
+                 ++i) {
+                engine::Engine::Step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_GT(Count(Requests(), names::kVersionFile), size_t(installer::kVersionAttempts));
+        } else
             EXPECT_EQ(driver->updater()->downloader()->state(), MemoryDownload::State::Running);
         StopServer();
     }
 }
 
-TEST_F(Update, TheShippedStartupArchiveIsInstalledAndNotDownloaded) {
+TEST_F(Update, ShippedFilesAreUsedInPlaceOrCopiedAndNotDownloaded) {
     Serve(DEVDATA_DIR);
-    UpdateFlow& flow = Flow();
-    UpdateConfig c = flow.config();
-    c.shippedArchive = (fs::path(DEVDATA_DIR) / "res" / names::kStartupArchive).string();
-    c.shippedVersion = 1;
-    flow.Configure(c);
-    auto driver = StartUpdate();
-    ASSERT_TRUE(RunFrames(driver, 20, [] {}));
-    ASSERT_TRUE(flow.Complete()) << flow.failure();
-    auto log = Requests();
-    EXPECT_EQ(Count(log, "/res/config/"), 0u);  // the archive's files came from the archive
-    EXPECT_GT(Count(log, ".assetbundle"), 0u);
-    EXPECT_EQ(ReadFile(local_ / names::kCoreFile1), ReadFile(fs::path(DEVDATA_DIR) / "res" / names::kCoreFile1));
-    EXPECT_TRUE(StartupState::FindShipped(names::kCoreFile1).has_value());
-    ExpectRecordedFilesMatch();
+    const fs::path res = fs::path(DEVDATA_DIR) / "res";
+    for (bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "in place" : "copied");
+        fs::remove_all(local_);
+        const size_t from = Requests().size();
+        UpdateFlow& flow = Flow();
+        // The configuration files ship with the application.
+        std::string list;
+        for (const auto& f : fs::directory_iterator(res / "config")) {
+            if (!f.is_regular_file()) continue;
+            const std::string path = "config/" + f.path().filename().string(), data = ReadFile(f.path());
+            WriteFile(base_ / "app" / "Raw" / path, data);
+            list += path + "," + ContentHash(data) + "," + std::to_string(data.size()) + "\n";
+        }
+        Ship(base_ / "app", 1, list);
+        StartupState::UseShippedInPlace = inPlace;
+        auto driver = StartUpdate();
+        ASSERT_TRUE(RunFrames(driver, 30, [] {}));
+        ASSERT_TRUE(flow.Complete()) << flow.failure();
+        auto log = Requests(from);
+        EXPECT_EQ(Count(log, "/res/config/"), 0u);  // the shipped files came with the application
+        EXPECT_GT(Count(log, ".assetbundle"), 0u);
+        EXPECT_TRUE(StartupState::FindShipped(names::kCoreFile1).has_value());
+        EXPECT_EQ(fs::exists(local_ / names::kCoreFile1), !inPlace);
+        if (!inPlace) EXPECT_EQ(ReadFile(local_ / names::kCoreFile1), ReadFile(res / names::kCoreFile1));
+        ExpectRecordedFilesMatch();
+    }
 }
 
 TEST_F(Update, MemoryDownloadResumesWithTheSameObjectAndCallsItsDelegatesOnce) {

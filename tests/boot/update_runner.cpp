@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     boot::test::Session session;
     engine::Service<framework::ISessionValues>::Install(&session);
     boot::test::PointAt(session, argv[2], argc > 3 ? argv[3] : "");
+    // The application's shipped files beside the download root.
+    boot::test::Ship(boot::test::fs::path(argv[1]).parent_path() / "app");
     boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
     boot::UpdateConfig config;
     config.downloadRoot = argv[1];

@@ -14,6 +14,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 
@@ -104,6 +105,18 @@ TEST_F(Animators, PlayParametersAndSpeed) {
     // The pose follows the state: run at a quarter second has the hips up.
     animator_->SetSpeed(1);
     animator_->Play("run", 0, 0);
+    animator_->Evaluate(0.25f / 1.5f);
+    EXPECT_NEAR(root_->transform()->Find("Hips")->localPosition().y, 0.2f, 1e-4f);
+}
+
+// A scene model keeps playing once the model asset it came from is gone: the
+// animator holds its clips as a renderer holds its mesh.
+TEST_F(Animators, TheClipsOutliveTheModelTheyCameFrom) {
+    EXPECT_GE(Assets::UnloadUnused(), 1);
+    EXPECT_FALSE(model_) << "nothing held the model asset";
+    animator_->SetFloat("speed", 2);
+    animator_->Play("run", 0, 0);
+    EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).length, 0.5f);
     animator_->Evaluate(0.25f / 1.5f);
     EXPECT_NEAR(root_->transform()->Find("Hips")->localPosition().y, 0.2f, 1e-4f);
 }

@@ -50,7 +50,12 @@ struct BoxState : ui::IMessageBoxState {
 };
 
 struct ClockCount : std::enable_shared_from_this<ClockCount> {
-    void OnClock(const engine::Value&) { ++count; }
+    // In the game the start-up behaviour's heartbeat handler tells the
+    // readout once the clock is stored.
+    void OnClock(const engine::Value&) {
+        ++count;
+        services::HeartbeatReplied();
+    }
     int count = 0;
 };
 

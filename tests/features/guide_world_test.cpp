@@ -89,7 +89,9 @@ struct RecordingPanels final : IGuideItemPanels {
 // controller's object.
 struct RigScene final : framework::ICameraRigScene {
     engine::GameObject* controller = nullptr;
-    bool CameraHold() const override { return true; }
+    // The scene context holds the camera while the guide places it.
+    RigScene() { framework::SceneContext::CameraHold = true; }
+    ~RigScene() override { framework::SceneContext::CameraHold = false; }
     std::optional<framework::MapRect> MapBounds() const override { return std::nullopt; }
     bool LocalPlayerHasPath() const override { return false; }
     engine::GameObject* MainSceneObject() override { return controller; }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "boot/start/SDKInterface.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
@@ -78,6 +79,7 @@
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/TargetHealthBar.h"
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
@@ -441,10 +443,10 @@ TEST_F(Module103Records, TheOwnPathSwitchAndTheIntPairNotify) {
     pair.valueA = 3;
     pair.valueB = 9;
     proxy.OnMsg0419(pair, packet);
-    const auto* args = log.Last<features::IntPairArgs>(n::kIntPair);
+    const auto* args = log.Last<scene::IntPairArgs>(n::kIntPair);
     ASSERT_NE(args, nullptr);
-    EXPECT_EQ(args->First, 9);
-    EXPECT_EQ(args->Second, 3);
+    EXPECT_EQ(args->first, 9);
+    EXPECT_EQ(args->second, 3);
 }
 
 TEST_F(Module103Records, GainNoticesByKind) {
@@ -539,6 +541,12 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     namespace n = features::module103_names;
     support::NotificationRecorder log({n::kLevelUp, n::kOwnStatsChanged});
     support::NoticeLog notices;
+    // The level record goes to the native side on each shown rise, with the
+    // running client's own role values.
+    boot::OwnRoleValues roleValues;
+    engine::ScopedService<framework::IRoleReportValues> roleSlot{&roleValues};
+    std::vector<std::string> levelRecords;
+    boot::SDKInterface::sink.level = [&](const std::string& record) { levelRecords.push_back(record); };
     auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
     own->Level = 10;
     Module103Proxy proxy;
@@ -567,6 +575,10 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     EXPECT_EQ(own->Level, 13);
     EXPECT_EQ(log.Names(),
               (std::vector<std::string>{n::kOwnStatsChanged, n::kLevelUp, n::kOwnStatsChanged, n::kOwnStatsChanged}));
+    ASSERT_EQ(levelRecords.size(), 1u) << "only the shown rise is reported";
+    EXPECT_EQ(levelRecords[0].rfind("7|", 0), 0u) << levelRecords[0];
+    EXPECT_NE(levelRecords[0].find("|12|"), std::string::npos) << levelRecords[0];
+    boot::SDKInterface::sink = {};
     framework::NetPacket refused;
     refused.SetHeader({61, 0, 0, 0, 0xf9, 0xff, 0xff, 0xff});
     proxy.OnOwnStatsUpdate(m, refused);

@@ -341,8 +341,12 @@ namespace {
 struct RigScene final : framework::ICameraRigScene {
     engine::Handle<engine::GameObject> rig = engine::GameObject::Create("rig");
     engine::Handle<engine::GameObject> controller = engine::GameObject::Create("controller");
-    RigScene() { controller->transform()->SetParent(rig->transform(), false); }
-    bool CameraHold() const override { return true; }
+    // The scene context holds the camera while the window places it.
+    RigScene() {
+        controller->transform()->SetParent(rig->transform(), false);
+        framework::SceneContext::CameraHold = true;
+    }
+    ~RigScene() override { framework::SceneContext::CameraHold = false; }
     std::optional<framework::MapRect> MapBounds() const override { return std::nullopt; }
     bool LocalPlayerHasPath() const override { return false; }
     engine::GameObject* MainSceneObject() override { return controller.get(); }

@@ -78,7 +78,6 @@ std::string Gunzipped(const std::filesystem::path& path) {
 
 class RigScene : public framework::ICameraRigScene {
 public:
-    bool CameraHold() const override { return false; }
     std::optional<framework::MapRect> MapBounds() const override {
         const engine::Rect& r = scene::MapBounds::cameraRect;
         return framework::MapRect{r.x, r.y, r.width, r.height};

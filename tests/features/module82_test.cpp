@@ -81,6 +81,7 @@
 #include "net/messages/Msg0593.h"
 #include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/entry/MapEntryNotes.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
@@ -95,11 +96,13 @@
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NamedPopup.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
@@ -299,13 +302,17 @@ TEST_F(Module82Hud, ThePartsUnderTheAnchorsGoWithTheirController) {
     ASSERT_TRUE(hud_->bottomLeftControl);
     ASSERT_TRUE(hud_->targetSwitch);
     engine::Handle<engine::GameObject> bottomLeft = hud_->bottomLeftControl;
+    engine::Handle<engine::GameObject> pad = hud_->movementPad;
+    ASSERT_TRUE(pad);
     engine::Handle<engine::GameObject> targetSwitch(hud_->targetSwitch->gameObject());
     hud_ = &Module82Controller::Create();
     engine::test::Step();
     EXPECT_FALSE(bottomLeft);
+    EXPECT_FALSE(pad);
     EXPECT_FALSE(targetSwitch);
     ASSERT_TRUE(hud_->bottomLeftControl);
-    EXPECT_EQ(hud_->bottomLeftControl->transform()->parent()->childCount(), 1);
+    // The new controller's control and movement pad.
+    EXPECT_EQ(hud_->bottomLeftControl->transform()->parent()->childCount(), 2);
 }
 
 TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {
@@ -1497,6 +1504,51 @@ TEST_F(Module82Hud, TheAlternativeFrameShowsTheTargetsStatusesInTheOrderTheyCame
     frame->SetHp(0);
     EXPECT_FALSE(frame->gameObject()->activeSelf());
     registry.statuses.clear();
+}
+
+// An actor flagged for the alternative frame shows there, in the target's
+// health bar of stacked layers, and leaves the target frame hidden; the
+// target frame's gauge is the two-bar widget, whose first bar follows the
+// health of the target it shows.
+TEST_F(Module82Hud, TheTargetsHealthShowsInTheFrameItsRecordNames) {
+    auto flagged = std::make_shared<scene::ActorData>();
+    flagged->EntityId = 78;
+    flagged->ExtraText = "石像";
+    flagged->altFrameKind = 1;
+    flagged->maxHp = 200000;
+    flagged->hp = 120000;
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(flagged)));
+    Module82AltTargetFrame* frame = hud_->altTargetFrame.get();
+    ASSERT_TRUE(frame && frame->healthBar);
+    EXPECT_TRUE(frame->gameObject()->activeSelf());
+    EXPECT_FALSE(hud_->targetFrame->gameObject()->activeSelf());
+    EXPECT_EQ(frame->healthBar->data, flagged);
+    EXPECT_EQ(frame->healthBar->layers.count, 4);
+    ASSERT_TRUE(frame->healthBar->layerSprite);
+    EXPECT_EQ(frame->healthBar->layerSprite->GetSpriteName(),
+              std::string(scene::entity_names::kHealthLayerPrefix) + "3");
+    flagged->hp = 0;
+    Notify(hudnote::kTargetHealth, engine::Value(std::shared_ptr<framework::EntityData>(flagged)));
+    EXPECT_EQ(frame->healthBar->layerSprite->GetSpriteName(), scene::entity_names::kHealthEmptyLayer);
+    EXPECT_FALSE(frame->gameObject()->activeSelf()) << "no health left";
+
+    auto plain = std::make_shared<scene::ActorData>();
+    plain->EntityId = 77;
+    plain->ExtraText = "狼";
+    plain->maxHp = 1000;
+    plain->hp = 1000;
+    // The frame shows an entity of the scene only.
+    auto wolf = std::make_shared<scene::ActorEntity>();
+    wolf->SetEntityData(plain);
+    ui::EntityRegistry::Add(wolf);
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
+    engine::test::Step();  // the gauge builds its bars when it starts
+    ASSERT_TRUE(hud_->targetFrame->gauge && hud_->targetFrame->gauge->firstBar);
+    plain->hp = 500;
+    Notify(hudnote::kTargetHealth, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
+    EXPECT_EQ(hud_->targetFrame->gauge->firstBar->GetWidth(), 35) << "half of the first bar's 70";
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+    ui::EntityRegistry::ResetForTests();
 }
 
 namespace {

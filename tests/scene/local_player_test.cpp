@@ -79,7 +79,9 @@ public:
         poses.emplace_back(state, mode);
         LocalPlayer::SetAnimState(state, mode, force);
     }
-    void MoveToPointAnimated(float x, float y, float, const std::string&) override { snapped.emplace_back(x, y); }
+    void MoveToPointAnimated(float x, float y, float, const std::string&, const std::string&) override {
+        snapped.emplace_back(x, y);
+    }
 };
 
 // The settings' effect switches and the camera shakes of the cast stage.

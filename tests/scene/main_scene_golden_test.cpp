@@ -38,7 +38,6 @@ constexpr int W = 568, H = 320;
 // The camera rig's view of the scene, as the main scene's services give it.
 class RigScene : public framework::ICameraRigScene {
 public:
-    bool CameraHold() const override { return false; }
     std::optional<framework::MapRect> MapBounds() const override {
         const engine::Rect& r = scene::MapBounds::cameraRect;
         return framework::MapRect{r.x, r.y, r.width, r.height};

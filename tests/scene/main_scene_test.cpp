@@ -42,6 +42,7 @@
 #include "scene/player/PlayerEntity.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/WalkGrid.h"
+#include "uikit/UIDebugOverlay.h"
 
 using engine::Vector2;
 using scene::MainScene;
@@ -317,6 +318,8 @@ TEST_F(MainSceneTest, MapFilePathFromTheResourceNumberTwiceOrFixedForMap40001) {
 TEST_F(MainSceneTest, KeptTargetsByKindAndDistance) {
     FakeTargets targets;
     engine::ScopedService<scene::ITargetingHost> slot{&targets};
+    // The switch an earlier cast may have left off.
+    scene::MainScene::autoTargetEnabled = true;
     struct Case {
         int32_t kind;
         float distance;
@@ -442,6 +445,23 @@ TEST_F(BootstrapTest, WithoutAResolverNamesGoToTheEngine) {
     EXPECT_TRUE(go->GetComponent("FillBar"));
     EXPECT_TRUE(go->GetComponent("StepGauge"));
     EXPECT_FALSE(go->GetComponent("NoSuchComponent"));
+}
+
+TEST_F(BootstrapTest, EachKindIsMadeByNameAndAddsItsComponentsAtStart) {
+    scene::RegisterBootstrapTypes();
+    uikit::UIDebugOverlay::Reset();
+    for (int kind = 1; kind <= 11; ++kind) {
+        const std::string name = std::string(kind < 10 ? "SceneBootstrap0" : "SceneBootstrap") + std::to_string(kind);
+        auto go = engine::GameObject::Create(name);
+        ASSERT_TRUE(go->AddComponent(name)) << name;
+        engine::test::Step(1);
+        for (const std::string& component : scene::BootstrapNames(kind))
+            EXPECT_TRUE(go->GetComponent(component)) << name << ": " << component;
+    }
+    // Kind 2 writes its line to the kit's debug log first.
+    const auto& lines = uikit::UIDebugOverlay::lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), scene::kBootstrap02Line), lines.end());
+    uikit::UIDebugOverlay::Reset();
 }
 
 }  // namespace

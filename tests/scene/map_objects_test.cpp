@@ -261,12 +261,12 @@ TEST_F(MapObjectsTest, ConfiguredEntitiesGetTheirClassAndALargeCollider) {
 
     // A model without a collider entry: centred at 0.9 up; 150 x 150 x 1,
     // added to a root that has none.
-    entity->SetupCollider();
+    entity->AddBoxCollider();
     ASSERT_TRUE(entity->collider);
     EXPECT_EQ(entity->GetRootObject()->GetComponent<engine::BoxCollider>(), entity->collider);
     EXPECT_EQ(entity->collider->center(), engine::Vector3(0, 0.9f, 0));
     EXPECT_EQ(entity->collider->size(), engine::Vector3(150, 150, 1));
-    entity->SetupCollider();  // the same collider again
+    entity->AddBoxCollider();  // the same collider again
     EXPECT_EQ(entity->GetRootObject()->GetComponent<engine::BoxCollider>(), entity->collider);
     entity->Destroy();
 }

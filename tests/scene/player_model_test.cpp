@@ -533,9 +533,9 @@ TEST_F(PlayerModel, ARebuiltBodyIsCompletedLikeALoadedOne) {
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Field44 = 1;
     framework::DataManager::Instance().LocalPlayer = own;
-    scene::SceneState::CrossServer = true;
+    scene::SceneState::SeventyBandFlag = true;
     p->RebuildModel();
-    scene::SceneState::CrossServer = false;
+    scene::SceneState::SeventyBandFlag = false;
     framework::DataManager::Instance().LocalPlayer.reset();
     ASSERT_TRUE(p->modelObject);
     EXPECT_TRUE(p->modelObject->GetComponent<scene::ActorAnimationEvents>());

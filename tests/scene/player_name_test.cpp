@@ -165,7 +165,7 @@ protected:
         framework::DataManager::Instance().LocalPlayer = own;
     }
     void TearDown() override {
-        scene::SceneState::CrossServer = false;
+        scene::SceneState::SeventyBandFlag = false;
         framework::DataManager::Instance().LocalPlayer.reset();
         framework::TextTable::ResetForTests();
         engine::test::Shutdown();
@@ -192,7 +192,7 @@ TEST_F(DisplayNameTest, ServerNameAndSuffixByTheMapAndTheRecord) {
         {false, 9, "九区", 1, 60100, "阿明"},    {false, 9, "九区", 2, 1001, "阿明"},
     };
     for (const Case& c : cases) {
-        scene::SceneState::CrossServer = c.crossServer;
+        scene::SceneState::SeventyBandFlag = c.crossServer;
         auto record = std::make_shared<framework::PlayerData>();
         record->ExtraText = "阿明";
         record->ServerId = c.serverId;
@@ -205,7 +205,7 @@ TEST_F(DisplayNameTest, ServerNameAndSuffixByTheMapAndTheRecord) {
             << c.crossServer << " " << c.serverId << " " << c.suffixFlag << " " << c.mapId;
     }
     // Not a player: the name only.
-    scene::SceneState::CrossServer = true;
+    scene::SceneState::SeventyBandFlag = true;
     auto actor = std::make_shared<scene::ActorData>();
     actor->ExtraText = "守卫";
     auto guard = std::make_shared<scene::ActorEntity>();

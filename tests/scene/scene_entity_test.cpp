@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@
 #include "scene/entity/ConfiguredSceneEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerLook.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/WalkGrid.h"
 #include "uikit/text/UILabel.h"
 
@@ -232,6 +235,48 @@ TEST_F(SceneEntityTest, TheModelTakesItsScaleAndMap50001TurnsIt) {
     framework::DataManager::Instance().LocalPlayer = nullptr;
 }
 
+// The model the load asks for: the fallback of a failed load, else the
+// record's second model name, else its model name.
+TEST_F(SceneEntityTest, TheModelNameOfTheLoad) {
+    struct Case {
+        std::optional<std::string> fallback, second;
+        std::string expected;
+    } cases[] = {{std::nullopt, std::nullopt, "npc_elder"},
+                 {std::nullopt, "npc_smith", "npc_smith"},
+                 {"npc_default", "npc_smith", "npc_default"}};
+    for (const Case& c : cases) {
+        record->ModelName = "npc_elder";
+        record->AlternateAssetName = c.second;
+        entity->SetEntityData(record);
+        entity->fallbackModelName = c.fallback;
+        entity->SetModelName();
+        EXPECT_EQ(entity->modelName, c.expected);
+    }
+}
+
+// The head point undoes the model's scale, so that the label keeps its
+// size over a scaled model.
+TEST_F(SceneEntityTest, TheNameLabelKeepsItsSizeOverAScaledModel) {
+    record->Scale = engine::Vector3(2, 4, 0);
+    entity->SetEntityData(record);
+    entity->modelObject = engine::GameObject::Create("model");
+    auto point = engine::GameObject::Create(scene::entity_names::kOtherHeadPoint);
+    point->transform()->SetParent(entity->modelObject->transform(), false);
+    entity->CreateNameLabel();
+    EXPECT_EQ(point->transform()->localScale(), engine::Vector3(0.5f, 0.25f, 1)) << "an axis of scale 0 keeps 1";
+}
+
+// The registry's hide-all flag decides whether the entity shows.
+TEST_F(SceneEntityTest, TheHideAllFlagHidesTheRoot) {
+    entity->SetEntityData(record);
+    entity->EnsureRoot();
+    for (bool hidden : {true, false}) {
+        scene::SceneLookups::entitiesHidden = hidden;
+        entity->RefreshVisibility();
+        EXPECT_EQ(entity->GetRootObject()->activeSelf(), !hidden);
+    }
+}
+
 // Leaving the view: a running character stops running and is hidden; on
 // map 40001 a configured scene entity stays on screen.
 TEST_F(SceneEntityTest, LeavingTheViewStopsARunAndKeepsMap40001Scenery) {
@@ -366,7 +411,7 @@ TEST_F(SceneEntityTest, CountdownCountsDownAndGoes) {
 }
 
 // The guild line of a tagged entity: the own guild in the own colour (and
-// the entity becomes the friendly one), another guild in the other colour.
+// the entity is no opponent), another guild in the other colour.
 TEST_F(SceneEntityTest, GuildLineOfTaggedEntities) {
     auto own = std::make_shared<framework::LocalPlayerData>();
     scene::LookOf(*own).groupName = "青龙";
@@ -375,7 +420,7 @@ TEST_F(SceneEntityTest, GuildLineOfTaggedEntities) {
     entity->SetEntityData(record);
     entity->CreateNameLabel();
     ASSERT_TRUE(entity->nameLabelWidget);
-    scene::SceneEntity::friendlyEntityId = 0;
+    ui::GameGlobals::ProtectedEntityB = 0;
 
     entity->SetNameText("旗");
     EXPECT_EQ(entity->nameLabelWidget->GetText(), "旗") << "untagged";
@@ -383,14 +428,17 @@ TEST_F(SceneEntityTest, GuildLineOfTaggedEntities) {
     record->GuildName = "青龙";
     entity->SetNameText("旗");
     EXPECT_EQ(entity->nameLabelWidget->GetText(), "[00ff00]青龙[-]\n旗");
-    EXPECT_EQ(scene::SceneEntity::friendlyEntityId, 31);
+    EXPECT_EQ(ui::GameGlobals::ProtectedEntityB, 31);
+    // The attack rules never take the own guild's flag for an opponent.
+    record->Kind = ui::GameGlobals::kProtectedKind;
+    EXPECT_FALSE(ui::GameGlobals::IsHostile(*record));
     record->GuildName = "白虎";
     entity->SetNameText("旗");
     EXPECT_EQ(entity->nameLabelWidget->GetText(), "[ff0000]白虎[-]\n旗");
     record->KindText = "guildshop";
     entity->SetNameText("店");
     EXPECT_EQ(entity->nameLabelWidget->GetText(), "[00ff00]白虎[-]\n店");
-    scene::SceneEntity::friendlyEntityId = 0;
+    ui::GameGlobals::ProtectedEntityB = 0;
     framework::DataManager::Instance().LocalPlayer = nullptr;
 }
 

@@ -325,4 +325,47 @@ TEST(ModelAnimators, AttachingSwitchesTheEncodingAndInactiveModelsOnlyRemember) 
     engine::test::Shutdown();
 }
 
+// The state setter's encoding without attached models, its skip of an
+// unchanged value unless forced, the state-name test, and the main scene's
+// auto-target switch that every basic state sets again (a negative one does
+// not).
+TEST(ModelAnimators, StatesEncodeWithTheModeAndBasicStatesSwitchAutoTargetOn) {
+    engine::test::Reset();
+    std::shared_ptr<engine::AnimatorController> shared = engine::AnimatorController::FromJson(
+        R"({"parameters": [{"name": "State", "type": "int"}], "states": [{"name": "Idle"}]})", "c");
+    ASSERT_TRUE(shared);
+    engine::Handle<engine::AnimatorController> controller(shared.get());
+    auto holder = engine::GameObject::Create("holder");
+    auto model = engine::GameObject::Create("model");
+    model->transform()->SetParent(holder->transform(), false);
+    auto a = model->AddComponent<engine::Animator>();
+    a->SetRuntimeAnimatorController(controller);
+    ui::ModelAnimator m(model.get());
+    engine::test::Step(1);
+    EXPECT_TRUE(m.IsCurrentState("Idle"));
+    EXPECT_FALSE(m.IsCurrentState("Run"));
+    struct Case {
+        int32_t state, mode;
+        bool force;
+        int32_t applied;
+        bool autoTarget;  // the switch after the call, cleared before it
+    } cases[] = {{1, 1, false, 1, true}, {5, 3, false, 3005, false},  {5, 1, false, 5, false},
+                 {0, 1, false, 0, true}, {-2, 4, false, 3998, false}, {-2, 1, false, -2, false}};
+    for (const auto& c : cases) {
+        framework::IMainScene::IdleOrRunRequested = false;
+        m.SetState(c.state, c.mode, c.force);
+        EXPECT_EQ(m.GetAppliedValue(), c.applied) << c.state << " " << c.mode;
+        EXPECT_EQ(a->GetInteger(ui::ModelAnimator::kParameterName), c.applied);
+        EXPECT_EQ(framework::IMainScene::IdleOrRunRequested, c.autoTarget) << c.state;
+    }
+    // The same value again writes nothing unless forced.
+    a->SetInteger(ui::ModelAnimator::kParameterName, 77);
+    m.SetState(-2, 1, false);
+    EXPECT_EQ(a->GetInteger(ui::ModelAnimator::kParameterName), 77);
+    m.SetState(-2, 1, true);
+    EXPECT_EQ(a->GetInteger(ui::ModelAnimator::kParameterName), -2);
+    framework::IMainScene::IdleOrRunRequested = true;
+    engine::test::Shutdown();
+}
+
 }  // namespace

@@ -26,7 +26,8 @@ becomes the atlas texture X.png and its sprite list X_atlas.prefab (the
 skin file is the one table of the skin's sprite names; an icon's, a
 frame's or a button's "label", rows of alpha digits 0-f, is a caption
 drawn on it in its "ink" (white by default), a digit's its glyph or
-glyphs),
+glyphs; a sprite's "parts" are drawings of their own laid over it at their
+top-left x, y),
 "X.glb.json" a
 model made in code that becomes X.glb: {"model": "character"} a skinned
 two-bone figure with idle, run and attack clips, the attack's animation
@@ -64,11 +65,11 @@ class, an outfit part, a table attachment, a held-item effect and mounts.
 The resource update's files (their names come from src/boot/UpdateNames.h,
 the table the client and this builder share):
 
-    OUT/res/update/version.txt   the list version (line 1)
+    OUT/res/update/version.txt   the list version ("res=N", line 1) and the
+                                 client version ("client=N", line 2)
     OUT/res/update/reslist.gz    the remote resource list: the group order
                                  line, then path,md5,size,group,version for
                                  every other file under OUT/res/
-    OUT/res/update/startup.zip   the start-up archive (the config files)
 
 The client's own bundles, by the names of its headers: the click sound
 (src/boot/login/LoginNames.h), the screen blocker's spinner
@@ -76,6 +77,12 @@ The client's own bundles, by the names of its headers: the click sound
 (src/scene/services/ActionIndicator.h), the loading illustrations
 (src/ui/overlays/LoadingOverlay.h) and the role stage's backdrop and
 models (src/boot/login/LoginNames.h), each a model or a tone.
+
+The login front end's art, by the names of src/boot/login/LoginNames.h:
+the login scene's bundle (ui/login) with the login atlas, one sprite for
+each name of its sprites block (captions from src/login_captions.json, the
+glyphs of their texts), the effects of its screens (uieffect/) and the role
+stage's music and voices.
 
 The feature modules' generated bundles, by the names of their names files
 (FEATURE_MODELS): effects and models of one asset each, and Module93's
@@ -110,7 +117,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import zipfile
 import zlib
 
 BUNDLE_EXTENSION = ".iphone.assetbundle"
@@ -356,6 +362,21 @@ def skin(recipe):
         if y + h + pad > th or w + 2 * pad > tw:
             fail("skin: the sprites do not fit into %dx%d" % (tw, th))
         img = draw(spec["kind"], w, h, spec)
+        # Parts drawn over it (each a sprite drawing of its own at its
+        # top-left x, y), blended by their alpha.
+        for part in spec.get("parts", []):
+            pw, ph = int(part["width"]), int(part["height"])
+            sub = draw(part["kind"], pw, ph, part)
+            for py in range(ph):
+                for px in range(pw):
+                    tx, ty = int(part["x"]) + px, int(part["y"]) + py
+                    if not (0 <= tx < w and 0 <= ty < h):
+                        continue
+                    top, under = sub[py][px], img[ty][tx]
+                    k = top[3] / 255
+                    if k:
+                        img[ty][tx] = tuple(int(round(under[i] + (top[i] - under[i]) * k)) for i in range(3)) + \
+                            (max(under[3], top[3]),)
         for py in range(h):
             for px in range(w):
                 pix[y + py][x + px] = img[py][px]
@@ -653,7 +674,9 @@ def npc_model(robe, trim):
     """A non-player character in map units (about 150 high, as the player
     bodies): legs, a long robe in its own colour with a trim, arms and head,
     and the point "top" over the head where the scene hangs its name; an
-    idle clip that breathes."""
+    idle clip that breathes, a walk, and a fall whose end tells the actor
+    that its death is complete; the animator of the player bodies drives
+    them."""
     skin, dark = (0.95, 0.8, 0.65, 1), (0.25, 0.2, 0.2, 1)
     robe, trim = tuple(robe) + (1,), tuple(trim) + (1,)
     nodes = [
@@ -665,8 +688,12 @@ def npc_model(robe, trim):
                    ((-15, 90, -15), (15, 122, 15), skin, 0)]},
         {"name": "top", "parent": None, "translation": (0, 175, 0)},
     ]
-    clips = [{"name": "idle", "channels": [(1, "translation", [0, 1.5, 3], [(0, 30, 0), (0, 32, 0), (0, 30, 0)])]}]
-    return nodes, clips, None
+    clips = [{"name": "idle", "channels": [(1, "translation", [0, 1.5, 3], [(0, 30, 0), (0, 32, 0), (0, 30, 0)])]},
+             {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],
+                                           [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
+             {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
+              "extras": DEATH_EVENTS}]
+    return nodes, clips, player_controller()
 
 
 RIGID_MODELS = {"mount": mount_model, "sword": sword_model, "tree": tree_model, "ground": ground_model,
@@ -858,6 +885,7 @@ def item_table(recipe):
 
 NAMES_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "boot", "UpdateNames.h")
 LIST_VERSION = 1
+CLIENT_VERSION = 1
 
 
 def header_names(header, required, members=False):
@@ -876,7 +904,8 @@ def header_names(header, required, members=False):
 
 
 def update_names():
-    return header_names(NAMES_HEADER, ("kRemoteList", "kVersionFile", "kStartupArchive", "kDefaultGroup"))
+    return header_names(NAMES_HEADER, ("kRemoteList", "kVersionFile", "kListVersionKey", "kClientVersionKey",
+                                       "kDefaultGroup"))
 
 
 def build_update(out):
@@ -898,14 +927,10 @@ def build_update(out):
         data = read_text(os.path.join(res, rel))
         lines.append("%s,%s,%d,%s,%d" % (rel, hashlib.md5(data).hexdigest(), len(data), group, LIST_VERSION))
     write(os.path.join(res, names["kRemoteList"]), gz(("\n".join(lines) + "\n").encode("utf-8")))
-    write(os.path.join(res, names["kVersionFile"]), b"%d\n" % LIST_VERSION)
-    archive = os.path.join(res, names["kStartupArchive"])
-    with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as z:
-        for rel in files:
-            if rel.startswith("config/"):
-                info = zipfile.ZipInfo(rel, date_time=(2000, 1, 1, 0, 0, 0))
-                info.compress_type = zipfile.ZIP_DEFLATED
-                z.writestr(info, read_text(os.path.join(res, rel)))
+    # The client version the server wants: the one the development client
+    # ships (data/Raw/client_version.txt), so that it goes on.
+    version = "%s=%d\n%s=%d\n" % (names["kListVersionKey"], LIST_VERSION, names["kClientVersionKey"], CLIENT_VERSION)
+    write(os.path.join(res, names["kVersionFile"]), version.encode("utf-8"))
     return len(files)
 
 
@@ -1055,6 +1080,11 @@ def player_names():
                                        "kSeatPointB", "kMarkerAnchor", "kMountHeadChild", "kMountDefault"))
 
 
+# The end of a fall calls the actor's third animation-event hook: its death
+# is complete.
+DEATH_EVENTS = {"events": [{"time": 0.5, "function": "OnEvent3"}]}
+
+
 def player_controller(ride=False):
     """The body's animator: one integer "State" as the model animator writes
     it (0 idle, 1 run, 4 dead; riding 2000 + state)."""
@@ -1096,7 +1126,8 @@ def body_model(names, body_class, outfit_colour):
         {"name": "idle", "channels": [(1, "translation", [0, 1, 2], [(0, 60, 0), (0, 62, 0), (0, 60, 0)])]},
         {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],
                                       [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
-        {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])]},
+        {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
+         "extras": DEATH_EVENTS},
     ]
     return rigid_glb(nodes, clips, player_controller())
 
@@ -1506,6 +1537,119 @@ def build_client_bundles(out, bundletool):
     for folder, bundle, asset, data in bundles:
         pack_bundle({asset + ".glb": data}, folder, bundle, out, bundletool)
     return 1 + len(bundles)
+
+
+# --- the login front end's art ----------------------------------------------
+
+
+def namespace_names(header, namespace):
+    """The string constants of one namespace block of a names header."""
+    text = read_text(header).decode("utf-8")
+    m = re.search(r"namespace %s \{(.*?)\}  // namespace %s" % (namespace, namespace), text, re.S)
+    if not m:
+        fail("%s has no namespace %s" % (header, namespace))
+    return dict(re.findall(r'inline constexpr const char\* (k\w+) = "([^"]*)";', m.group(1)))
+
+
+GOLD, DARK_GOLD = (232, 196, 120, 255), (150, 110, 50, 255)
+
+
+def login_frame(w, h, colour, colour2, edge=GOLD, border=0, radius=10, **more):
+    return dict({"kind": "frame", "width": w, "height": h, "border": [border] * 4, "radius": radius,
+                 "thickness": 2, "color": list(colour), "color2": list(colour2), "edge": list(edge)}, **more)
+
+
+def login_button(w, h, colour, colour2, caption, captions, edge=GOLD):
+    return {"kind": "button", "width": w, "height": h, "radius": 10, "thickness": 2, "color": list(colour),
+            "color2": list(colour2), "edge": list(edge), "label": captions[caption], "ink": [255, 244, 214, 255]}
+
+
+def login_sprites(sprites, captions):
+    """The login atlas's sprites by the names of LoginNames.h's sprites
+    block, each drawn at the size the screens show it: only the popup's
+    frame, which the scene stretches, is sliced; the others are shown at
+    their own size (pixel perfect)."""
+    red, red2 = (178, 52, 40, 255), (112, 26, 20, 255)
+    blue, blue2 = (56, 72, 110, 240), (34, 44, 70, 240)
+    dark, dark2 = (26, 28, 40, 235), (16, 18, 26, 235)
+    rows = {
+        # The panel: the two fields on the left, the login button on the
+        # right (the part of it that takes touches).
+        "kLoginButton": login_frame(532, 114, dark, dark2, border=0, radius=12, parts=[
+            dict(login_frame(190, 32, (8, 8, 12, 255), (20, 20, 28, 255), (110, 100, 80, 255), radius=6), x=136, y=33),
+            dict(login_frame(190, 32, (8, 8, 12, 255), (20, 20, 28, 255), (110, 100, 80, 255), radius=6), x=136, y=70),
+            dict(login_button(132, 82, red, red2, "登录", captions), x=332, y=24)]),
+        "kBar": login_frame(476, 62, blue, blue2),
+        "kEnterButton": login_button(220, 66, red, red2, "进入游戏", captions),
+        "kNoticeButton": login_button(120, 48, (70, 110, 160, 255), (40, 64, 104, 255), "公告", captions),
+        "kCloseButton": {"kind": "close", "width": 52, "height": 52, "thickness": 3, "color": list(red),
+                         "color2": [255, 255, 255, 255], "edge": list(GOLD)},
+        "kPopupFrame": login_frame(64, 64, (40, 44, 62, 245), (24, 26, 38, 245), border=20, radius=14),
+        "kTab": login_frame(268, 50, (62, 70, 96, 255), (44, 50, 70, 255), (140, 150, 176, 255)),
+        "kTabSelected": login_frame(268, 50, (214, 168, 84, 255), (150, 108, 46, 255), (255, 236, 170, 255)),
+        "kButton": login_frame(264, 59, (64, 120, 72, 255), (38, 80, 44, 255), (190, 230, 170, 255)),
+        "kButtonSelected": login_frame(264, 59, (214, 168, 84, 255), (150, 108, 46, 255), (255, 236, 170, 255)),
+        "kButtonClosed": login_frame(264, 59, (104, 104, 108, 255), (76, 76, 80, 255), (160, 160, 164, 255)),
+        "kDecoration": login_frame(220, 40, (96, 60, 120, 255), (60, 34, 80, 255)),
+        "kRoleBack": login_button(155, 61, red, red2, "返回", captions),
+        "kRoleBackPressed": login_button(155, 61, red2, red, "返回", captions),
+        "kCreate": login_button(180, 64, red, red2, "创建角色", captions),
+        "kCreatePressed": login_button(180, 64, red2, red, "创建角色", captions),
+        "kNameBar": login_frame(130, 50, dark, dark2),
+        "kRandomName": login_button(60, 44, (70, 110, 160, 255), (40, 64, 104, 255), "随机", captions),
+    }
+    made = []
+    for key, value in sprites.items():
+        if key in rows:
+            made.append(dict(rows[key], name=value))
+    # The series: status icons, job buttons (selected and not) and captions.
+    for status, colour in ((-1, (130, 130, 136, 255)), (0, (210, 60, 50, 255)), (1, (80, 200, 90, 255)),
+                           (2, (240, 150, 40, 255))):
+        made.append({"name": sprites["kStatusPrefix"] + str(status), "kind": "icon", "width": 18, "height": 18,
+                     "thickness": 2, "color": list(colour), "color2": [255, 255, 255, 255], "edge": [30, 30, 30, 255]})
+    job_colours = ((150, 50, 44, 255), (56, 84, 150, 255), (120, 70, 160, 255), (130, 110, 40, 255))
+    for job, (digit, caption, colour) in enumerate(zip("一二三四", "壹贰叁肆", job_colours), start=1):
+        light = tuple(min(255, c + 50) for c in colour[:3]) + (255,)
+        made.append({"name": sprites["kJobButtonPrefix"] + str(job), "kind": "icon", "width": 120, "height": 105,
+                     "thickness": 3, "color": list(light), "color2": [255, 244, 214, 255], "edge": list(GOLD),
+                     "label": captions[digit]})
+        made.append({"name": sprites["kJobButtonPrefix"] + str(job) + sprites["kUnselectedSuffix"], "kind": "icon",
+                     "width": 90, "height": 85, "thickness": 2, "color": list(colour), "color2": [200, 190, 170, 255],
+                     "edge": list(DARK_GOLD), "label": captions[digit]})
+        size = {1: (137, 128), 2: (118, 150), 3: (130, 148), 4: (118, 150)}[job]
+        made.append(login_frame(size[0], size[1], colour, tuple(c // 2 for c in colour[:3]) + (255,),
+                                name=sprites["kJobCaptionPrefix"] + str(job), label=captions[caption],
+                                ink=[255, 244, 214, 255]))
+    drawn = {m["name"] for m in made}
+    series = {"kStatusPrefix", "kJobButtonPrefix", "kUnselectedSuffix", "kJobCaptionPrefix"}
+    for key, value in sprites.items():
+        if key not in series and value not in drawn:
+            fail("the login atlas draws no sprite for %s (%s)" % (key, value))
+    return made
+
+
+def build_login_art(src, out, bundletool):
+    """The login front end's own art, by the names of LoginNames.h: the
+    login scene's bundle with the login atlas, the effects of the server
+    window, the role creation and the server cells, and the role stage's
+    music and voices. Returns the bundle count."""
+    login = header_names(LOGIN_NAMES, ("kLoginBundle", "kLoginBundleFolder", "kEffectFolder", "kStageMusic",
+                                       "kVoicePrefix", "kCreateEffect", "kMarkerEffect"))
+    captions = json.loads(read_text(os.path.join(src, "login_captions.json")))
+    pack_atlas(login_sprites(namespace_names(LOGIN_NAMES, "sprites"), captions), login["kLoginBundleFolder"],
+               login["kLoginBundle"], out, bundletool)
+    count = 1
+    effects = [login["kDecorationEffect%d" % i] for i in range(1, 7)] + [login["kCreateEffect"], login["kMarkerEffect"]]
+    for name in effects:
+        pack_bundle({name + ".glb": glb(UI_EFFECT)}, login["kEffectFolder"], name, out, bundletool)
+        count += 1
+    tones = {login["kStageMusic"]: {"tones": [220, 330, 440], "seconds": 2.0, "volume": 0.2, "loop": True}}
+    for job, tone in ((1, 392), (2, 523), (3, 659)):
+        tones[login["kVoicePrefix"] + str(job)] = {"tones": [tone, tone * 1.5], "seconds": 0.4, "volume": 0.3}
+    for name, recipe in tones.items():
+        pack_bundle({name + ".wav": wav(recipe)}, sound_folder(), name, out, bundletool)
+        count += 1
+    return count
 
 
 # --- the feature modules' generated assets ----------------------------------
@@ -2046,6 +2190,7 @@ def main():
     bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
+    bundles += build_login_art(a.src, a.out, a.bundletool)
     bundles += build_feature_assets(a.out, a.bundletool)
     bundles += build_files(a.src, a.out, a.bundletool)[1]
     bundles += build_feature_bundles(a.src, a.out, a.bundletool)

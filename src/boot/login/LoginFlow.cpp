@@ -7,11 +7,17 @@
 #include "boot/login/RoleCreation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Socket.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0000.h"
 #include "net/messages/Msg0001.h"
@@ -20,6 +26,9 @@
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
 #include "ui/UIAssets.h"
+#include "ui/overlays/LoadingOverlay.h"
+#include "ui/skin/SkinAtlas.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 namespace boot {
@@ -52,7 +61,41 @@ void LoginConnection::OnError(const std::string& message) {
 
 // ---------------------------------------------------------------- LoginFlow
 
-void LoginFlow::Awake() { current = engine::Handle<LoginFlow>(this); }
+void LoginFlow::Awake() {
+    current = engine::Handle<LoginFlow>(this);
+    LoadLoginBundle();
+}
+
+std::string LoginFlow::LoginBundlePath() {
+    return framework::AssetPaths::BundlePath(names::kLoginBundle, names::kLoginBundleFolder);
+}
+
+void LoginFlow::LoadLoginBundle() {
+    if (LoginPanel::sharedAtlas) return;
+    LoginPanel::atlasPending = true;
+    bundleRequested_ = true;
+    framework::ResourceLoader::Instance().LoadBundle(
+        LoginBundlePath(), framework::LoadCallback(this, &LoginFlow::OnLoginBundleLoaded), {},
+        framework::LoadStatusCallback(this, &LoginFlow::OnLoginBundleFailed));
+}
+
+void LoginFlow::OnLoginBundleLoaded(framework::LoadParam& result) {
+    LoginPanel::atlasPending = false;
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    if (result.bundle) atlas = ui::SkinAtlas::FromAddress(*result.bundle, result.path);
+    if (!atlas) {
+        Line("the login scene's bundle holds no atlas; the screens draw without their art");
+        return;
+    }
+    LoginPanel::sharedAtlas = atlas;
+    // The panel took its atlas at its start if it came before this.
+    if (LoginPanel::instance) LoginPanel::ApplyAtlas(LoginPanel::instance->transform());
+}
+
+void LoginFlow::OnLoginBundleFailed(framework::LoadRequest&) {
+    LoginPanel::atlasPending = false;
+    Line("the login scene's bundle did not load; the screens draw without their art");
+}
 
 void LoginFlow::Start() {
     RegisterListeners();
@@ -100,12 +143,29 @@ void LoginFlow::Update() {
 
 void LoginFlow::OnDestroy() {
     *alive_ = false;
+    // The login scene's bundle and its atlas's texture.
+    if (bundleRequested_) framework::ResourceLoader::Instance().Release(LoginBundlePath());
+    if (LoginPanel::sharedAtlas) {
+        if (engine::Texture* texture = LoginPanel::sharedAtlas->GetTexture())
+            engine::Resources::UnloadAsset(engine::Handle<engine::Object>(texture));
+    }
+    LoginPanel::sharedAtlas = nullptr;
+    LoginPanel::atlasPending = false;
     ui::UIAssets::UnloadFallbackFont();
     RemoveListeners();
     framework::EventChannels::GetTimer(framework::kMainChannelName)
         ->Remove(framework::ChannelListener(this, &LoginFlow::SendHeartbeat));
     framework::EventChannels::Get(framework::kMainChannelName)->Clear();
     framework::EventChannels::GetTimer(framework::kMainChannelName)->Clear();
+    // The login's hub, facade, scene loads and channels go with it. After a
+    // hand-over the game has been entered before this scene ends (the
+    // entry runs as the main scene is asked for), and these are the game's.
+    if (!entered_) {
+        MessageHub::Clear();
+        framework::AppFacade::Reset();
+        framework::services::ResetSecondTicker();
+        framework::EventChannels::ClearAll();
+    }
     enterAllowed_ = false;
     if (loginConnection_) loginConnection_->Close();
     if (secondLoginConnection_) secondLoginConnection_->Close();
@@ -342,6 +402,8 @@ void LoginFlow::EnterGame() {
     framework::ConnectionRegistry::SetFactory(session_);
     ServerSelectWindow::current = nullptr;
     ServerListItem::selectedItem = nullptr;
+    framework::SoundFacade::ReleaseAll(true);
+    ui::LoadingOverlay::Instance()->Close();
     session_->Unregister();
     Line("entering the game");
     if (onEnterGame)

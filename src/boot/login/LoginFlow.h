@@ -23,6 +23,11 @@
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/SocketClient.h"
 
+namespace framework {
+class LoadParam;
+class LoadRequest;
+}  // namespace framework
+
 namespace boot {
 
 // The login server's connection: a failure closes it and is broadcast under
@@ -81,6 +86,8 @@ public:
     bool EnterAllowed() const { return enterAllowed_; }
     bool Entered() const { return entered_; }
     int32_t HeartbeatsSent() const { return heartbeats_; }
+    // The login scene's bundle (its atlas is the login atlas).
+    static std::string LoginBundlePath();
     // The -1031 box's minutes for a wait of that many seconds.
     static int32_t WaitMinutes(int32_t seconds) { return (seconds + 59) / 60; }
 
@@ -91,6 +98,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void LoadLoginBundle();
+    void OnLoginBundleLoaded(framework::LoadParam& result);
+    void OnLoginBundleFailed(framework::LoadRequest& request);
     void RegisterListeners();
     void RemoveListeners();
     void ConnectSession(const std::string& host, int32_t port);
@@ -103,6 +113,7 @@ private:
     engine::Handle<engine::GameObject> startScreen_;
     bool enterAllowed_ = false;
     bool entered_ = false;
+    bool bundleRequested_ = false;
     int32_t heartbeats_ = 0;
     uint64_t lookup_ = 0;  // a newer login reply's look-up makes older answers stale
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,8 +1,8 @@
 // The one table of the names, ids, keys and texts the login front end
 // chooses for itself: hub keys, message and command ids of the login
 // exchange, result codes, the server-list and notice documents' keys, the
-// player-preference keys, sprite names (rows of the development skin) and
-// the front end's own texts. The client, `devserver game` and tools/devdata
+// player-preference keys, the login scene's bundle and the sprite names of
+// its atlas, the effect bundles and the front end's own texts. The client, `devserver game` and tools/devdata
 // all read it; it includes nothing but the standard library so the tools can
 // use it as it is. The exchange itself is described in docs/LOGIN.md.
 #pragma once
@@ -45,7 +45,9 @@ inline constexpr const char* kNoRoleKey = "NoRole";
 // A connection of the front end failed: the session's login-failed key, on
 // which the start-up behaviour listens as well.
 inline constexpr const char* kSessionFailedKey = "LoginFailed";
-inline constexpr const char* kLoginErrorKey = "LoginError";  // boxed result code of a refused login
+// A refused login (the boxed result code): the start-up side's login-error
+// key, the one its session-failed listener hears.
+inline constexpr const char* kLoginErrorKey = kSessionFailedKey;
 inline constexpr const char* kLoginReadyKey = "LoginReady";  // never broadcast: the panel is ready from its start
 inline constexpr const char* kIgnoredKeyA = "LoginIgnoredA";
 inline constexpr const char* kIgnoredKeyB = "LoginIgnoredB";
@@ -105,6 +107,9 @@ inline constexpr const char* kNoticeKey = "notice";
 inline constexpr const char* kServerListPath = "/serverlist.json";
 inline constexpr const char* kNoticePath = "/notice.json";
 inline constexpr const char* kListTickParameter = "t=";  // after '?' or '&': defeats caches
+// Session text 14 is the web service's host[:port]: the notice's address
+// starts with the scheme.
+inline constexpr const char* kNoticePartA = "http://";
 inline constexpr const char* kNoticePartB = "/notice.json?channel=";
 inline constexpr const char* kNoticePartC = "&server=";
 inline constexpr const char* kNoticePartD = "&version=";
@@ -130,6 +135,10 @@ inline constexpr const char* kServerPopup = "ServerPopup";
 inline constexpr const char* kRoleCreation = "RoleCreation";
 inline constexpr const char* kRoleStage = "RoleStage";
 inline constexpr const char* kStartScreen = "StartScreen";
+// The parent of the login backdrop's tiles and segments.
+inline constexpr const char* kLoginWorld = "LoginWorld";
+inline constexpr const char* kEnterButton = "EnterButton";
+inline constexpr const char* kBackButton = "BackButton";
 inline constexpr const char* kCreateErrorLabel = "CreateErrorLabel";
 inline constexpr const char* kStageCamera = "StageCamera";
 inline constexpr const char* kNoticeBoard = "NoticeBoard";
@@ -140,27 +149,60 @@ inline constexpr const char* kAccountInput = "AccountInput";
 inline constexpr const char* kPasswordInput = "PasswordInput";
 }  // namespace objects
 
-// Sprites: rows of the development skin (data/dev/src/res/ui/devskin).
+// The login scene's bundle: the front end's own atlas (the login atlas,
+// LoginPanel::sharedAtlas), which tools/devdata draws for the development
+// data from the sprite names below.
+inline constexpr const char* kLoginBundle = "login";
+inline constexpr const char* kLoginBundleFolder = "ui";
+
+// Sprites of the login atlas.
 namespace sprites {
-inline constexpr const char* kLoginButton = "dev_button_normal";
+inline constexpr const char* kLoginButton = "login_button";  // the panel's fields and its login button
+inline constexpr const char* kBar = "login_server_bar";      // the selected server's bar
+inline constexpr const char* kEnterButton = "login_enter";
+inline constexpr const char* kNoticeButton = "login_notice";
+inline constexpr const char* kCloseButton = "login_close";  // the window's back, the popup's back
+inline constexpr const char* kPopupFrame = "login_popup_frame";
+inline constexpr const char* kTab = "login_tab";
+inline constexpr const char* kTabSelected = "login_tab_selected";
+inline constexpr const char* kButton = "login_server";  // a server cell's button
+inline constexpr const char* kButtonSelected = "login_server_selected";
+inline constexpr const char* kButtonClosed = "login_server_closed";
+inline constexpr const char* kStatusPrefix = "login_status_";  // + status: -1, 0, 1, 2
+inline constexpr const char* kJobButtonPrefix = "login_job_";  // + job; + kUnselectedSuffix when not selected
+inline constexpr const char* kUnselectedSuffix = "_off";
+inline constexpr const char* kJobCaptionPrefix = "login_caption_";  // + job
+inline constexpr const char* kDecoration = "login_ornament";
+inline constexpr const char* kRoleBack = "login_role_back";
+inline constexpr const char* kRoleBackPressed = "login_role_back_down";
+inline constexpr const char* kCreate = "login_create";
+inline constexpr const char* kCreatePressed = "login_create_down";
+inline constexpr const char* kNameBar = "login_name_bar";
+inline constexpr const char* kRandomName = "login_dice";
+}  // namespace sprites
+
+// The notice board's sprites: rows of the development skin
+// (data/dev/src/res/ui/devskin).
+namespace devskin {
 inline constexpr const char* kPanelFrame = "dev_window_frame";
-inline constexpr const char* kBar = "dev_list_row";
-inline constexpr const char* kButton = "dev_button_normal";
-inline constexpr const char* kButtonPressed = "dev_button_pressed";
-inline constexpr const char* kButtonSelected = "dev_button_selected";
-inline constexpr const char* kButtonClosed = "dev_button_disabled";
-inline constexpr const char* kTab = "dev_tab";
-inline constexpr const char* kTabSelected = "dev_tab_selected";
 inline constexpr const char* kClose = "dev_close";
 inline constexpr const char* kNoticeFrame = "dev_notice_frame";
-inline constexpr const char* kTitle = "dev_title_bar";
+inline constexpr const char* kTitle = "dev_notice_title";
 inline constexpr const char* kDimmer = "dev_backdrop";
-inline constexpr const char* kStatusPrefix = "dev_status_";  // + status: -1, 0, 1, 2
-inline constexpr const char* kJobButtonPrefix = "dev_job_";  // + job; + kUnselectedSuffix when not selected
-inline constexpr const char* kUnselectedSuffix = "_off";
-inline constexpr const char* kJobCaptionPrefix = "dev_caption_";
-inline constexpr const char* kDecoration = "dev_bar_bg";
-}  // namespace sprites
+}  // namespace devskin
+
+// Effects (AssetPaths::BundlePath(name, kEffectFolder)): the server
+// window's seven decorations (six bundles, the first one twice), the role
+// creation's create button and the selected server cell's marker.
+inline constexpr const char* kEffectFolder = "uieffect";
+inline constexpr const char* kDecorationEffect1 = "login_glow_bar";
+inline constexpr const char* kDecorationEffect2 = "login_glow_enter";
+inline constexpr const char* kDecorationEffect3 = "login_glow_cloud";
+inline constexpr const char* kDecorationEffect4 = "login_glow_petals";
+inline constexpr const char* kDecorationEffect5 = "login_glow_lantern";
+inline constexpr const char* kDecorationEffect6 = "login_glow_sparks";
+inline constexpr const char* kCreateEffect = "login_create_glow";
+inline constexpr const char* kMarkerEffect = "login_server_marker";
 
 // Pictures (AssetPaths::SimplePath of the name).
 inline constexpr const char* kServerBackground = "login_background";

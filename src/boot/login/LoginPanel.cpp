@@ -28,24 +28,37 @@ using engine::Vector3;
 using framework::MessageHandler;
 using framework::MessageHub;
 
-namespace {
+LoginPanel::LoginPanel() : sessionAccountAtCreation(framework::services::SessionText(session::kUserId)) {}
 
-// A text input of 200 x 30 at (x, y): a label and the field on one object.
-engine::Handle<uikit::UIInput> CreateInput(engine::GameObject* parent, const char* name, float x, float y,
-                                           int inputType, int limit) {
-    auto label = ui::UIFactory::CreateLabel(parent, "", int(x), int(y), 200, 30, 20);
-    label->gameObject()->SetName(name);
-    label->SetDepth(4);
-    auto input = label->gameObject()->AddComponent<uikit::UIInput>();
+engine::Handle<uikit::UIInput> LoginPanel::CreateTextInput(engine::GameObject* parent, int x, int y, int width,
+                                                           int height) {
+    auto go = engine::GameObject::Create("TextInput");
+    if (parent) {
+        go->transform()->SetParent(parent->transform(), false);
+        go->SetLayer(parent->layer());
+    }
+    go->transform()->SetLocalScale(Vector3(1, 1, 1));
+    go->transform()->SetLocalPosition(Vector3(float(x), float(y), 0));
+    auto input = go->AddComponent<uikit::UIInput>();
+    input->characterLimit = kFactoryLimit;
+    auto label = ui::UIFactory::AddChildComponent<uikit::UILabel>(go.get(), 0, 0, 0);
+    label->gameObject()->SetName("Label");
+    label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
     input->label = label;
-    input->inputType = inputType;
-    input->characterLimit = limit;
-    auto box = uikit::UITools::AddBoxCollider(label->gameObject());
-    if (box) box->SetSize(Vector3(200, 30, 0));
+    auto box = go->AddComponent<engine::BoxCollider>();
+    box->SetCenter(Vector3(float(width / 2), 0, 1));
+    box->SetSize(Vector3(float(width), float(height), 1));
+    // The shared UI font (the engine's default one until the start-up has it).
+    ui::UIFactory::SetLabelFont(label.get());
+    label->SetColor(engine::Color::white);
+    label->SetFontSize(20);
+    label->SetPivot(uikit::UIElementPivot::Left);
+    label->SetDimensions(width, height);
+    label->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    label->transform()->SetLocalScale(Vector3(1, 1, 1));
+    label->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
     return input;
 }
-
-}  // namespace
 
 engine::Handle<LoginPanel> LoginPanel::Show(engine::GameObject* parent) {
     if (instance) {
@@ -55,27 +68,28 @@ engine::Handle<LoginPanel> LoginPanel::Show(engine::GameObject* parent) {
     auto panel = ui::UIFactory::AddChildComponent<LoginPanel>(parent, 0, 0, 0);
     panel->gameObject()->SetName(names::objects::kLoginPanel);
     instance = panel;
-    auto frame = ui::UIFactory::CreateButton(panel->gameObject(), names::sprites::kPanelFrame, 0, -92);
-    frame->SetDimensions(560, 150);
-    panel->loginButton = ui::UIFactory::CreateButton(panel->gameObject(), names::sprites::kLoginButton, 8, -82);
-    panel->loginButton->gameObject()->SetName(names::objects::kLoginButton);
+    // The button's art holds both fields; only its right-hand part (the
+    // login button) takes touches. Its atlas comes at the panel's start.
+    auto button = ui::UIFactory::AddChildAt(panel->gameObject(), 8, -82, 0);
+    button->SetName(names::objects::kLoginButton);
+    panel->loginButton = button->AddComponent<uikit::UIAtlasSprite>();
+    panel->loginButton->SetSpriteName(names::sprites::kLoginButton);
     panel->loginButton->SetDimensions(532, 114);
-    panel->loginButton->SetDepth(1);
-    auto box = uikit::UITools::AddBoxCollider(panel->loginButton->gameObject());
+    auto box = uikit::UITools::AddBoxCollider(button.get());
     if (box) {
         box->SetCenter(Vector3(132, -8, 0));
         box->SetSize(Vector3(132, 82, 0));
     }
-    auto caption = ui::UIFactory::CreateLabel(panel->loginButton->gameObject(), "登录", 105, -8, 100, 30, 24);
-    caption->SetDepth(5);
-    auto account = CreateInput(panel->gameObject(), names::objects::kAccountInput, -216, -74, 0, 1000);
-    auto password = CreateInput(panel->gameObject(), names::objects::kPasswordInput, -216, -111,
-                                uikit::UIInput::InputType::Password, 12);
+    auto account = CreateTextInput(panel->gameObject(), -116, -74, kInputWidth, kInputHeight);
+    account->gameObject()->SetName(names::objects::kAccountInput);
+    account->characterLimit = kAccountLimit;
+    auto password = CreateTextInput(panel->gameObject(), -116, -111, kInputWidth, kInputHeight);
+    password->gameObject()->SetName(names::objects::kPasswordInput);
+    password->inputType = uikit::UIInput::InputType::Password;
     panel->accountLabel = account->label;
     panel->passwordLabel = password->label;
     const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
-    const float scale = (h > 0 && w / h >= 1.5f) ? h / 640.0f : w / 960.0f;
-    engine::Debug::Log("login panel: built (scale " + std::to_string(scale) + ")");
+    framework::SceneContext::UiScale = (h > 0 && w / h >= 1.5f) ? h / 640.0f : w / 960.0f;
     return panel;
 }
 
@@ -94,22 +108,28 @@ void LoginPanel::Start() {
     if (!serverWindowObject) {
         if (auto window = engine::GameObject::Find(names::objects::kServerWindow)) {
             serverWindowObject = window;
+            if (auto refs = window->GetComponent<LoginSceneRefs>()) refs->SetEnabled(true);
             window->SetActive(false);
         }
     }
     engine::Screen::SetSleepTimeout(-1);
     using engine::PlayerPrefs;
-    if (accountLabel)
-        accountLabel->SetText(PlayerPrefs::HasKey(names::prefs::kLastAccount)
-                                  ? PlayerPrefs::GetString(names::prefs::kLastAccount)
-                                  : std::string(names::texts::kAccountHint));
-    if (passwordLabel)
-        passwordLabel->SetText(PlayerPrefs::HasKey(names::prefs::kLastPasswordDisplay)
-                                   ? PlayerPrefs::GetString(names::prefs::kLastPasswordDisplay)
-                                   : std::string());
-    if (accountLabel) {
-        if (auto input = accountLabel->gameObject()->GetComponent<uikit::UIInput>())
-            input->SetValue(PlayerPrefs::GetString(names::prefs::kLastAccount));
+    if (int32_t(engine::Application::platform()) != kEditorPlatform) {
+        if (accountLabel)
+            accountLabel->SetText(PlayerPrefs::HasKey(names::prefs::kLastAccount)
+                                      ? PlayerPrefs::GetString(names::prefs::kLastAccount)
+                                      : std::string(names::texts::kAccountHint));
+        if (passwordLabel)
+            passwordLabel->SetText(PlayerPrefs::HasKey(names::prefs::kLastPasswordDisplay)
+                                       ? PlayerPrefs::GetString(names::prefs::kLastPasswordDisplay)
+                                       : std::string());
+        if (auto input = AccountInput()) input->SetValue(PlayerPrefs::GetString(names::prefs::kLastAccount));
+    } else if (accountLabel) {
+        const std::string account = sessionAccountAtCreation
+                                        ? framework::services::SessionText(session::kUserId).value_or("")
+                                        : std::string(names::texts::kAccountHint);
+        accountLabel->SetText(account);
+        if (auto input = AccountInput()) input->SetValue(sessionAccountAtCreation ? account : std::string());
     }
     if (loginButton)
         uikit::UIEventRelay::Get(loginButton->gameObject())->onClick =
@@ -118,11 +138,18 @@ void LoginPanel::Start() {
     ApplyAtlas(transform());
 }
 
+uikit::UIInput* LoginPanel::AccountInput() const {
+    return accountLabel && accountLabel->transform()->parent()
+               ? accountLabel->transform()->parent()->gameObject()->GetComponent<uikit::UIInput>().get()
+               : nullptr;
+}
+
 void LoginPanel::ApplyAtlas(engine::Transform* root) {
-    if (!sharedAtlas) return;
+    if (!sharedAtlas || !root) return;
     for (int i = 0; i < root->childCount(); ++i) {
         engine::Transform* child = root->GetChild(i);
-        if (auto sprite = child->gameObject()->GetComponent<uikit::UIAtlasSprite>()) sprite->SetAtlas(sharedAtlas);
+        if (auto sprite = child->gameObject()->GetComponent<uikit::UIAtlasSprite>())
+            sprite->SetAtlas(sharedAtlas.get());
         if (child->childCount() > 0) ApplyAtlas(child);
     }
 }
@@ -145,10 +172,10 @@ void LoginPanel::QuitApplication() { engine::Application::Quit(); }
 void LoginPanel::OnLoginClicked(engine::GameObject*) {
     framework::SoundFacade::PlayWithSetting(names::kClickSound);
     std::string typed;
-    if (accountLabel) {
-        auto input = accountLabel->gameObject()->GetComponent<uikit::UIInput>();
-        typed = input ? input->GetValue() : accountLabel->GetText();
-    }
+    if (auto* input = AccountInput())
+        typed = input->GetValue();
+    else if (accountLabel)
+        typed = accountLabel->GetText();
     if (typed.empty()) {
         if (hintLabel) hintLabel->SetText(names::texts::kAccountHint);
         return;
@@ -168,7 +195,10 @@ void LoginPanel::OnLoginClicked(engine::GameObject*) {
         applyLoginResult();
     else
         engine::Debug::Log("login panel: no SDK layer to build the login query");
-    PassAccount();
+    if (serverWindowObject && !serverWindowObject->GetComponent<ServerSelectWindow>())
+        Invoke(kPassAccountMethod, kPassAccountDelay);
+    else
+        PassAccount();
 }
 
 void LoginPanel::PassAccount() {

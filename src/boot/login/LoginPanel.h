@@ -4,26 +4,39 @@
 // with a dialog whose only button quits.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Value.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
-
-namespace uikit {
-class UISpriteAtlas;
-}
 
 namespace boot {
 
 class LoginPanel : public engine::MonoBehaviour {
 public:
-    // The login front end's atlas (set by the loading side; the development
-    // skin until then).
-    static inline uikit::UISpriteAtlas* sharedAtlas = nullptr;
+    // The editor's platform code: the account comes from the session there.
+    static constexpr int32_t kEditorPlatform = 7;
+    // PassAccount runs this long after a click that found no window yet.
+    static constexpr float kPassAccountDelay = 0.2f;
+    static constexpr const char* kPassAccountMethod = "PassAccount";
+    // The text inputs: 200 x 30 each.
+    static constexpr int32_t kInputWidth = 200, kInputHeight = 30;
+    static constexpr int32_t kAccountLimit = 1000;
+    static constexpr int32_t kFactoryLimit = 12;
+
+    // The login front end's atlas (LoginAssets): set by the login scene's
+    // root once the scene's bundle is in.
+    static inline engine::Handle<uikit::UISpriteAtlas> sharedAtlas;
+    // Set while that bundle is on its way: the screens drawn with the atlas
+    // wait for it.
+    static inline bool atlasPending = false;
     static inline engine::Handle<LoginPanel> instance;
     // SDKInterface.ApplyLoginResult with no login text (it builds the session's
     // server-list query): set by the start-up side; logged while unset.
@@ -35,6 +48,10 @@ public:
     engine::Handle<uikit::UILabel> passwordLabel;
     engine::Handle<uikit::UILabel> hintLabel;
     bool ready = false;
+    // The session user id when the panel was made (only tested for none).
+    std::optional<std::string> sessionAccountAtCreation;
+
+    LoginPanel();
 
     // Builds the panel under parent (once; later calls re-activate it).
     static engine::Handle<LoginPanel> Show(engine::GameObject* parent);
@@ -46,8 +63,15 @@ public:
     void PassAccount();
     static void QuitApplication();
     static void ApplyAtlas(engine::Transform* root);
+    // UIFactory.CreateTextInput without a background: the input on a new
+    // object at (x, y), its label (left pivot) at the object's origin, its
+    // touch area the label's width to the right.
+    static engine::Handle<uikit::UIInput> CreateTextInput(engine::GameObject* parent, int x, int y, int width,
+                                                          int height);
 
 protected:
+    // The account input (the object its label sits on).
+    uikit::UIInput* AccountInput() const;
     void Awake() override;
     void Start() override;
     void Update() override;

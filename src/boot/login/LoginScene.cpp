@@ -5,6 +5,7 @@
 #include "boot/login/LoginPanel.h"
 #include "boot/login/RoleCreation.h"
 #include "boot/login/ServerSelect.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
@@ -37,12 +38,33 @@ engine::Handle<engine::GameObject> Child(engine::GameObject* parent, const char*
     go->SetName(name);
     return go;
 }
+
+// A sprite of the login atlas made before the atlas is in: its screen gives
+// it the atlas when it starts. Sliced, at the size given.
+engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* name, const char* sprite, float x,
+                                            float y, int width, int height, int depth) {
+    auto go = Child(parent, name, x, y);
+    auto s = go->AddComponent<uikit::UIAtlasSprite>();
+    s->SetSpriteType(uikit::UISpriteType::Sliced);
+    s->SetSpriteName(sprite);
+    s->SetDimensions(width, height);
+    s->SetDepth(depth);
+    return s;
+}
+
+// A button of the scene: the sprite and a touch area its size.
+engine::Handle<uikit::UIAtlasSprite> Button(engine::GameObject* parent, const char* name, const char* sprite, float x,
+                                            float y, int width, int height, int depth) {
+    auto s = Sprite(parent, name, sprite, x, y, width, height, depth);
+    if (auto box = uikit::UITools::AddBoxCollider(s->gameObject()))
+        box->SetSize(Vector3(float(width), float(height), 0));
+    return s;
+}
 }  // namespace
 
 LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bool withPump) {
     LoginSceneObjects s;
     if (!devSkinFolder.empty() && !ui::UIAssets::GetAtlasA()) ui::SkinAtlas::LoadDevSkin(devSkinFolder);
-    if (!LoginPanel::sharedAtlas) LoginPanel::sharedAtlas = ui::UIAssets::GetAtlasA();
 
     auto rootPanel = uikit::UITools::CreateUI(false);
     rootPanel->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
@@ -50,18 +72,37 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     s.uiRoot = engine::Handle<engine::GameObject>(rootPanel->gameObject());
     s.uiRoot->SetName(names::objects::kUIRoot);
     ui::UIRoots::SetUIRoot(s.uiRoot.get());
+    // The UI camera draws the role stage too, and picks its model.
+    if (auto camera = s.uiRoot->GetComponentInChildren<engine::Camera>())
+        camera->gameObject()->SetName(names::objects::kStageCamera);
     if (withPump) s.uiRoot->AddComponent<LoginPump>();
 
+    // The login scene's root: it loads the scene's bundle (the login atlas).
     auto flowObject = Child(s.uiRoot.get(), names::objects::kLoginRoot, 0, 0);
     s.flow = flowObject->AddComponent<LoginFlow>();
     s.loginScreens = Child(flowObject.get(), "LoginScreens", 0, 0);
+    // The world behind the windows (the login backdrop's panorama): hidden
+    // while the server window shows its list, shown again with the login
+    // panel when the window closes.
+    s.world = engine::GameObject::Create(names::objects::kLoginWorld);
+    // The server window (the login panel hides it when it starts) with its
+    // popup, the scene's enter and back buttons and its references.
     s.serverWindowObject = Child(s.loginScreens.get(), names::objects::kServerWindow, 0, 0);
-    s.serverWindowObject->SetActive(false);
+    auto popup = Child(s.serverWindowObject.get(), names::objects::kServerPopup, 0, 0);
+    Sprite(popup.get(), "PopupFrame", names::sprites::kPopupFrame, 0, 0, kPopupWidth, kPopupHeight, 0);
+    auto popupBack = Button(popup.get(), names::objects::kBackButton, names::sprites::kCloseButton, 490, 270,
+                            kCloseSize, kCloseSize, 3);
+    auto popupEnter = Button(popup.get(), names::objects::kEnterButton, names::sprites::kEnterButton, 122, -236,
+                             kEnterWidth, kEnterHeight, 3);
+    auto refs = s.serverWindowObject->AddComponent<LoginSceneRefs>();
+    refs->SetEnabled(false);
+    refs->returnObjectB = s.world;
+    refs->enterButton = engine::Handle<engine::GameObject>(popupEnter->gameObject());
+    refs->backButton = engine::Handle<engine::GameObject>(popupBack->gameObject());
     auto window = s.serverWindowObject->AddComponent<ServerSelectWindow>();
     window->connector = s.flow.get();
     s.panel = LoginPanel::Show(s.loginScreens.get());
-    s.panel->serverWindowObject = s.serverWindowObject;
-    window->returnObjectA = engine::Handle<engine::GameObject>(s.panel->gameObject());
+    refs->returnObjectA = engine::Handle<engine::GameObject>(s.panel->gameObject());
     s.flow->loginRoot = s.loginScreens;
     s.flow->serverWindowObject = s.serverWindowObject;
 
@@ -69,15 +110,14 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     s.roleCreationObject = Child(flowObject.get(), names::objects::kRoleCreation, 0, 0);
     s.roleCreationObject->SetActive(false);
     s.flow->roleCreationObject = s.roleCreationObject;
-    s.stage = engine::GameObject::Create(names::objects::kRoleStage);
+    // The role stage lies in the UI (the UI camera draws its model).
+    s.stage = Child(s.uiRoot.get(), names::objects::kRoleStage, 0, 0);
     s.stage->SetActive(false);
     s.stage->AddComponent<RoleModelStage>();
     // The name box is the field's touch area, which the panel sizes to
     // kNameBoxWidth x kNameBoxHeight (at the UI scale); its text is centred.
     auto nameBar = Child(s.roleCreationObject.get(), "NameBar", 0, 0);
-    auto barSprite = ui::UIFactory::CreateButton(nameBar.get(), names::sprites::kBar, 0, 0);
-    barSprite->SetDimensions(names::kNameBoxWidth, names::kNameBoxHeight);
-    barSprite->SetDepth(4);
+    Sprite(nameBar.get(), "NameBox", names::sprites::kNameBar, 0, 0, names::kNameBoxWidth, names::kNameBoxHeight, 4);
     auto field = ui::UIFactory::CreateLabel(nameBar.get(), "", 0, 0, names::kNameBoxWidth - 10, 30, 24);
     field->SetPivot(uikit::UIElementPivot::Center);
     field->transform()->SetLocalPosition(Vector3(0, 0, 0));
@@ -87,24 +127,12 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     s.nameField->label = field;
     if (auto box = uikit::UITools::AddBoxCollider(field->gameObject()))
         box->SetSize(Vector3(float(names::kNameBoxWidth), float(names::kNameBoxHeight), 0));
-    auto dice = ui::UIFactory::CreateButton(nameBar.get(), names::sprites::kButton, names::kNameBoxWidth / 2 + 40, 0);
-    dice->SetDimensions(60, 44);
-    dice->SetDepth(5);
-    dice->gameObject()->SetName("RandomName");
-    uikit::UITools::AddBoxCollider(dice->gameObject());
-    auto back = ui::UIFactory::CreateButton(s.roleCreationObject.get(), names::sprites::kButton, 0, 0);
-    back->gameObject()->SetName("BackButton");
-    back->SetDepth(5);
-    uikit::UITools::AddBoxCollider(back->gameObject());
-    auto backText = ui::UIFactory::CreateLabel(back->gameObject(), "返回", -24, 0, 100, 30, 22);
-    backText->SetDepth(6);
-    auto create = ui::UIFactory::CreateButton(s.roleCreationObject.get(), names::sprites::kButton, 0, 0);
-    create->gameObject()->SetName("CreateButton");
-    create->SetDimensions(180, 64);
-    create->SetDepth(5);
-    if (auto box = uikit::UITools::AddBoxCollider(create->gameObject())) box->SetSize(Vector3(180, 64, 0));
-    auto createText = ui::UIFactory::CreateLabel(create->gameObject(), "创建角色", -46, 0, 120, 30, 22);
-    createText->SetDepth(6);
+    auto dice = Button(nameBar.get(), "RandomName", names::sprites::kRandomName, names::kNameBoxWidth / 2 + 40, 0,
+                       kDiceWidth, kDiceHeight, 5);
+    auto back =
+        Button(s.roleCreationObject.get(), names::objects::kBackButton, names::sprites::kRoleBack, 0, 0, 155, 61, 5);
+    auto create = Button(s.roleCreationObject.get(), "CreateButton", names::sprites::kCreate, 0, 0, kCreateWidth,
+                         kCreateHeight, 5);
     s.errorLabel = ui::UIFactory::CreateLabel(s.roleCreationObject.get(), "", -150, -200, 300, 30, 20);
     s.errorLabel->gameObject()->SetName(names::objects::kCreateErrorLabel);
     s.errorLabel->SetDepth(6);
@@ -115,7 +143,7 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     s.rolePanel->randomNameButton = engine::Handle<engine::GameObject>(dice->gameObject());
     s.rolePanel->backButton = back;
     s.rolePanel->createButton = create;
-    s.rolePanel->atlas = LoginPanel::sharedAtlas;
+    // The atlas: the login atlas, once the scene's bundle is in.
     return s;
 }
 
@@ -153,9 +181,23 @@ void ShowSampleServerSelect(LoginSceneObjects& scene) {
     scene.uiRoot->AddComponent<SampleListFeeder>()->window = window;
 }
 
-void ShowRoleCreation(LoginSceneObjects& scene) {
-    if (scene.flow) scene.flow->OnNoRole({});
-    if (scene.nameField) scene.nameField->SetValue("逍遥子");
-}
+namespace {
+// Shows the role creation screen once the login atlas is in, as the
+// no-role signal does.
+class RoleCreationOpener : public engine::MonoBehaviour {
+public:
+    LoginSceneObjects scene;
+
+protected:
+    void Update() override {
+        if (LoginPanel::atlasPending) return;
+        if (scene.flow) scene.flow->OnNoRole({});
+        if (scene.nameField) scene.nameField->SetValue("逍遥子");
+        Destroy(this);
+    }
+};
+}  // namespace
+
+void ShowRoleCreation(LoginSceneObjects& scene) { scene.uiRoot->AddComponent<RoleCreationOpener>()->scene = scene; }
 
 }  // namespace boot

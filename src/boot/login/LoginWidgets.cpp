@@ -2,12 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "engine/io/Download.h"
-#include "engine/render/Texture.h"
 #include "framework/resources/AssetPaths.h"
-#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
-#include "uikit/panel/UITextureQuad.h"
+#include "ui/UIFactory.h"
+#include "uikit/UITools.h"
 
 namespace boot {
 
@@ -55,93 +53,26 @@ std::string TextById(int32_t id, std::string_view fallback) {
     return text;
 }
 
-// ---------------------------------------------------------------- TextureView
-
-engine::Handle<TextureView> TextureView::Create(engine::GameObject* parent, const std::string& textureName, int x,
-                                                int y, int width, int height, TextureViewCallback onLoaded) {
-    auto go = engine::GameObject::Create("TextureView");
-    if (parent) {
-        go->transform()->SetParent(parent->transform(), false);
-        go->SetLayer(parent->layer());
-    }
-    go->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
-    auto view = go->AddComponent<TextureView>();
-    view->onLoaded = std::move(onLoaded);
-    view->SetSize(width, height);
-    view->SetTextureName(textureName);
+engine::Handle<ui::ScalableView> CreateEffect(engine::GameObject* parent, const std::string& name,
+                                              const std::string& folder, float x, float y, float z) {
+    auto view = ui::UIFactory::CreateScaledChild(parent, framework::AssetPaths::BundlePath(name, folder), x, y, z);
+    auto onLayer = [](ui::ScalableView* v) {
+        if (v && v->modelInstance) uikit::UITools::SetLayer(v->modelInstance.get(), v->gameObject()->layer());
+    };
+    onLayer(view.get());  // a bundle already loaded is in place at once
+    engine::Handle<ui::ScalableView> self = view;
+    view->onLoaded = engine::Callback<void()>([self, onLayer] { onLayer(self.get()); });
     return view;
 }
 
-void TextureView::Awake() {
-    element_ = gameObject()->AddComponent<uikit::UITextureQuad>();
-    element_->SetDepth(depth_);
-    element_->SetEnabled(false);  // nothing to draw until a picture arrives
-}
-
-void TextureView::SetTextureName(const std::optional<std::string>& name) {
-    if (!name || *name == textureName_) return;
-    textureName_ = *name;
-    Load(textureName_);
-}
-
-void TextureView::SetDepth(int32_t depth) {
-    depth_ = depth;
-    if (element_) element_->SetDepth(depth);
-}
-
-void TextureView::SetSize(int32_t width, int32_t height) {
-    width_ = width;
-    height_ = height;
-    sizeChanged_ = true;
-}
-
-void TextureView::Update() {
-    if (!sizeChanged_ || !element_) return;
-    sizeChanged_ = false;
-    element_->SetDimensions(width_, height_);
-}
-
-void TextureView::Load(const std::string& name) {
-    ++loads_;
-    framework::ResourceLoader::Instance().Load(framework::LoadKind::Texture, name,
-                                               framework::LoadCallback(this, &TextureView::OnLoaded), {}, false,
-                                               framework::LoadStatusCallback(this, &TextureView::OnFailed));
-}
-
-void TextureView::OnLoaded(framework::LoadParam& result) {
-    if (result.path != textureName_) return;  // an older picture
-    if (element_ && result.texture) {
-        element_->SetMainTexture(result.texture.get());
-        element_->SetEnabled(true);
-        if (width_ == 0 && height_ == 0) element_->MakePixelPerfect();
-    }
-    Finish();
-}
-
-void TextureView::OnFailed(framework::LoadRequest&) {
-    engine::Debug::Log("texture view: no picture " + engine::Download::RedactUrl(textureName_));
-    Finish();
-}
-
-void TextureView::Finish() {
-    if (sizeChanged_ && element_) {
-        sizeChanged_ = false;
-        element_->SetDimensions(width_, height_);
-    }
-    if (onLoaded) onLoaded();
-}
-
-// ---------------------------------------------------------------- ListItemView
-
-void ListItemView::SetData(engine::Value data) {
-    data_ = std::move(data);
-    dirty_ = true;
-}
-
-void ListItemView::Update() {
-    if (!dirty_) return;
-    dirty_ = false;
-    Refresh(data_);
+engine::Handle<ui::TextureView> CreateTextureView(engine::GameObject* parent, const std::string& textureName, int x,
+                                                  int y, float z, int width, int height) {
+    auto view = ui::UIFactory::AddChildComponent<ui::TextureView>(parent, 0, 0, 0);
+    view->gameObject()->SetName(ui::UIFactory::kDefaultChildName);
+    view->SetSize(width, height);
+    view->SetTextureName(textureName);
+    view->SetPosition(float(x), float(y), z);
+    return view;
 }
 
 }  // namespace boot

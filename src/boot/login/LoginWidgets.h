@@ -1,7 +1,7 @@
 // Small parts the login front end's screens share: the chosen game server's
-// endpoint and session values, the texture view and list item base the
-// screens are built from, the screen blocker's interface, the reader of the
-// JSON texts that arrive over the network, and the front end's own texts.
+// endpoint and session values, the screen blocker's and the word filter's
+// interfaces, the texture views the screens are built with, the reader of
+// the JSON texts that arrive over the network, and the front end's own texts.
 #pragma once
 
 #include <cstdint>
@@ -10,20 +10,11 @@
 #include <string_view>
 
 #include "boot/start/ClientVersion.h"
-#include "engine/core/Callback.h"
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Value.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "framework/resources/Json.h"
-#include "uikit/panel/UITextureQuad.h"
-
-namespace framework {
-class LoadParam;
-class LoadRequest;
-}  // namespace framework
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/TextureView.h"
 
 namespace boot {
 
@@ -82,64 +73,25 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
 // The front end's text of a table id, else the fallback.
 std::string TextById(int32_t id, std::string_view fallback);
 
-using TextureViewCallback = engine::Callback<void()>;
-
-// A picture on a textured element: SetTextureName loads it (the texture kind
-// of the resource loader), a new size is applied at the next update, and the
-// completion callback runs once the load has ended, with or without a
-// picture (a missing picture leaves the element empty and is logged).
-class TextureView : public engine::MonoBehaviour {
+// The game's word filter (WordFilter.Filter) as the role creation's name
+// check needs it: true when the text is to be refused (a blank, or a word of
+// the list). The chat installs it.
+class IWordFilter {
 public:
-    TextureViewCallback onLoaded;
-
-    void SetTextureName(const std::optional<std::string>& name);
-    void SetDepth(int32_t depth);
-    void SetSize(int32_t width, int32_t height);
-    const std::string& TextureName() const { return textureName_; }
-    int32_t Depth() const { return depth_; }
-    int32_t Width() const { return width_; }
-    int32_t Height() const { return height_; }
-    uikit::UITextureQuad* Element() const { return element_.get(); }
-    int32_t LoadCount() const { return loads_; }
-
-    // Makes the view under parent at (x, y): the texture, the size.
-    static engine::Handle<TextureView> Create(engine::GameObject* parent, const std::string& textureName, int x, int y,
-                                              int width, int height, TextureViewCallback onLoaded = nullptr);
-
-protected:
-    void Awake() override;
-    void Update() override;
-
-private:
-    void Load(const std::string& name);
-    void OnLoaded(framework::LoadParam& result);
-    void OnFailed(framework::LoadRequest& request);
-    void Finish();
-
-    engine::Handle<uikit::UITextureQuad> element_;
-    bool sizeChanged_ = false;
-    int32_t width_ = 0;
-    int32_t height_ = 0;
-    std::string textureName_;
-    int32_t depth_ = 0;
-    int32_t loads_ = 0;
+    static constexpr const char* kServiceName = "boot::IWordFilter";
+    virtual ~IWordFilter() = default;
+    virtual bool Filter(const std::string& text, bool rejectSpaces, int list) = 0;
 };
 
-// The base of list and grid cells: SetData keeps the data and marks the
-// item; its next update hands the data once to Refresh.
-class ListItemView : public engine::MonoBehaviour {
-public:
-    void SetData(engine::Value data);
-    const engine::Value& Data() const { return data_; }
-    bool IsDirty() const { return dirty_; }
+// UIFactory.CreateScaledChild of an effect bundle (AssetPaths::BundlePath
+// of name and folder) under parent at (x, y, z); the model goes on the
+// parent's layer, so the UI camera draws it.
+engine::Handle<ui::ScalableView> CreateEffect(engine::GameObject* parent, const std::string& name,
+                                              const std::string& folder, float x, float y, float z);
 
-protected:
-    void Update() override;
-    virtual void Refresh(const engine::Value& data) = 0;
-
-private:
-    engine::Value data_;
-    bool dirty_ = false;
-};
+// UIFactory.CreateTextureView: a texture view named kDefaultChildName under
+// parent at (x, y, z), its size and texture name set (it loads once it starts).
+engine::Handle<ui::TextureView> CreateTextureView(engine::GameObject* parent, const std::string& textureName, int x,
+                                                  int y, float z, int width, int height);
 
 }  // namespace boot

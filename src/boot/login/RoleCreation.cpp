@@ -4,10 +4,12 @@
 
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginNames.h"
+#include "boot/login/LoginPanel.h"
 #include "boot/login/LoginWidgets.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Text.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -16,13 +18,17 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/sound/SoundSettings.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -55,69 +61,38 @@ engine::GameObject* ChildNamed(engine::Transform* root, const std::string& name)
 }
 }  // namespace
 
-// ---------------------------------------------------------------- ModelAnimator
-
-ModelAnimator::ModelAnimator(engine::GameObject* model) {
-    lastStateA_ = -1;
-    lastStateB_ = -1;
-    if (model) main_ = model->GetComponent<engine::Animator>();
-}
-
-void ModelAnimator::SetState(int32_t state, int32_t mode, bool force) {
-    if (static_cast<uint32_t>(state) <= 1u) {
-        autoTargetEnabled = true;
-        if (attachedA_) {
-            if (lastStateA_ != state) {
-                lastStateA_ = state;
-                attachedA_->SetInteger(names::kAnimatorParameter, state);
-            }
-            mode = 2;
-        }
-        if (attachedB_ && lastStateB_ != state) {
-            lastStateB_ = state;
-            attachedB_->SetInteger(names::kAnimatorParameter, state);
-        }
-    }
-    const int32_t value = mode < 2 ? state : mode * 1000 + state;
-    if (value == appliedValue_ && !force) return;
-    requestedState_ = state;
-    Apply(value);
-}
-
-void ModelAnimator::Apply(int32_t value) {
-    appliedValue_ = value;
-    if (!main_) {
-        engine::Debug::Log("model animator: no animator to set");
-        return;
-    }
-    engine::GameObject* go = main_->gameObject();
-    engine::Transform* parent = go->transform()->parent();
-    if (go->activeSelf() && parent && parent->gameObject()->activeSelf())
-        main_->SetInteger(names::kAnimatorParameter, value);
-}
-
-bool ModelAnimator::IsCurrentState(const std::string& name) const {
-    return main_ && main_->GetCurrentAnimatorStateInfo(0).IsName(name);
-}
-
 // ---------------------------------------------------------------- RoleModelStage
 
 void RoleModelStage::Start() {
     SelectJob(engine::PlayerPrefs::GetInt(names::prefs::kRoleJob, 0));
-    framework::SoundFacade::Play(names::kStageMusic, true);
-    framework::ResourceLoader::Instance().Load(
-        framework::LoadKind::Bundle, framework::AssetPaths::BundlePath(names::kBackdropBundle, names::kStageFolder),
-        framework::LoadCallback(this, &RoleModelStage::OnBackdropLoaded));
+    PlayMusic();
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(names::kBackdropBundle, names::kStageFolder),
+        framework::LoadCallback(this, &RoleModelStage::OnBackdropLoaded), {}, {}, {}, 2);
     voiceNames_.clear();
     for (int k = 1; k <= 3; ++k) voiceNames_.push_back(names::kVoicePrefix + std::to_string(k));
 }
 
+// On a channel of its own name, so that hiding the stage stops it.
+void RoleModelStage::PlayMusic() {
+    framework::SoundFacade::PlayClip(names::kStageMusic, framework::SoundSettings::Kind2);
+}
+
+// A copy on the stage, drawn by the stage's camera (its layer).
+engine::Handle<engine::GameObject> RoleModelStage::Place(engine::Handle<engine::GameObject> copy) {
+    copy->transform()->SetParent(transform(), false);
+    uikit::UITools::SetLayer(copy.get(), gameObject()->layer());
+    return copy;
+}
+
 void RoleModelStage::OnBackdropLoaded(framework::LoadParam& result) {
     if (!result.bundle) return;
-    backdrop_ = InstantiateAsset(*result.bundle, names::kBackdropBundle);
-    if (!backdrop_) return;
+    auto copy = InstantiateAsset(*result.bundle, names::kBackdropBundle);
+    if (!copy) return;
+    backdrop_ = Place(copy);
     backdrop_->transform()->SetLocalScale(Vector3(1, 1, 1));
     backdrop_->transform()->SetLocalPosition(Vector3(0, -270, 0));
+    ui::GameObjectUtil::RefreshShaders(backdrop_->transform(), false);
 }
 
 void RoleModelStage::SelectJob(int32_t job) {
@@ -142,11 +117,12 @@ void RoleModelStage::SelectJob(int32_t job) {
 
 void RoleModelStage::OnModelsLoaded(framework::LoadParam& result) {
     if (!result.bundle || currentModel_) return;
-    auto root = InstantiateAsset(*result.bundle, names::kModelsBundle);
-    if (!root) return;
-    root->transform()->SetParent(transform(), false);
+    auto copy = InstantiateAsset(*result.bundle, names::kModelsBundle);
+    if (!copy) return;
+    auto root = Place(copy);
     root->transform()->SetLocalScale(Vector3(1, 1, 1));
     root->transform()->SetLocalPosition(Vector3(0, 0, -1000));
+    ui::GameObjectUtil::RefreshShaders(root->transform(), false);
     if (auto* panelObject = ChildNamed(root->transform(), names::kStagePanelChild))
         panelObject->AddComponent<uikit::UIRenderPanel>()->SetDepth(200);
     models_.clear();
@@ -154,6 +130,8 @@ void RoleModelStage::OnModelsLoaded(framework::LoadParam& result) {
         engine::GameObject* model = ChildNamed(root->transform(), names::kModelPrefix + std::to_string(k));
         models_.push_back(engine::Handle<engine::GameObject>(model));
         if (!model) continue;
+        // The player turns the model with a drag over it.
+        if (!model->GetComponent<ModelDragRotator>()) model->AddComponent<ModelDragRotator>();
         model->SetActive(k == job_);
         if (k == job_) currentModel_ = engine::Handle<engine::Transform>(model->transform());
     }
@@ -169,17 +147,17 @@ void RoleModelStage::BindAnimators() {
     const std::string job = std::to_string(job_);
     mainPart_ = ChildNamed(currentModel_.get(), names::kMainPartPrefix + job);
     if (mainPart_) {
-        mainAnimator_ = std::make_unique<ModelAnimator>(mainPart_.get());
+        mainAnimator_ = std::make_unique<ui::ModelAnimator>(mainPart_.get());
         if (!mainPart_->GetComponent<AnimationEndRelay>())
             mainPart_->AddComponent<AnimationEndRelay>()->callback =
                 engine::Callback<void()>(this, &RoleModelStage::OnEntryAnimationEnded);
     }
     secondPart_ = ChildNamed(currentModel_.get(), names::kSecondPartPrefix + job);
-    if (secondPart_) secondAnimator_ = std::make_unique<ModelAnimator>(secondPart_.get());
+    if (secondPart_) secondAnimator_ = std::make_unique<ui::ModelAnimator>(secondPart_.get());
     effect_ = ChildNamed(currentModel_.get(), names::kEffectPrefix + job);
     if (job_ == 2) {
         thirdPart_ = ChildNamed(currentModel_.get(), std::string(names::kThirdPartPrefix) + "2");
-        if (thirdPart_) thirdAnimator_ = std::make_unique<ModelAnimator>(thirdPart_.get());
+        if (thirdPart_) thirdAnimator_ = std::make_unique<ui::ModelAnimator>(thirdPart_.get());
     }
 }
 
@@ -189,7 +167,7 @@ int32_t RoleModelStage::AnimatorCount() const {
 
 void RoleModelStage::PlayEntry() {
     if (mainAnimator_) {
-        if (effect_ && mainAnimator_->Main() && !mainAnimator_->IsCurrentState(names::kIdleState)) {
+        if (effect_ && mainAnimator_->GetAnimator() && !mainAnimator_->IsCurrentState(names::kIdleState)) {
             effect_->SetActive(false);
             effect_->SetActive(true);
         }
@@ -197,7 +175,7 @@ void RoleModelStage::PlayEntry() {
     }
     if (secondAnimator_) secondAnimator_->SetState(1, 1, false);
     if (thirdAnimator_) thirdAnimator_->SetState(1, 1, false);
-    framework::SoundFacade::Play(names::kVoicePrefix + std::to_string(job_), false);
+    framework::SoundFacade::PlayClip(names::kVoicePrefix + std::to_string(job_), framework::SoundSettings::Kind4);
 }
 
 void RoleModelStage::ResetAnimators() {
@@ -218,7 +196,7 @@ void RoleModelStage::Show(bool on) {
     }
     if (backdrop_) backdrop_->SetActive(on);
     if (on) {
-        framework::SoundFacade::Play(names::kStageMusic, true);
+        PlayMusic();
     } else {
         framework::SoundFacade::Stop(names::kStageMusic);
         StopVoices();
@@ -239,6 +217,8 @@ void ModelDragRotator::Start() {
     }
     if (auto cam = engine::GameObject::Find(names::objects::kStageCamera))
         camera_ = cam->GetComponent<engine::Camera>();
+    // The model's first facing.
+    ResetAngle();
 }
 
 void ModelDragRotator::TestPress() {
@@ -286,9 +266,12 @@ LoginFlow* RoleCreationPanel::Flow() const {
 }
 
 void RoleCreationPanel::Start() {
+    engine::QualitySettings::anisotropicFiltering = 2;
+    engine::QualitySettings::blendWeights = 4;
     engine::Screen::SetSleepTimeout(-1);
+    engine::Application::SetRunInBackground(true);
     HideScreenBlocker();
-    if (!atlas) atlas = ui::UIAssets::GetAtlasA();
+    if (!atlas) atlas = LoginPanel::sharedAtlas;
     const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
     scale_ = (h > 0 && w / h >= 1.5f) ? h / 640.0f : w / 960.0f;
     if (scale_ <= 0) scale_ = 1;
@@ -296,17 +279,17 @@ void RoleCreationPanel::Start() {
     right_ = (w / scale_) / 2;
     top_ = (h / scale_) / 2;
     bottom_ = -(h / scale_) / 2;
-    auto* login = ui::UIAssets::GetAtlasA();
+    uikit::UISpriteAtlas* login = LoginPanel::sharedAtlas.get();
     engine::GameObject* self = gameObject();
 
     const bool narrow = double(w) / double(h) < 1.5;
-    background_ = TextureView::Create(self, framework::AssetPaths::SimplePath(names::kRoleBackground), 0, 0, 1136,
-                                      narrow ? int(top_ - bottom_) : 640);
+    background_ = CreateTextureView(self, framework::AssetPaths::SimplePath(names::kRoleBackground), 0, 0, 0, 1136,
+                                    narrow ? int(top_ - bottom_) : 640);
     background_->SetDepth(-1);
-    jobPicture_ = TextureView::Create(
+    jobPicture_ = CreateTextureView(
         self,
         framework::AssetPaths::SimplePath(names::kJobPicturePrefix + std::to_string(job_) + names::kJobPictureSuffix),
-        int(left_ + 125), int(top_ - 143), 0, 0);
+        int(left_ + 125), int(top_ - 143), 0, 0, 0);
     jobPicture_->gameObject()->SetName(names::objects::kJobPicture);
     jobPicture_->SetDepth(1);
     fixedSprite_ = ui::UIFactory::CreateButton(self, names::sprites::kDecoration, float(int(left_ + 130)),
@@ -348,19 +331,24 @@ void RoleCreationPanel::Start() {
         backButton->SetDimensions(155, 61);
         uikit::UITools::UpdateElementCollider(backButton->gameObject());
         backButton->transform()->SetLocalPosition(Vector3(float(int(left_ + 80)), float(int(top_ - 35)), 0));
+    }
+    if (randomNameButton)
+        uikit::UIEventRelay::Get(randomNameButton.get())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnRandomNameClicked);
+    if (backButton) {
         uikit::UIEventRelay::Get(backButton->gameObject())->onClick =
             uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnBackClicked);
         uikit::UIEventRelay::Get(backButton->gameObject())->onPress =
             uikit::UIBoolEventHandler::Callback(this, &RoleCreationPanel::OnBackPressed);
     }
-    if (randomNameButton)
-        uikit::UIEventRelay::Get(randomNameButton.get())->onClick =
-            uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnRandomNameClicked);
     if (createButton) {
         uikit::UIEventRelay::Get(createButton->gameObject())->onClick =
             uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnCreateClicked);
         uikit::UIEventRelay::Get(createButton->gameObject())->onPress =
             uikit::UIBoolEventHandler::Callback(this, &RoleCreationPanel::OnCreatePressed);
+        createEffect_ = engine::Handle<engine::GameObject>(
+            CreateEffect(createButton->gameObject(), names::kCreateEffect, names::kEffectFolder, 0, 0, 0)
+                ->gameObject());
     }
     job_ = engine::Random::Range(1, 4);
     engine::PlayerPrefs::SetInt(names::prefs::kRoleJob, job_);
@@ -372,13 +360,14 @@ void RoleCreationPanel::Start() {
     }
     if (createButton)
         createButton->transform()->SetLocalPosition(Vector3(float(int(right_ - 130)), float(int(bottom_ + 60)), 0));
+    framework::ConfigTables::Instance().LoadAll();
 }
 
 void RoleCreationPanel::ApplyAtlas(engine::Transform* root) {
     if (!atlas) return;
     for (int i = 0; i < root->childCount(); ++i) {
         engine::Transform* child = root->GetChild(i);
-        if (auto sprite = child->gameObject()->GetComponent<uikit::UIAtlasSprite>()) sprite->SetAtlas(atlas);
+        if (auto sprite = child->gameObject()->GetComponent<uikit::UIAtlasSprite>()) sprite->SetAtlas(atlas.get());
         if (child->childCount() > 0) ApplyAtlas(child);
     }
 }
@@ -433,11 +422,11 @@ void RoleCreationPanel::OnBackClicked(engine::GameObject*) {
 }
 
 void RoleCreationPanel::OnBackPressed(engine::GameObject*, bool pressed) {
-    if (backButton) backButton->SetSpriteName(pressed ? names::sprites::kButtonPressed : names::sprites::kButton);
+    if (backButton) backButton->SetSpriteName(pressed ? names::sprites::kRoleBackPressed : names::sprites::kRoleBack);
 }
 
 void RoleCreationPanel::OnCreatePressed(engine::GameObject*, bool pressed) {
-    if (createButton) createButton->SetSpriteName(pressed ? names::sprites::kButtonPressed : names::sprites::kButton);
+    if (createButton) createButton->SetSpriteName(pressed ? names::sprites::kCreatePressed : names::sprites::kCreate);
 }
 
 void RoleCreationPanel::OnCreateClicked(engine::GameObject*) {
@@ -451,8 +440,8 @@ void RoleCreationPanel::OnCreateClicked(engine::GameObject*) {
         return;
     }
     bool refused = cleaned.find(names::kRoleNameForbiddenText) != std::string::npos;
-    for (char16_t c : engine::Utf8ToUtf16(cleaned))
-        if (!names::IsRoleNameChar(c)) refused = true;  // blanks and every other character outside the rule
+    // The game's word filter: a blank or a word of the first list.
+    if (auto* filter = engine::Service<IWordFilter>::Get()) refused = refused || filter->Filter(cleaned, true, 0);
     if (refused) {
         framework::services::ShowNotice(names::texts::kInvalidName);
         return;

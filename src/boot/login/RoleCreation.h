@@ -1,7 +1,7 @@
 // Role creation: the panel on which a player without a role creates one,
-// the 3D stage that shows the selected job's model, the animator driver the
-// stage (and later the scene entities) set animation states through, and
-// the drag rotator that turns a model.
+// the 3D stage that shows the selected job's model (its parts driven
+// through the shared model animator), and the drag rotator that turns a
+// model.
 #pragma once
 
 #include <cstdint>
@@ -16,54 +16,19 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
+#include "ui/widgets/ModelAnimator.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UIInput.h"
 
 namespace framework {
 class LoadParam;
 }
-namespace uikit {
-class UISpriteAtlas;
-}
 
 namespace boot {
 
-class TextureView;
 class LoginFlow;
-
-// Drives a model's Animator through one integer parameter (state numbers).
-class ModelAnimator {
-public:
-    // Set whenever a basic state (0 or 1) goes through (MainScene's
-    // auto-target switch, read by the main scene).
-    static inline bool autoTargetEnabled = false;
-
-    explicit ModelAnimator(engine::GameObject* model);
-    ModelAnimator() = default;
-
-    void SetAttachedA(engine::Animator* animator) { attachedA_ = engine::Handle<engine::Animator>(animator); }
-    void SetAttachedB(engine::Animator* animator) { attachedB_ = engine::Handle<engine::Animator>(animator); }
-    // State 0 and 1 also go to the attached animators (A forces mode 2);
-    // others go to the main animator as mode x 1000 + state when mode >= 2.
-    void SetState(int32_t state, int32_t mode, bool force);
-    bool IsCurrentState(const std::string& name) const;
-    // Stores the value and writes it to the main animator when its object
-    // and that object's parent are active.
-    void Apply(int32_t value);
-
-    engine::Animator* Main() const { return main_.get(); }
-    int32_t RequestedState() const { return requestedState_; }
-    int32_t AppliedValue() const { return appliedValue_; }
-
-private:
-    engine::Handle<engine::Animator> main_;
-    engine::Handle<engine::Animator> attachedA_;
-    engine::Handle<engine::Animator> attachedB_;
-    int32_t requestedState_ = 0;
-    int32_t appliedValue_ = 0;
-    int32_t lastStateA_ = -1;
-    int32_t lastStateB_ = -1;
-};
 
 // Calls its callback when the model's entry animation ends.
 class AnimationEndRelay : public engine::MonoBehaviour {
@@ -89,6 +54,8 @@ protected:
     void Start() override;
 
 private:
+    void PlayMusic();
+    engine::Handle<engine::GameObject> Place(engine::Handle<engine::GameObject> copy);
     void OnBackdropLoaded(framework::LoadParam& result);
     void OnModelsLoaded(framework::LoadParam& result);
     void BindAnimators();
@@ -101,7 +68,7 @@ private:
     std::vector<engine::Handle<engine::GameObject>> models_;
     int32_t job_ = 2;
     std::vector<std::string> voiceNames_;
-    std::unique_ptr<ModelAnimator> mainAnimator_, secondAnimator_, thirdAnimator_;
+    std::unique_ptr<ui::ModelAnimator> mainAnimator_, secondAnimator_, thirdAnimator_;
     engine::Handle<engine::GameObject> backdrop_;
     int32_t modelRequests_ = 0;
 };
@@ -143,7 +110,7 @@ public:
     engine::Handle<engine::GameObject> randomNameButton;
     engine::Handle<uikit::UIAtlasSprite> backButton;
     engine::Handle<uikit::UIAtlasSprite> createButton;
-    uikit::UISpriteAtlas* atlas = nullptr;
+    engine::Handle<uikit::UISpriteAtlas> atlas;
 
     static char16_t ValidateNameChar(const std::u16string& text, int position, char16_t ch);
     // RoleCreationPanel.SetName (every component has SetName already: the object's name).
@@ -157,8 +124,9 @@ public:
 
     int32_t Job() const { return job_; }
     const std::vector<engine::Handle<uikit::UIAtlasSprite>>& JobButtons() const { return jobButtons_; }
-    TextureView* Background() const { return background_.get(); }
-    TextureView* JobPicture() const { return jobPicture_.get(); }
+    ui::TextureView* Background() const { return background_.get(); }
+    ui::TextureView* JobPicture() const { return jobPicture_.get(); }
+    engine::GameObject* CreateButtonEffect() const { return createEffect_.get(); }
     int32_t CreatesSent() const { return createsSent_; }
 
 protected:
@@ -168,8 +136,9 @@ private:
     LoginFlow* Flow() const;
     void ApplyAtlas(engine::Transform* root);
 
-    engine::Handle<TextureView> background_;
-    engine::Handle<TextureView> jobPicture_;
+    engine::Handle<ui::TextureView> background_;
+    engine::Handle<ui::TextureView> jobPicture_;
+    engine::Handle<engine::GameObject> createEffect_;
     engine::Handle<uikit::UIAtlasSprite> jobCaption_;
     engine::Handle<uikit::UIAtlasSprite> fixedSprite_;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> jobButtons_;

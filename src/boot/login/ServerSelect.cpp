@@ -6,6 +6,7 @@
 
 #include "boot/StartupState.h"
 #include "boot/UpdateFlow.h"
+#include "boot/login/LoginPanel.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
@@ -30,6 +32,7 @@
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -149,7 +152,6 @@ std::optional<ServerRecord> ReadServerRecord(const framework::JsonValue& node, i
     r.sessionText20 = TextAt(node, names::list::kSessionText20);
     r.name = TextAt(node, names::list::kName);
     if (r.port < 1 || r.port > 65535) return fail("port " + std::to_string(r.port) + " is not 1 to 65535");
-    if (r.capacity < 0 || r.load < 0) return fail("a negative capacity or load");
     if (!r.openTime.empty()) r.openTicks = ParseOpenTime(r.openTime);
     return r;
 }
@@ -287,16 +289,16 @@ std::optional<ServerList> ReadServerList(const framework::JsonValue& document, c
 
 // ---------------------------------------------------------------- ServerListItem
 
-void ServerListItem::Start() { Build(); }
-
 void ServerListItem::Build() {
     if (button_) return;
-    uikit::UISpriteAtlas* atlas = ui::UIAssets::GetAtlasA();
+    uikit::UISpriteAtlas* atlas = LoginPanel::sharedAtlas.get();
     button_ =
         ui::UIFactory::CreateButton(gameObject(), names::sprites::kButton, -80, 0,
                                     uikit::UIObjectEventHandler::Callback(this, &ServerListItem::OnClicked), atlas);
+    // The press feedback of the cell's button.
+    button_->gameObject()->AddComponent<uikit::UIPressScale>();
     button_->SetDimensions(264, 59);
-    if (auto box = button_->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(264, 59, 0));
+    uikit::UITools::UpdateElementCollider(button_->gameObject());
     statusIcon_ = ui::UIFactory::CreateButton(gameObject(), std::string(names::sprites::kStatusPrefix) + "1", -174, 20,
                                               nullptr, atlas);
     statusIcon_->SetDepth(2);
@@ -304,7 +306,7 @@ void ServerListItem::Build() {
     nameLabel_->transform()->SetLocalPosition(Vector3(-140, 0, 0));
     nameLabel_->SetDepth(3);
     button_->SetDepth(1);
-    if (IsDirty()) return;  // the refresh follows
+    if (dirty) return;  // the refresh follows
     if (record_) Refresh(engine::Value(record_));
 }
 
@@ -313,15 +315,21 @@ void ServerListItem::SetSelected(bool selected) {
     if (selected) {
         button_->SetSpriteName(names::sprites::kButtonSelected);
         selectedItem = engine::Handle<ServerListItem>(this);
+        if (!marker_) {
+            auto view = CreateEffect(gameObject(), names::kMarkerEffect, names::kEffectFolder, kMarkerX, 0, 0);
+            marker_ = engine::Handle<engine::GameObject>(view->gameObject());
+        }
+        marker_->SetActive(true);
     } else {
-        button_->SetSpriteName(record_ && record_->status == -1 ? names::sprites::kButtonClosed
-                                                                : names::sprites::kButton);
+        button_->SetSpriteName(names::sprites::kButton);
+        if (marker_) marker_->SetActive(false);
     }
-    button_->SetDimensions(264, 59);
+    // The button takes its sprite's own size.
+    button_->MakePixelPerfect();
 }
 
 void ServerListItem::OnClicked(engine::GameObject*) {
-    if (selectedItem && selectedItem.get() != this) selectedItem->SetSelected(false);
+    if (selectedItem) selectedItem->SetSelected(false);
     SetSelected(true);
     if (ServerSelectWindow::current) ServerSelectWindow::current->OnCellChosen(record_);
     Click();
@@ -333,7 +341,7 @@ void ServerListItem::Refresh(const engine::Value& data) {
     SetSelected(ServerSelectWindow::current && ServerSelectWindow::current->SelectedServer() == record_);
     nameLabel_->SetText(record_->name);
     if (!statusIcon_) return;
-    if (record_->status == -1 && selectedItem.get() != this) button_->SetSpriteName(names::sprites::kButtonClosed);
+    if (record_->status == -1) button_->SetSpriteName(names::sprites::kButtonClosed);
     statusIcon_->SetSpriteName(std::string(names::sprites::kStatusPrefix) + std::to_string(record_->status));
     statusIcon_->MakePixelPerfect();
 }
@@ -349,6 +357,8 @@ void ServerSelectWindow::OnDestroy() {
 
 void ServerSelectWindow::Update() {
     framework::EventChannels::TickFrame();
+    // The picture, and the build it leads to, wait for the login atlas.
+    if (!background_ && !LoginPanel::atlasPending) CreateBackground();
     if (retryAt_ >= 0 && engine::Time::realtimeSinceStartup() >= retryAt_) {
         retryAt_ = -1;
         RequestServerList();
@@ -362,33 +372,82 @@ void ServerSelectWindow::OnEnable() {
 }
 
 void ServerSelectWindow::Start() {
+    if (auto refs = GetComponent<LoginSceneRefs>()) {
+        returnObjectA = refs->returnObjectA;
+        returnObjectB = refs->returnObjectB;
+        enterButton = refs->enterButton;
+        backButton = refs->backButton;
+        account = refs->account;
+    }
+    engine::Application::SetRunInBackground(true);
     engine::Screen::SetSleepTimeout(-1);
-    const float scale = UiScale();
-    const float h = float(engine::Screen::height()) / scale;
-    const int width = int(1140.0f / (h / 640.0f));
-    background_ = TextureView::Create(gameObject(), framework::AssetPaths::SimplePath(names::kServerBackground), 0, 0,
-                                      width, int(h), TextureViewCallback(this, &ServerSelectWindow::Build));
-    background_->SetDepth(-1);
+    framework::SceneContext::UiScale = UiScale();
+    if (!LoginPanel::atlasPending) CreateBackground();
 }
+
+void ServerSelectWindow::CreateBackground() {
+    if (background_) return;
+    const float scale = framework::UsableUiScale(framework::SceneContext::UiScale);
+    const float h = float(engine::Screen::height()) / scale;
+    const int width = int(kBackgroundWidth / (h / 640.0f));
+    background_ = CreateTextureView(gameObject(), framework::AssetPaths::SimplePath(names::kServerBackground), 0, 0, 0,
+                                    width, int(h));
+    background_->SetDepth(-1);
+    background_->onLoaded = ui::TextureView::TextureViewCallback(this, &ServerSelectWindow::OnBackgroundShown);
+    background_->onFailed = ui::TextureView::TextureViewCallback(this, &ServerSelectWindow::OnBackgroundFailed);
+}
+
+void ServerSelectWindow::OnBackgroundShown(const std::string&) { Build(); }
+
+// Without its picture the window is still built: the player can choose.
+void ServerSelectWindow::OnBackgroundFailed(const std::string&) {
+    engine::Debug::Log("server list: the window's picture did not load");
+    Build();
+}
+
+namespace {
+// The window's first child, its server popup (the scene's), or a new one.
+engine::Handle<engine::GameObject> PopupOf(engine::GameObject* window, engine::GameObject* background) {
+    engine::Transform* t = window->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (child != background) return engine::Handle<engine::GameObject>(child);
+    }
+    return Child(window, names::objects::kServerPopup, 0, 0);
+}
+
+// The window's atlas on its sprites; those of sprites it does not hold
+// (the scroll areas' bars, of the shared atlases) stay theirs.
+void SetAtlasBelow(engine::Transform* root, uikit::UISpriteAtlas* atlas) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::Transform* child = root->GetChild(i);
+        if (auto sprite = child->gameObject()->GetComponent<uikit::UIAtlasSprite>())
+            if (atlas->GetSprite(sprite->GetSpriteName())) sprite->SetAtlas(atlas);
+        if (child->childCount() > 0) SetAtlasBelow(child, atlas);
+    }
+}
+}  // namespace
 
 void ServerSelectWindow::Build() {
     if (built_) return;
     built_ = true;
+    // The UI layer (the original's layer 8) is the UI root's.
     if (engine::Transform* parent = transform()->parent()) gameObject()->SetLayer(parent->gameObject()->layer());
-    atlas_ = ui::UIAssets::GetAtlasA();
-    if (background_) AddPanel(background_->gameObject(), 50);
+    atlas_ = LoginPanel::sharedAtlas;
+    uikit::UISpriteAtlas* atlas = atlas_.get();
+    if (enterButton)
+        uikit::UIEventRelay::Get(enterButton.get())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Enter);
+    if (backButton)
+        uikit::UIEventRelay::Get(backButton.get())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Back);
 
-    serverPopup_ = Child(gameObject(), names::objects::kServerPopup, 2000, 2000);
+    serverPopup_ = PopupOf(gameObject(), background_ ? background_->gameObject() : nullptr);
+    serverPopup_->transform()->SetLocalPosition(Vector3(2000, 2000, 0));
     mainLayer_ = Child(gameObject(), "MainLayer", 0, 0);
     AddPanel(mainLayer_.get(), 100);
     AddPanel(serverPopup_.get(), 200);
-    auto frame = ui::UIFactory::CreateButton(serverPopup_.get(), names::sprites::kPanelFrame, 0, 0);
-    frame->SetDimensions(1000, 560);
-    // The scene's back button (LoginSceneRefs) on the popup: back to the main layer.
-    auto popupBack =
-        ui::UIFactory::CreateButton(serverPopup_.get(), names::sprites::kClose, 490, 270,
-                                    uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Back));
-    popupBack->SetDepth(3);
+    if (background_) AddPanel(background_->gameObject(), 50);
     // The zone column's scroll area (dragged through its tabs) and the
     // server grid's, whose drags start switched on; its ready callback makes
     // the scrolling list, and the list request follows.
@@ -403,44 +462,42 @@ void ServerSelectWindow::Build() {
     serverScroll_->onBuilt = uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::CreateServerList);
 
     auto container = Child(mainLayer_.get(), "Container", 0, -55);
-    auto bar =
-        ui::UIFactory::CreateButton(container.get(), names::sprites::kBar, 0, -46,
-                                    uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenServerPopup));
+    auto bar = ui::UIFactory::CreateButton(
+        container.get(), names::sprites::kBar, 0, -46,
+        uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenServerPopup), atlas);
     bar->SetDimensions(476, 62);
     if (auto box = bar->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(376, 50, 0));
-    auto back = ui::UIFactory::CreateButton(mainLayer_.get(), names::sprites::kClose, 465, 257,
-                                            uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Back));
+    auto back =
+        ui::UIFactory::CreateButton(mainLayer_.get(), names::sprites::kCloseButton, 465, 257,
+                                    uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Back), atlas);
     back->SetDepth(2);
-    auto notice =
-        ui::UIFactory::CreateButton(mainLayer_.get(), names::sprites::kButton, -220, -212,
-                                    uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenNoticeBoard));
-    notice->SetDimensions(120, 48);
-    uikit::UITools::UpdateElementCollider(notice->gameObject());
-    notice->gameObject()->SetName("NoticeButton");
-    auto noticeText = ui::UIFactory::CreateLabel(notice->gameObject(), "公告", -24, 0, 100, 30, 22);
-    noticeText->SetDepth(3);
-    auto enter = ui::UIFactory::CreateButton(container.get(), names::sprites::kButton, 0, -155,
-                                             uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Enter));
-    enter->SetDimensions(200, 64);
-    enter->gameObject()->SetName("EnterButton");
-    if (auto box = enter->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(200, 64, 0));
-    auto enterText = ui::UIFactory::CreateLabel(enter->gameObject(), "进入游戏", -44, 0, 120, 30, 22);
-    enterText->SetDepth(3);
+    auto notice = ui::UIFactory::CreateButton(
+        mainLayer_.get(), names::sprites::kNoticeButton, -220, -212,
+        uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OpenNoticeBoard), atlas);
+    notice->SetDepth(2);
+    auto enter =
+        ui::UIFactory::CreateButton(container.get(), names::sprites::kEnterButton, 0, -155,
+                                    uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::Enter), atlas);
+    enter->SetDepth(2);
     auto caption = ui::UIFactory::CreateLabel(container.get(), names::texts::kCaption, 90, -40, 100, 30, 20);
     caption->transform()->SetLocalScale(Vector3(1.2f, 1.2f, 1.2f));
     caption->SetDepth(3);
     selectedServerLabel_ = ui::UIFactory::CreateLabel(container.get(), "", -166, -40, 200, 30, 20);
     selectedServerLabel_->transform()->SetLocalScale(Vector3(1.2f, 1.2f, 1.2f));
     selectedServerLabel_->SetDepth(3);
+    for (const Decoration& d : kDecorations)
+        decorations_.push_back(CreateEffect(container.get(), d.bundle, names::kEffectFolder, d.x, d.y, 0));
     AskAboutTheUpdate();
 }
 
 void ServerSelectWindow::AskAboutTheUpdate() {
     StartupState::FrontEndReady = true;
-    // Asked only while downloads of the update wait for the player's word.
+    if (StartupState::MatchesFixedValue() || StartupState::QuestionSuppressed) return;
+    // Only while downloads of the update wait for the player's word: with
+    // nothing left to fetch there is no update to ask about.
     const UpdateFlow& flow = UpdateFlow::Instance();
     const bool waiting = flow.phase() == UpdateFlow::Phase::Waiting || flow.phase() == UpdateFlow::Phase::Paused;
-    if (StartupState::MatchesFixedValue() || !waiting) return;
+    if (!waiting) return;
     framework::MessageBoxRequest box;
     box.message = names::texts::kUpdateQuestion;
     box.confirm = framework::GameDelegate(this, &ServerSelectWindow::StartUpdate);
@@ -481,7 +538,10 @@ void ServerSelectWindow::RequestServerList() {
     if (!serverScrollList_) return;
     retryAt_ = -1;
     if (returnObjectB) returnObjectB->SetActive(false);
-    atlasApplied_ = true;
+    if (!atlasApplied_) {
+        if (atlas_) SetAtlasBelow(transform(), atlas_.get());
+        atlasApplied_ = true;
+    }
     framework::LoadRequest::Timeout = kRequestTimeout;
     if (int32_t(engine::Application::platform()) != kWebPlayerPlatform) framework::services::ResetStartupNotified();
     std::string address = framework::services::SessionText(session::kServerListQuery).value_or("");
@@ -519,8 +579,7 @@ void ServerSelectWindow::ParseServerList(const std::string& text) {
         return;
     }
     list_ = std::move(list);
-    if (list_->updateSwitch)
-        engine::Debug::Log(std::string("server list: update switch ") + (*list_->updateSwitch ? "on" : "off"));
+    if (list_->updateSwitch) UpdateFlow::serverSwitch = *list_->updateSwitch;
     selectedZoneIndex_ = list_->selectedZoneIndex;
     RebuildZoneGrid();
     const auto* shown = list_->ShownZone();
@@ -540,11 +599,9 @@ void ServerSelectWindow::ParseServerList(const std::string& text) {
 void ServerSelectWindow::RebuildZoneGrid() {
     if (zoneGrid_) engine::Object::Destroy(zoneGrid_.get());
     zoneTabs_.clear();
-    // Fixed under the popup, or inside the zone scroll area when there are
-    // many (tabs are placed by their top-left corner: the column's first
-    // centre is at (-278, 181)).
+    // Fixed under the popup, or inside the zone scroll area when there are many.
     if (list_->zoneIds.size() < kZonesToScroll || !zoneScroll_ || !zoneScroll_->clipPanel)
-        zoneGrid_ = Child(serverPopup_.get(), "ZoneGrid", -278 - 130, 181 + 26);
+        zoneGrid_ = Child(serverPopup_.get(), "ZoneGrid", -278, 181);
     else
         zoneGrid_ = Child(zoneScroll_->clipPanel->gameObject(), "ZoneGrid", 0, 0);
     auto grid = zoneGrid_->AddComponent<uikit::UIGridLayout>();
@@ -556,9 +613,8 @@ void ServerSelectWindow::RebuildZoneGrid() {
         auto tab = Child(zoneGrid_.get(), std::to_string(id).c_str(), 0, -kZoneCellHeight * float(j));
         const bool selected = list_->tabSelected && int32_t(j) == selectedZoneIndex_;
         auto sprite = ui::UIFactory::CreateButton(
-            tab.get(), selected ? names::sprites::kTabSelected : names::sprites::kTab, 0, 0, nullptr, atlas_);
+            tab.get(), selected ? names::sprites::kTabSelected : names::sprites::kTab, 0, 0, nullptr, atlas_.get());
         sprite->gameObject()->SetName(std::to_string(id));
-        sprite->SetDimensions(268, 50);
         sprite->SetDepth(2);
         uikit::UIEventRelay::Get(sprite->gameObject())->onClick =
             uikit::UIObjectEventHandler::Callback(this, &ServerSelectWindow::OnZoneClicked);
@@ -568,7 +624,8 @@ void ServerSelectWindow::RebuildZoneGrid() {
         // A drag on a tab scrolls the zone list when it lies in the scroll area.
         auto drag = sprite->gameObject()->AddComponent<uikit::UILegacyDragContents>();
         if (zoneScroll_) drag->dragPanel = zoneScroll_->dragPanel;
-        auto label = ui::UIFactory::CreateLabel(tab.get(), list_->zoneNames[id], -100, 0, 260, 30, 20);
+        auto label = ui::UIFactory::CreateLabel(tab.get(), list_->zoneNames[id], 0, 0, 260, 30, 20);
+        label->SetPivot(uikit::UIElementPivot::Center);
         label->SetEffectStyle(1);
         label->SetDepth(3);
         zoneTabs_.push_back(sprite);
@@ -579,10 +636,9 @@ void ServerSelectWindow::RebuildServerGrid(int32_t zoneId) {
     if (serverGrid_) engine::Object::Destroy(serverGrid_.get());
     auto it = list_ ? list_->zones.find(zoneId) : decltype(list_->zones.end()){};
     const std::size_t servers = list_ && it != list_->zones.end() ? it->second.size() : 0;
-    // Fixed under the popup, or inside the server scroll area when there are
-    // many (cells are placed by their left edge).
+    // Fixed under the popup, or inside the server scroll area when there are many.
     if (servers < kServersToScroll || !serverScroll_ || !serverScroll_->clipPanel)
-        serverGrid_ = Child(serverPopup_.get(), "ServerGrid", 117 - 120, 206);
+        serverGrid_ = Child(serverPopup_.get(), "ServerGrid", 117, 206);
     else
         serverGrid_ = Child(serverScroll_->clipPanel->gameObject(), "ServerGrid", 0, 0);
     auto grid = serverGrid_->AddComponent<uikit::UIGridLayout>();
@@ -651,7 +707,9 @@ void ServerSelectWindow::OnZoneClicked(engine::GameObject* tab) {
     if (!tab || !list_) return;
     for (auto& t : zoneTabs_) {
         if (!t) continue;
-        t->SetSpriteName(t->gameObject() == tab ? names::sprites::kTabSelected : names::sprites::kTab);
+        const bool clicked = t->gameObject() == tab;
+        t->SetSpriteName(clicked ? names::sprites::kTabSelected : names::sprites::kTab);
+        if (clicked) t->MakePixelPerfect();
     }
     int32_t zoneId = 0;
     try {
@@ -752,7 +810,7 @@ void ServerSelectWindow::OpenNoticeBoard(engine::GameObject*) {
 
 std::string NoticeBoard::NoticeAddress() {
     using framework::services::SessionText;
-    return SessionText(session::kAccountServer).value_or("") + names::kNoticePartB +
+    return names::kNoticePartA + SessionText(session::kAccountServer).value_or("") + names::kNoticePartB +
            SessionText(session::kChannel).value_or("") + names::kNoticePartC +
            SessionText(session::kServerId).value_or("") + names::kNoticePartD + std::to_string(kClientVersion);
 }
@@ -763,21 +821,32 @@ void NoticeBoard::Start() {
         if (engine::Transform* covered = parent->Find(coveredName)) covered->gameObject()->SetActive(false);
     }
     AddPanel(gameObject(), 300);
-    auto frame = ui::UIFactory::CreateButton(gameObject(), names::sprites::kPanelFrame, 0, 0);
+    auto frame = ui::UIFactory::CreateButton(gameObject(), names::devskin::kPanelFrame, 0, 0);
     frame->SetDimensions(427, 555);
-    auto inner = ui::UIFactory::CreateButton(gameObject(), names::sprites::kNoticeFrame, 0, -20);
+    auto inner = ui::UIFactory::CreateButton(gameObject(), names::devskin::kNoticeFrame, 0, -20);
     inner->SetDimensions(393, 476);
     inner->SetDepth(1);
-    auto title = ui::UIFactory::CreateButton(gameObject(), names::sprites::kTitle, 0, 241);
-    title->SetDimensions(200, 36);
+    auto title = ui::UIFactory::CreateButton(gameObject(), names::devskin::kTitle, 0, 241);
+    title->MakePixelPerfect();
     title->SetDepth(2);
-    auto close = ui::UIFactory::CreateButton(gameObject(), names::sprites::kClose, 200, 270,
+    auto close = ui::UIFactory::CreateButton(gameObject(), names::devskin::kClose, 200, 270,
                                              uikit::UIObjectEventHandler::Callback(this, &NoticeBoard::Close));
     close->SetDepth(3);
-    content_ = Child(gameObject(), "NoticeArea", -190, 205);
-    framework::ResourceLoader::Instance().Load(framework::LoadKind::TrimmedText, NoticeAddress(),
-                                               framework::LoadCallback(this, &NoticeBoard::OnNoticeLoaded), {}, false,
-                                               framework::LoadStatusCallback(this, &NoticeBoard::OnNoticeFailed));
+    // The scroll area: its clipped panel's drag collider starts on, its bar
+    // shows, the panel draws at depth 5; once built it asks for the notice.
+    scrollArea_ = ui::UIFactory::CreateChildI(gameObject());
+    scrollArea_->SetPosition(kAreaX, kAreaY, 0);
+    scrollArea_->SetSize(kAreaWidth, kAreaHeight);
+    scrollArea_->onBuilt = uikit::UIObjectEventHandler::Callback(this, &NoticeBoard::RequestNotice);
+    scrollArea_->colliderEnabled = true;
+    scrollArea_->SetScrollBarVisible(true);
+    scrollArea_->SetDepth(kAreaDepth);
+}
+
+void NoticeBoard::RequestNotice(engine::GameObject*) {
+    framework::ResourceLoader::Instance().Load(
+        framework::LoadKind::TrimmedText, NoticeAddress(), framework::LoadCallback(this, &NoticeBoard::OnNoticeLoaded),
+        {}, false, framework::LoadStatusCallback(this, &NoticeBoard::OnNoticeFailed), {}, 2);
 }
 
 void NoticeBoard::OnNoticeFailed(framework::LoadRequest& request) {
@@ -792,15 +861,21 @@ void NoticeBoard::OnNoticeLoaded(framework::LoadParam& result) {
 void NoticeBoard::ShowNotice(const std::string& text) {
     framework::JsonValue document = ParseNetworkJson(text, "notice");
     if (!document.IsObject()) return;
+    if (!scrollArea_ || !scrollArea_->clipPanel) return;
     std::string notice;
     if (const framework::JsonValue* n = document.Find(names::kNoticeKey)) notice = ui::ConfigPath::TextOf(*n);
-    if (!content_) content_ = Child(gameObject(), "NoticeArea", -190, 205);
-    noticeLabel_ = ui::UIFactory::CreateLabelB(content_.get(), "", 0, 0, 100, 30, 20);
-    noticeLabel_->SetWidth(380);
+    noticeLabel_ = ui::UIFactory::CreateLabelB(scrollArea_->clipPanel->gameObject(), "", 0, 0, 100, 30, 20);
+    noticeLabel_->SetWidth(kLabelWidth);
     noticeLabel_->SetOverflowMethod(3);
-    noticeLabel_->SetDepth(5);
     noticeLabel_->SetText(notice);
-    draggable_ = noticeLabel_->GetPrintedSize().y > kDragHeight;
+    // Only a notice taller than the area can be dragged.
+    if (scrollArea_->dragCollider)
+        scrollArea_->dragCollider->SetEnabled(noticeLabel_->GetPrintedSize().y > kDragHeight);
+    scrollArea_->SetScrollBarPosition(kBarX, kBarY, 0);
+}
+
+bool NoticeBoard::Draggable() const {
+    return scrollArea_ && scrollArea_->dragCollider && scrollArea_->dragCollider->enabled();
 }
 
 void NoticeBoard::Close(engine::GameObject*) {

@@ -2,12 +2,14 @@
 // the notice board it opens.
 //
 // The window downloads the server-list document (session text 28, the login
-// query, plus a tick count), reads each server record into a checked
-// ServerRecord (a record whose values do not read is left out, logged
-// without the list's address), groups the records into zones, shows the
-// zone tabs and the selected zone's cells, pre-selects a server and, on
-// enter, checks the server's state, resolves its host name off the frame,
-// stores the session values and asks the login flow to connect.
+// query, plus a tick count), reads each server record into a ServerRecord
+// (a record whose numbers do not read, or whose port is no port, is left
+// out, logged without the list's address), groups the records into zones,
+// shows the zone tabs and the selected zone's cells, pre-selects a server
+// and, on enter, checks the server's state, resolves its host name off the
+// frame, stores the session values and asks the login flow to connect. Its
+// scene references (the screens it returns to, the popup's buttons) come
+// from the LoginSceneRefs beside it; it draws with the login atlas.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +25,13 @@
 #include "engine/core/GameObject.h"
 #include "framework/resources/Json.h"
 #include "ui/grid/ItemListView.h"
+#include "ui/grid/ListItemView.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/ScrollBox.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
-
-namespace uikit {
-class UISpriteAtlas;
-}
 
 namespace framework {
 class LoadParam;
@@ -62,7 +64,7 @@ struct ServerRecord {
 using ServerRecordRef = std::shared_ptr<const ServerRecord>;
 
 // The record at node; none (why says which value) when a number does not
-// read, the port is not 1..65535, or the capacity or load is negative.
+// read or the port is not 1..65535.
 std::optional<ServerRecord> ReadServerRecord(const framework::JsonValue& node, int32_t index, std::string* why);
 // "yyyy-MM-dd HH:mm:ss" exactly, as seconds of a proleptic calendar.
 std::optional<int64_t> ParseOpenTime(std::string_view text);
@@ -94,10 +96,12 @@ std::string StatusText(int32_t status);
 
 class ServerSelectWindow;
 
-// A server cell (ServerListCell): name, status icon, selected look; a tap
-// makes its record the window's choice.
-class ServerListItem : public ListItemView {
+// A server cell (ServerListCell): name, status icon, selected look and the
+// selection marker; a tap makes its record the window's choice.
+class ServerListItem : public ui::ListItemView {
 public:
+    // The selection marker's place in the cell.
+    static constexpr float kMarkerX = -84;
     static inline engine::Handle<ServerListItem> selectedItem;
     bool evenPosition = false;
 
@@ -108,18 +112,33 @@ public:
     uikit::UIAtlasSprite* Button() const { return button_.get(); }
     uikit::UILabel* NameLabel() const { return nameLabel_.get(); }
     uikit::UIAtlasSprite* StatusIcon() const { return statusIcon_.get(); }
+    engine::GameObject* Marker() const { return marker_.get(); }
 
-protected:
-    void Start() override;
-    void Refresh(const engine::Value& data) override;
+    // ServerListItem.Build and ServerListItem.Refresh.
+    void OnBuild() override { Build(); }
+    void HookB(const engine::Value& data) override { Refresh(data); }
 
 private:
     void Build();
+    void Refresh(const engine::Value& data);
     engine::Handle<uikit::UIAtlasSprite> button_;
     engine::Handle<uikit::UIAtlasSprite> statusIcon_;
     engine::Handle<uikit::UILabel> nameLabel_;
     engine::Handle<engine::GameObject> marker_;
     ServerRecordRef record_;
+};
+
+// The server window's scene references: the screens shown again when it
+// closes (the login panel, and the still start screen the list request
+// hides), the popup's enter and back buttons and the account. Enabled by
+// the login panel when it finds the window.
+class LoginSceneRefs : public engine::MonoBehaviour {
+public:
+    engine::Handle<engine::GameObject> returnObjectA;
+    engine::Handle<engine::GameObject> returnObjectB;
+    engine::Handle<engine::GameObject> enterButton;
+    engine::Handle<engine::GameObject> backButton;
+    std::string account;
 };
 
 // What the window needs from the login flow on its parent.
@@ -149,13 +168,27 @@ public:
     // The server scroll area takes drags again this long after the list is shown.
     static constexpr float kEnableScrollFirst = 0.1f, kEnableScrollAgain = 0.5f;
     static constexpr const char* kEnableScrollMethod = "EnableServerScroll";
+    // The window's picture: 1140 units wide at the design height of 640.
+    static constexpr float kBackgroundWidth = 1140;
+    // The seven decorations of the main layer: bundle and place.
+    struct Decoration {
+        const char* bundle;
+        float x, y;
+    };
+    static constexpr Decoration kDecorations[7] = {
+        {login::kDecorationEffect1, 0, -48},   {login::kDecorationEffect2, 0, -154},
+        {login::kDecorationEffect3, 410, -25}, {login::kDecorationEffect4, -462, 66},
+        {login::kDecorationEffect5, 339, 195}, {login::kDecorationEffect6, 250, -59},
+        {login::kDecorationEffect3, 397, -5}};
 
     static inline engine::Handle<ServerSelectWindow> current;
     static inline bool accountChanged = false;
 
-    // From the scene's references (LoginSceneRefs).
+    // From the scene's references (LoginSceneRefs), copied at the start.
     engine::Handle<engine::GameObject> returnObjectA;
     engine::Handle<engine::GameObject> returnObjectB;
+    engine::Handle<engine::GameObject> enterButton;
+    engine::Handle<engine::GameObject> backButton;
     std::string account;
     IServerConnector* connector = nullptr;
 
@@ -192,6 +225,8 @@ public:
     ui::ScrollBox* ServerScroll() const { return serverScroll_.get(); }
     engine::GameObject* ZoneGrid() const { return zoneGrid_.get(); }
     engine::GameObject* ServerGrid() const { return serverGrid_.get(); }
+    const std::vector<engine::Handle<ui::ScalableView>>& Decorations() const { return decorations_; }
+    uikit::UISpriteAtlas* Atlas() const { return atlas_.get(); }
 
 protected:
     void Awake() override;
@@ -201,7 +236,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CreateBackground();
     void Build();
+    void OnBackgroundShown(const std::string& path);
+    void OnBackgroundFailed(const std::string& path);
     void OnServerListLoaded(framework::LoadParam& result);
     void OnServerListFailed(framework::LoadRequest& request);
     void CreateServerList(engine::GameObject* area);
@@ -216,8 +254,9 @@ private:
 
     bool built_ = false;
     bool atlasApplied_ = false;
-    uikit::UISpriteAtlas* atlas_ = nullptr;
-    engine::Handle<TextureView> background_;
+    engine::Handle<uikit::UISpriteAtlas> atlas_;
+    engine::Handle<ui::TextureView> background_;
+    std::vector<engine::Handle<ui::ScalableView>> decorations_;
     engine::Handle<engine::GameObject> serverPopup_;
     engine::Handle<engine::GameObject> mainLayer_;
     engine::Handle<ui::ScrollBox> zoneScroll_;
@@ -243,12 +282,23 @@ private:
 class NoticeBoard : public engine::MonoBehaviour {
 public:
     static constexpr float kDragHeight = 450.0f;
+    // The scroll area (its clipped panel holds the notice label) and where
+    // its scroll bar goes once the notice is shown.
+    static constexpr float kAreaX = -190, kAreaY = 205;
+    static constexpr int32_t kAreaWidth = 393, kAreaHeight = 460;
+    static constexpr int32_t kAreaDepth = 5;
+    static constexpr float kBarX = 383, kBarY = -229;
+    static constexpr int32_t kLabelWidth = 380;
     // The covered screen: the board's sibling of this name.
     std::string coveredName = login::objects::kServerWindow;
     void Close(engine::GameObject* sender = nullptr);
+    // The scroll area's ready callback: the notice's download.
+    void RequestNotice(engine::GameObject* sender = nullptr);
     void ShowNotice(const std::string& text);
     uikit::UILabel* NoticeLabel() const { return noticeLabel_.get(); }
-    bool Draggable() const { return draggable_; }
+    ui::ScrollBox* ScrollArea() const { return scrollArea_.get(); }
+    // Whether the notice can be dragged: the clipped panel's collider.
+    bool Draggable() const;
     static std::string NoticeAddress();
 
 protected:
@@ -257,9 +307,8 @@ protected:
 private:
     void OnNoticeLoaded(framework::LoadParam& result);
     void OnNoticeFailed(framework::LoadRequest& request);
-    engine::Handle<engine::GameObject> content_;
+    engine::Handle<ui::ScrollBox> scrollArea_;
     engine::Handle<uikit::UILabel> noticeLabel_;
-    bool draggable_ = false;
 };
 
 }  // namespace boot

@@ -38,8 +38,7 @@ void CameraFollow::SetTarget(engine::Transform* t) {
     }
     if (t != followTarget.get()) {
         followTarget = engine::Handle<engine::Transform>(t);
-        auto* scene = Scene();
-        if (!(scene && scene->CameraHold()) && rig) rig->SetPosition(t->position());
+        if (!framework::SceneContext::CameraHold && rig) rig->SetPosition(t->position());
     }
     SetEnabled(true);
 }
@@ -47,8 +46,8 @@ void CameraFollow::SetTarget(engine::Transform* t) {
 void CameraFollow::LateUpdate() { FollowStep(engine::Time::deltaTime()); }
 
 void CameraFollow::FollowStep(float deltaTime) {
+    if (!followTarget || !rig || framework::SceneContext::CameraHold) return;
     auto* scene = Scene();
-    if (!followTarget || !rig || (scene && scene->CameraHold())) return;
     engine::Vector3 p = followTarget->position();
     if (auto r = scene ? scene->MapBounds() : std::nullopt) {
         if (p.x < r->x)

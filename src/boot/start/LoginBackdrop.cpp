@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "boot/login/LoginNames.h"
+#include "boot/login/LoginPanel.h"
+#include "boot/login/LoginWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
@@ -21,6 +24,7 @@
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/start/StartScreen.h"
+#include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
@@ -151,6 +155,7 @@ void LoginBackdrop::PlaceLayer(engine::GameObject* copy, int32_t slot) {
     if (!copy) return;
     if (worldRoot) copy->transform()->SetParent(worldRoot->transform(), false);
     copy->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    ui::GameObjectUtil::RefreshShaders(copy->transform(), false);
     copy->transform()->SetLocalPosition(engine::Vector3(float(512 + slot * kSegmentSpacing), 0, 0));
 }
 
@@ -190,33 +195,37 @@ void LoginBackdrop::OnDestroy() {
 // ---------------------------------------------------------------- LoginStartScreen
 
 void LoginStartScreen::Start() {
-    uiScale = ui::StartScreen::UiScale(engine::Screen::width(), engine::Screen::height());
-    const auto size = ui::StartScreen::BackgroundSize(engine::Screen::width(), engine::Screen::height());
-    auto background = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0)->AddComponent<uikit::UITextureQuad>();
-    background->SetDimensions(size.width, size.height);
+    const int32_t w = engine::Screen::width(), h = engine::Screen::height();
+    framework::SceneContext::UiScale = ui::StartScreen::UiScale(w, h);
+    // The server window's picture, sized as the server window sizes it.
+    const auto size = ui::StartScreen::BackgroundSize(w, h);
+    auto background = CreateTextureView(gameObject(), framework::AssetPaths::SimplePath(login::kServerBackground), 0, 0,
+                                        0, size.width, size.height);
     background->SetDepth(-1);
-    engine::Handle<uikit::UITextureQuad> quad = background;
-    framework::ResourceLoader::Instance().LoadTexture(
-        framework::AssetPaths::LocatePath(std::string(kBackgroundPath) + ".jpg"),
-        framework::LoadCallback([quad](framework::LoadParam& asset) {
-            if (quad && asset.texture) quad->SetMainTexture(asset.texture.get());
-        }));
-    auto bar =
-        ui::UIFactory::CreateButton(gameObject(), kBarSprite, 0, -46,
-                                    uikit::UIObjectEventHandler::Callback(this, &LoginStartScreen::OnEnterClicked));
-    if (bar) {
-        bar->SetDimensions(508, 62);
-        if (auto box = bar->GetComponent<engine::BoxCollider>()) box->SetSize(engine::Vector3(400, 50, 0));
-    }
-    ui::UIFactory::CreateButton(gameObject(), kSecondSprite, 0, -155);
-    if (auto caption =
-            ui::UIFactory::CreateLabel(gameObject(), framework::BuiltinText::Get(kCaptionKey), 101, -40, 100, 30, 20))
-        caption->transform()->SetLocalScale(engine::Vector3(1.2f, 1.2f, 1));
-    serverName = ui::UIFactory::CreateLabel(gameObject(), "", -166, -40, 200, 30, 20);
-    if (serverName) serverName->transform()->SetLocalScale(engine::Vector3(1.2f, 1.2f, 1));
+    if (!LoginPanel::atlasPending) BuildWidgets();
 }
 
-void LoginStartScreen::Update() { framework::EventChannels::TickFrame(); }
+void LoginStartScreen::BuildWidgets() {
+    built_ = true;
+    uikit::UISpriteAtlas* atlas = LoginPanel::sharedAtlas.get();
+    auto bar = ui::UIFactory::CreateButton(
+        gameObject(), login::sprites::kBar, 0, -46,
+        uikit::UIObjectEventHandler::Callback(this, &LoginStartScreen::OnEnterClicked), atlas);
+    bar->SetDimensions(508, 62);
+    if (auto box = bar->GetComponent<engine::BoxCollider>()) box->SetSize(engine::Vector3(400, 50, 0));
+    ui::UIFactory::CreateButton(gameObject(), login::sprites::kEnterButton, 0, -155, nullptr, atlas);
+    auto caption = ui::UIFactory::CreateLabel(gameObject(), login::texts::kCaption, 101, -40, 100, 30, 20);
+    caption->transform()->SetLocalScale(engine::Vector3(1.2f, 1.2f, 1.2f));
+    caption->SetDepth(3);
+    serverName = ui::UIFactory::CreateLabel(gameObject(), "", -166, -40, 200, 30, 20);
+    serverName->transform()->SetLocalScale(engine::Vector3(1.2f, 1.2f, 1.2f));
+    serverName->SetDepth(3);
+}
+
+void LoginStartScreen::Update() {
+    if (!built_ && !LoginPanel::atlasPending) BuildWidgets();
+    framework::EventChannels::TickFrame();
+}
 
 // The start screen is a still copy of the server window's main layer: its
 // bar takes the press and nothing follows (the server window's bar is the

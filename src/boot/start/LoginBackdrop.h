@@ -85,19 +85,19 @@ private:
 
 class LoginStartScreen : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kBackgroundPath = "ui/login/login_bg";
-    static constexpr const char* kBarSprite = "server_selected";
-    static constexpr const char* kSecondSprite = "server_notice";
-    static constexpr const char* kCaptionKey = "login.enter";
-
     engine::Handle<uikit::UILabel> serverName;
-    float uiScale = 1.0f;
 
     void OnEnterClicked(engine::GameObject* sender);
+    bool Built() const { return built_; }
 
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // The widgets, drawn with the login atlas (once it is in).
+    void BuildWidgets();
+    bool built_ = false;
 };
 
 }  // namespace boot

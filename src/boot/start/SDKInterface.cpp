@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "boot/StartupState.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginWidgets.h"
@@ -257,7 +258,7 @@ void SDKInterface::ResetForTests() {
     reportUrl.clear();
     storedValuePath.clear();
     settingsText5.clear();
-    settingsFlag6 = settingsFlag1 = setupDone = false;
+    settingsFlag6 = setupDone = false;
     roleCreationText.clear();
     pendingLoginMessage.clear();
     sink = {};
@@ -265,12 +266,16 @@ void SDKInterface::ResetForTests() {
 
 void SDKInterface::Setup() {
     if (setupDone) return;
+    if (auto* profile = engine::Service<framework::ISessionProfile>::Get()) profile->ApplyDefaultProfile();
     setupDone = true;
     Create();
     auto text = SettingsText();
     if (!text) return;
     auto fields = Split(*text, " ");
-    settingsFlag1 = ParseBool(fields[0]);
+    // The package flag: set, the resource update skips its list pass.
+    const bool packageFlag = ParseBool(fields[0]);
+    services::SetSessionInt(SessionFields::kSettingsFlag, packageFlag ? 1 : 0);
+    StartupState::PackageFlag = packageFlag;
     services::SetSessionInt(SessionFields::kPlatform, GetNativePlatformNumber());
     services::SetSessionInt(SessionFields::kPackageId, GetMarket());
     services::SetSessionText(SessionFields::kChannel, GetChannel());
@@ -474,12 +479,36 @@ void SDKInterface::SetJoystickDirection(const std::string& text) {
     VirtualJoystick::direction = engine::Vector2(std::stof(parts[0]), std::stof(parts[1]));
 }
 
-// Of the native game events only code 6 has a receiver in this client: the
-// feature views, objects and holder flag that codes 0, 8 and 5 reach are
-// none of this client's, and the native side of this build sends no game
-// event at all.
 void SDKInterface::OnGameEvent(const std::string& text) {
-    if (ParseCode(text) == 6) framework::AppFacade::Instance().SendNotification(kGameEventNotification6);
+    auto& facade = framework::AppFacade::Instance();
+    switch (ParseCode(text)) {
+        case 0:
+            if (auto* targets = engine::Service<INativeEventTargets>::Get()) targets->AdvanceTalkWindow();
+            break;
+        case 8:
+            if (auto* targets = engine::Service<INativeEventTargets>::Get(); targets && targets->QuestTrackerExists()) {
+                framework::SoundFacade::PlayClick();
+                Log("game event 8 at server time " + std::to_string(framework::SceneContext::ServerTime));
+            }
+            break;
+        case 6:
+            facade.SendNotification(kGameEventNotification6);
+            break;
+        case 5: {
+            auto* hud = engine::Service<INativeHudFlags>::Get();
+            if (!hud || !hud->HudShown()) break;
+            if (hud->FeatureMenuOut()) {
+                facade.SendNotification(kGameEventNotification5A);
+                facade.SendNotification(kGameEventNotification5B, engine::Value(true));
+            } else {
+                facade.SendNotification(kGameEventNotification5C, engine::Value(kGameEvent5Body));
+                facade.SendNotification(kGameEventNotification5B, engine::Value(false));
+            }
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 std::string SDKInterface::JoinFields(const std::string& separator, const std::vector<std::string>& values) {
@@ -740,7 +769,7 @@ void SDKInterface::ReportPlayerInfo() {
                      " " + v.FAC + " " + "0";
             break;
     }
-    Log("player info record of role " + std::to_string(v.ROLE));
+    Log("player info record: " + record.value_or("(none)"));
     if (record) UpdatePlayerInfo(*record);
 }
 

@@ -34,6 +34,7 @@ struct SessionFields {
     static constexpr int kPlatform = 4;         // int
     static constexpr int kPackageIdText = 6;    // text
     static constexpr int kNetworkState = 7;     // text
+    static constexpr int kSettingsFlag = 11;    // int 0/1: the settings resource's first field
     static constexpr int kUserId = 13;          // text
     static constexpr int kAccountServer = 14;   // text: host[:port] of the game's web service
     static constexpr int kServerId = 23;        // text: the chosen server
@@ -68,8 +69,15 @@ public:
     static constexpr const char* kOrderNumberKey = "order";
     static constexpr const char* kRequestFailedTextKey = "pay.request_failed";
     static constexpr const char* kOrderFailedTextKey = "pay.order_failed";
-    // The notification SDKInterface.OnGameEvent sends.
+    // The notifications SDKInterface.OnGameEvent sends: code 6's, and code
+    // 5's three (the first and, with body true, the second while the HUD's
+    // feature menu is out; else the third with body 10, then the second
+    // with body false).
     static constexpr const char* kGameEventNotification6 = "SdkGameEvent6";
+    static constexpr const char* kGameEventNotification5A = "SdkGameEvent5A";
+    static constexpr const char* kGameEventNotification5B = "SdkGameEvent5B";
+    static constexpr const char* kGameEventNotification5C = "SdkGameEvent5C";
+    static constexpr int32_t kGameEvent5Body = 10;
 
     // --- the bridge (one native function each)
     static void Init();
@@ -107,9 +115,10 @@ public:
     static void WriteStoredValue();
     static std::string ReadStoredValue();
     static void ReportStoredValue(const std::string& baseUrl);
-    static void SetJoystickDirection(const std::string& text);
-    static void OnGameEvent(const std::string& code);
-    static void OnOpenMarket() { OpenMarket(); }
+    // Entries reached by name on the component (registered with its class).
+    void SetJoystickDirection(const std::string& text);
+    void OnGameEvent(const std::string& code);
+    void OnOpenMarket() { OpenMarket(); }
     static std::string JoinFields(const std::string& separator, const std::vector<std::string>& values);
     // The order request (start it on the component): a signed form POST to
     // the game's web service for an order number, then the payment of the
@@ -124,6 +133,9 @@ public:
 
     // --- package and platform tables
     static int32_t GetPlatformNumber();
+    // The package tag of the client package's file name: the SDK platform
+    // number in decimal.
+    static std::string GetPackageTag() { return std::to_string(GetPlatformNumber()); }
     // The request numbers of the sessions whose platform has an account
     // centre entry (none on the plain build).
     static inline std::vector<int32_t> CenterEntryIds;
@@ -155,8 +167,6 @@ public:
     static inline std::string storedValuePath;
     static inline std::string settingsText5;
     static inline bool settingsFlag6 = false;
-    // The settings resource's first field (the settings flag).
-    static inline bool settingsFlag1 = false;
     static inline std::string roleCreationText;
     static inline bool setupDone = false;
     // The pending login message (LoginSession), handed back after the
@@ -194,6 +204,26 @@ struct OrderNumbers {
 class OwnRoleValues final : public framework::IRoleReportValues {
 public:
     std::optional<framework::RoleReportValues> Values() const override;
+};
+
+// What the native game events reach in the features: the guide's talk
+// window (code 0: advanced when it is open), the quest tracker (code 8:
+// whether the main screen has one) and the main screen's HUD (code 5: its
+// shown flag, and whether its feature menu is out). Fallback: none of them
+// is there.
+class INativeEventTargets {
+public:
+    static constexpr const char* kServiceName = "boot::INativeEventTargets";
+    virtual ~INativeEventTargets() = default;
+    virtual bool AdvanceTalkWindow() = 0;
+    virtual bool QuestTrackerExists() const = 0;
+};
+class INativeHudFlags {
+public:
+    static constexpr const char* kServiceName = "boot::INativeHudFlags";
+    virtual ~INativeHudFlags() = default;
+    virtual bool HudShown() const = 0;
+    virtual bool FeatureMenuOut() const = 0;
 };
 
 // Installs the SDK interface's services (ISdkInterface, IRoleReportValues).

@@ -7,17 +7,19 @@
 #include <cstdint>
 
 #include "boot/login/LoginNames.h"
+#include "framework/connection/NetworkSession.h"
 #include "framework/mvc/Services.h"
 
 namespace boot {
 
 struct StartNames {
-    // The reply to the body-less heartbeat request comes back under the
-    // request's own id (payload: Msg0440, the server clock's milliseconds;
-    // result code: the server time in whole seconds, or -3001 when the
-    // server ended the session).
+    // The server answers the body-less heartbeat request with a clock
+    // message (Msg0440, the server clock's milliseconds; result code: the
+    // server time in whole seconds, or -3001 when the server ended the
+    // session). The login's hand-over of the session removes every
+    // listener of that id, so the behaviour listens again then.
     static constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;
-    static constexpr int32_t kHeartbeatReplyId = framework::kHeartbeatCommand;
+    static constexpr int32_t kHeartbeatReplyId = framework::NetworkSession::kClockId;
     static constexpr int32_t kSessionEndedCode = -3001;
     // The map on which every heartbeat reply runs one Module65 operation.
     static constexpr int32_t kHeartbeatMap = 30001;

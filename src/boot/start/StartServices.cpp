@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
+#include "framework/mvc/Services.h"
 
 namespace boot {
 
@@ -27,7 +28,11 @@ void RegisterStartTypes() {
     engine::Class<SDKInterface>("SDKInterface")
         .Base<engine::MonoBehaviour>()
         .Method("OnMessage", &SDKInterface::OnMessage)
-        .Method("OnNetworkLostConfirmed", &SDKInterface::OnNetworkLostConfirmed);
+        .Method("OnNetworkLostConfirmed", &SDKInterface::OnNetworkLostConfirmed)
+        .Method("SetJoystickDirection", &SDKInterface::SetJoystickDirection)
+        .Method("OnGameEvent", &SDKInterface::OnGameEvent)
+        .Method("OnOpenMarket", &SDKInterface::OnOpenMarket)
+        .Method("RequestOrder", &SDKInterface::RequestOrder);
     engine::Class<StartupBehaviour>("StartupBehaviour")
         .Base<engine::MonoBehaviour>()
         .Method("RetryEnter", &StartupBehaviour::RetryEnter)
@@ -43,6 +48,9 @@ void RegisterStartTypes() {
         .Method("ShowTile", &LoginBackdrop::ShowTile)
         .Method("LoadLayers", &LoginBackdrop::LoadLayers);
     engine::Class<LoginStartScreen>("LoginStartScreen").Base<engine::MonoBehaviour>();
+    engine::Class<LoginPanel>("LoginPanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(LoginPanel::kPassAccountMethod, &LoginPanel::PassAccount);
     engine::Class<ServerSelectWindow>("ServerSelectWindow")
         .Base<engine::MonoBehaviour>()
         .Method(ServerSelectWindow::kEnableScrollMethod, &ServerSelectWindow::EnableServerScroll);
@@ -52,11 +60,12 @@ void RegisterStartTypes() {
 }
 
 namespace {
-// The front end's blocker is the screen blocker.
-class Blocker final : public IScreenBlocker {
+// The front end's blocker is the screen blocker; the message box hides it.
+class Blocker final : public IScreenBlocker, public framework::IScreenBlockerHide {
 public:
     void Show(engine::GameObject* owner) override { ScreenBlocker::Show(owner); }
     void Hide() override { ScreenBlocker::Hide(); }
+    void HideScreenBlocker() override { ScreenBlocker::Hide(); }
 };
 
 // After the native sign-in: the login object's switcher opens the server
@@ -71,6 +80,7 @@ void InstallStartServices() {
     InstallSdkServices();
     static auto* blocker = new Blocker;  // lives to the end of the program, as its slot
     engine::Service<IScreenBlocker>::Install(blocker);
+    engine::Service<framework::IScreenBlockerHide>::Install(blocker);
     static auto* frontEnd = new FrontEnd;  // the same
     engine::Service<ILoginFrontEnd>::Install(frontEnd);
     // The login panel's click builds the login query with no login text.

@@ -190,8 +190,13 @@ bool StartupBehaviour::IsSessionReady() const {
 
 void StartupBehaviour::TryEnterGame() {
     // The loading screen hands the factory over once the record is there
-    // (a new one after a return to the login).
-    if (auto factory = framework::ConnectionRegistry::Factory()) factory_ = factory;
+    // (a new one after a return to the login); the hand-over removed the
+    // listeners of the clock message, so the heartbeat replies are listened
+    // for again.
+    if (auto factory = framework::ConnectionRegistry::Factory(); factory && factory != factory_) {
+        factory_ = factory;
+        MessageHub::AddListener(HeartbeatReplyKey(), MessageHandler(this, &StartupBehaviour::OnHeartbeatReply));
+    }
     if (!IsSessionReady()) return;
     if (!tables_ || !tables_->Loaded()) return;
     if (!entry_) entry_ = std::make_unique<GameEntry>();
@@ -240,7 +245,7 @@ void StartupBehaviour::OnHeartbeatReply(const engine::Value& argument) {
         framework::CheckServerClock(*scene, code, clock->milliseconds);
         framework::SceneContext::ServerTime = code;
         framework::SceneContext::ServerTimeAtSync = code;
-        if (auto* monitor = engine::Service<framework::IHeartbeatMonitor>::Find()) monitor->OnHeartbeatReply();
+        framework::services::HeartbeatReplied();
         auto own = framework::DataManager::Instance().LocalPlayer;
         framework::services::AfterServerTimeSet(own ? own->MapId : 0);
         return;

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "ui/UIFactory.h"
 #include "ui/start/StartScreen.h"
 #include "ui/widgets/ScalableView.h"
@@ -70,16 +71,18 @@ void VirtualJoystick::OnPress(engine::GameObject*, bool isPressed) {
 
 void VirtualJoystick::Update() {
     if (!pressed) return;
+    // The finger on the screen, in widget units; with several touches and
+    // none of the tracked finger it stays where it was.
     engine::Vector2 p = fingerPos;
     const auto& touches = engine::Input::touches();
     if (touches.size() <= 1) {
         engine::Vector3 m = engine::Input::mousePosition();
-        p = {m.x, m.y};
+        p = {m.x / uiScale - 100, m.y / uiScale - 100};
     } else {
         for (const auto& touch : touches)
-            if (touch.fingerId == trackedFinger) p = touch.position;
+            if (touch.fingerId == trackedFinger)
+                p = {touch.position.x / uiScale - 100, touch.position.y / uiScale - 100};
     }
-    p = {p.x / uiScale - 100, p.y / uiScale - 100};
     DragTo(p);
 }
 
@@ -127,12 +130,17 @@ void VirtualJoystick::Release() {
                       if (auto* p = engine::Service<framework::IPlayerControl>::Find()) p->ResumePeriodicAction();
                   }));
     }
-    if (player && player->LocalPlayerRunning()) player->StopLocalPlayer();
+    // A local player that runs by itself (not along a path) stops.
+    if (player && player->HasLocalPlayer() && !player->LocalPlayerStateFlagA() &&
+        player->LocalPlayerModelState() == kRunningModelState)
+        player->StopLocalPlayer();
 }
 
 void VirtualJoystick::ShowHint() {
     if (hint_) return;
-    if (auto view = ui::UIFactory::CreateScaledChild(gameObject(), kHintBundle, 70, 150, 0)) hint_ = view->gameObject();
+    if (auto view = ui::UIFactory::CreateScaledChild(
+            gameObject(), framework::AssetPaths::BundlePath(kHintBundle, kHintFolder), 70, 150, 0))
+        hint_ = view->gameObject();
 }
 
 void VirtualJoystick::HideHint() {

@@ -24,8 +24,12 @@ public:
     static constexpr const char* kKnobSprite = "joystick_knob";
     static constexpr const char* kBaseSprite = "joystick_base";
     static constexpr const char* kAreaSprite = "joystick_area";
-    static constexpr const char* kHintBundle = "effect/joystick_hint";
+    // The guide's hint effect: the bundle of this name in this folder.
+    static constexpr const char* kHintBundle = "joystick_hint";
+    static constexpr const char* kHintFolder = "effect";
     static inline const engine::Vector2 kKnobRest{70, 20};
+    // The local player's model state while it runs.
+    static constexpr int32_t kRunningModelState = 1;
 
     uikit::UIBoolEventHandler extraPressHandler;
     engine::Vector2 deadZone{0, 0};

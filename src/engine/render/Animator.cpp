@@ -191,7 +191,7 @@ void Animator::Rebind() {
 }
 
 void Animator::AddClip(const Handle<AnimationClip>& clip) {
-    if (clip) clips_.push_back(clip);
+    if (auto kept = Assets::Keep(clip)) clips_.push_back(std::move(kept));
 }
 
 const AnimationClip* Animator::ClipOf(int state) const {

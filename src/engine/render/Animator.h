@@ -162,7 +162,9 @@ private:
     void Pose() const;
 
     std::shared_ptr<AnimatorController> controller_;
-    std::vector<Handle<AnimationClip>> clips_;
+    // Held, as a renderer holds its mesh: the clips outlive the bundle of
+    // the model they came from.
+    std::vector<std::shared_ptr<AnimationClip>> clips_;
     std::vector<float> values_;
     int state_ = -1;
     float time_ = 0;

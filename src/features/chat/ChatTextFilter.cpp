@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "boot/login/LoginWidgets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/chat/WordFilter.h"
@@ -33,11 +34,26 @@ public:
     }
 };
 
+// The role creation's name check (the login front end, below the features):
+// the same filter.
+class RoleNameFilter final : public boot::IWordFilter {
+public:
+    explicit RoleNameFilter(ChatTextFilter& chat) : chat_(chat) {}
+    bool Filter(const std::string& text, bool rejectSpaces, int list) override {
+        return chat_.Refuses(text, rejectSpaces, list);
+    }
+
+private:
+    ChatTextFilter& chat_;
+};
+
 }  // namespace
 
 void InstallChatTextFilter() {
     static ChatTextFilter filter;
     engine::Service<ITextFilter>::Install(&filter);
+    static RoleNameFilter roleNames(filter);
+    engine::Service<boot::IWordFilter>::Install(&roleNames);
 }
 
 }  // namespace features

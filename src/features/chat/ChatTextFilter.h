@@ -1,4 +1,5 @@
-// The chat's word filter offered to the other features as their text filter.
+// The chat's word filter offered to the other features as their text filter,
+// and to the login front end as its role name check.
 #pragma once
 
 namespace features {

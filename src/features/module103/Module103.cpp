@@ -86,6 +86,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/entity/TargetHealthBar.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
@@ -649,7 +650,7 @@ void Module103Proxy::OnMsg0492(const net::Msg0492& m, const NetPacket&) {
 }
 
 void Module103Proxy::OnMsg0419(const net::Msg0419& m, const NetPacket&) {
-    SendNotification(n::kIntPair, IntPairArgs{m.valueB, m.valueA});
+    SendNotification(n::kIntPair, scene::IntPairArgs{m.valueB, m.valueA});
 }
 
 void Module103Proxy::OnResultOnly(const NetPacket& packet) { (void)packet.ResultCode(); }
@@ -696,7 +697,7 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
         if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) {
             framework::SoundFacade::Play(n::kLevelUpSound, false);
             scene::FeatureEntryList::Instance().OnLevelChanged(own->Level);
-            boot::SDKInterface::UpdateLevel(std::to_string(own->Level));
+            boot::SDKInterface::ReportLevel();
             if (ui::WindowShortcutBar::current) ui::WindowShortcutBar::current->RefreshTints();
             scene::QueuedPrefabLoader::Enqueue(n::kLevelUpPrefab);
             SendNotification(n::kLevelUp);

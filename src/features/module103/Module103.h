@@ -20,6 +20,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
+#include "scene/entity/EntityNames.h"
 
 namespace net {
 class Msg0006;
@@ -143,7 +144,8 @@ inline constexpr const char* kEntityFlashEffect = "entity_flash";
 inline constexpr const char* kOwnPathText = "module103.own_path_text";
 inline constexpr const char* kOwnPathSwitch = "module103.own_path_switch";
 inline constexpr const char* kOwnPathValue = "module103.own_path_value";
-inline constexpr const char* kIntPair = "module103.int_pair";
+// The own character's pair goes to the HUD under the actors' name for it.
+inline constexpr const char* kIntPair = scene::entity_names::kLocalPlayerPair;
 inline constexpr const char* kOwnStatsChanged = "module103.own_stats_changed";
 inline constexpr const char* kLevelUp = "module103.level_up";
 inline constexpr const char* kGuide = "module103.guide";
@@ -232,12 +234,6 @@ struct TextItem {
     int32_t Mode = 0;
     int32_t Kind = 2;
     std::string Text;
-};
-
-// The body of the int pair notification.
-struct IntPairArgs {
-    int32_t First = 0;
-    int32_t Second = 0;
 };
 
 // The board of entries by key: each entry three values, at most one entry

@@ -160,7 +160,8 @@ Module21PayWindow::Module21PayWindow() = default;
 Module21PayWindow::~Module21PayWindow() = default;
 
 std::shared_ptr<const framework::JsonValue> Module21PayWindow::LoadProducts() {
-    const char* name = framework::services::IsListedPlatform() ? n::kModule21ProductTableA : n::kModule21ProductTableB;
+    // The packages of the SDK interface's list F read the first table.
+    const char* name = boot::SDKInterface::IsPackageInListF() ? n::kModule21ProductTableA : n::kModule21ProductTableB;
     auto table = framework::ConfigTables::Instance().Get(name);
     return table && table->IsObject() ? table : nullptr;
 }

@@ -2,8 +2,8 @@
 // seconds it sends the body-less heartbeat request (the clock request,
 // 10999999) on the game session's connection, measures the time until the
 // clock reply comes back, and shows the delay in milliseconds, coloured by
-// three bands, with the server's time of day. The clock reply handler
-// (NetworkSession::OnClockReply, through framework::IHeartbeatMonitor) calls
+// three bands, with the server's time of day. The start-up behaviour's
+// heartbeat reply handler (through framework::IHeartbeatMonitor) calls
 // OnHeartbeatReply after it has stored the server time.
 //
 // No heartbeat is sent while a modal message box is up; a reply that never

@@ -36,6 +36,7 @@
 #include "net/messages/Msg0593.h"
 #include "net/messages/Msg1003.h"
 #include "net/messages/Msg1093.h"
+#include "scene/entity/TargetHealthBar.h"
 #include "scene/state/TextItem.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
@@ -437,8 +438,7 @@ const std::vector<Route>& Routes() {
         {h::kDisplayMode, [](C&, const engine::Value&) { Module82FeatureMenu::ApplyDisplayMode(); }},
         {h::kLocalPlayerPair,
          [](C& c, const engine::Value& b) {
-             if (const auto* pair = b.TryAs<std::pair<int32_t, int32_t>>())
-                 c.SetLocalPlayerPair(pair->first, pair->second);
+             if (const auto* pair = b.TryAs<scene::IntPairArgs>()) c.SetLocalPlayerPair(pair->first, pair->second);
          }},
         {h::kAltTargetPopup,
          [](C& c, const engine::Value& b) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "boot/start/VirtualJoystick.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Screen.h"
@@ -183,6 +184,7 @@ Module82Controller::~Module82Controller() {
     if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
     if (targetSwitch) engine::Object::Destroy(targetSwitch->gameObject());
     if (bottomLeftControl) engine::Object::Destroy(bottomLeftControl.get());
+    if (movementPad) engine::Object::Destroy(movementPad.get());
     RemoveLabel(shortNoticeLabel);
     RemoveLabel(lockedLabel);
 }
@@ -250,6 +252,9 @@ void Module82Controller::BuildParts() {
         bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
         uikit::UIEventRelay::Get(bottomLeftControl.get())->onPress =
             uikit::UIBoolEventHandler::Callback(&Module82Controller::OnBottomLeftPress);
+        // The movement pad, measured from the screen's bottom-left corner.
+        movementPad =
+            UIFactory::AddChildComponent<boot::VirtualJoystick>(BottomLeftAnchor.get(), 0, 0, 0)->gameObject();
     }
 
     entryRow = Part<Module82EntryRow>(r, n::kModule82EntryRowName, 0, 0, 0);
@@ -725,8 +730,13 @@ void Module82Controller::SetLocalPlayerPair(int32_t first, int32_t second) {
 
 void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::EntityData>& entity) {
     if (!targetFrame) return;
-    if (!dynamic_cast<scene::ActorData*>(entity.get())) {
+    const auto* actor = dynamic_cast<scene::ActorData*>(entity.get());
+    if (!actor) {
         engine::Debug::LogError("Module82Controller: a selected target that is no actor");
+        return;
+    }
+    if (actor->altFrameKind != 0) {
+        ShowAltTarget(entity);
         return;
     }
     if (hidden) return;
@@ -741,6 +751,12 @@ void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::Entit
 void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity) {
     const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get());
     if (!targetFrame || !actor) return;
+    if (actor->altFrameKind != 0) {
+        targetFrame->Refresh(false);
+        if (altTargetFrame) altTargetFrame->SetHp(actor->hp);
+        return;
+    }
+    if (altTargetFrame) altTargetFrame->SetVisible(false);
     if (!scene::SceneState::IsMap30102()) targetFrame->Refresh(true);
     targetFrame->SetGauge(actor->hp, actor->maxHp);
 }

@@ -188,6 +188,8 @@ public:
     engine::Handle<engine::GameObject> questTracker;
     static constexpr engine::Vector3 kQuestTrackerAt{95, -265, 0};
     engine::Handle<engine::GameObject> bottomLeftControl;
+    // The movement pad (boot::VirtualJoystick) under the bottom-left anchor.
+    engine::Handle<engine::GameObject> movementPad;
     // Module33's member panel (none without the module), left of the top
     // centre.
     engine::Handle<engine::GameObject> module33Hud;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -113,8 +114,8 @@ constexpr int32_t kBarLabelX = 170, kBarOneLabelY = -59, kBarTwoLabelY = -78;
 constexpr int32_t kPowerCaptionX = 100, kPowerY = -100, kPowerDigit = 12, kPowerBase = 143;
 constexpr float kSlideOutDx = -300, kSlideOutDy = 190;
 // ---- the target frame's layout
-constexpr float kTargetGaugeX = 70, kTargetGaugeY = -58.5f;
-constexpr int32_t kTargetGaugeW = 75;
+constexpr float kTargetGaugeX = 70, kTargetGaugeY = -58.5f, kTargetGaugeZ = 0.2f;
+constexpr int32_t kTargetGaugeFirstW = 70, kTargetGaugeSecondW = 75;
 constexpr float kTargetPortraitX = 32, kTargetPortraitY = -57;
 constexpr int32_t kTargetPortraitSize = 67, kTargetRingSize = 68;
 constexpr int32_t kTargetLevelX = 65, kTargetRowY = -40, kTargetPercentX = 82, kTargetPercentY = -59;
@@ -162,6 +163,12 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
 
 std::shared_ptr<framework::EventChannel> MainChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+// A 64-bit value as the 32-bit health the gauge takes.
+int32_t ClampToInt32(int64_t value) {
+    return int32_t(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -375,7 +382,12 @@ engine::GameObject* Module82PlayerFrame::PortraitObject() const { return portrai
 
 void Module82Item::Build() {
     engine::GameObject* root = gameObject();
-    gauge.Build(root, kTargetGaugeX, kTargetGaugeY, kTargetGaugeW, 12, 1);
+    gauge = UIFactory::AddChildComponent<scene::BarPairWidget>(root, 0, 0, 0);
+    if (gauge) {
+        gauge->gameObject()->SetName(n::kModule82TargetGaugeName);
+        gauge->transform()->SetLocalPosition(Vector3(kTargetGaugeX, kTargetGaugeY, kTargetGaugeZ));
+        gauge->SetFullWidths(kTargetGaugeFirstW, kTargetGaugeSecondW);
+    }
     portraitFrame = Sprite(root, n::kModule82PortraitFrameSprite, kTargetPortraitX - 2, kTargetPortraitY,
                            kTargetRingSize, kTargetRingSize, 3);
     portrait = Sprite(root, n::kModule82PanelSprite, kTargetPortraitX, kTargetPortraitY, kTargetPortraitSize - 10,
@@ -416,7 +428,10 @@ void Module82Item::SetEntity(const std::shared_ptr<framework::EntityData>& entit
         const std::string percent =
             actor->hp != 0 ? std::to_string(GaugePercent(actor->hp, actor->maxHp)) : Text(n::kModule82TextZeroHealth);
         if (percentLabel) percentLabel->SetText(percent + Text(n::kModule82TextPercentSuffix));
-        gauge.SetValue(actor->hp, actor->maxHp);
+        if (gauge) {
+            gauge->SetFirst(actor->hp, actor->maxHp);
+            gauge->SetSecond(100, 100);
+        }
         if (gaugeEntityId != entity->EntityId) {
             gaugeEntityId = entity->EntityId;
             ++syncs;
@@ -427,7 +442,8 @@ void Module82Item::SetEntity(const std::shared_ptr<framework::EntityData>& entit
 void Module82Item::SetGauge(int64_t value, int64_t maximum) {
     if (percentLabel)
         percentLabel->SetText(std::to_string(GaugePercent(value, maximum)) + Text(n::kModule82TextPercentSuffix));
-    gauge.SetValue(value, maximum);
+    // The values are an actor's health (32-bit).
+    if (gauge) gauge->SetFirst(ClampToInt32(value), ClampToInt32(maximum));
 }
 
 // ---------------------------------------------------------------- feature menu
@@ -1797,6 +1813,12 @@ void Module82AltTargetFrame::Build() {
     current = this;
     gameObject()->SetName(kRootName);
     transform()->SetLocalScale(Vector3(1, 1, 1));
+    modelHolder = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    if (modelHolder) {
+        modelHolder->SetName(kModelHolderName);
+        modelHolder->transform()->SetLocalScale(Vector3(1, 1, 1));
+        healthBar = modelHolder->AddComponent<scene::TargetHealthBar>();
+    }
     portrait = UIFactory::AddChildComponent<ui::CellGroupView>(gameObject(), -150, 2, 0);
     if (portrait) {
         portrait->SetSize(68, 68);
@@ -1842,6 +1864,11 @@ void Module82AltTargetFrame::SetTarget(const std::shared_ptr<framework::EntityDa
     if (portrait)
         portrait->SetTextureName(
             framework::AssetPaths::SimplePath(std::string(kPortraitPathPrefix) + data->ModelName.value_or("")));
+    if (auto actor = std::dynamic_pointer_cast<scene::ActorData>(data); actor && healthBar) {
+        // The bar builds its widgets when it starts; a target given before shows them at once.
+        healthBar->Build();
+        healthBar->SetTarget(actor);
+    }
     RefreshStatuses();
     if (scene::SceneState::IsMap70301()) SetVisible(false);
 }
@@ -1849,6 +1876,7 @@ void Module82AltTargetFrame::SetTarget(const std::shared_ptr<framework::EntityDa
 void Module82AltTargetFrame::SetHp(int32_t value) {
     if (!gameObject()->activeSelf()) SetVisible(true);
     hp = value;
+    if (healthBar) healthBar->SetHealth(hp);
     if (hp <= 0) SetVisible(false);
 }
 

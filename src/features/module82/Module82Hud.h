@@ -22,6 +22,8 @@
 #include "features/names/FeatureNames.h"
 #include "features/windows/EntryBar.h"
 #include "framework/resources/Json.h"
+#include "scene/entity/BarPairWidget.h"
+#include "scene/entity/TargetHealthBar.h"
 #include "scene/main/LocalPlayerEntry.h"
 
 namespace net {
@@ -141,7 +143,8 @@ public:
 
     engine::Handle<uikit::UIAtlasSprite> portrait, portraitFrame;
     engine::Handle<uikit::UILabel> levelLabel, nameLabel, percentLabel;
-    Module82Bar gauge;
+    // The two-bar gauge (its first bar the health; the second stays empty).
+    engine::Handle<scene::BarPairWidget> gauge;
     int64_t gaugeEntityId = 0;
     int32_t syncs = 0;  // how often the gauge took a new entity
     std::shared_ptr<framework::EntityData> data;
@@ -536,6 +539,8 @@ namespace features {
 class Module82AltTargetFrame : public engine::MonoBehaviour {
 public:
     static constexpr const char* kRootName = "Module82AltFrame";
+    // The child that carries the target's health bar.
+    static constexpr const char* kModelHolderName = "Module82AltFrameModel";
     static constexpr const char* kContainerName = "Module82AltFrameStatuses";
     static constexpr const char* kCellPrefix = "Module82AltStatus_";
     static constexpr const char* kStatusTable = "entitystatus";
@@ -565,6 +570,8 @@ public:
 
     std::shared_ptr<framework::EntityData> target;
     engine::Handle<ui::CellGroupView> portrait;
+    engine::Handle<engine::GameObject> modelHolder;
+    engine::Handle<scene::TargetHealthBar> healthBar;
     engine::Handle<engine::GameObject> container;
     std::map<int32_t, engine::Handle<ui::CellGroupView>> cells;
     int32_t hp = 0;

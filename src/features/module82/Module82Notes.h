@@ -43,18 +43,19 @@ struct Module82Note {
 };
 
 // The names the HUD's mediator listens to. The text-bool, passed and class
-// bodies are read from the untyped body as the mediator's table says.
+// bodies are read from the untyped body as the mediator's table says. The
+// target's and the own character's values come from the scene's actors
+// under the actors' names.
 namespace hudnote {
 inline constexpr const char* kRefreshPlayerInfo = "HudRefreshPlayerInfo";
 inline constexpr const char* kPlayerRating = "HudPlayerRating";
-// The scene's target-selected notification (a tapped or talked-to entity).
 inline constexpr const char* kTargetSelected = scene::entity_names::kTargetSelected;
-inline constexpr const char* kTargetGone = "HudTargetGone";
+inline constexpr const char* kTargetGone = scene::entity_names::kTargetDied;
 inline constexpr const char* kClearTarget = "HudClearTarget";
 inline constexpr const char* kHideEntryBar = "HudHideEntryBar";
 inline constexpr const char* kRefreshMenu = "HudRefreshMenu";
 inline constexpr const char* kShowPlayerRating = "HudShowPlayerRating";
-inline constexpr const char* kTargetHealth = "HudTargetHealth";
+inline constexpr const char* kTargetHealth = scene::entity_names::kTargetChanged;
 inline constexpr const char* kShowEntryBar = ui::globals_names::kShowEntryBar;
 inline constexpr const char* kActivityStates = "HudActivityStates";
 inline constexpr const char* kModule86Entry = "HudModule86Entry";
@@ -65,8 +66,8 @@ inline constexpr const char* kModule99Entry = "HudModule99Entry";
 inline constexpr const char* kModule99Badge = "HudModule99Badge";
 inline constexpr const char* kHide = names::kHudHideNote;
 inline constexpr const char* kShow = names::kHudShowNote;
-inline constexpr const char* kPlayerHealth = "HudPlayerHealth";
-inline constexpr const char* kPlayerSecondBar = "HudPlayerSecondBar";
+inline constexpr const char* kPlayerHealth = scene::entity_names::kOwnHealth.Name();
+inline constexpr const char* kPlayerSecondBar = scene::entity_names::kOwnSecondStat.Name();
 // The map entry's two announcements of the map-info record.
 inline constexpr const char* kUiTabsAlt = scene::names::kMapInfoBNote;
 inline constexpr const char* kUiTabs = scene::names::kMapInfoANote;
@@ -82,7 +83,7 @@ inline constexpr const char* kReleaseMenu = "HudReleaseMenu";
 inline constexpr const char* kMenuCounter = "HudMenuCounter";
 inline constexpr const char* kMainHudToggle = names::kHudMainToggleNote;
 inline constexpr const char* kDisplayMode = "HudDisplayMode";
-inline constexpr const char* kLocalPlayerPair = "HudLocalPlayerPair";
+inline constexpr const char* kLocalPlayerPair = scene::entity_names::kLocalPlayerPair;
 inline constexpr const char* kAltTargetPopup = names::kHudAltTargetPopupNote;
 inline constexpr const char* kLimitedEntryState = "HudLimitedEntryState";
 inline constexpr const char* kMenuRefreshAll = "HudMenuRefreshAll";

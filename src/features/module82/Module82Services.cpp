@@ -12,6 +12,7 @@
 // feature.
 #include <string>
 
+#include "boot/start/SDKInterface.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/DebugWindow.h"
@@ -364,6 +365,18 @@ IOwnGauges& Module82OwnGauges() {
 
 void InstallModule82Services() {
     InstallHeartbeatMonitorServices();
+    // The native game event 5 reads the HUD's shown flag and whether its
+    // feature menu is out.
+    struct NativeHud final : boot::INativeHudFlags {
+        bool HudShown() const override { return Module82Controller::Expanded; }
+        bool FeatureMenuOut() const override {
+            Module82Controller* hud = Module82Controller::Current();
+            Module82FeatureMenu* menu = hud ? hud->GetPrimary() : nullptr;
+            return menu && menu->expanded;
+        }
+    };
+    static NativeHud nativeHud;
+    engine::Service<boot::INativeHudFlags>::Install(&nativeHud);
     static HudSceneHost host;
     static HudMapHooks mapHooks;
     static HudLayout layout;

@@ -1,6 +1,7 @@
 // What Module93 installs: the target button's view of the scene (the
 // candidates near the own character, the shared selected target and the
-// marks, the route to a target).
+// marks, the route to a target), and the skills' affordability that the own
+// character's second stat decides.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "features/module93/TargetCycleButton.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "scene/SceneServices.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/combat/TargetSelector.h"
 #include "scene/entity/ActorEntity.h"
@@ -112,6 +114,12 @@ struct AutoPlayActionBook final : ui::IAutoPlayActionBook {
     bool IsActionReady(int32_t id) const override { return Module93Data::IsUsable(id); }
 };
 
+// The own character's second stat, as the scene hands it on.
+class SkillAffordability final : public scene::ISkillAffordability {
+public:
+    void UpdateAffordable(int32_t value) override { Module93Data::UpdateAffordable(value); }
+};
+
 }  // namespace
 
 void InstallModule93ActionBook() {
@@ -124,6 +132,9 @@ void InstallModule93Services() {
     InstallModule93ActionBook();
     static TargetCycleScene targetCycle;
     if (!engine::Service<ITargetCycleScene>::Installed()) engine::Service<ITargetCycleScene>::Install(&targetCycle);
+    static SkillAffordability affordability;
+    if (!engine::Service<scene::ISkillAffordability>::Installed())
+        engine::Service<scene::ISkillAffordability>::Install(&affordability);
 }
 
 }  // namespace features

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "boot/start/SDKInterface.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
@@ -1091,6 +1092,19 @@ void InstallModule94Services() {
     static RegistryReset registryReset;
     engine::Service<framework::IQuestRegistryReset>::Install(&registryReset);
     InstallQuestStateDump();
+    // The native game events: code 0 advances an open talk, code 8 asks for
+    // the main screen's quest tracker.
+    struct NativeTargets final : boot::INativeEventTargets {
+        bool AdvanceTalkWindow() override {
+            GuideTalkWindow* talk = GuideTalkWindow::instance.get();
+            if (!talk) return false;
+            talk->Advance();
+            return true;
+        }
+        bool QuestTrackerExists() const override { return QuestTracker::Instance() != nullptr; }
+    };
+    static NativeTargets nativeTargets;
+    engine::Service<boot::INativeEventTargets>::Install(&nativeTargets);
 }
 
 void InstallQuestStateDump() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "boot/login/LoginWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
@@ -24,6 +23,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/TextureCells.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -99,7 +99,7 @@ void HubShortcutOverlay::Start() {
         if (auto* item = dynamic_cast<framework::GeneralItemData*>(worn.get())) score = ScoreItem(*item);
     }
     if (OffersThird(ui::GameGlobals::IsFeatureOpen(n::kHubShortcutWindowC, false), score)) {
-        auto c = ui::UIFactory::AddChildComponent<boot::TextureView>(go, 99, -90, 0);
+        auto c = ui::UIFactory::AddChildComponent<ui::TextureView>(go, 99, -90, 0);
         c->SetTextureName(framework::AssetPaths::SimplePath(n::kHubShortcutCPicture));
         c->SetSize(254, 36);
         c->SetDepth(3);

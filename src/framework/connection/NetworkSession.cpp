@@ -205,7 +205,6 @@ void NetworkSession::OnClockReply(const engine::Value& argument) {
     CheckServerClock(*scene, code, message->milliseconds);
     SceneContext::ServerTime = code;
     SceneContext::ServerTimeAtSync = code;
-    services::HeartbeatReplied();
     ServerTimeHooks::AfterSync();
 }
 

@@ -16,14 +16,15 @@ namespace framework {
 IMainScene* SceneContext::MainScene = nullptr;
 int32_t SceneContext::ServerTime = 0;
 int32_t SceneContext::ServerTimeAtSync = 0;
-float SceneContext::HudWidth = 0;
-float SceneContext::HudHeight = 0;
+float SceneContext::HudWidth = 1;
+float SceneContext::HudHeight = 1;
 float SceneContext::ContentScale = 1;
 float SceneContext::DesignScale = 1;
 float SceneContext::UiScale = 1;
 bool SceneContext::PeriodicActionRunning = false;
 int32_t SceneContext::FrameRate = 60;
 int32_t SceneContext::LowFrameRate = 10;
+bool SceneContext::CameraHold = false;
 
 namespace {
 

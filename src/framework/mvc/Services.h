@@ -83,9 +83,10 @@ public:
     virtual ServerClockState& ClockState() = 0;
     // Drops the scene's reference to the local player.
     virtual void ClearLocalPlayer() = 0;
-    // Set whenever a model is asked for its idle or run pose; the own
-    // character's cast clears it.
-    static inline bool IdleOrRunRequested = false;
+    // The main scene's auto-target switch (MainScene::autoTargetEnabled, on
+    // at the start): set whenever a model is asked for its idle or run pose
+    // and by a tap on an entity; the own character's cast clears it.
+    static inline bool IdleOrRunRequested = true;
 };
 
 // Class-wide scene values shared with the scene area.
@@ -112,6 +113,9 @@ struct SceneContext {
     // casts are not shown.
     static int32_t FrameRate;
     static int32_t LowFrameRate;
+    // Set by a scripted sequence to hold the camera rig where it is: the
+    // rig neither follows its target nor jumps to a new one while it holds.
+    static bool CameraHold;
 };
 
 class IRegisteredView;
@@ -124,6 +128,16 @@ public:
     static constexpr const char* kServiceName = "framework::IMessageBox";
     virtual ~IMessageBox() = default;
     virtual void Show(const MessageBoxRequest& request) = 0;
+};
+
+// ScreenBlocker.Hide: removes the start-up's full-screen input blocker,
+// which a message box hides as it opens (it would draw above the box and
+// take its taps). Fallback: there is no blocker to hide.
+class IScreenBlockerHide {
+public:
+    static constexpr const char* kServiceName = "framework::IScreenBlockerHide";
+    virtual ~IScreenBlockerHide() = default;
+    virtual void HideScreenBlocker() = 0;
 };
 
 // ErrorCodeTable: its silent set and its texts. Fallback: nothing is silent,
@@ -146,6 +160,16 @@ public:
     virtual void SetText(int field, std::optional<std::string> value) = 0;
     virtual int32_t GetInt(int field) const = 0;
     virtual void SetInt(int field, int32_t value) = 0;
+};
+
+// SessionGlobals.ApplyDefaults: the default account profile written over
+// the session values (fields 13 to 29), which the SDK interface's set-up
+// selects first. Fallback: the values stay as they are.
+class ISessionProfile {
+public:
+    static constexpr const char* kServiceName = "framework::ISessionProfile";
+    virtual ~ISessionProfile() = default;
+    virtual void ApplyDefaultProfile() = 0;
 };
 
 // RouteLookup.ClassTable, read at the own character's class. Fallback: zeros.
@@ -203,8 +227,8 @@ public:
     virtual bool CoverShown() const = 0;
 };
 
-// The main screen's heartbeat readout (HeartbeatMonitor), told after a
-// clock reply or a heartbeat reply has stored the server time. Fallback:
+// The main screen's heartbeat readout (HeartbeatMonitor), told after the
+// start-up behaviour's heartbeat reply handler has stored the server time. Fallback:
 // nobody is told (no log line: the readout exists only on the main screen).
 class IHeartbeatMonitor {
 public:
@@ -272,8 +296,9 @@ public:
 // SceneContext.CanPlayerAct: whether the local player may act now (the
 // SDK interface's joystick command asks). Fallback: no.
 // The movement pad's release asks the periodic action service (running
-// flag, resume) and the local player (running by itself: state flag A off
-// and model state 1; its stop-moving operation). Fallback: nothing runs.
+// flag, resume) and the local player (ActorEntity.IsStateFlagA, its model
+// state SceneEntity.GetModelState, its stop-moving operation). Fallback:
+// nothing runs, no local player.
 class IPlayerControl {
 public:
     static constexpr const char* kServiceName = "framework::IPlayerControl";
@@ -281,15 +306,18 @@ public:
     virtual bool CanPlayerAct() const = 0;
     virtual bool PeriodicActionRunning() const = 0;
     virtual void ResumePeriodicAction() = 0;
-    virtual bool LocalPlayerRunning() const = 0;
+    // Whether there is a local player, and its state flag A and model state.
+    virtual bool HasLocalPlayer() const = 0;
+    virtual bool LocalPlayerStateFlagA() const = 0;
+    virtual int32_t LocalPlayerModelState() const = 0;
     virtual void StopLocalPlayer() = 0;
 };
 
-// What the camera rig reads of the main scene: the scene context's camera
-// hold flag, the current map rectangle (MapBounds; x, y, width, height, its
+// What the camera rig reads of the main scene (besides the scene context's
+// camera hold flag): the current map rectangle (MapBounds; x, y, width, height, its
 // y axis the world z axis), whether the local player walks a planned path
 // (ActorEntity.HasPath), and the main-scene controller's object, whose
-// parent is the rig. Fallback: no hold, no map, no path, no controller.
+// parent is the rig. Fallback: no map, no path, no controller.
 struct MapRect {
     float x = 0, y = 0, width = 0, height = 0;
 };
@@ -297,7 +325,6 @@ class ICameraRigScene {
 public:
     static constexpr const char* kServiceName = "framework::ICameraRigScene";
     virtual ~ICameraRigScene() = default;
-    virtual bool CameraHold() const = 0;
     virtual std::optional<MapRect> MapBounds() const = 0;
     virtual bool LocalPlayerHasPath() const = 0;
     virtual engine::GameObject* MainSceneObject() = 0;

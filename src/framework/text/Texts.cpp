@@ -219,6 +219,9 @@ const std::vector<std::string>& BuiltinText::Entries() {
         "update.preparing=正在准备游戏资源...",
         "update.percent={1}%",
         "update.tap_to_enter=点击进入游戏",
+        "update.client_new=发现新版本客户端，是否立即更新？",
+        "update.client_progress=% 正在下载新版本客户端",
+        "update.client_failed=新版本客户端下载失败，请检查网络后重试",
     };
     return entries;
 }

@@ -89,6 +89,8 @@ class SceneSharedFlags {
 public:
     // The mask bits of the cast effects.
     static constexpr int32_t kHitPart = 1;
+    // A part of the skill tables' bits that no cast effect plays.
+    static constexpr int32_t kFourthPart = 2;
     static constexpr int32_t kFirstPart = 16;
     static constexpr int32_t kLaunchPart = 32;
 

@@ -66,6 +66,9 @@ public:
     virtual void OnTemplateLoaded(framework::LoadParam& asset);
     virtual void Play(std::shared_ptr<SceneEntity> owner, EffectTarget target, float scale, float delay) = 0;
     virtual void Stop();
+    // The instance := a hidden copy of the template, its shaders found again;
+    // false when no copy was made.
+    bool InstantiateTemplate(const engine::Handle<engine::GameObject>& made);
 
     // Euler(0, -angle, 0) times the fixed tilt of the scene's facing rotations.
     static engine::Quaternion Facing(float angle);
@@ -78,9 +81,6 @@ protected:
     virtual bool KeepsBundle() const { return false; }
     // The stored Play replayed once the instance exists.
     void ReplayPending();
-    // The instance := a hidden copy of the template, its shaders found again;
-    // false when no copy was made.
-    bool InstantiateTemplate(const engine::Handle<engine::GameObject>& made);
     // Keeps the play's owner, target and scale; without an instance yet the
     // play is kept for the replay and false is returned.
     bool BeginPlay(std::shared_ptr<SceneEntity> owner, EffectTarget target, float scale);

@@ -18,6 +18,10 @@ std::shared_ptr<T> SceneEffectRegistry::Take(const std::string& key, Args&&... a
     if (auto it = idle.find(key); it != idle.end() && !it->second.empty()) {
         auto effect = std::static_pointer_cast<T>(it->second.front());
         it->second.erase(it->second.begin());
+        // An instance destroyed with the object it hung under is made again
+        // from the key's template (a pending load makes it when it arrives).
+        if (!effect->instance)
+            if (auto t = templates.find(key); t != templates.end() && t->second) effect->InstantiateTemplate(t->second);
         return effect;
     }
     auto made = std::make_shared<T>(key, std::forward<Args>(args)...);
@@ -113,6 +117,16 @@ void SceneEffectRegistry::StopStatusOf(int64_t entityId) {
         effect->Stop();
         return;
     }
+}
+
+void SceneEffectRegistry::StopAllOf(int64_t entityId) {
+    std::vector<std::shared_ptr<StatusEffect>> stopped;
+    std::erase_if(runningStatus, [&](const std::shared_ptr<StatusEffect>& e) {
+        if (!e->record || e->record->ownerId != entityId) return false;
+        stopped.push_back(e);
+        return true;
+    });
+    for (const auto& effect : stopped) effect->Stop();
 }
 
 void SceneEffectRegistry::Recycle(SceneEffect& effect) {

@@ -64,6 +64,8 @@ public:
     void StopStatus(int64_t entityId, const std::string& key);
     // The first running status of the entity with a key up to 9999 stops.
     void StopStatusOf(int64_t entityId);
+    // Every running status of the entity stops (its teardown).
+    void StopAllOf(int64_t entityId);
 
     // Forgets every effect and template (tests, a new session).
     void Reset();

@@ -7,7 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/OutsideNumbers.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -24,21 +26,27 @@
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/CastPresentation.h"
 #include "scene/combat/SkillRecords.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/effects/SceneEffect.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/state/SceneState.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/effects/CameraShake.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
+#include "ui/widgets/ModelAnimator.h"
 #include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -219,7 +227,10 @@ void ActorEntity::PlayWalkAnim() {
     SetAnimState(1, 1, false);
 }
 
-void ActorEntity::SetAnimState(int32_t state, int32_t, bool) { animState = state; }
+void ActorEntity::SetAnimState(int32_t state, int32_t mode, bool force) {
+    animState = state;
+    SceneEntity::SetAnimState(state, mode, force);
+}
 
 void ActorEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
     SceneEntity::SetEntityData(std::move(record));
@@ -253,8 +264,7 @@ void ActorEntity::Die() {
     moveListeners.clear();
     for (const ActorListener& listener : listeners)
         if (listener.onDied) listener.onDied(*self);
-    if (rootObject)
-        if (auto collider = rootObject->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
+    if (collider) collider->SetEnabled(false);
 }
 
 engine::Vector2 ActorEntity::PointBehind(float distance) const {
@@ -367,9 +377,8 @@ bool ActorEntity::HasFollower(const SceneEntity* entity) const {
 
 void ActorEntity::Revive() {
     dead = false;
-    if (rootObject)
-        if (auto collider = rootObject->GetComponent<engine::BoxCollider>()) collider->SetEnabled(true);
-    SetAnimState(0, 1, false);
+    if (collider) collider->SetEnabled(true);
+    PlayAnimState(0);
 }
 
 void ActorEntity::SetMoveSpeed(double value) {
@@ -390,8 +399,9 @@ std::string ActorEntity::BuildDisplayName() const {
     const auto* player = dynamic_cast<const framework::PlayerData*>(data.get());
     if (!player) return text;
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    // The own record's server value is the own character's home server.
-    if (SceneState::CrossServer && own && player->ServerId != own->Field44 && !player->ServerName.empty())
+    // The own record's server value is the own character's home server; the
+    // maps where players of several servers meet raise the special-map flag.
+    if (SceneState::SeventyBandFlag && own && player->ServerId != own->Field44 && !player->ServerName.empty())
         text = player->ServerName + entity_names::kServerSeparator + text;
     if (player->SuffixFlag == 1 && player->MapId != entity_names::kNoSuffixMap)
         text += framework::TextTable::GetTextById(entity_names::kNameSuffixText);
@@ -443,7 +453,11 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
         }
         case 2:
             v.secondStat = change.newValue;
-            if (kind == framework::EntityKind::Kind262) framework::Send(entity_names::kOwnSecondStat, v.secondStat);
+            if (kind == framework::EntityKind::Kind262) {
+                // The skills the value pays for are shown affordable or not.
+                if (auto* skills = engine::Service<ISkillAffordability>::Get()) skills->UpdateAffordable(v.secondStat);
+                framework::Send(entity_names::kOwnSecondStat, v.secondStat);
+            }
             break;
         case 3:
             framework::Send(entity_names::kTotalValue, v.totalValue);
@@ -490,8 +504,13 @@ bool ActorEntity::IsTargetable() const {
 }
 
 bool ActorEntity::IsAnimationLocked() const {
-    if (Values().actionLock == 0 || !modelObject) return false;
-    return animState == 2;
+    ui::ModelAnimator* holder = GetModelHolder();
+    if (Values().actionLock == 0 || !holder) return false;
+    if (holder->GetState() == 2) return true;
+    // The value applied is the action number (mode x 1000 + state).
+    if (holder->GetAppliedValue() > 10000) return true;
+    engine::Animator* animator = holder->GetAnimator();
+    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(entity_names::kLockedAnimatorState);
 }
 
 void ActorEntity::SetModelPartsVisible(bool visible) {
@@ -507,8 +526,10 @@ void ActorEntity::OnDeathComplete() {
     if (Values().deathStyle == 4 && rootObject) rootObject->SetActive(false);
     IActorRules& rules = Rules();
     if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId) {
-        rules.DropSelectedTarget();
+        rules.SetSelectedTargetId(0);
         framework::Facade::InstanceBase().SendNotification(entity_names::kTargetDied);
+        rules.DropSelectedTarget();
+        rules.ShowNextTarget();
     }
 }
 
@@ -520,21 +541,26 @@ void ActorEntity::StartLeap(float x, float y, float z) {
         SetMapPosition(WholePoint(x, "leap x"), WholePoint(y, "leap y"));
         return;
     }
+    // The leap takes the screen: an open confirmation goes.
+    if (ui::ConfirmDialog::isShowing)
+        if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance()) dialog->Close();
+    Rules().StartLeapCamera(engine::Vector2(x, y), engine::Callback<void()>(this, &ActorEntity::EndLeap));
     SetAnimState(5, 1, false);
     movementLocked = true;
     SceneLookups::leaping = true;
     leapTarget = engine::Vector3(x, y, z);
     tickCounter = 0;
-    if (auto* player = dynamic_cast<framework::PlayerData*>(data.get()); player && player->LinkedEntry)
+    if (auto* player = dynamic_cast<framework::PlayerData*>(data.get()); player && player->LinkedEntry) {
+        rememberedAttachedModel = player->LinkedEntry;
         framework::Facade::InstanceBase().SendNotification(entity_names::kLeapStart);
-    Rules().StartLeapCamera(engine::Vector2(x, y), engine::Callback<void()>(this, &ActorEntity::EndLeap));
+    }
     SceneChannel()->AddListener(1, 1, framework::ChannelListener(this, &ActorEntity::LeapTakeOff), nullptr, -1);
 }
 
 void ActorEntity::LeapTakeOff() {
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTakeOff));
     SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, leapTarget.x, leapTarget.y));
-    SetAnimState(5, 1, false);
+    SetAnimState(SceneState::AlternateLeapPose ? 25 : 5, 1, false);
     SceneChannel()->AddListener(1, 0, framework::ChannelListener(this, &ActorEntity::LeapTick), nullptr, -1);
     if (!takeOffPath.empty()) FollowPath(takeOffPath);
 }
@@ -558,6 +584,9 @@ void ActorEntity::GlideTick() {
 
 void ActorEntity::EndLeap() {
     if (!movementLocked && leapTarget == engine::Vector3()) return;  // ended already (camera step and ticks)
+    // The maps whose features follow the own character's landing.
+    if (int32_t map = 0; SceneState::TryCurrentMapId(map) && map == 30201)
+        if (auto* host = engine::Service<ILocalPlayerHost>::Find()) host->RunMap30201Handler();
     tickCounter = 0;
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTick));
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTakeOff));
@@ -572,9 +601,17 @@ void ActorEntity::EndLeap() {
         savedSpeed = 0;
     }
     SceneLookups::leaping = false;
-    if (IsLocalPlayer())
-        if (auto* player = dynamic_cast<framework::PlayerData*>(data.get()); player && player->LinkedEntry)
-            framework::Facade::InstanceBase().SendNotification(entity_names::kLeapRemount);
+    if (auto* own = dynamic_cast<LocalPlayer*>(this)) {
+        own->UpdateCamera();
+        AfterLeap();
+    }
+}
+
+void ActorEntity::AfterLeap() {
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::AfterLeap));
+    if (!IsPlayerKind() || !rememberedAttachedModel) return;
+    framework::Facade::InstanceBase().SendNotification(entity_names::kLeapRemount);
+    rememberedAttachedModel = nullptr;
 }
 
 void ActorEntity::EndGlide() {
@@ -611,18 +648,63 @@ void ActorEntity::TweenTo(const std::string& completion, float x, float y, float
 void ActorEntity::OnActionHit() {
     auto action = Values().currentAction;
     if (!action) return;
-    if (action->shake && action->shakeTime > 0) Rules().ShakeCamera(action->shakeStrength, 0, action->shakeTime);
+    if (action->shake && action->shakeTime > 0) Rules().ShakeCameraBy(action->shakeStrength, action->shakeTime);
     ApplyActionEffect(*action);
 }
 
+namespace {
+
+// A display mode for an entity of the registry (players have their own).
+void SetDisplayMode(SceneEntity* entity, int32_t mode) {
+    if (auto* player = dynamic_cast<PlayerEntity*>(entity))
+        player->ApplyDisplayMode(mode);
+    else if (auto* actor = dynamic_cast<ActorEntity*>(entity))
+        actor->ApplyDisplayMode(mode);
+}
+
+// The mask parts of a lingering action's effect and of a timed one's.
+constexpr int32_t kLingeringParts = SceneSharedFlags::kLaunchPart;
+constexpr int32_t kTimedParts = SceneSharedFlags::kHitPart | SceneSharedFlags::kFourthPart;
+
+}  // namespace
+
 void ActorEntity::ApplyActionEffect(const ActionRecord& action) {
-    if (action.hideCasterParts) SetModelPartsVisible(false);
-    if (action.lingering) return;
-    auto record = std::make_shared<ActionRecord>(action);
-    Values().currentAction = record;
+    auto caster = action.caster.lock();
+    if (auto* player = dynamic_cast<PlayerEntity*>(caster.get());
+        player && player->displayMode == Rules().HiddenDisplayMode())
+        return;
+    // The data's action decides (the own character may hand in another).
+    auto current = Values().currentAction;
+    const ActionRecord& decisive = current ? *current : action;
+    if (decisive.hideCasterParts) SetModelPartsVisible(false);
+    const int64_t ownId = OwnId();
+    if (ownId != 0 && action.casterId == ownId) {
+        for (int64_t id : action.targetIds)
+            if (auto target = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id)))
+                SetDisplayMode(target.get(), entity_names::kTargetDisplayMode);
+    } else if (ownId != 0 &&
+               std::find(action.targetIds.begin(), action.targetIds.end(), ownId) != action.targetIds.end()) {
+        SetDisplayMode(caster.get(), entity_names::kCasterDisplayMode);
+    }
+    if (decisive.lingering) {
+        if (action.cast) SceneSharedFlags::PlayCastEffects(*action.cast, kLingeringParts);
+        return;
+    }
+    if (action.cast) SceneSharedFlags::PlayCastEffects(*action.cast, kTimedParts);
+    Values().currentAction = current && current.get() == &action ? current : std::make_shared<ActionRecord>(action);
+    // The effect's end: the parts it hid come back.
+    const int32_t ticks = engine::CheckedInt<int32_t>(action.duration * 30, "actor", "action duration");
+    SceneChannel()->AddListener(ticks, 1, framework::ChannelListener(this, &ActorEntity::RestoreModelParts), nullptr,
+                                -1);
 }
 
 void ActorEntity::OnActionEnd() {
+    // A pending completion (an attached effect waiting for the action's end) first.
+    if (detachCallback) {
+        framework::GameDelegate done = std::move(detachCallback);
+        detachCallback = nullptr;
+        if (done.IsAlive()) done();
+    }
     ActorData& v = Values();
     if (dead) {
         if (v.deathStyle == 2) return;
@@ -662,6 +744,7 @@ void ActorEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     record->shakeStrength = cast->shakeAmount;
     record->shake = cast->shakeTime > 0;
     record->caster = cast->caster;
+    record->cast = cast;
     v.currentAction = record;
     pendingTarget.reset();
     if (cast->point != position)
@@ -784,6 +867,8 @@ void ActorEntity::SetSelected(bool flag) {
 
 void ActorEntity::OnModelReady() {
     CreateFootMarker();
+    // The model's clips call the actor's hooks by name (once per model).
+    if (modelObject && !modelObject->GetComponent<ActorAnimationEvents>()) AttachAnimationEvents();
     // A record without a maximum (a plain character) is not dead.
     if (dead || (GetActorData() && Values().hp <= 0 && Values().maxHp > 0)) PlayDeathReaction();
 }
@@ -929,9 +1014,22 @@ void ActorEntity::AttachAnimationEvents() {
 }
 
 void ActorEntity::Destroy() {
-    const int64_t id = data ? data->EntityId : 0;
+    // Stopped while the model still holds them, so that they leave it before
+    // the root goes and stay usable for the next entity.
+    if (data) SceneEffectRegistry::Instance().StopAllOf(data->EntityId);
     SceneEntity::Destroy();
-    SceneEffectRegistry::Instance().StopStatusOf(id);
+}
+
+void ActorAnimationEvents::RegisterTypes() {
+    engine::Class<ActorAnimationEvents>("ActorAnimationEvents")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnEvent1", &ActorAnimationEvents::OnEvent1)
+        .Method("OnEvent2", &ActorAnimationEvents::OnEvent2)
+        .Method("OnEvent3", &ActorAnimationEvents::OnEvent3)
+        .Method("OnEvent4", &ActorAnimationEvents::OnEvent4)
+        .Method("OnEvent5", &ActorAnimationEvents::OnEvent5)
+        .Method("OnEvent6", &ActorAnimationEvents::OnEvent6)
+        .Method("OnEvent7", &ActorAnimationEvents::OnEvent7);
 }
 
 void ActorAnimationEvents::OnEvent1() {
@@ -958,11 +1056,11 @@ void ActorAnimationEvents::OnEvent7() {
     if (auto o = owner.lock(); o && o->IsPlayerKind()) o->OnWeaponEvent();
 }
 
-void ActorEntity::SnapAndReport(float x, float y) {
+void ActorEntity::SnapAndReport(const std::string& completion, float x, float y) {
     const engine::Vector2 centre = ui::WalkGrid::SnapToCellCenter(x, y);
     const int32_t cx = engine::CheckedInt<int32_t>(centre.x, "actor", "snap x"),
                   cy = engine::CheckedInt<int32_t>(centre.y, "actor", "snap y");
-    MoveToPointAnimated(float(cx), float(cy), -138.0f, entity_names::kPointMoveEffect);
+    MoveToPointAnimated(float(cx), float(cy), -138.0f, completion, entity_names::kPointMoveEffect);
     const int64_t ownId = OwnId();
     SceneRequests::SendSnapReport(data ? data->EntityId : 0, cx, cy, Rules().CurrentSkillId(), ownId, IsLocalPlayer());
 }

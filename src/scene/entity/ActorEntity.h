@@ -47,6 +47,8 @@ struct ActionRecord {
     bool shake = false;
     float duration = 0;
     std::weak_ptr<SceneEntity> caster;
+    // The cast the action was made from (its effects are played from it).
+    std::shared_ptr<SkillRequest> cast;
 };
 
 // The record of an actor (a character that moves, fights and dies).
@@ -81,6 +83,8 @@ public:
     // 4 makes the actor vanish when its death completes; 2 keeps the dead
     // pose untouched at the end of an action.
     int32_t deathStyle = 1;
+    // Not 0: the HUD shows the actor in its alternative target frame.
+    int32_t altFrameKind = 0;
     std::shared_ptr<ActionRecord> currentAction;
     // The cast the actor plays (the server reported it).
     std::shared_ptr<SkillRequest> currentCast;
@@ -116,6 +120,8 @@ public:
     // The hit combo countdown restart and the camera shake of a hit.
     virtual void RestartHitCountdown() {}
     virtual void ShakeCamera(int32_t, float, float) {}
+    // The camera shake routine itself (strength, seconds).
+    virtual void ShakeCameraBy(int32_t, float) {}
     // PkModePanel.GetShared().Refresh(mode) for the own character.
     virtual void RefreshPkMode(int32_t) {}
     // The floating text of an attribute change (style, value, source).
@@ -125,6 +131,9 @@ public:
     virtual int64_t SelectedTargetId() const { return 0; }
     virtual void SetSelectedTargetId(int64_t) {}
     virtual void DropSelectedTarget() {}
+    // The main scene's target display after the selected target died: its
+    // automatic targeting, the arena's on map 40003.
+    virtual void ShowNextTarget() {}
     // The skill caster's current skill id.
     virtual int32_t CurrentSkillId() const { return 0; }
     // The own character's companion id (0 without one).
@@ -160,6 +169,8 @@ public:
 // clips) to the actor.
 class ActorAnimationEvents : public engine::MonoBehaviour {
 public:
+    // The seven handlers by name, for the clips' events.
+    static void RegisterTypes();
     std::weak_ptr<ActorEntity> owner;
     engine::Callback<void()> callback;
     void OnEvent1();
@@ -288,19 +299,23 @@ public:
     // The reaction to a hit of kind 7 (empty here).
     virtual void OnHitKind7() {}
     bool IsTargetable() const;
+    // With an action lock: the model holder in state 2, in an action number
+    // above 10000, or its animator in the locked state.
     bool IsAnimationLocked() const;
     bool IsFree() const { return !busy; }
     void SetModelPartsVisible(bool visible);
     // When the death animation has ended: vanish (death style 4), and drop
-    // the actor as the selected target.
+    // the actor as the selected target (the HUD told, the next target
+    // looked for).
     void OnDeathComplete();
     // The health bar's scale from the values.
     void RefreshHealthBar();
-    // Snaps (x, y) to its walk-grid cell's centre, moves there and reports
-    // the position to the server (Msg0653).
-    void SnapAndReport(float x, float y);
+    // Snaps (x, y) to its walk-grid cell's centre, moves there (the move's
+    // completion handed on) and reports the position to the server (Msg0653).
+    void SnapAndReport(const std::string& completion, float x, float y);
+    void SnapAndReport(float x, float y) { SnapAndReport("", x, y); }
     // The point move of a snapped move (the base places the actor).
-    virtual void MoveToPointAnimated(float x, float y, float, const std::string&) { PlaceAt(x, y); }
+    virtual void MoveToPointAnimated(float x, float y, float, const std::string&, const std::string&) { PlaceAt(x, y); }
     // The own character's entity id (0 without one).
     static int64_t OwnId();
 
@@ -311,6 +326,8 @@ public:
     double savedSpeed = 0;
     int32_t tickCounter = 0;
     std::vector<engine::Vector2> takeOffPath;
+    // A player's attached model record during its leap (remounted after it).
+    std::shared_ptr<framework::EntityData> rememberedAttachedModel;
     void StartLeap(float x, float y, float z);
     void LeapTakeOff();
     void LeapTick();
@@ -318,6 +335,7 @@ public:
     void StartGlide(float x, float y);
     void EndLeap();
     void EndGlide();
+    void AfterLeap();
     static engine::Vector2 Midpoint(engine::Vector2 a, engine::Vector2 b) {
         return engine::Vector2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
     }
@@ -329,6 +347,9 @@ public:
     // The current action's hit, its end by animation and by the server's record.
     std::weak_ptr<SceneEntity> pendingTarget;
     virtual void OnActionHit();
+    // The action's effect: display modes of the own character's fights, the
+    // caster's hidden parts, its cast effects (a timed one ends after its
+    // duration).
     void ApplyActionEffect(const ActionRecord& action);
     void OnActionEnd();
     void OnActionFinished(int32_t actionId, int32_t mode);
@@ -402,14 +423,17 @@ public:
     // The receiver of the model's animation events (once per model).
     engine::Handle<ActorAnimationEvents> eventReceiver;
     void AttachAnimationEvents();
-    // The five animation-event hooks, and the weapon routine of the players.
-    virtual void OnAnimationEvent1() {}
-    virtual void OnAnimationEvent2() {}
-    virtual void OnAnimationEvent3() {}
+    // The five animation-event hooks (the action's hit, the action's end,
+    // the end of the death animation; the fourth and fifth are the kinds'),
+    // and the weapon routine of the players.
+    virtual void OnAnimationEvent1() { OnActionHit(); }
+    virtual void OnAnimationEvent2() { OnActionEnd(); }
+    virtual void OnAnimationEvent3() { OnDeathComplete(); }
     virtual void OnAnimationEvent4() {}
     virtual void OnAnimationEvent5() {}
     virtual void OnWeaponEvent() {}
-    // The base teardown, and the effects registered for the actor go.
+    // The effects registered for the actor go (taken off the model while it
+    // is there), then the base teardown.
     void Destroy() override;
     bool IsDead() const { return dead; }
     void SetDead(bool flag) { dead = flag; }

@@ -38,10 +38,10 @@ void ConfiguredSceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     model->SetName(std::to_string(data->EntityId));
     GameObjectUtil::RefreshShaders(t, false);
     modelReady = true;
-    SetupCollider();
+    AddBoxCollider();
 }
 
-void ConfiguredSceneEntity::SetupCollider() {
+void ConfiguredSceneEntity::AddBoxCollider() {
     if (!rootObject) return;
     collider = rootObject->GetComponent<engine::BoxCollider>();
     if (!collider) collider = rootObject->AddComponent<engine::BoxCollider>();

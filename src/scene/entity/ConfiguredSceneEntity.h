@@ -29,9 +29,7 @@ public:
     void OnModelLoaded(framework::LoadParam& bundle) override;
     // The root's box collider (added when the root has none): centred by the
     // collider table of the model name, 150 x 150 x 1.
-    void SetupCollider();
-
-    engine::Handle<engine::BoxCollider> collider;
+    void AddBoxCollider() override;
 };
 
 }  // namespace scene

@@ -12,13 +12,23 @@
 namespace scene::entity_names {
 
 // Notifications the actors post (bodies: the data record as an entity
-// record pointer, or a boxed number).
-inline constexpr const char* kTargetSelected = "SceneTargetSelected";
-inline constexpr const char* kTargetChanged = "SceneTargetChanged";
-inline constexpr const char* kTargetDied = "SceneTargetDied";
-inline constexpr framework::NotificationDef<int32_t> kOwnHealth{"SceneOwnHealth"};
-inline constexpr framework::NotificationDef<int32_t> kOwnSecondStat{"SceneOwnSecondStat"};
+// record pointer, or a boxed number). The main screen's HUD takes the first
+// five under these names: a target selected, the selected target's health,
+// the selected target died, the own character's health and second stat.
+inline constexpr const char* kTargetSelected = "HudTargetSelected";
+inline constexpr const char* kTargetChanged = "HudTargetHealth";
+inline constexpr const char* kTargetDied = "HudTargetGone";
+inline constexpr framework::NotificationDef<int32_t> kOwnHealth{"HudPlayerHealth"};
+inline constexpr framework::NotificationDef<int32_t> kOwnSecondStat{"HudPlayerSecondBar"};
 inline constexpr framework::NotificationDef<int64_t> kTotalValue{"SceneTotalValue"};
+// The own character's pair (body: IntPairArgs), which the HUD keeps.
+inline constexpr const char* kLocalPlayerPair = "HudLocalPlayerPair";
+// The display filter's modes of the own character's fights: its targets,
+// and a caster whose action hits it.
+inline constexpr int32_t kTargetDisplayMode = 3;
+inline constexpr int32_t kCasterDisplayMode = 3;
+// The animator state in which an actor with an action lock is locked.
+inline constexpr const char* kLockedAnimatorState = "locked";
 // The own character's death (the body tells whether the map counts it).
 inline constexpr framework::NotificationDef<bool> kOwnDeath{"SceneOwnDeath"};
 

@@ -6,10 +6,12 @@
 #include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
@@ -30,7 +32,9 @@
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/WalkGrid.h"
+#include "ui/widgets/ModelAnimator.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/text/UILabel.h"
@@ -146,8 +150,7 @@ void SceneEntity::SetSelected(bool flag) {
         lastSelected = self;
     } else {
         if (rules && id != 0 && rules->SelectedTargetId() == id) rules->SetSelectedTargetId(0);
-        if (ui::EntityRegistry::selectedEntity.get() == static_cast<ui::IRegistryEntity*>(this))
-            ui::EntityRegistry::selectedEntity = nullptr;
+        ui::EntityRegistry::selectedEntity = nullptr;
     }
 }
 
@@ -173,8 +176,11 @@ void SceneEntity::CreateNameLabel() {
         modelObject->transform()->Find(player ? entity_names::kPlayerHeadPoint : entity_names::kOtherHeadPoint);
     if (!point) return;
     label->transform()->SetParent(point, false);
-    // The records carry no model scale of their own: the head point keeps scale one.
-    point->SetLocalScale(engine::Vector3(1, 1, 1));
+    // The model is scaled by the record's scale; the head point undoes it so
+    // that the label keeps its size (an axis of scale 0 keeps scale one).
+    const engine::Vector3 scale = data ? data->Scale : engine::Vector3(1, 1, 1);
+    point->SetLocalScale(engine::Vector3(scale.x != 0 ? 1 / scale.x : 1, scale.y != 0 ? 1 / scale.y : 1,
+                                         scale.z != 0 ? 1 / scale.z : 1));
     label->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     label->transform()->SetRotation(FacingRotations::kLabel);
     RefreshNameColor();
@@ -233,7 +239,8 @@ void SceneEntity::SetNameText(const std::string& text) {
     if (data && IsOneOf(data->KindText, entity_names::kGuildComparedTags)) {
         if (guild == OwnGuildName()) {
             line = entity_names::kGuildOwnColour + guild + entity_names::kGuildLineBreak + text;
-            friendlyEntityId = data->EntityId;
+            // The own guild's entity is never an opponent.
+            ui::GameGlobals::ProtectedEntityB = data->EntityId;
         } else {
             line = entity_names::kGuildOtherColour + guild + entity_names::kGuildLineBreak + text;
         }
@@ -376,9 +383,40 @@ void SceneEntity::SetDimmed(bool flag) {
 void SceneEntity::SetModelName() {
     if (fallbackModelName)
         modelName = *fallbackModelName;
+    else if (data && data->AlternateAssetName && !data->AlternateAssetName->empty())
+        modelName = *data->AlternateAssetName;
     else
         modelName = data && data->ModelName ? *data->ModelName : "";
 }
+
+void SceneEntity::AddBoxCollider() {
+    if (!rootObject) return;
+    collider = rootObject->GetComponent<engine::BoxCollider>();
+    if (!collider) collider = rootObject->AddComponent<engine::BoxCollider>();
+    collider->SetCenter(ui::EntityRegistry::ColliderCenter(modelName) * 100.0f);
+    collider->SetSize(ui::EntityRegistry::ColliderSize(modelName) * 100.0f);
+}
+
+void SceneEntity::SetAnimState(int32_t state, int32_t mode, bool force) {
+    if (!modelHolder_) return;
+    // An actor of type 2 walks in its own way: mounted in the plain walk
+    // (unless it is in state 2 already), else in the walk of mode 2.
+    if (const auto* actor = dynamic_cast<const ActorData*>(data.get()); state == 1 && actor && actor->typeValue == 2) {
+        if (actor->mountValue == 0)
+            modelHolder_->SetState(1, 2, false);
+        else if (modelHolder_->GetState() != 2)
+            modelHolder_->SetState(1, 1, false);
+        return;
+    }
+    modelHolder_->SetState(state, mode, force);
+}
+
+void SceneEntity::RefreshVisibility() {
+    if (rootObject) rootObject->SetActive(!SceneLookups::entitiesHidden);
+    SetAnimState(modelHolder_ ? modelHolder_->GetState() : 0, 1, true);
+}
+
+void SceneEntity::LogUnhandled() { engine::Debug::Log("scene entity: a call this kind does not handle"); }
 
 void SceneEntity::OnModelLoadStatus(framework::LoadRequest& request) {
     const int32_t kind = data ? data->Kind : 0;
@@ -471,6 +509,11 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     OnModelLoadedHook();
     LoadExtraModel();
     numberHolder = std::make_unique<FloatingNumberHolder>();
+    AddBoxCollider();
+    if (modelHolder_)
+        modelHolder_->SetModel(model.get());
+    else
+        modelHolder_ = std::make_unique<ui::ModelAnimator>(model.get());
     // Characters carry their name (the player kinds build their own labels)
     // and, when their record asks for one, a health bar and a countdown.
     if (IsActor() && !AssemblesModel()) CreateNameLabel();

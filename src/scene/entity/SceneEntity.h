@@ -27,6 +27,14 @@
 #include "framework/resources/ResourceLoader.h"
 #include "ui/util/EntityRegistry.h"
 
+namespace engine {
+class BoxCollider;
+}  // namespace engine
+
+namespace ui {
+class ModelAnimator;
+}  // namespace ui
+
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
@@ -85,6 +93,8 @@ public:
     bool shaded = false;
     bool loadPending = false;
     std::string assetName;
+    // The root's body collider, which the tap's pick ray hits.
+    engine::Handle<engine::BoxCollider> collider;
     bool active = true;
     std::vector<StatusRecord> statusList;
     engine::Handle<engine::GameObject> nameLabel;
@@ -100,9 +110,6 @@ public:
     std::optional<std::string> fallbackModelName;
     // The entity last selected (at most one is).
     static inline std::weak_ptr<SceneEntity> lastSelected;
-    // The one entity id the attack rules never treat as an opponent: the
-    // tagged entity of the own guild whose guild line was last written.
-    static inline int64_t friendlyEntityId = 0;
     // The countdown above the model (timed actors): its label and its
     // seconds left, ticked by the second ticker.
     engine::Handle<uikit::UILabel> countdownLabel;
@@ -143,8 +150,17 @@ public:
     std::string GetEntityKey() const;
     // Dims the model's renderers (never a fallback model).
     virtual void SetDimmed(bool flag);
-    // The model name of the load: the fallback, else the record's name.
+    // The model name of the load: the fallback, else the record's second
+    // model name, else its model name.
     void SetModelName();
+    // The root's body collider, sized by the collider table of the model
+    // name (map units: the table's values x 100).
+    virtual void AddBoxCollider();
+    // The root shown unless the registry hides every entity; the model's
+    // current state applied again.
+    virtual void RefreshVisibility();
+    // A line in the log for a call the kind does not handle.
+    virtual void LogUnhandled();
 
     // The periodic listener on the scene channel (call after making the entity).
     void Subscribe();
@@ -162,8 +178,12 @@ public:
     void SetMapPosition(float x, float y) override;
     // Records the shade flag (a shade cell) and re-colours the model.
     virtual void SetShadeFlag(bool flag) { shaded = flag; }
-    // The model's animator state.
-    virtual void SetAnimState(int32_t, int32_t, bool) {}
+    // The model's animator state through the model holder (nothing before
+    // the model is in); a walk of an actor of type 2 plays its own walk.
+    virtual void SetAnimState(int32_t state, int32_t mode, bool force);
+    void PlayAnimState(int32_t state) { SetAnimState(state, 1, false); }
+    // The driver of the model's animator, made when the model is in.
+    ui::ModelAnimator* GetModelHolder() const { return modelHolder_.get(); }
     // A kind whose model is assembled from parts after the body loaded (the
     // player kinds): it tells modelReadyCallback itself when complete.
     virtual bool AssemblesModel() const { return false; }
@@ -220,6 +240,9 @@ public:
     engine::Handle<engine::GameObject> GetRootObject() const { return rootObject; }
     engine::Handle<engine::GameObject> GetGameObject() const { return modelObject; }
     engine::Vector2 GetPosition() const { return position; }
+
+protected:
+    std::unique_ptr<ui::ModelAnimator> modelHolder_;
 
 private:
     std::string ModelPath() const;

@@ -135,11 +135,13 @@ IActorRules* Rules() { return engine::Service<IActorRules>::Find(); }
 }  // namespace
 
 void TargetHealthBar::SetHealth(int32_t health) {
-    // Keeping in step with the selection: the shown data is not the selected target's.
+    // Keeping in step with the selection: the shown data is not the selected
+    // target's. The selected target's own record is not asked for again (a
+    // record without a maximum would otherwise be shown over and over).
     const int64_t selected = Rules() ? Rules()->SelectedTargetId() : 0;
     if (selected != 0 && (maximum == 0 || !data || data->EntityId != selected))
         if (auto entity = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(selected));
-            entity && entity->data)
+            entity && entity->data && entity->data != data)
             framework::Facade::InstanceBase().SendNotification(names::kTargetSelected, engine::Value(entity->data));
     ShowHealth(health);
     if (selected != 0 && data && !ui::EntityRegistry::Get(data->EntityId) && Rules()) Rules()->SelectNearestMonster();

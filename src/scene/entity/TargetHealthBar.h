@@ -27,6 +27,13 @@ namespace scene {
 
 class ActorData;
 
+// Two numbers as one notification body: the server's pair of the own
+// character (Msg0419), which the main screen keeps.
+struct IntPairArgs {
+    int32_t first = 0;
+    int32_t second = 0;
+};
+
 // The layers of a health maximum and what a health value shows of them.
 struct HealthLayers {
     int32_t count = 1;

@@ -73,7 +73,7 @@ public:
     static inline bool travelActive = false;
     static inline bool tapOnEntity = false;
     static inline bool targetPause = false;
-    static inline bool autoTargetEnabled = true;
+    static inline bool& autoTargetEnabled = framework::IMainScene::IdleOrRunRequested;
     // LoadingOverlay.MapLoadShown: the overlay of a map change is up.
     static inline bool mapLoadShown = false;
     // The map of the last map entry, and how many entries ran.

@@ -50,7 +50,8 @@ inline constexpr const char* kFirstEntryB[5] = {"SceneEntryBadges", "SceneEntryG
                                                 "SceneEntryMail", "SceneEntryDone"};
 inline constexpr int32_t kFirstEntryRequest = 10400703;
 inline constexpr const char* kTargetLost = "TargetLost";
-// The one target-selected notification of the scene (the HUD's target frame hears it).
+// The target-selected notification is the one the actors post, which the
+// main screen's HUD takes.
 inline constexpr const char* kTargetSelected = entity_names::kTargetSelected;
 inline constexpr const char* kIdleHint = "IdleHint";
 inline constexpr const char* kEntityTapped = "EntityTapped";

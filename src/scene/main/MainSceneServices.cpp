@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -34,6 +35,7 @@
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/ModelAnimator.h"
 #include "ui/window/UIRoots.h"
 
 namespace scene {
@@ -91,7 +93,6 @@ public:
 
 class CameraRigScene final : public framework::ICameraRigScene {
 public:
-    bool CameraHold() const override { return false; }
     std::optional<framework::MapRect> MapBounds() const override {
         const engine::Rect& r = MapBounds::cameraRect;
         if (r.width <= 0 && r.height <= 0) return std::nullopt;
@@ -112,9 +113,17 @@ public:
     }
     bool PeriodicActionRunning() const override { return framework::SceneContext::PeriodicActionRunning; }
     void ResumePeriodicAction() override { ui::PeriodicActionService::Instance().Resume(); }
-    bool LocalPlayerRunning() const override {
+    bool HasLocalPlayer() const override { return ExistingLocalPlayer() != nullptr; }
+    // ActorEntity.IsStateFlagA: its moving flag.
+    bool LocalPlayerStateFlagA() const override {
         auto player = ExistingLocalPlayer();
         return player && player->Entity()->IsMoving();
+    }
+    // SceneEntity.GetModelState: the model holder's state, 0 without one.
+    int32_t LocalPlayerModelState() const override {
+        auto player = ExistingLocalPlayer();
+        const ui::ModelAnimator* holder = player ? player->Entity()->GetModelHolder() : nullptr;
+        return holder ? holder->GetState() : 0;
     }
     void StopLocalPlayer() override {
         if (auto player = ExistingLocalPlayer()) player->Entity()->Stop();

@@ -327,6 +327,17 @@ void SceneActorRules::ShakeCamera(int32_t effectId, float strength, float second
     if (row && row->IsObject() && !row->Find(names::kNoShakeKey)) ui::CameraShake::Shake(int32_t(strength), seconds);
 }
 
+void SceneActorRules::ShakeCameraBy(int32_t strength, float seconds) { ui::CameraShake::Shake(strength, seconds); }
+
+void SceneActorRules::ShowNextTarget() {
+    auto* scene = dynamic_cast<MainScene*>(framework::SceneContext::MainScene);
+    if (!scene) return;
+    if (SceneState::IsMap40003())
+        scene->AutoTargetArena();
+    else
+        scene->AutoTarget();
+}
+
 void SceneActorRules::ShowFloatingText(SceneEntity& entity, int32_t style, int32_t value, int64_t sourceId) {
     entity.PlayEffectAtPoint(style, value, sourceId);
 }

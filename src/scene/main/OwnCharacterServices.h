@@ -17,6 +17,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/player/PlayerHost.h"
+#include "ui/globals/GameGlobals.h"
 
 namespace scene {
 
@@ -90,6 +91,8 @@ public:
     int64_t SelectedTargetId() const override;
     void SetSelectedTargetId(int64_t id) override;
     void DropSelectedTarget() override;
+    // The main scene's automatic targeting runs at once (the arena's on 40003).
+    void ShowNextTarget() override;
     int32_t CurrentSkillId() const override;
     bool CanAttack(const ActorEntity& actor) override;
     // The sound facade's named sound.
@@ -107,6 +110,7 @@ public:
     void RestartHitCountdown() override;
     // The effect's row of the skill table decides; the camera shakes.
     void ShakeCamera(int32_t effectId, float strength, float seconds) override;
+    void ShakeCameraBy(int32_t strength, float seconds) override;
     // The entity's floating number at its number point.
     void ShowFloatingText(SceneEntity& entity, int32_t style, int32_t value, int64_t sourceId) override;
     int64_t OwnCompanionId() const override;
@@ -141,7 +145,7 @@ public:
     void PlayOwnAnimation(int32_t state, int32_t mode, bool flag) override;
     ActionBarTarget BarTarget(int64_t id) const override;
     // The third feature-held id is the friendly entity of the own guild.
-    int64_t FeatureId(int32_t which) const override { return which == 2 ? SceneEntity::friendlyEntityId : 0; }
+    int64_t FeatureId(int32_t which) const override { return which == 2 ? ui::GameGlobals::ProtectedEntityB : 0; }
     void DropWaitingCast() override;
     // The periodic action service's current target.
     void SetAutoPlayTarget(int64_t id) override;

@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "scene/main/SessionGlobals.h"
+#include "uikit/UIDebugOverlay.h"
 
 namespace scene {
 
@@ -84,8 +86,23 @@ void SceneComponentBootstrap::AddByResolver() {
 
 template <int N>
 void SceneBootstrap<N>::Start() {
-    if constexpr (N == 2) engine::Debug::Log(kBootstrap02Line);
+    if constexpr (N == 2) uikit::UIDebugOverlay::Log({kBootstrap02Line});
     AddComponents();
+}
+
+void RegisterBootstrapTypes() {
+    engine::Class<SceneComponentBootstrap>("SceneComponentBootstrap").Base<engine::MonoBehaviour>();
+    engine::Class<SceneBootstrap01>("SceneBootstrap01").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap02>("SceneBootstrap02").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap03>("SceneBootstrap03").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap04>("SceneBootstrap04").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap05>("SceneBootstrap05").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap06>("SceneBootstrap06").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap07>("SceneBootstrap07").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap08>("SceneBootstrap08").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap09>("SceneBootstrap09").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap10>("SceneBootstrap10").Base<SceneComponentBootstrap>();
+    engine::Class<SceneBootstrap11>("SceneBootstrap11").Base<SceneComponentBootstrap>();
 }
 
 template class SceneBootstrap<1>;

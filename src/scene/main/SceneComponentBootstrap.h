@@ -47,7 +47,7 @@ protected:
     void Start() override;
 };
 
-// The line kind 2 logs first.
+// The line kind 2 writes first to the kit's debug log.
 inline constexpr const char* kBootstrap02Line = "scene bootstrap: debug overlay components";
 
 using SceneBootstrap01 = SceneBootstrap<1>;
@@ -69,5 +69,20 @@ using SceneBootstrap08 = SceneBootstrap<8>;
 using SceneBootstrap09 = SceneBootstrap<9>;
 using SceneBootstrap10 = SceneBootstrap<10>;
 using SceneBootstrap11 = SceneBootstrap<11>;
+
+// The bootstrap and its eleven kinds by name ("SceneBootstrap01" ...), so
+// that an object made by name carries one.
+void RegisterBootstrapTypes();
+
+// The scene utilities' hook: Run hands over to the one operation a
+// subclass gives.
+class SceneUtilityHook {
+public:
+    virtual ~SceneUtilityHook() = default;
+    void Run() { Invoke(); }
+
+protected:
+    virtual void Invoke() = 0;
+};
 
 }  // namespace scene

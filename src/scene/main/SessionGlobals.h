@@ -41,7 +41,9 @@ public:
     static constexpr const char* kDefault20 = "0";
     static constexpr const char* kDefault21 = "default";
     static constexpr const char* kDefault28 = "";
-    static constexpr const char* kProfile13 = "guest";
+    // No account until the native sign-in names one (its login message is
+    // taken only while the account text is empty).
+    static constexpr const char* kProfile13 = "";
     static constexpr const char* kProfile14 = "127.0.0.1:8080";
     static constexpr const char* kProfile15 = "127.0.0.1:8081";
     static constexpr const char* kProfile21 = "default";

@@ -132,10 +132,8 @@ void PlayerEntity::OnModelLoaded(framework::LoadParam& loaded) {
         modelHolder_->SetModel(modelObject.get());
     else
         modelHolder_ = std::make_unique<ui::ModelAnimator>(modelObject.get());
-    // The body collider a tap hits (the display mode keeps it on or off).
-    AddBodyCollider();
     CreateNameLabel();
-    if (data && data->ExtraText) SetNameText(*data->ExtraText);
+    if (data) SetNameText(BuildDisplayName());
     LoadOutfitParts();
     LoadHeldItem(loaded);
     LoadTableAttachment();
@@ -160,7 +158,6 @@ void PlayerEntity::OnModelLoaded(framework::LoadParam& loaded) {
 
 void PlayerEntity::SetAnimState(int32_t state, int32_t mode, bool force) {
     ActorEntity::SetAnimState(state, mode, force);
-    if (modelHolder_) modelHolder_->SetState(state, mode, force);
 }
 
 void PlayerEntity::SetEntityData(std::shared_ptr<framework::EntityData> record) {
@@ -471,22 +468,8 @@ void PlayerEntity::ShowTrail(bool show) {
         if (copy && !copy->activeSelf()) copy->SetActive(trailOn);
 }
 
-engine::BoxCollider* PlayerEntity::BodyCollider() const {
-    return rootObject ? rootObject->GetComponent<engine::BoxCollider>().get() : nullptr;
-}
-
-void PlayerEntity::AddBodyCollider() {
-    if (!rootObject) return;
-    engine::Handle<engine::BoxCollider> box = rootObject->GetComponent<engine::BoxCollider>();
-    if (!box) box = rootObject->AddComponent<engine::BoxCollider>();
-    // The collider table's values are in hundredths of map units.
-    box->SetCenter(ui::EntityRegistry::ColliderCenter(modelName) * 100.0f);
-    box->SetSize(ui::EntityRegistry::ColliderSize(modelName) * 100.0f);
-}
-
 void PlayerEntity::ApplyDisplayMode(int32_t mode) {
     const int32_t hidden = IPlayerHost::kHiddenDisplayMode;
-    engine::BoxCollider* collider = BodyCollider();
     if (mode == displayMode && mode != hidden && collider && collider->enabled()) return;
     ActorEntity::ApplyDisplayMode(mode);
     auto setMountShown = [&](bool on) {
@@ -709,7 +692,7 @@ void PlayerEntity::Die() {
     moveListeners.clear();
     for (const ActorListener& listener : listeners)
         if (listener.onDied) listener.onDied(*this);
-    if (engine::BoxCollider* collider = BodyCollider()) collider->SetEnabled(false);
+    if (collider) collider->SetEnabled(false);
     SetAnimState(4, 1, false);
     SceneEffectRegistry::Instance().StopStatusOf(id);
 }

@@ -124,7 +124,6 @@ public:
     std::string BodyPrefix() const;
     // The model text: the body of the class, or the outfit's text.
     virtual void SetModelName();
-    ui::ModelAnimator* GetModelHolder() const { return modelHolder_.get(); }
 
     // --- outfit parts, held item, table attachment, effects, UI model -----------
     void LoadOutfitParts();
@@ -356,10 +355,6 @@ protected:
     static void ReleaseRecorded(std::vector<std::string>& paths, const std::string& path);
 
 private:
-    // The root's body collider (none before it is added), and adding it,
-    // sized by the collider table of the body's model name.
-    engine::BoxCollider* BodyCollider() const;
-    void AddBodyCollider();
     void ShowBadge(int32_t camp);
     // The held item's pose on foot by its item text (the fixed pose table).
     void PoseHeldItem(const std::string& text);
@@ -369,7 +364,6 @@ private:
     // The steps both rebuilds share: the model taken from the last load, or a reload asked for.
     bool TakeModelFromLastLoad(const char* marker);
     engine::Transform* HeadAnchor() const;
-    std::unique_ptr<ui::ModelAnimator> modelHolder_;
     int32_t trailCopyId_ = 0;
 };
 

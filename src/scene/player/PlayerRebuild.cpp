@@ -90,7 +90,7 @@ void PlayerEntity::RebuildModel() {
     LoadHeldItem(*lastLoad);
     LoadOutfitParts();
     RefreshTitle();
-    AddBodyCollider();
+    AddBoxCollider();
     CreateFootMarker();
     RefreshBadgeA();
     LoadTableAttachment();

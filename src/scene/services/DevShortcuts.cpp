@@ -12,6 +12,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "scene/dev/DeveloperTools.h"
+#include "scene/main/SceneComponentBootstrap.h"
 #include "scene/services/InfoPopup.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
@@ -80,6 +81,7 @@ void RegisterSceneTypes() {
     if (registered) return;
     registered = true;
     engine::Class<DevShortcuts>("DevShortcuts").Base<engine::MonoBehaviour>().Method("OnGUI", &DevShortcuts::OnGUI);
+    RegisterBootstrapTypes();
 }
 
 }  // namespace scene

@@ -83,6 +83,11 @@ void InstallSceneServices() {
     // The session's values live in SessionGlobals (with their defaults).
     if (!engine::Service<framework::ISessionValues>::Installed())
         engine::Service<framework::ISessionValues>::Install(&SessionGlobals::Service());
+    struct Profile final : framework::ISessionProfile {
+        void ApplyDefaultProfile() override { SessionGlobals::ApplyDefaultProfile(); }
+    };
+    static Profile profile;
+    engine::Service<framework::ISessionProfile>::Install(&profile);
 }
 
 }  // namespace scene

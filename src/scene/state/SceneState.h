@@ -73,9 +73,8 @@ public:
     static inline bool JumpBlocked = false;
     // Set while a camera sequence holds the own character still.
     static inline bool InputBlocked = false;
-    // The cross-server switch: while set, players of another server show
-    // their home server's name before theirs.
-    static inline bool CrossServer = false;
+    // The own character's leap takes off in its alternate pose while set.
+    static inline bool AlternateLeapPose = false;
     // Set when the countdown notice window shows; the scene reset clears it.
     static inline bool NoticeShown = false;
 

@@ -1,5 +1,7 @@
 // Operations on scene objects: the shader re-binding after a prefab was
-// cloned (only the Windows editor needs it; elsewhere it does nothing).
+// cloned (only the Windows editor needs it; elsewhere it does nothing). It
+// is the UI helpers' (ui::GameObjectUtil), which the login front end below
+// the scene uses as well.
 #pragma once
 
 #include "engine/core/GameObject.h"

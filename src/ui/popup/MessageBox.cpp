@@ -1,9 +1,11 @@
 #include "ui/popup/MessageBox.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIAssets.h"
@@ -38,6 +40,7 @@ void MessageBox::Show(const std::string& message, Delegate onFirst, Delegate onS
     const std::string first = firstText == kFirstMarker ? framework::BuiltinText::Get(kFirstDefaultKey) : firstText;
     const std::string second =
         secondText == kSecondMarker ? framework::BuiltinText::Get(kSecondDefaultKey) : secondText;
+    if (auto* blocker = engine::Service<framework::IScreenBlockerHide>::Get()) blocker->HideScreenBlocker();
     Close();
     // Without the scene's dialog root (start-up, the login screen) the box
     // goes under the popup root, so it is drawn wherever it is shown.

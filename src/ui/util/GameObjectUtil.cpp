@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Transform.h"
 #include "framework/text/Texts.h"
 #include "tween/TweenEngine.h"
 #include "uikit/UIAtlasSprite.h"
@@ -21,6 +24,26 @@ std::array<engine::Handle<engine::GameObject>, GameObjectUtil::kSlotCount>& Slot
 }
 
 }  // namespace
+
+void GameObjectUtil::RefreshShaders(engine::Transform* root, bool log) {
+    if (engine::Application::platform() != engine::RuntimePlatform::WindowsEditor) return;
+    if (!root) return;
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::Transform* child = root->GetChild(i);
+        auto renderer = child->gameObject()->GetComponent<engine::Renderer>();
+        if (renderer && renderer->material()) {
+            for (std::size_t j = 0; j < renderer->materials().size(); ++j) {
+                engine::Handle<engine::Material> material = renderer->materials()[j];
+                if (!material || !material->shader()) continue;
+                const std::string name = material->shader()->name();
+                engine::Handle<engine::Shader> found = engine::Shader::Find(name);
+                if (log) engine::Debug::Log(name + " " + (found ? found->name() : std::string("(none)")));
+                material->SetShader(found);
+            }
+        }
+        RefreshShaders(child, false);
+    }
+}
 
 engine::GameObject* GameObjectUtil::FindCached(int32_t slot) {
     if (slot < 0 || slot >= int32_t(kFixedNames.size())) throw std::out_of_range("GameObjectUtil: no cached slot");

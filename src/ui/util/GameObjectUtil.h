@@ -45,6 +45,11 @@ public:
 
     // The object of the slot's fixed name, found once and kept while it lives.
     static engine::GameObject* FindCached(int32_t slot);
+    // The shader re-binding after a prefab was cloned (only the Windows
+    // editor needs it; elsewhere it does nothing): every material under
+    // root's descendants (not root's own) gets its shader found again by
+    // name; `log` writes the names of root's children's.
+    static void RefreshShaders(engine::Transform* root, bool log);
     static engine::GameObject* FindCached0() { return FindCached(0); }
     static engine::GameObject* FindCached1() { return FindCached(1); }
     static engine::GameObject* FindCached2() { return FindCached(2); }

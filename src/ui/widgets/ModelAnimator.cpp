@@ -66,6 +66,10 @@ bool ModelAnimator::HasCurrentTag(const std::string& tag) const {
     return animator && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag);
 }
 
+bool ModelAnimator::IsCurrentState(const std::string& name) const {
+    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name);
+}
+
 bool ModelAnimator::IsInState() const { return bool(firstAttached) || HasCurrentTag(kInStateTag); }
 
 }  // namespace ui

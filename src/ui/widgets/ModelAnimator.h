@@ -1,7 +1,8 @@
 // Drives the Animator of a character model through one integer parameter,
 // and lets up to two attached models (a mount, a companion part) follow the
 // model's basic state. The value written encodes a state and a mode: the
-// state when the mode is below 2, else mode x 1000 + state.
+// state when the mode is below 2, else mode x 1000 + state. Every basic
+// state (0 or 1) set switches the main scene's auto-target on again.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,8 @@ public:
     void SetState(int32_t state, int32_t mode, bool force);
     void Apply(int32_t value);
     bool HasCurrentTag(const std::string& tag) const;
+    // The main animator's current state on layer 0 has that name.
+    bool IsCurrentState(const std::string& name) const;
     bool IsInState() const;
 
     int32_t GetState() const { return requestedState; }

@@ -81,8 +81,11 @@ void TextureView::OnTextureLoaded(framework::LoadParam& record) {
 }
 
 void TextureView::OnTextureFailed(framework::LoadRequest& request) {
-    const std::string& path = request.path();
-    if (path.find(kDownloadMarker) == std::string::npos) return;
+    const std::string path = request.path();
+    if (path.find(kDownloadMarker) == std::string::npos) {
+        if (onFailed && path == textureName) onFailed(path);
+        return;
+    }
     const std::size_t slash = path.find_last_of('/');
     const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
     SetTextureName(framework::AssetPaths::ShippedPath(std::string(kShippedPrefix) + fileName));

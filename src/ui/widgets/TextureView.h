@@ -2,7 +2,8 @@
 // picture, a portrait, a banner). Setting another path loads and shows the
 // new picture; a downloaded picture that fails to load falls back once to
 // the copy shipped with the application. onLoaded hears each picture that
-// has been put in place.
+// has been put in place, onFailed each one that did not load (and has no
+// shipped copy to try).
 //
 // The view holds the texture it draws: the loader's copy may be let go as
 // soon as the picture is in place (onLoaded), and the picture stays until
@@ -66,6 +67,7 @@ public:
     std::string textureName;
     int32_t depth = 0;
     TextureViewCallback onLoaded;
+    TextureViewCallback onFailed;
     // The texture drawn, kept alive for as long as it is drawn.
     std::shared_ptr<engine::Texture2D> shownTexture;
 

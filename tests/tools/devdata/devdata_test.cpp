@@ -283,6 +283,42 @@ TEST_F(DevData, ClientNamedBundlesHoldTheirAssets) {
         EXPECT_TRUE(HoldsModel(kRes / c.folder / (std::string(c.bundle) + kBundleExtension), c.asset));
 }
 
+// The login front end's own art: the login scene's bundle with the login
+// atlas (every sprite its screens name), the effects of its screens, each a
+// model of its own name, and the role stage's music and job voices.
+TEST_F(DevData, TheLoginFrontEndsArtIsThere) {
+    namespace l = boot::login;
+    namespace sp = boot::login::sprites;
+    std::vector<std::string> sprites = {
+        sp::kLoginButton,   sp::kBar,        sp::kEnterButton, sp::kNoticeButton,    sp::kCloseButton,
+        sp::kPopupFrame,    sp::kTab,        sp::kTabSelected, sp::kButton,          sp::kButtonSelected,
+        sp::kButtonClosed,  sp::kDecoration, sp::kRoleBack,    sp::kRoleBackPressed, sp::kCreate,
+        sp::kCreatePressed, sp::kNameBar,    sp::kRandomName};
+    for (int status = -1; status <= 2; ++status) sprites.push_back(sp::kStatusPrefix + std::to_string(status));
+    for (int job = 1; job <= 4; ++job) {
+        sprites.push_back(sp::kJobButtonPrefix + std::to_string(job));
+        sprites.push_back(sp::kJobButtonPrefix + std::to_string(job) + sp::kUnselectedSuffix);
+        sprites.push_back(sp::kJobCaptionPrefix + std::to_string(job));
+    }
+    EXPECT_TRUE(HoldsSprites(kRes / l::kLoginBundleFolder / (std::string(l::kLoginBundle) + kBundleExtension),
+                             l::kLoginBundle, sprites));
+    for (const char* effect :
+         {l::kDecorationEffect1, l::kDecorationEffect2, l::kDecorationEffect3, l::kDecorationEffect4,
+          l::kDecorationEffect5, l::kDecorationEffect6, l::kCreateEffect, l::kMarkerEffect})
+        EXPECT_TRUE(HoldsModel(kRes / l::kEffectFolder / (std::string(effect) + kBundleExtension), effect));
+    const std::string soundFolder = std::string(framework::AssetPaths::SoundFolder).substr(1);
+    std::vector<std::string> sounds = {l::kStageMusic};
+    for (int job = 1; job <= 3; ++job) sounds.push_back(l::kVoicePrefix + std::to_string(job));
+    for (const std::string& name : sounds) {
+        std::string error;
+        auto bundle = engine::AssetBundle::LoadFromFile(kRes / soundFolder / (name + kBundleExtension), &error);
+        ASSERT_TRUE(bundle) << error;
+        auto all = bundle->LoadAll();
+        ASSERT_EQ(all.size(), 1u) << name;
+        EXPECT_TRUE(all[0].As<engine::AudioClip>()) << name;
+    }
+}
+
 // Module53's upgrade page reads the level table by level: the stage
 // thresholds, and for every level up to the last its bar maximum, three
 // stats and a price whose item the item table knows; its stage-change show

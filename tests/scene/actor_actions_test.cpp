@@ -1,0 +1,289 @@
+// What an actor's action, its locks and its leap do to the scene around it:
+// the hit's camera shake and the display modes of the own character's
+// fights, the parts a timed action hides until its end, the completion an
+// action's end runs, the animation lock, the own second stat handed to the
+// skills, the statuses that go with the actor, and the leap's confirmation,
+// pose and landing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "SceneTestSupport.h"
+#include "engine/core/Service.h"
+#include "engine/core/Testing.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
+#include "net/messages/Msg1022.h"
+#include "scene/SceneServices.h"
+#include "scene/effects/SceneEffectRegistry.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/map/MapBounds.h"
+#include "scene/player/PlayerEntity.h"
+#include "scene/state/SceneState.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/widgets/ModelAnimator.h"
+
+namespace {
+
+using scene::ActorEntity;
+namespace en = scene::entity_names;
+
+class Rules : public scene::IActorRules {
+public:
+    std::vector<std::pair<int32_t, float>> shakes;
+    int32_t HiddenDisplayMode() const override { return 9; }
+    void ShakeCameraBy(int32_t strength, float seconds) override { shakes.emplace_back(strength, seconds); }
+};
+
+// An actor whose model holder drives the given model (as a loaded model's does).
+class HeldActor : public ActorEntity {
+public:
+    void Hold(engine::GameObject* model) {
+        modelObject = engine::Handle<engine::GameObject>(model);
+        modelHolder_ = std::make_unique<ui::ModelAnimator>(model);
+    }
+};
+
+class ActorActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        scene::test::ResetSceneState();
+        scene::MapBounds::mapRect = engine::Rect(0, 0, 2000, 2000);
+        own = std::make_shared<framework::LocalPlayerData>();
+        own->EntityId = 7;
+        own->MapId = 1001;
+        framework::DataManager::Instance().LocalPlayer = own;
+    }
+    void TearDown() override {
+        scene::LocalPlayer::ResetInstance();
+        ui::EntityRegistry::ResetForTests();
+        scene::SceneEffectRegistry::Instance().Reset();
+        scene::SceneState::AlternateLeapPose = false;
+        framework::DataManager::Instance().LocalPlayer.reset();
+        engine::test::Shutdown();
+    }
+
+    template <class T = HeldActor>
+    std::shared_ptr<T> Registered(int64_t id, int32_t kind = framework::EntityKind::Kind261) {
+        auto actor = std::make_shared<T>();
+        auto d = std::make_shared<scene::ActorData>();
+        d->EntityId = id;
+        d->Kind = kind;
+        actor->SetEntityData(d);
+        ui::EntityRegistry::Add(actor);
+        return actor;
+    }
+    // A model with a body child and two parts.
+    static engine::Handle<engine::GameObject> Model() {
+        auto model = engine::GameObject::Create("model");
+        for (const char* name : {"body", "wing", "tail"})
+            engine::GameObject::Create(name)->transform()->SetParent(model->transform(), false);
+        return model;
+    }
+
+    Rules rules;
+    engine::ScopedService<scene::IActorRules> installed{&rules};
+    std::shared_ptr<framework::LocalPlayerData> own;
+};
+
+// The own character's blow: the shake of its strength and time, its
+// targets in the registry shown in the target mode. Another's blow on the
+// own character shows its caster in the caster mode; a caster player in the
+// filter's hidden mode changes nothing.
+TEST_F(ActorActionsTest, TheHitShakesAndShowsTheOwnFightsEntities) {
+    auto caster = Registered(60);
+    auto target = Registered(50);
+    auto action = std::make_shared<scene::ActionRecord>();
+    action->casterId = 7;
+    action->targetIds = {50, 999};
+    action->shake = true;
+    action->shakeStrength = 3;
+    action->shakeTime = 0.5f;
+    action->lingering = true;
+    caster->GetActorData()->currentAction = action;
+    caster->OnActionHit();
+    ASSERT_EQ(rules.shakes.size(), 1u);
+    EXPECT_EQ(rules.shakes[0], (std::pair<int32_t, float>{3, 0.5f})) << "the action's strength for its time";
+    EXPECT_EQ(target->displayMode, en::kTargetDisplayMode);
+
+    struct Case {
+        const char* what;
+        bool hiddenPlayer;
+        int32_t expected;
+    } cases[] = {{"an actor hits the own character", false, en::kCasterDisplayMode},
+                 {"a player in the hidden mode", true, 9}};
+    for (const Case& c : cases) {
+        auto player = std::make_shared<scene::PlayerEntity>();
+        player->SetEntityData(std::make_shared<framework::PlayerData>());
+        player->displayMode = rules.HiddenDisplayMode();
+        auto plain = Registered(63);
+        scene::ActionRecord blow;
+        blow.casterId = 63;
+        blow.targetIds = {7};
+        blow.lingering = true;
+        blow.caster = c.hiddenPlayer ? std::shared_ptr<scene::SceneEntity>(player) : plain;
+        Registered(62)->ApplyActionEffect(blow);
+        const int32_t shown = c.hiddenPlayer ? player->displayMode : plain->displayMode;
+        EXPECT_EQ(shown, c.expected) << c.what;
+    }
+}
+
+// A timed action that hides the caster's parts shows them again after its
+// duration (1.5 s: a listener of 45 ticks); a lingering one keeps them hidden.
+TEST_F(ActorActionsTest, ATimedActionsPartsComeBackAfterItsDuration) {
+    for (bool lingering : {false, true}) {
+        auto actor = Registered(50 + int64_t(lingering));
+        auto model = Model();
+        actor->Hold(model.get());
+        auto action = std::make_shared<scene::ActionRecord>();
+        action->hideCasterParts = true;
+        action->duration = 1.5f;
+        action->lingering = lingering;
+        actor->GetActorData()->currentAction = action;
+        actor->OnActionHit();
+        EXPECT_FALSE(actor->partsVisible);
+        // The channel counts the interval from the first tick that sees the listener.
+        scene::test::StepWithChannels(45);
+        EXPECT_FALSE(actor->partsVisible) << "before its end";
+        scene::test::StepWithChannels(1);
+        EXPECT_EQ(actor->partsVisible, !lingering) << (lingering ? "lingering" : "timed");
+        EXPECT_EQ(model->transform()->GetChild(1)->gameObject()->activeSelf(), !lingering);
+    }
+}
+
+class Completion : public engine::MonoBehaviour {
+public:
+    int runs = 0;
+    void Done() { ++runs; }
+};
+
+// The completion an attached effect leaves on the entity runs once, when
+// the action's animation ends.
+TEST_F(ActorActionsTest, TheActionsEndRunsThePendingCompletionOnce) {
+    auto actor = Registered(50);
+    auto completion = engine::GameObject::Create("effect")->AddComponent<Completion>();
+    actor->detachCallback = framework::GameDelegate(completion.get(), &Completion::Done);
+    actor->OnActionEnd();
+    actor->OnActionEnd();
+    EXPECT_EQ(completion->runs, 1);
+}
+
+TEST_F(ActorActionsTest, TheAnimationLockByTheHoldersStateActionAndAnimator) {
+    auto actor = Registered(50);
+    EXPECT_FALSE(actor->IsAnimationLocked()) << "no lock, no holder";
+    actor->GetActorData()->actionLock = 1;
+    EXPECT_FALSE(actor->IsAnimationLocked()) << "no holder";
+    auto model = Model();
+    auto animator = model->AddComponent<engine::Animator>();
+    auto controller = engine::AnimatorController::FromJson(
+        R"({"parameters": [{"name": "State", "type": "int"}],
+            "states": [{"name": "idle", "clip": "idle"}, {"name": "locked", "clip": "locked"}], "transitions": []})",
+        "lock");
+    ASSERT_TRUE(controller);
+    animator->SetRuntimeAnimatorController(engine::Assets::Add(controller));
+    actor->Hold(model.get());
+    struct Case {
+        const char* what;
+        int32_t state, mode;
+        const char* play;
+        bool locked;
+    } cases[] = {{"idle", 0, 1, nullptr, false},
+                 {"state 2", 2, 1, nullptr, true},
+                 {"an action above 10000", 1, 11, nullptr, true},
+                 {"the action 10000 itself", 0, 10, nullptr, false},
+                 {"the animator in its locked state", 0, 1, en::kLockedAnimatorState, true}};
+    for (const Case& c : cases) {
+        actor->SetAnimState(c.state, c.mode, true);
+        animator->Play(c.play ? c.play : "idle");
+        EXPECT_EQ(actor->IsAnimationLocked(), c.locked) << c.what;
+    }
+    actor->GetActorData()->actionLock = 0;
+    actor->SetAnimState(2, 1, true);
+    EXPECT_FALSE(actor->IsAnimationLocked()) << "without the lock";
+}
+
+class Skills : public scene::ISkillAffordability {
+public:
+    std::vector<int32_t> values;
+    void UpdateAffordable(int32_t value) override { values.push_back(value); }
+};
+
+// The own character's second stat reaches the skill bar and the HUD's
+// second bar; another actor's does neither.
+TEST_F(ActorActionsTest, TheOwnSecondStatReachesTheSkillsAndTheHud) {
+    Skills skills;
+    engine::ScopedService<scene::ISkillAffordability> skillsInstalled(&skills);
+    support::NotificationRecorder log({en::kOwnSecondStat.Name()});
+    net::Msg1022 change;
+    change.changeKind = 2;
+    change.newValue = 60;
+    Registered(7, framework::EntityKind::Kind262)->ApplyAttributeChange(change);
+    Registered(50)->ApplyAttributeChange(change);
+    EXPECT_EQ(skills.values, std::vector<int32_t>{60});
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].body.As<int32_t>(), 60);
+}
+
+// Every status of the actor goes with it; a status effect of the pool plays
+// again on the next actor.
+TEST_F(ActorActionsTest, TheStatusesGoWithTheActorAndPlayAgain) {
+    auto& effects = scene::SceneEffectRegistry::Instance();
+    auto template301 = engine::GameObject::Create("301");
+    template301->SetActive(false);
+    effects.templates["301"] = template301;
+    effects.templates["305"] = engine::GameObject::Create("305");
+    auto actor = Registered(50);
+    actor->EnsureRoot();
+    for (int32_t kind : {301, 305}) effects.PlayStatus(actor, {50, kind, 1});
+    ASSERT_EQ(effects.runningStatus.size(), 2u);
+    actor->Destroy();
+    EXPECT_TRUE(effects.runningStatus.empty()) << "every status, not the first only";
+
+    // An instance lost with the object it hung under is made again.
+    auto& pooled = effects.pools[scene::EffectKind::Status]["305"];
+    ASSERT_EQ(pooled.size(), 1u);
+    engine::Object::DestroyImmediate(pooled[0]->instance.get());
+    auto next = Registered(51);
+    next->EnsureRoot();
+    for (int32_t kind : {301, 305}) effects.PlayStatus(next, {51, kind, 1});
+    ASSERT_EQ(effects.runningStatus.size(), 2u);
+    for (const auto& running : effects.runningStatus) {
+        ASSERT_TRUE(running->instance) << running->key;
+        EXPECT_TRUE(running->instance->activeSelf()) << running->key;
+    }
+}
+
+// The own leap closes an open confirmation, takes off in the scene's
+// alternate pose when it is set, and lands with the remount of the mount it
+// left.
+TEST_F(ActorActionsTest, TheOwnLeapClosesTheConfirmationAndRemountsAfterIt) {
+    support::NotificationRecorder log({en::kLeapRemount});
+    scene::LocalPlayer& player = scene::LocalPlayer::Create();
+    own->LinkedEntry = std::make_shared<framework::PlayerEntryData>();
+    player.SetEntityData(own);
+    player.EnsureRoot();
+    ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance();
+    ASSERT_TRUE(dialog);
+    dialog->isOpen = true;
+    ui::ConfirmDialog::isShowing = true;
+    scene::SceneState::AlternateLeapPose = true;
+    player.StartLeap(600, 700, 0);
+    EXPECT_FALSE(ui::ConfirmDialog::isShowing) << "closed by the leap";
+    scene::test::StepScene(2);
+    EXPECT_EQ(player.animState, 25) << "the alternate take-off pose";
+    for (int i = 0; i < 70 && player.movementLocked; ++i) scene::test::StepScene();
+    EXPECT_FALSE(player.movementLocked);
+    EXPECT_EQ(log.Names(), std::vector<std::string>{en::kLeapRemount});
+    EXPECT_FALSE(player.rememberedAttachedModel);
+}
+
+}  // namespace
