@@ -110,7 +110,11 @@ struct RecordingActor : scene::ActorEntity {
     void Load() override {}
 };
 
-struct RecordingLinkedActor : RecordingActor {
+// A linked actor is a companion, as the scene's are.
+struct RecordingLinkedActor : scene::CompanionActorEntity {
+    std::vector<std::vector<engine::Vector2>> paths;
+    void SetPath(const std::vector<engine::Vector2>& path) override { paths.push_back(path); }
+    void Load() override {}
     bool IsLinkedActorEntity() const override { return true; }
 };
 
