@@ -110,7 +110,11 @@ struct RecordingActor : scene::ActorEntity {
     void Load() override {}
 };
 
-struct RecordingLinkedActor : RecordingActor {
+// A linked actor is a companion, as the scene's are.
+struct RecordingLinkedActor : scene::CompanionActorEntity {
+    std::vector<std::vector<engine::Vector2>> paths;
+    void SetPath(const std::vector<engine::Vector2>& path) override { paths.push_back(path); }
+    void Load() override {}
     bool IsLinkedActorEntity() const override { return true; }
 };
 
@@ -1032,6 +1036,8 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     auto* other = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F30, 3);
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F31, 4);
+    EXPECT_EQ(scene::LookOf(*other->GetPlayerData()).attachmentValue, 3) << "the attachment the model shows";
+    EXPECT_EQ(scene::LookOf(*other->GetPlayerData()).attachmentLevel, 4);
     EXPECT_TRUE(log.entries.empty()) << "another player's pair tells nobody";
     EXPECT_EQ(features::Module100Data::SelectedStage, 0) << "nor sets the own stage";
     EXPECT_FALSE(equipView->preview) << "nor refreshes the own equipment view";

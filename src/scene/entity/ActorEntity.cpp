@@ -336,8 +336,10 @@ void ActorEntity::SnapAndNotify() {
 }
 
 void ActorEntity::NotifyMoved() {
-    for (std::size_t i = 0; i < moveListeners.size(); ++i)
-        if (moveListeners[i].onMoved) moveListeners[i].onMoved(*this);
+    // A listener may leave the list while it is told: the list is copied first.
+    const std::vector<ActorListener> listeners = moveListeners;
+    for (const ActorListener& listener : listeners)
+        if (listener.onMoved) listener.onMoved(*this);
 }
 
 void ActorEntity::SetPositionRaw(float x, float y) {
@@ -371,6 +373,16 @@ int64_t ActorEntity::OwnId() {
 void ActorEntity::AddFollower(const std::shared_ptr<SceneEntity>& entity) {
     if (!entity || HasFollower(entity.get())) return;
     followers.push_back(entity);
+}
+
+void ActorEntity::AddMoveListener(ActorListener listener) {
+    for (const ActorListener& listed : moveListeners)
+        if (listener.owner && listed.owner == listener.owner) return;
+    moveListeners.push_back(std::move(listener));
+}
+
+void ActorEntity::RemoveMoveListener(const void* owner) {
+    std::erase_if(moveListeners, [owner](const ActorListener& l) { return l.owner == owner; });
 }
 
 void ActorEntity::RemoveFollower(const SceneEntity* entity) {

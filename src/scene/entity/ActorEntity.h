@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -187,10 +188,16 @@ public:
     void OnEvent7();
 };
 
-// Told when the actor reaches a waypoint and when it dies.
+// Told when the actor reaches a waypoint and when it dies; listed once per
+// owner (the object that listens).
 struct ActorListener {
+    ActorListener() = default;
+    ActorListener(std::function<void(ActorEntity&)> moved, std::function<void(ActorEntity&)> died,
+                  const void* listener = nullptr)
+        : onMoved(std::move(moved)), onDied(std::move(died)), owner(listener) {}
     std::function<void(ActorEntity&)> onMoved;
     std::function<void(ActorEntity&)> onDied;
+    const void* owner = nullptr;
 };
 
 // The segment an actor walks, its direction and its velocity per step.
@@ -281,6 +288,9 @@ public:
     // The health bar's horizontal scale, hp / maxHp (0 for a maximum of 0).
     float healthScale = 1.0f;
     void AddFollower(const std::shared_ptr<SceneEntity>& entity);
+    // The move listeners: one per owner (a second of the same owner is not listed).
+    void AddMoveListener(ActorListener listener);
+    void RemoveMoveListener(const void* owner);
     void RemoveFollower(const SceneEntity* entity);
     bool HasFollower(const SceneEntity* entity) const;
     // Clears dead, turns the collider back on and plays the idle state.

@@ -107,6 +107,13 @@ int32_t SceneLocalPlayerHost::ComboStep() const {
     return caster ? caster->ComboStep() : 0;
 }
 
+bool SceneLocalPlayerHost::Navigate(const SceneEntity& entity) const { return OwnCharacterMayAttack(entity); }
+
+int32_t SceneLocalPlayerHost::SkillId() const {
+    const SkillCaster* caster = OwnSkillCaster();
+    return caster ? caster->CurrentSkill().id : 0;
+}
+
 void SceneLocalPlayerHost::SetSelectedTarget(int64_t id) { SkillTargetState::selectedTargetId = id; }
 
 int64_t SceneLocalPlayerHost::SelectedTarget() const { return SkillTargetState::selectedTargetId; }
@@ -251,6 +258,11 @@ bool SceneLocalPlayerHost::Module01ListsMap() const {
 int32_t SceneLocalPlayerHost::Module01State() const {
     auto* features = engine::Service<IPlayerFeatures>::Get();
     return features ? features->Module01State() : 0;
+}
+
+bool SceneLocalPlayerHost::TrySendAutoRevive() {
+    IPlayerFeatures* features = PlayerFeatures();
+    return features && features->TrySendAutoRevive();
 }
 
 bool SceneLocalPlayerHost::ReviveDelayFlag() const {
