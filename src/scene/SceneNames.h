@@ -143,14 +143,15 @@ inline constexpr const char* kSpawnXKey = "x";
 inline constexpr const char* kSpawnYKey = "y";
 inline constexpr const char* kSpawnDirectionKey = "dir";
 inline constexpr const char* kSceneryModel = "tree";
-// The two model folders of configured objects (the second for type 1).
-inline constexpr const char* kSpawnFolder1 = "model";
-inline constexpr const char* kSpawnFolder2 = "model";
+// The two model folders of configured objects (the second for type 1,
+// configured scene entities; the first also the scenery's). Entities of
+// these folders are made again each time they come back into view.
+inline constexpr const char* kSpawnFolder1 = "scenery";
+inline constexpr const char* kSpawnFolder2 = "sceneobject";
 // Actors (the entry object of the map in the id table, by actor key): the
-// model table with the key's suffixed values; the attachment bundle is
+// entity records' model table (framework::entity_data_names, where the
+// model name stands) with the key's suffixed values; the attachment bundle is
 // looked up under the model name with kActorAttachSuffix.
-inline constexpr const char* kActorModelTable = "npc";
-inline constexpr const char* kActorModelSuffix = ".model";
 inline constexpr const char* kActorNameSuffix = ".name";
 inline constexpr const char* kActorSecondarySuffix = ".name2";
 inline constexpr const char* kActorScaleSuffix = ".scale";

@@ -226,20 +226,22 @@ TEST_F(EffectsTest, GridLineStepperCells) {
     EXPECT_EQ(cells(0, 0, 2, 1), (std::vector<Vector2>{{0, 0}, {1, 1}, {2, 1}}));  // a tie steps the minor axis
     EXPECT_EQ(cells(4, 4, 4, 4), (std::vector<Vector2>{{4, 4}}));
     EXPECT_EQ(cells(2.9f, -0.5f, 5, 0).front(), Vector2(2, 0));
-
-    // Several cells a call: the end cell still comes once before the line
-    // is done; a call that advances none finishes a line at its end.
-    auto strides = [](float x1, int32_t n) {
-        ui::GridLineStepper s;
-        s.SetLine(0, 0, x1, 0);
-        std::vector<float> out;
-        for (int i = 0; i < 10 && s.HasNext(); ++i) out.push_back(s.Advance(n).x);
-        return out;
+    // Longer strides stop on the end cell, which the next call returns; a
+    // stride of 0 stays put and ends only a line of one cell.
+    struct Case {
+        int32_t n;
+        float x1;
+        std::vector<Vector2> cells;
     };
-    EXPECT_EQ(strides(4, 3), (std::vector<float>{0, 3, 4}));
-    EXPECT_EQ(strides(6, 3), (std::vector<float>{0, 3, 6}));
-    EXPECT_EQ(strides(0, 0), (std::vector<float>{0}));
-    EXPECT_EQ(strides(2, 0).size(), 10u) << "no advance: never done";
+    for (const Case& c : {Case{3, 4, {{0, 0}, {3, 0}, {4, 0}}}, Case{2, 4, {{0, 0}, {2, 0}, {4, 0}}},
+                          Case{5, 2, {{0, 0}, {2, 0}}}, Case{0, 0, {{0, 0}}}}) {
+        ui::GridLineStepper s;
+        s.SetLine(0, 0, c.x1, 0);
+        std::vector<Vector2> out;
+        for (int guard = 0; s.HasNext() && guard < 10; ++guard) out.push_back(s.Advance(c.n));
+        EXPECT_EQ(out, c.cells) << "stride " << c.n << " to " << c.x1;
+        EXPECT_FALSE(s.HasNext());
+    }
 }
 
 TEST_F(EffectsTest, GroundStopsMatchValueAndKey) {

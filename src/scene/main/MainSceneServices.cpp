@@ -20,6 +20,7 @@
 #include "native/Bridge.h"
 #include "scene/SceneServices.h"
 #include "scene/entity/MapObjectSpawner.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
@@ -110,7 +111,7 @@ class PlayerControl final : public framework::IPlayerControl {
 public:
     bool CanPlayerAct() const override {
         auto player = ExistingLocalPlayer();
-        return player && !player->Entity()->IsDead();
+        return player && SceneLookups::CanPlayerAct() && !player->Entity()->IsDead();
     }
     bool PeriodicActionRunning() const override { return framework::SceneContext::PeriodicActionRunning; }
     void ResumePeriodicAction() override { ui::PeriodicActionService::Instance().Resume(); }
@@ -185,7 +186,9 @@ public:
     bool InputBlocked() const override { return SceneState::InputBlocked; }
     void SpawnMapObjects() override {
         try {
-            MapObjectSpawner().Spawn();
+            auto spawner = MapObjectSpawner::Current();
+            if (!spawner) throw std::logic_error("no main scene keeps a map object spawner");
+            spawner->Spawn();
         } catch (const std::exception& e) {
             engine::Debug::LogWarning(std::string("map objects not spawned: ") + e.what());
         }
