@@ -241,7 +241,7 @@ void ClientUpdateCheck::ShowUpdatePrompt() {
 void ClientUpdateCheck::ShowStorePrompt() {
     framework::MessageBoxRequest box;
     box.message = framework::BuiltinText::Get(clientcheck::kStoreMessageKey);
-    box.confirm = framework::GameDelegate(&SDKInterface::OnOpenMarket);
+    box.confirm = framework::GameDelegate(&SDKInterface::OpenMarket);
     box.cancel = framework::GameDelegate(&ClientUpdateCheck::Quit);
     box.confirmText = framework::BuiltinText::Get(clientcheck::kOkKey);
     box.secondText = framework::BuiltinText::Get(clientcheck::kCancelKey);
