@@ -9,6 +9,7 @@
 #include "boot/start/SDKInterface.h"
 #include "boot/start/SplashScreen.h"
 #include "boot/start/StartNames.h"
+#include "boot/start/StartServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Resources.h"
@@ -22,6 +23,7 @@ namespace {
 struct PartsTest : ::testing::Test {
     void SetUp() override {
         engine::test::Reset();
+        boot::RegisterStartTypes();
         boot::SDKInterface::ResetForTests();
     }
     void TearDown() override {
