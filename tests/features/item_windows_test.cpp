@@ -399,14 +399,18 @@ TEST_F(ItemWindows, TheUseWindowKeepsTheQuantityWithinTheCountAndUsesThatMany) {
     EXPECT_EQ(step(ItemUseWindow::kMinusName), 3);
     EXPECT_EQ(step(ItemUseWindow::kMaximumName), 4);
     EXPECT_EQ(step("other"), 4);
-    test::NotificationRecorder recorder({item_names::RequestMsg0032.Name()});
+    test::NotificationRecorder recorder({item_names::RequestMsg0032.Name(), item_names::UseOnTargetNote.Name()});
     w->Confirm();
     ASSERT_EQ(recorder.entries.size(), 1u);
     const BodyTable* body = recorder.Last<BodyTable>(item_names::RequestMsg0032.Name());
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(BodyInt(*body, keys::Amount), 4);
 
-    // A number typed into the field is held within the count as well.
+    // A number typed into the field is held within the count as well (the
+    // confirm closed the window: a new one opens).
+    engine::test::Step(1);
+    w = ItemUseWindow::Instance();
+    engine::test::Step(1);
     w->Show(item);
     engine::test::StepFor(0.2);
     EXPECT_EQ(w->itemCell->GetShowMode(), ItemUseWindow::kCellShowMode);
@@ -419,10 +423,11 @@ TEST_F(ItemWindows, TheUseWindowKeepsTheQuantityWithinTheCountAndUsesThatMany) {
     // An item handed over by the detail window is used on Module53's target.
     item->handedOver = true;
     ItemUseWindow::targetId = int64_t(1) << 40;
-    test::NotificationRecorder onTarget({item_names::UseOnTargetNote.Name()});
     w->Confirm();
-    EXPECT_EQ(recorder.entries.size(), 1u) << "no second use of the bag";
-    auto m = onTarget.Last<std::shared_ptr<net::Msg0953>>(item_names::UseOnTargetNote.Name());
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{item_names::RequestMsg0032.Name(),
+                                                          item_names::UseOnTargetNote.Name()}))
+        << "no second use of the bag";
+    auto m = recorder.Last<std::shared_ptr<net::Msg0953>>(item_names::UseOnTargetNote.Name());
     ASSERT_TRUE(m && *m);
     EXPECT_EQ((*m)->value1, 23001);
     EXPECT_EQ((*m)->value2, 2);
