@@ -424,8 +424,8 @@ TEST_F(ItemWindows, TheUseWindowKeepsTheQuantityWithinTheCountAndUsesThatMany) {
     item->handedOver = true;
     ItemUseWindow::targetId = int64_t(1) << 40;
     w->Confirm();
-    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{item_names::RequestMsg0032.Name(),
-                                                          item_names::UseOnTargetNote.Name()}))
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{item_names::RequestMsg0032.Name(), item_names::UseOnTargetNote.Name()}))
         << "no second use of the bag";
     auto m = recorder.Last<std::shared_ptr<net::Msg0953>>(item_names::UseOnTargetNote.Name());
     ASSERT_TRUE(m && *m);
@@ -782,6 +782,43 @@ TEST_F(ItemWindows, ARegisteredBodyReplacesTheUsualPanelOfBothItemWindowsForTheI
 // one only when the class it is made for (its row's value) is the own
 // character's class; the own entity kind plays no part.
 using OpenedWindows = testsupport::RecordingWindows;
+
+// The marked items' slots are the holding module's: an item in the slot
+// of the marked item's last digit is compared with, unless the mode is 1 or 5.
+struct OneMarkedSlot final : IMarkedItemSlots {
+    std::shared_ptr<framework::ItemData> InSlot(int32_t slot) override { return slot == 2 ? held : nullptr; }
+    std::shared_ptr<framework::ItemData> held = std::make_shared<framework::GeneralItemData>();
+};
+
+TEST_F(ItemWindows, AMarkedItemIsComparedWithTheItemInItsSlotByMode) {
+    Module88TipView::RegisterType();
+    OpenedWindows windows;
+    engine::ScopedService<framework::IViewRegistry> windowSlot{&windows};
+    ASSERT_NE(ui::ComponentRegistry::Instance().Get(WindowOpenHelper::kTipWindowName, true), nullptr);
+    OneMarkedSlot slots;
+    engine::ScopedService<IMarkedItemSlots> slotService{&slots};
+    const struct {
+        const char* id;
+        int32_t mode;
+        bool beside;
+    } cases[] = {{"#2500003", 0, true},
+                 {"#2500003", 2, true},
+                 {"#2500003", 1, false},
+                 {"#2500003", 5, false},
+                 {"#2500004", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " mode " + std::to_string(c.mode));
+        ui::DelayedWindowOpener::ResetForTests();
+        WindowOpenHelper::ReEnable();
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->IdText = c.id;
+        WindowOpenHelper::OpenForItem(c.mode, item);
+        EXPECT_EQ(ui::DelayedWindowOpener::Instance()->firstName,
+                  c.beside ? WindowOpenHelper::kTipWindowName : std::string());
+    }
+    WindowOpenHelper::ReEnable();
+    ui::DelayedWindowOpener::ResetForTests();
+}
 
 TEST_F(ItemWindows, AnItemOfTheOwnClassForAHeldPartOpensBesideTheHeldOne) {
     Module88TipView::RegisterType();
