@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "boot/LoadingWindow.h"
+#include "boot/UpdateFlow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "features/scenes/DevData.h"
@@ -10,6 +12,7 @@
 #include "ui/UIAssets.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UISpriteAtlas.h"
 
@@ -32,6 +35,16 @@ void BuildLoadingScene() {
     overlay->Show(2, 0);
     overlay->SetProgress("正在进入地图 (entering the map)", 37);
     engine::Debug::Log("loading scene: overlay shown at depth " + std::to_string(overlay->depth));
+}
+
+void BuildLoadingWindowScene() {
+    // The window's tables (the rewards and the items they name), texts and
+    // skin, and its picture and icons from the sample's files.
+    features::scenes::Prepare({ui::ItemUtil::kItemTable, boot::loading::kRewardTable});
+    features::scenes::UseDevBundles();
+    features::scenes::Open(boot::loading::kWindowName);
+    engine::Debug::Log("loading window scene: the window open at " +
+                       std::to_string(int(boot::UpdateFlow::Instance().GetProgressPercent())) + "%");
 }
 
 }  // namespace app

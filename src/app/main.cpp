@@ -87,6 +87,8 @@ constexpr OwnScene kOwnScenes[] = {
     {app::kRoleCreationScene, app::BuildRoleCreationScene, "the role creation screen on the development skin"},
     {app::kLoadingScene, app::BuildLoadingScene,
      "the loading overlay as a map entry shows it, with a message at 37 percent"},
+    {app::kLoadingWindowScene, app::BuildLoadingWindowScene,
+     "the resource update's loading window before its downloads: picture, reward icons, bar and buttons"},
     {app::kMapScene, app::BuildMapScene, "the development map's ground streaming in under a view that pans across it"},
     {app::kMainSceneView, app::BuildMainSceneView,
      "the main scene on the development map without a server: the own character, the camera, the chat strip"},

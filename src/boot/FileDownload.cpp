@@ -1,5 +1,6 @@
 #include "FileDownload.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,12 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int64_t SizeOf(const std::string& path) {
-    std::error_code ec;
-    auto n = fs::file_size(path, ec);
-    return ec ? -1 : int64_t(n);
-}
-
 std::string ResumeText(const ResourceListEntry& e) { return std::to_string(e.Size) + "," + e.Hash + "\n"; }
 
 // The first byte of a "bytes FIRST-LAST/TOTAL" Content-Range; -1 when none.
@@ -36,6 +31,54 @@ int64_t RangeStart(const std::string& value) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ DownloadTarget
+
+DownloadTarget::~DownloadTarget() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool DownloadTarget::Open(int64_t keep) {
+    if (fd_ >= 0) ::close(fd_);
+    failed_ = false;
+    error_.clear();
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0 || ::ftruncate(fd_, off_t(keep)) != 0 || ::lseek(fd_, off_t(keep), SEEK_SET) < 0) {
+        error_ = "cannot open " + path_ + ": " + std::strerror(errno);
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    length_ = keep;
+    return true;
+}
+
+bool DownloadTarget::Write(const uint8_t* data, size_t size) {
+    if (fd_ < 0 || failed_) return false;
+    for (size_t at = 0; at < size; at += kBufferSize) {
+        const size_t n = std::min(kBufferSize, size - at);
+        if (!WriteAll(fd_, data + at, n)) {
+            failed_ = true;
+            error_ = "cannot write " + path_ + ": " + std::strerror(errno);
+            return false;
+        }
+        length_ += int64_t(n);
+    }
+    return true;
+}
+
+bool DownloadTarget::Close(bool done) {
+    if (fd_ < 0) return !failed_;
+    if (done && !failed_) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (::close(fd_) != 0 && !failed_) {
+        failed_ = true;
+        error_ = "cannot write " + path_ + ": " + std::strerror(errno);
+    }
+    fd_ = -1;
+    return !failed_;
+}
+
+// ------------------------------------------------------------ FileDownload
 
 FileDownload::FileDownload(std::string targetPath, ResourceListEntry entry)
     : target_(std::move(targetPath)), entry_(std::move(entry)) {}
@@ -60,27 +103,6 @@ FileDownload::State FileDownload::Fail(std::string why) {
     state_ = State::Failed;
     bytes_.clear();
     return state_;
-}
-
-bool FileDownload::WritePart(const uint8_t* data, size_t size, bool append) {
-    const std::string part = PartPath(target_);
-    int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, data, size);
-    return ::close(fd) == 0 && written;
-}
-
-FileDownload::State FileDownload::KeepPart(std::string why) {
-    const int64_t have = SizeOf(PartPath(target_));
-    if (int64_t(bytes_.size()) > std::max<int64_t>(0, have) && int64_t(bytes_.size()) < entry_.Size) {
-        resumeFile_ = true;
-        if (!WriteKeptFile(ResumePath(target_), ResumeText(entry_)) ||
-            !WritePart(bytes_.data(), bytes_.size(), false)) {
-            std::error_code ec;
-            fs::remove(PartPath(target_), ec);
-        }
-    }
-    return Fail(std::move(why));
 }
 
 FileDownload::State FileDownload::Check() {
@@ -110,12 +132,18 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
     cancel_ = cancel;
     fetch_.reset();
     answer_.reset();
+    part_.reset();
+    answerCode_ = 0;
+    answerStart_ = 0;
+    rangeRefused_ = wrote_ = false;
+    writeError_.clear();
     if (!StartupState::MakeFolderOf(target_)) return Fail("cannot create the folder of " + target_);
     // What an earlier attempt left, when it was for these bytes.
     const std::string part = PartPath(target_);
     auto marker = mayResume_ ? ReadWholeFile(ResumePath(target_)) : std::nullopt;
     resumeFile_ = resumeFile_ || marker.has_value();
-    if (marker && *marker == ResumeText(entry_)) {
+    resumeCurrent_ = marker && *marker == ResumeText(entry_);
+    if (resumeCurrent_) {
         if (auto had = ReadWholeFile(part); had && int64_t(had->size()) <= entry_.Size) {
             bytes_.assign(had->begin(), had->end());
             offset_ = int64_t(bytes_.size());
@@ -129,8 +157,63 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
     // A little more than the file may not come; a larger answer is wrong.
     request.maxBytes = entry_.Size + 1;
     request.timeoutSeconds = 60;
+    request.sink = [this](const engine::Download::BodyPiece& piece) { return OnPiece(piece); };
     fetch_ = engine::Download::PrepareFetch(std::move(request), cancel);
     return state_;
+}
+
+bool FileDownload::OpenPart(int64_t keep) {
+    part_ = std::make_unique<DownloadTarget>(PartPath(target_));
+    if (!part_->Open(keep)) {
+        writeError_ = part_->error();
+        return false;
+    }
+    if (!resumeCurrent_) {
+        // Written after the part was cut to what it keeps: a resume file
+        // never names bytes of another version.
+        const std::string text = ResumeText(entry_);
+        const std::string resume = ResumePath(target_);
+        int fd = ::open(resume.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool written = fd >= 0 && WriteAll(fd, text.data(), text.size());
+        if (fd >= 0 && ::close(fd) != 0) written = false;
+        if (!written) {
+            writeError_ = "cannot write " + resume + ": " + std::strerror(errno);
+            return false;
+        }
+        resumeFile_ = resumeCurrent_ = true;
+    }
+    return true;
+}
+
+bool FileDownload::OnPiece(const engine::Download::BodyPiece& piece) {
+    if (piece.first) {
+        answerCode_ = piece.code;
+        part_.reset();
+        if (piece.code == 206) {
+            auto it = piece.headers->find("content-range");
+            answerStart_ = it == piece.headers->end() ? -1 : RangeStart(it->second);
+            if (answerStart_ != offset_) {
+                // Not the bytes asked for: nothing of it is kept.
+                rangeRefused_ = true;
+                return false;
+            }
+            bytes_.resize(size_t(offset_));
+            if (!OpenPart(offset_)) return false;
+        } else if (piece.code == 200) {
+            // The whole file again: written from its start.
+            bytes_.clear();
+            if (!OpenPart(0)) return false;
+        }
+    }
+    // The body of another status (an error page) is not kept.
+    if (!part_) return answerCode_ != 200 && answerCode_ != 206;
+    if (!part_->Write(piece.data, piece.size)) {
+        writeError_ = part_->error();
+        return false;
+    }
+    wrote_ = true;
+    bytes_.insert(bytes_.end(), piece.data, piece.data + piece.size);
+    return true;
 }
 
 void FileDownload::Send() {
@@ -149,53 +232,57 @@ FileDownload::State FileDownload::Finish() {
     if (!answer_) return Fail("no request was prepared");
     engine::Download::Result answer = std::move(*answer_);
     answer_.reset();
+    // What came is in the part file already (closed with its object on
+    // every way out but the checked end).
     if (cancel_ && *cancel_) {
         cancelled_ = true;
+        part_.reset();
         return Fail("cancelled");
     }
     const std::string part = PartPath(target_);
     const int code = answer.responseCode;
-    const auto& body = answer.bytes;
-    if (code == 206) {
-        auto it = answer.headers.find("content-range");
-        const int64_t start = it == answer.headers.end() ? -1 : RangeStart(it->second);
-        if (start != offset_) {
-            // Not the bytes asked for: start over.
-            std::error_code ec;
-            fs::remove(part, ec);
-            return Fail("206 answer starting at " + std::to_string(start) + ", not " + std::to_string(offset_));
+    std::error_code ec;
+    if (rangeRefused_) {
+        fs::remove(part, ec);
+        part_.reset();
+        return Fail("206 answer starting at " + std::to_string(answerStart_) + ", not " + std::to_string(offset_));
+    }
+    if (!writeError_.empty()) {
+        part_.reset();
+        return Fail(writeError_);
+    }
+    if (code == 206 || code == 200) {
+        // An empty body brought no piece: a 200 one still empties the file.
+        if (code == 200 && !part_ && answer.error.empty()) {
+            bytes_.clear();
+            if (!OpenPart(0)) return Fail(writeError_);
         }
-        bytes_.insert(bytes_.end(), body.begin(), body.end());
-    } else if (code == 200) {
-        bytes_ = std::move(answer.bytes);
     } else if (code == 416 && offset_ == entry_.Size) {
         // Nothing left to send: the file is complete.
     } else {
-        std::error_code ec;
         if (code == 416) fs::remove(part, ec);
+        part_.reset();
         return Fail(answer.error.empty() ? "status " + std::to_string(code) : answer.error);
     }
-    if (!answer.error.empty()) return KeepPart(answer.error);
-    if (int64_t(bytes_.size()) < entry_.Size) return KeepPart("incomplete download");
-    return Check();
+    // A cut answer keeps its bytes in the part file for a resume.
+    if (!answer.error.empty()) {
+        part_.reset();
+        return Fail(answer.error);
+    }
+    if (int64_t(bytes_.size()) < entry_.Size) {
+        part_.reset();
+        return Fail("incomplete download");
+    }
+    if (Check() != State::Done) return state_;
+    if (part_ && !part_->Close(true)) return Fail(part_->error());
+    part_.reset();
+    return state_;
 }
 
 bool FileDownload::Commit(std::string* aside) {
     if (state_ != State::Done) return false;
     const std::string part = PartPath(target_), resume = ResumePath(target_);
-    int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail("cannot create " + part + ": " + std::strerror(errno)), false;
-    const bool written = WriteAll(fd, bytes_.data(), bytes_.size());
-    const int writeErrno = errno;
-    // The bytes start for the disk now: the batch's flush then mostly finds
-    // them there.
-    if (written) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    ::close(fd);
     std::error_code ec;
-    if (!written) {
-        fs::remove(part, ec);
-        return Fail("cannot write " + part + ": " + std::strerror(writeErrno)), false;
-    }
     // A folder in the target's place makes the rename fail (EISDIR): it is
     // set aside then, and the rename tried again.
     int renamed = ::rename(part.c_str(), target_.c_str());
@@ -213,6 +300,14 @@ bool FileDownload::Commit(std::string* aside) {
     bytes_.clear();
     bytes_.shrink_to_fit();
     return true;
+}
+
+// ------------------------------------------------------------ UrlRequester
+
+engine::IEnumerator UrlRequester::Request(std::string address) {
+    request_ = engine::Download::Get(address);
+    request_->SetThreadPriority(3);
+    co_yield request_;
 }
 
 }  // namespace boot

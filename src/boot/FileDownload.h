@@ -1,30 +1,32 @@
 // One file of the resource list over HTTP into the download root, resumable
-// across runs.
+// across runs, and UrlRequester, which requests an address and ignores the
+// answer.
 //
-// The bytes of an answer cut short go to TARGET.part; beside it
-// TARGET.part.resume holds the size and hash the list expects. A later
-// FileDownload of the same entry resumes from the part file's length with a
-// ranged request only when the resume file names the same size and hash
-// (else it starts from empty). A 206 answer must start at that length and
-// is appended; a 200 answer replaces what was there; a 416 counts as done
-// when the part file already has the full length. A complete body is
-// checked against the list's size and hash; a mismatch removes both files
-// and is a failure.
+// The body goes to TARGET.part as it arrives, in pieces of at most 1024
+// bytes, each handed to the system at once (DownloadTarget): a process
+// killed or a transfer cut short keeps what came. Before the first byte
+// goes there, TARGET.part.resume is written with the size and hash the
+// list expects. A later FileDownload of the same entry resumes from the
+// part file's length with a ranged request only when the resume file names
+// the same size and hash (else it starts from empty). A 206 answer must
+// start at that length and is appended; a 200 answer empties the part file
+// and is written from its start; a 416 counts as done when the part file
+// already has the full length. A complete body is checked against the
+// list's size and hash; a mismatch removes both files and is a failure.
 //
 // Run() does the transfer and the check on the calling thread (a worker of
-// the update: it waits for the transfer) and keeps the checked bytes. It is
-// Prepare, Send, Receive and Finish in a row; a worker that sends the next
-// file's request as soon as an answer is in calls them one by one (its
-// request set up while the one before travels, sent between that one's
-// Receive and Finish). Dropping a FileDownload before Finish ends its
-// transfer and changes nothing on the disk. Commit() then writes the
-// checked bytes to TARGET.part and renames it over TARGET, so TARGET is
-// never half written. Nothing here is flushed to the disk: the
-// update flushes the files it put in place and the folders they went into
-// (and the parents of the folders made for them) in batches, before it
-// records them (a file lost with the power is not recorded and comes
-// again), and a part file that lost bytes in a crash fails its check and
-// starts over.
+// the update: it waits for the transfer). It is Prepare, Send, Receive and
+// Finish in a row; a worker that sends the next file's request as soon as
+// an answer is in calls them one by one (its request set up while the one
+// before travels, sent between that one's Receive and Finish; its body may
+// then come in during that one's Receive). Dropping a FileDownload before
+// Finish ends its transfer; what it wrote stays for a resume. Commit() then
+// renames the checked part file over TARGET, so TARGET is never half
+// written. Nothing here is flushed to the disk: the update flushes the
+// files it put in place and the folders they went into (and the parents
+// of the folders made for them) in batches, before it records them (a file
+// lost with the power is not recorded and comes again), and a part file
+// that lost bytes in a crash fails its check and starts over.
 #pragma once
 
 #include <atomic>
@@ -36,9 +38,43 @@
 #include <vector>
 
 #include "ResourceList.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/io/Download.h"
 
 namespace boot {
+
+// The open part file of one download: each piece is written in writes of
+// at most kBufferSize bytes, straight to the system (no buffer of its own).
+class DownloadTarget {
+public:
+    static constexpr size_t kBufferSize = 1024;
+
+    explicit DownloadTarget(std::string path) : path_(std::move(path)) {}
+    ~DownloadTarget();
+    DownloadTarget(const DownloadTarget&) = delete;
+    DownloadTarget& operator=(const DownloadTarget&) = delete;
+
+    // Opens the file (made when missing) and keeps its first `keep` bytes
+    // (0: emptied); writing goes on after them.
+    bool Open(int64_t keep);
+    bool Write(const uint8_t* data, size_t size);
+    // Starts the written bytes towards the disk (done: the batch's flush
+    // then mostly finds them there) and closes; false when a write or the
+    // close failed.
+    bool Close(bool done = false);
+    bool open() const { return fd_ >= 0; }
+    // Bytes in the file now.
+    int64_t length() const { return length_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    int64_t length_ = 0;
+    bool failed_ = false;
+    std::string error_;
+};
 
 class FileDownload {
 public:
@@ -60,9 +96,9 @@ public:
     void Receive();
     // Takes the answer in: appended or replacing, checked; the state.
     State Finish();
-    // After Run() was Done: writes the part file and renames it over the
-    // target (a folder in its place is set aside first, named in *aside),
-    // then removes the resume file. False with error() set when it failed.
+    // After Run() was Done: renames the part file over the target (a
+    // folder in its place is set aside first, named in *aside), then
+    // removes the resume file. False with error() set when it failed.
     bool Commit(std::string* aside = nullptr);
 
     State state() const { return state_; }
@@ -72,6 +108,8 @@ public:
     // The offset the last request asked from (0: the whole file).
     int64_t requestedFrom() const { return offset_; }
     bool cancelled() const { return cancelled_; }
+    // Bytes of this attempt's answer went to the part file.
+    bool wroteAny() const { return wrote_; }
 
     static std::string PartPath(const std::string& target);
     static std::string ResumePath(const std::string& target);
@@ -88,10 +126,12 @@ public:
 
 private:
     State Fail(std::string why);
-    // Keeps what came for the next attempt (a resume).
-    State KeepPart(std::string why);
     State Check();
-    bool WritePart(const uint8_t* data, size_t size, bool append);
+    // The body's pieces, on the thread of the transfer.
+    bool OnPiece(const engine::Download::BodyPiece& piece);
+    // The part file opened for an answer, keeping `keep` bytes; the resume
+    // file is written first when it names other bytes.
+    bool OpenPart(int64_t keep);
 
     std::string target_;
     ResourceListEntry entry_;
@@ -101,10 +141,29 @@ private:
     bool cancelled_ = false;
     bool mayResume_ = true;
     bool resumeFile_ = false;     // a resume file was seen or written
+    bool resumeCurrent_ = false;  // it names this entry's size and hash
     std::vector<uint8_t> bytes_;  // the body so far (the part file's and the answer's)
+    std::unique_ptr<DownloadTarget> part_;
+    int answerCode_ = 0;       // the status of the answer whose body came
+    int64_t answerStart_ = 0;  // where a 206 answer said it starts
+    bool rangeRefused_ = false;
+    bool wrote_ = false;
+    std::string writeError_;
     const std::atomic<bool>* cancel_ = nullptr;
     std::unique_ptr<engine::Download::PendingFetch> fetch_;
     std::optional<engine::Download::Result> answer_;
+};
+
+// An engine component whose coroutine requests one address (high thread
+// priority) and ends once it is answered; the answer is not read.
+class UrlRequester : public engine::MonoBehaviour {
+public:
+    engine::IEnumerator Request(std::string address);
+    // The request of the last run (null before any).
+    const std::shared_ptr<engine::Download>& request() const { return request_; }
+
+private:
+    std::shared_ptr<engine::Download> request_;
 };
 
 }  // namespace boot

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Facade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -102,6 +103,7 @@ void LoadingWindow::Build() {
         progressBar->SetMax(100);
         progressBar->SetValue(0);
         progressBar->SetText("");
+        progressBar->SetBackgroundSprite(loading::kBarSprite);
         progressBar->SetPosition(125, -380);
         progressBar->SetDepth(1);
     }
@@ -114,7 +116,7 @@ void LoadingWindow::Build() {
     backgroundSprite->SetDepth(0);
 
     picture = ui::UIFactory::AddChildComponent<ui::TextureView>(own, 0, 0, 0);
-    picture->SetTextureName(loading::kPicturePath);
+    picture->SetTextureName(framework::AssetPaths::SimplePath(loading::kPictureFile));
     picture->SetPosition(485, -233, 0);
     picture->SetSize(772, 295);
     picture->SetDepth(0);

@@ -47,7 +47,9 @@ inline constexpr const char* kIconPrefix = "LoadingRewardFrame";
 inline constexpr const char* kCellName = "LoadingRewardCell";
 inline constexpr const char* kBackgroundSprite = "dev_panel";
 inline constexpr const char* kIconFrameSprite = "dev_list_row";
-inline constexpr const char* kPicturePath = "ui/loading_picture";
+inline constexpr const char* kBarSprite = "dev_title_bar";
+// The picture, a file of the file folder (AssetPaths::SimplePath).
+inline constexpr const char* kPictureFile = "loading_picture";
 inline constexpr const char* kRewardTable = "update_rewards";
 // The reward table: an object of item id -> {"count": N, "state": S}; the
 // two numbers go to the item's amount and state.

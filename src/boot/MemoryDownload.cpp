@@ -5,26 +5,38 @@
 
 namespace boot {
 
+namespace {
+
+// The length a 416 answer names ("bytes */N"); -1 when none.
+int64_t TotalOf416(const engine::Download& dl) {
+    auto it = dl.responseHeaders().find("content-range");
+    if (it == dl.responseHeaders().end() || it->second.rfind("bytes */", 0) != 0) return -1;
+    int64_t total = -1;
+    return ParseInt64(std::string_view(it->second).substr(8), total) ? total : -1;
+}
+
+}  // namespace
+
 MemoryDownload::~MemoryDownload() { Cancel(); }
 
 void MemoryDownload::Download(const std::string& url, MemoryDownloadDone done, MemoryDownloadFailed failed) {
     done_ = std::move(done);
     failed_ = std::move(failed);
-    url_ = url;
-    bytes_.clear();
-    Begin();
+    Begin(url);
 }
 
-void MemoryDownload::Retry() { Begin(); }
+void MemoryDownload::Retry() { Begin(url_); }
 
-void MemoryDownload::Begin() {
+void MemoryDownload::Begin(const std::string& url) {
     Cancel();
+    url_ = url;
     state_ = State::Running;
     error_.clear();
     from_ = int64_t(bytes_.size());
     engine::Download::Request r;
     r.url = url_;
-    if (from_ > 0) r.rangeFirst = from_;
+    // Every request names its range, the first one from byte 0.
+    r.rangeFirst = from_;
     r.maxBytes = maxBytes_;
     r.timeoutSeconds = 60;
     download_ = engine::Download::Start(std::move(r));
@@ -82,6 +94,11 @@ MemoryDownload::State MemoryDownload::Take() {
         bytes_.insert(bytes_.end(), body.begin(), body.end());
     } else if (code == 200) {
         bytes_.assign(body.begin(), body.end());
+    } else if (code == 416 && TotalOf416(*dl) == int64_t(bytes_.size())) {
+        // Nothing after the bytes held: the body is complete (an empty one
+        // answers a range from byte 0 so).
+        state_ = State::Done;
+        return state_;
     } else {
         return fail(dl->error().empty() ? "status " + std::to_string(code) : dl->error());
     }

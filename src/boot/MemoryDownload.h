@@ -1,6 +1,7 @@
 // One address into memory, resumable with the same object: every request
 // asks for the bytes from the length already received on (a ranged
-// request), so Retry() continues where the last attempt stopped. A 206
+// request, from byte 0 on the first), so Retry(), and a Download or Begin
+// of the same object, continue where the last attempt stopped. A 206
 // answer must start at that length and is appended; a 200 answer replaces
 // what was there (the whole body came again); a body shorter than its
 // announced length, or any other status, is a failure that keeps the bytes.
@@ -34,8 +35,11 @@ public:
     explicit MemoryDownload(int64_t maxBytes = int64_t(64) << 20) : maxBytes_(maxBytes) {}
     ~MemoryDownload();
 
-    // A new body from the start; the delegates run from Poll().
+    // Stores the delegates (they run from Poll()) and begins the address,
+    // keeping what this object received so far.
     void Download(const std::string& url, MemoryDownloadDone done = nullptr, MemoryDownloadFailed failed = nullptr);
+    // Requests the address from the bytes received on.
+    void Begin(const std::string& url);
     // The stored address again, resuming after the bytes received.
     void Retry();
     // Ends the running request (CloseResponse); the bytes stay.
@@ -54,7 +58,6 @@ public:
     int64_t requestedFrom() const { return from_; }
 
 private:
-    void Begin();
     State Take();
 
     int64_t maxBytes_;

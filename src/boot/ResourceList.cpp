@@ -148,7 +148,9 @@ DownloadQueue BuildDownloadQueue(const RemoteList& remote, const EntryMap& downl
             q.bytesToGet = AddBytes(q.bytesToGet, remote.entries[i].Size);
         }
     }
-    q.bytesPresent = std::max<int64_t>(0, q.bytesListed - q.bytesToGet);
+    // The bytes already present count as done; the divisor is every listed byte.
+    q.bytesDone = std::max<int64_t>(0, q.bytesListed - q.bytesToGet);
+    q.bytesToGet = q.bytesListed;
     return q;
 }
 

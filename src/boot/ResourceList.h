@@ -73,15 +73,19 @@ struct RemoteList {
 // Reads the inflated remote list; every entry gets `version`.
 RemoteList ParseRemoteList(std::string_view text, int64_t version);
 
+// The progress counters: (present + done) / (present + to get) is the
+// share of the listed bytes in place.
 struct DownloadQueue {
     std::vector<ResourceListEntry> entries;  // group order, then line order
     std::vector<std::string> lines;          // the remote line of each entry
     int64_t bytesListed = 0;
-    int64_t bytesPresent = 0;  // listed bytes that need no download
-    int64_t bytesToGet = 0;    // listed bytes still to fetch
+    int64_t bytesPresent = 0;  // present when the queue was last rebuilt (0 until then)
+    int64_t bytesDone = 0;     // counted as done when the queue was made
+    int64_t bytesToGet = 0;    // the divisor part
 };
 // A file is fetched when the downloaded entries have none for its path or
-// one with another hash.
+// one with another hash. The counters start with the listed bytes that need
+// no download as done and every listed byte to get.
 DownloadQueue BuildDownloadQueue(const RemoteList& remote, const EntryMap& downloaded);
 
 }  // namespace boot

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "FileDownload.h"
 #include "SafeFiles.h"
+#include "StartSceneUi.h"
 #include "StartupInstaller.h"
 #include "StartupState.h"
 #include "UIAssetLoader.h"
@@ -18,9 +20,13 @@
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Download.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
 #include "ui/UIAssets.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/MessageBox.h"
@@ -55,13 +61,30 @@ void ResourceUpdater::Log(const std::string& line) const { engine::Debug::Log("r
 // ---------------------------------------------------------------- start-up
 
 void ResourceUpdater::Start() {
+    RegisterUpdaterTypes();
     engine::Time::SetTargetFrameRate(updater::kTargetFrameRate);
+    // The start scene's view: its meter and labels.
+    if (auto view = GetComponent<StartSceneUi>()) {
+        meter = view->meter;
+        errorLabel = view->errorLabel;
+        statusLabel = view->statusLabel;
+    } else {
+        Log("no start scene view beside the updater: it runs without its meter and labels");
+    }
     StartupState::SkipUpdate = StartupState::PackageFlag;
     ui::LiteralTable::Fill();
     engine::Screen::SetSleepTimeout(-1);
+    engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
     StartupState::UpdaterRunning = true;
+    framework::SoundFacade::ReleaseAll(true);
     if (meter) meter->SetValue(fraction_);
-    if (showOverlay) ui::LoadingOverlay::Instance()->Show(0, 100);
+    if (showOverlay) {
+        ui::LoadingOverlay* overlay = ui::LoadingOverlay::Instance();
+        if (ui::LoadingOverlay::attached)
+            overlay->ShowAttached(2, 0);
+        else
+            overlay->Show(0, 100);
+    }
     EnsureFolderOf(StartupState::PathInRoot("x"));
     queue_.clear();
     pendingLines_.clear();
@@ -71,7 +94,7 @@ void ResourceUpdater::Start() {
         atlasLoading_ = true;
         // The installer's retry box (the remote version file) waits too.
         UpdateFlow::Instance().boxAtlasLoading = true;
-        StartCoroutine(LoadUiAtlasBundle(atlasBundle));
+        StartCoroutine(updater::kCompanionCoroutine, engine::Value(atlasBundle));
     }
     InvokeRepeating(updater::kProgressMethod, 1.0f, 1.0f);
 }
@@ -83,6 +106,16 @@ void ResourceUpdater::OnDestroy() {
     if (atlasLoading_) {
         atlasLoading_ = false;
         UpdateFlow::Instance().ShowPendingBox();
+    }
+}
+
+void ResourceUpdater::AddCompanion() {
+    StopCoroutine(updater::kCompanionCoroutine);
+    // A wait cut short lets through what it held back.
+    if (atlasLoading_) AtlasDone();
+    if (!GetComponent<UIAssetLoader>()) {
+        Log("the local list is read: the shared UI assets load beside the update");
+        gameObject()->AddComponent<UIAssetLoader>();
     }
 }
 
@@ -119,6 +152,10 @@ engine::IEnumerator ResourceUpdater::LoadUiAtlasBundle(std::string name) {
         co_yield engine::WaitForSecondsRealtime(
             std::min(atlasMaxDelay, atlasFirstDelay * float(std::pow(2.0, double(failures - 1)))));
     }
+    AtlasDone();
+}
+
+void ResourceUpdater::AtlasDone() {
     atlasLoading_ = false;
     ShowPendingErrorBox();
     if (versionReadPending_) {
@@ -143,6 +180,7 @@ void ResourceUpdater::Restart() {
         versionReadPending_ = true;
     else
         ReadVersionFile();
+    StartupState::SetStatus(framework::BuiltinText::Get(updateflow::kStatusChecking));
 }
 
 // ---------------------------------------------------------------- version check
@@ -199,6 +237,7 @@ void ResourceUpdater::OnListLoaded(Tag tag, const std::string& text) {
     if (!text.empty()) {
         int refused = StartupState::SeedDownloaded(text);
         if (refused) Log("the local list has " + std::to_string(refused) + " unreadable lines (left out)");
+        AddCompanion();
     }
     switch (tag) {
         case Tag::Final:
@@ -244,16 +283,18 @@ void ResourceUpdater::OnProgressFileLoaded(const std::string& text) {
 }
 
 void ResourceUpdater::FetchRemoteList() {
-    remoteListUrl_ = framework::AssetPaths::RemoteUrl(std::string("/") + names::kRemoteList);
-    BeginRemoteList();
-}
-
-void ResourceUpdater::BeginRemoteList() {
-    if (downloader_) downloader_->CloseResponse();
+    remoteListUrl_ = framework::AssetPaths::RemoteUrl(std::string("/") + RemoteListName());
     downloader_ = std::make_shared<MemoryDownload>();
     downloader_->Download(remoteListUrl_ + framework::AssetPaths::CacheBuster(),
                           MemoryDownloadDone(this, &ResourceUpdater::OnRemoteListDownloaded),
                           MemoryDownloadFailed(this, &ResourceUpdater::RetryRemoteList));
+}
+
+void ResourceUpdater::BeginRemoteList() {
+    if (!downloader_) return FetchRemoteList();
+    // The same downloader: it resumes after the bytes it has.
+    downloader_->CloseResponse();
+    downloader_->Begin(remoteListUrl_ + framework::AssetPaths::CacheBuster());
 }
 
 void ResourceUpdater::OnRemoteListDownloaded(const std::vector<uint8_t>& bytes) {
@@ -261,6 +302,8 @@ void ResourceUpdater::OnRemoteListDownloaded(const std::vector<uint8_t>& bytes) 
         StartupState::RemoteListText = framework::ConfigTables::Decompress(bytes);
     } catch (const std::exception& e) {
         Log(std::string("the remote list does not inflate: ") + e.what());
+        // Its bytes are of no use to a resume: the next attempt starts empty.
+        downloader_.reset();
         RetryRemoteList();
         return;
     }
@@ -508,13 +551,14 @@ void ResourceUpdater::Complete() {
     UpdateFlow& flow = UpdateFlow::Instance();
     flow.RebuildQueue();
     flow.TryAdvance(false);
-    // The hand-over to the game: the overlay goes, the updater is done.
-    StartupState::UpdaterRunning = false;
-    if (showOverlay && ui::LoadingOverlay::showing) ui::LoadingOverlay::Instance()->Close();
     completed_ = true;
     CancelInvoke(updater::kProgressMethod);
     Log("complete (" + std::to_string(nextIndex_) + " of " + std::to_string(queueCount_) + " files, " +
         std::to_string(doneBytes_) + " bytes)");
+    // The hand-over to the game: the overlay goes, the loader lets go of
+    // the update's files and the main level starts; the flow's queued
+    // downloads go on in the background.
+    StartupState::LoadMainLevel();
 }
 
 // ---------------------------------------------------------------- connection-error box
@@ -551,6 +595,12 @@ void ResourceUpdater::RetryFromBox() { BeginRemoteList(); }
 // ---------------------------------------------------------------- frame
 
 void ResourceUpdater::Update() {
+    // Until the start-up behaviour runs, the updater drives the frame's
+    // channels and the resource loader.
+    if (!completed_) {
+        framework::EventChannels::TickFrame();
+        framework::ResourceLoader::Instance().Tick();
+    }
     // The delegates may replace the downloader: the one answering stays alive.
     if (auto answering = downloader_) answering->Poll();
 }
@@ -562,7 +612,9 @@ void RegisterUpdaterTypes() {
     RegisterInstallerTypes();
     engine::Class<ResourceUpdater>("ResourceUpdater")
         .Base<engine::MonoBehaviour>()
-        .Method(updater::kProgressMethod, &ResourceUpdater::ShowProgress);
+        .Method(updater::kProgressMethod, &ResourceUpdater::ShowProgress)
+        .Method(updater::kCompanionCoroutine, &ResourceUpdater::LoadUiAtlasBundle);
+    engine::Class<UrlRequester>("UrlRequester").Base<engine::MonoBehaviour>().Method("Request", &UrlRequester::Request);
 }
 
 }  // namespace boot

@@ -25,7 +25,9 @@
 // and the updater is complete.
 //
 // Local files are read directly; network answers are taken in by Update(),
-// after the engine's Downloads::Pump. Main thread only.
+// after the engine's Downloads::Pump. While it runs it also ticks the event
+// channels and the resource loader each frame (nothing else does before
+// the start-up behaviour starts). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,7 @@
 #include "ResourceList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
 
 namespace uikit {
 class UILabel;
@@ -58,6 +61,8 @@ inline constexpr int32_t kEntryAttempts = 10;
 inline constexpr int32_t kTargetFrameRate = 30;
 // The repeating progress display.
 inline constexpr const char* kProgressMethod = "ShowProgress";
+// The coroutine AddCompanion stops: the box atlas's (started by this name).
+inline constexpr const char* kCompanionCoroutine = "LoadUiAtlasBundle";
 // Texts of the boxes and the progress line.
 inline constexpr const char* kConfirmText = "发现新的资源，需要下载后才能进入游戏，是否现在下载？";
 inline constexpr const char* kConfirmButton = "下载";
@@ -81,18 +86,27 @@ public:
     // The loading overlay covers the screen while the updater runs (closed
     // when it completes) and shows its progress.
     bool showOverlay = false;
-    // Optional views: the start-up progress meter and the status label.
-    uikit::UIProgressMeter* meter = nullptr;
-    uikit::UILabel* statusLabel = nullptr;
+    // The start-up progress meter, the error label and the status label,
+    // taken at Start from the start scene's view (StartSceneUi) on this
+    // object; without one the updater runs without them.
+    engine::Handle<uikit::UIProgressMeter> meter;
+    engine::Handle<uikit::UILabel> errorLabel;
+    engine::Handle<uikit::UILabel> statusLabel;
 
     ResourceUpdater();
 
     // Where the atlas bundle is taken from: the resource server in the
     // remote mode, the downloaded copy when there is one, else the shipped.
     static std::string AtlasAddress(const std::string& downloadRoot);
+    // Started by its name, updater::kCompanionCoroutine.
     engine::IEnumerator LoadUiAtlasBundle(std::string name);
 
     void EnsureVersionFile();
+    // Once the local list is read: the coroutine started under
+    // updater::kCompanionCoroutine stops, and the companion (the shared UI
+    // asset loader, which locates its bundles by that list) is added to
+    // this object unless it has one.
+    void AddCompanion();
     // The client check's hand-over: reads the version file (once the atlas
     // is there).
     void Restart();
@@ -164,6 +178,9 @@ private:
     void Finish(bool writeVersion);
     void Complete();
     void ConnectionErrorBox();
+    // The end of the atlas's wait (loaded, given up or stopped): the boxes
+    // and the version read held back for it go on.
+    void AtlasDone();
     void Log(const std::string& line) const;
 
     float fraction_ = 0;

@@ -102,8 +102,8 @@ void StartupState::LoadMainLevel() {
     }
 }
 
-void StartupState::SetStatus(const std::string&) {
-    if (engine::Application::platform() == engine::RuntimePlatform::WindowsEditor) SDKInterface::EmptyCall();
+void StartupState::SetStatus(const std::string& text) {
+    if (engine::Application::platform() == engine::RuntimePlatform::WindowsEditor) SDKInterface::EmptyCall(text);
 }
 
 void StartupState::SetDownloadRoot(std::string root) {

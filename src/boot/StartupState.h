@@ -62,6 +62,8 @@ public:
     // package tag and the platform's ending.
     static inline std::string PackageFileName = kPackageFileName;
     static inline bool UpdaterRunning = false;
+    // The main screen's own switch: set, its update mark is not shown.
+    static inline bool UpdateMarkHidden = false;
     // Set by the start-up behaviour when it wakes while the downloads run
     // or were confirmed (it pauses them); the map ground then advances the
     // update flow once its tiles are in.

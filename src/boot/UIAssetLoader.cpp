@@ -118,7 +118,15 @@ engine::Object* UIAssetLoader::GetLoadedAsset(const std::string& name) {
 }
 
 std::string UIAssetLoader::BundleAddress(const std::string& name) {
-    return framework::AssetPaths::BundlePath(name, uiassets::kBundleFolder);
+    using framework::AssetPaths;
+    if (!AssetPaths::UseRemote) return AssetPaths::BundlePath(name, uiassets::kBundleFolder);
+    // The mapping switch: the mapped form, without the pattern text.
+    std::string path = AssetPaths::BundlePathMapped(name, "", uiassets::kBundleFolder);
+    const std::string& pattern = AssetPaths::MappedPattern;
+    if (!pattern.empty())
+        for (size_t at = path.find(pattern); at != std::string::npos; at = path.find(pattern, at))
+            path.erase(at, pattern.size());
+    return path;
 }
 
 void UIAssetLoader::Start() {

@@ -67,7 +67,9 @@ public:
 
     // The asset held now in the slot of a bundle name; null for another name.
     static engine::Object* GetLoadedAsset(const std::string& name);
-    // The address of a bundle (the located path in the UI bundle folder).
+    // The address of a bundle: the located path in the UI bundle folder;
+    // with the mapping switch (AssetPaths::UseRemote) its mapped form, with
+    // every AssetPaths::MappedPattern taken out.
     static std::string BundleAddress(const std::string& name);
 
     std::string warmUp;

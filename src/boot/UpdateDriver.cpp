@@ -49,7 +49,6 @@ void UpdateDriver::Update() {
     if (!flow.Finished() && !waitsForPlayer) return;
     done_ = true;
     if (waitsForPlayer) engine::Debug::Log("update: the downloads wait for the player; the start-up goes on");
-    StartupState::LoadMainLevel();
     if (next) next();
 }
 

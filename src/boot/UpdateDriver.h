@@ -5,10 +5,10 @@
 // updater when this client may go on). The driver ticks the update flow
 // every frame, advances it when it was armed only after the updater's end,
 // and shows the loading overlay's progress line once a second while the
-// flow downloads. Once the updater has completed and the flow has finished,
-// or waits for the player's word to download (its downloads then run in
-// the background, ticked here), the main level is loaded
-// (StartupState::LoadMainLevel) and `next` runs. A failed flow ends it with
+// flow downloads. The updater's end loads the main level
+// (StartupState::LoadMainLevel); once the flow has finished too, or waits
+// for the player's word to download (its downloads then run in the
+// background, ticked here), `next` runs. A failed flow ends it with
 // failure().
 #pragma once
 

@@ -19,14 +19,17 @@
 #include "StartupInstaller.h"
 #include "StartupState.h"
 #include "UpdateNames.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/Download.h"
 #include "engine/io/Files.h"
+#include "engine/io/IPhone.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "platform/OperationQueue.h"
 
 namespace boot {
@@ -36,6 +39,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Remote(const std::string& relative) { return framework::AssetPaths::RemoteUrl("/" + relative); }
+
+void SetStatus(const char* key) { StartupState::SetStatus(framework::BuiltinText::Get(key)); }
 
 std::string Kb(int64_t bytes) { return std::to_string(bytes) + " bytes"; }
 
@@ -59,7 +64,9 @@ void SetLoaderLimit(int32_t n) { framework::ResourceLoader::Instance().SetMaxDow
 // takes the log lines (the log is for the main thread).
 struct UpdateFlow::Chain {
     std::vector<ResourceListEntry> queue;
-    int64_t bytesPresent = 0, bytesToGet = 0;  // of the progress line
+    int64_t bytesPresent = 0, bytesBase = 0, bytesToGet = 0;  // of the progress line
+    // The completion marker is written at the end (not in the local-assets mode).
+    bool writeMarker = true;
     int maxAttempts = 3;
     double firstDelay = 0.2, maxDelay = 5.0;
     std::unique_ptr<platform::OperationQueue> flush;
@@ -67,8 +74,10 @@ struct UpdateFlow::Chain {
 
     std::atomic<bool> cancel{false};
     std::thread network;
-    // The download thread's own: the targets that may have a resume file.
+    // The download thread's own: the targets that may have a resume file,
+    // and the folders marked as left out of the device's backups.
     std::set<std::string> resumable;
+    std::set<std::string> noBackup;
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -157,9 +166,9 @@ struct UpdateFlow::Chain {
                 bytesDone += e.Size;
                 inPlace.push_back(e);
                 const int64_t divisor = std::max<int64_t>(1, bytesPresent + bytesToGet);
-                const int64_t percent = std::min<int64_t>(100, (bytesPresent + bytesDone) * 100 / divisor);
+                const int64_t percent = std::min<int64_t>(100, (bytesPresent + bytesBase + bytesDone) * 100 / divisor);
                 log.push_back("file " + std::to_string(done) + " of " + std::to_string(queue.size()) + " " + e.Path +
-                              ": " + Kb(bytesDone) + " of " + Kb(bytesToGet) + " (" + std::to_string(percent) + "%)");
+                              ": " + Kb(bytesDone) + " fetched (" + std::to_string(percent) + "%)");
                 batch = finished % kSaveEvery == 0;
             } else {
                 ++skipped;
@@ -193,7 +202,7 @@ struct UpdateFlow::Chain {
         bool complete = false;
         {
             std::lock_guard lock(mutex);
-            complete = skipped == 0;
+            complete = skipped == 0 && writeMarker;
         }
         // The update stamp and the marker are written while the last batch
         // is flushed, and replace their files once the list is saved.
@@ -229,6 +238,17 @@ struct UpdateFlow::Chain {
         for (const auto& folder : folders) FileDownload::FindResumable(folder, &resumable);
     }
 
+    // SetNoBackup's mark: the folder of a file to download is left out of
+    // the device's backups (once per folder and run; a folder that cannot
+    // take the mark is noted, and the download goes on).
+    void MarkNoBackup(const std::string& target) {
+        const std::string folder = target.substr(0, target.rfind('/'));
+        if (!noBackup.insert(folder).second) return;
+        std::string why;
+        if (!engine::iPhone::SetNoBackupFlag(folder, &why))
+            Note("the folder " + folder + " is not marked as left out of backups: " + why);
+    }
+
     // The entry at `index` made ready to go while the request before it is
     // out: its request set up, to be sent the moment that answer is in.
     // Null when it has to wait for its turn: it shares its path with the
@@ -244,6 +264,7 @@ struct UpdateFlow::Chain {
         }
         const std::string target = StartupState::PathInRoot(e.Path);
         if (StartupState::IsDownloadedCurrent(e) && FileExists(target)) return nullptr;
+        MarkNoBackup(target);
         auto file = std::make_shared<FileDownload>(target, e);
         file->SetMayResume(resumable.count(target) > 0);
         try {
@@ -289,6 +310,7 @@ struct UpdateFlow::Chain {
                     bytesDone += e.Size;
                     continue;
                 }
+                MarkNoBackup(target);
                 file = std::make_shared<FileDownload>(target, e);
                 file->SetMayResume(resumable.count(target) > 0);
             }
@@ -316,8 +338,9 @@ struct UpdateFlow::Chain {
                 continue;
             }
             // A failed file is tried again first: the request sent after it
-            // is dropped (its file stays as it was) and sent again later.
-            // The attempt may have kept its bytes for a resume.
+            // is dropped (what it wrote stays for a resume) and sent again
+            // later. The attempt may have kept its bytes for a resume.
+            if (ahead && ahead->wroteAny()) resumable.insert(ahead->target());
             ahead.reset();
             resumable.insert(file->target());
             int n = 0;
@@ -351,6 +374,13 @@ struct UpdateFlow::Chain {
         changed.notify_all();
     }
 };
+
+const char* RemoteListName() {
+    const auto platform = engine::Application::platform();
+    return platform == engine::RuntimePlatform::IPhonePlayer || platform == engine::RuntimePlatform::OSXEditor
+               ? names::kRemoteList
+               : names::kRemoteListOther;
+}
 
 UpdateFlow& UpdateFlow::Instance() {
     static UpdateFlow flow;
@@ -387,7 +417,7 @@ void UpdateFlow::Reset() {
     remoteText_.reset();
     localLoaded_ = queueBuilt_ = armed_ = false;
     queue_ = {};
-    complete_ = fastPath_ = false;
+    complete_ = ended_ = fastPath_ = false;
     failure_.clear();
     pendingBox_.reset();
     StartupState::Reset();
@@ -421,9 +451,11 @@ void UpdateFlow::Start() {
         HandListPass();
         FinishWithoutDownloads();
         if (StartupState::Installer) StartupState::Installer->InstallShipped();
+        SetStatus(updateflow::kStatusChecking);
         return;
     }
     RequestLists();
+    SetStatus(updateflow::kStatusChecking);
 }
 
 // ---------------------------------------------------------------- lists
@@ -433,6 +465,7 @@ void UpdateFlow::RequestLists() {
     RequestRemoteList();
     // The local list: made empty when missing, read once per run.
     StartupState::EnsureLocalListFile();
+    SetStatus(updateflow::kStatusLocalList);
     if (auto text = ReadWholeFile(StartupState::GetLocalListPath())) {
         int refused = StartupState::SeedDownloaded(*text);
         if (refused) Log("the local list has " + std::to_string(refused) + " unreadable lines (left out)");
@@ -444,7 +477,7 @@ void UpdateFlow::RequestLists() {
 
 void UpdateFlow::RequestRemoteList() {
     engine::Download::Request r;
-    r.url = Remote(names::kRemoteList) + framework::AssetPaths::CacheBuster();
+    r.url = Remote(RemoteListName()) + framework::AssetPaths::CacheBuster();
     r.maxBytes = int64_t(64) << 20;
     request_ = engine::Download::Start(std::move(r));
 }
@@ -461,6 +494,7 @@ void UpdateFlow::OnRemoteList(const engine::Download& dl) {
     std::string why = dl.error();
     if (why.empty() && dl.responseCode() != 200) why = "status " + std::to_string(dl.responseCode());
     if (!why.empty()) return RemoteListFailed(why);
+    SetStatus(updateflow::kStatusRemoteList);
     std::string text;
     try {
         text = framework::ConfigTables::Decompress(dl.bytes());
@@ -558,7 +592,9 @@ void UpdateFlow::RunDownloads() {
         chain_ = std::make_shared<Chain>();
         chain_->queue = queue_.entries;
         chain_->bytesPresent = queue_.bytesPresent;
+        chain_->bytesBase = queue_.bytesDone;
         chain_->bytesToGet = queue_.bytesToGet;
+        chain_->writeMarker = !framework::AssetPaths::UseRemote;
         chain_->maxAttempts = config_.maxAttempts;
         chain_->firstDelay = config_.firstRetryDelay;
         chain_->maxDelay = config_.maxRetryDelay;
@@ -600,6 +636,8 @@ void UpdateFlow::RebuildQueue() {
     queue_.lines = std::move(lines);
     queue_.bytesToGet = toGet;
     queue_.bytesPresent = std::max<int64_t>(0, queue_.bytesListed - toGet);
+    queue_.bytesDone = 0;
+    ended_ = false;
     chain_.reset();
     if (phase_ == Phase::Finished) {
         complete_ = false;
@@ -658,7 +696,7 @@ int32_t UpdateFlow::DoneCount() const { return ChainValue(&Chain::done); }
 int32_t UpdateFlow::SkippedCount() const { return ChainValue(&Chain::skipped); }
 int32_t UpdateFlow::FinishedFiles() const { return ChainValue(&Chain::finished); }
 int32_t UpdateFlow::ListSaves() const { return ChainValue(&Chain::saves); }
-int64_t UpdateFlow::BytesDone() const { return ChainValue(&Chain::bytesDone); }
+int64_t UpdateFlow::BytesDone() const { return ended_ ? 1 : queue_.bytesDone + ChainValue(&Chain::bytesDone); }
 
 int64_t UpdateFlow::ListVersion() const { return StartupState::ListVersion; }
 
@@ -682,8 +720,11 @@ void UpdateFlow::FinishRun() {
         return;
     }
     complete_ = true;
+    Log("finished: " + std::to_string(finished) + " files downloaded, " + Kb(ChainValue(&Chain::bytesDone)) +
+        " (100%)");
+    ended_ = true;
+    RefreshMainUi();
     framework::Send(kUpdateRefresh);
-    Log("finished: " + std::to_string(finished) + " files downloaded, " + Kb(BytesDone()) + " (100%)");
     // An update that ends inside the scene: the own character's model.
     if (auto* player = engine::Service<ILocalPlayerRefresh>::Find()) player->RefreshAfterUpdate();
 }
@@ -692,13 +733,20 @@ void UpdateFlow::FinishWithoutDownloads() {
     phase_ = Phase::Finished;
     complete_ = true;
     EnsureUpdateStamp();
+    RefreshMainUi();
+    ended_ = true;
     SetLoaderLimit(kLoaderLimitAfter);
     Log("finished without downloads (100%)");
 }
 
-// The update always has a folder of its own (the loaded assets may still
-// come from the resource server), so its end is marked there.
+void UpdateFlow::RefreshMainUi() const {
+    if (auto* ui = engine::Service<IMainUiRefresh>::Find()) ui->RefreshUpdateMark();
+}
+
+// Not in the local-assets mode (the files are taken from the resource
+// server there, and a marker would let a later start skip the lists).
 void UpdateFlow::WriteCompletionMarker() {
+    if (framework::AssetPaths::UseRemote) return;
     std::string why;
     if (!WriteKeptFile(PathInRoot(names::kMarker), "1", &why)) Log("the completion marker was not written: " + why);
 }
@@ -756,21 +804,21 @@ void UpdateFlow::Retry() {
     failure_.clear();
     queueBuilt_ = false;
     queue_ = {};
+    ended_ = false;
     RequestLists();
 }
 
 float UpdateFlow::GetProgressPercent() const {
-    if (phase_ == Phase::Finished && complete_) return 100.0f;
-    int64_t divisor = queue_.bytesPresent + queue_.bytesToGet;
-    if (divisor <= 0) divisor = 1;
-    double p = double(queue_.bytesPresent + BytesDone()) / double(divisor) * 100.0;
-    return float(std::min(100.0, p));
+    const int64_t toGet = BytesToGet();
+    const int64_t divisor = toGet == 0 ? 1 : BytesPresent() + toGet;
+    return float(double(BytesPresent() + BytesDone()) / double(divisor) * 100.0);
 }
 
 std::string UpdateFlow::ProgressText() const {
-    const int64_t total = queue_.bytesPresent + queue_.bytesToGet;
-    int64_t received = queue_.bytesPresent + BytesDone();
-    if (Finished() && complete_) received = total;
+    // Of every listed byte (present + to get until the end).
+    const int64_t total = queue_.bytesListed;
+    int64_t received = std::min(total, queue_.bytesPresent + queue_.bytesDone + ChainValue(&Chain::bytesDone));
+    if (ended_) received = total;
     return "正在更新资源 " + std::to_string(int(GetProgressPercent())) + "% (" + std::to_string(received / 1000) + "/" +
            std::to_string(total / 1000) + " KB，文件 " + std::to_string(DoneCount()) + "/" +
            std::to_string(std::max(0, QueueCount())) + ")";

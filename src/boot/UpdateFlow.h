@@ -22,15 +22,18 @@
 // folders they went into, to the disk together and records them. The local list is kept in memory (StartupState)
 // and saved after every 50th finished file and at the end; a file whose
 // recorded entry is about to change leaves the saved list before the
-// downloads begin, so the list never names a file whose bytes differ. A
+// downloads begin, so the list never names a file whose bytes differ. The
+// folder of each file is marked as left out of the device's backups. A
 // failed attempt is tried again after a growing delay, three attempts in
 // all; a file that still fails is skipped: not recorded, and the run ends
 // without the completion marker, offering a retry.
 //
 // After the resource updater fetched files of its own, RebuildQueue drops
 // the queued files that are current now. At the end: the update stamp, the
-// local list, the marker, the main screen's update mark and the own
-// character's model (an update that ends inside the scene).
+// local list, the marker (not in the local-assets mode, AssetPaths::UseRemote),
+// the main screen's update mark and the own character's model (an update
+// that ends inside the scene). Each step of the check sets the start-up
+// status (StartupState::SetStatus).
 //
 // Tick() runs on the main thread every frame, after the engine's
 // Downloads::Pump; it takes in the version and list answers and the
@@ -72,6 +75,27 @@ public:
     // Rebuilds the own character's model when its data shows one to rebuild.
     virtual void RefreshAfterUpdate() = 0;
 };
+
+// The main screen's update mark (Module82Ui.RefreshUpdateMark on the main
+// UI controller's primary object), installed by the main screen; without a
+// main screen there is no mark to refresh.
+class IMainUiRefresh {
+public:
+    static constexpr const char* kServiceName = "boot::IMainUiRefresh";
+    virtual ~IMainUiRefresh() = default;
+    virtual void RefreshUpdateMark() = 0;
+};
+
+// The remote list's name on this platform: one on the iPhone and the macOS
+// editor, another everywhere else.
+const char* RemoteListName();
+
+// The built-in texts of the status the flow sets (StartupState::SetStatus).
+namespace updateflow {
+inline constexpr const char* kStatusChecking = "update.checking";
+inline constexpr const char* kStatusRemoteList = "update.remote_list";
+inline constexpr const char* kStatusLocalList = "update.local_list";
+}  // namespace updateflow
 
 class UpdateFlow {
 public:
@@ -131,17 +155,20 @@ public:
     int32_t FinishedFiles() const;
     // Saves of the local list during the downloads (every 50th file, the end).
     int32_t ListSaves() const;
+    // The progress counters: once the queue is built, done starts at the
+    // listed bytes that need no download and to get holds every listed
+    // byte; a rebuild puts the bytes present then in present, and to get
+    // holds what is left; a complete end sets done and to get to 1.
     int64_t BytesPresent() const { return queue_.bytesPresent; }
     int64_t BytesDone() const;
-    int64_t BytesToGet() const { return queue_.bytesToGet; }
+    int64_t BytesToGet() const { return ended_ ? 1 : queue_.bytesToGet; }
     int64_t ListVersion() const;
     const std::vector<ResourceListEntry>& Queue() const { return queue_.entries; }
-    // (present + done) / (present + to get) x 100, the divisor at least 1;
-    // 100 once finished.
+    // (present + done) / (present + to get) x 100; a to get of 0 divides by 1.
     float GetProgressPercent() const;
     int64_t GetPresentKB() const { return BytesPresent() / 1024; }
     int64_t GetDownloadedKB() const { return BytesDone() / 1024; }
-    int64_t GetRemainingKB() const { return std::max<int64_t>(0, BytesToGet() - BytesDone()) / 1024; }
+    int64_t GetRemainingKB() const { return BytesToGet() / 1024; }
     // The progress line the loading overlay shows while the files come in:
     // percent, kilobytes received of all listed, files done of queued.
     std::string ProgressText() const;
@@ -175,6 +202,7 @@ private:
     void TakeChainProgress();
     void FinishRun();
     void FinishWithoutDownloads();
+    void RefreshMainUi() const;
     void WriteCompletionMarker();
     void EnsureUpdateStamp() const;
     double RetryDelay(int failures) const;
@@ -195,6 +223,8 @@ private:
     DownloadQueue queue_;
     std::shared_ptr<Chain> chain_;
     bool complete_ = false;
+    // The counters were set to their end (1 of 1).
+    bool ended_ = false;
     bool fastPath_ = false;
     std::string failure_;
     std::optional<framework::MessageBoxRequest> pendingBox_;

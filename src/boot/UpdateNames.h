@@ -8,7 +8,10 @@
 namespace boot::names {
 
 // In the resource root (remote) and the download root (local).
-inline constexpr const char* kRemoteList = "update/reslist.gz";  // the compressed remote resource list
+// The compressed remote resource list: one name on the iPhone (and the
+// macOS editor), another on every other platform (the same list).
+inline constexpr const char* kRemoteList = "update/reslist.gz";
+inline constexpr const char* kRemoteListOther = "update/reslist_other.gz";
 // The version file: remote, line 1 "res=LIST VERSION", line 2 "client=CLIENT
 // VERSION", and where the server offers a client package, line 3
 // "package_size=BYTES" and line 4 "package_hash=CONTENT HASH"; local (the

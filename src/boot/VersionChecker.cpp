@@ -1,13 +1,16 @@
 #include "VersionChecker.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "ResourceList.h"
 #include "SafeFiles.h"
 #include "boot/start/ClientVersion.h"
+#include "boot/start/SDKInterface.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Download.h"
@@ -80,7 +83,10 @@ std::string VersionChecker::Shipped(const std::string& name) const {
     return shippedBase.empty() ? framework::AssetPaths::ShippedPath(name) : shippedBase + name;
 }
 
-void VersionChecker::Start() { StartCoroutine(Run()); }
+void VersionChecker::Start() {
+    RegisterVersionCheckerTypes();
+    StartCoroutine(Run());
+}
 
 void VersionChecker::OnDestroy() {
     if (current_ && !current_->isDone()) current_->Abort();
@@ -151,23 +157,58 @@ engine::IEnumerator VersionChecker::LoadBundles(bool* ok) {
     *ok = true;
 }
 
-engine::IEnumerator VersionChecker::Run() {
-    {
-        auto dl = engine::Download::Get(Remote(versioncheck::kMappingFile, false));
-        current_ = dl;
-        co_yield dl;
-        if (dl->error().empty()) {
-            mappingText = TextOf(*dl);
-            if (!channelKey.empty())
-                if (auto folder = ChannelFolderFor(*mappingText, channelKey, framework::AssetPaths::GetResourceFolder(),
-                                                   ClientVersion::kText))
-                    framework::AssetPaths::SetResourceFolder(*folder);
-            engine::Debug::Log("version check: channel mapping read (" + std::to_string(mappingText->size()) +
-                               " bytes), resource folder \"" + framework::AssetPaths::GetResourceFolder() + "\"");
-        } else {
-            engine::Debug::Log("version check: no channel mapping (" + dl->error() + "); the resource folder stays");
-        }
+void VersionChecker::ApplyChannelFolder() {
+    const auto& key = SDKInterface::GetChannelKey();
+    if (!mappingText || !key) return;
+    if (auto folder =
+            ChannelFolderFor(*mappingText, *key, framework::AssetPaths::GetResourceFolder(), ClientVersion::kText))
+        framework::AssetPaths::SetResourceFolder(*folder);
+}
+
+void VersionChecker::OnChannelMessage(const std::string& text) {
+    const auto parts = SplitFields(text, ' ');
+    if (parts.size() < 2) {
+        engine::Debug::LogWarning("version check: the channel message \"" + text + "\" has no channel key");
+        return;
     }
+    SDKInterface::SetChannelKey(parts[1]);
+    framework::services::SetSessionText(SessionFields::kChannel, parts[0]);
+    int64_t number = 0;
+    if (ParseInt64(parts[1], number) && number >= INT32_MIN && number <= INT32_MAX)
+        framework::services::SetSessionInt(SessionFields::kPackageId, int32_t(number));
+    else
+        engine::Debug::LogWarning("version check: the channel key " + parts[1] + " is no number");
+    SDKInterface::EmptyCall(text);
+    engine::Debug::Log("version check: channel " + parts[0] + ", key " + parts[1]);
+    if (!mappingText) return;
+    ApplyChannelFolder();
+    BeginVersionCheck();
+}
+
+void VersionChecker::BeginVersionCheck() {
+    if (checkBegun_) return;
+    checkBegun_ = true;
+    StartCoroutine(Check());
+}
+
+engine::IEnumerator VersionChecker::Run() {
+    auto dl = engine::Download::Get(Remote(versioncheck::kMappingFile, false));
+    current_ = dl;
+    co_yield dl;
+    if (dl->error().empty()) {
+        mappingText = TextOf(*dl);
+        ApplyChannelFolder();
+        const auto& key = SDKInterface::GetChannelKey();
+        engine::Debug::Log("version check: channel mapping read (" + std::to_string(mappingText->size()) +
+                           " bytes), channel key " + (key ? *key : std::string("none")) + ", resource folder \"" +
+                           framework::AssetPaths::GetResourceFolder() + "\"");
+    } else {
+        engine::Debug::Log("version check: no channel mapping (" + dl->error() + "); the resource folder stays");
+    }
+    BeginVersionCheck();
+}
+
+engine::IEnumerator VersionChecker::Check() {
     const auto platform = engine::Application::platform();
     const bool alt = alternative.value_or(platform == engine::RuntimePlatform::Android ||
                                           platform == engine::RuntimePlatform::WindowsEditor) &&
@@ -245,6 +286,15 @@ engine::IEnumerator VersionChecker::Run() {
         // The whole check again, with fresh attempts.
         ++restarts;
     }
+}
+
+void RegisterVersionCheckerTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::Class<VersionChecker>("VersionChecker")
+        .Base<engine::MonoBehaviour>()
+        .Method("OnChannelMessage", &VersionChecker::OnChannelMessage);
 }
 
 }  // namespace boot

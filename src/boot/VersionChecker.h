@@ -7,7 +7,8 @@
 //
 // VersionChecker, the start scene's component, runs them on the frame loop:
 // it fetches the mapping and switches the resource folder for the device's
-// channel; then, on the platforms with the alternative start-up (Android
+// channel (the SDK interface's channel key, which the channel message
+// sets); then, on the platforms with the alternative start-up (Android
 // and the Windows editor, not in the remote mode), it reads the shipped,
 // remote and local versions, downloads the four start-up packages when the
 // local content is older than the remote one, writes the local version,
@@ -87,7 +88,6 @@ public:
     std::string downloadFolder;
     // The alternative start-up runs; unset: decided by the platform.
     std::optional<bool> alternative;
-    std::string channelKey;
     // The next start-up step (after the bundles, or the hand-over).
     std::function<void()> next;
 
@@ -99,13 +99,29 @@ public:
     bool bundlesLoaded = false;
     std::optional<std::string> mappingText;
 
+    // The mapping, then BeginVersionCheck.
     engine::IEnumerator Run();
+    // The channel message "CHANNEL KEY", reached by name (engine messages):
+    // the key goes to the SDK interface (SDKInterface::SetChannelKey), the
+    // channel to the session's channel text and the key, as a number, to
+    // its package number; then, once the mapping is there, the channel
+    // folder is applied and the check begins (unless it began already: a
+    // second check would hand over twice). A text without two parts changes
+    // nothing.
+    void OnChannelMessage(const std::string& text);
+    // The mapping's folder for the SDK interface's channel key, when both
+    // are there.
+    void ApplyChannelFolder();
+    // The hand-over, or the alternative start-up; once.
+    void BeginVersionCheck();
+    bool checkBegun() const { return checkBegun_; }
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
+    engine::IEnumerator Check();
     // One read with its attempts and stall limit; true when it arrived.
     engine::IEnumerator Fetch(std::string url, float stall, int attempts, bool* ok);
     engine::IEnumerator LoadBundles(bool* ok);
@@ -116,6 +132,10 @@ private:
     std::string Shipped(const std::string& name) const;
 
     std::shared_ptr<engine::Download> current_;
+    bool checkBegun_ = false;
 };
+
+// The version checker's class reached by name (OnChannelMessage).
+void RegisterVersionCheckerTypes();
 
 }  // namespace boot

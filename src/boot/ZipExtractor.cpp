@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include <zip.h>
 
@@ -16,113 +17,120 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ZipResult Extract(zip_t* archive, const std::string& folder, int64_t maxTotal) {
-    ZipResult r;
+constexpr size_t kCopyBuffer = 2048;
+
+// Writes entry i (a file, or a directory's folders) under the folder; false
+// with r.error set when the extraction must end. With `skipEmpty` an entry
+// whose compressed size is below 1 is left out.
+bool ExtractEntry(zip_t* archive, zip_int64_t i, const std::string& folder, int64_t maxTotal, bool skipEmpty,
+                  ZipResult& r) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        r.error = "cannot create " + folder;
-        return r;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+        r.error = "entry " + std::to_string(i) + " does not read";
+        return false;
     }
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    std::vector<char> buffer(16384);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            r.error = "entry " + std::to_string(i) + " does not read";
-            return r;
-        }
-        std::string name = st.name;
-        const bool directory = !name.empty() && name.back() == '/';
-        if (directory) name.pop_back();
-        if (!IsSafeRelativePath(name)) {
-            ++r.refused;
-            continue;
-        }
-        const std::string out = folder + "/" + name;
-        if (directory) {
-            fs::create_directories(out, ec);
-            continue;
-        }
-        if ((st.valid & ZIP_STAT_SIZE) && int64_t(st.size) > maxTotal - r.bytes) {
-            r.error = "the archive inflates to more than " + std::to_string(maxTotal) + " bytes";
-            return r;
-        }
-        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
-        if (!file) {
-            r.error = "entry " + name + " does not open: " + zip_strerror(archive);
-            return r;
-        }
-        // Streamed to a temporary name, flushed, then renamed.
-        const std::string tmp = out + names::kTempSuffix;
-        EnsureFolderOf(out);
-        std::FILE* f = std::fopen(tmp.c_str(), "wb");
-        if (!f) {
-            zip_fclose(file);
-            r.error = "cannot create " + tmp;
-            return r;
-        }
-        bool failed = false;
-        while (true) {
-            zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
-            if (n < 0) {
-                r.error = "entry " + name + " is damaged: " + zip_file_strerror(file);
-                failed = true;
-                break;
-            }
-            if (n == 0) break;
-            r.bytes += n;
-            if (r.bytes > maxTotal) {
-                r.error = "the archive inflates to more than " + std::to_string(maxTotal) + " bytes";
-                failed = true;
-                break;
-            }
-            if (std::fwrite(buffer.data(), 1, size_t(n), f) != size_t(n)) {
-                r.error = "cannot write " + tmp;
-                failed = true;
-                break;
-            }
-        }
+    std::string name = st.name;
+    const bool directory = !name.empty() && name.back() == '/';
+    if (directory) name.pop_back();
+    if (!IsSafeRelativePath(name)) {
+        ++r.refused;
+        return true;
+    }
+    const std::string out = folder + "/" + name;
+    if (directory) {
+        fs::create_directories(out, ec);
+        return true;
+    }
+    if (skipEmpty && (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size < 1) return true;
+    if ((st.valid & ZIP_STAT_SIZE) && int64_t(st.size) > maxTotal - r.bytes) {
+        r.error = "the archive inflates to more than " + std::to_string(maxTotal) + " bytes";
+        return false;
+    }
+    zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+    if (!file) {
+        r.error = "entry " + name + " does not open: " + zip_strerror(archive);
+        return false;
+    }
+    // Streamed to a temporary name, flushed, then renamed.
+    const std::string tmp = out + names::kTempSuffix;
+    EnsureFolderOf(out);
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
         zip_fclose(file);
-        bool flushed = std::fflush(f) == 0 && SyncFile(fileno(f));
-        flushed = std::fclose(f) == 0 && flushed;
-        if (!failed && !flushed) {
+        r.error = "cannot create " + tmp;
+        return false;
+    }
+    char buffer[kCopyBuffer];
+    bool failed = false;
+    while (true) {
+        zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
+        if (n < 0) {
+            r.error = "entry " + name + " is damaged: " + zip_file_strerror(file);
+            failed = true;
+            break;
+        }
+        if (n == 0) break;
+        r.bytes += n;
+        if (r.bytes > maxTotal) {
+            r.error = "the archive inflates to more than " + std::to_string(maxTotal) + " bytes";
+            failed = true;
+            break;
+        }
+        if (std::fwrite(buffer, 1, size_t(n), f) != size_t(n)) {
             r.error = "cannot write " + tmp;
             failed = true;
+            break;
         }
-        if (failed || std::rename(tmp.c_str(), out.c_str()) != 0) {
-            std::remove(tmp.c_str());
-            if (!failed) r.error = "cannot rename " + tmp;
-            return r;
-        }
-        ++r.written;
-        r.files.push_back(name);
     }
+    zip_fclose(file);
+    bool flushed = std::fflush(f) == 0 && SyncFile(fileno(f));
+    flushed = std::fclose(f) == 0 && flushed;
+    if (!failed && !flushed) {
+        r.error = "cannot write " + tmp;
+        failed = true;
+    }
+    if (failed || std::rename(tmp.c_str(), out.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        if (!failed) r.error = "cannot rename " + tmp;
+        return false;
+    }
+    ++r.written;
+    r.files.push_back(name);
+    return true;
+}
+
+bool MakeFolder(const std::string& folder, ZipResult& r) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) r.error = "cannot create " + folder;
+    return !ec;
+}
+
+ZipResult Extract(zip_t* archive, const std::string& folder, int64_t maxTotal) {
+    ZipResult r;
+    if (!MakeFolder(folder, r)) return r;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        if (!ExtractEntry(archive, i, folder, maxTotal, false, r)) return r;
     r.ok = true;
     return r;
 }
 
-}  // namespace
-
-ZipResult ZipExtractor::ExtractFile(const std::string& archivePath, const std::string& folder, int64_t maxTotal) {
+zip_t* OpenFile(const std::string& archivePath, ZipResult& r) {
     int err = 0;
     zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
     if (!archive) {
-        ZipResult r;
         zip_error_t e;
         zip_error_init_with_code(&e, err);
         r.error = archivePath + " is no readable archive: " + zip_error_strerror(&e);
         zip_error_fini(&e);
-        return r;
     }
-    ZipResult r = Extract(archive, folder, maxTotal);
-    zip_discard(archive);
-    return r;
+    return archive;
 }
 
-ZipResult ZipExtractor::ExtractBytes(std::span<const uint8_t> data, const std::string& folder, int64_t maxTotal) {
-    ZipResult r;
+zip_t* OpenBytes(std::span<const uint8_t> data, ZipResult& r) {
     zip_error_t e;
     zip_error_init(&e);
     zip_source_t* src = zip_source_buffer_create(data.data(), data.size(), 0, &e);
@@ -130,14 +138,125 @@ ZipResult ZipExtractor::ExtractBytes(std::span<const uint8_t> data, const std::s
     if (!archive) {
         r.error = std::string("no readable archive: ") + zip_error_strerror(&e);
         if (src) zip_source_free(src);
-        zip_error_fini(&e);
-        return r;
     }
     zip_error_fini(&e);
+    return archive;
+}
+
+// The entry-by-entry extraction's class-wide state.
+struct EntryByEntry {
+    zip_t* reader = nullptr;
+    std::string folder;
+    zip_int64_t current = -1;
+    int64_t maxTotal = ZipExtractor::kDefaultMaxTotal;
+    ZipResult result;
+};
+
+EntryByEntry& State() {
+    static EntryByEntry state;
+    return state;
+}
+
+}  // namespace
+
+ZipResult ZipExtractor::ExtractFile(const std::string& archivePath, const std::string& folder, int64_t maxTotal) {
+    ZipResult r;
+    zip_t* archive = OpenFile(archivePath, r);
+    if (!archive) return r;
     r = Extract(archive, folder, maxTotal);
     zip_discard(archive);
     return r;
 }
+
+ZipResult ZipExtractor::ExtractBytes(std::span<const uint8_t> data, const std::string& folder, int64_t maxTotal) {
+    ZipResult r;
+    zip_t* archive = OpenBytes(data, r);
+    if (!archive) return r;
+    r = Extract(archive, folder, maxTotal);
+    zip_discard(archive);
+    return r;
+}
+
+// ------------------------------------------------------------ entry by entry
+
+ZipResult ZipExtractor::BeginExtract(std::span<const uint8_t> archive, const std::string& folder, int64_t maxTotal) {
+    ZipResult r;
+    if (State().reader) {
+        r.error = "an extraction is running";
+        return r;
+    }
+    zip_t* reader = OpenBytes(archive, r);
+    if (!reader || !MakeFolder(folder, r)) {
+        if (reader) zip_discard(reader);
+        return r;
+    }
+    return Run(reader, folder, maxTotal);
+}
+
+ZipResult ZipExtractor::BeginExtract(const std::string& archivePath, const std::string& folder, int64_t maxTotal) {
+    ZipResult r;
+    if (State().reader) {
+        r.error = "an extraction is running";
+        return r;
+    }
+    zip_t* reader = OpenFile(archivePath, r);
+    if (!reader || !MakeFolder(folder, r)) {
+        if (reader) zip_discard(reader);
+        return r;
+    }
+    return Run(reader, folder, maxTotal);
+}
+
+ZipResult ZipExtractor::Run(void* reader, const std::string& folder, int64_t maxTotal) {
+    EntryByEntry& s = State();
+    s.reader = static_cast<zip_t*>(reader);
+    s.folder = folder;
+    s.current = -1;
+    s.maxTotal = maxTotal;
+    s.result = {};
+    s.result.ok = true;
+    ExtractNext();
+    return std::exchange(s.result, {});
+}
+
+namespace {
+
+// Ends the running extraction (closes and forgets its reader).
+void EndExtraction(bool failed) {
+    EntryByEntry& s = State();
+    if (s.reader) zip_discard(s.reader);
+    s.reader = nullptr;
+    s.current = -1;
+    if (failed) s.result.ok = false;
+}
+
+// Writes the current entry; an I/O error ends the extraction (the files
+// written stay).
+bool WriteCurrent() {
+    EntryByEntry& s = State();
+    if (!s.reader || s.current < 0) return false;
+    if (ExtractEntry(s.reader, s.current, s.folder, s.maxTotal, true, s.result)) return true;
+    EndExtraction(true);
+    return false;
+}
+
+}  // namespace
+
+void ZipExtractor::ExtractNext() {
+    // Entry after entry (ExtractCurrentEntry's own ExtractNext, unrolled).
+    EntryByEntry& s = State();
+    while (s.reader) {
+        ++s.current;
+        if (s.current >= zip_get_num_entries(s.reader, 0)) return EndExtraction(false);
+        WriteCurrent();
+    }
+}
+
+void ZipExtractor::ExtractCurrentEntry() {
+    if (WriteCurrent()) ExtractNext();
+}
+
+bool ZipExtractor::Extracting() { return State().reader != nullptr; }
 
 std::optional<std::vector<std::string>> ZipExtractor::FileNames(const std::string& archivePath) {
     int err = 0;

@@ -57,13 +57,16 @@ inline std::string Pattern(size_t n, unsigned seed) {
 // client goes on).
 inline constexpr int64_t kClientVersion = 1;
 
-// The application's shipped files in DIR/Raw, and the data path pointed at
-// DIR: the shipped set's version, its list (path,hash,size per line) and
-// the shipped client version.
+// The application's shipped files in DIR/Raw (the iPhone's folder) and
+// DIR/StreamingAssets (the other file-read platforms'), and the data path
+// pointed at DIR: the shipped set's version, its list (path,hash,size per
+// line) and the shipped client version.
 inline void Ship(const fs::path& dir, int64_t shippedVersion = 0, const std::string& list = "") {
-    WriteFile(dir / "Raw" / names::kShippedVersionFile, "shipped=" + std::to_string(shippedVersion) + "\n");
-    WriteFile(dir / "Raw" / names::kShippedList, list);
-    WriteFile(dir / "Raw" / "client_version.txt", "client\ntest\nclient=" + std::to_string(kClientVersion) + "\n");
+    for (const char* folder : {"Raw", "StreamingAssets"}) {
+        WriteFile(dir / folder / names::kShippedVersionFile, "shipped=" + std::to_string(shippedVersion) + "\n");
+        WriteFile(dir / folder / names::kShippedList, list);
+        WriteFile(dir / folder / "client_version.txt", "client\ntest\nclient=" + std::to_string(kClientVersion) + "\n");
+    }
     engine::Application::SetDataPath(dir.string());
 }
 
@@ -83,7 +86,8 @@ public:
             list += path + "," + ContentHash(data) + "," + std::to_string(data.size()) + "," + names::kDefaultGroup +
                     "," + std::to_string(version) + "\n";
         auto gz = engine::Gzip::Compress(list);
-        WriteFile(File(names::kRemoteList), std::string(gz.begin(), gz.end()));
+        for (const char* name : {names::kRemoteList, names::kRemoteListOther})
+            WriteFile(File(name), std::string(gz.begin(), gz.end()));
         WriteFile(File(names::kVersionFile), std::string(names::kListVersionKey) + "=" + std::to_string(version) +
                                                  "\n" + names::kClientVersionKey + "=" +
                                                  std::to_string(kClientVersion) + "\n");

@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A group the order line names twice is queued twice, so the queue can
     // be longer than the list.
     Check(queue.entries.size() == queue.lines.size());
-    Check(queue.bytesToGet >= 0 && queue.bytesPresent >= 0 && queue.bytesPresent <= queue.bytesListed);
+    Check(queue.bytesToGet == queue.bytesListed && queue.bytesPresent == 0 && queue.bytesDone >= 0 &&
+          queue.bytesDone <= queue.bytesListed);
     return 0;
 }

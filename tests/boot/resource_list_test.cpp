@@ -104,8 +104,10 @@ TEST(ResourceList, QueueHoldsMissingAndChangedFilesInGroupOrder) {
     for (const auto& e : q.entries) paths.push_back(e.Path);
     // The group named twice is queued twice; the orphan group never.
     EXPECT_EQ(paths, (std::vector<std::string>{"b/new.bin", "a/changed.bin", "a/changed.bin"}));
-    EXPECT_EQ(q.bytesToGet, 700);
-    EXPECT_EQ(q.bytesPresent, 300);
+    // The bytes needing no download count as done; every listed byte is to get.
+    EXPECT_EQ(q.bytesDone, 300);
+    EXPECT_EQ(q.bytesToGet, 1000);
+    EXPECT_EQ(q.bytesPresent, 0);
     EXPECT_EQ(q.lines[0], "b/new.bin,h3,300,second,1");
 }
 
@@ -118,7 +120,7 @@ TEST(ResourceList, ByteCountsAre64Bit) {
     EXPECT_EQ(hostile.bytesListed, INT64_MAX);
     const DownloadQueue q = BuildDownloadQueue(hostile, {});
     EXPECT_EQ(q.bytesToGet, INT64_MAX);
-    EXPECT_EQ(q.bytesPresent, 0);
+    EXPECT_EQ(q.bytesDone, 0);
 }
 
 TEST(ResourceList, ContentHashIsTheMd5OfTheBytes) {

@@ -14,11 +14,13 @@
 #include "ZipWriter.h"
 #include "boot/LoadingWindow.h"
 #include "boot/ResourceUpdater.h"
+#include "boot/StartSceneUi.h"
 #include "boot/StartupMessageBox.h"
 #include "boot/StartupState.h"
 #include "boot/UIAssetLoader.h"
 #include "boot/UpdateFlow.h"
 #include "boot/VersionChecker.h"
+#include "boot/start/SDKInterface.h"
 #include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -32,19 +34,23 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/widgets/ValueBar.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIProgressMeter.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UIScreenRoot.h"
 #include "uikit/text/UIFont.h"
@@ -222,6 +228,23 @@ TEST_F(StartupUi, UiAssetLoaderFillsTheSlotsOneBundleAtATime) {
     none->baseUrl = loader->baseUrl;
     engine::test::Step(3);
     EXPECT_EQ(none->requests, 0);
+
+    // The font is warmed with the characters the first screens draw.
+    EXPECT_NE(loader->warmUp, boot::uiassets::kWarmUpKey);
+    for (const char* glyph : {"正", "在", "检", "查", "资", "源", "更", "新", "下", "载", "失", "败", "0", "9", "%"})
+        EXPECT_NE(loader->warmUp.find(glyph), std::string::npos) << glyph;
+}
+
+TEST_F(StartupUi, WithTheMappingSwitchTheBundleAddressIsTheMappedFormWithoutItsPattern) {
+    const std::string plain = boot::UIAssetLoader::BundleAddress(boot::uiassets::kFontBundle);
+    framework::AssetPaths::UseRemote = true;
+    const std::string mapped = boot::UIAssetLoader::BundleAddress(boot::uiassets::kFontBundle);
+    const std::string remote =
+        framework::AssetPaths::BundlePath(boot::uiassets::kFontBundle, boot::uiassets::kBundleFolder);
+    framework::AssetPaths::UseRemote = false;
+    EXPECT_EQ(mapped, remote);
+    EXPECT_EQ(mapped.find(framework::AssetPaths::MappedPattern), std::string::npos);
+    EXPECT_NE(mapped, plain);
 }
 
 TEST_F(StartupUi, AMissingFontBundleEndsTheSequence) {
@@ -314,6 +337,84 @@ TEST_F(StartupUi, TheBoxAtlasGivesUpAfterItsAttempts) {
     EXPECT_FALSE(boot::UpdateFlow::Instance().boxAtlasLoading);
 }
 
+// The updater at work: its views from the start scene's, the overlay where
+// it was attached, the frame's channels and the resource loader ticked
+// while it runs (nothing else ticks them then), and the shared UI asset
+// loader added beside it once a local list is read.
+struct Counter {
+    int ticks = 0, loads = 0;
+    void Tick() { ++ticks; }
+    void Loaded(framework::LoadParam&) { ++loads; }
+};
+
+TEST_F(StartupUi, TheUpdaterTakesItsViewsAndDrivesTheFrameWhileItRuns) {
+    boot::UpdateConfig config;
+    config.downloadRoot = (folder_ / "root").string();
+    boot::UpdateFlow::Instance().Configure(config);
+    auto go = engine::GameObject::Create("update");
+    auto view = go->AddComponent<boot::StartSceneUi>();
+    auto parts = engine::GameObject::Create("view");
+    view->meter = parts->AddComponent<uikit::UIProgressMeter>();
+    view->errorLabel = uikit::UITools::CreateWidget<uikit::UILabel>(parts.get());
+    view->statusLabel = uikit::UITools::CreateWidget<uikit::UILabel>(parts.get());
+    view->meter->SetValue(0.5f);
+    auto startScreen = engine::GameObject::Create(ui::LoadingOverlay::kStartScreenRoot);
+    ui::LoadingOverlay::attached = true;
+    Counter counter;
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->AddListener(1, 0, framework::ChannelListener(&counter, &Counter::Tick));
+    const std::string file = (folder_ / "a.txt").string();
+    std::ofstream(file) << "text";
+
+    auto updater = go->AddComponent<boot::ResourceUpdater>();
+    updater->atlasBundle = "";
+    updater->showOverlay = true;
+    engine::test::Step(1);
+    EXPECT_EQ(updater->meter.get(), view->meter.get());
+    EXPECT_EQ(updater->errorLabel.get(), view->errorLabel.get());
+    EXPECT_EQ(updater->statusLabel.get(), view->statusLabel.get());
+    EXPECT_EQ(view->meter->GetValue(), 0.0f);
+    EXPECT_EQ(engine::Application::backgroundLoadingPriority(), engine::ThreadPriority::High);
+    ui::LoadingOverlay* overlay = ui::LoadingOverlay::Instance();
+    EXPECT_TRUE(ui::LoadingOverlay::showing);
+    EXPECT_EQ(overlay->mode, 2);
+    EXPECT_EQ(overlay->ownObject->transform()->parent(), startScreen->transform());
+    const int ticked = counter.ticks;
+    framework::ResourceLoader::Instance().LoadText(framework::AssetPaths::ToFileUrl(file),
+                                                   framework::LoadCallback(&counter, &Counter::Loaded));
+    ASSERT_TRUE(StepUntil([&] { return counter.loads == 1; }));
+    EXPECT_GT(counter.ticks, ticked);
+
+    // The versions agree: the local list is read (its companion added) and
+    // the updater completes, handing over to the main level (the overlay
+    // closed); from then on it ticks nothing.
+    int mainLevels = 0;
+    boot::StartupState::MainLevel = [&] { ++mainLevels; };
+    boot::StartupState::ListVersion = 1;
+    std::ofstream(updater->VersionFilePath()) << "1\n";
+    boot::StartupState::EnsureLocalListFile();
+    std::ofstream(boot::StartupState::GetLocalListPath()) << "a/b.bin,3f2c,12,1,\n";
+    EXPECT_EQ(go->GetComponent<boot::UIAssetLoader>(), nullptr);
+    updater->Restart();
+    EXPECT_TRUE(updater->completed());
+    EXPECT_EQ(mainLevels, 1);
+    EXPECT_FALSE(boot::StartupState::UpdaterRunning);
+    EXPECT_FALSE(ui::LoadingOverlay::showing);
+    EXPECT_NE(go->GetComponent<boot::UIAssetLoader>(), nullptr);
+    EXPECT_TRUE(boot::StartupState::FindDownloaded("a/b.bin").has_value());
+    engine::test::Step(2);
+    const int stopped = counter.ticks;
+    engine::test::Step(3);
+    EXPECT_EQ(counter.ticks, stopped);
+
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(&counter, &Counter::Tick));
+    boot::StartupState::MainLevel = nullptr;
+    ui::LoadingOverlay::ResetForTests();
+    engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::BelowNormal);
+    framework::ResourceLoader::Instance().Reset();
+}
+
 // ---------------------------------------------------------- loading window
 
 class LoadingWindowTest : public StartupUi {
@@ -389,6 +490,10 @@ TEST_F(LoadingWindowTest, ButtonsTickAndMediator) {
                          {"21039", {5, 2}}, {"100301", {500, 0}}, {"100302", {20, 0}}}));
     EXPECT_EQ(w->startButton->GetText(), "开始下载");
     EXPECT_EQ(w->statusLabel->GetText(), "下载速度：0KB/s  99%");
+    // The bar's own sprite; the picture from the file folder.
+    ASSERT_TRUE(w->progressBar->background);
+    EXPECT_EQ(w->progressBar->background->GetSpriteName(), boot::loading::kBarSprite);
+    EXPECT_EQ(w->picture->GetTextureName(), framework::AssetPaths::SimplePath(boot::loading::kPictureFile));
     EXPECT_TRUE(w->ticking());
     EXPECT_TRUE(framework::Facade::InstanceBase().HasMediator(boot::kLoadingMediatorName));
 
@@ -425,9 +530,17 @@ TEST_P(LoadingWindowGolden, TheWindowShowingProgress) {
     ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
     progress.percent = 42.5f;
     progress.downloading = true;
+    // The picture from the development sample's file folder.
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
     boot::LoadingWindow* w = Open();
     ASSERT_NE(w, nullptr);
     Ticks(8);
+    ASSERT_TRUE(StepUntil([&] {
+        framework::ResourceLoader::Instance().Tick();
+        return w->picture->shownTexture != nullptr;
+    })) << w->picture->GetTextureName();
+    engine::Application::SetPersistentDataPath("");
+    Ticks(2);
     EXPECT_EQ(w->statusLabel->GetText(), "下载速度：0KB/s  42%");
     support::CompareWithGolden(fs::path(CLIENT_TEST_SOURCE_DIR) / "golden", "loading_window_progress", {8, 0.01},
                                support::GoldenWriter::SoftwareOnly);
@@ -447,9 +560,13 @@ struct Session final : framework::ISessionValues {
         return it == texts.end() ? std::nullopt : it->second;
     }
     void SetText(int field, std::optional<std::string> value) override { texts[field] = std::move(value); }
-    int32_t GetInt(int) const override { return 0; }
-    void SetInt(int, int32_t) override {}
+    int32_t GetInt(int field) const override {
+        auto it = ints.find(field);
+        return it == ints.end() ? 0 : it->second;
+    }
+    void SetInt(int field, int32_t value) override { ints[field] = value; }
     std::map<int, std::optional<std::string>> texts;
+    std::map<int, int32_t> ints;
 };
 
 class VersionCheck : public StartupUi {
@@ -501,11 +618,49 @@ protected:
 
 TEST_F(VersionCheck, OtherPlatformsSwitchTheChannelFolderAndHandOver) {
     auto* c = Make(false);
-    c->channelKey = "8";
+    boot::SDKInterface::SetChannelKey("8");
     ASSERT_TRUE(StepUntil([&] { return c->handedOver; }));
     EXPECT_EQ(nexts, 1);
     EXPECT_EQ(framework::AssetPaths::GetResourceFolder(), "/eight");
     EXPECT_FALSE(fs::exists(local_ / boot::versioncheck::kLocalVersionFile));
+    boot::SDKInterface::channelKey.reset();
+}
+
+// The channel message, reached by name: its key chooses the folder, before
+// the mapping came as after the check handed over (which it does once).
+TEST_F(VersionCheck, TheChannelMessageSetsTheKeyTheFolderIsChosenBy) {
+    boot::RegisterVersionCheckerTypes();
+    const struct {
+        bool beforeStart;
+        const char* message;
+        const char* folder;
+        int32_t package;
+    } cases[] = {{true, "appstore 8", "/eight", 8}, {false, "shop 7", "/seven", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        framework::AssetPaths::SetResourceFolder("");
+        nexts = 0;
+        auto* checker = Make(false);
+        if (!c.beforeStart) {
+            ASSERT_TRUE(StepUntil([&] { return checker->handedOver; }));
+            EXPECT_EQ(framework::AssetPaths::GetResourceFolder(), "");  // no key yet
+        }
+        checker->gameObject()->SendMessage("OnChannelMessage", engine::Value(std::string(c.message)));
+        // A text without its key changes nothing.
+        checker->gameObject()->SendMessage("OnChannelMessage", engine::Value(std::string("alone")));
+        ASSERT_TRUE(StepUntil([&] { return checker->handedOver; }));
+        engine::test::Step(2);
+        EXPECT_EQ(boot::SDKInterface::GetChannelKey(),
+                  std::string(c.message).substr(std::string(c.message).find(' ') + 1));
+        EXPECT_EQ(session.GetText(boot::SessionFields::kChannel),
+                  std::string(c.message).substr(0, std::string(c.message).find(' ')));
+        EXPECT_EQ(session.GetInt(boot::SessionFields::kPackageId), c.package);
+        EXPECT_EQ(framework::AssetPaths::GetResourceFolder(), c.folder);
+        EXPECT_EQ(nexts, 1);
+        engine::Object::Destroy(checker->gameObject());
+        engine::test::Step(1);
+        boot::SDKInterface::channelKey.reset();
+    }
 }
 
 TEST_F(VersionCheck, CurrentContentLoadsTheShippedBundlesAndWritesTheVersion) {

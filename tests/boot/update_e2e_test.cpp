@@ -5,6 +5,7 @@
 // to a ranged request, wrong hashes and missing files, the updater's
 // progress file, pausing, the player's word, folders in the way.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <set>
 #include <string>
@@ -24,8 +25,10 @@
 #include "boot/login/LoginPanel.h"
 #include "boot/login/LoginScene.h"
 #include "boot/login/ServerSelect.h"
+#include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/IPhone.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "resources_server.h"
@@ -46,9 +49,11 @@ struct RecordedBoxes final : framework::IMessageBox {
     }
 };
 
-struct Refreshes final : ILocalPlayerRefresh {
+struct Refreshes final : ILocalPlayerRefresh, IMainUiRefresh {
     int players = 0;
+    int marks = 0;
     void RefreshAfterUpdate() override { ++players; }
+    void RefreshUpdateMark() override { ++marks; }
 };
 
 class Update : public ::testing::Test {
@@ -147,6 +152,7 @@ protected:
     engine::ScopedService<framework::IMessageBox> boxSlot_{&boxes_};
     Refreshes refreshes_;
     engine::ScopedService<ILocalPlayerRefresh> playerSlot_{&refreshes_};
+    engine::ScopedService<IMainUiRefresh> markSlot_{&refreshes_};
     std::unique_ptr<devserver::ResourcesServer> server_;
     fs::path base_, local_;
 };
@@ -178,11 +184,17 @@ TEST_F(Update, FirstStartInstallsEverythingInTheBackgroundAndTheSecondRequestsNo
     EXPECT_EQ(ReadFile(local_ / names::kVersionFile), "1\n");
     EXPECT_FALSE(fs::exists(local_ / names::kProgress));
     EXPECT_EQ(flow.GetProgressPercent(), 100.0f);
+    EXPECT_EQ(flow.BytesDone(), 1);
+    EXPECT_EQ(flow.BytesToGet(), 1);
+    // The folders of the downloaded files are left out of the device's backups.
+    for (const char* folder : {"config", "ui"})
+        EXPECT_TRUE(engine::iPhone::HasNoBackupFlag((local_ / folder).string())) << folder;
     // The list was saved after every 50th file and at the end, not after each.
     EXPECT_EQ(flow.ListSaves(), int32_t(remote.entries.size()) / UpdateFlow::kSaveEvery + 1);
     EXPECT_EQ(Recorded().size(), remote.entries.size());
     EXPECT_EQ(framework::ResourceLoader::Instance().MaxDownloads(), UpdateFlow::kLoaderLimitDownloading);
     EXPECT_EQ(refreshes_.players, 1);
+    EXPECT_EQ(refreshes_.marks, 1);
 
     const size_t before = server_->RequestLog().size();
     auto again = Run();
@@ -195,6 +207,7 @@ TEST_F(Update, FirstStartInstallsEverythingInTheBackgroundAndTheSecondRequestsNo
     EXPECT_EQ(second.size(), 1u);  // the version file only
     EXPECT_EQ(framework::ResourceLoader::Instance().MaxDownloads(), UpdateFlow::kLoaderLimitAfter);
     EXPECT_EQ(refreshes_.players, 1);  // nothing was downloaded
+    EXPECT_EQ(refreshes_.marks, 2);    // the main screen's mark is refreshed at every end
 }
 
 TEST_F(Update, AChangedListIsFetchedByTheUpdaterAndTheFlowsQueueIsRebuilt) {
@@ -522,6 +535,11 @@ TEST_F(Update, WithoutTheFixedNetworkWordTheDownloadsWaitForThePlayer) {
     EXPECT_TRUE(boxes_.requests.empty());
     EXPECT_EQ(Count(Requests(), "a/one.bin"), 0u);
     EXPECT_EQ(flow.ProgressText(), "正在更新资源 0% (0/5 KB，文件 0/2)");
+    // Nothing present yet: done from 0 of every listed byte.
+    EXPECT_EQ(flow.BytesPresent(), 0);
+    EXPECT_EQ(flow.BytesDone(), 0);
+    EXPECT_EQ(flow.BytesToGet(), 5000);
+    EXPECT_EQ(flow.GetRemainingKB(), 4);
     // A forced advance without the player's word does nothing; with the
     // word, an unforced one still waits; a forced one starts.
     flow.TryAdvance(true);
@@ -538,6 +556,7 @@ TEST_F(Update, WithoutTheFixedNetworkWordTheDownloadsWaitForThePlayer) {
     }
     ASSERT_TRUE(flow.Complete()) << flow.failure();
     EXPECT_EQ(flow.ProgressText(), "正在更新资源 100% (5/5 KB，文件 2/2)");
+    EXPECT_EQ(flow.GetRemainingKB(), 0);
     ExpectInstalled(tree);
 }
 
@@ -660,6 +679,7 @@ TEST_F(Update, MemoryDownloadResumesWithTheSameObjectAndCallsItsDelegatesOnce) {
     Tree tree(base_ / "server");
     const std::string data = Pattern(10000, 11);
     tree.Put("m/list.bin", data);
+    tree.Put("m/empty.bin", "");
     tree.Publish(1);
     Serve(tree.root());
     const std::string base = "http://127.0.0.1:" + std::to_string(server_->port());
@@ -694,12 +714,150 @@ TEST_F(Update, MemoryDownloadResumesWithTheSameObjectAndCallsItsDelegatesOnce) {
     EXPECT_EQ(calls.failed, 1);
     EXPECT_EQ(calls.bytes, data.size());
     EXPECT_EQ(d.text(), data);
+    // Every request names its range, the first one from byte 0.
+    EXPECT_EQ(Count(Requests(), "range=bytes=0-"), 1u);
     EXPECT_EQ(Count(Requests(), "range=bytes=4000-"), 1u);
+
+    // A new Download of the same object (another address, as a fresh cache
+    // suffix gives) goes on after the bytes it has.
+    MemoryDownload again;
+    again.Download(base + "/__fault/dropat/6000/res/m/list.bin");
+    EXPECT_EQ(wait(again), MemoryDownload::State::Failed);
+    again.Download(base + "/res/m/list.bin?v=2", MemoryDownloadDone(&calls, &Calls::Done));
+    EXPECT_EQ(again.requestedFrom(), 6000);
+    ASSERT_EQ(wait(again), MemoryDownload::State::Done) << again.error();
+    EXPECT_EQ(again.text(), data);
 
     MemoryDownload missing;
     missing.Download(base + "/__fault/404/res/m/list.bin");
     EXPECT_EQ(wait(missing), MemoryDownload::State::Failed);
     EXPECT_NE(missing.error().find("404"), std::string::npos);
+
+    // An empty body: nothing after byte 0 (416) is the whole of it.
+    MemoryDownload empty;
+    empty.Download(base + "/res/m/empty.bin");
+    ASSERT_EQ(wait(empty), MemoryDownload::State::Done) << empty.error();
+    EXPECT_TRUE(empty.bytes().empty());
+}
+
+// The body goes to the part file as it comes: a transfer cut off before its
+// end (a process stopped in the middle of a file) leaves what came, with
+// the resume file, and the next attempt asks only for the rest.
+TEST_F(Update, ABodyIsWrittenAsItComesAndAnAttemptCutOffKeepsIt) {
+    Tree tree(base_ / "server");
+    const std::string data = Pattern(40000, 5);
+    tree.Put("s/big.bin", data);
+    tree.Publish(1);
+    Serve(tree.root());
+    Flow();
+    ResourceListEntry e;
+    e.Path = "s/big.bin";
+    e.Hash = ContentHash(data);
+    e.Size = int64_t(data.size());
+    const std::string target = (local_ / e.Path).string();
+    const std::string part = FileDownload::PartPath(target);
+    const std::string base = "http://127.0.0.1:" + std::to_string(server_->port());
+    std::atomic<bool> cancel{false};
+    FileDownload::State cut = FileDownload::State::Idle;
+    // The slow answer brings 1024 bytes every 20 ms.
+    std::thread worker([&] {
+        FileDownload first(target, e);
+        cut = first.Run(base + "/__fault/slow/res/" + e.Path, &cancel);
+    });
+    std::error_code ec;
+    int64_t seen = 0;
+    for (int i = 0; i < 4000 && seen < 4096; ++i) {
+        seen = fs::exists(part, ec) ? int64_t(fs::file_size(part, ec)) : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    cancel = true;
+    worker.join();
+    EXPECT_GE(seen, 4096);  // on the disk while the answer still came
+    EXPECT_EQ(cut, FileDownload::State::Failed);
+    const int64_t kept = int64_t(fs::file_size(part));
+    EXPECT_GE(kept, seen);
+    EXPECT_LT(kept, e.Size);
+    EXPECT_EQ(ReadFile(part), data.substr(0, size_t(kept)));
+    EXPECT_EQ(ReadFile(FileDownload::ResumePath(target)), std::to_string(e.Size) + "," + e.Hash + "\n");
+    EXPECT_FALSE(fs::exists(target));
+
+    FileDownload second(target, e);
+    ASSERT_EQ(second.Run(base + "/res/" + e.Path), FileDownload::State::Done) << second.error();
+    EXPECT_EQ(second.requestedFrom(), kept);
+    ASSERT_TRUE(second.Commit()) << second.error();
+    EXPECT_EQ(ReadFile(target), data);
+    EXPECT_FALSE(fs::exists(part));
+    EXPECT_FALSE(fs::exists(FileDownload::ResumePath(target)));
+    EXPECT_EQ(Count(Requests(), "range=bytes=" + std::to_string(kept) + "-"), 1u);
+}
+
+TEST_F(Update, AUrlRequesterAsksForItsAddressOnce) {
+    Tree tree(base_ / "server");
+    tree.Put("u/ping.txt", "pong");
+    tree.Publish(1);
+    Serve(tree.root());
+    RegisterUpdaterTypes();
+    auto requester = engine::GameObject::Create("requester")->AddComponent<UrlRequester>();
+    requester->StartCoroutine("Request",
+                              engine::Value("http://127.0.0.1:" + std::to_string(server_->port()) + "/res/u/ping.txt"));
+    for (int i = 0; i < 5000 && !(requester->request() && requester->request()->isDone()); ++i) {
+        engine::Engine::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(requester->request() && requester->request()->isDone());
+    EXPECT_EQ(requester->request()->threadPriority(), 3);
+    EXPECT_EQ(Count(Requests(), "GET /res/u/ping.txt"), 1u);
+}
+
+// In the local-assets mode (the files come from the resource server) no
+// completion marker is written: every start compares the lists.
+TEST_F(Update, TheLocalAssetsModeWritesNoCompletionMarker) {
+    Tree tree(base_ / "server");
+    tree.Put(names::kCoreFile1, "a");
+    tree.Put(names::kCoreFile2, "b");
+    tree.Put(names::kCoreFile3, "c");
+    tree.Publish(1);
+    Serve(tree.root());
+    framework::AssetPaths::UseRemote = true;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const size_t before = server_->RequestLog().size();
+        ASSERT_TRUE(Run()->done());
+        EXPECT_TRUE(UpdateFlow::Instance().Complete());
+        EXPECT_FALSE(UpdateFlow::Instance().usedFastPath());
+        EXPECT_EQ(Count(Requests(before), names::kRemoteList), run == 0 ? 2u : 1u);
+        EXPECT_FALSE(fs::exists(local_ / names::kMarker));
+    }
+    framework::AssetPaths::UseRemote = false;
+}
+
+TEST_F(Update, TheRemoteListsNameFollowsThePlatform) {
+    Tree tree(base_ / "server");
+    tree.Put("p/one.bin", Pattern(100, 1));
+    tree.Publish(1);
+    Serve(tree.root());
+    using engine::RuntimePlatform;
+    const struct {
+        RuntimePlatform platform;
+        const char* list;
+        const char* other;
+    } cases[] = {{RuntimePlatform::IPhonePlayer, names::kRemoteList, names::kRemoteListOther},
+                 {RuntimePlatform::OSXEditor, names::kRemoteList, names::kRemoteListOther},
+                 {RuntimePlatform::LinuxPlayer, names::kRemoteListOther, names::kRemoteList},
+                 {RuntimePlatform::WindowsEditor, names::kRemoteListOther, names::kRemoteList}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.platform));
+        fs::remove_all(local_);
+        const size_t before = server_->RequestLog().size();
+        engine::Application::SetPlatform(c.platform);
+        auto driver = Run();
+        engine::Application::SetPlatform(RuntimePlatform::IPhonePlayer);
+        ASSERT_TRUE(driver->done());
+        // The flow's and the updater's.
+        EXPECT_EQ(Count(Requests(before), c.list), 2u);
+        EXPECT_EQ(Count(Requests(before), c.other), 0u);
+        EXPECT_EQ(ReadFile(local_ / "p/one.bin"), Pattern(100, 1));
+    }
 }
 
 TEST_F(Update, AFileThatCannotBeWrittenIsAFailureAndNotRecorded) {

@@ -53,6 +53,39 @@ TEST_F(Zip, EmptyEntriesDoNotEndTheExtraction) {
     EXPECT_EQ(Read(fs::path(out_) / "sub/b.txt"), "second");
 }
 
+// Entry by entry, an entry that packs to nothing is left out and the
+// extraction goes on; the reader is closed at the end, and one extraction
+// runs at a time.
+TEST_F(Zip, EntryByEntryLeavesOutWhatPacksToNothingAndGoesOn) {
+    ZipWriter w;
+    w.Add("a.txt", "first");
+    w.Add("empty.txt", "");
+    w.Add("sub/", "");
+    w.Add("sub/b.txt", "second", true);
+    w.Add("../outside.txt", "refused");
+    const std::vector<uint8_t> archive = w.Finish();
+    auto r = ZipExtractor::BeginExtract(archive, out_);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.files, (std::vector<std::string>{"a.txt", "sub/b.txt"}));
+    EXPECT_EQ(r.refused, 1);
+    EXPECT_EQ(Read(fs::path(out_) / "a.txt"), "first");
+    EXPECT_EQ(Read(fs::path(out_) / "sub/b.txt"), "second");
+    EXPECT_FALSE(fs::exists(fs::path(out_) / "empty.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "outside.txt"));
+    EXPECT_FALSE(ZipExtractor::Extracting());
+    ZipExtractor::ExtractNext();  // nothing runs: nothing happens
+    // The same archive from a file, into another folder.
+    const fs::path file = dir_ / "a.zip";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(archive.data()), std::streamsize(archive.size()));
+    auto again = ZipExtractor::BeginExtract(file.string(), out_ + "2");
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(again.written, 2);
+
+    std::vector<int> list{1};
+    EXPECT_EQ(ZipExtractor::AppendAll(list, std::vector<int>{2, 3}), (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(Zip, DataDescriptorEntriesReadAndReplaceExistingFiles) {
     fs::create_directories(out_);
     std::ofstream(fs::path(out_) / "d.bin") << "old content that is longer";

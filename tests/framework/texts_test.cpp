@@ -95,7 +95,7 @@ TEST_F(TextTableTest, IdsConcatAndFormat) {
     for (const auto& c : cases) EXPECT_EQ(TextTable::Format(c.args), c.result);
 }
 
-TEST(BuiltinTextTest, SixtyDistinctEntriesAndThirtyTwoTips) {
+TEST(BuiltinTextTest, SixtyThreeDistinctEntriesAndThirtyTwoTips) {
     const auto& entries = BuiltinText::Entries();
     ASSERT_EQ(entries.size(), static_cast<size_t>(BuiltinText::kEntryCount));
     std::set<std::string> keys;

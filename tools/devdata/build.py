@@ -69,7 +69,9 @@ the table the client and this builder share):
                                  client version ("client=N", line 2)
     OUT/res/update/reslist.gz    the remote resource list: the group order
                                  line, then path,md5,size,group,version for
-                                 every other file under OUT/res/
+                                 every other file under OUT/res/ (the
+                                 iPhone's name; reslist_other.gz, the same
+                                 list, under the other platforms' name)
 
 The client's own bundles, by the names of its headers: the click sound
 (src/boot/login/LoginNames.h), the screen blocker's spinner
@@ -901,8 +903,8 @@ def header_names(header, required, members=False):
 
 
 def update_names():
-    return header_names(NAMES_HEADER, ("kRemoteList", "kVersionFile", "kListVersionKey", "kClientVersionKey",
-                                       "kDefaultGroup"))
+    return header_names(NAMES_HEADER, ("kRemoteList", "kRemoteListOther", "kVersionFile", "kListVersionKey",
+                                       "kClientVersionKey", "kDefaultGroup"))
 
 
 def build_update(out):
@@ -923,7 +925,9 @@ def build_update(out):
     for rel in files:
         data = read_text(os.path.join(res, rel))
         lines.append("%s,%s,%d,%s,%d" % (rel, hashlib.md5(data).hexdigest(), len(data), group, LIST_VERSION))
-    write(os.path.join(res, names["kRemoteList"]), gz(("\n".join(lines) + "\n").encode("utf-8")))
+    listed = gz(("\n".join(lines) + "\n").encode("utf-8"))
+    for key in ("kRemoteList", "kRemoteListOther"):
+        write(os.path.join(res, names[key]), listed)
     # The client version the server wants: the one the development client
     # ships (data/Raw/client_version.txt), so that it goes on.
     version = "%s=%d\n%s=%d\n" % (names["kListVersionKey"], LIST_VERSION, names["kClientVersionKey"], CLIENT_VERSION)

@@ -532,7 +532,7 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
                     if (auto it = req.headers.find("range");
                         it != req.headers.end() && (fault.empty() || (rangeFault && fault != "norange"))) {
                         if (auto r = ParseRange(it->second, size)) {
-                            if (r->first > r->last || fault == "range416") {
+                            if (r->first > r->last || (fault == "range416" && r->first > 0)) {
                                 ok = answer(416, "", "Content-Range: bytes */" + std::to_string(size) + "\r\n");
                                 goto done;
                             }

@@ -16,7 +16,8 @@
 //   /__fault/dropat/N/PATH  serves PATH (ranges too) but closes the
 //                           connection after byte N of the file
 //   /__fault/norange/PATH   answers a ranged request with 200 and the whole file
-//   /__fault/range416/PATH  answers every ranged request with 416
+//   /__fault/range416/PATH  answers every ranged request that resumes
+//                           (from a byte after 0) with 416
 //   /__fault/badhash/NAME/PATH  serves PATH, the file named NAME with its
 //                           first byte changed
 //   /__fault/404one/NAME/PATH  404 for the file named NAME, PATH otherwise

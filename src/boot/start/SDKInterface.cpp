@@ -261,6 +261,7 @@ void SDKInterface::ResetForTests() {
     settingsFlag6 = setupDone = false;
     roleCreationText.clear();
     pendingLoginMessage.clear();
+    channelKey.reset();
     sink = {};
 }
 

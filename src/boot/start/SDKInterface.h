@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -90,6 +91,11 @@ public:
     static void ShowAlert(const std::string& buttonTitle, const std::string& message);
     static int32_t GetMarket();
     static std::string GetChannel();
+    // The channel key (a session value, none until the version checker's
+    // channel message sets it): the key the channel-folder mapping is read by.
+    static void SetChannelKey(std::string key) { channelKey = std::move(key); }
+    static const std::optional<std::string>& GetChannelKey() { return channelKey; }
+    static inline std::optional<std::string> channelKey;
     static void UpdatePlayerInfo(const std::string& record);
     static void OpenMarket();
     static void UpdateLevel(const std::string& level);
@@ -105,7 +111,8 @@ public:
     static bool ApplyLoginResult(const std::string& loginText);
     static void CloseForNetworkLoss();
     void OnNetworkLostConfirmed();
-    static void EmptyCall() {}
+    // The developer-log hook: empty in this build, whatever it is handed.
+    static void EmptyCall(std::string_view = {}) {}
     static int32_t CurrentPlatformNumber() { return GetPlatformNumber(); }
     // A text file through the loader (priority 2); its completion reads the
     // file's JSON object at kConfigFileKey (no caller in the game).

@@ -3,6 +3,7 @@
 #include "boot/LoadingWindow.h"
 #include "boot/ResourceUpdater.h"
 #include "boot/StartupMessageBox.h"
+#include "boot/VersionChecker.h"
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginPanel.h"
 #include "boot/login/LoginWidgets.h"
@@ -56,6 +57,7 @@ void RegisterStartTypes() {
         .Method(ServerSelectWindow::kEnableScrollMethod, &ServerSelectWindow::EnableServerScroll);
     RegisterLoadingTypes();
     RegisterUpdaterTypes();
+    RegisterVersionCheckerTypes();
     RegisterStartupBoxTypes();
 }
 

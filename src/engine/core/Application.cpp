@@ -27,6 +27,7 @@ struct AppState {
     std::string ensuredPersistent, ensuredCache;
     std::string version = "1.0";
     bool runInBackground = false;
+    ThreadPriority backgroundLoadingPriority = ThreadPriority::BelowNormal;
     bool inBackground = false;
     int nextListener = 1;
     std::vector<std::pair<int, std::function<void(bool)>>> backgroundListeners;
@@ -176,6 +177,18 @@ void Application::SetRunInBackground(bool on) {
     AppState& s = State();
     std::lock_guard lock(s.mutex);
     s.runInBackground = on;
+}
+
+ThreadPriority Application::backgroundLoadingPriority() {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.backgroundLoadingPriority;
+}
+
+void Application::SetBackgroundLoadingPriority(ThreadPriority priority) {
+    AppState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.backgroundLoadingPriority = priority;
 }
 
 bool Application::isInBackground() {

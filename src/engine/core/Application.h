@@ -31,6 +31,9 @@ enum class RuntimePlatform : int {
     LinuxEditor = 16,
 };
 
+// The priority of background work (the values of the engine's own enum).
+enum class ThreadPriority : int { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
 class Application {
 public:
     static RuntimePlatform platform();
@@ -47,6 +50,12 @@ public:
 
     static bool runInBackground();
     static void SetRunInBackground(bool on);
+
+    // The priority of the engine's background loading (BelowNormal by
+    // default). Recorded: the stand-in's loads and downloads run on their
+    // own threads at one priority whatever it says.
+    static ThreadPriority backgroundLoadingPriority();
+    static void SetBackgroundLoadingPriority(ThreadPriority priority);
 
     // In the background: the window minimised or hidden (its events set it;
     // tests may). The listeners hear each change, in the order added, on

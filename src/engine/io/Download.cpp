@@ -55,6 +55,8 @@ struct Transfer {
     bool tooLarge = false;
     std::FILE* file = nullptr;  // the ".part" file of a request with a file target
     bool fileFailed = false;
+    bool sinkStarted = false;  // the sink has had this answer's first piece
+    bool sinkRefused = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -201,9 +203,26 @@ void CloseTarget(Transfer& t) {
     std::filesystem::remove(PartPath(t), ec);
 }
 
-// Takes one piece of the body: into the target file or into memory.
+// Takes one piece of the body: to the sink, into the target file or into memory.
 bool Store(Transfer& t, const char* data, size_t len) {
-    if (!t.request.toFile.empty()) {
+    if (t.request.sink) {
+        Download::BodyPiece piece;
+        piece.code = t.code;
+        if (t.easy != nullptr) {
+            long code = 0;
+            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+            piece.code = int(code);
+        }
+        piece.headers = &t.headers;
+        piece.first = !t.sinkStarted;
+        piece.data = reinterpret_cast<const uint8_t*>(data);
+        piece.size = len;
+        t.sinkStarted = true;
+        if (!t.request.sink(piece)) {
+            t.sinkRefused = true;
+            return false;
+        }
+    } else if (!t.request.toFile.empty()) {
         if (!OpenTarget(t)) return false;
         if (std::fwrite(data, 1, len, t.file) != len) {
             t.fileFailed = true;
@@ -256,6 +275,7 @@ void ReadFileTransfer(Transfer& t) {
         if (first >= size || (t.request.rangeLast >= 0 && t.request.rangeLast < first)) {
             t.code = 416;
             t.error = "416 Requested Range Not Satisfiable";
+            t.headers["content-range"] = "bytes */" + std::to_string(size);
             return;
         }
     }
@@ -267,8 +287,11 @@ void ReadFileTransfer(Transfer& t) {
     t.total = count;
     t.code = t.request.rangeFirst >= 0 ? 206 : 200;
     t.headers["content-length"] = std::to_string(count);
+    if (t.code == 206)
+        t.headers["content-range"] =
+            "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size);
     if (t.request.method == "HEAD") return;
-    if (t.request.toFile.empty()) t.body.reserve(size_t(count));
+    if (t.request.toFile.empty() && !t.request.sink) t.body.reserve(size_t(count));
     in.seekg(first);
     std::vector<char> piece(size_t(std::min<int64_t>(count, 256 * 1024)));
     for (int64_t left = count; left > 0 && t.error.empty();) {
@@ -277,7 +300,8 @@ void ReadFileTransfer(Transfer& t) {
         if (!in.read(piece.data(), std::streamsize(n))) {
             t.error = "Couldn't read file " + path;
         } else if (!Store(t, piece.data(), n)) {
-            if (t.error.empty()) t.error = "Couldn't write file " + t.request.toFile;
+            if (t.error.empty())
+                t.error = t.sinkRefused ? Download::kSinkRefused : "Couldn't write file " + t.request.toFile;
         }
         left -= int64_t(n);
     }
@@ -307,6 +331,7 @@ size_t OnHeader(char* data, size_t size, size_t n, void* user) {
         // A new response (after a redirect or a 100 Continue): start over.
         t->headers.clear();
         t->body.clear();
+        t->sinkStarted = false;
         if (t->file != nullptr) {
             std::fflush(t->file);
             if (::ftruncate(fileno(t->file), 0) != 0 || std::fseek(t->file, 0, SEEK_SET) != 0) t->fileFailed = true;
@@ -488,7 +513,9 @@ public:
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
         t.code = int(code);
         if (rc != CURLE_OK) {
-            if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+            if (t.sinkRefused) {
+                t.error = Download::kSinkRefused;
+            } else if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
                 t.error = TooLarge(t.request.maxBytes);
                 std::vector<uint8_t>().swap(t.body);  // a part of an oversized answer is of no use
             } else if (t.errorBuffer[0] != '\0')

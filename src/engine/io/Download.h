@@ -22,7 +22,8 @@
 // Every request has a size bound (Request::maxBytes, kDefaultMaxBytes
 // unless the caller says otherwise): a larger response fails with "response
 // larger than N bytes" and is never held whole. A request with a file
-// target streams its body to that file instead of to memory.
+// target streams its body to that file instead of to memory, one with a
+// sink hands it to the sink piece by piece.
 //
 // Download::Fetch is the blocking form for a service's own worker thread:
 // the same transfer, run on the calling thread (its connection kept for
@@ -39,6 +40,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,6 +90,16 @@ private:
 
 class Download {
 public:
+    // One piece of an answer's body, as a request with a sink gets it.
+    struct BodyPiece {
+        int code = 0;                                                 // the answer's status
+        const std::map<std::string, std::string>* headers = nullptr;  // names in lower case
+        bool first = false;                                           // the first piece of this answer
+        const uint8_t* data = nullptr;
+        size_t size = 0;
+    };
+    using BodySink = std::function<bool(const BodyPiece&)>;
+
     struct Request {
         std::string url;
         std::string method = "GET";  // GET, POST or HEAD
@@ -107,7 +119,15 @@ public:
         // renamed on success, removed on failure) instead of being held in
         // memory: bytes() stays empty.
         std::string toFile;
+        // When set, the body goes to the sink piece by piece as it arrives,
+        // on the thread that runs the transfer, instead of being held (the
+        // result's bytes stay empty). An answer's first piece comes with
+        // `first` set (an answer after a redirect starts again so); an
+        // empty body brings no piece. A sink that returns false ends the
+        // transfer with the error kSinkRefused.
+        BodySink sink;
     };
+    static constexpr const char* kSinkRefused = "the body could not be taken";
     // The bound of a request that names none of its own.
     static constexpr int64_t kDefaultMaxBytes = int64_t(64) << 20;
 

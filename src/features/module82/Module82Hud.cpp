@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "boot/StartupState.h"
+#include "boot/UpdateFlow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
@@ -1293,6 +1294,14 @@ void Module82Ui::Build() {
     // Page C: the record list on the root, 50 below the tab row.
     recordList = UIFactory::AddChildComponent<TargetListPanel>(root, 0, -50, 0);
     OnTabTap(TabButton(0));
+}
+
+void Module82Ui::RefreshUpdateMark(Module82FeatureMenu* primary) {
+    if (!primary || !primary->groupOne) return;
+    ui::IconCell* cell = primary->groupOne->FindEntry(n::kModule82GroupOneSpecialEntry);
+    if (!cell || !cell->gameObject()->activeSelf()) return;
+    const boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
+    if (flow.Finished() && flow.Complete() && !boot::StartupState::UpdateMarkHidden) cell->ShowBadge(true);
 }
 
 std::optional<std::vector<int32_t>> Module82Ui::TabSetForKind(int32_t kind) {

@@ -343,6 +343,11 @@ public:
 
     // The tab ids a map-info kind offers (none for kind 2 and unknown kinds).
     static std::optional<std::vector<int32_t>> TabSetForKind(int32_t kind);
+    // The update mark on the primary UI object: the download entry of its
+    // group one, when it is there and shown, carries its badge once the
+    // update flow has finished complete and the main screen's switch
+    // (StartupState::UpdateMarkHidden) is clear.
+    static void RefreshUpdateMark(Module82FeatureMenu* primary);
 
     void Build();
     void SetPosition(int32_t z, int32_t x, int32_t y);

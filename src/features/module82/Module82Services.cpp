@@ -8,10 +8,11 @@
 // stats panel beside the map panels, the feature jump's name entry window,
 // the map panels' steps on Module01's list and Module03's panel, the skill
 // slots an arrival makes ready, the main screen's root and anchor for the
-// phrase panel and the intro scene, and the debug window's opening of every
-// feature.
+// phrase panel and the intro scene, the debug window's opening of every
+// feature, and the update mark the resource update refreshes at its end.
 #include <string>
 
+#include "boot/UpdateFlow.h"
 #include "boot/start/SDKInterface.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
@@ -173,6 +174,17 @@ public:
         if (!menu) return nullptr;
         ui::IconCell* cell = menu->LocateButton(featureKey);
         return cell ? cell->gameObject() : nullptr;
+    }
+};
+
+// The update flow's end: the main screen's update mark on the controller's
+// primary object.
+class UpdateMark final : public boot::IMainUiRefresh {
+public:
+    void RefreshUpdateMark() override {
+        Module82Controller* controller = Module82Controller::Current();
+        if (Module82FeatureMenu* menu = controller ? controller->GetPrimary() : nullptr)
+            Module82Ui::RefreshUpdateMark(menu);
     }
 };
 
@@ -397,6 +409,9 @@ void InstallModule82Services() {
     if (!engine::Service<IGuideWorld>::Installed()) engine::Service<IGuideWorld>::Install(&GameGuideWorld());
     static NameSink nameSink;
     if (!engine::Service<IModule78NameSink>::Installed()) engine::Service<IModule78NameSink>::Install(&nameSink);
+    static UpdateMark updateMark;
+    if (!engine::Service<boot::IMainUiRefresh>::Installed())
+        engine::Service<boot::IMainUiRefresh>::Install(&updateMark);
     static HudGuideHost guideHost;
     if (!engine::Service<IGuideHost>::Installed()) engine::Service<IGuideHost>::Install(&guideHost);
     static IntroTargets introTargets;

@@ -13,6 +13,7 @@ namespace framework {
 
 std::string AssetPaths::BackupServer;
 bool AssetPaths::UseRemote = false;
+std::string AssetPaths::MappedPattern = AssetPaths::AssetSeparator;
 bool AssetPaths::UseShipped = false;
 std::string BundleIndex::StripText = ".unity3d";
 

@@ -47,6 +47,9 @@ public:
     static std::string BackupServer;
     // When set, every located address comes from the remote root.
     static bool UseRemote;
+    // Removed from a mapped path by the shared UI asset loader (the
+    // separator a mapped path puts before its asset name).
+    static std::string MappedPattern;
     // The choice of the latest LocatePath (shipped copy or not).
     static bool UseShipped;
 

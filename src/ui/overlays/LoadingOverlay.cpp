@@ -36,6 +36,7 @@ using engine::Vector3;
 
 bool LoadingOverlay::showing = false;
 bool LoadingOverlay::HideLoadingArt = false;
+bool LoadingOverlay::attached = false;
 
 namespace {
 
@@ -102,6 +103,7 @@ void LoadingOverlay::ResetForTests() {
     g_instance = nullptr;
     showing = false;
     HideLoadingArt = false;
+    attached = false;
 }
 
 void LoadingOverlay::OnDestroy() {
@@ -388,7 +390,7 @@ void LoadingOverlay::Close() {
     engine::Object::Destroy(ownObject.get());
 }
 
-void LoadingOverlay::AttachToStartScreen() {
+void LoadingOverlay::ShowAttached(int32_t newMode, int32_t startPercent) {
     Handle<GameObject> root = GameObject::Find(kStartScreenRoot);
     if (root && g_instance) {
         ownObject->SetLayer(root->layer());
@@ -396,7 +398,12 @@ void LoadingOverlay::AttachToStartScreen() {
         ownObject->transform()->SetLocalScale(Vector3(1, 1, 1));
         ownObject->transform()->SetLocalPosition(Vector3(0, 0, -500));
     }
-    Show(0, 100);
+    Show(newMode, startPercent);
+}
+
+void LoadingOverlay::AttachToStartScreen() {
+    attached = true;
+    ShowAttached(0, 100);
     for (const char* name : {kStartScreenExtraA, kStartScreenExtraB})
         if (Handle<GameObject> extra = GameObject::Find(name)) engine::Object::Destroy(extra.get());
 }

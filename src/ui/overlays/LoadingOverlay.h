@@ -71,8 +71,14 @@ public:
     static bool showing;
     // Set by the start-up's SDK interface: no art illustration.
     static bool HideLoadingArt;
+    // Set once the overlay was attached to the start screen: it is shown
+    // there again (ShowAttached) instead of on its own.
+    static bool attached;
 
     void Show(int32_t mode, int32_t percent);
+    // Show, re-parented under the start screen's root (found by name) when
+    // it is there.
+    void ShowAttached(int32_t mode, int32_t percent);
     void SetProgress(const std::string& message, int32_t percent);
     void Hide();
     void Close();

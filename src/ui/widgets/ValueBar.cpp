@@ -51,6 +51,11 @@ void ValueBar::SetDepth(int32_t value) {
     if (rightCap) rightCap->SetDepth(value + 2);
 }
 
+void ValueBar::SetBackgroundSprite(const std::string& name) {
+    backgroundSprite = name;
+    if (background && !name.empty()) background->SetSpriteName(name);
+}
+
 void ValueBar::SetPosition(float x, float y) { transform()->SetLocalPosition(Vector3(x, y, 0)); }
 
 void ValueBar::SetScale(float x, float y, float z) {
@@ -104,6 +109,7 @@ void ValueBar::Build() {
         return s;
     };
     background = part(kBackgroundName, widgets::kValueBarBackPart, Vector3(0, 0, 0), 43, 26);
+    if (!backgroundSprite.empty()) background->SetSpriteName(backgroundSprite);
     foreground = part(kForegroundName, widgets::kValueBarFillPart, Vector3(3, -1, 0), 17, 20);
     if (capsMode == 0) {
         leftCap = UIFactory::CreateButton(go, widgets::kValueCapLeftSprite, -5, 1);

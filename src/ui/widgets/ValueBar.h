@@ -35,6 +35,8 @@ public:
     static constexpr const char* kLabelName = "BarText";
 
     std::string spritePrefix;
+    // The background's sprite in place of the style's (empty: the style's).
+    std::string backgroundSprite;
     engine::Handle<uikit::UIAtlasSprite> background;
     engine::Handle<uikit::UIAtlasSprite> foreground;
     engine::Handle<uikit::UIAtlasSprite> leftCap;
@@ -58,6 +60,7 @@ public:
     void SetMax(int64_t maximum);
     void SetValue(int64_t value);
     void SetDepth(int32_t value);
+    void SetBackgroundSprite(const std::string& name);
     void SetPosition(float x, float y);
     void SetScale(float x, float y, float z);
     void SetLabelPosition(float x, float y, float z);

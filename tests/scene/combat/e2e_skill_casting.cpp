@@ -25,6 +25,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/LocalPlayerSlot.h"
+#include "scene/main/MainSceneHost.h"
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/services/ErrorCodeTable.h"
 #include "scene/services/SceneServices.h"
@@ -188,7 +189,14 @@ protected:
         ConnectionRegistry::SetFactory(session_);
     }
 
+    // The scene's answer for a tapped actor that the own character may
+    // attack (this world's monster): it is walked to and attacked.
+    struct SceneTargeting : ITargetingHost {
+        bool Navigate(const ActorEntity&) override { return true; }
+    };
     std::shared_ptr<ActorEntity> monster_;
+    SceneTargeting targeting_;
+    engine::ScopedService<ITargetingHost> targetingSlot_{&targeting_};
     SceneCombatWorld sceneWorld_;
     SceneLocalPlayerHost ownHost_;
     engine::ScopedService<ICombatWorld> sceneWorldSlot_{&sceneWorld_};
