@@ -1,6 +1,7 @@
 #include "features/module93/Module93Data.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -8,6 +9,7 @@
 #include "features/module93/Module93Names.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/combat/CombatNames.h"
 #include "ui/util/ConfigPath.h"
 
 namespace features {
@@ -15,6 +17,9 @@ namespace features {
 namespace {
 
 namespace n = names;
+
+static_assert(std::string_view(n::kModule93Table) == scene::combat_names::kSkillTable,
+              "the scene's fight code reads the skills from this module's table");
 
 IModule93Hooks& Hooks() {
     static IModule93Hooks fallback;
@@ -42,8 +47,10 @@ void Post(const char* name, engine::Value body) {
 
 }  // namespace
 
-const framework::JsonValue* Module93Table::Get() { return Fetch(0, n::kModule93Table); }
-const framework::JsonValue* Module93Table::GetSecondTable() { return Fetch(1, n::kModule93SecondTable); }
+const framework::JsonValue* Module93Table::Get() { return Fetch(0, scene::combat_names::kSkillTable); }
+const framework::JsonValue* Module93Table::GetSecondTable() {
+    return Fetch(1, scene::combat_names::kMonsterSkillTable);
+}
 void Module93Table::ResetForTests() {
     Cached(0).reset();
     Cached(1).reset();

@@ -120,6 +120,7 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
         if (item.value == 0) continue;
         auto general = std::make_shared<GeneralItemData>();
         general->Fill(std::to_string(item.value));
+        services::ConfigureItem(*general);
         (*item.table)[item.key] = general;
     }
     if (m->linkedEntryModel >= 1) {

@@ -55,24 +55,64 @@ public:
     static constexpr const char* VersionText = "1.0.0";
 };
 
+// What the entity records read from the configuration: the model table
+// (the model name at the configuration key + the suffix), the fixed model,
+// and the model folders chosen by the model name's first character (the
+// non-player characters' folder, the companions' and actors' folder, and
+// the monsters' folder for any other name).
+namespace entity_data_names {
+inline constexpr const char* kModelTable = "npc";
+inline constexpr const char* kModelNameSuffix = ".model";
+inline constexpr const char* kFixedModel = "npc_default";
+inline constexpr const char* kNpcFolder = "model";
+inline constexpr const char* kActorFolder = "model";
+inline constexpr const char* kMonsterFolder = "model";
+inline constexpr char kNpcFolderCharacter = 'n';
+inline constexpr char kActorFolderCharacters[2] = {'c', 'p'};
+}  // namespace entity_data_names
+
 class EntityData {
 public:
     virtual ~EntityData() = default;
 
+    // The model name: the stored one, else the model table's text at the
+    // configuration key + the model-name suffix (the key itself when the
+    // table has none), kept; with useFixedModel always the fixed model.
+    const std::string& GetModelName();
+    void SetModelName(const std::string& name) { ModelName = name; }
+    // The model's bundle folder: the stored one, else one chosen by the
+    // model name's first character and kept.
+    const std::string& GetModelFolder();
+    void SetModelFolder(const std::string& folder) { ModelFolder = folder; }
+
     int64_t EntityId = 0;
     int32_t Kind = 0;
     std::optional<std::string> KindText;
-    // None: looked up from the configuration on first use.
+    // None: looked up from the configuration on first use (GetModelName).
     std::optional<std::string> ModelName;
+    // When set, the model name is always the configured fixed model.
+    bool useFixedModel = false;
+    // The asset taken from the model bundle instead of the model name;
+    // cleared at the start of every model load.
+    std::optional<std::string> assetNameOverride;
+    // A 64-bit value that starts at -1, and a list made with the record.
+    int64_t serial = -1;
+    std::vector<std::shared_ptr<void>> items;
     std::optional<std::string> ExtraText;  // a player's name
     int32_t Field5 = 0;
     int32_t MapX = 0;
     int32_t MapY = 0;
     int32_t Field12 = 0;
+    // The records' group value.
     int32_t Field34 = 0;
-    // The facing direction, and whether a touch makes the entity the local
-    // player's target (the entity registry reads both).
-    int32_t Direction = 0;
+    // The line (instance) the entity belongs to; -1: none. Players, monsters
+    // and companions of another line than the own character's build no
+    // model.
+    int32_t lineId = -1;
+    // The facing direction the record is applied with, and whether a touch
+    // makes the entity the local player's target (the entity registry reads
+    // both).
+    int32_t Direction = 5;
     bool Targetable = false;
     // What configured entities carry for their model: the bundle folder
     // (none: chosen by the entity), the configuration key, the model's
@@ -98,7 +138,8 @@ public:
     int32_t ActorF07 = 0;
     int64_t ActorF15 = 0;
     std::optional<std::string> ConfigText1, ConfigText2, ConfigText3, ConfigText4;
-    bool ConfigFlag1 = true;
+    // True at construction; the actor's row may clear it.
+    bool enabledFlag = true;
     // The guild a tagged entity belongs to (its name line compares it with
     // the own guild); players keep theirs with their group record.
     std::optional<std::string> GuildName;
@@ -313,6 +354,20 @@ public:
     int32_t equipNumber = 0;
     // The stat list: (stat key, value) pairs.
     std::vector<std::pair<int32_t, int32_t>> stats;
+};
+
+// A copy of another item with three texts of its own (the attributes of a
+// level a feature shows for the item): the detail panels show them as three
+// lines under the stat list instead of the item's description. The copy
+// takes the item's owned state and its configured attributes, not the
+// values the bag and the windows set on it later (new mark, hand-over).
+class ExtendedItemData : public ItemData {
+public:
+    ExtendedItemData(std::string first, std::string second, std::string third, const ItemData& source);
+
+    std::string text1;
+    std::string text2x;
+    std::string text3;
 };
 
 // The state that feature modules keep on a player's record, one object per
