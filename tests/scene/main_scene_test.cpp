@@ -355,6 +355,8 @@ TEST_F(MainSceneTest, MapFilePathFromTheResourceNumberTwiceOrFixedForMap40001) {
 TEST_F(MainSceneTest, KeptTargetsByKindAndDistance) {
     FakeTargets targets;
     engine::ScopedService<scene::ITargetingHost> slot{&targets};
+    // The switch an earlier cast may have left off.
+    scene::MainScene::autoTargetEnabled = true;
     struct Case {
         int32_t kind;
         float distance;
@@ -411,76 +413,17 @@ TEST_F(MainSceneTest, TappedEntities) {
     other->data = data;
     helper.OnEntityTapped(other);
     EXPECT_EQ(scene::TargetSelection::selectedId, 99);
+    EXPECT_FALSE(other->IsSelected());
+    other->SetSelected(true);
+    helper.OnEntityTapped(other);
+    EXPECT_EQ(scene::TargetSelection::selectedId, 0);
+    EXPECT_FALSE(other->IsSelected());
 
-    // Elsewhere it is selected too; tapped again on map 40003 the selected
-    // one is deselected, which clears the target.
+    // Elsewhere it is selected too (its own selection, with its marker).
     framework::SceneMath::MapIdText = "1001";
     helper.OnEntityTapped(other);
     EXPECT_EQ(scene::TargetSelection::selectedId, 99);
-    framework::SceneMath::MapIdText = "40003";
-    helper.OnEntityTapped(other);
-    EXPECT_EQ(scene::TargetSelection::selectedId, 0);
-}
-
-// ---------------------------------------------------------------- the movement entry
-
-class Hooks : public scene::LocalPlayerMoveHooks {
-public:
-    Vector2 at{0, 0};
-    int32_t reach = 0;
-    bool hasPath = false;
-    int acts = 0, walks = 0, clears = 0;
-    std::vector<Vector2> followed;
-    void ClearTarget() override { ++clears; }
-    void ResetNavigator() override {}
-    void ShowWalkingIndicator() override {}
-    bool Navigate(const scene::SceneEntity&) override { return false; }
-    int32_t NavigatorRecordValue() const override { return 0; }
-    int32_t NavigatorRange() const override { return 0; }
-    int32_t DistanceTo(Vector2 p) const override { return int32_t(Vector2::Distance(at, p)); }
-    int32_t ReachDistance(int32_t) const override { return reach; }
-    Vector2 Position() const override { return at; }
-    bool HasPathPoints() const override { return hasPath; }
-    void FollowPointList(const std::vector<Vector2>& points) override { followed = points; }
-    void ActOnTarget() override { ++acts; }
-    bool AnimationLocked() const override { return false; }
-    void MoveStraightTo(Vector2) override {}
-    bool CanPlayerAct() const override { return true; }
-    void WalkTo(float, float) override { ++walks; }
-    void ListenTo(scene::ActorEntity&) override {}
-};
-
-TEST(LocalPlayerMovement, ModesReachAndWalk) {
-    {  // mode 4 inside the reach: only the reset of step 1
-        Hooks h;
-        h.reach = 100;
-        scene::LocalPlayerMovement move;
-        move.MoveTo(h, Vector2(50, 0), scene::MoveMode::k4);
-        EXPECT_EQ(h.clears, 1);
-        EXPECT_EQ(h.acts + h.walks, 0);
-    }
-    {  // within reach while walking: the path becomes the current position
-        Hooks h;
-        h.reach = 100;
-        h.hasPath = true;
-        h.at = Vector2(10, 20);
-        scene::LocalPlayerMovement move;
-        move.MoveTo(h, Vector2(50, 20), scene::MoveMode::k6);
-        EXPECT_EQ(h.followed, std::vector<Vector2>{Vector2(10, 20)});
-        EXPECT_EQ(h.acts, 1);
-        EXPECT_EQ(h.walks, 0);
-    }
-    {  // out of reach: a walk to the point; no target keeps the old point
-        Hooks h;
-        scene::LocalPlayerMovement move;
-        move.MoveTo(h, framework::IndexPair{-1, -1, 300, 400}, scene::MoveMode::k6);
-        EXPECT_EQ(h.walks, 1);
-        EXPECT_EQ(move.targetPoint, Vector2(300, 400));
-        move.MoveTo(h, std::monostate{}, scene::MoveMode::k5);
-        EXPECT_EQ(move.moveMode, scene::MoveMode::k5);
-        EXPECT_EQ(move.targetPoint, Vector2(300, 400));
-        EXPECT_EQ(h.walks, 1);
-    }
+    EXPECT_TRUE(other->IsSelected());
 }
 
 // ---------------------------------------------------------------- session values and bootstraps

@@ -14,6 +14,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/sound/SoundSettings.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0008.h"
 #include "net/messages/Msg0054.h"
@@ -235,6 +236,8 @@ void Module102Proxy::OnPickUpResult(const net::Msg0247& m, const framework::NetP
 }
 
 void Module102Proxy::OnPositionSet(const net::Msg0056& m) {
+    // Arriving ends a suspension of the sound, so that the arrival is heard.
+    framework::SoundSettings::Suppressed = false;
     framework::SoundFacade::Play(kArrivalSound, false);
     auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own) throw std::logic_error("a set position without the own character's data");
@@ -245,8 +248,6 @@ void Module102Proxy::OnPositionSet(const net::Msg0056& m) {
         player->UpdateCamera();
     }
     own->Field34 = m.groupId;
-    // On map 40001 the walk grid follows which side of the boundary the
-    // character now stands on.
     scene::SceneState::RefreshMap40001Grid();
 }
 

@@ -10,8 +10,8 @@
 namespace features::names {
 
 // ---------------------------------------------------------------- Module93 (skills)
-inline constexpr const char* kModule93Table = "module93";
-inline constexpr const char* kModule93SecondTable = "module93_scene";
+// The module's two configuration tables are the scene's skill tables
+// (scene::combat_names::kSkillTable, kMonsterSkillTable).
 inline constexpr const char* kModule93CostPath = ".cost.";
 inline constexpr const char* kModule93SetSlotNote = "Module93Note.SetSlot";
 inline constexpr const char* kModule93SwapSlotsNote = "Module93Note.SwapSlots";

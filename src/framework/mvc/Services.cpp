@@ -21,6 +21,7 @@ float SceneContext::HudHeight = 1;
 float SceneContext::ContentScale = 1;
 float SceneContext::DesignScale = 1;
 float SceneContext::UiScale = 1;
+std::optional<engine::Vector2> SceneContext::FlightTarget;
 bool SceneContext::PeriodicActionRunning = false;
 int32_t SceneContext::FrameRate = 60;
 int32_t SceneContext::LowFrameRate = 10;
@@ -77,6 +78,10 @@ void ShowNotice(const std::string& text) {
 void ShowConfirmDialog(const ConfirmDialogRequest& request) {
     if (auto* s = Use<IConfirmDialog>()) return s->Show(request);
     engine::Debug::Log("confirm dialog: " + request.message);
+}
+
+void ConfigureItem(GeneralItemData& item) {
+    if (auto* s = Use<IItemConfiguration>()) s->Configure(item);
 }
 
 bool IsSilentCode(int32_t code) {

@@ -28,6 +28,7 @@
 #include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/MapObjectSpawner.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
@@ -187,10 +188,12 @@ void MainScene::Start() {
     Host().StartSceneSound();
     if (!cooldowns_) cooldowns_ = std::make_unique<SceneStartupListA>();
     cooldowns_->MakeCurrent();
-    kindListeners_ = std::make_unique<SceneStartupListB>();
+    if (!kindListeners_) kindListeners_ = std::make_unique<SceneStartupListB>();
+    kindListeners_->MakeCurrent();
 
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (!own) throw std::runtime_error("the main scene starts without the own character's record");
+    mapObjects = std::make_shared<MapObjectSpawner>();
     LoadMap(own->MapId);
     Host().RegisterScenePool();
     ui::WindowManager::depth = 15;
@@ -410,7 +413,7 @@ namespace {
 
 bool CanPlayerAct(const MainScene& scene) {
     if (!scene.localPlayer) return false;
-    if (Host().ActionBlocked() || Host().InputBlocked()) return false;
+    if (SceneLookups::SceneHolds()) return false;
     return !scene.localPlayer->Entity()->IsDead();
 }
 

@@ -39,6 +39,7 @@ class MapTileStreamer;
 class SceneSetupHelper;
 class MainLocalPlayer;
 class ActorEntity;
+class MapObjectSpawner;
 
 // The screen's design scale and layout, as the start works them out.
 struct ScreenMetrics {
@@ -90,6 +91,8 @@ public:
     std::shared_ptr<MapTileStreamer> tileStreamer;
     std::shared_ptr<SceneSetupHelper> mapFile;
     std::shared_ptr<MainLocalPlayer> localPlayer;
+    // The map's objects, spawned at each map change (made by Start).
+    std::shared_ptr<MapObjectSpawner> mapObjects;
     float lastJoystickX = 0, lastJoystickY = 0;
     float lastPointerX = 0, lastPointerY = 0;
     float lastPointerMoveTime = 0;

@@ -27,6 +27,7 @@
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
@@ -45,6 +46,7 @@
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ModelAnimator.h"
 #include "ui/window/UIRoots.h"
 
@@ -119,7 +121,7 @@ class PlayerControl final : public framework::IPlayerControl {
 public:
     bool CanPlayerAct() const override {
         auto player = ExistingLocalPlayer();
-        return player && !player->Entity()->IsDead();
+        return player && SceneLookups::CanPlayerAct() && !player->Entity()->IsDead();
     }
     bool PeriodicActionRunning() const override { return framework::SceneContext::PeriodicActionRunning; }
     void ResumePeriodicAction() override { ui::PeriodicActionService::Instance().Resume(); }
@@ -163,6 +165,10 @@ public:
     }
     bool StartupBoxOpen() const override { return boot::StartupMessageBox3::IsOpen(); }
     bool EntryFlag() const override { return boot::StartupState::EntryFlag; }
+    bool FrontEndReady() const override { return boot::StartupState::FrontEndReady; }
+    bool DownloadConfirmed() const override { return boot::StartupState::DownloadConfirmed; }
+    void SetDownloadConfirmed(bool confirmed) override { boot::StartupState::DownloadConfirmed = confirmed; }
+    bool MatchesFixedValue() const override { return boot::StartupState::MatchesFixedValue(); }
 };
 
 // The end of the background resource downloads inside the scene: the own
@@ -223,7 +229,9 @@ public:
     bool InputBlocked() const override { return SceneState::InputBlocked; }
     void SpawnMapObjects() override {
         try {
-            MapObjectSpawner().Spawn();
+            auto spawner = MapObjectSpawner::Current();
+            if (!spawner) throw std::logic_error("no main scene keeps a map object spawner");
+            spawner->Spawn();
         } catch (const std::exception& e) {
             engine::Debug::LogWarning(std::string("map objects not spawned: ") + e.what());
         }
@@ -282,6 +290,12 @@ void BuildGameScene() {
     ui::UIRoots::Reset();
     engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
     if (uiRoot) camera->SetCullingMask(~(1 << uiRoot->layer()));
+    // The fixed object at the view's centre: the clip sounds play on its
+    // camera (which draws nothing of its own) and the screen-wide placed
+    // effect stands at its origin.
+    auto fixed = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[9]);
+    fixed->transform()->SetParent(cameraObject->transform(), false);
+    fixed->AddComponent<engine::Camera>()->SetEnabled(false);
 
     for (const char* name : {mainnames::kAnchorTopLeft, mainnames::kAnchorTopRight, mainnames::kAnchorTop,
                              mainnames::kAnchorBottomLeft, mainnames::kAnchorBottomRight, mainnames::kAnchorBottom}) {

@@ -22,19 +22,12 @@ ITargetingHost& Targets() {
 }
 
 int64_t IdOf(const SceneEntity& e) { return e.data ? e.data->EntityId : 0; }
-// The entities a tap marked, apart from the entities' selected flag.
-std::unordered_set<int64_t>& Marked() {
-    static std::unordered_set<int64_t> marked;
-    return marked;
-}
-bool IsSelected(const SceneEntity& e) { return Marked().count(IdOf(e)) > 0; }
-// Deselecting a selected entity also clears it as the target.
-void SetSelected(const SceneEntity& e, bool on) {
-    if (on) {
-        Marked().insert(IdOf(e));
-        return;
-    }
-    if (Marked().erase(IdOf(e)) && TargetSelection::selectedId == IdOf(e)) TargetSelection::selectedId = 0;
+// The entity's own selection (its marker); deselecting the selected target
+// also clears it as the target.
+void SetSelected(SceneEntity& e, bool on) {
+    const bool was = e.IsSelected();
+    e.SetSelected(on);
+    if (!on && was && TargetSelection::selectedId == IdOf(e)) TargetSelection::selectedId = 0;
 }
 
 void NotifyTapped(const SceneEntity& e) {
@@ -64,7 +57,7 @@ bool PathHelper::OnEntityTapped(const std::shared_ptr<SceneEntity>& entity) {
     ITargetingHost& targets = Targets();
     if (targets.Navigate(*actor)) {
         if (actor->IsDead()) return false;
-        if (!IsSelected(*actor) && targets.IsHostile(*actor)) {
+        if (!actor->IsSelected() && targets.IsHostile(*actor)) {
             SetSelected(*actor, true);
             NotifyTapped(*actor);
         }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
+#include "net/messages/Msg0005.h"
+#include "net/messages/Msg1029.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerNames.h"
@@ -19,6 +21,28 @@ std::string MountData::GetModelName() const {
 PlayerLook& LookOf(framework::PlayerData& record) { return record.Modules.Get<PlayerLook>(); }
 
 const PlayerLook* FindLook(const framework::PlayerData& record) { return record.Modules.Find<PlayerLook>(); }
+
+void ReadOwnLook(const net::Msg0005& m, framework::LocalPlayerData& own) {
+    PlayerLook& look = LookOf(own);
+    look.bodyClass = m.modelNumber;
+    look.badgeA = m.badgeA;
+    look.ornamentA = m.lookValue3;
+    look.ornamentB = m.lookStep / 10 + 1;
+    look.backPartId = m.lookValue4;
+    if (m.piece)
+        look.piece = m.piece->second;
+    else
+        look.piece.reset();
+    look.mount = nullptr;
+    if (m.linkedEntryModel >= 1) {
+        auto mount = std::make_shared<MountData>();
+        mount->ModelName = std::to_string(m.linkedEntryModel);
+        mount->level = m.linkedEntryValue;
+        look.mount = mount;
+    }
+}
+
+void RegisterOwnLookReader() { framework::DataManager::AddOwnCharacterReader("PlayerLook", ReadOwnLook); }
 
 bool HasSlot(const std::map<int32_t, std::shared_ptr<framework::ItemData>>& table, int32_t slot) {
     return table.count(slot) > 0;
@@ -58,5 +82,7 @@ IPlayerHost& MutablePlayerHost() {
 }
 
 const IPlayerHost& PlayerHost() { return MutablePlayerHost(); }
+
+IPlayerFeatures* PlayerFeatures() { return engine::Service<IPlayerFeatures>::Find(); }
 
 }  // namespace scene
