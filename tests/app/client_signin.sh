@@ -86,7 +86,7 @@ if grep -q 'expect .* failed' "$work/game.log"; then fail "a request differs: $(
 # font and atlases load once it is complete.
 previous=0
 for step in 'client: checking the resource version' \
-            'version check: channel mapping read \([0-9]+ bytes\), resource folder ""' \
+            'version check: channel mapping read \([0-9]+ bytes\), channel key [0-9]+, resource folder ""' \
             'version check: no start-up bundles on this platform; handing over' \
             'client: version check done; starting the resource update' \
             'resource updater: the box atlas devskin loaded from http://127\.0\.0\.1:[0-9]+/res/ui/devskin\.iphone\.assetbundle' \
