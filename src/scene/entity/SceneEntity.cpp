@@ -44,13 +44,8 @@ namespace scene {
 
 namespace {
 
-// The parent of every entity's root, found by name once.
-engine::Handle<engine::GameObject> EntityParent() {
-    static engine::Handle<engine::GameObject> parent;
-    if (!parent) parent = engine::GameObject::Find(names::kEntityParent);
-    if (!parent) parent = engine::GameObject::Create(names::kEntityParent);
-    return parent;
-}
+// The parent of every entity's root.
+engine::Handle<engine::GameObject> EntityParent() { return SceneLookups::EntityContainer(); }
 
 // The facing of every model loaded on map 50001.
 constexpr int32_t kMap50001Facing = -175;

@@ -12,6 +12,7 @@
 #include "scene/state/SceneState.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 namespace scene {
 
@@ -45,6 +46,13 @@ engine::Handle<engine::GameObject> SceneLookups::FindEffectParent() {
 engine::Handle<engine::GameObject> SceneLookups::FindEntityParent() {
     static engine::Handle<engine::GameObject> slot;
     return FindCached(slot, names::kEntityParent);
+}
+
+engine::Handle<engine::GameObject> SceneLookups::EntityContainer() {
+    engine::Handle<engine::GameObject> container = FindEntityParent();
+    if (!container) container = engine::GameObject::Create(names::kEntityParent);
+    if (!container->GetComponent<uikit::UIRenderPanel>()) container->AddComponent<uikit::UIRenderPanel>();
+    return container;
 }
 
 int32_t SceneLookups::WalkCellAt(float x, float y, const char* who) {

@@ -50,6 +50,11 @@ public:
     // roots hang under, found by name and kept while they live.
     static engine::Handle<engine::GameObject> FindEffectParent();
     static engine::Handle<engine::GameObject> FindEntityParent();
+    // The entity container, made at the scene root when the scene has none,
+    // with the render panel that the labels, bars and plates of the entities
+    // under it draw through. A widget that found no panel above it would move
+    // the whole container under the UI root, into the UI's layer and camera.
+    static engine::Handle<engine::GameObject> EntityContainer();
 };
 
 }  // namespace scene

@@ -305,6 +305,9 @@ void BuildGameScene() {
             anchor->SetLayer(uiRoot->layer());
         }
     }
+    // The entities' container, with the panel their labels and plates draw
+    // through under the main camera, before any entity or drop is placed.
+    SceneLookups::EntityContainer();
     auto ground = engine::GameObject::Create(mainnames::kGround);
     if (uiRoot) {
         ground->transform()->SetParent(uiRoot->transform(), false);

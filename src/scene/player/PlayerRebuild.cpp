@@ -9,7 +9,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/AssetPaths.h"
-#include "scene/SceneNames.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/player/PlayerAssembly.h"
 #include "scene/player/PlayerEntity.h"
@@ -70,8 +69,7 @@ bool PlayerEntity::TakeModelFromLastLoad(const char* marker) {
 
 void PlayerEntity::RebuildModel() {
     if (!rootObject) {
-        engine::Handle<engine::GameObject> parent = engine::GameObject::Find(names::kEntityParent);
-        if (!parent) parent = engine::GameObject::Create(names::kEntityParent);
+        engine::Handle<engine::GameObject> parent = SceneLookups::EntityContainer();
         rootObject = ui::UIFactory::AddChildAt(parent.get(), 0, 0, 0);
         rootObject->SetName(std::to_string(data ? data->EntityId : 0));
     }
