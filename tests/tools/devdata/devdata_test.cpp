@@ -23,6 +23,7 @@
 #include "engine/render/Texture.h"
 #include "features/externallink/ExternalLinkNames.h"
 #include "features/instance/InstanceNames.h"
+#include "features/items/BagGrid.h"
 #include "features/items/DetailPanels.h"
 #include "features/items/ItemPanelNames.h"
 #include "features/modelviewer/ModelViewerNames.h"
@@ -446,8 +447,9 @@ TEST_F(DevData, FeatureWindowBundlesHoldWhatTheWindowsTake) {
 // The pictures screens ask for by sprite name are sprites of the development
 // skin (a missing one draws as the magenta stand-in): the screen blocker's
 // dimmer, Module90's number unit and close button, the item icon's badge,
-// Module98's level digits, and each main-screen entry's own picture, which
-// carries the entry's caption, so no two entries share one.
+// Module98's level digits, each main-screen entry's own picture, which
+// carries the entry's caption, so no two entries share one, the item
+// panels' and the bag's pictures and the feature introduction's backdrop.
 TEST_F(DevData, NamedPicturesAreSkinSprites) {
     namespace n = features::names;
     std::string error;
@@ -484,6 +486,11 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (const char* name : {pn::kStampSprite, pn::kArrowDownSprite, pn::kArrowUpSprite}) wanted.push_back(name);
     for (int tier = 0; tier <= 10; ++tier) wanted.push_back(pn::kStarSpritePrefix + std::to_string(tier));
     for (int currency = 1; currency <= 4; ++currency) wanted.push_back(pn::kCurrencyPrefix + std::to_string(currency));
+    // The bag slot's arrows against the worn equipment, and the dimmed
+    // backdrop of the guide's feature introduction.
+    wanted.push_back(features::bag_names::kArrowUpSprite);
+    wanted.push_back(features::bag_names::kArrowDownSprite);
+    wanted.push_back(n::kFeatureIntroBackgroundSprite);
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
