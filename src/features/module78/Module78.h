@@ -18,6 +18,7 @@
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "scene/combat/CombatNames.h"
 
 namespace framework {
 class IConnection;
@@ -42,7 +43,7 @@ struct Module78Requests {
     static constexpr framework::NotificationDef<BodyTable> Send116{names::kModule78Send116Note};
     static constexpr framework::NotificationDef<BodyTable> Send117{names::kModule78Send117Note};
     static constexpr framework::NotificationDef<BodyTable> Send118{names::kModule78Send118Note};
-    static constexpr framework::NotificationDef<int32_t> Mode{names::kModule78ModeNote};
+    static constexpr framework::NotificationDef<int32_t> Mode{scene::combat_names::kPkModeChangeNotification};
     static constexpr framework::NotificationDef<> RequestText{names::kModule78TextRequestNote};
     static constexpr framework::NotificationDef<> ReplyA{names::kModule78ReplyANote};
     static constexpr framework::NotificationDef<> ReplyB{names::kModule78ReplyBNote};

@@ -22,7 +22,6 @@ inline constexpr const char* kModule78InfoRequestNote = "Module78Note.RequestInf
 inline constexpr const char* kModule78Send116Note = "Module78Note.Send116";
 inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
 inline constexpr const char* kModule78Send118Note = "Module78Note.Send118";
-inline constexpr const char* kModule78ModeNote = "Module78Note.Mode";
 inline constexpr const char* kModule78TextRequestNote = "RandomNameRequest";
 inline constexpr const char* kModule78ScoreRequestNote = "Module78Note.RequestScore";
 inline constexpr const char* kModule78EquipMergedNote = "Module78Note.EquipMerged";

@@ -7,10 +7,13 @@
 
 #include <cstdint>
 
+#include "scene/combat/CombatNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module93 (skills)
-inline constexpr const char* kModule93Table = "module93";
+// The skill table: the one the scene's caster reads.
+inline constexpr const char* kModule93Table = scene::combat_names::kSkillTable;
 inline constexpr const char* kModule93SecondTable = "module93_scene";
 inline constexpr const char* kModule93CostPath = ".cost.";
 inline constexpr const char* kModule93SetSlotNote = "Module93Note.SetSlot";
