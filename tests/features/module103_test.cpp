@@ -934,6 +934,7 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     warning.attackerId = 45;
     proxy.OnMsg0649(warning, packet);
     EXPECT_EQ(features::TargetMemory::LastAttackerId, 45);
+    EXPECT_EQ(scene::SkillTargetState::markedEntityId, 45) << "the marked PK mode may hit the attacker back";
     struct Guide : features::IGuideEntries {
         std::vector<std::string>& calls;
         explicit Guide(std::vector<std::string>& c) : calls(c) {}

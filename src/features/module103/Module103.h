@@ -20,6 +20,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/EntityNames.h"
 
 namespace net {
@@ -219,11 +220,12 @@ struct Module103PlayerValues {
 Module103PlayerValues& ValuesOf(framework::PlayerData& record);
 
 // The ids the local player's targeting remembers: the current target, the
-// last entity that attacked the own side, and the two ids that count as the
-// own side besides the own character.
+// last entity that attacked the own side (the one player the marked PK mode
+// lets the own character hit back), and the two ids that count as the own
+// side besides the own character.
 struct TargetMemory {
     static inline int64_t CurrentTargetId = 0;
-    static inline int64_t LastAttackerId = 0;
+    static inline int64_t& LastAttackerId = scene::SkillTargetState::markedEntityId;
     static inline int64_t OwnSideIdA = 0;
     static inline int64_t OwnSideIdB = 0;
     static void Reset() { CurrentTargetId = LastAttackerId = OwnSideIdA = OwnSideIdB = 0; }

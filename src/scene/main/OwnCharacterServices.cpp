@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/render/Animator.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Notifications.h"
@@ -36,6 +37,7 @@
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/ModelAnimator.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -382,6 +384,8 @@ OwnCharacter SceneCombatWorld::Own() const {
     if (auto player = ExistingOwnEntity()) {
         own.position = player->GetPosition();
         own.direction = player->GetDirection();
+        if (const ui::ModelAnimator* model = player->GetModelHolder()) own.modelState = model->GetState();
+        own.hasWaitingCast = player->waitingCast != nullptr;
     }
     return own;
 }
@@ -415,6 +419,8 @@ ActionBarTarget SceneCombatWorld::BarTarget(int64_t id) const {
     auto entity = EntityById(id);
     if (!entity) return t;
     t.root = entity->GetRootObject().get();
+    // Attached widgets (the name label) stand on the model object.
+    t.attachAnchor = entity->GetGameObject().get();
     t.mapX = entity->GetPosition().x;
     t.mapY = entity->GetPosition().y;
     return t;
@@ -431,7 +437,9 @@ void SceneCombatWorld::SetAutoPlayTarget(int64_t id) { ui::PeriodicActionService
 
 bool SceneCombatWorld::OwnModelInRideState() const {
     auto player = ExistingOwnEntity();
-    return player && player->IsRiding();
+    if (!player) return false;
+    const ui::ModelAnimator* model = player->GetModelHolder();
+    return model ? model->IsInState() : player->IsRiding();
 }
 
 void SceneCombatWorld::Dismount() {

@@ -16,6 +16,7 @@
 #include "CombatFixture.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
+#include "engine/render/Animator.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -30,6 +31,7 @@
 #include "scene/services/ErrorCodeTable.h"
 #include "scene/services/SceneServices.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/ModelAnimator.h"
 
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
@@ -224,6 +226,32 @@ TEST_F(OwnCharacterAttacksOnTheServer, ATapOnAMonsterInReachSendsTheBasicAttackA
     for (int i = 0; i < 3 && SkillCaster::lastRequestTime != 101.0; ++i) framework::EventChannels::TickAll();
     ASSERT_DOUBLE_EQ(SkillCaster::lastRequestTime, 101.0) << "no second attack";
     EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(2)}));
+}
+
+// The own character's waiting cast: while its model plays, the next step
+// waits for it; an idle model drops the stale cast and the steps go on.
+TEST_F(OwnCharacterAttacksOnTheServer, AWaitingOwnCastHoldsTheStepsUntilTheModelIsIdle) {
+    GameServer server("on message 54\n  dump\n");
+    ConnectOnly(server);
+    SpawnOwnCharacter(framework::DataManager::Instance().LocalPlayer);
+    LocalPlayer* player = LocalPlayer::Instance();
+    ASSERT_NE(player, nullptr);
+    ui::ModelAnimator* model = player->GetModelHolder();
+    ASSERT_NE(model, nullptr);
+    player->SetTarget(monster_);
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(1)}));
+
+    player->waitingCast = std::make_shared<SkillRequest>();
+    model->requestedState = 5;
+    clockNow = 101.0;
+    for (int i = 0; i < 3; ++i) framework::EventChannels::TickAll();
+    EXPECT_DOUBLE_EQ(SkillCaster::lastRequestTime, 100.0) << "the step waits for the own cast";
+    EXPECT_TRUE(player->waitingCast);
+
+    model->requestedState = 0;
+    for (int i = 0; i < 3 && SkillCaster::lastRequestTime != 101.0; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(player->waitingCast) << "an idle model drops the stale cast";
+    EXPECT_DOUBLE_EQ(SkillCaster::lastRequestTime, 101.0);
 }
 
 }  // namespace
