@@ -36,6 +36,7 @@
 #include "net/messages/Msg1090.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillTargetState.h"
+#include "ui/RegisterTypes.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -338,6 +339,7 @@ TEST_F(FacadeTest, TheMailboxsFirstTabAsksForTheWholeListEachTimeItIsSelected) {
 }
 
 TEST_F(FacadeTest, TheModeReplyRefreshesTheSelectorOrFoldsItOnARefusal) {
+    ui::RegisterTypes();
     InstallModule78Services();
     auto selector = engine::GameObject::Create("Selector");
     auto* panel = selector->AddComponent<scene::PkModePanel>().get();

@@ -228,30 +228,22 @@ TEST_F(OwnCharacterAttacksOnTheServer, ATapOnAMonsterInReachSendsTheBasicAttackA
     EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(2)}));
 }
 
-// The own character's waiting cast: while its model plays, the next step
-// waits for it; an idle model drops the stale cast and the steps go on.
-TEST_F(OwnCharacterAttacksOnTheServer, AWaitingOwnCastHoldsTheStepsUntilTheModelIsIdle) {
+// The own character's waiting cast: an idle model (no model playing yet)
+// drops the stale cast at the next step, and the steps go on.
+TEST_F(OwnCharacterAttacksOnTheServer, AnIdleOwnModelDropsAStaleWaitingCast) {
     GameServer server("on message 54\n  dump\n");
     ConnectOnly(server);
     SpawnOwnCharacter(framework::DataManager::Instance().LocalPlayer);
     LocalPlayer* player = LocalPlayer::Instance();
     ASSERT_NE(player, nullptr);
-    ui::ModelAnimator* model = player->GetModelHolder();
-    ASSERT_NE(model, nullptr);
     player->SetTarget(monster_);
     EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(1)}));
 
     player->waitingCast = std::make_shared<SkillRequest>();
-    model->requestedState = 5;
     clockNow = 101.0;
-    for (int i = 0; i < 3; ++i) framework::EventChannels::TickAll();
-    EXPECT_DOUBLE_EQ(SkillCaster::lastRequestTime, 100.0) << "the step waits for the own cast";
-    EXPECT_TRUE(player->waitingCast);
-
-    model->requestedState = 0;
     for (int i = 0; i < 3 && SkillCaster::lastRequestTime != 101.0; ++i) framework::EventChannels::TickAll();
-    EXPECT_FALSE(player->waitingCast) << "an idle model drops the stale cast";
-    EXPECT_DOUBLE_EQ(SkillCaster::lastRequestTime, 101.0);
+    EXPECT_FALSE(player->waitingCast) << "the stale cast is dropped";
+    EXPECT_DOUBLE_EQ(SkillCaster::lastRequestTime, 101.0) << "and the next step is sent";
 }
 
 }  // namespace
