@@ -60,8 +60,8 @@ void PkModePanel::Start() {
     std::string path = framework::AssetPaths::BundlePathMapped(kBundleName, "", kBundleFolder);
     for (std::size_t at = path.find(kPathRemoved); at != std::string::npos; at = path.find(kPathRemoved))
         path.erase(at, std::char_traits<char>::length(kPathRemoved));
-    framework::ResourceLoader::Instance().LoadBundle(path, framework::LoadCallback(this, &PkModePanel::OnAtlasLoaded),
-                                                     {}, {}, {}, 2);
+    framework::ResourceLoader::Instance().LoadAtlas(path, framework::LoadCallback(this, &PkModePanel::OnAtlasLoaded),
+                                                    {}, {}, {}, 2);
 }
 
 void PkModePanel::OnAtlasLoaded(framework::LoadParam& asset) { Build(asset.atlas.get()); }
