@@ -26,6 +26,7 @@
 #include "features/module81/Module81Names.h"
 #include "features/module81/Module81TabPage.h"
 #include "features/names/FeatureNames.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ResourceLoader.h"
