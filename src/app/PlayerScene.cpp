@@ -14,8 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/EntityData.h"
-#include "framework/resources/ConfigTables.h"
-#include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/player/DevPlayerRecord.h"
 #include "scene/player/PlayerEntity.h"
@@ -65,8 +63,6 @@ protected:
 void BuildPlayerScene() {
     engine::Application::SetPersistentDataPath(DevDataDir().string());
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-    framework::ConfigTables::Instance().SetTableForTests(
-        "playerAttachment", framework::Json::Deserialize(R"({"5_model": "wing_a", "5_stage": [0, 0, 0]})"));
 
     auto camGo = engine::GameObject::Create("Camera");
     camGo->SetTag("MainCamera");

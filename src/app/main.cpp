@@ -47,6 +47,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
+#include "ui/util/EntityRegistry.h"
 
 namespace {
 
@@ -192,6 +193,11 @@ int main(int argc, char** argv) {
     double gameTime = engine::Time::time();
     // Quitting destroys the scene, with OnDisable / OnDestroy as usual.
     engine::Engine::Reset();
+    // The entities go while the channels they listen on are still there:
+    // the registry's table and the entities its statics hold.
+    ui::EntityRegistry::Clear();
+    ui::EntityRegistry::selectedEntity.reset();
+    ui::EntityRegistry::lastPicked.reset();
     // As the engine does on quit: preferences set during the run are kept.
     engine::PlayerPrefs::Save();
     std::printf("client: ran %d frames (%.2f s of game time)\n", frames, gameTime);

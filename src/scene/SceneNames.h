@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "scene/entity/EntityNames.h"
+
 namespace scene::names {
 
 // The channel the scene's periodic work runs on (ticked once a frame).
@@ -62,6 +64,11 @@ inline constexpr const char* kNoShakeKey = "noshake";
 inline constexpr const char* kFixedPlacedEffect = "9102";
 // The development effect (a sparkle) that tools/devdata builds.
 inline constexpr const char* kDevEffectKey = "9001";
+// The route display's ground effects: its one effect turned flat along the
+// owner's facing, and the listed ones laid at their fixed slant.
+inline constexpr const char* kRouteGroundKey = "9201";
+inline constexpr const char* kRouteGroundListKey1 = "9202";
+inline constexpr const char* kRouteGroundListKey2 = "9203";
 
 // Floating numbers: per style 0-7 the number part's prefix and the sprite
 // names for positive and negative values (entries 0 and 1, and 3 and 5,
@@ -78,6 +85,9 @@ inline constexpr const char* kNumberSpriteCrit = "num_crit";
 inline constexpr const char* kNumberSpriteMiss = "num_miss";
 inline constexpr const char* kNumberSpriteOwnMark = "num_mark_own";
 inline constexpr const char* kNumberSpriteOtherMark = "num_mark_other";
+// The atlas of those sprites (a bundle of that name in the folder).
+inline constexpr const char* kNumberAtlas = "scenenumbers";
+inline constexpr const char* kNumberAtlasFolder = "ui";
 
 // Status effects: the configuration table and its mode suffix (a node per
 // status key: "KEY" + suffix = 1 keeps the bundle for stack and end
@@ -135,14 +145,15 @@ inline constexpr const char* kSpawnXKey = "x";
 inline constexpr const char* kSpawnYKey = "y";
 inline constexpr const char* kSpawnDirectionKey = "dir";
 inline constexpr const char* kSceneryModel = "tree";
-// The two model folders of configured objects (the second for type 1).
-inline constexpr const char* kSpawnFolder1 = "model";
-inline constexpr const char* kSpawnFolder2 = "model";
+// The two model folders of configured objects (the second for type 1,
+// configured scene entities; the first also the scenery's). Entities of
+// these folders are made again each time they come back into view.
+inline constexpr const char* kSpawnFolder1 = "scenery";
+inline constexpr const char* kSpawnFolder2 = "sceneobject";
 // Actors (the entry object of the map in the id table, by actor key): the
-// model table with the key's suffixed values; the attachment bundle is
+// entity records' model table (framework::entity_data_names, where the
+// model name stands) with the key's suffixed values; the attachment bundle is
 // looked up under the model name with kActorAttachSuffix.
-inline constexpr const char* kActorModelTable = "npc";
-inline constexpr const char* kActorModelSuffix = ".model";
 inline constexpr const char* kActorNameSuffix = ".name";
 inline constexpr const char* kActorSecondarySuffix = ".name2";
 inline constexpr const char* kActorScaleSuffix = ".scale";
@@ -167,7 +178,10 @@ inline constexpr int32_t kEffectSwitchValue = 901;
 
 // ---- scene state and the map entry
 // The alternative walk-grid files of maps whose walkable area changes:
-// kMapFileFolder + resource number + kMapVariantSeparator + variant + kMapFileExtension.
+// kMapFileFolder + resource number + kMapFileSubfolder + resource number
+// (+ kMapVariantSeparator + variant) + kMapFileExtension: the main map file
+// and its variants beside it, in the map's own folder.
+inline constexpr const char* kMapFileSubfolder = "/";
 inline constexpr const char* kMapVariantSeparator = "_v";
 // The notification of a value forwarded on map 30201 (body: the boxed int).
 inline constexpr const char* kMap30201ValueNote = "Map30201Value";
@@ -186,15 +200,16 @@ inline constexpr const char* kMapInfoBNote = "MapInfoB";
 inline constexpr const char* kMapInfoCNote = "MapInfoC";
 inline constexpr const char* kMapPanelNote = "MapPanel";
 inline constexpr const char* kMapPanel2Note = "MapPanel2";
-// The same notification the main scene sends when its target is gone.
-inline constexpr const char* kTargetLostNote = "TargetLost";
+// The same notification the main scene sends when its target is gone
+// (the HUD hides its target frame on it).
+inline constexpr const char* kTargetLostNote = entity_names::kTargetDied;
 inline constexpr const char* kMapDefaultNote = "MapDefault";
 inline constexpr const char* kMapNormal1Note = "MapNormal1";
 inline constexpr const char* kMapNormal2Note = "MapNormal2";
 inline constexpr const char* kMapArenaNote = "MapArena";
 // The windows the map entry closes or opens (registry names).
-inline constexpr const char* kEntryWindowA = "MapEntryWindowA";
-inline constexpr const char* kEntryWindowB = "MapEntryWindowB";
+inline constexpr const char* kEntryWindowA = "Module43Window";
+inline constexpr const char* kEntryWindowB = "Module46Window";
 inline constexpr const char* kEntryWindowC = "Module65Window";
 inline constexpr const char* kEntryWindowD = "MapEntryWindowD";
 inline constexpr const char* kEntryWindowE = "MapEntryWindowE";

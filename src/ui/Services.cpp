@@ -1,6 +1,7 @@
 #include "ui/Services.h"
 
 #include "engine/core/Service.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -14,6 +15,7 @@
 #include "ui/skin/SkinAtlas.h"
 #include "ui/text/LabelBlock.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowManager.h"
@@ -117,6 +119,14 @@ public:
     }
 };
 
+// The item helper's configured row for an item made from its id.
+class ItemConfiguration final : public framework::IItemConfiguration {
+public:
+    void Configure(framework::GeneralItemData& item) const override {
+        if (auto built = ItemUtil::BuildItemData(item.IdText)) item = *built;
+    }
+};
+
 // The fixed scene object that carries the camera the clip sounds play on.
 class SceneObjects final : public framework::ISceneObjects {
 public:
@@ -138,6 +148,7 @@ void InstallServices() {
     static MessageBoxService messageBox;
     static AtlasDecoder atlasDecoder;
     static SceneObjects sceneObjects;
+    static ItemConfiguration itemConfiguration;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
@@ -150,6 +161,7 @@ void InstallServices() {
     engine::Service<IMessageBoxState>::Install(&messageBox);
     engine::Service<framework::IAtlasDecoder>::Install(&atlasDecoder);
     engine::Service<framework::ISceneObjects>::Install(&sceneObjects);
+    engine::Service<framework::IItemConfiguration>::Install(&itemConfiguration);
 }
 
 }  // namespace ui

@@ -212,7 +212,7 @@ TEST(DevelopmentModels, EachBundleHoldsItsModelWithItsChildPointsClipsAndEffects
     } cases[] = {
         {"mount", {"Body/Saddle", "Body/Head", "Body/Leg4"}, {"idle", "run"}, true, false},
         {"sword", {"Grip/Tip"}, {}, false, false},
-        {"tree", {"Trunk/Crown"}, {}, false, false},
+        {"tree", {"Trunk/Crown", "occupied", "reveal"}, {}, false, false},
         {"ground", {"Tile"}, {}, false, false},
         {"sparkle", {"Core", "Sparks"}, {"spin"}, false, true},
     };
@@ -231,6 +231,9 @@ TEST(DevelopmentModels, EachBundleHoldsItsModelWithItsChildPointsClipsAndEffects
         EXPECT_EQ(model->clips().size(), c.clips.size());
         for (const char* clip : c.clips) EXPECT_TRUE(model->FindClip(clip)) << clip;
         EXPECT_EQ(bool(root->GetComponent<Animator>()), c.animator);
+        // The scenery's two parts wait, inactive, for the game to show them.
+        for (const char* part : {"occupied", "reveal"})
+            if (auto* t = root->transform()->Find(part)) EXPECT_FALSE(t->gameObject()->activeSelf()) << part;
         EXPECT_FALSE(root->GetComponentsInChildren<Renderer>().empty()) << "something to draw";
         std::vector<Handle<ParticleSystem>> effects = root->GetComponentsInChildren<ParticleSystem>();
         EXPECT_EQ(!effects.empty(), c.particles);

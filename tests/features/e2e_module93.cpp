@@ -20,6 +20,7 @@
 #include "net/messages/Msg0156.h"
 #include "net/messages/Msg0391.h"
 #include "net/messages/Msg0664.h"
+#include "scene/combat/CombatNames.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -34,7 +35,8 @@ protected:
         Module93Data::ResetForTests();
         Module93Table::ResetForTests();
         RegisterModule93();
-        framework::ConfigTables::Instance().SetTableForTests(n::kModule93Table, framework::Json::Deserialize(R"({
+        framework::ConfigTables::Instance().SetTableForTests(scene::combat_names::kSkillTable,
+                                                             framework::Json::Deserialize(R"({
             "kind0": {"skills": ["1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009"]},
             "1001": {"name": "烈火", "format": "造成{0}点伤害，持续{1}秒", "min_level": 0,
                      "effect": {"2": {"value": 120, "count": 3}, "3": {"value": 150, "count": 3}},

@@ -110,7 +110,11 @@ struct RecordingActor : scene::ActorEntity {
     void Load() override {}
 };
 
-struct RecordingLinkedActor : RecordingActor {
+// A linked actor is a companion, as the scene's are.
+struct RecordingLinkedActor : scene::CompanionActorEntity {
+    std::vector<std::vector<engine::Vector2>> paths;
+    void SetPath(const std::vector<engine::Vector2>& path) override { paths.push_back(path); }
+    void Load() override {}
     bool IsLinkedActorEntity() const override { return true; }
 };
 
@@ -171,8 +175,21 @@ TEST_F(Module103Records, APlayerRecordFillsTheDataAndTheLook) {
     m.affiliationId = int64_t(1) << 36;
     m.affiliationName = "青龙";
     m.lookStep = 25;
+    m.displayMode = 2;
+    m.playerValue11 = 111;
+    m.playerValue12 = 112;
+    m.playerValue13 = 113;
+    m.playerValue14 = 114;
+    m.playerValue16 = 116;
+    m.playerValue28 = 128;
     auto d = Module103Proxy::PlayerRecordOf(m);
     ASSERT_TRUE(d);
+    // Fields 10 to 14 land where the own character's record keeps the same values.
+    EXPECT_EQ((std::vector<int32_t>{d->Field13, d->Field14, d->Field15, d->Field16, d->Field17}),
+              (std::vector<int32_t>{2, 111, 112, 113, 114}));
+    EXPECT_EQ(features::ValuesOf(*d).F16, 116);
+    EXPECT_EQ(features::ValuesOf(*d).F28, 128);
+    EXPECT_FALSE(features::ValuesOf(*d).ConfigFlag2);
     EXPECT_EQ(d->EntityId, 41);
     EXPECT_EQ(*d->ExtraText, "侠客");
     EXPECT_EQ(d->Level, 33);
@@ -266,7 +283,7 @@ TEST_F(Module103Records, AnActorTakesItsConfigurationRowAndItsOwner) {
     framework::ConfigTables::Instance().SetTableForTests(
         features::module103_names::kActorTable,
         framework::Json::Deserialize(R"({"4001": {"name": "山魈", "level": 12, "model": "monster_a", "scale": 1.5,
-            "text2": "b", "text3": "c", "int2": 7, "flag1": 1, "flag3": 1, "int3": 8, "int4": 9},
+            "text2": "b", "text3": "c", "value": 7, "disabled": 1, "nomarker": 1, "death": 4, "deathsound": 2},
             "4002": {"name": "无名"}})"));
     framework::DataManager::Instance().LocalPlayer->ExtraText = "主角";
     Module103Proxy proxy;
@@ -287,13 +304,13 @@ TEST_F(Module103Records, AnActorTakesItsConfigurationRowAndItsOwner) {
     EXPECT_EQ(d->ConfigText2, "b");
     EXPECT_EQ(d->ConfigText3, "c");
     EXPECT_EQ(d->ConfigText4, "monster_a") << "without its own text: the model name";
-    EXPECT_EQ(d->ConfigInt2, 7);
-    EXPECT_FALSE(d->ConfigFlag1);
-    EXPECT_TRUE(d->ConfigFlag2) << "flag2 absent";
-    EXPECT_TRUE(d->ConfigFlag3);
-    EXPECT_TRUE(d->ConfigFlag4) << "flag4 absent";
-    EXPECT_EQ(d->ConfigInt3, 8);
-    EXPECT_EQ(d->ConfigInt4, 9);
+    EXPECT_EQ(d->configValue, 7);
+    EXPECT_FALSE(d->enabledFlag);
+    EXPECT_TRUE(d->canBeKnockedBack) << "its switch absent";
+    EXPECT_TRUE(d->noMarker);
+    EXPECT_TRUE(d->playsHitPose) << "its switch absent";
+    EXPECT_EQ(d->deathReaction, 4);
+    EXPECT_EQ(d->deathSound, 2);
     EXPECT_EQ(d->ActorF07, 3);
     EXPECT_EQ(d->ActorF15, int64_t(1) << 40);
     EXPECT_EQ(features::TargetMemory::OwnSideIdB, 50) << "owned by the own character";
@@ -559,7 +576,13 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     m.level = 10;
     m.statsValue6 = 66;
     m.statsValue21 = 2.5;
+    m.playerValue11 = 411;
+    m.playerValue13 = 413;
+    own->Field13 = 1;
     proxy.OnOwnStatsUpdate(m, packet);
+    EXPECT_EQ(own->Field14, 411);
+    EXPECT_EQ(own->Field16, 413);
+    EXPECT_EQ(own->Field13, 1) << "the display mode is not one of the stat record's values";
     EXPECT_EQ(log.Names(), std::vector<std::string>{n::kOwnStatsChanged});
     EXPECT_EQ(own->StatsFields[6], 66);
     EXPECT_EQ(own->StatsFields[21], 2.5);
@@ -652,12 +675,13 @@ TEST_F(Module103Records, TheDevelopmentActorsReadTheirRows) {
     EXPECT_EQ(*beast->ExtraText, "山魈");
     EXPECT_EQ(beast->level, 12);
     EXPECT_EQ(beast->ConfigText2, "beast");
-    EXPECT_EQ(beast->ConfigInt2, 2);
-    EXPECT_TRUE(beast->ConfigFlag1 && beast->ConfigFlag2 && beast->ConfigFlag3 && beast->ConfigFlag4);
+    EXPECT_EQ(beast->configValue, 2);
+    EXPECT_TRUE(beast->enabledFlag && beast->canBeKnockedBack && beast->noMarker && beast->playsHitPose);
+    EXPECT_EQ(beast->deathReaction, 1) << "the default reaction";
     EXPECT_EQ(*statue->ModelName, "character");
-    EXPECT_FALSE(statue->ConfigFlag1 || statue->ConfigFlag2 || statue->ConfigFlag3 || statue->ConfigFlag4);
-    EXPECT_EQ(statue->ConfigInt3, 5);
-    EXPECT_EQ(statue->ConfigInt4, 6);
+    EXPECT_FALSE(statue->enabledFlag || statue->canBeKnockedBack || statue->noMarker || statue->playsHitPose);
+    EXPECT_EQ(statue->deathReaction, 5);
+    EXPECT_EQ(statue->deathSound, 6);
     framework::ConfigTables::Instance().Reset();
 }
 
@@ -1032,6 +1056,8 @@ TEST_F(Module103Records, PairedValuesAndMarks) {
     auto* other = dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(41).get());
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F30, 3);
     EXPECT_EQ(features::ValuesOf(*other->GetPlayerData()).F31, 4);
+    EXPECT_EQ(scene::LookOf(*other->GetPlayerData()).attachmentValue, 3) << "the attachment the model shows";
+    EXPECT_EQ(scene::LookOf(*other->GetPlayerData()).attachmentLevel, 4);
     EXPECT_TRUE(log.entries.empty()) << "another player's pair tells nobody";
     EXPECT_EQ(features::Module100Data::SelectedStage, 0) << "nor sets the own stage";
     EXPECT_FALSE(equipView->preview) << "nor refreshes the own equipment view";

@@ -80,6 +80,7 @@
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0593.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/CombatNames.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
@@ -1287,7 +1288,7 @@ TEST_F(Module82Hud, TheEntryBarsHideGivesTheIdleHintBackOnlyWhenItHidIt) {
 TEST_F(Module82Hud, ASkillsCooldownCountsDownOnItsButtonAndTheOthersShareIt) {
     Module93Table::ResetForTests();
     Module93Data::ResetForTests();
-    framework::ConfigTables::Instance().SetTableForTests(names::kModule93Table,
+    framework::ConfigTables::Instance().SetTableForTests(scene::combat_names::kSkillTable,
                                                          framework::Json::Deserialize(R"({"501": {"cooldown": 2.5}})"));
     Module82Panel* panel = hud_->sidePanel.get();
     ASSERT_EQ(Module82Panel::current, panel);

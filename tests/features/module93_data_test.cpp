@@ -14,6 +14,7 @@
 #include "features/module93/Module93Names.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "scene/combat/CombatNames.h"
 
 using namespace features;
 namespace n = features::names;
@@ -94,7 +95,7 @@ TEST_F(Module93DataTest, TheBarIsToldOnceWhenAllAreAffordableAndEveryTimeWhenNot
 }
 
 TEST_F(Module93DataTest, LevelsCostsCooldownsAndUsableSkills) {
-    framework::ConfigTables::Instance().SetTableForTests(n::kModule93Table,
+    framework::ConfigTables::Instance().SetTableForTests(scene::combat_names::kSkillTable,
                                                          framework::Json::Deserialize(R"({"7": {"cost": {"2": 45}}})"));
     Module93Data::PutSkill(7, Skill(7, 10));
     Module93Data::SetSkillLevel(7, 2);

@@ -31,6 +31,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0153.h"
+#include "scene/combat/CombatNames.h"
 #include "scene/state/SceneState.h"
 #include "ui/RegisterTypes.h"
 #include "uikit/UITools.h"
@@ -60,7 +61,8 @@ protected:
         framework::AppFacade::Reset();
         Module93Data::ResetForTests();
         Module93Table::ResetForTests();
-        framework::ConfigTables::Instance().SetTableForTests(n::kModule93Table, framework::Json::Deserialize(R"({
+        framework::ConfigTables::Instance().SetTableForTests(scene::combat_names::kSkillTable,
+                                                             framework::Json::Deserialize(R"({
                 "1001": {"levels": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], "cost": {"0": 11, "2": 33}, "range": 6},
                 "1002": {"cost": {"0": 5}},
                 "20000001": {"name": "雷", "desc": "新技能"},

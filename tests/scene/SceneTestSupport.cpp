@@ -1,5 +1,7 @@
 #include "SceneTestSupport.h"
 
+#include <algorithm>
+
 #include "PlayerTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Testing.h"
@@ -11,6 +13,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/NavMesh.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -37,6 +40,9 @@ void ResetSceneState() {
     MapBounds::Reset();
     MapDataCache::Instance().Clear();
     ui::WalkGrid::grid = nullptr;
+    // The main scene's auto-target switch starts on (a cast of an earlier
+    // test may have cleared it).
+    framework::IMainScene::IdleOrRunRequested = true;
 }
 
 MainScene* StartMainScene(std::shared_ptr<framework::LocalPlayerData>& own) {
@@ -70,10 +76,23 @@ bool StepSceneUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-void InstallPlayerTables() {
-    framework::ConfigTables::Instance().SetTableForTests(
-        "playerAttachment", framework::Json::Deserialize(R"({"5_model": "wing_a", "5_stage": [0, 0, 0],
+bool PlayerFeaturesFake::HasListedModel(const std::string& name) const {
+    return std::find(listedModels.begin(), listedModels.end(), name) != listedModels.end();
+}
+
+engine::Vector3 PlayerFeaturesFake::PieceOffset(bool shifted, int32_t bodyClass) const {
+    auto it = offsets.find({shifted, bodyClass});
+    return it == offsets.end() ? engine::Vector3(0, 0, 0) : it->second;
+}
+
+PlayerFeaturesFake& InstallPlayerTables() {
+    static PlayerFeaturesFake fake;
+    fake = PlayerFeaturesFake();
+    fake.attachments = std::make_shared<const framework::JsonValue>(
+        framework::Json::Deserialize(R"({"5_model": "wing_a", "5_stage": [0, 0, 0],
             "1_model": "wing_a", "1_stage": [0, 0, 0], "7_model": "wing_missing", "7_stage": [0, 0, 0]})"));
+    engine::Service<IPlayerFeatures>::Install(&fake);
+    return fake;
 }
 
 std::shared_ptr<framework::PlayerData> MakePlayerRecord(const PlayerRecordOptions& options) {
@@ -86,13 +105,13 @@ std::shared_ptr<framework::PlayerData> MakePlayerRecord(const PlayerRecordOption
     auto outfit = std::make_shared<framework::GeneralItemData>();
     outfit->SetText("cloth_red");
     outfit->generalNode = framework::Json::Deserialize(R"({"cape": "back"})");
-    record->ItemsA[PlayerLook::kOutfitSlot] = outfit;
+    FirstTable(*record)[PlayerLook::kOutfitSlot] = outfit;
     auto held = std::make_shared<framework::GeneralItemData>();
     held->SetText("weapon_sword");
     held->IdText = "sword";
     held->level = 3;
     held->generalNode = framework::Json::Deserialize(R"({"effects": {"0": [["sword_glow"]]}})");
-    record->ItemsA[PlayerLook::kHeldSlot] = held;
+    FirstTable(*record)[PlayerLook::kHeldSlot] = held;
     PlayerLook& look = LookOf(*record);
     look.bodyClass = options.bodyClass;
     look.attachmentValue = options.attachment;

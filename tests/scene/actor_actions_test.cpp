@@ -18,8 +18,10 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "net/messages/Msg1022.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/SkillRecords.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
@@ -231,6 +233,71 @@ TEST_F(ActorActionsTest, TheOwnSecondStatReachesTheSkillsAndTheHud) {
     EXPECT_EQ(skills.values, std::vector<int32_t>{60});
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].body.As<int32_t>(), 60);
+}
+
+// A hit is kept by every actor; a monster with a model takes the hit pose
+// when idle (unless its record forbids it), and a hit of type 2 knocks it
+// back from its attacker by the scene's knock-back distance.
+TEST_F(ActorActionsTest, AHitPosesAndKnocksBackAMonster) {
+    auto attacker = Registered(60);
+    attacker->SetMapPosition(200, 100);
+    scene::KnockBackSettings::minimum = 10;
+    scene::KnockBackSettings::maximum = 11;
+    struct Case {
+        const char* what;
+        int32_t kind, type;
+        bool hitPose, pose, knockedBack;
+    } cases[] = {{"a character", framework::EntityKind::Kind257, 2, true, false, false},
+                 {"a monster's blow of type 1", framework::EntityKind::Kind261, 1, true, true, false},
+                 {"a monster without its hit pose", framework::EntityKind::Kind261, 1, false, false, false},
+                 {"a monster's blow of type 2", framework::EntityKind::Kind261, 2, true, true, true}};
+    int64_t id = 70;
+    for (const Case& c : cases) {
+        auto actor = Registered(id++, c.kind);
+        actor->GetActorData()->playsHitPose = c.hitPose;
+        actor->GetActorData()->hp = actor->GetActorData()->maxHp = 100;
+        actor->EnsureRoot();
+        actor->Hold(Model().get());
+        actor->SetMapPosition(100, 100);
+        auto hit = std::make_shared<scene::SkillRequest>();
+        hit->castValue = c.type;
+        hit->casterId = 60;
+        actor->OnHit(hit);
+        EXPECT_EQ(actor->lastHit, hit) << c.what;
+        EXPECT_EQ(actor->GetModelHolder()->GetState() == 3, c.pose) << c.what;
+        const float away = engine::Vector2::Distance(actor->position, attacker->position);
+        EXPECT_FLOAT_EQ(away, c.knockedBack ? 110.0f : 100.0f) << c.what;
+    }
+    scene::KnockBackSettings::minimum = scene::KnockBackSettings::maximum = 0;
+}
+
+// A monster struck down after a hit falls back from its hitter (its death
+// reaction 1: 7 to 8 tiles for a skill that is no basic attack); without a
+// hit it dies where it stands.
+TEST_F(ActorActionsTest, AMonsterStruckDownFallsBackFromItsHitter) {
+    framework::SceneMath::TileWidth = 10;
+    auto attacker = Registered(60);
+    attacker->SetMapPosition(300, 100);
+    for (bool hit : {true, false}) {
+        auto actor = Registered(hit ? 70 : 71);
+        actor->GetActorData()->deathReaction = 1;
+        actor->EnsureRoot();
+        actor->SetMapPosition(100, 100);
+        if (hit) {
+            actor->lastHit = std::make_shared<scene::SkillRequest>();
+            actor->lastHit->castValue = 2;
+            actor->lastHit->casterId = 60;
+        }
+        actor->Die();
+        const float away = engine::Vector2::Distance(actor->position, attacker->position);
+        if (hit) {
+            EXPECT_GE(away, 270.0f);
+            EXPECT_LT(away, 280.0f);
+        } else {
+            EXPECT_FLOAT_EQ(away, 200.0f);
+        }
+    }
+    framework::SceneMath::TileWidth = 272.0f;
 }
 
 // Every status of the actor goes with it; a status effect of the pool plays

@@ -60,6 +60,7 @@ protected:
         actor = std::make_shared<scene::ActorEntity>();
         auto record = std::make_shared<scene::ActorData>();
         record->EntityId = 61;
+        record->Kind = framework::EntityKind::Kind261;
         record->MapX = 100;
         record->MapY = 100;
         actor->SetEntityData(record);
@@ -110,11 +111,18 @@ TEST_F(CastStage, TheActorStartsTheCastAndTheWaitingOneAfterIt) {
     EXPECT_EQ(actor->animState, 0);
 
     stage.Hit(61, third);
-    EXPECT_GT(actor->flashTicks, 0) << "a hit flashes the struck actor";
+    EXPECT_GT(actor->flashTicks, 0) << "a hit flashes the struck monster";
+    EXPECT_EQ(actor->lastHit, third);
     actor->flashTicks = 0;
+    actor->savedShaders.reset();  // the flash over
     actor->SetDead(true);
     stage.Hit(61, third);
-    EXPECT_EQ(actor->flashTicks, 0) << "not once dead";
+    EXPECT_GT(actor->flashTicks, 0) << "also a dead one, before its death reaction";
+    actor->flashTicks = 0;
+    actor->savedShaders.reset();
+    actor->data->Kind = framework::EntityKind::Kind257;
+    stage.Hit(61, third);
+    EXPECT_EQ(actor->flashTicks, 0) << "only monsters react";
     stage.PlayCast(99, first);  // no such entity: nothing
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "PlayerTestSupport.h"
 #include "SceneTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -448,13 +449,11 @@ TEST(LocalPlayerDeathTest, WhatADeathShowsMapByMap) {
 
 // What the feature modules tell the scene's host about the maps whose
 // revival rows depend on them.
-class MapFeatures : public scene::IPlayerFeatures {
+class MapFeatures : public scene::test::PlayerFeaturesFake {
 public:
     bool controller = false, delay = false;
     std::vector<int32_t> listed;
     int32_t state = 0;
-    void RemoveAttachments(int64_t) override {}
-    void ClearPickedTarget() override {}
     bool GuideControllerExists() const override { return controller; }
     bool Module01ListsMap(int32_t tag) const override {
         return std::find(listed.begin(), listed.end(), tag) != listed.end();

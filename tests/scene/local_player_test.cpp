@@ -31,6 +31,7 @@
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/services/SpriteSheetAnimator.h"
+#include "scene/state/SceneState.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 
@@ -43,9 +44,13 @@ class Host : public scene::ILocalPlayerHost {
 public:
     std::vector<Vector2> walks;
     std::vector<std::string> calls;
-    bool hold = false, autoPlay = false, special = false, inRange = false;
+    bool hold = false, autoPlay = false, special = false, inRange = false, navigates = false;
     int64_t selected = 0;
     int pickedCleared = 0;
+    int32_t skill = 0, range = 0;
+    bool Navigate(const scene::SceneEntity&) const override { return navigates; }
+    int32_t SkillId() const override { return skill; }
+    int32_t SkillRange() const override { return range; }
     void WalkTo(float x, float y) override { walks.emplace_back(x, y); }
     bool AutoPlayHold() const override { return hold; }
     bool AutoPlayRunning() const override { return autoPlay; }
@@ -218,6 +223,101 @@ TEST_F(LocalPlayerTest, MoveToWalksOrActsByReach) {
     EXPECT_EQ(player_->actionMode, LocalPlayer::kModeNone);
 }
 
+// The movement entry by target, mode and reach: a monster the skill's
+// tiles away with a clear line is walked to straight, one behind a wall is
+// approached (mode 11); a cast on an entity the navigator finds a way to is
+// an attack; within reach a walk under way ends where the character stands.
+TEST_F(LocalPlayerTest, TheMovementEntryByModeReachAndLine) {
+    auto grid = std::make_shared<ui::WalkData>();
+    grid->columns = grid->rows = 40;
+    grid->cells.assign(40, std::vector<int32_t>(40, 5));
+    ui::WalkGrid::grid = grid;
+    auto monster = std::make_shared<scene::ActorEntity>();
+    auto d = std::make_shared<scene::ActorData>();
+    d->EntityId = 61;
+    d->Kind = framework::EntityKind::Kind261;
+    monster->SetEntityData(d);
+    host_.range = 1;  // reach 30, straight walks up to one tile (272)
+    host_.skill = 411000001;
+    struct Case {
+        const char* what;
+        float x;
+        bool wall;
+        int32_t mode;
+        bool navigates;
+        int32_t modeAfter;
+        bool hostWalk, straight;
+    } cases[] = {
+        {"within the tiles, clear line: straight", 500, false, LocalPlayer::kModeAttack, false, 1, false, true},
+        {"within the tiles behind a wall: approached", 500, true, LocalPlayer::kModeAttack, false, 11, true, false},
+        {"beyond the tiles, clear line: walked", 700, false, LocalPlayer::kModeAttack, false, 1, true, false},
+        {"a cast the navigator finds a way for", 500, false, LocalPlayer::kModeCast, true, 1, false, true},
+        {"a cast without a way", 500, false, LocalPlayer::kModeCast, false, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        for (auto& row : grid->cells) row[13] = c.wall ? 0 : 5;  // x 390-419 between 300 and the target
+        host_.walks.clear();
+        host_.navigates = c.navigates;
+        player_->navigatorValue = 0;
+        player_->ClearPath();
+        player_->moving = false;
+        player_->SetMapPosition(300, 300);
+        monster->SetMapPosition(c.x, 300);
+        player_->MoveTo(std::weak_ptr<scene::SceneEntity>(monster), c.mode);
+        EXPECT_EQ(player_->actionMode, c.modeAfter) << c.what;
+        EXPECT_EQ(host_.walks.size(), c.hostWalk ? 1u : 0u) << c.what;
+        EXPECT_EQ(player_->IsMoving(), c.straight) << c.what;
+        EXPECT_EQ(player_->navigatorValue, c.navigates ? 411000001 : 0) << c.what;
+        EXPECT_EQ(player_->targetPoint, Vector2(c.x, 300)) << c.what;
+    }
+
+    // Within reach while walking: the walk ends where the character stands and it acts.
+    host_.calls.clear();
+    monster->SetMapPosition(320, 300);
+    player_->remainingPath = {Vector2(600, 300)};
+    player_->MoveTo(std::weak_ptr<scene::SceneEntity>(monster), LocalPlayer::kModeAttack);
+    EXPECT_EQ(player_->pointList, std::vector<Vector2>{Vector2(300, 300)});
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"cast"});
+}
+
+// The target actor has the own character as its move listener: a followed
+// entity's step walks it after it, the target's death releases it; a
+// cleared target is no longer heard.
+TEST_F(LocalPlayerTest, TheTargetActorTellsItsMovesAndItsDeath) {
+    auto actor = std::make_shared<scene::ActorEntity>();
+    auto d = std::make_shared<scene::ActorData>();
+    d->EntityId = 62;
+    d->Kind = framework::EntityKind::Kind257;
+    d->hp = 10;
+    actor->SetEntityData(d);
+    actor->SetMapPosition(900, 300);
+    player_->MoveTo(std::weak_ptr<scene::SceneEntity>(actor), LocalPlayer::kModeFollow);
+    player_->MoveTo(std::weak_ptr<scene::SceneEntity>(actor), LocalPlayer::kModeFollow);
+    ASSERT_EQ(actor->moveListeners.size(), 1u) << "listed once";
+    EXPECT_EQ(host_.walks.size(), 2u);
+    actor->SetMapPosition(950, 300);
+    actor->NotifyMoved();
+    EXPECT_EQ(host_.walks.back(), Vector2(950, 300)) << "the follow mode walks after it";
+
+    player_->MoveTo(std::weak_ptr<scene::SceneEntity>(actor), LocalPlayer::kModeGo);
+    const std::size_t walks = host_.walks.size();
+    actor->NotifyMoved();
+    EXPECT_EQ(host_.walks.size(), walks) << "another mode keeps its walk";
+    host_.calls.clear();
+    actor->Die();
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(player_->target));
+    EXPECT_EQ(host_.calls, std::vector<std::string>{"caster target dropped"});
+
+    auto other = std::make_shared<scene::ActorEntity>();
+    auto e = std::make_shared<scene::ActorData>(*d);
+    e->EntityId = 63;
+    other->SetEntityData(e);
+    other->SetMapPosition(900, 300);
+    player_->MoveTo(std::weak_ptr<scene::SceneEntity>(other), LocalPlayer::kModeGo);
+    player_->ClearTarget();
+    EXPECT_TRUE(other->moveListeners.empty());
+}
+
 TEST_F(LocalPlayerTest, ActionModesAndTheConversationPartner) {
     auto partner = PartnerAt(330, 300, "801030012");
     player_->target = std::weak_ptr<scene::SceneEntity>(partner);
@@ -269,9 +369,13 @@ TEST_F(LocalPlayerTest, CanPlayerActHonoursTheSceneHolds) {
     scene::SceneLookups::leaping = true;
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
     scene::SceneLookups::leaping = false;
-    scene::SceneLookups::scripted = true;
-    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
-    scene::SceneLookups::scripted = false;
+    scene::SceneState::InputBlocked = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "a scripted sequence holds the scene";
+    scene::SceneState::InputBlocked = false;
+    ui::EntityRegistry::actionBlock = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "the registry hides every entity";
+    EXPECT_FALSE(player_->CanPlayerAct()) << "the own character asks the same";
+    ui::EntityRegistry::actionBlock = false;
     LocalPlayer::ResetInstance();
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "no own character yet";
 }
@@ -515,9 +619,12 @@ TEST_F(LocalPlayerTest, TheOwnCompanionFollowsTheReportedWalkAndHaltsNearItsOwne
     d->MapX = 100;
     d->MapY = 300;
     companion->Init(d);
-    companion->SetOwner(std::static_pointer_cast<scene::ActorEntity>(LocalPlayer::Shared()));
+    // Linked to the own character: its owner, one of its followers, carried.
+    for (int i = 0; i < 2; ++i) player_->LinkCompanion(companion);
+    EXPECT_EQ(companion->GetOwner(), std::static_pointer_cast<scene::ActorEntity>(LocalPlayer::Shared()));
     EXPECT_TRUE(player_->HasFollower(companion.get()));
-    player_->SetAttachedObject(companion);
+    EXPECT_EQ(player_->followers.size(), 1u) << "linked twice, followed once";
+    EXPECT_EQ(player_->GetAttachedObject(), companion);
 
     support::NotificationRecorder log({scene::entity_names::kCompanionWalk});
     // The report's points are the own character's last two: nothing to walk.
@@ -825,7 +932,7 @@ TEST_F(LocalPlayerTest, AFollowedPlayersDeathReleasesTheOwnCharacter) {
     other->SetEntityData(d);
     other->SetMapPosition(900, 300);
     player_->MoveTo(std::weak_ptr<scene::SceneEntity>(other), LocalPlayer::kModeFollow);
-    ASSERT_TRUE(other->HasFollower(player_));
+    ASSERT_EQ(other->moveListeners.size(), 1u) << "the followed player has the own character as its move listener";
     scene::SkillTargetState::selectedTargetId = 33;
     host_.calls.clear();
 
@@ -836,7 +943,7 @@ TEST_F(LocalPlayerTest, AFollowedPlayersDeathReleasesTheOwnCharacter) {
     EXPECT_EQ(host_.calls, std::vector<std::string>{"caster target dropped"});
     EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 0);
     EXPECT_EQ(log.entries.size(), 1u);
-    EXPECT_TRUE(other->followers.empty());
+    EXPECT_TRUE(other->moveListeners.empty());
     other->Die();
     EXPECT_EQ(log.entries.size(), 1u) << "a second death changes nothing";
 }

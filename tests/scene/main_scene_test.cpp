@@ -27,6 +27,8 @@
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Services.h"
+#include "scene/combat/SkillCaster.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/LocalPlayerEntry.h"
@@ -41,6 +43,8 @@
 #include "scene/map/MapData.h"
 #include "scene/player/PlayerEntity.h"
 #include "ui/RegisterTypes.h"
+#include "ui/autoplay/PeriodicActionService.h"
+#include "ui/travel/AutoTravel.h"
 #include "ui/util/WalkGrid.h"
 #include "uikit/UIDebugOverlay.h"
 
@@ -106,6 +110,7 @@ protected:
         engine::Screen::SetResolution(960, 640, false);
         framework::SceneContext::UiScale = 1;
         scene::TargetSelection::Reset();
+        MainScene::autoTargetEnabled = true;
         boot::VirtualJoystick::direction = Vector2(0, 0);
         // A 60 x 60 walkable grid of 30-unit cells on a 1800 x 1800 map.
         auto grid = std::make_shared<ui::WalkData>();
@@ -136,6 +141,9 @@ protected:
 
     std::shared_ptr<framework::LocalPlayerData> own;
     MainScene* scene = nullptr;
+    // The entities' selection writes the selected target through the scene's rules.
+    scene::SceneActorRules rules;
+    engine::ScopedService<scene::IActorRules> rulesSlot{&rules};
     FakeHost host;
     engine::ScopedService<scene::IMainSceneHost> hostSlot{&host};
     scene::SceneLocalPlayerHost ownHost;
@@ -176,6 +184,35 @@ TEST_F(MainSceneTest, TapSoonerThanTheNavigatorIntervalDoesNothing) {
     EXPECT_EQ(scene->localPlayer->Movement().moveMode, 0);
     EXPECT_FALSE(Player()->HasPath());
     EXPECT_EQ(host.suspends, 0);
+}
+
+// The scene's own host: the skill caster's request gap holds off a tap, a
+// tap pauses the running automatic play, walks in its mode and ends the
+// journey's target.
+TEST_F(MainSceneTest, TheScenesHostHoldsOffTapsAndPausesAutomaticPlay) {
+    engine::ScopedService<scene::IMainSceneHost> sceneHost{&scene::SceneOwnHost()};
+    ui::PeriodicActionService::ResetForTests();
+    framework::SceneContext::PeriodicActionRunning = true;
+    auto& autoplay = ui::PeriodicActionService::Instance();
+    ui::AutoTravel::currentTarget = std::make_shared<ui::TravelTarget>();
+    PointerAt(320, 320);
+
+    scene::SkillCaster::lastRequestTime = engine::Time::realtimeSinceStartup();
+    scene::SkillCaster::requestGap = 10;
+    scene->OnGroundTap(nullptr);
+    EXPECT_FALSE(Player()->HasPath());
+    EXPECT_FALSE(autoplay.paused);
+    EXPECT_TRUE(ui::AutoTravel::currentTarget);
+
+    scene::SkillCaster::requestGap = 0;
+    scene->OnGroundTap(nullptr);
+    EXPECT_TRUE(autoplay.paused);
+    EXPECT_EQ(scene->localPlayer->Movement().moveMode, scene::MoveMode::k8);
+    EXPECT_FALSE(ui::AutoTravel::currentTarget);
+
+    scene::SkillCaster::lastRequestTime = 0;
+    framework::SceneContext::PeriodicActionRunning = false;
+    ui::PeriodicActionService::ResetForTests();
 }
 
 class Notifications : public framework::Mediator {
@@ -318,6 +355,8 @@ TEST_F(MainSceneTest, MapFilePathFromTheResourceNumberTwiceOrFixedForMap40001) {
 TEST_F(MainSceneTest, KeptTargetsByKindAndDistance) {
     FakeTargets targets;
     engine::ScopedService<scene::ITargetingHost> slot{&targets};
+    // The switch an earlier cast may have left off.
+    scene::MainScene::autoTargetEnabled = true;
     struct Case {
         int32_t kind;
         float distance;
@@ -334,6 +373,9 @@ TEST_F(MainSceneTest, KeptTargetsByKindAndDistance) {
         scene::TargetSelection::selectedId = 42;
         scene->AutoTarget();
         EXPECT_EQ(scene::TargetSelection::selectedId, c.kept ? 42 : 0) << c.kind << " at " << c.distance;
+        // The kept target is the skills' target and carries the selected flag.
+        EXPECT_EQ(scene::SkillTargetState::selectedTargetId, scene::TargetSelection::selectedId);
+        EXPECT_EQ(target->IsSelected(), c.kept) << c.kind << " at " << c.distance;
     }
 }
 
@@ -363,8 +405,7 @@ TEST_F(MainSceneTest, TappedEntities) {
     EXPECT_FALSE(helper.OnEntityTapped(Player()));
     EXPECT_EQ(scene->localPlayer->Movement().moveMode, 0);
 
-    // On map 40003 an unselected hostile player becomes the target unselected;
-    // a selected one is deselected, which clears the target.
+    // On map 40003 an unselected hostile player becomes the target unselected.
     framework::SceneMath::MapIdText = "40003";
     auto other = std::make_shared<scene::PlayerEntity>();
     auto data = std::make_shared<framework::PlayerData>();
@@ -372,78 +413,17 @@ TEST_F(MainSceneTest, TappedEntities) {
     other->data = data;
     helper.OnEntityTapped(other);
     EXPECT_EQ(scene::TargetSelection::selectedId, 99);
-    EXPECT_FALSE(scene::TargetSelection::marked.count(99));
-    scene::TargetSelection::marked.insert(99);
+    EXPECT_FALSE(other->IsSelected());
+    other->SetSelected(true);
     helper.OnEntityTapped(other);
     EXPECT_EQ(scene::TargetSelection::selectedId, 0);
-    EXPECT_FALSE(scene::TargetSelection::marked.count(99));
+    EXPECT_FALSE(other->IsSelected());
 
-    // Elsewhere it is selected too.
+    // Elsewhere it is selected too (its own selection, with its marker).
     framework::SceneMath::MapIdText = "1001";
     helper.OnEntityTapped(other);
     EXPECT_EQ(scene::TargetSelection::selectedId, 99);
-    EXPECT_TRUE(scene::TargetSelection::marked.count(99));
-}
-
-// ---------------------------------------------------------------- the movement entry
-
-class Hooks : public scene::LocalPlayerMoveHooks {
-public:
-    Vector2 at{0, 0};
-    int32_t reach = 0;
-    bool hasPath = false;
-    int acts = 0, walks = 0, clears = 0;
-    std::vector<Vector2> followed;
-    void ClearTarget() override { ++clears; }
-    void ResetNavigator() override {}
-    void ShowWalkingIndicator() override {}
-    bool Navigate(const scene::SceneEntity&) override { return false; }
-    int32_t NavigatorRecordValue() const override { return 0; }
-    int32_t NavigatorRange() const override { return 0; }
-    int32_t DistanceTo(Vector2 p) const override { return int32_t(Vector2::Distance(at, p)); }
-    int32_t ReachDistance(int32_t) const override { return reach; }
-    Vector2 Position() const override { return at; }
-    bool HasPathPoints() const override { return hasPath; }
-    void FollowPointList(const std::vector<Vector2>& points) override { followed = points; }
-    void ActOnTarget() override { ++acts; }
-    bool AnimationLocked() const override { return false; }
-    void MoveStraightTo(Vector2) override {}
-    bool CanPlayerAct() const override { return true; }
-    void WalkTo(float, float) override { ++walks; }
-    void ListenTo(scene::ActorEntity&) override {}
-};
-
-TEST(LocalPlayerMovement, ModesReachAndWalk) {
-    {  // mode 4 inside the reach: only the reset of step 1
-        Hooks h;
-        h.reach = 100;
-        scene::LocalPlayerMovement move;
-        move.MoveTo(h, Vector2(50, 0), scene::MoveMode::k4);
-        EXPECT_EQ(h.clears, 1);
-        EXPECT_EQ(h.acts + h.walks, 0);
-    }
-    {  // within reach while walking: the path becomes the current position
-        Hooks h;
-        h.reach = 100;
-        h.hasPath = true;
-        h.at = Vector2(10, 20);
-        scene::LocalPlayerMovement move;
-        move.MoveTo(h, Vector2(50, 20), scene::MoveMode::k6);
-        EXPECT_EQ(h.followed, std::vector<Vector2>{Vector2(10, 20)});
-        EXPECT_EQ(h.acts, 1);
-        EXPECT_EQ(h.walks, 0);
-    }
-    {  // out of reach: a walk to the point; no target keeps the old point
-        Hooks h;
-        scene::LocalPlayerMovement move;
-        move.MoveTo(h, framework::IndexPair{-1, -1, 300, 400}, scene::MoveMode::k6);
-        EXPECT_EQ(h.walks, 1);
-        EXPECT_EQ(move.targetPoint, Vector2(300, 400));
-        move.MoveTo(h, std::monostate{}, scene::MoveMode::k5);
-        EXPECT_EQ(move.moveMode, scene::MoveMode::k5);
-        EXPECT_EQ(move.targetPoint, Vector2(300, 400));
-        EXPECT_EQ(h.walks, 1);
-    }
+    EXPECT_TRUE(other->IsSelected());
 }
 
 // ---------------------------------------------------------------- session values and bootstraps

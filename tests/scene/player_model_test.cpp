@@ -3,6 +3,7 @@
 // head labels; every bundle reference the player takes given back once;
 // the attachment fallback bounded; the loader's count of shared requests.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,22 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "net/messages/Msg0005.h"
+#include "net/messages/Msg1022.h"
+#include "net/messages/Msg1029.h"
+#include "scene/entity/CompanionActors.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerNames.h"
+#include "scene/state/SceneState.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/ModelAnimator.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -44,7 +54,7 @@ protected:
         framework::ConfigTables::Instance().Reset();
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-        scene::test::InstallPlayerTables();
+        features_ = &scene::test::InstallPlayerTables();
     }
     void TearDown() override {
         for (auto& p : players)
@@ -67,6 +77,7 @@ protected:
         return o && o->transform()->parent() ? o->transform()->parent()->gameObject()->name() : "";
     }
     std::vector<std::shared_ptr<scene::PlayerEntity>> players;
+    scene::test::PlayerFeaturesFake* features_ = nullptr;
 };
 
 TEST_F(PlayerModel, AssemblesOutfitHeldItemAttachmentMountAndLabels) {
@@ -186,8 +197,8 @@ TEST_F(PlayerModel, AFailedAttachmentShowsTheDefaultThenPutsItsValueBack) {
 }
 
 TEST_F(PlayerModel, RequestingAFailingDefaultAttachmentIsBounded) {
-    framework::ConfigTables::Instance().SetTableForTests(
-        "playerAttachment", framework::Json::Deserialize(R"({"7_model": "wing_missing", "1_model": "wing_gone"})"));
+    features_->attachments = std::make_shared<const framework::JsonValue>(
+        framework::Json::Deserialize(R"({"7_model": "wing_missing", "1_model": "wing_gone"})"));
     auto p = Spawn({.mounted = false, .attachment = 7});
     Settle();
     EXPECT_FALSE(p->tableAttachment);
@@ -210,7 +221,7 @@ TEST_F(PlayerModel, ARebuildAfterAnOutfitChangeLoadsTheNewBodyAndDressesIt) {
     Settle();
     auto outfit = std::make_shared<framework::GeneralItemData>();
     outfit->SetText("cloth_body");
-    p->GetPlayerData()->ItemsA[scene::PlayerLook::kOutfitSlot] = outfit;
+    scene::FirstTable(*p->GetPlayerData())[scene::PlayerLook::kOutfitSlot] = outfit;
     p->RebuildModel();  // the held bundle is the red outfit's: the plain body is asked for first
     EXPECT_EQ(p->buildModeMarker, pn::kSceneMarker);
     Settle();
@@ -317,7 +328,7 @@ TEST_F(PlayerModel, HeldItemEffectsByLayoutAndLevel) {
     Settle();
     FlagHost host;
     engine::ScopedService<scene::IPlayerHost> installed(&host);
-    auto* held = dynamic_cast<framework::GeneralItemData*>(p->GetPlayerData()->ItemsA[11].get());
+    auto* held = dynamic_cast<framework::GeneralItemData*>(scene::FirstTable(*p->GetPlayerData())[11].get());
     auto fx = [](const char* name) { return AssetPaths::BundlePath(name, pn::kEffectFolder); };
     struct Case {
         bool flagLayout;
@@ -365,6 +376,284 @@ TEST_F(PlayerModel, TheFrozenLookWaitsForTheIdleStateAndRestoresTheShaders) {
     p->OnFrozenTick();
     EXPECT_EQ(shaderOf(0), before);
     EXPECT_TRUE(p->GetModelHolder()->GetAnimator()->enabled());
+}
+
+std::shared_ptr<framework::GeneralItemData> Item(const std::string& text) {
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->SetText(text);
+    return item;
+}
+
+// The first appearance table (the player record's fields 20 and 19) comes
+// first for the outfit and the held item; the second only without it.
+TEST_F(PlayerModel, TheFirstAppearanceTableComesFirst) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* body;
+    } cases[] = {{"cloth_body", "cloth_red", "role1_body"},
+                 {nullptr, "cloth_red", "role1_red"},
+                 {nullptr, nullptr, "role1_body"}};
+    for (const Case& c : cases) {
+        auto p = std::make_shared<scene::PlayerEntity>();
+        auto record = scene::test::MakePlayerRecord({.mounted = false});
+        scene::FirstTable(*record).clear();
+        if (c.first) scene::FirstTable(*record)[scene::PlayerLook::kOutfitSlot] = Item(c.first);
+        if (c.second) scene::SecondTable(*record)[scene::PlayerLook::kOutfitSlot] = Item(c.second);
+        scene::SecondTable(*record)[scene::PlayerLook::kHeldSlot] = Item("weapon_sword");
+        p->SetEntityData(record);
+        p->Load();
+        players.push_back(p);
+        Settle();
+        EXPECT_EQ(*p->data->ModelName, c.body);
+        ASSERT_TRUE(p->heldItem) << "the second table's held item without a first one";
+        EXPECT_EQ(p->heldItem->name(), "weapon_sword");
+    }
+}
+
+// The attachment's stages: value 1001 is placed and stays as it is (no
+// stages, its reference kept with the recorded paths); a level at the
+// second threshold asks for the sub-parts of the value.
+TEST_F(PlayerModel, TheAttachmentStagesAndTheValueWithout) {
+    features_->attachments = std::make_shared<const framework::JsonValue>(framework::Json::Deserialize(
+        R"({"1001_model": "wing_a", "1001_stage": [0, 5, 9], "1001_parts": [["wing_gem", "tip"]],
+            "5_model": "wing_a", "5_stage": [0, 5, 9], "5_parts": [["wing_gem", "tip"]]})"));
+    const std::string wing = AssetPaths::BundlePath("wing_a", pn::kPartFolder);
+    const std::string gem = AssetPaths::BundlePath("wing_gem", pn::kPartFolder);
+    auto plain = Spawn({.mounted = false, .attachment = 1001, .id = 7101});
+    Settle();
+    ASSERT_TRUE(plain->tableAttachment);
+    EXPECT_EQ(plain->tableAttachment->transform()->Find("wing_gem"), nullptr) << "no stages";
+    EXPECT_EQ(std::count(plain->loadedPartPaths.begin(), plain->loadedPartPaths.end(), wing), 1)
+        << "its reference goes with the teardown";
+
+    auto staged = std::make_shared<scene::PlayerEntity>();
+    auto record = scene::test::MakePlayerRecord({.mounted = false, .attachment = 5, .id = 7102});
+    scene::LookOf(*record).attachmentLevel = 9;
+    staged->SetEntityData(record);
+    staged->Load();
+    players.push_back(staged);
+    Settle();
+    ASSERT_TRUE(staged->tableAttachment);
+    EXPECT_NE(staged->tableAttachment->transform()->Find("tip/wing_gem"), nullptr);
+    EXPECT_EQ(std::count(staged->loadedPartPaths.begin(), staged->loadedPartPaths.end(), gem), 0)
+        << "the placed sub-part gave its reference back";
+}
+
+// The piece object sits at the offset of the body class, another one under
+// the shifted outfits; its model on its slot.
+TEST_F(PlayerModel, ThePieceSitsAtTheOffsetOfItsClass) {
+    features_->pieces =
+        std::make_shared<const framework::JsonValue>(framework::Json::Deserialize(R"({"3_piece": "piece_frame"})"));
+    features_->offsets[{false, 2}] = engine::Vector3(0, 60, -2);
+    features_->offsets[{true, 2}] = engine::Vector3(0, 40, -9);
+    struct Case {
+        const char* outfit;
+        engine::Vector3 at;
+    } cases[] = {{"cloth_red", {0, 60, -2}}, {pn::kShiftedOutfit3, {0, 40, -9}}};
+    int64_t id = 7200;
+    for (const Case& c : cases) {
+        auto p = std::make_shared<scene::PlayerEntity>();
+        auto record = scene::test::MakePlayerRecord({.bodyClass = 2, .mounted = false, .id = ++id});
+        scene::FirstTable(*record)[scene::PlayerLook::kOutfitSlot] = Item(c.outfit);
+        scene::LookOf(*record).piece = 3;
+        p->SetEntityData(record);
+        p->Load();
+        players.push_back(p);
+        Settle();
+        ASSERT_TRUE(p->pieceObject) << c.outfit;
+        EXPECT_EQ(p->pieceObject->transform()->localPosition(), c.at) << c.outfit;
+        ASSERT_TRUE(p->pieceModel) << c.outfit;
+        EXPECT_EQ(ParentName(p->pieceModel), "slot3");
+    }
+}
+
+// Back on foot, the held item takes the pose of its item's text; a slot
+// listed without its item leaves it as it was put back in the hand.
+TEST_F(PlayerModel, DismountPosesTheHeldItemByItsText) {
+    struct Case {
+        const char* text;
+        engine::Vector3 euler, position;
+        bool active;
+    } cases[] = {{pn::kPoseTextA, {90, 0, 0}, {0, 0, 0}, true},
+                 {pn::kPoseTextB, {51, -59, -34}, {-13, 4, 4}, true},
+                 {pn::kTwoFormText, {0, 0, 0}, {0, 0, 0}, false},
+                 {"weapon_sword", {0, 0, 0}, {0, 0, 0}, true},
+                 {nullptr, {0, 0, 0}, {0, 0, 0}, true}};
+    int64_t id = 7300;
+    for (const Case& c : cases) {
+        auto p = Spawn({.id = ++id});
+        Settle();
+        ASSERT_TRUE(p->IsRiding());
+        ASSERT_TRUE(p->heldItem);
+        scene::FirstTable(*p->GetPlayerData())[scene::PlayerLook::kHeldSlot] =
+            c.text ? Item(c.text) : std::shared_ptr<framework::GeneralItemData>();
+        p->Dismount();
+        engine::Transform* held = p->heldItem->transform();
+        EXPECT_EQ(ParentName(p->heldItem), pn::kHandPoint1);
+        const engine::Quaternion want = engine::Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z);
+        const engine::Quaternion got = held->localRotation();
+        EXPECT_NEAR(std::abs(want.x * got.x + want.y * got.y + want.z * got.z + want.w * got.w), 1.0f, 1e-4f)
+            << (c.text ? c.text : "no item");
+        EXPECT_LT(engine::Vector3::Distance(held->localPosition(), c.position), 0.01f) << (c.text ? c.text : "no item");
+        EXPECT_EQ(p->heldItem->activeSelf(), c.active) << (c.text ? c.text : "no item");
+    }
+}
+
+// While riding, the seventh animation event plays the animated weapon's
+// riding state, and the mount's speed factor multiplies the walk.
+TEST_F(PlayerModel, RidingWeaponEventAndMountSpeed) {
+    auto p = Spawn();
+    Settle();
+    ASSERT_TRUE(p->IsRiding());
+    p->heldItem->SetName(pn::kPoseTextB);
+    auto animator = p->heldItem->AddComponent<engine::Animator>();
+    std::shared_ptr<engine::AnimatorController> controller = engine::AnimatorController::FromJson(
+        R"({"parameters": [{"name": "State", "type": "int"}], "states": [{"name": "Idle"}]})", "held");
+    animator->SetRuntimeAnimatorController(engine::Handle<engine::AnimatorController>(controller.get()));
+    p->OnWeaponEvent();
+    EXPECT_EQ(animator->GetInteger(pn::kHeldStateParameter), 2000);
+
+    p->Look()->mount->speedFactor = 2.0f;
+    p->mover.SetSegment(0, 0, 100, 0);
+    const double riding = p->mover.velocityX;
+    p->Dismount();
+    p->mover.SetSegment(0, 0, 100, 0);
+    EXPECT_NEAR(riding, 2 * p->mover.velocityX, 1e-9);
+}
+
+// A rebuilt body gets the animation-event receiver, the body collider, the
+// foot marker and the display name with its server prefix.
+TEST_F(PlayerModel, ARebuiltBodyIsCompletedLikeALoadedOne) {
+    auto p = Spawn({.mounted = false});
+    Settle();
+    auto* record = p->GetPlayerData();
+    record->ServerId = 9;
+    record->ServerName = "二区";
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Field44 = 1;
+    framework::DataManager::Instance().LocalPlayer = own;
+    scene::SceneState::SeventyBandFlag = true;
+    p->RebuildModel();
+    scene::SceneState::SeventyBandFlag = false;
+    framework::DataManager::Instance().LocalPlayer.reset();
+    ASSERT_TRUE(p->modelObject);
+    EXPECT_TRUE(p->modelObject->GetComponent<scene::ActorAnimationEvents>());
+    EXPECT_TRUE(p->rootObject->GetComponent<engine::BoxCollider>());
+    EXPECT_TRUE(p->footMarker);
+    EXPECT_EQ(p->nameLabel->GetComponent<uikit::UILabel>()->GetText(),
+              std::string("二区") + scene::entity_names::kServerSeparator + "云中客");
+}
+
+// What the server's changes and the display filter ask of a player: the
+// two-form switch and the keyed value, the actor's display mode first, and
+// a name label the actors' rule never hides.
+TEST_F(PlayerModel, AttributeChangesDisplayModeAndTheNameLabel) {
+    auto p = Spawn({.mounted = false});
+    Settle();
+    p->heldItem->SetName(pn::kTwoFormText);
+    auto second = engine::GameObject::Create("second");
+    p->heldSecond = second;
+    net::Msg1022 change;
+    change.changeKind = 4;
+    change.value = 1;
+    p->ApplyAttributeChange(change);
+    EXPECT_TRUE(p->heldItem->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    change.value = 0;
+    p->ApplyAttributeChange(change);
+    EXPECT_FALSE(p->heldItem->activeSelf());
+    EXPECT_TRUE(second->activeSelf());
+    change.changeKind = 5;
+    change.skillId = 901;
+    change.value = 1;
+    p->ApplyAttributeChange(change);
+    EXPECT_EQ(framework::DataManager::Instance().Values[901], 1);
+    framework::DataManager::Instance().Values.erase(901);
+
+    p->ApplyDisplayMode(scene::IPlayerHost::kHiddenDisplayMode);
+    EXPECT_EQ(static_cast<scene::ActorEntity&>(*p).displayMode, scene::IPlayerHost::kHiddenDisplayMode);
+    EXPECT_FALSE(p->rootObject->GetComponent<engine::BoxCollider>()->enabled());
+    p->ApplyDisplayMode(1);
+    EXPECT_TRUE(p->rootObject->GetComponent<engine::BoxCollider>()->enabled());
+
+    p->SetLabelVisible(false);
+    EXPECT_TRUE(p->nameLabel->activeSelf());
+}
+
+std::shared_ptr<scene::CompanionActorEntity> Companion(int64_t id) {
+    auto c = std::make_shared<scene::CompanionActorEntity>();
+    auto d = std::make_shared<scene::LinkedActorData>();
+    d->EntityId = id;
+    c->SetEntityData(d);
+    return c;
+}
+
+// Linking a companion gives it its owner and lists it as a follower; the
+// same one again only re-lists it; another one takes the place of the
+// first, which leaves the follower list and the registry; unlinking drops
+// the owner.
+TEST_F(PlayerModel, CompanionsAreOwnedFollowedAndReplaced) {
+    scene::ScenePlayerHost host;
+    engine::ScopedService<scene::IPlayerHost> installed(&host);
+    auto p = std::make_shared<scene::PlayerEntity>();
+    p->SetEntityData(scene::test::MakePlayerRecord({.mounted = false}));
+    auto first = Companion(501);
+    ui::EntityRegistry::Add(first);
+    p->LinkCompanion(first);
+    EXPECT_EQ(first->GetOwner(), p);
+    EXPECT_TRUE(p->HasFollower(first.get()));
+    EXPECT_EQ(p->Look()->companionId, 501);
+
+    p->RemoveFollower(first.get());
+    p->LinkCompanion(first);
+    EXPECT_TRUE(p->HasFollower(first.get())) << "the same companion is listed again";
+    EXPECT_EQ(p->GetAttachedObject(), first);
+
+    auto second = Companion(502);
+    p->LinkCompanion(second);
+    EXPECT_FALSE(p->HasFollower(first.get()));
+    EXPECT_EQ(ui::EntityRegistry::Get(501), nullptr) << "the first left the registry";
+    EXPECT_EQ(p->GetAttachedObject(), second);
+    EXPECT_EQ(second->GetOwner(), p);
+
+    p->UnlinkCompanion();
+    EXPECT_FALSE(p->HasFollower(second.get()));
+    EXPECT_EQ(second->GetOwner(), nullptr);
+    EXPECT_EQ(p->Look()->companionId, 0);
+    EXPECT_EQ(p->GetAttachedObject(), nullptr);
+    ui::EntityRegistry::ResetForTests();
+}
+
+// The own character's look comes from its own record.
+TEST(OwnLook, TheOwnRecordFillsTheLook) {
+    net::Msg0005 m;
+    m.modelNumber = 3;
+    m.badgeA = 250;
+    m.lookValue3 = 2;
+    m.lookStep = 25;
+    m.lookValue4 = 4;
+    m.piece = std::make_unique<net::Msg1029>();
+    m.piece->second = 6;
+    m.linkedEntryModel = 600000001;
+    m.linkedEntryValue = 9;
+    framework::LocalPlayerData own;
+    scene::ReadOwnLook(m, own);
+    const scene::PlayerLook& look = scene::LookOf(own);
+    EXPECT_EQ(look.bodyClass, 3);
+    EXPECT_EQ(look.badgeA, 250);
+    EXPECT_EQ(look.ornamentA, 2);
+    EXPECT_EQ(look.ornamentB, 3);  // 25 / 10 + 1
+    EXPECT_EQ(look.backPartId, 4);
+    EXPECT_EQ(look.piece, 6);
+    ASSERT_TRUE(look.mount);
+    EXPECT_EQ(look.mount->GetModelName(), "600000001");
+    EXPECT_EQ(look.mount->level, 9);
+    m.piece.reset();
+    m.linkedEntryModel = 0;
+    scene::ReadOwnLook(m, own);
+    EXPECT_FALSE(look.piece);
+    EXPECT_FALSE(look.mount);
 }
 
 TEST(PlayerLoaderCount, SharedPendingRequestsCountOncePerRequester) {

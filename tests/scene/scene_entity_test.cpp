@@ -20,6 +20,8 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/FloatingNumbers.h"
@@ -271,9 +273,94 @@ TEST_F(SceneEntityTest, TheHideAllFlagHidesTheRoot) {
     entity->SetEntityData(record);
     entity->EnsureRoot();
     for (bool hidden : {true, false}) {
-        scene::SceneLookups::entitiesHidden = hidden;
+        ui::EntityRegistry::actionBlock = hidden;
         entity->RefreshVisibility();
         EXPECT_EQ(entity->GetRootObject()->activeSelf(), !hidden);
+    }
+    ui::EntityRegistry::actionBlock = false;
+}
+
+// A fresh record, and its model name and folder: the configured model at
+// the key (else the key), the fixed model when asked for always, the
+// folder by the name's first character unless one was given.
+TEST_F(SceneEntityTest, TheRecordsModelNameAndFolder) {
+    namespace n = framework::entity_data_names;
+    framework::EntityData fresh;
+    EXPECT_EQ(fresh.Direction, 5);
+    EXPECT_EQ(fresh.lineId, -1);
+    EXPECT_EQ(fresh.serial, -1);
+    EXPECT_TRUE(fresh.enabledFlag);
+    EXPECT_EQ(fresh.Scale, engine::Vector3(1, 1, 1));
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModelTable, framework::Json::Deserialize(R"({"3001": {"model": "npc_elder"}})"));
+    struct Case {
+        std::string key;
+        bool fixed;
+        std::optional<std::string> folder;
+        std::string name, expectedFolder;
+    } cases[] = {{"3001", false, std::nullopt, "npc_elder", n::kNpcFolder},
+                 {"pet_a", false, std::nullopt, "pet_a", n::kActorFolder},
+                 {"wolf", false, std::nullopt, "wolf", n::kMonsterFolder},
+                 {"3001", true, std::nullopt, n::kFixedModel, n::kNpcFolder},
+                 {"3001", false, "scenery", "npc_elder", "scenery"}};
+    for (const Case& c : cases) {
+        framework::EntityData d;
+        d.ConfigKey = c.key;
+        d.useFixedModel = c.fixed;
+        if (c.fixed) d.SetModelName("npc_smith");
+        d.ModelFolder = c.folder;
+        EXPECT_EQ(d.GetModelName(), c.name) << c.key;
+        EXPECT_EQ(d.GetModelFolder(), c.expectedFolder) << c.key;
+    }
+    framework::ConfigTables::Instance().Reset();
+}
+
+// A player, monster or companion of another line than the own character's
+// builds no model; the same line, or no line, does.
+TEST_F(SceneEntityTest, AnEntityOfAnotherLineBuildsNoModel) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 1001;
+    own->lineId = 2;
+    framework::DataManager::Instance().LocalPlayer = own;
+    struct Case {
+        int32_t kind, line;
+        bool built;
+    } cases[] = {{0x103, 3, false}, {0x105, 3, false}, {0x107, 3, false},
+                 {0x103, 2, true},  {0x103, -1, true}, {0x101, 3, true}};
+    std::vector<std::shared_ptr<Counted>> entities;
+    for (const Case& c : cases) {
+        auto e = std::make_shared<Counted>();
+        auto d = std::make_shared<framework::EntityData>();
+        d->EntityId = 80 + int64_t(entities.size());
+        d->Kind = c.kind;
+        d->lineId = c.line;
+        d->ModelName = "character";
+        e->SetEntityData(d);
+        e->Show();
+        entities.push_back(e);
+    }
+    scene::test::StepSceneUntil([&] { return entities[3]->modelReady && entities[4]->modelReady; });
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        EXPECT_EQ(entities[i]->modelReady, cases[i].built) << "kind " << cases[i].kind << " line " << cases[i].line;
+        entities[i]->Destroy();
+    }
+    framework::DataManager::Instance().LocalPlayer = nullptr;
+}
+
+// Hidden scenery and configured objects go (they are made again in view);
+// other entities keep their models.
+TEST_F(SceneEntityTest, HiddenSceneryAndConfiguredObjectsGo) {
+    for (const char* folder : {scene::names::kSpawnFolder1, scene::names::kSpawnFolder2, "model"}) {
+        auto e = std::make_shared<Counted>();
+        auto d = std::make_shared<framework::EntityData>();
+        d->ModelName = "tree";
+        d->ModelFolder = folder;
+        e->SetEntityData(d);
+        e->EnsureRoot();
+        e->Hide();
+        EXPECT_EQ(bool(e->rootObject), std::string(folder) == "model") << folder;
     }
 }
 

@@ -35,7 +35,9 @@ events and its animator controller; "mount" a four-legged mount with idle
 and run clips, its controller and a "Body/Saddle" child point; "sword" a
 held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 "ground" a 4 x 4 ground tile; "sparkle" an effect with a spinning additive
-core and a particle system; {"model": "npc", "robe": RGB, "trim": RGB} a
+core and a particle system; "status" a status ring in map units with the
+stack points "slot1" to "slot5" and the point "mark"; "routemark" a flat
+ground arrow in map units; {"model": "npc", "robe": RGB, "trim": RGB} a
 non-player character in map units with the point "top" for its name; a "scale" makes a rigid model that many times
 larger ({"model": "sparkle", "scale": 80} for an effect in the UI), a "parameter" adds an integer of that
 name to an animated one's animator and a
@@ -54,7 +56,7 @@ kModule42SpecialTravelMap, kHubStageMapId, kHubStagedMapId):
 
     OUT/res/map/ID.bytes         the map data file: header, walk cells, triangles
     OUT/res/map/ID/ID.bytes      the same file where the main scene reads it
-    OUT/res/map/ID_vN.bytes      a staged map's grid of stage N (1 to 5)
+    OUT/res/map/ID/ID_vN.bytes   a staged map's grid of stage N (1 to 5)
     OUT/res/mID/mID_ROW_COL.png  the ground tiles (272 x 423.81 map units each)
     OUT/res/mID/mID_all.png      the whole-map picture
 
@@ -646,13 +648,21 @@ def sword_model():
 
 
 def tree_model():
-    """A scenery object: a tree of a trunk and two crown blocks."""
+    """A scenery object: a tree of a trunk and two crown blocks, and the two
+    parts its scenery switches on (inactive at first): "occupied", a straw
+    band round the trunk while the own character hides in it, and "reveal",
+    a red flag over the crown when the one hidden in it is found."""
     nodes = [
         {"name": "Trunk", "parent": None,
          "boxes": [((-0.15, 0, -0.15), (0.15, 1.2, 0.15), (0.4, 0.26, 0.13, 1), 0)]},
         {"name": "Crown", "parent": 0, "translation": (0, 1.2, 0),
          "boxes": [((-0.7, 0, -0.7), (0.7, 0.8, 0.7), (0.2, 0.55, 0.2, 1), 0),
                    ((-0.45, 0.8, -0.45), (0.45, 1.4, 0.45), (0.25, 0.65, 0.25, 1), 0)]},
+        {"name": "occupied", "parent": None, "extras": {"active": False},
+         "boxes": [((-0.22, 0.4, -0.22), (0.22, 0.7, 0.22), (0.85, 0.75, 0.35, 1), 0)]},
+        {"name": "reveal", "parent": None, "translation": (0, 2.7, 0), "extras": {"active": False},
+         "boxes": [((-0.03, 0, -0.03), (0.03, 0.6, 0.03), (0.3, 0.2, 0.1, 1), 0),
+                   ((0.03, 0.35, -0.02), (0.4, 0.6, 0.02), (0.9, 0.15, 0.1, 1), 0)]},
     ]
     return nodes, (), None
 
@@ -711,8 +721,36 @@ def npc_model(robe, trim):
     return nodes, clips, player_controller()
 
 
+def status_model():
+    """A status shown over an entity, in map units: a glowing ring over the
+    head (a body is about 150 high), the five points "slot1" to "slot5" on
+    it where stack objects hang, and the point "mark" at its centre."""
+    glow = (0.55, 0.85, 1, 0.9)
+    boxes = []
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        x, z = 40 * math.cos(a), 40 * math.sin(a)
+        boxes.append(((x - 7, 182, z - 7), (x + 7, 188, z + 7), glow, 1))
+    nodes = [{"name": "Ring", "parent": None, "boxes": boxes}]
+    for i in range(1, 6):
+        a = 2 * math.pi * (i - 1) / 5
+        nodes.append({"name": "slot%d" % i, "parent": None, "translation": (40 * math.cos(a), 190, 40 * math.sin(a))})
+    nodes.append({"name": "mark", "parent": None, "translation": (0, 185, 0),
+                  "boxes": [((-5, -5, -5), (5, 5, 5), (1, 0.9, 0.4, 1), 1)]})
+    return nodes, (), None
+
+
+def route_mark_model():
+    """A ground mark of the route display, in map units: a flat arrow
+    pointing along +x, its top just over the ground."""
+    colour = (1, 0.85, 0.3, 0.9)
+    return [{"name": "Arrow", "parent": None,
+             "boxes": [((-40, 0, -8), (20, 2, 8), colour, 1), ((20, 0, -20), (32, 2, 20), colour, 1),
+                       ((32, 0, -12), (42, 2, 12), colour, 1), ((42, 0, -5), (50, 2, 5), colour, 1)]}], (), None
+
+
 RIGID_MODELS = {"mount": mount_model, "sword": sword_model, "tree": tree_model, "ground": ground_model,
-                "sparkle": sparkle_model}
+                "sparkle": sparkle_model, "status": status_model, "routemark": route_mark_model}
 
 
 def character_glb():
@@ -873,6 +911,9 @@ def item_table(recipe):
             table[str(item_id)]["type"] = int(row["type"])
         if "tag" in row:
             table[str(item_id)]["tag"] = str(row["tag"])
+        # An appearance item's part node (its outfit parts, its held item's effects).
+        if "node" in row:
+            table[str(item_id)]["node"] = row["node"]
         # The class an item for an equipment part is made for (the
         # development character's is 1).
         if "class" in row:
@@ -980,9 +1021,9 @@ def build_startup_assets(src, out, bundletool):
     devskin = json.loads(read_text(os.path.join(src, "res", "ui", "devskin", "devskin.skin.json")))
     for key, colour in (("kAtlasBBundle", [70, 110, 160, 255]), ("kAtlasCBundle", [160, 110, 70, 255])):
         name = ui[key]
-        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 32, "sprites": [
+        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 96, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}] + devskin["sprites"]})
+             "color": colour}] + devskin["sprites"] + player_badge_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
         with tempfile.TemporaryDirectory() as stage:
@@ -1014,9 +1055,18 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
                 ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
-# counts five): ID_vSTAGE.bytes beside the map's file.
+# counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)
 STAGES = 5
+
+
+COMBAT_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "combat",
+                            "CombatNames.h")
+
+
+def combat_names():
+    """The fight code's names: its skill table's name among them."""
+    return header_names(COMBAT_NAMES, ("kSkillTable",))
 
 
 def scene_names():
@@ -1060,8 +1110,8 @@ def build_maps(out):
               map_file(width, height))
         if key in STAGED_MAPS:
             for stage in range(1, STAGES + 1):
-                write(os.path.join(res, folder, "%d%s%d%s" % (map_id, names["kMapVariantSeparator"], stage,
-                                                              names["kMapFileExtension"])),
+                write(os.path.join(res, folder, "%d" % map_id,
+                                   "%d%s%d%s" % (map_id, names["kMapVariantSeparator"], stage, names["kMapFileExtension"])),
                       map_file(width, height, pond_shift=stage))
         tiles = os.path.join(res, "%s%d" % (prefix, map_id))
         for row in range(rows):
@@ -1081,13 +1131,18 @@ def build_maps(out):
 
 PLAYER_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "player",
                             "PlayerNames.h")
+# The development players and their look (ids, items, mount, badges, decorations).
+DEV_ENTITIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "features", "module103",
+                            "Module103DevEntities.h")
 # The entity model folder (bodies and held items) comes from the scene's names.
 CLASS_COLOURS = [(0.8, 0.25, 0.2, 1), (0.25, 0.45, 0.85, 1), (0.3, 0.7, 0.35, 1), (0.75, 0.6, 0.2, 1)]
 # The outfits of the sample: the outfit text's model-name part and its colour.
 # An outfit item whose text has no model-name part (an item of the server's
 # appearance records, which carry only the item's id) leaves the body's name
 # at prefix and class alone ("role1"): that body is in the sample too.
-OUTFITS = {"": None, "_body": None, "_red": (0.85, 0.15, 0.15, 1)}
+# The cape is one of the shifted outfits, on which the attachments and the
+# piece sit elsewhere.
+OUTFITS = {"": None, "_body": None, "_red": (0.85, 0.15, 0.15, 1), "_cape": (0.2, 0.5, 0.3, 1)}
 
 
 def player_names():
@@ -1222,6 +1277,145 @@ def pack_bundle(files, folder, bundle, out, bundletool, main=None):
         r = subprocess.run(cmd, capture_output=True, text=True)
         if r.returncode != 0:
             fail("bundletool failed for %s/%s: %s" % (folder, bundle, r.stderr.strip()))
+
+
+def player_badge_sprites():
+    """The head-up sprites of the development players (atlases B and C): the
+    titles by their values, badge A by its prefix and (value mod 100) + 1,
+    badge B by its prefix and value mod 21000."""
+    names = header_names(PLAYER_NAMES, ("kBadgeAPrefix", "kBadgeBPrefix"))
+    sprites = []
+    for player in dev_players():
+        if player["title"]:
+            sprites.append({"name": str(player["title"]), "kind": "frame", "width": 84, "height": 24,
+                            "border": [8, 8, 8, 8], "radius": 6, "thickness": 2, "color": [200, 150, 40, 255],
+                            "color2": [150, 96, 20, 255], "edge": [255, 230, 150, 255]})
+        if player["badgeA"]:
+            sprites.append({"name": names["kBadgeAPrefix"] + str(player["badgeA"] % 100 + 1), "kind": "icon",
+                            "width": 24, "height": 24, "thickness": 2, "color": [60, 140, 220, 255],
+                            "color2": [220, 240, 255, 255], "edge": [20, 60, 120, 255]})
+        if player["badgeB"]:
+            sprites.append({"name": names["kBadgeBPrefix"] + str(player["badgeB"] % 21000), "kind": "icon",
+                            "width": 24, "height": 24, "thickness": 2, "color": [220, 80, 160, 255],
+                            "color2": [255, 220, 240, 255], "edge": [120, 20, 80, 255]})
+    return sprites
+
+
+def dev_players():
+    """The development players of src/features/module103/Module103DevEntities.h
+    with their look: one dictionary a player, by the table's field names."""
+    text = read_text(DEV_ENTITIES).decode("utf-8")
+    body = text[text.index("kDevEntities[] = {"):]
+    body = body[:body.index("};")]
+    fields = re.findall(r"\n\s+(?:int64_t|int32_t|const char\*) (\w+);", text[:text.index("kDevEntities[] = {")])
+    players = []
+    for row in re.findall(r"\{(\d+, \"[^\"]*\"[^}]*)\}", body):
+        values = [v.strip() for v in row.split(",")]
+        player = {}
+        for field, value in zip(fields, values):
+            player[field] = value.strip('"') if value.startswith('"') else int(value)
+        players.append(player)
+    if not players:
+        fail("%s lists no development players" % DEV_ENTITIES)
+    return players
+
+
+def ornament_model(colour):
+    """A first-stage ornament over the head: a ring with the child "tip" where
+    its second stage sits."""
+    return rigid_glb([{"name": "ring", "parent": None,
+                       "boxes": [((-14, -2, -14), (14, 2, -10), colour, 0), ((-14, -2, 10), (14, 2, 14), colour, 0),
+                                 ((-14, -2, -10), (-10, 2, 10), colour, 0), ((10, -2, -10), (14, 2, 10), colour, 0)]},
+                      {"name": "tip", "parent": None, "translation": (0, 6, 0)}])
+
+
+def gem_model(colour, size=5):
+    """A small block: a second-stage ornament, a mount or wing decoration, a piece model."""
+    return rigid_glb([{"name": "gem", "parent": None,
+                       "boxes": [((-size, -size, -size), (size, size, size), colour, 0)]}])
+
+
+def back_part_model():
+    """The back part on the back point: a pair of short wings."""
+    return rigid_glb([{"name": "wings", "parent": None,
+                       "boxes": [((-40, -10, -2), (-6, 22, 2), (0.95, 0.95, 1, 1), 0),
+                                 ((6, -10, -2), (40, 22, 2), (0.95, 0.95, 1, 1), 0)]}])
+
+
+def trail_model(colour):
+    """A trail on the back point: a thin streak (the copies it leaves on the ground look alike)."""
+    return rigid_glb([{"name": "streak", "parent": None,
+                       "boxes": [((-3, -3, -40), (3, 3, 0), colour, 1)]}])
+
+
+def piece_object_model(slot):
+    """The piece object on the table point: a frame with its slot child."""
+    return rigid_glb([{"name": "frame", "parent": None,
+                       "boxes": [((-10, -10, -2), (10, 10, 2), (0.4, 0.3, 0.2, 1), 0)]},
+                      {"name": slot, "parent": None, "translation": (0, 0, 4)}])
+
+
+def status_effect_model(child):
+    """The status badge (with its inner child) and the root effect: a floating marker."""
+    return rigid_glb([{"name": child, "parent": None,
+                       "boxes": [((-8, 0, -8), (8, 16, 8), (1, 0.85, 0.2, 0.8), 1)]}])
+
+
+def build_player_look_bundles(out, bundletool):
+    """The look of the development players, by the tables of
+    data/dev/src/res/config/tables (ornament, trail, module84, module100,
+    common) and the names of PlayerNames.h: ornaments, back parts, pieces,
+    trails, a wing part, the mount decoration, the status badge and the
+    root effect."""
+    names = header_names(PLAYER_NAMES, ("kOrnamentFolder", "kBackPartFolder", "kTrailFolder", "kPartFolder",
+                                        "kMountPartFolder", "kSharedEffectFolder", "kBackPartPrefix",
+                                        "kTrailModelSuffix", "kPieceModelPrefix", "kPiecePointPrefix",
+                                        "kPiecePointSuffix", "kMountPartPrefix", "kStatusBadge",
+                                        "kStatusBadgeChild", "kRootEffect"))
+    tables = os.path.join(os.path.dirname(PLAYER_NAMES), "..", "..", "..", "data", "dev", "src", "res", "config",
+                          "tables")
+    ornaments = json.loads(read_text(os.path.join(tables, "ornament.json")))
+    trails = json.loads(read_text(os.path.join(tables, "trail.json")))
+    common = json.loads(read_text(os.path.join(tables, "common.json")))
+    module84 = json.loads(read_text(os.path.join(tables, "module84.json")))
+    module100 = json.loads(read_text(os.path.join(tables, "module100.json")))
+    gold, violet = (1, 0.8, 0.3, 1), (0.7, 0.3, 0.9, 0.8)
+    bundles = []
+    for key, value in ornaments.items():
+        if key.endswith("_inner"):
+            bundles.append((names["kOrnamentFolder"], value, gem_model((0.3, 0.9, 0.9, 1), 4)))
+        elif "_" in key and not key.endswith("_innerpoint") and isinstance(value, str):
+            bundles.append((names["kOrnamentFolder"], value, ornament_model(gold)))
+    for player in dev_players():
+        if player["backPart"] >= 1:
+            bundles.append((names["kBackPartFolder"], names["kBackPartPrefix"] + str(player["backPart"]),
+                            back_part_model()))
+        if player["piece"]:
+            n = str(player["piece"])
+            slot = names["kPiecePointPrefix"] + n + names["kPiecePointSuffix"]
+            bundles.append((names["kOrnamentFolder"], module84[n + "_piece"], piece_object_model(slot)))
+            bundles.append((names["kOrnamentFolder"], names["kPieceModelPrefix"] + n, gem_model((0.9, 0.2, 0.3, 1))))
+    for value in trails.values():
+        bundles.append((names["kTrailFolder"], value + names["kTrailModelSuffix"], trail_model(violet)))
+        bundles.append((names["kTrailFolder"], value, trail_model(violet)))
+    for key, value in common.items():
+        if isinstance(value, list) and key[:1].isdigit():
+            for entry in value:
+                bundles.append((names["kMountPartFolder"], names["kMountPartPrefix"] + str(entry[1]),
+                                gem_model((0.95, 0.9, 0.5, 1), 6)))
+    for key, value in module100.items():
+        if key.endswith("_parts"):
+            for part, _path in value:
+                bundles.append((names["kPartFolder"], part, gem_model((0.6, 0.9, 1, 1), 4)))
+    bundles.append((names["kSharedEffectFolder"], names["kStatusBadge"], status_effect_model(names["kStatusBadgeChild"])))
+    bundles.append((names["kSharedEffectFolder"], names["kRootEffect"], status_effect_model(names["kRootEffect"])))
+    done = set()
+    for folder, bundle, data in bundles:
+        if (folder, bundle) in done:
+            continue
+        done.add((folder, bundle))
+        pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
+    return len(done)
 
 
 def build_player_bundles(out, bundletool):
@@ -1842,16 +2036,6 @@ SKILL_ICON_COLOURS = ((200, 80, 60), (70, 130, 210), (90, 170, 90), (200, 160, 6
                       (210, 110, 160), (150, 150, 150), (230, 120, 40))
 
 
-COMBAT_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "combat",
-                            "CombatNames.h")
-
-
-def skill_table_name():
-    """The skill table's name, written once by the fight code (Module93's
-    panel reads the same table)."""
-    return header_names(COMBAT_NAMES, ("kSkillTable",))["kSkillTable"]
-
-
 PK_MODE_PANEL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "combat",
                              "PkModePanel.h")
 PK_MODE_COLOURS = ((120, 120, 120), (210, 60, 50), (60, 150, 210), (70, 180, 90), (200, 150, 60))
@@ -1892,7 +2076,7 @@ def build_feature_bundles(src, out, bundletool):
         for key in keys:
             pack_bundle({names[key] + ".glb": glb(recipe)}, names[folder_key], names[key], out, bundletool)
             count += 1
-    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", skill_table_name() + ".json")))
+    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", combat_names()["kSkillTable"] + ".json")))
     suffix = names["kModule93KindListSuffix"].lstrip(".")
     skills = sorted({str(s) for key, row in table.items() if key.startswith(names["kModule93KindListPrefix"])
                      and isinstance(row, dict) for s in row.get(suffix, [])})
@@ -2101,6 +2285,7 @@ def main():
     tables = build_config(a.src, a.out)
     bundles = build_bundles(a.src, a.out, a.bundletool)
     bundles += build_player_bundles(a.out, a.bundletool)
+    bundles += build_player_look_bundles(a.out, a.bundletool)
     bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)

@@ -44,6 +44,7 @@
 #include "net/messages/Msg0022.h"
 #include "net/messages/Msg0025.h"
 #include "net/messages/Msg0026.h"
+#include "net/messages/Msg0151.h"
 #include "net/messages/Msg0440.h"
 #include "net/messages/Msg0725.h"
 #include "net/messages/Msg0726.h"
@@ -51,6 +52,7 @@
 #include "net/messages/Msg1010.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1016.h"
+#include "net/messages/Msg1029.h"
 #include "net/messages/Msg1111.h"
 #include "resources_server.h"
 #include "scene/SceneNames.h"
@@ -636,6 +638,18 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         record.mapX = scene::mainnames::kDevEntryX;
         record.mapY = scene::mainnames::kDevEntryY;
         record.modelNumber = scene::mainnames::kDevModelNumber;
+        // The own character's look: the first development player's outfit,
+        // held item, badge, ornaments, back part and piece.
+        const auto& look = features::module103_dev::kDevEntities[0];
+        record.appearanceB2 = look.outfitItem;
+        record.appearanceB11 = look.heldItem;
+        record.badgeA = look.badgeA;
+        record.lookValue3 = look.ornamentA;
+        record.lookStep = look.ornamentStep;
+        record.lookValue4 = look.backPart;
+        record.piece = std::make_unique<net::Msg1029>();
+        record.piece->first = 1;
+        record.piece->second = look.piece;
         write(Frame(kSessionDataId, 0, registry.Serialize(record)));
     };
     auto announceChat = [&]() {
@@ -679,7 +693,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     // The development players appear beside the own character and start
     // their walk, repeated every everyMs (0: once).
     auto announceEntities = [&](int everyMs) {
-        for (const auto& e : features::module103_dev::kDevEntities) {
+        namespace dev = features::module103_dev;
+        for (const auto& e : dev::kDevEntities) {
             net::Msg0006 m;
             m.entityId = e.id;
             m.name = e.name;
@@ -688,8 +703,43 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             m.mapId = scene::names::kDevMapId;
             m.mapX = e.x;
             m.mapY = e.y;
-            m.speed = features::module103_dev::kDevSpeed;
+            m.speed = dev::kDevSpeed;
+            // Their look: what they wear and hold, ride and carry.
+            m.appearanceB2 = e.outfitItem;
+            m.appearanceB11 = e.heldItem;
+            m.entryValue = e.mount;
+            m.entryExtra = e.mountLevel;
+            m.badgeA = e.badgeA;
+            m.badgeB = e.badgeB;
+            m.extraEntryId = e.title;
+            m.lookValue3 = e.ornamentA;
+            m.lookStep = e.ornamentStep;
+            m.lookValue4 = e.backPart;
+            if (e.piece != 0) {
+                m.piece = std::make_unique<net::Msg1029>();
+                m.piece->first = 1;
+                m.piece->second = e.piece;
+            }
+            m.trailId = e.trail;
+            m.attachmentValue = e.attachment;
+            m.attachmentLevel = e.attachmentLevel;
+            m.companionId = e.companion;
             write(Frame(6, 0, registry.Serialize(m)));
+        }
+        // The companions stand beside their players.
+        for (const auto& e : dev::kDevEntities) {
+            if (e.companion == 0) continue;
+            net::Msg0151 c;
+            c.entityId = e.companion;
+            c.ownerId = e.id;
+            c.modelKey = dev::kDevCompanionModelKey;
+            c.name = dev::kDevCompanionName;
+            c.grade = 2;
+            c.band = 1;
+            c.x = e.x + 60;
+            c.y = e.y;
+            c.speed = dev::kDevSpeed;
+            write(Frame(151, 0, registry.Serialize(c)));
         }
         s->walkLeg = 0;
         walkEntities();

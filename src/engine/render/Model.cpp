@@ -614,6 +614,8 @@ struct GlbReader {
             if (gn.scale.size() == 3) n.scale = Vector3(float(gn.scale[0]), float(gn.scale[1]), float(gn.scale[2]));
             n.skin = gn.skin;
             if (gn.extras.Has("particles") && !ReadParticles(gn.extras.Get("particles"), n)) return false;
+            if (gn.extras.Has("active") && gn.extras.Get("active").IsBool())
+                n.active = gn.extras.Get("active").Get<bool>();
             if (gn.mesh >= 0) {
                 if (size_t(gn.mesh) >= g.meshes.size()) return Fail("mesh out of range");
                 const tinygltf::Mesh& gm = g.meshes[size_t(gn.mesh)];
@@ -773,6 +775,8 @@ Handle<GameObject> ModelAsset::Instantiate(Transform* parent) const {
             }
         }
     }
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        if (!nodes_[i].active) made[i]->gameObject()->SetActive(false);
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const ParticleSettings* p = nodes_[i].particles.get();
         if (p == nullptr) continue;

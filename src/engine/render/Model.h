@@ -43,7 +43,8 @@
 //                  "lifetime": [0.8, 1.2], "speed": [1, 2], "size": [0.1, 0.3],  // or one number
 //                  "color": [1, 0.8, 0.3, 1], "gravity": 0.2, "cone": 25,
 //                  "maxParticles": 200, "seed": 7, "additive": true}}
-// (every member optional).
+// (every member optional). The extras {"active": false} of a node make its
+// game object inactive (a part the game switches on).
 //
 // Events: the extras of an animation may list events,
 //   {"events": [{"time": 0.4, "function": "OnEvent1", "int": 2}]}
@@ -249,6 +250,7 @@ public:
         std::vector<int> meshes;  // primitive indices
         int skin = -1;
         std::shared_ptr<const ParticleSettings> particles;  // none: no effect on the node
+        bool active = true;                                 // extras {"active": false}: made inactive
     };
     struct Primitive {
         std::shared_ptr<Mesh> mesh;

@@ -14,11 +14,15 @@
 #include "engine/core/Service.h"
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideEntries.h"
+#include "features/guidance/GuideSession.h"
 #include "features/guide/GuideController.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module01/Module01Data.h"
 #include "features/module100/Module100.h"
+#include "features/module100/Module100Data.h"
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78.h"
+#include "features/module84/Module84Data.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
@@ -120,6 +124,15 @@ void BringIntoScene(const framework::EntityPtr& entity) {
     if (!e->modelObject && !e->loadPending) e->Load();
 }
 
+// An appearance item of a player record: made from its id and filled
+// from the item configuration (its model text, part node and texture).
+std::shared_ptr<framework::GeneralItemData> AppearanceItem(const std::string& idText) {
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->Fill(idText);
+    framework::services::ConfigureItem(*item);
+    return item;
+}
+
 // The walk speed of a new actor (the records carry it in hundredths).
 void SetSpeed(const framework::EntityPtr& entity, double speed) {
     auto* actor = dynamic_cast<scene::ActorEntity*>(entity.get());
@@ -205,6 +218,12 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     d->MapY = m.mapY;
     d->Field12 = m.stateValue;
     d->Field13 = m.displayMode;
+    // The four values after it are those the own character's record keeps
+    // in its fields 14 to 17.
+    d->Field14 = m.playerValue11;
+    d->Field15 = m.playerValue12;
+    d->Field16 = m.playerValue13;
+    d->Field17 = m.playerValue14;
     // The walk speed, in hundredths as the own character's record has it.
     d->Field19Fraction = m.speed / 100.0;
     d->KindText = n::kPlayerKindText;
@@ -213,7 +232,7 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     // The appearance items, by slot of the two tables.
     const struct {
         int32_t value;
-        std::map<int32_t, std::shared_ptr<framework::ItemData>>* table;
+        framework::ItemSlotTable* table;
         int32_t slot;
         bool extra;
     } items[] = {{m.appearanceB2, &d->ItemsB, scene::PlayerLook::kOutfitSlot, false},
@@ -223,10 +242,10 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     const std::string variant = std::to_string(m.characterVariant);
     for (const auto& item : items) {
         if (item.value == 0) continue;
-        auto general = std::make_shared<framework::GeneralItemData>();
         const std::string idText = std::to_string(item.value);
-        general->Fill(idText);
-        if (item.extra) general->general4 = m.appearanceA11Extra;
+        std::shared_ptr<framework::GeneralItemData> general = AppearanceItem(idText);
+        // Field 33: the second table's held item's value, which is its level too.
+        if (item.extra) general->general4 = general->level = m.appearanceA11Extra;
         // The character's own variant of the outfit and the held item.
         if (item.value == m.appearanceB2 && item.table == &d->ItemsB && item.slot == scene::PlayerLook::kOutfitSlot &&
             idText == n::kOutfitVariantIdPrefix + variant + n::kVariantIdSuffix) {
@@ -254,6 +273,7 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
         auto mount = std::make_shared<scene::MountData>();
         mount->ModelName = entry->ModelName;
         mount->level = m.entryExtra;
+        mount->speedFactor = entry->Scale;
         scene::LookOf(*d).mount = mount;
     }
     d->Field34 = m.groupId;
@@ -270,7 +290,10 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     d->ServerName = m.serverName;
     d->SuffixFlag = m.suffixFlag;
     Module103PlayerValues& values = ValuesOf(*d);
+    values.F16 = m.playerValue16;
     values.F25 = m.playerValue25;
+    values.F28 = m.playerValue28;
+    values.ConfigFlag2 = false;
     values.F30 = m.attachmentValue;
     values.F31 = m.attachmentLevel;
     values.F35 = m.headLabelValue;
@@ -296,6 +319,8 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     if (m.piece) look.piece = m.piece->second;
     look.trailId = m.trailId;
     look.companionId = m.companionId;
+    look.attachmentValue = m.attachmentValue;
+    look.attachmentLevel = m.attachmentLevel;
 
     if (d->EntityId == OwnId()) return nullptr;
     return d;
@@ -351,13 +376,13 @@ void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {
     if (has(n::kActorText3Key)) d->ConfigText3 = ConfigPath::GetString(row, n::kActorText3Key);
     d->ConfigText4 = has(n::kActorText4Key) ? ConfigPath::GetString(row, n::kActorText4Key)
                                             : std::optional<std::string>(d->ModelName.value_or(*d->ConfigKey));
-    if (has(n::kActorInt2Key)) d->ConfigInt2 = ConfigPath::GetInt(row, n::kActorInt2Key);
-    if (has(n::kActorFlag1Key)) d->ConfigFlag1 = false;
-    if (has(n::kActorFlag2Key)) d->ConfigFlag2 = false;
-    if (has(n::kActorFlag3Key)) d->ConfigFlag3 = true;
-    if (has(n::kActorFlag4Key)) d->ConfigFlag4 = false;
-    if (has(n::kActorInt3Key)) d->ConfigInt3 = ConfigPath::GetInt(row, n::kActorInt3Key);
-    if (has(n::kActorInt4Key)) d->ConfigInt4 = ConfigPath::GetInt(row, n::kActorInt4Key);
+    if (has(n::kActorValueKey)) d->configValue = ConfigPath::GetInt(row, n::kActorValueKey);
+    if (has(n::kActorDisabledKey)) d->enabledFlag = false;
+    if (has(n::kActorNoKnockBackKey)) d->canBeKnockedBack = false;
+    if (has(n::kActorNoMarkerKey)) d->noMarker = true;
+    if (has(n::kActorNoHitPoseKey)) d->playsHitPose = false;
+    if (has(n::kActorDeathReactionKey)) d->deathReaction = ConfigPath::GetInt(row, n::kActorDeathReactionKey);
+    if (has(n::kActorDeathSoundKey)) d->deathSound = ConfigPath::GetInt(row, n::kActorDeathSoundKey);
 
     // An actor owned by the own character counts as its own side.
     const auto& own = framework::DataManager::Instance().LocalPlayer;
@@ -674,7 +699,9 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
                                m.statsValue21,
                                m.statsValue22};
     for (std::size_t field = 3; field <= 22; ++field) own->StatsFields[field] = values[field];
-    own->Field13 = m.playerValue13;
+    // The two values the own character's record keeps in its fields 14 and 16.
+    own->Field14 = m.playerValue11;
+    own->Field16 = m.playerValue13;
     if (m.level > own->Level) {
         own->Level = m.level;
         // No level-up show on the map of the timed text.
@@ -831,9 +858,8 @@ void UpdateSlot(std::map<int32_t, std::shared_ptr<framework::ItemData>>& table, 
     }
     const std::string text = std::to_string(id);
     if (auto it = table.find(slot); it != table.end() && it->second && it->second->IdText == text) return;
-    auto item = std::make_shared<framework::GeneralItemData>();
-    item->Fill(text);
-    if (extra) item->general4 = *extra;
+    std::shared_ptr<framework::GeneralItemData> item = AppearanceItem(text);
+    if (extra) item->general4 = item->level = *extra;
     table[slot] = item;
 }
 
@@ -874,15 +900,22 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             UpdateSlot(d->ItemsB, scene::PlayerLook::kOutfitSlot, m.appearanceB2);
             UpdateSlot(d->ItemsA, scene::PlayerLook::kOutfitSlot, m.appearanceA2);
             break;
-        case 4:
-            // The extra entry of slot 22 (the title the hostility rule
-            // reads): field 8, 0 removes it.
-            if (m.extraEntryId == 0)
+        case 4: {
+            // The extra entry of slot 22 (the title the hostility rule and
+            // the title sprite read): field 8, 0 removes it.
+            std::map<int32_t, int32_t>& titles = scene::LookOf(*d).titles;
+            if (m.extraEntryId == 0) {
                 d->Stats.erase(ui::GameGlobals::kGroupStatKey);
-            else
-                d->Stats[ui::GameGlobals::kGroupStatKey] = m.extraEntryId;
+                titles.erase(n::kExtraEntryKey);
+                player->DestroyTitle();
+                return;
+            }
+            d->Stats[ui::GameGlobals::kGroupStatKey] = m.extraEntryId;
+            titles[n::kExtraEntryKey] = m.extraEntryId;
             if (player->GetGameObject()) player->RefreshHeadLabels();
+            player->RefreshTitle();
             return;
+        }
         case 5: {
             // The group record: its name, and its id when it changed.
             scene::PlayerLook& look = scene::LookOf(*d);
@@ -1044,6 +1077,20 @@ public:
     bool Module01ListsMap(int32_t serverTag) const override { return Module01IdList::Contains(serverTag); }
     int32_t Module01State() const override { return Module01Data::Instance().Chapter; }
     bool ReviveDelayFlag() const override { return Module103Proxy::OwnEffectPending; }
+    bool GuideActive() const override { return GuideSession::IsActive(); }
+    bool HasListedModel(const std::string& modelName) const override {
+        int32_t number = 0;
+        const auto [end, error] = std::from_chars(modelName.data(), modelName.data() + modelName.size(), number);
+        return error == std::errc() && end == modelName.data() + modelName.size() &&
+               ConfigCache::ContainsNumber(engine::Value(number));
+    }
+    const framework::JsonValue* AttachmentTable() const override { return Module100Table::Get(); }
+    const framework::JsonValue* PieceTable() const override { return NumberTextHelper::GetTable(); }
+    const framework::JsonValue* MountDecorationTable() const override { return ConfigCache::Table1(); }
+    engine::Vector3 PieceOffset(bool shifted, int32_t bodyClass) const override {
+        return NumberTextHelper::GetOffset(shifted, bodyClass);
+    }
+    bool TrySendAutoRevive() override { return FeatureJumpDispatcher::TryUseFixedItem(); }
 };
 
 }  // namespace

@@ -96,18 +96,20 @@ inline constexpr const char* kActorNameKey = "name";
 inline constexpr const char* kActorLevelKey = "level";
 inline constexpr const char* kActorModelKey = "model";
 inline constexpr const char* kActorScaleKey = "scale";
-// The other keys of an actor's row: its three further texts, a number, the
-// four switches (present or not) and two more numbers.
+// The other keys of an actor's row: its three further texts, its
+// configured value, the four switches (present or not: not enabled, not
+// knocked back, without a foot marker, without a hit pose) and its death
+// reaction and death sound.
 inline constexpr const char* kActorText2Key = "text2";
 inline constexpr const char* kActorText3Key = "text3";
 inline constexpr const char* kActorText4Key = "text4";
-inline constexpr const char* kActorInt2Key = "int2";
-inline constexpr const char* kActorFlag1Key = "flag1";
-inline constexpr const char* kActorFlag2Key = "flag2";
-inline constexpr const char* kActorFlag3Key = "flag3";
-inline constexpr const char* kActorFlag4Key = "flag4";
-inline constexpr const char* kActorInt3Key = "int3";
-inline constexpr const char* kActorInt4Key = "int4";
+inline constexpr const char* kActorValueKey = "value";
+inline constexpr const char* kActorDisabledKey = "disabled";
+inline constexpr const char* kActorNoKnockBackKey = "noknockback";
+inline constexpr const char* kActorNoMarkerKey = "nomarker";
+inline constexpr const char* kActorNoHitPoseKey = "nohitpose";
+inline constexpr const char* kActorDeathReactionKey = "death";
+inline constexpr const char* kActorDeathSoundKey = "deathsound";
 // Without a model text the actor's first text is the row's text under its
 // model name and this suffix.
 inline constexpr const char* kActorModelTextSuffix = ".model";
@@ -207,7 +209,11 @@ inline constexpr int32_t kActionPose = 7;
 // A player record's values that only these handlers and the windows above
 // read (the record's own fields hold the rest), in its ModuleStates.
 struct Module103PlayerValues {
+    int32_t F16 = 0;
     int32_t F25 = 0;  // attribute kind 6
+    int32_t F28 = 0;
+    // As an actor's: cleared for every player.
+    bool ConfigFlag2 = true;
     int32_t F30 = 0;  // the paired values
     int32_t F31 = 0;
     int32_t F35 = 0;                    // kind 11, also in the own player list

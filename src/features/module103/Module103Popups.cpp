@@ -214,6 +214,10 @@ void Module103Proxy::OnPlayerValuePair(const net::Msg0583& m) {
     Module103PlayerValues& values = ValuesOf(*d);
     values.F30 = m.firstValue;
     values.F31 = m.secondValue;
+    // The pair is the table attachment's value and level the model shows.
+    scene::PlayerLook& look = scene::LookOf(*d);
+    look.attachmentValue = m.firstValue;
+    look.attachmentLevel = m.secondValue;
     if (d->EntityId == OwnId()) {
         auto own = framework::DataManager::Instance().LocalPlayer;
         if (own) ValuesOf(*own).F31 = m.secondValue;

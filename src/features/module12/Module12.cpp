@@ -20,6 +20,8 @@
 #include "net/messages/Msg0990.h"
 #include "net/messages/Msg1000.h"
 #include "net/messages/Msg1001.h"
+#include "scene/player/PlayerEntity.h"
+#include "ui/util/EntityRegistry.h"
 
 namespace features {
 
@@ -123,7 +125,10 @@ void Module12Proxy::OnPlayerEffect(const engine::Value& packet) {
     const framework::NetPacket* p = Accepted(packet);
     if (!p) return;
     auto m = framework::MessageHub::Deserialize<net::Msg1000>(p->Payload());
-    if (m) Module12Hooks().PlayerEffect(m->entityId);
+    // The entity of the message plays the root effect when it is a player.
+    if (!m) return;
+    if (auto player = std::dynamic_pointer_cast<scene::PlayerEntity>(ui::EntityRegistry::Get(m->entityId)))
+        player->LoadRootEffect();
 }
 
 void Module12Proxy::OnItemOffer(const engine::Value& packet) {

@@ -185,9 +185,6 @@ int32_t Module12Config::CostAt(const Module12Entry& entry, const char* part) {
 
 // ---------------------------------------------------------------- hooks
 
-void IModule12Hooks::PlayerEffect(int64_t entityId) {
-    engine::Debug::Log("Module12: no scene for the effect of " + std::to_string(entityId));
-}
 void IModule12Hooks::ShowOffer(const std::string& itemId, const std::string&, engine::Callback<void()>,
                                engine::Callback<void()>) {
     engine::Debug::Log("Module12: no entry detail panel for the offer of " + itemId);

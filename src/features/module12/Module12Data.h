@@ -101,8 +101,6 @@ class IModule12Hooks {
 public:
     static constexpr const char* kServiceName = "features::IModule12Hooks";
     virtual ~IModule12Hooks() = default;
-    // The entity's fixed effect, when it is a player.
-    virtual void PlayerEffect(int64_t entityId);
     // The entry detail panel with the offered item and the action caption;
     // onAction runs on the panel's action, onClosed when it closes without it.
     virtual void ShowOffer(const std::string& itemId, const std::string& caption, engine::Callback<void()> onAction,

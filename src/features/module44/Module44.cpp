@@ -141,8 +141,10 @@ void Module44Proxy::HandleMsg0349(const net::Msg0349& m) {
     }
     scene::SceneState::EventCleared = true;
     ui::EntityRegistry::Remove(n::kModule44EntityId);
-    scene::MapObjectSpawner spawner;
-    spawner.SpawnConfiguredObjects();
+    if (auto spawner = scene::MapObjectSpawner::Current())
+        spawner->SpawnConfiguredObjects();
+    else
+        engine::Debug::LogWarning("no map object spawner: the configured objects are not rebuilt");
     if (ui::TimedSpriteNumber::Exists()) ui::TimedSpriteNumber::Close();
 }
 

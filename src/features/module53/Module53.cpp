@@ -57,6 +57,7 @@
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1031.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 
 namespace features {
@@ -567,6 +568,22 @@ const std::map<std::string, Case>& CommandTable() {
         t[N::RequestMsg0242.Name()] = [](Module53Proxy& p, framework::INotification& no) {
             if (const auto* v = Body<Module53KeyTable>(no)) p.SendMsg0242(*v);
         };
+        // The own companion's walk: its points and direction.
+        t[scene::entity_names::kCompanionWalk] = [](Module53Proxy& p, framework::INotification& no) {
+            const auto* table = Body<Module53KeyTable>(no);
+            const auto* path =
+                table ? Entry<std::vector<engine::Vector2>>(*table, scene::entity_names::kCompanionWalkPathKey)
+                      : nullptr;
+            const auto* direction =
+                table ? Entry<int32_t>(*table, scene::entity_names::kCompanionWalkDirectionKey) : nullptr;
+            if (!path || !direction) {
+                engine::Debug::LogWarning("Module53: a companion's walk without its path or direction is not sent");
+                return;
+            }
+            p.SendMsg0242(
+                {{Module53Keys::points, engine::Value(std::vector<engine::Value>(path->begin(), path->end()))},
+                 {Module53Keys::amount, engine::Value(*direction)}});
+        };
         t[N::RequestMsg0843.Name()] = [](Module53Proxy& p, framework::INotification& no) {
             if (const auto* v = Body<int64_t>(no)) p.SendMsg0843(*v);
         };
@@ -590,10 +607,11 @@ const std::map<std::string, Case>& CommandTable() {
     }();
     return table;
 }
-// The pages' own notifications reach the command as module commands; the
-// command's slot holds its 36 request names.
+// The pages' own notifications and the scene's companion walk reach the
+// command as module commands; the command's slot holds its 36 request names.
 const std::vector<std::string>& PageNoteNames() {
-    static const std::vector<std::string> names{N::PageDeploy.Name(), N::PageSlotAction.Name(), N::PageSlotOpen.Name()};
+    static const std::vector<std::string> names{N::PageDeploy.Name(), N::PageSlotAction.Name(), N::PageSlotOpen.Name(),
+                                                scene::entity_names::kCompanionWalk};
     return names;
 }
 std::vector<std::string> Module53CommandNames() {

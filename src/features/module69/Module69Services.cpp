@@ -30,8 +30,10 @@ namespace {
 class Module69Scene final : public IModule69Scene {
 public:
     void SpawnConfiguredObjects() override {
-        scene::MapObjectSpawner spawner;
-        spawner.SpawnConfiguredObjects();
+        if (auto spawner = scene::MapObjectSpawner::Current())
+            spawner->SpawnConfiguredObjects();
+        else
+            engine::Debug::LogWarning("no map object spawner: the configured objects are not rebuilt");
     }
     // The file arrives later; a broken one is logged and leaves the grid in
     // place.

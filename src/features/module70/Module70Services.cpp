@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65PagedListWindow.h"
@@ -40,8 +41,10 @@ public:
     bool OnMatchMap() const override { return scene::SceneState::IsMap70301(); }
     void LoadMapAssets(int32_t mapId, int32_t variant) override { scene::SceneState::LoadMapAssets(mapId, variant); }
     void SpawnConfiguredObjects() override {
-        scene::MapObjectSpawner spawner;
-        spawner.SpawnConfiguredObjects();
+        if (auto spawner = scene::MapObjectSpawner::Current())
+            spawner->SpawnConfiguredObjects();
+        else
+            engine::Debug::LogWarning("no map object spawner: the configured objects are not rebuilt");
     }
     void RemoveEntity(int64_t id) override { ui::EntityRegistry::Remove(id); }
     bool HasEntity(int64_t id) const override { return bool(EntityOf(id)); }

@@ -8,6 +8,7 @@
 #include "features/module93/Module93Names.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/combat/CombatNames.h"
 #include "ui/util/ConfigPath.h"
 
 namespace features {
@@ -42,8 +43,10 @@ void Post(const char* name, engine::Value body) {
 
 }  // namespace
 
-const framework::JsonValue* Module93Table::Get() { return Fetch(0, n::kModule93Table); }
-const framework::JsonValue* Module93Table::GetSecondTable() { return Fetch(1, n::kModule93SecondTable); }
+const framework::JsonValue* Module93Table::Get() { return Fetch(0, scene::combat_names::kSkillTable); }
+const framework::JsonValue* Module93Table::GetSecondTable() {
+    return Fetch(1, scene::combat_names::kMonsterSkillTable);
+}
 void Module93Table::ResetForTests() {
     Cached(0).reset();
     Cached(1).reset();

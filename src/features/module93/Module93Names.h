@@ -7,14 +7,11 @@
 
 #include <cstdint>
 
-#include "scene/combat/CombatNames.h"
-
 namespace features::names {
 
 // ---------------------------------------------------------------- Module93 (skills)
-// The skill table: the one the scene's caster reads.
-inline constexpr const char* kModule93Table = scene::combat_names::kSkillTable;
-inline constexpr const char* kModule93SecondTable = "module93_scene";
+// The module's two configuration tables are the scene's skill tables
+// (scene::combat_names::kSkillTable, kMonsterSkillTable).
 inline constexpr const char* kModule93CostPath = ".cost.";
 inline constexpr const char* kModule93SetSlotNote = "Module93Note.SetSlot";
 inline constexpr const char* kModule93SwapSlotsNote = "Module93Note.SwapSlots";

@@ -10,6 +10,7 @@
 #include "features/module93/Module93Names.h"
 #include "features/module93/Module93Window.h"
 #include "features/scenes/SceneFixtures.h"
+#include "scene/combat/CombatNames.h"
 
 namespace features {
 namespace {
@@ -20,7 +21,7 @@ using scenes::Prepare;
 // Module93's skill window on the development table: nine skills of the own
 // kind (two pages), two of them known, one on the bar.
 void BuildModule93Scene() {
-    Prepare({features::names::kModule93Table});
+    Prepare({scene::combat_names::kSkillTable});
     for (auto [id, level] : {std::pair{1001, 3}, std::pair{1002, 1}}) {
         features::Module93Skill skill;
         skill.Id = id;

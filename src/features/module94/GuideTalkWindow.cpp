@@ -170,9 +170,9 @@ void TalkPortrait::ShowPlayer(const framework::PlayerData& look) {
 }
 
 void TalkPortrait::LoadNpc(const std::string& npcId) {
-    auto table = framework::ConfigTables::Instance().Get(scene::names::kActorModelTable);
+    auto table = framework::ConfigTables::Instance().Get(framework::entity_data_names::kModelTable);
     const std::optional<std::string> name =
-        ui::ConfigPath::GetString(table.get(), npcId + scene::names::kActorModelSuffix);
+        ui::ConfigPath::GetString(table.get(), npcId + framework::entity_data_names::kModelNameSuffix);
     if (!name || name->empty()) return;
     LoadModel(*name, scene::names::kEntityModelFolder);
 }

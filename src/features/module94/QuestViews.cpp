@@ -671,8 +671,9 @@ QuestTracker::ModelPlacement QuestTracker::PlacementOf(const std::string& modelN
 void QuestTracker::LoadTargetModel(std::optional<std::string> id) {
     const std::string target = id ? *id : std::to_string(GetTargetId());
     pendingTarget = target;
-    auto table = framework::ConfigTables::Instance().Get(scene::names::kActorModelTable);
-    pendingModel = ui::ConfigPath::GetString(table.get(), target + scene::names::kActorModelSuffix).value_or("");
+    auto table = framework::ConfigTables::Instance().Get(framework::entity_data_names::kModelTable);
+    pendingModel =
+        ui::ConfigPath::GetString(table.get(), target + framework::entity_data_names::kModelNameSuffix).value_or("");
     if (pendingModel.empty()) {
         engine::Debug::Log("quest tracker: no model for target " + target);
         return;

@@ -35,10 +35,10 @@ public:
     int32_t DataKind() const override { return e_->data ? e_->data->Kind : 0; }
     bool InView() const override { return scene::MapBounds::Contains(e_->position.x, e_->position.y); }
     engine::Vector2 Position() const override { return e_->position; }
-    int32_t DisplayState() const override { return e_->displayState; }
-    void SetDisplayStateField(int32_t state) override { e_->displayState = state; }
+    int32_t DisplayState() const override { return e_->displayMark; }
+    void SetDisplayStateField(int32_t state) override { e_->displayMark = state; }
     void SetDisplayState(int32_t state) override {
-        e_->displayState = state;
+        e_->displayMark = state;
         const int32_t mode = state == EntityDisplayFilter::StateHidden ? scene::IPlayerHost::kHiddenDisplayMode : 1;
         if (auto* player = dynamic_cast<scene::PlayerEntity*>(e_.get()))
             player->ApplyDisplayMode(mode);

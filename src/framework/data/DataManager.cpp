@@ -110,7 +110,7 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
 
     const struct {
         int32_t value;
-        std::map<int32_t, std::shared_ptr<ItemData>>* table;
+        ItemSlotTable* table;
         int32_t key;
     } items[] = {{m->appearanceB2, &d->ItemsB, 2},
                  {m->appearanceB11, &d->ItemsB, 11},
@@ -120,6 +120,7 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
         if (item.value == 0) continue;
         auto general = std::make_shared<GeneralItemData>();
         general->Fill(std::to_string(item.value));
+        services::ConfigureItem(*general);
         (*item.table)[item.key] = general;
     }
     if (m->linkedEntryModel >= 1) {

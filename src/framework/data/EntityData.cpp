@@ -1,9 +1,67 @@
 #include "framework/data/EntityData.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <utility>
 
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
+
 namespace framework {
+
+void ItemData::SetKey(std::any v) {
+    if (const auto* text = std::any_cast<std::string>(&v))
+        IdText = *text;
+    else if (const auto* n = std::any_cast<int32_t>(&v))
+        IdText = std::to_string(*n);
+    else if (const auto* l = std::any_cast<int64_t>(&v))
+        IdText = std::to_string(*l);
+    else
+        IdText.clear();
+}
+
+namespace {
+
+// A configured node's text (numbers in their decimal form); none for a
+// missing node or one of another kind.
+std::optional<std::string> TextAt(const JsonValue* root, const std::string& path) {
+    const JsonValue* node = JsonAtPath(root, path);
+    if (node == nullptr) return std::nullopt;
+    if (node->IsString()) return node->AsString();
+    if (node->kind() == JsonValue::Kind::Int) return std::to_string(node->AsInt());
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::string& EntityData::GetModelName() {
+    namespace n = entity_data_names;
+    if (useFixedModel) {
+        ModelName = n::kFixedModel;
+    } else if (!ModelName) {
+        std::optional<std::string> text;
+        if (ConfigKey)
+            if (auto table = ConfigTables::Instance().Get(n::kModelTable))
+                text = TextAt(table.get(), *ConfigKey + n::kModelNameSuffix);
+        ModelName = text ? *text : ConfigKey.value_or("");
+    }
+    return *ModelName;
+}
+
+const std::string& EntityData::GetModelFolder() {
+    namespace n = entity_data_names;
+    if (ModelFolder) return *ModelFolder;
+    const std::string& name = GetModelName();
+    if (name.empty()) throw std::invalid_argument("an entity record without a model name has no model folder");
+    const char c = name.front();
+    if (c == n::kNpcFolderCharacter)
+        ModelFolder = n::kNpcFolder;
+    else if (c == n::kActorFolderCharacters[0] || c == n::kActorFolderCharacters[1])
+        ModelFolder = n::kActorFolder;
+    else
+        ModelFolder = n::kMonsterFolder;
+    return *ModelFolder;
+}
 
 GeneralItemData& GeneralItemData::Fill(const std::string& idText) {
     IdText = idText;

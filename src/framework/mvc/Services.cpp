@@ -80,6 +80,10 @@ void ShowConfirmDialog(const ConfirmDialogRequest& request) {
     engine::Debug::Log("confirm dialog: " + request.message);
 }
 
+void ConfigureItem(GeneralItemData& item) {
+    if (auto* s = Use<IItemConfiguration>()) s->Configure(item);
+}
+
 bool IsSilentCode(int32_t code) {
     auto* s = Use<IErrorCodeTable>();
     return s ? s->IsSilent(code) : false;

@@ -28,6 +28,8 @@ class GameObject;
 
 namespace framework {
 
+class GeneralItemData;
+
 // A callable without arguments bound to a target, for the message box.
 using GameDelegate = engine::Callback<void()>;
 // The same for the confirm dialog's buttons.
@@ -427,6 +429,16 @@ public:
     virtual void SetFeatureIndex(int32_t index) = 0;  // FeatureIndexHolder.Index
 };
 
+// The item configuration's side of GeneralItemData.Fill: the item, made from
+// its id, takes what its configured row gives (name, texts, part node,
+// level, texture). Fallback: the item keeps its id alone.
+class IItemConfiguration {
+public:
+    static constexpr const char* kServiceName = "framework::IItemConfiguration";
+    virtual ~IItemConfiguration() = default;
+    virtual void Configure(GeneralItemData& item) const = 0;
+};
+
 // The player's game settings (GameSettingsData): whether they exist, and
 // IsChannel1On / IsChannel2On. Fallback: no settings; both channels on.
 class IGameSettings {
@@ -513,6 +525,8 @@ int32_t GuideLevelThreshold();
 void SetFeatureOpen(const std::string& name, bool open);
 void SetFeatureFlag(bool flag);
 void SetFeatureIndex(int32_t index);
+// A GeneralItemData filled from its id, with its configured row.
+void ConfigureItem(GeneralItemData& item);
 bool HasGameSettings();
 bool MusicSwitchOn();
 bool EffectsSwitchOn();

@@ -9,8 +9,10 @@
 
 namespace scene::combat_names {
 
-// The skill table (a configuration table keyed by the skill id's decimal text).
-inline constexpr const char* kSkillTable = "skill";
+// The skill table (a configuration table keyed by the skill id's decimal
+// text), the skill module's table (Module93Table), and its second table, of
+// the monsters' casts.
+inline constexpr const char* kSkillTable = "module93";
 inline constexpr const char* kRange = "range";
 inline constexpr const char* kSecondRange = "range2";
 inline constexpr const char* kAreaMarker = "area";
@@ -32,7 +34,7 @@ inline constexpr const char* kValueSuffix2 = "_b";
 
 // The cast presentation's tables and keys. A step-keyed value of combo
 // step 0 is under its key, of step n > 0 under key + kStepSeparator + (n - 1).
-inline constexpr const char* kMonsterSkillTable = "skill_monster";
+inline constexpr const char* kMonsterSkillTable = "module93_scene";
 inline constexpr const char* kCompanionSkillTable = "skill_companion";
 inline constexpr const char* kStepSeparator = "_";
 inline constexpr const char* kText = "text";

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/OutsideNumbers.h"
+#include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
@@ -29,12 +30,14 @@
 #include "scene/combat/CastPresentation.h"
 #include "scene/combat/SkillRecords.h"
 #include "scene/combat/SkillRules.h"
+#include "scene/effects/EffectRecords.h"
 #include "scene/effects/SceneEffect.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/entity/SceneRequests.h"
+#include "scene/main/MainScene.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
 #include "scene/player/PlayerEntity.h"
@@ -56,6 +59,26 @@ namespace scene {
 namespace {
 // A map coordinate cut to a whole number, as the records keep it.
 float WholePoint(float v, const char* field) { return float(engine::CheckedInt<int32_t>(v, "actor", field)); }
+}  // namespace
+
+namespace {
+
+// The point, or the nearest walkable point on the line to it when the
+// map's walk data refuses it.
+engine::Vector2 WalkableTowards(engine::Vector2 from, engine::Vector2 to) {
+    const int32_t cw = framework::SceneMath::CellWidth, ch = framework::SceneMath::CellHeight;
+    const auto& grid = ui::WalkGrid::grid;
+    if (!grid || cw <= 0 || ch <= 0) return to;
+    if (grid->IsWalkable(engine::FloatToInt32(to.x) / cw, engine::FloatToInt32(to.y) / ch)) return to;
+    return ui::WalkGrid::NearestWalkablePoint(from.x, from.y, to.x, to.y);
+}
+
+// The attacker of a hit, when it is still there.
+std::shared_ptr<SceneEntity> AttackerOf(const SkillRequest& hit) {
+    if (hit.caster) return hit.caster;
+    return std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(hit.casterId));
+}
+
 }  // namespace
 
 void ActorMover::SetSpeed(double value) {
@@ -249,10 +272,11 @@ void ActorEntity::CheckAlive() {
 
 void ActorEntity::Die() {
     if (dead) return;
-    if (auto* rules = engine::Service<IActorRules>::Find())
-        if (data && rules->SelectedTargetId() == data->EntityId && data->EntityId != 0) rules->DropSelectedTarget();
     SetSelected(false);
+    if (data && data->EntityId != 0 && TargetSelection::selectedId == data->EntityId) TargetSelection::selectedId = 0;
     dead = true;
+    // A monster struck down on screen falls as its death says.
+    if (data && data->Kind == framework::EntityKind::Kind261 && lastHit) PlayDeathReaction();
     if (currentEffect) {
         SceneEffect* effect = currentEffect;
         currentEffect = nullptr;
@@ -312,8 +336,10 @@ void ActorEntity::SnapAndNotify() {
 }
 
 void ActorEntity::NotifyMoved() {
-    for (std::size_t i = 0; i < moveListeners.size(); ++i)
-        if (moveListeners[i].onMoved) moveListeners[i].onMoved(*this);
+    // A listener may leave the list while it is told: the list is copied first.
+    const std::vector<ActorListener> listeners = moveListeners;
+    for (const ActorListener& listener : listeners)
+        if (listener.onMoved) listener.onMoved(*this);
 }
 
 void ActorEntity::SetPositionRaw(float x, float y) {
@@ -347,6 +373,16 @@ int64_t ActorEntity::OwnId() {
 void ActorEntity::AddFollower(const std::shared_ptr<SceneEntity>& entity) {
     if (!entity || HasFollower(entity.get())) return;
     followers.push_back(entity);
+}
+
+void ActorEntity::AddMoveListener(ActorListener listener) {
+    for (const ActorListener& listed : moveListeners)
+        if (listener.owner && listed.owner == listener.owner) return;
+    moveListeners.push_back(std::move(listener));
+}
+
+void ActorEntity::RemoveMoveListener(const void* owner) {
+    std::erase_if(moveListeners, [owner](const ActorListener& l) { return l.owner == owner; });
 }
 
 void ActorEntity::RemoveFollower(const SceneEntity* entity) {
@@ -724,6 +760,7 @@ void ActorEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     if (!cast) return;
     ActorData& v = Values();
     v.currentCast = cast;
+    actionCounter = 0;
     auto record = std::make_shared<ActionRecord>();
     record->actionId = cast->skillId;
     record->casterId = cast->casterId;
@@ -738,13 +775,57 @@ void ActorEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     if (cast->point != position)
         SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, cast->point.x, cast->point.y));
     SetAnimState(cast->animationId, cast->comboStep, false);
-    OnActionStarted(v);
+    PlayTypeSound(v);
     if (!cast->secondText.empty()) PlayCastEffect(cast);
 }
 
-void ActorEntity::OnCastHit(const std::shared_ptr<SkillRequest>&) {
-    if (dead || !modelObject) return;
+void ActorEntity::PlayTypeSound(ActorData& values) {
+    if (values.typeValue != 1 || !values.currentAction) return;
+    Rules().PlaySound(std::to_string(values.currentAction->actionId));
+}
+
+void ActorEntity::PlayEffect(const SkillRequest& effect) {
+    const int64_t ownId = OwnId();
+    const bool own = ownId != 0 && effect.casterId == ownId;
+    if (DisplaySetting(own ? &ISceneDisplaySettings::HideOwnEffects : &ISceneDisplaySettings::HideOthersEffects))
+        return;
+    std::shared_ptr<SceneEntity> owner = effect.caster ? effect.caster : shared_from_this();
+    SceneEffectRegistry::Instance().Play(owner, effect.secondText, 0, nullptr, 0);
+}
+
+void ActorEntity::OnHit(const std::shared_ptr<SkillRequest>& hit) {
+    lastHit = hit;
+    if (!data || data->Kind != framework::EntityKind::Kind261 || !modelObject) return;
     StartHitFlash();
+    if (dead) {
+        PlayDeathReaction();
+        return;
+    }
+    const ActorData& v = Values();
+    ui::ModelAnimator* holder = GetModelHolder();
+    if ((!holder || holder->GetState() == 0) && v.playsHitPose) SetAnimState(3, 1, false);
+    if (!hit || !v.canBeKnockedBack || KnockBackSettings::maximum < 1 || hit->castValue != 2) return;
+    auto attacker = AttackerOf(*hit);
+    if (!attacker) return;
+    SetDirection(
+        framework::SceneMath::DirectionAngle(position.x, position.y, attacker->position.x, attacker->position.y));
+    const int32_t distance = engine::Random::Range(KnockBackSettings::minimum, KnockBackSettings::maximum);
+    const engine::Vector2 target = WalkableTowards(position, PointBehind(float(distance)));
+    MoveToPoint(target.x, target.y, -1);
+}
+
+void ActorEntity::MoveToPoint(float x, float y, int32_t mode) {
+    KnockBackTo(x, y, mode, entity_names::kKnockBackMove, entity_names::kHitKnockBackSeconds);
+}
+
+void ActorEntity::DropLinkedTarget() {
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::DropLinkedTarget));
+    if (!linkedRecord) return;
+    auto* host = engine::Service<IEffectHost>::Get();
+    if (!host) return;
+    std::shared_ptr<SceneEntity> entity = host->FindEntity(linkedRecord->FirstTargetId());
+    if (!entity || !entity->IsActor() || host->IsMarkedCode(linkedRecord->code)) return;
+    host->ApplyHitEffects(*linkedRecord, *entity);
 }
 
 void ActorEntity::OnActionFinished(int32_t actionId, int32_t mode) {
@@ -853,10 +934,24 @@ void ActorEntity::SetSelected(bool flag) {
     selectionMarker = ui::UIFactory::CreateButton(anchor->gameObject(), sprite, 0, 0);
 }
 
+void ActorEntity::OnModelLoaded(framework::LoadParam& bundle) {
+    SceneEntity::OnModelLoaded(bundle);
+    if (int32_t map = 0;
+        SceneState::TryCurrentMapId(map) && map == 10200 && data && data->Kind == framework::EntityKind::Kind100)
+        OnDisplayMark(displayMark);
+}
+
+void ActorEntity::SetDirection(int32_t angle) {
+    if (movementLocked) return;
+    SceneEntity::SetDirection(angle);
+}
+
 void ActorEntity::OnModelReady() {
     CreateFootMarker();
     // The model's clips call the actor's hooks by name (once per model).
     if (modelObject && !modelObject->GetComponent<ActorAnimationEvents>()) AttachAnimationEvents();
+    // The kinds refresh their selection display.
+    SetSelected(selected);
     // A record without a maximum (a plain character) is not dead.
     if (dead || (GetActorData() && Values().hp <= 0 && Values().maxHp > 0)) PlayDeathReaction();
 }
@@ -875,6 +970,12 @@ void ActorEntity::CreateFootMarker() {
     sprite->transform()->SetParent(point, false);
     sprite->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
     footMarker = sprite;
+    if (!markerVisible) sprite->gameObject()->SetActive(false);
+}
+
+void ActorEntity::SetMarkerVisible(bool flag) {
+    markerVisible = flag;
+    if (footMarker) footMarker->gameObject()->SetActive(flag);
 }
 
 // ---------------------------------------------------------------- hits and death
@@ -934,17 +1035,34 @@ void ActorEntity::UpdateHitFlash() {
     if (flashTicks == 0) savedShaders.reset();
 }
 
-engine::Vector2 ActorEntity::KnockBackPoint() const { return PointBehind(6); }
+engine::Vector2 ActorEntity::KnockBackPoint() {
+    if (!lastHit) return PointBehind(6);
+    if (auto attacker = AttackerOf(*lastHit))
+        SetDirection(
+            framework::SceneMath::DirectionAngle(position.x, position.y, attacker->position.x, attacker->position.y));
+    const int32_t t = int32_t(framework::SceneMath::TileWidth);
+    const int32_t type = lastHit->castValue;
+    float distance = 6;
+    if (BasicAttackSkills::Contains(lastHit->skillId) && (type == 1 || type == 2))
+        distance = float(engine::Random::Range(6 * t, 7 * t));
+    else if (!BasicAttackSkills::Contains(lastHit->skillId) || type == 3)
+        distance = float(engine::Random::Range(7 * t, 8 * t));
+    return WalkableTowards(position, PointBehind(distance));
+}
 
 void ActorEntity::PlayDeathReaction() {
     if (modelObject && animState == 4) return;
     switch (Values().deathReaction) {
-        case 1:
-            TweenTo("", KnockBackPoint().x, KnockBackPoint().y, 0.6f);
+        case 1: {
+            const engine::Vector2 p = KnockBackPoint();
+            KnockBackTo(p.x, p.y, -1, entity_names::kKnockBackMove, 0.6f);
             break;
-        case 4:
-            TweenTo("", KnockBackPoint().x, KnockBackPoint().y, 0.05f);
+        }
+        case 4: {
+            const engine::Vector2 p = KnockBackPoint();
+            KnockBackTo(p.x, p.y, -1, entity_names::kKnockBackMove, 0.05f);
             break;
+        }
         case 2:
             SceneChannel()->AddListener(77, 1, framework::ChannelListener(this, &ActorEntity::PlayDeathEffect), nullptr,
                                         -1);

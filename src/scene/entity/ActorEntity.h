@@ -14,12 +14,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Shader.h"
 #include "framework/data/EntityData.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneEntity.h"
 
 namespace net {
@@ -31,6 +33,7 @@ namespace scene {
 
 class ActorEntity;
 class SkillRequest;
+struct HitRecord;
 
 // The action an actor runs (set by the skill handling): its id, caster
 // and targets, whether its effect lingers or hides the caster's parts, the
@@ -65,6 +68,9 @@ public:
     bool canBeKnockedBack = true;
     bool playsHitPose = true;
     bool hasHealthBar = false;
+    // The death reaction (1 to 5: knock-back, death effect after 77 ticks,
+    // none, a quick knock-back, the death effect at once) and the death
+    // sound (1 to 4; 0 none).
     int32_t deathReaction = 1;
     int32_t deathSound = 0;
     // A timed actor's end (server seconds; 0: none): its countdown shows.
@@ -94,12 +100,13 @@ public:
     int32_t PlayerF16 = 0;
     int64_t ActorF11 = 0;
     int64_t ActorF12 = 0;
-    int32_t ConfigInt2 = 0;
-    int32_t ConfigInt3 = 0;
-    int32_t ConfigInt4 = 0;
-    bool ConfigFlag2 = true;
-    bool ConfigFlag3 = false;
-    bool ConfigFlag4 = true;
+};
+
+// The scene's knock-back of hit monsters (the scene context's settings): a
+// distance in [minimum, maximum) map units; none while the maximum is below 1.
+struct KnockBackSettings {
+    static inline int32_t minimum = 0;
+    static inline int32_t maximum = 0;
 };
 
 // What an actor asks of the skill rules, the game settings and the
@@ -181,10 +188,16 @@ public:
     void OnEvent7();
 };
 
-// Told when the actor reaches a waypoint and when it dies.
+// Told when the actor reaches a waypoint and when it dies; listed once per
+// owner (the object that listens).
 struct ActorListener {
+    ActorListener() = default;
+    ActorListener(std::function<void(ActorEntity&)> moved, std::function<void(ActorEntity&)> died,
+                  const void* listener = nullptr)
+        : onMoved(std::move(moved)), onDied(std::move(died)), owner(listener) {}
     std::function<void(ActorEntity&)> onMoved;
     std::function<void(ActorEntity&)> onDied;
+    const void* owner = nullptr;
 };
 
 // The segment an actor walks, its direction and its velocity per step.
@@ -240,8 +253,18 @@ public:
     bool walkAnimSuppressed = false;
     // The animator state last set (0 idle, 1 walking, 4 dead).
     int32_t animState = 0;
-    // The registry's moved flag.
-    bool moved = false;
+    // Zeroed by each action the actor plays.
+    int32_t actionCounter = 0;
+    // The marker under the feet shown (kept while the marker is not made yet).
+    bool markerVisible = true;
+    // The last hit the actor took (the cast record of its hitter).
+    std::shared_ptr<SkillRequest> lastHit;
+    // Two texts set with the actor, and the hit record the linked-target
+    // drop hands on.
+    std::string textA = entity_names::kActorTextA;
+    std::string textB = entity_names::kActorTextB;
+    std::shared_ptr<HitRecord> linkedRecord;
+    bool enabledFlag = true;
 
     ActorData* GetActorData() const { return dynamic_cast<ActorData*>(data.get()); }
     // The actor's values: its ActorData record, or for a record that
@@ -257,7 +280,7 @@ public:
 
     // Entities that follow or target this actor (each once).
     std::vector<std::weak_ptr<SceneEntity>> followers;
-    // Set during a leap: speed changes wait.
+    // Set during a leap: the facing and speed changes wait (the direction lock).
     bool movementLocked = false;
     // Cleared when an action finishes.
     bool busy = false;
@@ -265,6 +288,9 @@ public:
     // The health bar's horizontal scale, hp / maxHp (0 for a maximum of 0).
     float healthScale = 1.0f;
     void AddFollower(const std::shared_ptr<SceneEntity>& entity);
+    // The move listeners: one per owner (a second of the same owner is not listed).
+    void AddMoveListener(ActorListener listener);
+    void RemoveMoveListener(const void* owner);
     void RemoveFollower(const SceneEntity* entity);
     bool HasFollower(const SceneEntity* entity) const;
     // Clears dead, turns the collider back on and plays the idle state.
@@ -352,10 +378,20 @@ public:
     // combo step as mode; then the started hook, and the cast effect when
     // the cast carries its second effect text.
     virtual void StartAction(const std::shared_ptr<SkillRequest>& cast);
-    virtual void OnActionStarted(ActorData&) {}
-    virtual void PlayCastEffect(const std::shared_ptr<SkillRequest>&) {}
-    // The reaction to a cast's hit: the hit flash (nothing once dead).
-    virtual void OnCastHit(const std::shared_ptr<SkillRequest>& cast);
+    // An actor of type 1 plays the sound named by its action's number.
+    virtual void PlayTypeSound(ActorData& values);
+    // The action's effect (its second text) on its caster unless the
+    // settings hide the caster's effects; the player kinds play their own.
+    virtual void PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) { PlayEffect(*cast); }
+    void PlayEffect(const SkillRequest& effect);
+    // A hit (the hitter's cast record: its cast value the hit type, its
+    // caster the attacker): kept as the last hit; a monster with a model
+    // flashes, plays its death reaction when dead, else its hit pose, and a
+    // hit of type 2 knocks it back from the attacker.
+    virtual void OnHit(const std::shared_ptr<SkillRequest>& hit);
+    // The linked record's hit applied to its target (a one-shot listener on
+    // the scene channel).
+    void DropLinkedTarget();
     // The cast that plays when the current action ends (at most one; a new
     // one replaces it).
     std::shared_ptr<SkillRequest> waitingCast;
@@ -396,7 +432,9 @@ public:
     void PlayDeathEffect();
     // The low-health notification at 10 % or less.
     void NotifyLowHealth();
-    engine::Vector2 KnockBackPoint() const;
+    // Where a death reaction knocks the actor: behind it, facing the last
+    // hit's attacker, by the hit's kind (6 map units without a hit).
+    engine::Vector2 KnockBackPoint();
     // Selection with its marker: hostile for an attackable monster or
     // player, neutral for a non-player character or a player that cannot
     // be attacked; the target-selected notification for an attackable one.
@@ -406,7 +444,12 @@ public:
     // Once the model is in place: the foot marker, and the death pose of an
     // actor that is dead (or has no health left of a maximum).
     void OnModelReady() override;
+    // The base load, then on map 10200 the display mark of an actor of kind 100.
+    void OnModelLoaded(framework::LoadParam& bundle) override;
     void CreateFootMarker();
+    void SetMarkerVisible(bool flag);
+    // Nothing while the direction is locked.
+    void SetDirection(int32_t angle) override;
     void SetSelected(bool flag) override;
     // Shown as the base shows, its label hidden when the settings say so.
     void Show() override;
@@ -473,6 +516,21 @@ public:
     bool FollowReadyB() const override { return true; }
     void SetPath(const std::vector<engine::Vector2>& path) override { FollowPath(path); }
     void MoveToPoint(float x, float y, float speed, double factor) override;
+    // Moves to the point over the knock-back time (through KnockBackTo).
+    void MoveToPoint(float x, float y, int32_t mode);
+    // The move over `seconds` to a point (the tweened move; the player kinds
+    // play their state with it unless the mode is -1).
+    void KnockBackTo(float x, float y, int32_t mode, const std::string& text, float seconds) {
+        TweenTo(x, y, mode, text, seconds);
+    }
+    // moving = true (and the walk's start-move hook with BeginMove).
+    void BeginMove() {
+        moving = true;
+        PlayWalkAnim();
+    }
+    void SetMoving() { moving = true; }
+    engine::Vector2 GetDestination() const { return destination; }
+    void SetDestination(float x, float y) { destination = engine::Vector2(x, y); }
     void ApplyStatePair(int32_t, int32_t) override {}
     void OnActionBlockChanged() override {}
     bool IsAtWaypoint() const;
@@ -483,7 +541,7 @@ public:
     void NotifyMoved();
     void SetPositionRaw(float x, float y);
     void SetMapPositionF(float x, float y) { SetMapPosition(float(int32_t(x)), float(int32_t(y))); }
-    void MarkMoved() { moved = true; }
+    void MarkMoved() { ui::EntityRegistry::moved = true; }
 
 private:
     static bool Valid(const engine::Vector2& p) { return !(p.x == -1 && p.y == -1); }

@@ -20,10 +20,12 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
+#include "scene/player/PlayerHost.h"
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -166,6 +168,23 @@ void CompanionActorEntity::SetDirection(int32_t angle) {
     }
 }
 
+void CompanionActorEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
+    ActorEntity::StartAction(cast);
+    Stop();
+}
+
+void CompanionActorEntity::ScheduleLabelRefresh() {
+    SceneChannel()->AddListener(10, 1, framework::ChannelListener(this, &CompanionActorEntity::RefreshLabel), nullptr,
+                                -1);
+}
+
+void CompanionActorEntity::RefreshVisibility() {
+    ActorEntity::RefreshVisibility();
+    const bool shown = !ui::EntityRegistry::actionBlock;
+    if (labelHolder) labelHolder->SetActive(shown);
+    if (modelObject) modelObject->SetActive(shown);
+}
+
 void CompanionActorEntity::RefreshFollow() {
     remainingPath.clear();
     if (auto o = owner.lock()) SetDirection(o->GetDirection());
@@ -291,6 +310,7 @@ void CompanionActorEntity::Destroy() {
         framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(modelName, folder));
     ActorEntity::Destroy();
     ReleaseAttachments();
+    SceneChannel()->RemoveListener(framework::ChannelListener(this, &CompanionActorEntity::RefreshLabel));
 }
 
 // ---------------------------------------------------------------- the own companion
@@ -302,6 +322,8 @@ void LinkedActorEntity::OnModelLoaded(framework::LoadParam& bundle) {
 }
 
 void LinkedActorEntity::CheckCatchUp() {
+    // The settings' hiding of the companion follows each change.
+    ApplyHideOption();
     if (!moving) return;
     auto o = owner.lock();
     if (!o) return;
@@ -344,7 +366,8 @@ void LinkedActorEntity::ReportWalk(const std::vector<engine::Vector2>& path) {
     framework::Facade::InstanceBase().SendNotification(en::kCompanionWalk, engine::Value(std::move(table)));
 }
 
-void LinkedActorEntity::ApplyHideOption(bool value) {
+void LinkedActorEntity::ApplyHideOption() {
+    const bool value = PlayerHost().HideOption(en::kCompanionHideOption);
     if (value == hideOption) return;
     hideOption = value;
     if (labelHolder) labelHolder->SetActive(!value);

@@ -96,11 +96,17 @@ public:
     std::string GetModelFolder() const override;
     // Back beside the owner: facing as it does, at the record's position.
     void RefreshFollow();
+    // A companion that acts stands still.
+    void StartAction(const std::shared_ptr<SkillRequest>& cast) override;
+    // The base refresh; the label and model hidden with every entity.
+    void RefreshVisibility() override;
     void WalkTo(float x, float y);
     using ActorEntity::MoveToPoint;
     void MoveToPoint(int32_t x, int32_t y);
     void WalkPath(const std::vector<engine::Vector2>& path);
     void RefreshLabel();
+    // The label refreshed once, 10 ticks from now.
+    void ScheduleLabelRefresh();
     // The model, then the attachments its configuration lists; each is
     // released once, before the next model and at the end.
     void OnModelLoaded(framework::LoadParam& bundle) override;
@@ -128,7 +134,9 @@ public:
     void FollowReportedWalk();
     void WalkReportedPath(const std::vector<engine::Vector2>& path);
     void ReportWalk(const std::vector<engine::Vector2>& path);
-    void ApplyHideOption(bool value);
+    // The settings' companion-hiding option applied on each change (asked
+    // with every catch-up check); applied again once a missing model is in.
+    void ApplyHideOption();
     void Destroy() override;
 };
 

@@ -20,6 +20,7 @@
 #include "scene/SceneNames.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/entity/SceneRequests.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
@@ -97,10 +98,10 @@ void DropItemEntity::LoadModel() {
     if (!d) return;
     createdOnMap = Own() ? Own()->MapId : 0;
     modelObject = engine::GameObject::Create(std::to_string(d->EntityId));
-    if (auto layer = engine::GameObject::Find(en::kDropLayer))
-        modelObject->transform()->SetParent(layer->transform(), false);
+    // Drops stand with the entities (at the scene root without their container).
+    if (auto layer = SceneLookups::FindEntityParent()) modelObject->transform()->SetParent(layer->transform(), false);
 
-    std::string key = d->itemKey;
+    std::string& key = d->itemKey;
     const int32_t n = KeyNumber(key);
     int32_t iconClass = 0;
     std::string prefix;
@@ -115,6 +116,7 @@ void DropItemEntity::LoadModel() {
         static constexpr const char* kCurrencies[4] = {en::kCurrencyKey0, en::kCurrencyKey1, en::kCurrencyKey2,
                                                        en::kCurrencyKey3};
         key = kCurrencies[n];
+        d->KindText = key;
         prefix = std::to_string(d->amount);
     }
     auto table = framework::ConfigTables::Instance().Get(en::kItemTable);
@@ -245,19 +247,15 @@ void DropItemEntity::OnFlyFinished() {
     Remove();
 }
 
-void DropItemEntity::Remove() {
+void DropItemEntity::Destroy() {
     if (beingPicked) return;
     auto keep = shared_from_this();
-    const int64_t id = data ? data->EntityId : 0;
-    Destroy();
-    if (auto entity = ui::EntityRegistry::Get(id); entity.get() == static_cast<ui::IRegistryEntity*>(this))
-        ui::EntityRegistry::RemoveEntity(entity);
-}
-
-void DropItemEntity::Destroy() {
     if (modelObject) engine::Object::Destroy(modelObject.get());
     modelObject = nullptr;
     SceneEntity::Destroy();
+    const int64_t id = data ? data->EntityId : 0;
+    if (auto entity = ui::EntityRegistry::Get(id); entity.get() == static_cast<ui::IRegistryEntity*>(this))
+        ui::EntityRegistry::RemoveEntity(entity);
 }
 
 void DropItemEntity::OnPickupReply(const net::Msg0247& reply, int32_t code) {

@@ -56,7 +56,8 @@ public:
     static constexpr int32_t kKind = framework::EntityKind::Kind265;
     DropItemData() { Kind = kKind; }
 
-    // The item key (decimal text; 0 to 3 name a currency).
+    // The item key (decimal text; 0 to 3 name a currency, whose key the
+    // model's build writes in their place).
     std::string itemKey;
     // The id the pick-up request names, all 64 bits of the record's id (0:
     // never requested).
@@ -74,7 +75,8 @@ public:
     static std::shared_ptr<DropItemData> FromMessage(const net::Msg0250& m, int64_t ownId, int32_t clock);
 };
 
-class DropItemEntity : public SceneEntity {
+// A tap on the drop reaches it through the registry (its OnPicked).
+class DropItemEntity : public SceneEntity, public ui::IDropItemEntity {
 public:
     // Drop models built so far.
     static inline int32_t dropCount = 0;
@@ -93,9 +95,13 @@ public:
     void Show() override;
     void OnTick() override;
     void SetLabelVisible(bool visible);
+    // The teardown (the drop's removal): nothing while it flies to the own
+    // character (the flight's end removes it); else the model goes, the base
+    // teardown runs and the drop leaves the registry.
     void Destroy() override;
-    // Removed unless it is flying (the flight's end removes it).
-    virtual void Remove();
+    void Remove() { Destroy(); }
+    // The registry's tap on the drop.
+    void OnPicked() override { OnInteract(); }
     bool IsPickable() const;
     void OnInteract();
     void RequestPickup();

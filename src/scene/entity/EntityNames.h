@@ -75,7 +75,6 @@ inline constexpr const char* kItemQualityField = "quality";
 inline constexpr const char* kDropPlateSprite = "drop_plate";
 inline constexpr const char* kDropIconPrefix = "drop_icon_";
 inline constexpr const char* kDropModel = "dropitem";
-inline constexpr const char* kDropLayer = "DropLayer";
 inline constexpr const char* kDropSoundCurrency = "pick_money";
 inline constexpr const char* kDropSoundItem = "pick_item";
 // Notices of a tap on a drop: the bag is full, the drop is still protected.
@@ -104,6 +103,8 @@ inline constexpr const char* kNumberPoint = "top";
 inline constexpr const char* kHealthBarBack = "hp_back";
 inline constexpr const char* kHealthBarFill = "hp_fill";
 inline constexpr const char* kLabelPlaceholder = " ";
+// The log line of a model that came in (followed by the entity key and model).
+inline constexpr const char* kModelLoadedLine = "scene entity: model in for ";
 // The guild line above a tagged entity's name: the tags whose guild is
 // compared with the own guild (the own one is the friendly entity), the
 // tags always shown in the own colour, the two colour prefixes and the break.
@@ -150,6 +151,9 @@ inline constexpr const char* kCompanionModelSuffix = ".model";
 inline constexpr const char* kCompanionBandPath = "companion.bands";
 inline constexpr const char* kCompanionGradePrefix = "companion.grade";
 inline constexpr const char* kCompanionLabelPoint = "top";
+// The settings' option that hides the own companion (its entry in the
+// settings record's option list).
+inline constexpr int32_t kCompanionHideOption = 11;
 inline constexpr const char* kCompanionHolderName = "companionLabel";
 inline constexpr const char* kCompanionLabelName = "name";
 inline constexpr const char* kCompanionGradeIcon = "grade";
@@ -220,6 +224,11 @@ inline constexpr const char* kDeathSound3 = "death_3";
 inline constexpr const char* kDeathSound4 = "death_4";
 inline constexpr const char* kLowHealth = "SceneLowHealth";
 inline constexpr const char* kKnockBackMove = "knockback";
+// The time of a hit's knock-back move (seconds).
+inline constexpr float kHitKnockBackSeconds = 0.2f;
+// The two texts every actor is made with.
+inline constexpr const char* kActorTextA = "actor";
+inline constexpr const char* kActorTextB = "entity";
 inline constexpr const char* kDeathEffect = "9104";
 
 // The prefix of NumberText.Concat and the scene object the own

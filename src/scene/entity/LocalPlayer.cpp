@@ -8,6 +8,7 @@
 #include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
@@ -32,8 +33,10 @@
 #include "scene/util/GameObjectUtil.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfigDetailPopup.h"
+#include "ui/popup/RevivePanel.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
+#include "ui/widgets/ModelAnimator.h"
 
 namespace scene {
 
@@ -60,6 +63,17 @@ int32_t DistanceTo(engine::Vector2 from, engine::Vector2 to) {
 
 void ILocalPlayerHost::ShowRevivePopup(int32_t seconds, int32_t mode) {
     if (auto* popup = ui::ConfigDetailPopup::Instance()) popup->Show(seconds, mode);
+}
+
+void ILocalPlayerHost::OpenRevivePanel(int32_t seconds, int32_t mode, float x, float y) {
+    ui::RevivePanel* panel = ui::RevivePanel::Instance();
+    panel->Open(seconds);
+    panel->SetMode(mode);
+    panel->SetOffset(x, y);
+}
+
+void ILocalPlayerHost::CloseRevivePanel() {
+    if (auto panel = ui::RevivePanel::instance; panel && panel->isOpen) panel->Close();
 }
 
 void ILocalPlayerHost::CloseRevivePopup() {
@@ -126,7 +140,7 @@ bool LocalPlayer::CanAct() const {
     return !blocked && !(own && own->HoldFlag);
 }
 
-bool LocalPlayer::CanPlayerAct() const { return CanAct() && Host().SceneAllowsAction(); }
+bool LocalPlayer::CanPlayerAct() const { return !SceneLookups::SceneHolds() && CanAct(); }
 
 // ---------------------------------------------------------------- walking
 
@@ -357,6 +371,8 @@ void LocalPlayer::SendMoveReport(const std::vector<engine::Vector2>& points) {
     moveReported = true;
     lastReportedPoints = points;
     SceneRequests::SendMoveReport(points, GetDirection());
+    // The own companion walks the reported route.
+    if (auto* companion = dynamic_cast<LinkedActorEntity*>(GetAttachedObject().get())) companion->Follow();
 }
 
 std::optional<engine::Vector2> LocalPlayer::TargetPoint() const {
@@ -425,7 +441,10 @@ void LocalPlayer::PerformAction() {
     host.ShowIndicatorAt(false, 0, 0);
     auto entity = TargetEntity();
     auto actor = std::dynamic_pointer_cast<ActorEntity>(entity);
-    if (actor && !host.AutoPlayRunning()) actor->RemoveFollower(this);
+    if (actor && !host.AutoPlayRunning()) {
+        actor->RemoveFollower(this);
+        actor->RemoveMoveListener(this);
+    }
     auto faceAndSelect = [&]() {
         destination = position;
         SetDirection(framework::SceneMath::DirectionAngle(position.x, position.y, entity->GetPosition().x,
@@ -508,32 +527,72 @@ void LocalPlayer::WalkTo(float x, float y) {
 }
 
 void LocalPlayer::MoveTo(const Target& to, int32_t mode) {
+    // Whether a walk is under way, before the target's clearing stops it.
+    const bool walking = HasPath();
     ClearTarget();
-    Host().SetIndicatorState(2, false);
+    ILocalPlayerHost& host = Host();
+    host.SetIndicatorState(2, false);
+    std::shared_ptr<SceneEntity> entity;
+    if (const auto* e = std::get_if<std::weak_ptr<SceneEntity>>(&to)) entity = e->lock();
+    // An attack or a cast on an entity the navigator finds a way to is an attack.
+    if ((mode == kModeAttack || mode == kModeCast) && entity && host.Navigate(*entity)) {
+        mode = kModeAttack;
+        navigatorValue = host.SkillId();
+    }
     target = to;
     actionMode = mode;
-    if (auto entity = TargetEntity(); entity && entity->GetData()) targetId = entity->GetData()->EntityId;
+    if (entity && entity->GetData()) targetId = entity->GetData()->EntityId;
+    // Without a point nothing else is read; the last target point stays.
     const auto point = TargetPoint();
     if (!point) return;
-    const int32_t d =
-        engine::CheckedInt<int32_t>(engine::Vector2::Distance(position, *point), "own character", "target distance");
-    const int32_t reach = GetActionRange(actionMode);
-    if (mode != kModeFollow && d <= reach) {
-        if (HasPath()) {
-            ClearPath();
-            Stop();
+    targetPoint = *point;
+    const int32_t d = engine::CheckedInt<int32_t>(engine::Vector2::Distance(position, targetPoint), "own character",
+                                                  "target distance");
+    auto actor = std::dynamic_pointer_cast<ActorEntity>(entity);
+    if (mode != kModeFollow && d <= GetActionRange(actionMode)) {
+        // Within reach: a walk under way ends where the character stands.
+        if (walking) {
+            pointList = {position};
+            SetPath(pointList);
         }
-        if (CanPlayerAct()) {
-            SendMoveReport({position});
-            PerformAction();
+        PerformAction();
+    } else if (mode == kModeAttack && host.SkillRange() >= 1 && actor && actor->data &&
+               actor->data->Kind == framework::EntityKind::Kind261 &&
+               !(GetModelHolder() && GetModelHolder()->IsInState()) && !IsAnimationLocked()) {
+        const bool line = ui::WalkGrid::IsLineWalkable(position.x, position.y, targetPoint.x, targetPoint.y);
+        if (float(d) <= framework::SceneMath::TileWidth * float(host.SkillRange()) && line) {
+            MoveToPoint(targetPoint.x, targetPoint.y, 6, 0);
+            return;
         }
-    } else if (mode == kModeFollow && d < reach) {
+        // A monster behind something in the way is approached instead.
+        if (!line) actionMode = kModeApproach;
+        WalkTo(targetPoint.x, targetPoint.y);
         return;
-    } else if (CanPlayerAct()) {
-        WalkTo(point->x, point->y);
+    } else if (mode == kModeFollow && d < GetActionRange(actionMode)) {
+        return;
+    } else if (!CanPlayerAct()) {
+        return;
+    } else {
+        WalkTo(targetPoint.x, targetPoint.y);
     }
-    if (auto actor = std::dynamic_pointer_cast<ActorEntity>(TargetEntity()))
-        actor->AddFollower(std::static_pointer_cast<SceneEntity>(shared_from_this()));
+    if (actor) ListenTo(*actor);
+}
+
+void LocalPlayer::ListenTo(ActorEntity& actor) {
+    std::weak_ptr<LocalPlayer> self = std::static_pointer_cast<LocalPlayer>(shared_from_this());
+    ActorListener listener;
+    listener.owner = this;
+    // A followed entity's step walks the own character after it.
+    listener.onMoved = [self](ActorEntity& moved) {
+        auto player = self.lock();
+        if (player && player->actionMode == kModeFollow)
+            player->FollowEntity(std::static_pointer_cast<SceneEntity>(moved.shared_from_this()));
+    };
+    listener.onDied = [self](ActorEntity& died) {
+        if (auto player = self.lock())
+            player->ReleaseTarget(std::static_pointer_cast<SceneEntity>(died.shared_from_this()));
+    };
+    actor.AddMoveListener(std::move(listener));
 }
 
 void LocalPlayer::ApproachPoint(int32_t, float x, float y) {
@@ -584,7 +643,10 @@ void LocalPlayer::SetTarget(const std::shared_ptr<SceneEntity>& entity) {
 
 void LocalPlayer::ClearTarget() {
     StopMoving();
-    if (auto actor = std::dynamic_pointer_cast<ActorEntity>(TargetEntity())) actor->RemoveFollower(this);
+    if (auto actor = std::dynamic_pointer_cast<ActorEntity>(TargetEntity())) {
+        actor->RemoveFollower(this);
+        actor->RemoveMoveListener(this);
+    }
     target = std::monostate{};
     targetId = 0;
     Host().SetIndicatorState(3, false);
@@ -818,7 +880,7 @@ void LocalPlayer::OnActionHit() {
 }
 
 void LocalPlayer::ApplyOwnPartsSetting() {
-    const uint8_t option = PlayerHost().HideOption(11) ? 1 : 0;
+    const uint8_t option = PlayerHost().HideOption(IPlayerHost::kHideOwnParts) ? 1 : 0;
     if (ownPartsSetting == option) return;
     ownPartsSetting = option;
     for (int32_t part : {1, 2, 4, 5, 6, 7}) ShowPart(part, option == 0);

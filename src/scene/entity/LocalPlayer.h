@@ -47,8 +47,6 @@ class ILocalPlayerHost {
 public:
     static constexpr const char* kServiceName = "scene::ILocalPlayerHost";
     virtual ~ILocalPlayerHost() = default;
-    // The rest of SceneContext.CanPlayerAct (the scene's own blocks).
-    virtual bool SceneAllowsAction() const { return true; }
     // The skill caster: the current skill's range and second range (cells)
     // and its combo step.
     virtual int32_t SkillRange() const { return 0; }
@@ -92,6 +90,10 @@ public:
     virtual bool SpecialMap() const { return false; }
     virtual bool SecondSpecialMap() const { return false; }
     virtual float SpecialMapBoundary() const { return 0; }
+    // The navigator (the skill caster): whether it finds a way to the
+    // entity (the attack test of the own character) and its skill's id.
+    virtual bool Navigate(const SceneEntity&) const { return false; }
+    virtual int32_t SkillId() const { return 0; }
     // A configured entity's map-point request (mode 9).
     virtual void ActOnConfigured(LocalPlayer&, const std::shared_ptr<SceneEntity>&) {}
     // MainScene.WalkLocalPlayerTo and MainScene.SetViewOffset.
@@ -115,10 +117,11 @@ public:
     virtual int32_t ReviveCount() const { return 0; }
     virtual bool Module01ListsMap() const { return false; }
     virtual int32_t Module01State() const { return 0; }
-    // The windows: close all, the revive panel, the map-30201 handler.
+    // The windows: close all, the revive panel (opened with its seconds,
+    // its mode and its content's offset; closed when shown), the map-30201 handler.
     virtual void CloseWindows() {}
-    virtual void OpenRevivePanel(int32_t, int32_t, float, float) {}
-    virtual void CloseRevivePanel() {}
+    virtual void OpenRevivePanel(int32_t seconds, int32_t mode, float x, float y);
+    virtual void CloseRevivePanel();
     virtual void RunMap30201Handler() {}
     // ConfigDetailPopup.Show, and closing it when shown.
     virtual void ShowRevivePopup(int32_t seconds, int32_t mode);
@@ -245,7 +248,20 @@ public:
     std::optional<int32_t> TalkTargetId() const;
     int32_t talkTargetId = 0;
     void WalkTo(float x, float y);
+    // The movement entry: the target and its mode kept, acted on at once
+    // within reach (a walk under way ends where the character stands),
+    // walked straight to a monster the skill's range of tiles away when the
+    // line to it is clear (approached when it is not), else walked to; an
+    // actor target has the own character among its move listeners.
     void MoveTo(const Target& to, int32_t mode);
+    // The own character as a move listener of the actor: a followed
+    // entity's step is followed, its death releases the target.
+    void ListenTo(ActorEntity& actor);
+    // What the last move kept: the navigator's skill id, the target's point
+    // and the one-point path of a move within reach.
+    int32_t navigatorValue = 0;
+    engine::Vector2 targetPoint;
+    std::vector<engine::Vector2> pointList;
     void ApproachPoint(int32_t mode, float x, float y);
 
     // Targets.

@@ -24,6 +24,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/main/MainScene.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/state/SceneState.h"
 #include "ui/util/ConfigPath.h"
@@ -72,6 +73,11 @@ std::shared_ptr<const JsonValue> Table(const char* name) { return framework::Con
 }  // namespace
 
 MapObjectSpawner::MapObjectSpawner() : ownData(framework::DataManager::Instance().LocalPlayer) {}
+
+std::shared_ptr<MapObjectSpawner> MapObjectSpawner::Current() {
+    MainScene* scene = MainScene::Current();
+    return scene ? scene->mapObjects : nullptr;
+}
 
 int32_t MapObjectSpawner::MapId() const {
     if (!ownData) throw std::logic_error("the map object spawner has no own character's data");
@@ -130,7 +136,7 @@ void MapObjectSpawner::SpawnScenery() {
 void MapObjectSpawner::SpawnActors() {
     const JsonValue* actors = ui::ConfigLookup::NodeById(MapId());
     if (actors == nullptr || !actors->IsObject()) return;
-    auto models = Table(names::kActorModelTable);
+    auto models = Table(framework::entity_data_names::kModelTable);
     const JsonValue* m = models.get();
     try {
         for (const auto& [key, entry] : actors->AsObject()) {
@@ -138,15 +144,14 @@ void MapObjectSpawner::SpawnActors() {
             data->EntityId = ConfigPath::ParseInteger(key, INT32_MIN, INT32_MAX);
             data->Kind = kActorKind;
             data->ConfigKey = key;
-            data->ModelName = ConfigPath::GetString(m, key + names::kActorModelSuffix);
             data->ExtraText = ConfigPath::GetString(m, key + names::kActorNameSuffix);
             data->SecondaryName = ConfigPath::GetString(m, key + names::kActorSecondarySuffix);
-            if (!data->SecondaryName) data->SecondaryName = data->ModelName;
+            if (!data->SecondaryName) data->SecondaryName = data->GetModelName();
             const float s = ConfigPath::GetFloat(m, key + names::kActorScaleSuffix);
             data->Scale = s == 0.0f ? engine::Vector3(1, 1, 1) : engine::Vector3(s, s, s);
             data->TextureName = ConfigPath::GetString(m, key + names::kActorTextureSuffix);
             data->AlternateAssetName = ConfigPath::GetString(m, key + names::kActorAssetSuffix);
-            data->AttachmentBundle = ConfigPath::GetString(m, data->ModelName.value_or("") + names::kActorAttachSuffix);
+            data->AttachmentBundle = ConfigPath::GetString(m, data->GetModelName() + names::kActorAttachSuffix);
             data->configValue = ConfigPath::GetInt(m, key + names::kActorValueSuffix);
             data->hp = 1;
             data->maxHp = 1;

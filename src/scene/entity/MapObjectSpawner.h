@@ -6,8 +6,10 @@
 // the three map markers and clears the registered entities when the scene
 // leaves a map.
 //
-//   MapObjectSpawner spawner;   // reads the own character's data
-//   spawner.Spawn();            // once per map change
+// The main scene makes one spawner when it starts and keeps it; features
+// that rebuild the configured objects use that one:
+//
+//   if (auto spawner = MapObjectSpawner::Current()) spawner->SpawnConfiguredObjects();
 //
 // A missing table or node leaves its group empty; an entry whose needed
 // values are missing or not numbers ends its group (the error is logged).
@@ -63,7 +65,7 @@ public:
     int32_t sceneryIndex = 0;
 };
 
-class MapObjectSpawner {
+class MapObjectSpawner : public std::enable_shared_from_this<MapObjectSpawner> {
 public:
     static constexpr int32_t kSceneryKind = 0x901;
     static constexpr int32_t kActorKind = 0x101;
@@ -71,7 +73,10 @@ public:
     static constexpr int64_t kFirstSceneryId = 50;
     static constexpr int64_t kFirstObjectId = 100;
 
+    // Reads the own character's data.
     MapObjectSpawner();
+    // The main scene's spawner; none without a main scene.
+    static std::shared_ptr<MapObjectSpawner> Current();
 
     std::shared_ptr<framework::LocalPlayerData> ownData;
     std::vector<std::shared_ptr<PlacedObjectData>> pendingObjects;

@@ -4,6 +4,7 @@
 #include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
@@ -18,6 +19,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/services/SpriteSheetAnimator.h"
 #include "scene/util/GameObjectUtil.h"
+#include "ui/widgets/ModelAnimator.h"
 
 namespace scene {
 
@@ -263,6 +265,9 @@ IAltActorHost& AltHost() {
 
 }  // namespace
 
+ActorEntityAlt::ActorEntityAlt() = default;
+ActorEntityAlt::~ActorEntityAlt() = default;
+
 void ActorEntityAlt::OnModelReady() {
     if (!AltHost().ExtrasActive()) return;
     ActorEntity::OnModelReady();
@@ -275,15 +280,15 @@ void ActorEntityAlt::OnModelReady() {
 }
 
 void ActorEntityAlt::OnFirstExtraLoaded(framework::LoadParam& request) {
-    Hang(request, AltHost().FirstExtraModel(), en::kFirstExtraPoint, firstExtra);
+    Hang(request, AltHost().FirstExtraModel(), en::kFirstExtraPoint, firstExtra, firstExtraAnimator);
 }
 
 void ActorEntityAlt::OnSecondExtraLoaded(framework::LoadParam& request) {
-    Hang(request, en::kSecondExtraModel, en::kSecondExtraPoint, secondExtra);
+    Hang(request, en::kSecondExtraModel, en::kSecondExtraPoint, secondExtra, secondExtraAnimator);
 }
 
 void ActorEntityAlt::Hang(framework::LoadParam& request, const std::string& name, const char* point,
-                          engine::Handle<engine::GameObject>& slot) {
+                          engine::Handle<engine::GameObject>& slot, std::unique_ptr<ui::ModelAnimator>& animator) {
     slot = InstantiateAsset(request.bundle, name);
     if (!slot || !modelObject) return;
     engine::Transform* at = modelObject->transform()->Find(point);
@@ -293,6 +298,9 @@ void ActorEntityAlt::Hang(framework::LoadParam& request, const std::string& name
     t->SetLocalPosition(engine::Vector3(0, 0, 0));
     t->SetLocalEulerAngles(engine::Vector3(0, 0, 90));
     t->SetLocalScale(engine::Vector3(1, 1, 1));
+    // The clone walks in place (state 1 in mode 2) with its own driver.
+    animator = std::make_unique<ui::ModelAnimator>(slot.get());
+    animator->SetState(1, 2, false);
 }
 
 void ActorEntityAlt::SetDimmed(bool flag) {

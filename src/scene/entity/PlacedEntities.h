@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/SceneEntity.h"
+
+namespace ui {
+class ModelAnimator;
+}
 
 namespace scene {
 
@@ -93,7 +98,12 @@ class ActorEntityAlt : public ActorEntity {
 public:
     engine::Handle<engine::GameObject> firstExtra;
     engine::Handle<engine::GameObject> secondExtra;
+    // The drivers of the two clones' animations, one each.
+    std::unique_ptr<ui::ModelAnimator> firstExtraAnimator;
+    std::unique_ptr<ui::ModelAnimator> secondExtraAnimator;
 
+    ActorEntityAlt();
+    ~ActorEntityAlt() override;
     void OnModelReady() override;
     void OnFirstExtraLoaded(framework::LoadParam& request);
     void OnSecondExtraLoaded(framework::LoadParam& request);
@@ -101,7 +111,7 @@ public:
 
 private:
     void Hang(framework::LoadParam& request, const std::string& name, const char* point,
-              engine::Handle<engine::GameObject>& slot);
+              engine::Handle<engine::GameObject>& slot, std::unique_ptr<ui::ModelAnimator>& animator);
 };
 
 }  // namespace scene

@@ -1,6 +1,7 @@
 #include "scene/entity/PlayerModelPreview.h"
 
 #include "engine/scene/Transform.h"
+#include "framework/data/DataManager.h"
 #include "scene/SceneChannel.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/player/PlayerEntity.h"
@@ -22,6 +23,9 @@ void PlayerModelPreview::Build(engine::GameObject* parentObject, std::shared_ptr
     scale = uniformScale;
     ready = std::move(onReady);
     data = std::move(record);
+    // The preview stands on the own character's line (another line's model
+    // would not be built).
+    if (const auto& own = framework::DataManager::Instance().LocalPlayer; data && own) data->lineId = own->lineId;
     built = false;
     if (data) data->InScene = false;
     if (entity && entity->rootObject) engine::Object::DestroyImmediate(entity->rootObject.get());

@@ -27,6 +27,7 @@
 #include "scene/entity/SceneLookups.h"
 #include "scene/main/MainScene.h"
 #include "scene/map/MapBounds.h"
+#include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/state/SceneState.h"
 #include "scene/util/GameObjectUtil.h"
@@ -85,6 +86,7 @@ void SceneEntity::SetDirection(int32_t angle) {
     rootObject->transform()->SetRotation(engine::Quaternion::Euler(0, -float(angle), 0) * FacingRotations::kRootTilt);
     facing_ = angle;
     if (nameLabel) nameLabel->transform()->SetRotation(FacingRotations::kLabel);
+    if (countdownLabel) countdownLabel->transform()->SetRotation(FacingRotations::kWidget);
     if (numberHolder && data) {
         auto& entries = numberHolder->entries;
         for (std::size_t i = entries.size(); i-- > 0;)
@@ -288,7 +290,7 @@ void SceneEntity::ShowCountdown() {
         if (point) label->transform()->SetParent(point, false);
         label->transform()->SetLocalScale(engine::Vector3(0.015f, 0.015f, 1));
         label->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.4f));
-        label->transform()->SetRotation(FacingRotations::kLabel);
+        label->transform()->SetRotation(FacingRotations::kWidget);
         countdownLabel = label;
     }
     if (auto* list = engine::Service<ICountdownEntities>::Find())
@@ -386,7 +388,7 @@ void SceneEntity::SetModelName() {
     else if (data && data->AlternateAssetName && !data->AlternateAssetName->empty())
         modelName = *data->AlternateAssetName;
     else
-        modelName = data && data->ModelName ? *data->ModelName : "";
+        modelName = data ? data->GetModelName() : "";
 }
 
 void SceneEntity::AddBoxCollider() {
@@ -412,7 +414,7 @@ void SceneEntity::SetAnimState(int32_t state, int32_t mode, bool force) {
 }
 
 void SceneEntity::RefreshVisibility() {
-    if (rootObject) rootObject->SetActive(!SceneLookups::entitiesHidden);
+    if (rootObject) rootObject->SetActive(!ui::EntityRegistry::actionBlock);
     SetAnimState(modelHolder_ ? modelHolder_->GetState() : 0, 1, true);
 }
 
@@ -426,7 +428,7 @@ void SceneEntity::OnModelLoadStatus(framework::LoadRequest& request) {
     } else if (kind == framework::EntityKind::Kind261) {
         fallbackModelName = entity_names::kMonsterFallbackModel;
     } else if (kind == framework::EntityKind::Kind259 || kind == framework::EntityKind::Kind262) {
-        const std::string name = data && data->ModelName ? *data->ModelName : "";
+        const std::string name = data ? data->GetModelName() : "";
         // A name already cut to its fallback gets no further retry.
         if (name.size() <= 2 || (fallbackModelName && *fallbackModelName == name.substr(0, 2))) {
             engine::Debug::Log("scene entity: no fallback model for " + request.path());
@@ -451,15 +453,44 @@ void SceneEntity::OnModelLoadStatus(framework::LoadRequest& request) {
 
 void SceneEntity::Hide() {
     if (rootObject) rootObject->SetActive(false);
-    if (data && data->Kind == EntityKinds::kDestroyedWhenHidden) Destroy();
+    if (!data) return;
+    // Placed scenery, placed objects and configured entities are made again
+    // when they come back into view.
+    const std::string folder = GetModelFolder();
+    if (data->Kind == EntityKinds::kDestroyedWhenHidden || folder == names::kSpawnFolder1 ||
+        folder == names::kSpawnFolder2)
+        Destroy();
 }
 
-std::string SceneEntity::GetModelFolder() const { return names::kEntityModelFolder; }
+std::string SceneEntity::GetModelFolder() const {
+    // A record without a model name has no bundle to take a folder from.
+    if (!data || (!data->ModelFolder && data->GetModelName().empty())) return names::kEntityModelFolder;
+    return data->GetModelFolder();
+}
 
 std::string SceneEntity::ResolveAssetName() const {
-    if (!modelName.empty()) return modelName;
-    return data && data->ModelName ? *data->ModelName : "";
+    if (data && data->assetNameOverride) return *data->assetNameOverride;
+    if (data && data->AlternateAssetName && !data->AlternateAssetName->empty()) return *data->AlternateAssetName;
+    return modelName;
 }
+
+void SceneEntity::OnModelLoadedHook() {
+    engine::Debug::Log(std::string(entity_names::kModelLoadedLine) + GetEntityKey() + " " + modelName);
+}
+
+namespace {
+
+// A player, monster or companion of another line than the own character's.
+bool OnAnotherLine(const framework::EntityData& record) {
+    bool lined = false;
+    for (int32_t kind : EntityKinds::kLinedKinds) lined = lined || record.Kind == kind;
+    if (!lined) return false;
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const int32_t ownLine = own ? own->lineId : -1;
+    return ownLine >= 0 && record.lineId >= 0 && ownLine != record.lineId;
+}
+
+}  // namespace
 
 std::string SceneEntity::ModelPath() const { return framework::AssetPaths::BundlePath(modelName, GetModelFolder()); }
 
@@ -473,6 +504,7 @@ void SceneEntity::EnsureRoot() {
 
 void SceneEntity::Load() {
     loadPending = true;
+    if (data) data->assetNameOverride.reset();
     fallbackModelName.reset();
     SetModelName();
     EnsureRoot();
@@ -482,8 +514,13 @@ void SceneEntity::Load() {
 }
 
 void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
+    // A monster's bundle is released with the map.
+    if (data && data->Kind == EntityKinds::kMonster)
+        if (auto* scene = dynamic_cast<MainScene*>(framework::SceneContext::MainScene)) scene->AddAssetA(bundle.path);
+    if (data && OnAnotherLine(*data)) return;
     if (!loadPending) return;
     loadPending = false;
+    loadedBundle = bundle.bundle;
     assetName = ResolveAssetName();
     engine::Handle<engine::GameObject> model = InstantiateAsset(bundle.bundle, assetName);
     if (!model) {
@@ -514,9 +551,11 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
         modelHolder_->SetModel(model.get());
     else
         modelHolder_ = std::make_unique<ui::ModelAnimator>(model.get());
-    // Characters carry their name (the player kinds build their own labels)
-    // and, when their record asks for one, a health bar and a countdown.
-    if (IsActor() && !AssemblesModel()) CreateNameLabel();
+    // Characters carry their name (the player kinds build their own labels),
+    // unless a guide holds the labels back, and, when their record asks for
+    // one, a health bar and a countdown.
+    const IPlayerFeatures* features = PlayerFeatures();
+    if (IsActor() && !AssemblesModel() && !(features && features->GuideActive())) CreateNameLabel();
     if (const auto* actor = dynamic_cast<const ActorData*>(data.get())) {
         if (actor->hasHealthBar) CreateHealthBar();
         if (actor->endTime > 0) ShowCountdown();
@@ -524,8 +563,14 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     modelReady = true;
     SetEntityData(data);
     OnModelReady();
-    // Map 50001 turns every new model the same way.
-    if (int32_t map = 0; SceneState::TryCurrentMapId(map) && map == 50001) SetDirection(kMap50001Facing);
+    // Map 30001 sets its monsters up itself; map 50001 turns every new
+    // model the same way.
+    int32_t map = 0;
+    const bool onMap = SceneState::TryCurrentMapId(map);
+    if (onMap && map == 30001 && data && data->Kind == EntityKinds::kMonster)
+        SetupMap30001();
+    else if (onMap && map == 50001)
+        SetDirection(kMap50001Facing);
     if (!IsActor() || !AssemblesModel()) NotifyModelReady();
     // The common finish: the statuses play on the new model.
     auto self = shared_from_this();

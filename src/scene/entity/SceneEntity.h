@@ -59,12 +59,19 @@ struct StatusRecord {
 struct FacingRotations {
     static inline const engine::Quaternion kRootTilt{0.7f, 0, 0.7f, 0};
     static inline const engine::Quaternion kLabel{0.9f, 0, 0, -0.3f};
+    // The widgets that follow an entity (its countdown) face the camera as
+    // its labels do.
+    static inline const engine::Quaternion kWidget{0.9f, 0, 0, -0.3f};
 };
 
 // The entity kind codes the base treats specially.
 struct EntityKinds {
     static constexpr int32_t kDestroyedWhenHidden = 0x101;
     static constexpr int32_t kOwnCharacter = 0x106;
+    // Players, monsters and companions: built only on the own character's line.
+    static constexpr int32_t kLinedKinds[3] = {0x105, 0x107, 0x103};
+    // Monsters: their bundles go with the map.
+    static constexpr int32_t kMonster = 0x105;
 };
 
 // Every kind is also what the entity registry keeps: made by its creators,
@@ -102,8 +109,10 @@ public:
     engine::Handle<uikit::UIAtlasSprite> healthBarFill;
     bool selected = false;
     bool dimmed = false;
-    // The display filter's state: 0 hidden, 1-3 shown (3 in full).
-    int32_t displayState = 0;
+    // The entity's mark of the entity display filter.
+    int32_t displayMark = 0;
+    // The bundle the model came from.
+    engine::Handle<engine::AssetBundle> loadedBundle;
     // The model name of the running load (the fallback's after a failed one).
     std::string modelName;
     // The fallback model of a failed load, cleared at each load.
@@ -151,13 +160,13 @@ public:
     // Dims the model's renderers (never a fallback model).
     virtual void SetDimmed(bool flag);
     // The model name of the load: the fallback, else the record's second
-    // model name, else its model name.
+    // model name, else its model name (EntityData::GetModelName).
     void SetModelName();
     // The root's body collider, sized by the collider table of the model
     // name (map units: the table's values x 100).
     virtual void AddBoxCollider();
-    // The root shown unless the registry hides every entity; the model's
-    // current state applied again.
+    // The root shown unless the registry hides every entity (its action
+    // block); the model's current state applied again.
     virtual void RefreshVisibility();
     // A line in the log for a call the kind does not handle.
     virtual void LogUnhandled();
@@ -217,7 +226,13 @@ public:
     void NotifyModelReady() {
         if (modelReadyCallback && modelReadyCallback.IsAlive()) modelReadyCallback();
     }
-    virtual void OnModelLoadedHook() {}
+    // Writes the model-loaded line to the log.
+    virtual void OnModelLoadedHook();
+    // The set-up of a monster's model on map 30001 (no kind gives it a body).
+    virtual void SetupMap30001() {}
+    // The display-mark hook (an actor of kind 100 on map 10200 gets its
+    // mark once its model is in).
+    virtual void OnDisplayMark(int32_t) {}
     void Destroy() override;
 
     // The registry's side.

@@ -9,15 +9,17 @@
 #include "scene/SceneNames.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/state/SceneState.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 
 namespace scene {
 
+bool SceneLookups::SceneHolds() { return leaping || SceneState::InputBlocked || ui::EntityRegistry::actionBlock; }
+
 bool SceneLookups::CanPlayerAct() {
     LocalPlayer* player = LocalPlayer::Instance();
-    if (!player) return false;
-    if (leaping || scripted || entitiesHidden) return false;
-    return player->CanPlayerAct();
+    return player && player->CanPlayerAct();
 }
 
 std::string SceneLookups::EntityKey(int32_t category, int64_t id) {

@@ -20,13 +20,16 @@ namespace scene {
 
 class SceneLookups {
 public:
-    // The scene-wide holds on the own character: set while it leaps, while
-    // a scripted sequence holds the scene, and while the entities are hidden.
+    // Set while the own character leaps.
     static inline bool leaping = false;
-    static inline bool scripted = false;
-    static inline bool entitiesHidden = false;
 
-    // SceneContext.CanPlayerAct: an own character that may act, no hold.
+    // The scene-wide holds on the own character: its leap, a scripted
+    // sequence holding the scene (SceneState::InputBlocked, which the guide's
+    // sequences and two feature views raise) and the entity registry's
+    // hide-all flag (its action block).
+    static bool SceneHolds();
+    // SceneContext.CanPlayerAct: an own character whose own test passes
+    // (LocalPlayer::CanAct), no hold.
     static bool CanPlayerAct();
     // The kind's group (kind >> 8, keeping the sign).
     static int32_t Category(int32_t kind) { return kind >> 8; }

@@ -43,9 +43,10 @@ public:
 
     void MoveTo(MoveTarget target, int32_t mode) override {
         movement_.moveTarget = target;
-        movement_.moveMode = mode;
-        LocalPlayerMovement::PointOf(movement_.moveTarget, movement_.targetPoint);
         player_->MoveTo(TargetOf(target), mode);
+        movement_.moveMode = player_->actionMode;
+        movement_.navigatorValue = player_->navigatorValue;
+        movement_.targetPoint = player_->targetPoint;
     }
     const LocalPlayerMovement& Movement() const override { return movement_; }
     void UpdateCamera() override { player_->UpdateCamera(); }

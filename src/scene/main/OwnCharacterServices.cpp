@@ -46,12 +46,6 @@ namespace scene {
 
 namespace {
 
-const IMainSceneHost& SceneHost() {
-    static IMainSceneHost fallback;
-    auto* host = engine::Service<IMainSceneHost>::Find();
-    return host ? *host : fallback;
-}
-
 std::shared_ptr<SceneEntity> EntityById(int64_t id) {
     return std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id));
 }
@@ -100,11 +94,6 @@ Combatant CombatantOf(const SceneEntity& entity) {
 
 // ---------------------------------------------------------------- the own character's host
 
-bool SceneLocalPlayerHost::SceneAllowsAction() const {
-    const IMainSceneHost& host = SceneHost();
-    return !host.ActionBlocked() && !host.InputBlocked();
-}
-
 int32_t SceneLocalPlayerHost::SkillRange() const {
     const SkillCaster* caster = OwnSkillCaster();
     return caster ? caster->CurrentSkill().range : 0;
@@ -118,6 +107,13 @@ int32_t SceneLocalPlayerHost::SkillSecondRange() const {
 int32_t SceneLocalPlayerHost::ComboStep() const {
     const SkillCaster* caster = OwnSkillCaster();
     return caster ? caster->ComboStep() : 0;
+}
+
+bool SceneLocalPlayerHost::Navigate(const SceneEntity& entity) const { return OwnCharacterMayAttack(entity); }
+
+int32_t SceneLocalPlayerHost::SkillId() const {
+    const SkillCaster* caster = OwnSkillCaster();
+    return caster ? caster->CurrentSkill().id : 0;
 }
 
 void SceneLocalPlayerHost::SetSelectedTarget(int64_t id) { SkillTargetState::selectedTargetId = id; }
@@ -264,6 +260,11 @@ bool SceneLocalPlayerHost::Module01ListsMap() const {
 int32_t SceneLocalPlayerHost::Module01State() const {
     auto* features = engine::Service<IPlayerFeatures>::Get();
     return features ? features->Module01State() : 0;
+}
+
+bool SceneLocalPlayerHost::TrySendAutoRevive() {
+    IPlayerFeatures* features = PlayerFeatures();
+    return features && features->TrySendAutoRevive();
 }
 
 bool SceneLocalPlayerHost::ReviveDelayFlag() const {
@@ -490,7 +491,7 @@ void SceneCastStage::SetWaitingCast(int64_t id, const std::shared_ptr<SkillReque
 }
 
 void SceneCastStage::Hit(int64_t id, const std::shared_ptr<SkillRequest>& request) {
-    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->OnCastHit(request);
+    if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->OnHit(request);
 }
 
 void SceneCastStage::ShakeCamera(int32_t amount, float time) { ui::CameraShake::Shake(amount, time); }

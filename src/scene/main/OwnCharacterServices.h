@@ -28,10 +28,12 @@ Combatant CombatantOf(const SceneEntity& entity);
 
 class SceneLocalPlayerHost final : public ILocalPlayerHost {
 public:
-    bool SceneAllowsAction() const override;
     int32_t SkillRange() const override;
     int32_t SkillSecondRange() const override;
     int32_t ComboStep() const override;
+    // The navigator is the own character's skill caster.
+    bool Navigate(const SceneEntity& entity) const override;
+    int32_t SkillId() const override;
     void SetSelectedTarget(int64_t id) override;
     int64_t SelectedTarget() const override;
     void SetCastTargetPoint(engine::Vector2 point) override;
@@ -77,6 +79,8 @@ public:
     bool Module01ListsMap() const override;
     int32_t Module01State() const override;
     bool ReviveDelayFlag() const override;
+    // The feature modules' automatic revival request (IPlayerFeatures).
+    bool TrySendAutoRevive() override;
 };
 
 class SceneActorRules final : public IActorRules {

@@ -1,6 +1,7 @@
 #include "scene/main/PathHelper.h"
 
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/core/Service.h"
 #include "framework/mvc/Facade.h"
@@ -21,15 +22,12 @@ ITargetingHost& Targets() {
 }
 
 int64_t IdOf(const SceneEntity& e) { return e.data ? e.data->EntityId : 0; }
-bool IsSelected(const SceneEntity& e) { return TargetSelection::marked.count(IdOf(e)) > 0; }
-// Deselecting a selected entity also clears it as the target.
-void SetSelected(const SceneEntity& e, bool on) {
-    if (on) {
-        TargetSelection::marked.insert(IdOf(e));
-        return;
-    }
-    if (TargetSelection::marked.erase(IdOf(e)) && TargetSelection::selectedId == IdOf(e))
-        TargetSelection::selectedId = 0;
+// The entity's own selection (its marker); deselecting the selected target
+// also clears it as the target.
+void SetSelected(SceneEntity& e, bool on) {
+    const bool was = e.IsSelected();
+    e.SetSelected(on);
+    if (!on && was && TargetSelection::selectedId == IdOf(e)) TargetSelection::selectedId = 0;
 }
 
 void NotifyTapped(const SceneEntity& e) {
@@ -59,7 +57,7 @@ bool PathHelper::OnEntityTapped(const std::shared_ptr<SceneEntity>& entity) {
     ITargetingHost& targets = Targets();
     if (targets.Navigate(*actor)) {
         if (actor->IsDead()) return false;
-        if (!IsSelected(*actor) && targets.IsHostile(*actor)) {
+        if (!actor->IsSelected() && targets.IsHostile(*actor)) {
             SetSelected(*actor, true);
             NotifyTapped(*actor);
         }

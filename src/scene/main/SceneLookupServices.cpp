@@ -61,8 +61,8 @@ public:
         return std::dynamic_pointer_cast<ActorEntity>(RegisteredEntity(id));
     }
     std::shared_ptr<ActorEntity> NextCandidate(int32_t kind) override {
-        const int64_t id = TargetSelector::Instance().NextTargetId(kind);
-        return id == 0 ? nullptr : FindEntity(id);
+        const auto target = TargetSelector::Instance().NextAttackTarget(kind, true);
+        return target ? FindEntity(target->id) : nullptr;
     }
     bool Navigate(const ActorEntity& candidate) override { return OwnCharacterMayAttack(candidate); }
     bool Chasing() const override { return ChaseState::Chasing(); }
@@ -121,6 +121,10 @@ public:
     }
     std::shared_ptr<SceneEntity> SelectedTarget() const override {
         return SkillTargetState::selectedTargetId == 0 ? nullptr : RegisteredEntity(SkillTargetState::selectedTargetId);
+    }
+    int32_t RouteGroundKind(const std::string& key) const override {
+        if (key == names::kRouteGroundKey) return 1;
+        return key == names::kRouteGroundListKey1 || key == names::kRouteGroundListKey2 ? 2 : 0;
     }
 };
 

@@ -17,11 +17,11 @@ std::shared_ptr<framework::PlayerData> MakeDevPlayerRecord(const DevPlayerSpec& 
     auto outfit = std::make_shared<framework::GeneralItemData>();
     outfit->SetText(spec.outfitText);
     outfit->generalNode = framework::Json::Deserialize(R"({"cape": "back"})");
-    record->ItemsA[PlayerLook::kOutfitSlot] = outfit;
+    FirstTable(*record)[PlayerLook::kOutfitSlot] = outfit;
     auto held = std::make_shared<framework::GeneralItemData>();
     held->SetText("weapon_sword");
     held->generalNode = framework::Json::Deserialize(R"({"effects": {"0": [["sword_glow"]]}})");
-    record->ItemsA[PlayerLook::kHeldSlot] = held;
+    FirstTable(*record)[PlayerLook::kHeldSlot] = held;
     PlayerLook& look = LookOf(*record);
     look.bodyClass = spec.bodyClass;
     look.attachmentValue = 5;

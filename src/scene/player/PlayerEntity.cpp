@@ -11,6 +11,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/resources/AssetPaths.h"
+#include "net/messages/Msg1022.h"
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/combat/SkillTargetState.h"
@@ -69,7 +70,7 @@ bool PlayerEntity::FamilyHidden(int32_t othersOption) const {
     const IPlayerHost& host = PlayerHost();
     if (displayMode == IPlayerHost::kHiddenDisplayMode) return true;
     if (!IsOwnPlayer()) return host.HideOption(othersOption);
-    return host.HideOption(11);
+    return host.HideOption(IPlayerHost::kHideOwnParts);
 }
 
 void PlayerEntity::ReleaseRecorded(std::vector<std::string>& paths, const std::string& path) {
@@ -92,6 +93,7 @@ std::string PlayerEntity::MatchModelName(const std::string& text) {
 std::string PlayerEntity::BodyPrefix() const { return std::string(pn::kBodyPrefix) + std::to_string(BodyClass()); }
 
 void PlayerEntity::SetModelName() {
+    SceneEntity::SetModelName();
     if (mountModel) {
         engine::Object::Destroy(mountModel);
         riding = false;
@@ -101,15 +103,14 @@ void PlayerEntity::SetModelName() {
         modelObject = nullptr;
     }
     framework::PlayerData* record = GetPlayerData();
-    PlayerLook* look = Look();
-    if (!record || !look) return;
+    if (!record) return;
     const std::string body = std::to_string(BodyClass()) + pn::kBodySuffix;
-    if (look->fallbackModel) {
+    // After a failed body load the body of the class stands in.
+    if (fallbackModelName) {
         assetName = body;
-    } else if (auto* item = SlotItem(record->ItemsA, PlayerLook::kOutfitSlot);
-               item && HasSlot(record->ItemsA, PlayerLook::kOutfitSlot)) {
-        assetName = item->GetText();
-    } else if (auto* second = SlotItem(record->ItemsB, PlayerLook::kOutfitSlot)) {
+    } else if (const auto* outfit = SlotItem(FirstTable(*record), PlayerLook::kOutfitSlot)) {
+        assetName = outfit->GetText();
+    } else if (const auto* second = SlotItem(SecondTable(*record), PlayerLook::kOutfitSlot)) {
         assetName = second->GetText();
     } else {
         assetName = body;
@@ -142,12 +143,11 @@ void PlayerEntity::OnModelLoaded(framework::LoadParam& loaded) {
     RefreshMount();
     RefreshTitle();
     LoadBackPart();
-    const IPlayerHost& host = PlayerHost();
-    if (!host.GuideFlag()) {
+    if (IPlayerFeatures* features = PlayerFeatures(); !features || !features->GuideActive()) {
         RefreshBadgeA();
         RefreshBadgeB();
     }
-    if (host.AllowsDisplayModes()) ApplyDisplayMode(displayMode);
+    if (PlayerHost().AllowsDisplayModes()) ApplyDisplayMode(displayMode);
     if (data) SetMapPosition(float(data->MapX), float(data->MapY));
     if (modelReadyCallback) modelReadyCallback();
     if (!modelObject) return;
@@ -181,8 +181,8 @@ void PlayerEntity::CreateNameLabel() {
         // A record of no player kind finds no head point of its own.
         if (nameLabel->transform()->parent() != holder) nameLabel->transform()->SetParent(holder, false);
     }
-    const PlayerLook* look = Look();
-    const float scale = look && look->modelScale > 0 ? look->modelScale : 1.0f;
+    // The labels keep their size whatever the model's scale.
+    const float scale = data && data->Scale.x > 0 ? data->Scale.x : 1.0f;
     holder->SetLocalScale(engine::Vector3(1 / scale, 1 / scale, 1 / scale));
     nameLabel->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     nameLabel->transform()->SetRotation(FacingRotations::kLabel);
@@ -246,7 +246,8 @@ void PlayerEntity::RefreshTitle() {
     if (!titleSprite->GetSpriteRecord()) return;
     titleSprite->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     const IPlayerHost& host = PlayerHost();
-    ShowTitle(!((!IsOwnPlayer() && host.HideOption(2)) || (IsOwnPlayer() && host.HideOption(11))));
+    ShowTitle(!((!IsOwnPlayer() && host.HideOption(IPlayerHost::kHideTitles)) ||
+                (IsOwnPlayer() && host.HideOption(IPlayerHost::kHideOwnParts))));
 }
 
 void PlayerEntity::DestroyTitle() {
@@ -382,16 +383,12 @@ void PlayerEntity::SetShadeFlag(bool flag) {
 void PlayerEntity::SetDimmed(bool value) {
     const PlayerLook* look = Look();
     if (!look || !look->dimming) return;
+    SceneEntity::SetDimmed(value);
     const float f = value ? 0.3f : 1.0f;
     const engine::Color colour(f, f, f, f);
     auto tint = [&](engine::Transform* t) {
         if (engine::Material* m = FirstMaterial(t)) m->SetColor(colour);
     };
-    if (modelObject && value != dimmed) {
-        dimmed = value;
-        engine::Transform* body = modelObject->transform();
-        for (int i = 0; i < body->childCount(); ++i) tint(body->GetChild(i));
-    }
     // The held item's renderer: the model's first one (its root is a bare node).
     if (heldItem)
         if (auto renderer = heldItem->GetComponentInChildren<engine::Renderer>())
@@ -408,7 +405,9 @@ void PlayerEntity::RefreshHeadLabels() {
     const IPlayerHost& host = PlayerHost();
     if (headLabelA) headLabelA->SetActive(false);
     if (headLabelD) headLabelD->SetActive(host.IsOwnMap30401());
-    if (Look()) ShowTitle(!((!IsOwnPlayer() && host.HideOption(2)) || (IsOwnPlayer() && host.HideOption(11))));
+    if (Look())
+        ShowTitle(!((!IsOwnPlayer() && host.HideOption(IPlayerHost::kHideTitles)) ||
+                    (IsOwnPlayer() && host.HideOption(IPlayerHost::kHideOwnParts))));
     RefreshNameColor();
 }
 
@@ -472,10 +471,10 @@ void PlayerEntity::ShowTrail(bool show) {
 void PlayerEntity::ApplyDisplayMode(int32_t mode) {
     const int32_t hidden = IPlayerHost::kHiddenDisplayMode;
     if (mode == displayMode && mode != hidden && collider && collider->enabled()) return;
-    displayMode = mode;
+    ActorEntity::ApplyDisplayMode(mode);
     auto setMountShown = [&](bool on) {
         if (!mountModel) return;
-        for (auto& r : mountModel->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(on);
+        SetEffectsActive(mountModel->transform(), on);
         if (mountCollider) mountCollider->SetEnabled(on);
     };
     if (mode == hidden) {
@@ -498,13 +497,29 @@ void PlayerEntity::ApplyDisplayMode(int32_t mode) {
     setMountShown(true);
     if (collider) collider->SetEnabled(true);
     const IPlayerHost& host = PlayerHost();
-    ShowTableAttachment(!host.HideOption(1));
-    ShowTitle(!host.HideOption(2));
-    ShowOrnaments(!host.HideOption(4));
-    ShowBackPart(!host.HideOption(5));
-    ShowPieces(!host.HideOption(6));
-    ShowTrail(!host.HideOption(7));
+    ShowTableAttachment(!host.HideOption(IPlayerHost::kHideAttachments));
+    ShowTitle(!host.HideOption(IPlayerHost::kHideTitles));
+    ShowOrnaments(!host.HideOption(IPlayerHost::kHideOrnaments));
+    ShowBackPart(!host.HideOption(IPlayerHost::kHideBackParts));
+    ShowPieces(!host.HideOption(IPlayerHost::kHidePieces));
+    ShowTrail(!host.HideOption(IPlayerHost::kHideTrails));
     SetAnimState(modelHolder_ ? modelHolder_->GetState() : 0, riding ? 2 : 1, true);
+}
+
+void PlayerEntity::ApplyAttributeChange(const net::Msg1022& change) {
+    ActorEntity::ApplyAttributeChange(change);
+    if (change.changeKind == 4) {
+        SetTwoFormState(change.value == 1);
+    } else if (change.changeKind == 5) {
+        // The data manager's table of values, keyed by the change's fourth field.
+        framework::DataManager::Instance().Values[change.skillId] = change.value;
+    }
+}
+
+std::optional<float> PlayerEntity::RideSpeed() const {
+    const PlayerLook* look = Look();
+    if (!riding || !look || !look->mount) return std::nullopt;
+    return look->mount->speedFactor;
 }
 
 void PlayerEntity::SetTwoFormState(bool secondForm) {
@@ -557,21 +572,34 @@ void PlayerEntity::SnapToWaypoint() {
 
 // --- companion link and holders ----------------------------------------------------------
 
-void PlayerEntity::LinkCompanion(const std::shared_ptr<ActorEntity>& companion) {
+void PlayerEntity::LinkCompanion(const std::shared_ptr<ActorEntity>& entity) {
+    auto companion = std::dynamic_pointer_cast<CompanionActorEntity>(entity);
     if (!companion || !companion->data) return;
+    auto self = std::static_pointer_cast<ActorEntity>(shared_from_this());
     const int64_t id = companion->data->EntityId;
-    framework::PlayerData* record = GetPlayerData();
     PlayerLook* look = Look();
-    if (id == companionId) return;
-    companionId = id;
-    if (attachedObject && attachedObject->data && attachedObject->data->EntityId == id) {
-        attachedObject->SetEntityData(companion->data);
-        if (look) look->companionId = id;
+    // The same companion again: owned and followed again, nothing else.
+    if (id == companionId) {
+        companion->SetOwner(self);
+        AddFollower(companion);
         return;
     }
-    if (attachedObject && attachedObject->data) MutablePlayerHost().RemoveEntity(attachedObject->data->EntityId);
-    if (record && look) look->companionId = id;
+    companionId = id;
+    if (attachedObject && attachedObject->data && attachedObject->data->EntityId == id) {
+        attachedObject->Init(companion->data);
+        if (look) look->companionId = id;
+        if (auto attached = std::dynamic_pointer_cast<CompanionActorEntity>(attachedObject)) attached->RefreshFollow();
+        return;
+    }
+    if (attachedObject && attachedObject->data) {
+        RemoveFollower(attachedObject.get());
+        MutablePlayerHost().RemoveEntity(attachedObject->data->EntityId);
+    }
+    if (look) look->companionId = id;
     attachedObject = companion;
+    companion->SetOwner(self);
+    AddFollower(companion);
+    companion->RefreshFollow();
 }
 
 void PlayerEntity::AttachLinkedActor(const framework::EntityPtr& actor) {
@@ -586,9 +614,15 @@ void PlayerEntity::SetLinkedActorId(int64_t id) {
 
 void PlayerEntity::UnlinkCompanion() {
     if (!attachedObject) return;
+    if (auto companion = std::dynamic_pointer_cast<CompanionActorEntity>(attachedObject))
+        if (auto owner = companion->GetOwner()) {
+            owner->RemoveFollower(companion.get());
+            companion->owner.reset();
+        }
     if (PlayerLook* look = Look()) look->companionId = 0;
     attachedObject->Destroy();
     attachedObject = nullptr;
+    // Forgotten here too: a later link of the same companion attaches it again.
     companionId = 0;
 }
 
@@ -653,6 +687,11 @@ void PlayerEntity::Die() {
     auto self = std::static_pointer_cast<SceneEntity>(shared_from_this());
     for (const auto& entry : told)
         if (auto follower = std::dynamic_pointer_cast<EntityFollower>(entry.lock())) follower->ReleaseTarget(self);
+    // The actors' death rule: the move listeners hear it once.
+    const std::vector<ActorListener> listeners = std::move(moveListeners);
+    moveListeners.clear();
+    for (const ActorListener& listener : listeners)
+        if (listener.onDied) listener.onDied(*this);
     if (collider) collider->SetEnabled(false);
     SetAnimState(4, 1, false);
     SceneEffectRegistry::Instance().StopStatusOf(id);

@@ -69,6 +69,8 @@ public:
     ~PlayerEntity() override;
 
     bool IsPlayerKind() const override { return true; }
+    // The registry keeps players in its player table too (the display filter's).
+    bool IsPlayer() const override { return true; }
     framework::PlayerData* GetPlayerData() const { return dynamic_cast<framework::PlayerData*>(data.get()); }
     framework::PlayerData* GetPlayerData() override { return dynamic_cast<framework::PlayerData*>(data.get()); }
 
@@ -200,6 +202,12 @@ public:
     virtual void AddMountCollider();
     void OnMountPartLoaded(framework::LoadParam& loaded);
     void Dismount();
+    // The model's seventh animation event: a rider's animated weapon plays
+    // its riding state (2000).
+    void OnRidingAnimationEvent();
+    void OnWeaponEvent() override { OnRidingAnimationEvent(); }
+    // The mount's speed factor while riding.
+    std::optional<float> RideSpeed() const override;
     bool IsRiding() const { return riding; }
     void SetRiding(bool value) { riding = value; }
     void PlaceHeadPoint();
@@ -228,7 +236,14 @@ public:
     void ShowBackPart(bool show);
     void ShowPieces(bool show);
     void ShowTrail(bool show);
+    // The actor's display mode first, then the player's parts: hidden in
+    // the hidden mode, else shown by the settings' hide options.
     void ApplyDisplayMode(int32_t mode);
+    // A player's name label is never hidden with the actors' labels.
+    void SetLabelVisible(bool) override {}
+    // The actor's change, then kind 4 switches the two-form item and kind 5
+    // keeps the value in the data manager's table under the fourth field.
+    void ApplyAttributeChange(const net::Msg1022& change) override;
     void SetTwoFormState(bool secondForm);
     // The walk's poses: the run pose with the trail on (not while busy, nor
     // on the special mount), and the idle pose with the trail off (mode 3 in
@@ -324,8 +339,6 @@ public:
     std::string changedModelPath;
     engine::Handle<engine::GameObject> statusBadge;
     engine::Handle<engine::GameObject> rootEffect;
-    int32_t displayMode = 0;
-    bool dimmed = false;
 
     // Name colouring.
     engine::Handle<engine::GameObject> partObject;
@@ -343,6 +356,8 @@ protected:
 
 private:
     void ShowBadge(int32_t camp);
+    // The held item's pose on foot by its item text (the fixed pose table).
+    void PoseHeldItem(const std::string& text);
     void PoseHeldItemsRiding();
     void PoseBackPartForMount();
     void PoseOrnament();

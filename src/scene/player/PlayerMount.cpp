@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerAssembly.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
@@ -33,10 +34,11 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
     return false;
 }
 
+// The mount decorations' nodes are keyed in configuration table 1.
 const JsonValue* DecoNode(const std::string& mount, const char* suffix) {
-    static std::shared_ptr<const JsonValue> keep;
-    keep = framework::ConfigTables::Instance().Get(pn::kMountDecoTable);
-    return keep ? keep->Find(mount + suffix) : nullptr;
+    IPlayerFeatures* features = PlayerFeatures();
+    const JsonValue* table = features ? features->MountDecorationTable() : nullptr;
+    return table ? table->Find(mount + suffix) : nullptr;
 }
 
 }  // namespace
@@ -138,7 +140,8 @@ void PlayerEntity::ApplyMountLevel(int32_t level) {
         EnableMountComponents(true);
         band = pn::kMountBandB;
     }
-    if (PlayerHost().HasListedModel(name)) band = pn::kMountBandA;
+    if (IPlayerFeatures* features = PlayerFeatures(); features && features->HasListedModel(name))
+        band = pn::kMountBandA;
     const JsonValue* node = band ? DecoNode(name, band) : nullptr;
     const auto* list = node ? node->TryArray() : nullptr;
     if (!list) return;
@@ -245,7 +248,7 @@ void PlayerEntity::AddMountCollider() {
         mountCollider->SetSize(ui::EntityRegistry::ColliderSize(name));
     }
     if (displayMode == IPlayerHost::kHiddenDisplayMode) {
-        for (auto& r : mountModel->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
+        SetEffectsActive(mountModel->transform(), false);
         if (mountCollider) mountCollider->SetEnabled(false);
     }
 }
@@ -275,8 +278,7 @@ void PlayerEntity::OnMountPartLoaded(framework::LoadParam& loaded) {
             GameObjectUtil::RefreshShaders(part->transform(), false);
         }
     }
-    if (displayMode == IPlayerHost::kHiddenDisplayMode)
-        for (auto& r : mountModel->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
+    if (displayMode == IPlayerHost::kHiddenDisplayMode) SetEffectsActive(mountModel->transform(), false);
     ReleaseRecorded(loadedMountPaths, loaded.path);
 }
 
@@ -303,9 +305,14 @@ void PlayerEntity::Dismount() {
     if (look && look->mount && mountModel) {
         if (Contains(seatedModelNames, look->mount->GetModelName())) {
             if (engine::Transform* marker = Child(mountModel, pn::kSeatMarkerPath)) {
-                marker->SetParent(modelObject ? modelObject->transform() : nullptr, false);
-                marker->SetLocalPosition(engine::Vector3(0, 0, 0));
-                marker->SetLocalEulerAngles(engine::Vector3(0, 90, 0));
+                // Back on the body part (on the model itself when it has none).
+                engine::Transform* body = Child(modelObject, entity_names::kBodyPartName);
+                if (!body && modelObject) body = modelObject->transform();
+                if (body) {
+                    marker->SetParent(body, false);
+                    marker->SetLocalPosition(engine::Vector3(0, 0, 0));
+                    marker->SetLocalEulerAngles(engine::Vector3(0, 90, 0));
+                }
             }
         } else if (markerCache) {
             markerCache->SetLocalPosition(engine::Vector3(0, 0, 0));
@@ -325,29 +332,67 @@ void PlayerEntity::Dismount() {
         modelHolder_->SetState(modelHolder_->GetState(), 1, false);
     }
     mover.StartSegment();
+    const int32_t cls = BodyClass();
     if (heldItem && modelObject) {
-        const int32_t cls = BodyClass();
         handPoint = Child(modelObject, handPointNames[std::size_t(cls - 1)]);
         Place(heldItem.get(), handPoint);
         if (cls == 3 && heldSecond) {
             handPoint = Child(modelObject, handPointNames[3]);
             Place(heldSecond.get(), handPoint);
-        }
-        if (heldItem->name() == pn::kPoseTextB) {
-            heldItem->transform()->SetLocalPosition(engine::Vector3(-13, 4, 4));
-            heldItem->transform()->SetLocalEulerAngles(engine::Vector3(51, -59, -34));
-            for (const auto& piece : {heldItem, heldSecond})
-                if (piece)
+            if (heldSecond->name() == pn::kPoseTextB) {
+                heldItem->transform()->SetLocalPosition(engine::Vector3(-13, 4, 4));
+                heldItem->transform()->SetLocalEulerAngles(engine::Vector3(51, -59, -34));
+                for (const auto& piece : {heldItem, heldSecond})
                     if (auto animator = piece->GetComponent<engine::Animator>())
                         animator->SetInteger(pn::kHeldStateParameter, 0);
+            }
         }
     }
     PlaceHeadPoint();
     SetDirection(GetDirection());
+    // The held item's own poses on foot, by the item's text.
+    framework::PlayerData* record = GetPlayerData();
+    if (!record) return;
+    const bool inFirst = HasSlot(FirstTable(*record), PlayerLook::kHeldSlot);
+    const bool listed = inFirst || HasSlot(SecondTable(*record), PlayerLook::kHeldSlot);
+    const framework::GeneralItemData* item =
+        SlotItem(inFirst ? FirstTable(*record) : SecondTable(*record), PlayerLook::kHeldSlot);
+    // A slot listed without its item leaves the weapon as it was put back.
+    if (listed && !item) return;
+    const std::string text = item ? item->GetText() : std::string();
+    if (cls == 3 && heldSecond && item && modelObject) {
+        engine::Transform* other = Child(modelObject, handPointNames[3]);
+        if (text == pn::kTwoFormText) {
+            heldSecond->SetName(pn::kTwoFormSecond);
+            Place(heldSecond.get(), other, engine::Vector3(-26.6f, 3.9f, -4.5f), engine::Vector3(-60, -6.5f, 175));
+            GameObjectUtil::RefreshShaders(heldSecond->transform(), false);
+            if (heldThird) {
+                heldThird->SetName(pn::kTwoFormThird);
+                Place(heldThird.get(), other);
+                heldThird->SetActive(false);
+                GameObjectUtil::RefreshShaders(heldThird->transform(), false);
+            }
+        } else {
+            heldSecond->SetName(text);
+            Place(heldSecond.get(), other);
+            if (heldItem) GameObjectUtil::RefreshShaders(heldItem->transform(), false);
+        }
+    }
+    if (!heldItem) return;
+    PoseHeldItem(text);
     if (backPart) {
         backPart->transform()->SetLocalPosition(engine::Vector3(0, 0, -5));
         backPart->transform()->SetLocalEulerAngles(engine::Vector3(90, 0, 0));
     }
+}
+
+void PlayerEntity::OnRidingAnimationEvent() {
+    const PlayerLook* look = Look();
+    if (!riding || !look || !look->mount || !heldItem || heldItem->name() != pn::kPoseTextB) return;
+    for (const auto& piece : {heldItem, heldSecond})
+        if (piece)
+            if (auto animator = piece->GetComponent<engine::Animator>())
+                animator->SetInteger(pn::kHeldStateParameter, 2000);
 }
 
 void PlayerEntity::PlaceHeadPoint() {

@@ -85,8 +85,7 @@ inline constexpr const char* kShiftedOutfit3 = "cloth_cape";
 
 // --- table attachment -------------------------------------------------------------
 
-// The attachment table and its key suffixes (value + suffix).
-inline constexpr const char* kAttachmentTable = "playerAttachment";
+// The key suffixes of the attachment table (Module100's table; value + suffix).
 inline constexpr const char* kAttachModelSuffix = "_model";
 inline constexpr const char* kAttachStageSuffix = "_stage";
 inline constexpr const char* kAttachHiddenSuffix = "_hidden";
@@ -136,10 +135,10 @@ inline constexpr const char* kMarkerAnchor = "marker";
 inline constexpr const char* kSeatMarkerPath = "marker/foot";
 inline constexpr const char* kMountHeadChild = "crest";
 inline constexpr const char* kMountHeadPath = "crest/head";
-// The mount's decoration table: node suffixes A, B (level bands), C (child
-// list), D (component list); part names are kMountPartPrefix + parameter;
-// the part request keys; the root attach text and the attach-path prefix.
-inline constexpr const char* kMountDecoTable = "mountDeco";
+// The mount decorations' nodes in configuration table 1 (mount name +
+// suffix): A, B (level bands), C (child list), D (component list); part
+// names are kMountPartPrefix + parameter; the part request keys; the root
+// attach text and the attach-path prefix.
 inline constexpr const char* kMountBandA = "_a";
 inline constexpr const char* kMountBandB = "_b";
 inline constexpr const char* kMountChildren = "_children";
@@ -170,10 +169,10 @@ inline constexpr const char* kOrnamentObject = "ornament_a";
 inline constexpr const char* kOrnamentPath = "ornament/ornament_a";
 inline constexpr const char* kVariantSuffix = "_v";
 inline constexpr const char* kBackPartPrefix = "back_";
-// Pieces: the piece table (key: the record's second field + kPieceSuffix),
-// the piece model prefix and its point (prefix + field + suffix).
-inline constexpr const char* kPieceTable = "piece";
-inline constexpr const char* kPieceSuffix = "_model";
+// Pieces: the key of the piece's model in Module84's table (the record's
+// second field + kPieceSuffix), the piece model prefix and its point
+// (prefix + field + suffix).
+inline constexpr const char* kPieceSuffix = "_piece";
 inline constexpr const char* kPieceModelPrefix = "piece_";
 inline constexpr const char* kPiecePointPrefix = "slot";
 inline constexpr const char* kPiecePointSuffix = "";

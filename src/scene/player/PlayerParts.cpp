@@ -24,6 +24,7 @@
 #include "ui/UIFactory.h"
 #include "ui/widgets/ModelAnimator.h"
 #include "ui/widgets/ScalableView.h"
+#include "uikit/UIAtlasSprite.h"
 
 namespace scene {
 
@@ -36,9 +37,24 @@ namespace {
 
 std::shared_ptr<const JsonValue> Table(const char* name) { return framework::ConfigTables::Instance().Get(name); }
 
-std::string TextAt(const std::shared_ptr<const JsonValue>& table, const std::string& key) {
+std::string TextAt(const JsonValue* table, const std::string& key) {
     const JsonValue* v = table ? table->Find(key) : nullptr;
     return v ? v->ToText() : std::string();
+}
+
+std::string TextAt(const std::shared_ptr<const JsonValue>& table, const std::string& key) {
+    return TextAt(table.get(), key);
+}
+
+// The feature modules' tables of the table attachments and of the pieces.
+const JsonValue* AttachmentTable() {
+    IPlayerFeatures* features = PlayerFeatures();
+    return features ? features->AttachmentTable() : nullptr;
+}
+
+const JsonValue* PieceTable() {
+    IPlayerFeatures* features = PlayerFeatures();
+    return features ? features->PieceTable() : nullptr;
 }
 
 int32_t IntOf(const JsonValue* v) {
@@ -72,7 +88,7 @@ void PlayerEntity::ReleaseParts() {
 void PlayerEntity::LoadOutfitParts() {
     framework::PlayerData* record = GetPlayerData();
     if (!record) return;
-    framework::GeneralItemData* outfit = SlotItem(record->ItemsA, PlayerLook::kOutfitSlot);
+    framework::GeneralItemData* outfit = SlotItem(FirstTable(*record), PlayerLook::kOutfitSlot);
     if (!outfit || !outfit->generalNode || !outfit->generalNode->IsObject()) return;
     for (const auto& [part, point] : outfit->generalNode->AsObject()) {
         if (part == pn::kEffectsKey) continue;
@@ -112,10 +128,10 @@ void PlayerEntity::LoadHeldItem(framework::LoadParam& loaded) {
     if (!heldItem && handPoint && handPoint->childCount() > 0)
         heldItem = engine::Handle<engine::GameObject>(handPoint->GetChild(0)->gameObject());
     framework::GeneralItemData* item = nullptr;
-    if (HasSlot(record->ItemsA, PlayerLook::kHeldSlot))
-        item = SlotItem(record->ItemsA, PlayerLook::kHeldSlot);
-    else if (HasSlot(record->ItemsB, PlayerLook::kHeldSlot))
-        item = SlotItem(record->ItemsB, PlayerLook::kHeldSlot);
+    if (HasSlot(FirstTable(*record), PlayerLook::kHeldSlot))
+        item = SlotItem(FirstTable(*record), PlayerLook::kHeldSlot);
+    else if (HasSlot(SecondTable(*record), PlayerLook::kHeldSlot))
+        item = SlotItem(SecondTable(*record), PlayerLook::kHeldSlot);
     else {
         RefreshHeadLabels();
         heldItem = nullptr;
@@ -188,8 +204,17 @@ void PlayerEntity::LoadHeldItem(framework::LoadParam& loaded) {
             Refresh(heldItem.get());
         }
     }
+    PoseHeldItem(text);
+    LoadHeldItemEffects();
+    if (riding) PoseHeldItemsRiding();
+}
+
+void PlayerEntity::PoseHeldItem(const std::string& text) {
+    if (!heldItem) return;
     engine::Transform* held = heldItem->transform();
-    const framework::GeneralItemData* outfit = SlotItem(record->ItemsA, PlayerLook::kOutfitSlot);
+    const framework::PlayerData* record = GetPlayerData();
+    const framework::GeneralItemData* outfit =
+        record ? SlotItem(FirstTable(*record), PlayerLook::kOutfitSlot) : nullptr;
     if (text == pn::kPoseTextA) {
         held->SetLocalEulerAngles(engine::Vector3(90, 0, 0));
     } else if (text == pn::kPoseTextB) {
@@ -209,8 +234,6 @@ void PlayerEntity::LoadHeldItem(framework::LoadParam& loaded) {
     } else {
         held->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
     }
-    LoadHeldItemEffects();
-    if (riding) PoseHeldItemsRiding();
 }
 
 void PlayerEntity::PoseHeldItemsRiding() {
@@ -242,10 +265,13 @@ void PlayerEntity::LoadHeldItemEffects() {
     framework::PlayerData* record = GetPlayerData();
     const PlayerLook* look = Look();
     if (!record || !look) return;
-    framework::GeneralItemData* item =
-        HasSlot(record->ItemsA, PlayerLook::kHeldSlot) ? SlotItem(record->ItemsA, PlayerLook::kHeldSlot) : nullptr;
-    if (HasSlot(record->ItemsB, PlayerLook::kHeldSlot)) {
-        framework::GeneralItemData* second = SlotItem(record->ItemsB, PlayerLook::kHeldSlot);
+    // The second table's held item carries the level (the player record's
+    // field 33); the first table's item takes it over.
+    framework::GeneralItemData* item = HasSlot(FirstTable(*record), PlayerLook::kHeldSlot)
+                                           ? SlotItem(FirstTable(*record), PlayerLook::kHeldSlot)
+                                           : nullptr;
+    if (HasSlot(SecondTable(*record), PlayerLook::kHeldSlot)) {
+        framework::GeneralItemData* second = SlotItem(SecondTable(*record), PlayerLook::kHeldSlot);
         if (item && second)
             item->level = second->level;
         else if (!item)
@@ -342,7 +368,7 @@ void PlayerEntity::OnPairedEffectLoaded(framework::LoadParam& loaded) {
                 GameObjectUtil::RefreshShaders(child->transform(), false);
             }
         }
-        ReleaseRecorded(loadedPartPaths, loaded.path);
+        // The two-form item keeps this bundle's reference: the teardown gives it back.
         return;
     }
     if (heldSecond && !HasDirectChild(heldSecond->transform(), name)) PlaceEffect(heldSecond, loaded);
@@ -354,8 +380,7 @@ void PlayerEntity::OnPairedEffectLoaded(framework::LoadParam& loaded) {
 void PlayerEntity::LoadTableAttachment() {
     const PlayerLook* look = Look();
     if (!look || look->attachmentValue == 0) return;
-    const std::string name =
-        TextAt(Table(pn::kAttachmentTable), std::to_string(look->attachmentValue) + pn::kAttachModelSuffix);
+    const std::string name = TextAt(AttachmentTable(), std::to_string(look->attachmentValue) + pn::kAttachModelSuffix);
     if (name.empty()) return;
     const std::string path = AssetPaths::BundlePath(name, pn::kPartFolder);
     loadedPartPaths.push_back(path);
@@ -406,7 +431,7 @@ void PlayerEntity::OnTableAttachmentLoaded(framework::LoadParam& loaded) {
             else if (name == pn::kAttachModelB)
                 p = engine::Vector3(5, 11, 0);
         }
-        if (const auto* outfit = SlotItem(record->ItemsA, PlayerLook::kOutfitSlot))
+        if (const auto* outfit = SlotItem(FirstTable(*record), PlayerLook::kOutfitSlot))
             for (const auto& shifted : shiftedModels)
                 if (outfit->GetText() == shifted) {
                     p = p + engine::Vector3(-20, -14, -2.6f);
@@ -418,45 +443,48 @@ void PlayerEntity::OnTableAttachmentLoaded(framework::LoadParam& loaded) {
         t->Rotate(-90, 91.5f, 0);
         if (modelHolder_) modelHolder_->AttachSecond(tableAttachment.get());
         Refresh(tableAttachment.get());
-        if (FamilyHidden(1)) ShowTableAttachment(false);
+        if (FamilyHidden(IPlayerHost::kHideAttachments)) ShowTableAttachment(false);
     }
+    // Value 1001 has no stages: it stays as placed, its bundle reference
+    // with the recorded paths until the teardown.
     const int32_t value = look->attachmentValue;
-    if (value != 1001 && tableAttachment) {
-        const auto table = Table(pn::kAttachmentTable);
-        const JsonValue* stage = table ? table->Find(std::to_string(value) + pn::kAttachStageSuffix) : nullptr;
-        const auto* stages = stage ? stage->TryArray() : nullptr;
-        if (stages && stages->size() >= 3) {
-            const int32_t t1 = IntOf(&(*stages)[1]), t2 = IntOf(&(*stages)[2]);
-            const int32_t level = look->attachmentLevel;
-            if (level < t1) {
-                if (const JsonValue* hidden = table->Find(std::to_string(value) + pn::kAttachHiddenSuffix))
-                    if (const auto* paths = hidden->TryArray())
-                        for (const JsonValue& path : *paths)
-                            if (engine::Transform* c = Child(tableAttachment, path.ToText()))
-                                c->gameObject()->SetActive(false);
-            } else if (level < t2) {
-                const char* path =
-                    name == pn::kAttachModelA ? pn::kAttachPathC : (name == pn::kAttachModelD ? pn::kAttachPathE : "");
-                if (engine::Transform* c = Child(tableAttachment, path)) c->gameObject()->SetActive(false);
-            } else if (const JsonValue* parts = table->Find(std::to_string(value) + pn::kAttachPartsSuffix)) {
-                if (const auto* list = parts->TryArray())
-                    for (const JsonValue& entry : *list) {
-                        const auto* pair = entry.TryArray();
-                        if (!pair || pair->size() < 2) continue;
-                        std::string part = (*pair)[0].ToText();
-                        if (look->variant) part = pn::kVariantPrefix + part;
-                        if (part.empty()) continue;
-                        Request r{{pn::kSubPartNameKey, part}, {pn::kSubPartPathKey, (*pair)[1].ToText()}};
-                        const std::string path = AssetPaths::BundlePath(part, pn::kPartFolder);
-                        loadedPartPaths.push_back(path);
-                        Loader().LoadBundle(path,
-                                            framework::LoadCallback(this, &PlayerEntity::OnTableAttachmentPartLoaded),
-                                            engine::Value(r), {}, {}, 2);
-                    }
-            }
+    if (value == 1001) return;
+    const JsonValue* table = AttachmentTable();
+    const JsonValue* stage = table ? table->Find(std::to_string(value) + pn::kAttachStageSuffix) : nullptr;
+    const auto* stages = stage ? stage->TryArray() : nullptr;
+    if (stages && stages->size() >= 3) {
+        const int32_t t1 = IntOf(&(*stages)[1]), t2 = IntOf(&(*stages)[2]);
+        const int32_t level = look->attachmentLevel;
+        if (level < t1) {
+            if (const JsonValue* hidden = table->Find(std::to_string(value) + pn::kAttachHiddenSuffix))
+                if (const auto* paths = hidden->TryArray())
+                    for (const JsonValue& path : *paths)
+                        if (engine::Transform* c = Child(tableAttachment, path.ToText()))
+                            c->gameObject()->SetActive(false);
+        } else if (level < t2) {
+            const char* path =
+                name == pn::kAttachModelA ? pn::kAttachPathC : (name == pn::kAttachModelD ? pn::kAttachPathE : "");
+            if (engine::Transform* c = *path ? Child(tableAttachment, path) : nullptr)
+                c->gameObject()->SetActive(false);
+        } else if (const JsonValue* parts = table->Find(std::to_string(value) + pn::kAttachPartsSuffix)) {
+            // The sub-parts are asked for even without the attachment: those
+            // that hang on the body find their point all the same.
+            if (const auto* list = parts->TryArray())
+                for (const JsonValue& entry : *list) {
+                    const auto* pair = entry.TryArray();
+                    if (!pair || pair->size() < 2) continue;
+                    std::string part = (*pair)[0].ToText();
+                    if (look->variant) part = pn::kVariantPrefix + part;
+                    if (part.empty()) continue;
+                    Request r{{pn::kSubPartNameKey, part}, {pn::kSubPartPathKey, (*pair)[1].ToText()}};
+                    const std::string path = AssetPaths::BundlePath(part, pn::kPartFolder);
+                    loadedPartPaths.push_back(path);
+                    Loader().LoadBundle(path, framework::LoadCallback(this, &PlayerEntity::OnTableAttachmentPartLoaded),
+                                        engine::Value(r), {}, {}, 2);
+                }
         }
-        if (FamilyHidden(1)) ShowTableAttachment(false);
     }
+    if (tableAttachment && FamilyHidden(IPlayerHost::kHideAttachments)) ShowTableAttachment(false);
     if (attachmentFallback >= 1) {
         look->attachmentValue = attachmentFallback;
         attachmentFallback = -1;
@@ -489,7 +517,7 @@ void PlayerEntity::OnTableAttachmentPartLoaded(framework::LoadParam& loaded) {
     instance->SetActive(true);
     Refresh(instance.get());
     ReleaseRecorded(loadedPartPaths, loaded.path);
-    if (tableAttachment && FamilyHidden(1)) ShowTableAttachment(false);
+    if (tableAttachment && FamilyHidden(IPlayerHost::kHideAttachments)) ShowTableAttachment(false);
 }
 
 void PlayerEntity::SetTableAttachment(int32_t value, bool show) {
@@ -503,6 +531,10 @@ void PlayerEntity::SetTableAttachment(int32_t value, bool show) {
         LoadTableAttachment();
     }
     if (nameLabel && nameLabel->transform()->parent()) nameLabel->transform()->parent()->gameObject()->SetActive(show);
+    // A hidden label takes the foot marker out of view with it.
+    if (footMarker && footMarker->transform()->parent())
+        footMarker->transform()->parent()->SetLocalPosition(show ? engine::Vector3(0, 0, 0)
+                                                                 : engine::Vector3(0, 0, 8000));
 }
 
 void PlayerEntity::RefreshTableAttachment() {
@@ -600,7 +632,7 @@ void PlayerEntity::OnOrnamentLoaded(framework::LoadParam& loaded) {
                             engine::Value(inner), {}, {}, 2);
     }
     ReleaseRecorded(loadedPartPaths, loaded.path);
-    if (ornamentA && FamilyHidden(13)) ShowOrnaments(false);
+    if (ornamentA && FamilyHidden(IPlayerHost::kHideOrnaments)) ShowOrnaments(false);
 }
 
 void PlayerEntity::OnOrnamentInnerLoaded(framework::LoadParam& loaded) {
@@ -618,7 +650,7 @@ void PlayerEntity::OnOrnamentInnerLoaded(framework::LoadParam& loaded) {
     Place(ornamentB.get(), parent);
     Refresh(ornamentB.get());
     ReleaseRecorded(loadedPartPaths, loaded.path);
-    if (FamilyHidden(13)) ShowOrnaments(false);
+    if (FamilyHidden(IPlayerHost::kHideOrnaments)) ShowOrnaments(false);
 }
 
 void PlayerEntity::LoadBackPart() {
@@ -647,7 +679,7 @@ void PlayerEntity::OnBackPartLoaded(framework::LoadParam& loaded) {
     PoseBackPartForMount();
     Refresh(backPart.get());
     ReleaseRecorded(loadedPartPaths, loaded.path);
-    if (FamilyHidden(14)) ShowBackPart(false);
+    if (FamilyHidden(IPlayerHost::kHideBackParts)) ShowBackPart(false);
 }
 
 void PlayerEntity::PoseBackPartForMount() {
@@ -668,7 +700,7 @@ void PlayerEntity::PoseBackPartForMount() {
 void PlayerEntity::LoadPieces() {
     const PlayerLook* look = Look();
     if (!look || !PlayerHost().PiecesOn() || !look->piece || *look->piece == 0) return;
-    const std::string name = TextAt(Table(pn::kPieceTable), std::to_string(*look->piece) + pn::kPieceSuffix);
+    const std::string name = TextAt(PieceTable(), std::to_string(*look->piece) + pn::kPieceSuffix);
     if (name.empty()) return;
     const std::string path = AssetPaths::BundlePath(name, pn::kOrnamentFolder);
     loadedPartPaths.push_back(path);
@@ -687,7 +719,14 @@ void PlayerEntity::OnPieceObjectLoaded(framework::LoadParam& loaded) {
     pieceObject = InstantiateFrom(loaded.bundle, name);
     if (!pieceObject) return;
     pieceObject->SetName(name);
-    Place(pieceObject.get(), Child(modelObject, tablePointName));
+    // The offset of the piece by body class, another one under the shifted outfits.
+    bool shifted = false;
+    if (const framework::PlayerData* record = GetPlayerData())
+        if (const auto* outfit = SlotItem(FirstTable(*record), PlayerLook::kOutfitSlot))
+            for (const auto& text : shiftedModels) shifted = shifted || outfit->GetText() == text;
+    IPlayerFeatures* features = PlayerFeatures();
+    const engine::Vector3 offset = features ? features->PieceOffset(shifted, BodyClass()) : engine::Vector3(0, 0, 0);
+    Place(pieceObject.get(), Child(modelObject, tablePointName), offset);
     Refresh(pieceObject.get());
     const std::string n = std::to_string(*look->piece);
     const std::string model = look->variant ? std::string(pn::kVariantPrefix) + n + pn::kVariantSuffix
@@ -697,7 +736,7 @@ void PlayerEntity::OnPieceObjectLoaded(framework::LoadParam& loaded) {
     loadedPartPaths.push_back(path);
     Loader().LoadBundle(path, framework::LoadCallback(this, &PlayerEntity::OnPieceModelLoaded), engine::Value(model),
                         {}, {}, 2);
-    if (pieceObject && FamilyHidden(15)) ShowPieces(false);
+    if (pieceObject && FamilyHidden(IPlayerHost::kHidePieces)) ShowPieces(false);
 }
 
 void PlayerEntity::OnPieceModelLoaded(framework::LoadParam& loaded) {
@@ -713,7 +752,7 @@ void PlayerEntity::OnPieceModelLoaded(framework::LoadParam& loaded) {
     pieceModel->SetName(name);
     Place(pieceModel.get(), parent);
     Refresh(pieceModel.get());
-    if (FamilyHidden(15)) ShowPieces(false);
+    if (FamilyHidden(IPlayerHost::kHidePieces)) ShowPieces(false);
     ReleaseRecorded(loadedPartPaths, loaded.path);
 }
 
@@ -806,7 +845,7 @@ void PlayerEntity::PlaceTrail() {
     if (look->variant && BodyClass() == 3) z -= 6;
     Place(trailObject.get(), GetAttachPoint(), engine::Vector3(0, 0, z), engine::Vector3(0, -90, 90));
     Refresh(trailObject.get());
-    if (FamilyHidden(16)) ShowTrail(false);
+    if (FamilyHidden(IPlayerHost::kHideTrails)) ShowTrail(false);
 }
 
 void PlayerEntity::SetTrailOn(bool on) {
@@ -825,7 +864,7 @@ void PlayerEntity::SetTrailOn(bool on) {
         channel->RemoveListener(framework::ChannelListener(this, &PlayerEntity::SpawnTrailCopy));
     }
     trailOn = on;
-    if (trailObject && FamilyHidden(16)) ShowTrail(false);
+    if (trailObject && FamilyHidden(IPlayerHost::kHideTrails)) ShowTrail(false);
 }
 
 void PlayerEntity::SpawnFirstTrailCopy() {
@@ -856,7 +895,7 @@ void PlayerEntity::SpawnTrailCopy() {
     copy->SetActive(true);
     Refresh(copy.get());
     ++trailCopyCount;
-    if (FamilyHidden(16)) ShowTrail(false);
+    if (FamilyHidden(IPlayerHost::kHideTrails)) ShowTrail(false);
 }
 
 void PlayerEntity::ReturnTrailCopies() {

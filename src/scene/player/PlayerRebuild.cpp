@@ -10,12 +10,14 @@
 #include "engine/scene/Transform.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneNames.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/player/PlayerAssembly.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerNames.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/ModelAnimator.h"
+#include "uikit/UIAtlasSprite.h"
 
 namespace scene {
 
@@ -56,7 +58,7 @@ bool PlayerEntity::TakeModelFromLastLoad(const char* marker) {
         return false;
     }
     framework::PlayerData* record = GetPlayerData();
-    if (const auto* outfit = record ? SlotItem(record->ItemsA, PlayerLook::kOutfitSlot) : nullptr)
+    if (const auto* outfit = record ? SlotItem(FirstTable(*record), PlayerLook::kOutfitSlot) : nullptr)
         if (outfit->textC && !outfit->textC->empty())
             if (auto texture = lastLoad->bundle->LoadAsset<engine::Texture2D>(*outfit->textC))
                 if (modelObject->transform()->childCount() > 0)
@@ -74,21 +76,22 @@ void PlayerEntity::RebuildModel() {
         rootObject->SetName(std::to_string(data ? data->EntityId : 0));
     }
     if (!TakeModelFromLastLoad(pn::kSceneMarker)) return;
-    const PlayerLook* look = Look();
-    const float scale = look && look->modelScale > 0 ? look->modelScale : 1.0f;
     modelObject->SetName(std::to_string(data ? data->EntityId : 0));
     Place(modelObject.get(), rootObject->transform());
-    modelObject->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+    modelObject->transform()->SetLocalScale(data ? data->Scale : engine::Vector3(1, 1, 1));
     modelReady = true;
     if (modelHolder_)
         modelHolder_->SetModel(modelObject.get());
     else
         modelHolder_ = std::make_unique<ui::ModelAnimator>(modelObject.get());
+    AttachAnimationEvents();
     CreateNameLabel();
-    if (data && data->ExtraText) SetNameText(*data->ExtraText);
+    SetNameText(BuildDisplayName());
     LoadHeldItem(*lastLoad);
     LoadOutfitParts();
     RefreshTitle();
+    AddBoxCollider();
+    CreateFootMarker();
     RefreshBadgeA();
     LoadTableAttachment();
     LoadOrnament();
@@ -101,9 +104,11 @@ void PlayerEntity::RebuildModel() {
             if (o) o->SetActive(false);
         if (modelObject->transform()->childCount() > 0)
             modelObject->transform()->GetChild(0)->gameObject()->SetActive(false);
+        if (footMarker) footMarker->gameObject()->SetActive(false);
     }
     SetMapPosition(position.x, position.y);
     if (engine::Transform* head = Child(modelObject, pn::kHeadPoint)) placementPoint = head;
+    const PlayerLook* look = Look();
     if (look && look->mount)
         Mount(look->mount);
     else
@@ -114,14 +119,13 @@ void PlayerEntity::RebuildModel() {
 void PlayerEntity::RebuildPreviewModel() {
     if (!TakeModelFromLastLoad(pn::kPreviewMarker)) return;
     const PlayerLook* look = Look();
-    const float scale = look && look->modelScale > 0 ? look->modelScale : 1.0f;
     if (modelHolder_)
         modelHolder_->SetModel(modelObject.get());
     else
         modelHolder_ = std::make_unique<ui::ModelAnimator>(modelObject.get());
     modelObject->SetName(pn::kPreviewObject);
     Place(modelObject.get(), rootObject ? rootObject->transform() : nullptr);
-    modelObject->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+    modelObject->transform()->SetLocalScale(data ? data->Scale : engine::Vector3(1, 1, 1));
     modelReady = true;
     LoadHeldItem(*lastLoad);
     LoadTableAttachment();
@@ -137,6 +141,9 @@ void PlayerEntity::RebuildPreviewModel() {
     } else {
         SetAnimState(modelHolder_->GetState(), 1, true);
     }
+    CreateFootMarker();
+    const int32_t cell = SceneLookups::WalkCellAt(position.x, position.y, "player preview");
+    SetDimmed(cell == 6 || cell == 3);
     if (modelReadyCallback) modelReadyCallback();
 }
 

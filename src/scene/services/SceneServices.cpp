@@ -12,6 +12,7 @@
 #include "scene/combat/SkillCaster.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/SessionGlobals.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/services/ErrorCodeTable.h"
@@ -64,6 +65,8 @@ void InstallPlayerMenuScene() {
 }
 
 void InstallSceneServices() {
+    // The own character's look comes from its own record.
+    RegisterOwnLookReader();
     // These live as long as the program: the slots may be read until the end.
     static ErrorCodes errorCodes;
     static ActionBarHost actionBarHost;

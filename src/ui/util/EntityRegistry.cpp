@@ -270,6 +270,7 @@ void EntityRegistry::ResetForTests() {
     TheTable().Clear();
     selectedEntity.reset();
     actionBlock = false;
+    moved = false;
     slice = 0;
     updateFilter.reset();
     pendingPath.clear();

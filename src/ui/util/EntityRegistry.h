@@ -128,7 +128,11 @@ public:
     static constexpr const char* kHeightKey = "height";
 
     static inline framework::EntityPtr selectedEntity;
+    // Set from a server message: the player may not act and every entity's
+    // root is hidden (the hide-all flag).
     static inline bool actionBlock = false;
+    // Set whenever an actor steps.
+    static inline bool moved = false;
     static inline int32_t slice = 0;
     static inline std::optional<std::vector<int64_t>> updateFilter;
     static inline std::vector<engine::Vector2> pendingPath;

@@ -37,10 +37,13 @@ void GridLineStepper::Start(float x0, float y0, float x1, float y1) {
 
 engine::Vector2 GridLineStepper::Next(int32_t n) {
     engine::Vector2 cell{float(x_), float(y_)};
-    for (int32_t i = 0; i < n && step_ <= major_; ++i) {
+    // The end cell was reached by an earlier call: returning it ends the line.
+    if (step_ == major_) {
         ++step_;
-        if (step_ > major_) break;  // the end cell was returned: the line is done
-        while (error_ >= 0) {       // a tie steps the minor axis first
+        return cell;
+    }
+    for (int32_t i = 0; i < n && step_ < major_; ++i) {
+        while (error_ >= 0) {  // a tie steps the minor axis first
             if (xMajor_)
                 y_ += sy_;
             else
@@ -52,6 +55,7 @@ engine::Vector2 GridLineStepper::Next(int32_t n) {
             x_ += sx_;
         else
             y_ += sy_;
+        ++step_;
     }
     return cell;
 }

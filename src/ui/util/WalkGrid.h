@@ -43,7 +43,9 @@ public:
     bool HasNext() const { return step_ <= major_; }
     // The cells of the line.
     int64_t Count() const { return major_ + 1; }
-    // The current cell, then advances by up to n steps (never past the end).
+    // The current cell, then advances by up to n cells, stopping on the end
+    // cell; the call that returns the end cell finishes the line (also with
+    // n 0, which otherwise never advances).
     engine::Vector2 Next(int32_t n = 1);
     engine::Vector2 Advance(int32_t n) { return Next(n); }
 
