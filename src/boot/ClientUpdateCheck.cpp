@@ -104,6 +104,24 @@ bool PackageMatches(std::span<const uint8_t> bytes, int64_t size, const std::str
     return size >= 0 && !hash.empty() && int64_t(bytes.size()) == size && ContentHash(bytes) == hash;
 }
 
+namespace {
+
+// The two-button box of an update the player must take: OK goes on with
+// `confirm`, the other button quits the game.
+void ShowUpdateBox(const char* messageKey, framework::GameDelegate confirm) {
+    framework::MessageBoxRequest box;
+    box.message = framework::BuiltinText::Get(messageKey);
+    box.confirm = confirm;
+    box.cancel = framework::GameDelegate(&ClientUpdateCheck::Quit);
+    box.confirmText = framework::BuiltinText::Get(clientcheck::kOkKey);
+    box.secondText = framework::BuiltinText::Get(clientcheck::kCancelKey);
+    box.kind = 2;
+    box.option1 = 0;
+    framework::services::ShowMessageBox(box);
+}
+
+}  // namespace
+
 void ClientUpdateCheck::Log(const std::string& line) const { engine::Debug::Log("client check: " + line); }
 
 // ---------------------------------------------------------------- start
@@ -226,28 +244,12 @@ void ClientUpdateCheck::ShowUpdatePrompt() {
         OpenUpdateUrl();
         return;
     }
-    framework::MessageBoxRequest box;
-    box.message = framework::BuiltinText::Get(clientcheck::kUpdateMessageKey);
     ClientUpdateCheck* check = StartupState::ClientCheck ? StartupState::ClientCheck : this;
-    box.confirm = framework::GameDelegate(check, &ClientUpdateCheck::OpenUpdateUrl);
-    box.cancel = framework::GameDelegate(&ClientUpdateCheck::Quit);
-    box.confirmText = framework::BuiltinText::Get(clientcheck::kOkKey);
-    box.secondText = framework::BuiltinText::Get(clientcheck::kCancelKey);
-    box.kind = 2;
-    box.option1 = 0;
-    framework::services::ShowMessageBox(box);
+    ShowUpdateBox(clientcheck::kUpdateMessageKey, framework::GameDelegate(check, &ClientUpdateCheck::OpenUpdateUrl));
 }
 
 void ClientUpdateCheck::ShowStorePrompt() {
-    framework::MessageBoxRequest box;
-    box.message = framework::BuiltinText::Get(clientcheck::kStoreMessageKey);
-    box.confirm = framework::GameDelegate(&SDKInterface::OpenMarket);
-    box.cancel = framework::GameDelegate(&ClientUpdateCheck::Quit);
-    box.confirmText = framework::BuiltinText::Get(clientcheck::kOkKey);
-    box.secondText = framework::BuiltinText::Get(clientcheck::kCancelKey);
-    box.kind = 2;
-    box.option1 = 0;
-    framework::services::ShowMessageBox(box);
+    ShowUpdateBox(clientcheck::kStoreMessageKey, framework::GameDelegate(&SDKInterface::OpenMarket));
 }
 
 void ClientUpdateCheck::OpenUpdateUrl() {

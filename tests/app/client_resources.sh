@@ -8,10 +8,9 @@
 #                      tables-loaded line
 #   missing-table      a root without the tables: the failure is logged and
 #                      the run ends early with a non-zero status
-#   update-then-tables --update: the resource update (a line per file with
-#                      files, bytes and percent) ends before the tables
-#                      load; the files land in DATA/res byte for byte; a
-#                      second run finds them complete and fetches no list
+#   update-then-tables --update: the resource update lists its files and
+#                      starts, the main level pauses its downloads, and the
+#                      tables load while they wait for the player
 #   huge-files         a server announcing 2 GiB for every file: each is
 #                      refused on its length with a log line, the client's
 #                      peak memory stays within 256 MB of a run loading nothing
@@ -107,33 +106,29 @@ case "$case" in
     [ -n "$frames" ] && [ "$frames" -lt 900 ] || fail "the run did not end at the failure (frames: '$frames')"
     ;;
   update-then-tables)
+    # The update lists its files and starts; the main level pauses the
+    # downloads as it wakes, and the start-up goes on to the tables while
+    # they wait for the player (entering the game takes them up again: the
+    # sign-in test follows them to the end).
     start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
           resources --port 0 --root "$data" --verbose
     res_port=$port
     files=$(zcat "$data/res/update/reslist.gz" | tail -n +2 | grep -c ,)
-    # Alone the update and the tables take some 50 frames; a loaded machine
-    # running the sanitizer build needs many more.
     "$client" --frames 900 --data "$work" --resources "http://127.0.0.1:$res_port/res" --update \
               > "$work/out.log" 2> "$work/err.log"
     rc=$?
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
-    n=$(grep -cE "update: file [0-9]+ of $files [^ ]+: [0-9]+ bytes of [0-9]+ bytes \([0-9]+%\)" "$work/err.log")
-    [ "$n" = "$files" ] || fail "expected $files progress lines, found $n"
-    [ "$(line_of "update: file $files of $files .*\(100%\)")" != 0 ] || fail "no 100% line"
+    [ "$(line_of "update: version 1: $files files listed \([0-9]+ bytes\), $files to download")" != 0 ] ||
+      fail "no list line for $files files"
+    paused=$(line_of "update: paused at file [0-9]+ of $files")
+    waits=$(line_of 'update: the downloads wait for the player; the start-up goes on')
     done_line=$(line_of 'client: resources up to date \(version 1\)')
     tables=$(line_of 'client: loading the start-up files and tables from')
     loaded=$(line_of "client: configuration tables loaded: $ntables of $ntables")
+    [ "$paused" != 0 ] && [ "$waits" != 0 ] || fail "the downloads were not paused (paused $paused, waits $waits)"
     [ "$done_line" != 0 ] && [ "$done_line" -lt "$tables" ] && [ "$tables" -lt "$loaded" ] ||
       fail "update $done_line, tables $tables, tables loaded $loaded: out of order"
-    zcat "$data/res/update/reslist.gz" | tail -n +2 | cut -d, -f1 | grep . | while read -r path; do
-      cmp -s "$data/res/$path" "$work/res/$path" || { echo "$path differs"; exit 1; }
-    done || fail "installed files differ"
-    before=$(grep -c 'reslist.gz' "$work/resources.log")
-    "$client" --frames 100 --data "$work" --resources "http://127.0.0.1:$res_port/res" --update \
-              > "$work/out.log" 2> "$work/err.log"
-    [ "$(line_of 'update: version 1 is installed and complete; no list needed')" != 0 ] || fail "no fast path"
-    [ "$(line_of 'update: file ')" = 0 ] || fail "files downloaded again"
-    [ "$(grep -c 'reslist.gz' "$work/resources.log")" = "$before" ] || fail "the second run fetched the list"
+    [ "$(line_of 'update: finished: ')" = 0 ] || fail "the downloads went on without the player"
     ;;
   huge-files)
     start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \

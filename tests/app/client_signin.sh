@@ -86,7 +86,7 @@ if grep -q 'expect .* failed' "$work/game.log"; then fail "a request differs: $(
 # font and atlases load once it is complete.
 previous=0
 for step in 'client: checking the resource version' \
-            'version check: channel mapping read \([0-9]+ bytes\), resource folder ""' \
+            'version check: channel mapping read \([0-9]+ bytes\), channel key [0-9]+, resource folder ""' \
             'version check: no start-up bundles on this platform; handing over' \
             'client: version check done; starting the resource update' \
             'resource updater: the box atlas devskin loaded from http://127\.0\.0\.1:[0-9]+/res/ui/devskin\.iphone\.assetbundle' \
@@ -129,5 +129,30 @@ grep -q 'login: entering the game' "$log_file" || fail "the log file misses the 
 if grep -qE 'token=[^&*[:space:]]|accesstoken"? *[:=] *"?[A-Za-z0-9]' "$log_file"; then
   fail "an access token reached the log file"
 fi
+# The update's downloads: paused as the main level wakes, taken up again
+# once the game is entered, a line per file (files, bytes, percent) to the
+# end; the files land in the data folder byte for byte.
+files=$(zcat "$data/res/update/reslist.gz" | tail -n +2 | grep -c ,)
+paused=$(line_of "update: paused at file [0-9]+ of $files")
+entered=$(line_of 'login: entering the game')
+first=$(line_of "update: file [0-9]+ of $files ")
+[ "$paused" != 0 ] && [ "$paused" -lt "$entered" ] && [ "$entered" -lt "$first" ] ||
+  fail "paused $paused, entered $entered, first file $first: the downloads did not wait for the game"
+n=$(grep -cE "update: file [0-9]+ of $files [^ ]+: [0-9]+ bytes fetched \([0-9]+%\)" "$work/err.log")
+[ "$n" = "$files" ] || fail "expected $files progress lines, found $n"
+[ "$(line_of "update: file $files of $files .*\(100%\)")" != 0 ] || fail "no 100% line"
+[ "$(line_of "update: finished: $files files downloaded")" != 0 ] || fail "no finished line"
+zcat "$data/res/update/reslist.gz" | tail -n +2 | cut -d, -f1 | grep . | while read -r path; do
+  cmp -s "$data/res/$path" "$work/data/res/$path" || { echo "$path differs"; exit 1; }
+done || fail "installed files differ"
 [ -s "$work/end.png" ] || fail "no screenshot of the main scene"
+# A second start compares the lists and finds nothing to download (with
+# the resources taken from the server no completion marker is written, so
+# the lists are always read).
+"$client" --frames 100 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+          > "$work/out.log" 2> "$work/err.log"
+[ "$(line_of "update: version 1: $files files listed \([0-9]+ bytes\), 0 to download")" != 0 ] ||
+  fail "the second start found files to download"
+[ "$(line_of 'update: finished without downloads \(100%\)')" != 0 ] || fail "no finish without downloads"
+[ "$(line_of 'update: file ')" = 0 ] || fail "files downloaded again"
 echo "signed in, role created, loading screen passed, map 1001 entered"

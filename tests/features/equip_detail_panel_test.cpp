@@ -36,10 +36,10 @@ namespace pn = panel_names;
 // Two star rows for part 1 (bonuses 5 and 3 on stat B at star level 1) and
 // the set tiers of grade 4, level 20 for stat B.
 constexpr const char* kTable = R"({
-  "enhance": {"rows": [
-    {"part": 1, "statB": [{"a": 10, "b": 5}]},
-    {"part": 2, "statB": [{"a": 7, "b": 1}]},
-    {"part": 1, "statB": [{"a": 4, "b": 1}]}
+  "bonus": {"rows": [
+    {"part": 1, "statB": [{"low": 10, "high": 5}]},
+    {"part": 2, "statB": [{"low": 7, "high": 1}]},
+    {"part": 1, "statB": [{"low": 4, "high": 1}]}
   ]},
   "set": {"4": {"20": {"statB": [{"a": "statB", "b": 2}, {"a": "statB", "b": 5}]}}}
 })";

@@ -127,6 +127,11 @@ TEST_P(ItemGolden, TheBagGridMatchesTheGoldenImage) {
 TEST_P(ItemGolden, AnEquipmentDetailWithItsComparisonMatchesTheGoldenImage) {
     ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
     auto root = Root();
+    // The third base attribute is the item's configured one.
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "100301": {"name": "药水", "quality": 2, "type": 3, "level": 5, "statC": 8},
+        "100302": {"name": "宝箱", "quality": 1, "type": 3, "level": 1}
+    })"));
     auto worn = std::make_shared<framework::GeneralItemData>();
     worn->IdText = "100302";
     worn->generalValues[4] = 10;
@@ -139,7 +144,6 @@ TEST_P(ItemGolden, AnEquipmentDetailWithItsComparisonMatchesTheGoldenImage) {
     item->level = 25;
     item->price = 300;
     item->general3 = 13;
-    item->generalValues[2] = 8;
     item->generalValues[4] = 30;
     item->generalValues[5] = 40;
     item->generalValues[6] = 5;

@@ -512,7 +512,7 @@ TEST_F(Module94Test, TheCharactersWithTheirOwnTalkOpenTheirWindowsOrNotices) {
     framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
     framework::TextTable::Load("110729=队伍未就绪\n");
     framework::ConfigTables::Instance().SetTableForTests(
-        ui::globals_names::kTipTableName, framework::Json::Deserialize(R"({"Module38Window": {"tip": "等级不足"}})"));
+        ui::globals_names::kTipTableName, framework::Json::Deserialize(R"({"Module38Window": ["等级不足"]})"));
     ui::GameGlobals::TipTable.reset();
     auto own = framework::DataManager::Instance().LocalPlayer;
     scene::LocalPlayer& player = scene::LocalPlayer::Create();

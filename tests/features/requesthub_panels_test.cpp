@@ -14,6 +14,7 @@
 // them and its map band, and the start overlay's 3-2-1.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "features/RegisterTypes.h"
@@ -66,6 +68,7 @@
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/ModelAnimator.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
@@ -507,14 +510,20 @@ TEST_F(HubPanelsTest, TheItemCardsSlotIsMadeOnceOnTheSidePanelAndTakesTheMapOutO
     // and a tap then does nothing.
     scene::LocalPlayer& player = scene::LocalPlayer::Create();
     player.modelObject = engine::GameObject::Create("model");
+    // The lock is read from the model's animation holder, which a loaded
+    // model makes: this one holds the bare model object.
+    struct HolderAccess : scene::LocalPlayer {
+        using scene::LocalPlayer::modelHolder_;
+    };
+    player.*(&HolderAccess::modelHolder_) = std::make_unique<ui::ModelAnimator>(player.modelObject.get());
     player.Values().actionLock = 1;
-    player.animState = 2;
+    player.SetAnimState(2, 1, true);
     card->remaining = 100;
     card->Tick();
     EXPECT_TRUE(slot->IsGreyed());
     card->OnItemClicked(slot->gameObject());
     EXPECT_TRUE(notices.shown.empty()) << "locked: not even the notice";
-    player.animState = 0;
+    player.SetAnimState(0, 1, true);
     card->Tick();
     EXPECT_FALSE(slot->IsGreyed());
 
