@@ -554,7 +554,10 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     // Characters carry their name (the player kinds build their own labels),
     // unless a guide holds the labels back, and, when their record asks for
     // one, a health bar and a countdown.
-    if (IsActor() && !AssemblesModel() && !PlayerHost().GuideFlag()) CreateNameLabel();
+    if (IsActor() && !AssemblesModel()) {
+        IPlayerFeatures* features = PlayerFeatures();
+        if (!features || !features->GuideActive()) CreateNameLabel();
+    }
     if (const auto* actor = dynamic_cast<const ActorData*>(data.get())) {
         if (actor->hasHealthBar) CreateHealthBar();
         if (actor->endTime > 0) ShowCountdown();
