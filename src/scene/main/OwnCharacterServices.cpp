@@ -467,7 +467,11 @@ std::optional<CastActor> SceneCastStage::Actor(int64_t id) const {
     a.ready = entity->modelReady && entity->lastVisible;
     a.dead = c.dead;
     a.hasCurrentCast = c.casting;
-    if (auto* actor = dynamic_cast<ActorEntity*>(entity.get())) a.modelState = actor->animState;
+    if (auto* actor = dynamic_cast<ActorEntity*>(entity.get())) {
+        a.modelState = actor->animState;
+        // A player the display filter hides shows neither its casts nor its hits.
+        a.hidden = c.isPlayer && actor->displayMode == IPlayerHost::kHiddenDisplayMode;
+    }
     a.position = c.position;
     a.ownerId = c.ownerId;
     a.keyText = c.keyText;
