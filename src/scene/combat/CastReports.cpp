@@ -58,8 +58,9 @@ void CastReportHandler::OnCastTurn(const net::Msg0594& m) {
 std::shared_ptr<CastReportHandler> CastReportHandler::Register() {
     auto handler = std::make_shared<CastReportHandler>();
     framework::OnReply(handler.get(), &CastReportHandler::OnCastStart);
-    framework::OnReply(handler.get(), &CastReportHandler::OnCastHit);
-    // The turn-and-play record is handed over whatever its result code.
+    // The applied action and the turn-and-play record are handed over
+    // whatever their result code.
+    framework::OnReply(handler.get(), &CastReportHandler::OnCastHit, framework::ReplyCodes::Any);
     framework::OnReply(handler.get(), &CastReportHandler::OnCastTurn, framework::ReplyCodes::Any);
     return handler;
 }

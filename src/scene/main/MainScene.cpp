@@ -187,6 +187,8 @@ void MainScene::Start() {
     Host().CreateStartupLists();
     if (!cooldowns_) cooldowns_ = std::make_unique<SceneStartupListA>();
     cooldowns_->MakeCurrent();
+    if (!kindListeners_) kindListeners_ = std::make_unique<SceneStartupListB>();
+    kindListeners_->MakeCurrent();
 
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (!own) throw std::runtime_error("the main scene starts without the own character's record");

@@ -27,6 +27,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/services/CooldownTracker.h"
+#include "scene/services/KindListenerRegistry.h"
 
 namespace engine {
 class Camera;
@@ -164,6 +165,7 @@ private:
     framework::ServerClockState clock_;
     // The waiting times of the player's actions while this scene runs.
     std::unique_ptr<SceneStartupListA> cooldowns_;
+    std::unique_ptr<SceneStartupListB> kindListeners_;
 };
 
 // The game scene's builder: the camera rig and its camera, the map root,
