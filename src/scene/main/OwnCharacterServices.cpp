@@ -16,6 +16,7 @@
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRules.h"
+#include "scene/combat/SkillSlots.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/combat/TargetSelector.h"
 #include "scene/entity/CompanionActors.h"
@@ -488,6 +489,10 @@ void SceneCastStage::SetWaitingCast(int64_t id, const std::shared_ptr<SkillReque
 
 void SceneCastStage::Hit(int64_t id, const std::shared_ptr<SkillRequest>& request) {
     if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->OnHit(request);
+}
+
+void SceneCastStage::MarkSlotUsed(int32_t skillId) {
+    if (auto* slots = engine::Service<ISkillSlots>::Find()) slots->SetUsed(skillId, true);
 }
 
 void SceneCastStage::ShakeCamera(int32_t amount, float time) { ui::CameraShake::Shake(amount, time); }
