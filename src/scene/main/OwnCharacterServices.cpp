@@ -17,6 +17,7 @@
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRules.h"
+#include "scene/combat/SkillSlots.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/combat/TargetSelector.h"
 #include "scene/entity/CompanionActors.h"
@@ -475,7 +476,11 @@ std::optional<CastActor> SceneCastStage::Actor(int64_t id) const {
     a.ready = entity->modelReady && entity->lastVisible;
     a.dead = c.dead;
     a.hasCurrentCast = c.casting;
-    if (auto* actor = dynamic_cast<ActorEntity*>(entity.get())) a.modelState = actor->animState;
+    if (auto* actor = dynamic_cast<ActorEntity*>(entity.get())) {
+        a.modelState = actor->animState;
+        // A player the display filter hides shows neither its casts nor its hits.
+        a.hidden = c.isPlayer && actor->displayMode == IPlayerHost::kHiddenDisplayMode;
+    }
     a.position = c.position;
     a.ownerId = c.ownerId;
     a.keyText = c.keyText;
@@ -492,6 +497,10 @@ void SceneCastStage::SetWaitingCast(int64_t id, const std::shared_ptr<SkillReque
 
 void SceneCastStage::Hit(int64_t id, const std::shared_ptr<SkillRequest>& request) {
     if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->OnHit(request);
+}
+
+void SceneCastStage::MarkSlotUsed(int32_t skillId) {
+    if (auto* slots = engine::Service<ISkillSlots>::Find()) slots->SetUsed(skillId, true);
 }
 
 void SceneCastStage::ShakeCamera(int32_t amount, float time) { ui::CameraShake::Shake(amount, time); }
