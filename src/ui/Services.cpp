@@ -1,6 +1,7 @@
 #include "ui/Services.h"
 
 #include "engine/core/Service.h"
+#include "framework/data/ItemConfigReader.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -14,6 +15,7 @@
 #include "ui/skin/SkinAtlas.h"
 #include "ui/text/LabelBlock.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowManager.h"
@@ -123,6 +125,12 @@ public:
     engine::GameObject* ClipCameraObject() override { return GameObjectUtil::FindCached(9); }
 };
 
+// A general item record reads its configuration through the item helpers.
+class ItemConfigReader final : public framework::IItemConfigReader {
+public:
+    void FillGeneral(framework::GeneralItemData& item) override { ItemUtil::FillFromConfig(item); }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -138,6 +146,7 @@ void InstallServices() {
     static MessageBoxService messageBox;
     static AtlasDecoder atlasDecoder;
     static SceneObjects sceneObjects;
+    static ItemConfigReader itemConfigReader;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
@@ -150,6 +159,7 @@ void InstallServices() {
     engine::Service<IMessageBoxState>::Install(&messageBox);
     engine::Service<framework::IAtlasDecoder>::Install(&atlasDecoder);
     engine::Service<framework::ISceneObjects>::Install(&sceneObjects);
+    engine::Service<framework::IItemConfigReader>::Install(&itemConfigReader);
 }
 
 }  // namespace ui
