@@ -70,7 +70,9 @@
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -177,6 +179,7 @@ TEST_F(ItemWindows, DepthsFollowTheCellsBaseDepthAndTheCheckBoxNeedsKindFiveAndA
     cell->ShowCheckBox(true, true);
     ASSERT_TRUE(cell->checkBox);
     EXPECT_TRUE(cell->IsChecked());
+    EXPECT_TRUE(cell->checkBox->gameObject()->GetComponent<uikit::UIPressScale>()) << "the box gives under the finger";
 }
 
 TEST_F(ItemWindows, ButtonsStandInOneColumnRightOfTheFrameAndAReportSizesTheFrame) {
@@ -1079,6 +1082,44 @@ TEST_F(ItemWindows, TheBagGridFillsAPageUpToTheCapacityAndLocksTheRest) {
     EXPECT_EQ(panel->kindFilter, 3);
     EXPECT_EQ(firstLock->GetState(), 1);
     EXPECT_FALSE(firstLock->gameObject()->activeSelf());
+}
+
+// The four amounts have four pictures, each object named after its picture;
+// a progress shows its fill whatever the current value, and a percent of 100
+// ends it.
+TEST_F(ItemWindows, TheBagGridsAmountIconsAreFourPicturesAndAProgressShowsUntilItsPercentIsAHundred) {
+    test::SetItemConfig();
+    ItemCatalog::Instance().Init(
+        25, ItemGroupList{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 3, "100301", 2, 0)});
+    auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(3);
+    ASSERT_TRUE(panel->amountsRoot);
+    std::set<std::string> pictures;
+    for (const char* name : {"dev_icon_gold", "dev_icon_gem", "dev_icon_potion", "dev_icon_coin"}) {
+        engine::Transform* icon = panel->amountsRoot->transform()->Find(name);
+        ASSERT_NE(icon, nullptr) << name;
+        auto sprite = icon->gameObject()->GetComponent<uikit::UIAtlasSprite>();
+        ASSERT_TRUE(sprite) << name;
+        pictures.insert(sprite->GetSpriteName());
+    }
+    EXPECT_EQ(pictures.size(), 4u);
+
+    for (int i = 0; i < 6; ++i) panel->Open();
+    BagSlotCell* cell = panel->FindSlotCell("BagSlot3");
+    ASSERT_NE(cell, nullptr);
+    struct Step {
+        int32_t percent, current, total;
+        bool shown;
+    } steps[] = {{50, 100, 200, true}, {10, 5, 50, true}, {100, 200, 200, false}};
+    for (const Step& s : steps) {
+        panel->SetProgress("100301", s.percent, s.current, s.total);
+        EXPECT_EQ(cell->IsProgressShown(), s.shown) << s.percent << " " << s.current;
+    }
+    // A record in course is shown again when the cell is filled anew.
+    panel->SetProgress("100301", 50, 100, 200);
+    cell->ClearProgress();
+    panel->DecorateCell(*cell);
+    EXPECT_TRUE(cell->IsProgressShown());
 }
 
 }  // namespace
