@@ -20,9 +20,12 @@
 # quest done, a tap on its row brings the character back to the village
 # head, whose talk shows the quest's rewards ("talk: the rewards of quest
 # 100100001 shown (3)") and, tapped on, hands the quest in and flies the
-# rewards to the main screen; the script's last tap
-# opens the bag from the main screen's entry button ("main screen: opening
-# Module88Window from its entry button"), and the run ends 45 frames later
+# rewards to the main screen; the server then queues the bag's guide, whose
+# feature introduction covers the screen until a tap flies it into the
+# bag's entry, which the guide's touch mask marks; the script's last tap
+# opens the bag through that mark from the main screen's entry button
+# ("main screen: opening Module88Window from its entry button"), and the run
+# ends 45 frames later
 # with exit status 0 (add --screenshot out.png to keep the last frame: the
 # map with the own character, the main screen and the open bag). One log
 # line a step ("client: ...", "login: ...", "server list: ...").

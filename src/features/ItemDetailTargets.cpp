@@ -1,21 +1,31 @@
-// The item detail window's routes to the feature modules: the posting
-// window of Module48, the count window of Module20, Module09's quantity
-// window, Module58's socket window, Module42's start entry, Module98's level, the chat's
-// channel, Module12's item groups and Module65's shop purchase. This file sees both the item windows
-// and the modules; the area's InstallServices() installs it.
+// The item detail window's routes to the feature modules: the posting,
+// buy and re-post windows of Module48, the count and send windows of
+// Module20, Module09's quantity window and mode, Module58's socket window,
+// Module42's start entry, Module98's level, the chat's channel and target,
+// Module12's item groups, Module65's shop purchase, the shops' purchase
+// popup, Module53's picked item and the own character's state list. This
+// file sees both the item windows and the modules; the area's
+// InstallServices() installs it.
 #include "features/ItemDetailTargets.h"
 
+#include <optional>
+
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/chat/ChatState.h"
 #include "features/items/ItemDetailWindow.h"
+#include "features/module09/Module09Data.h"
 #include "features/module09/Module09QuantityDialog.h"
 #include "features/module12/Module12Data.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module42/Module42Window.h"
 #include "features/module48/Module48Windows.h"
+#include "features/module53/Module53Data.h"
 #include "features/module58/Module58.h"
 #include "features/module65/Module65Shop.h"
+#include "features/module92/Module92Window.h"
 #include "features/module98/Module98Data.h"
+#include "scene/entity/LocalPlayer.h"
 
 namespace features {
 
@@ -47,6 +57,38 @@ public:
     int32_t ChatChannel() override { return ChatState::CurrentTab; }
     int32_t Module12GroupOf(int32_t itemNumber) override { return Module12Config::GroupIndexOf(itemNumber); }
     void UseById(const std::string& itemId) override { Module65ShopStock::TryBuy(itemId); }
+    int32_t Module08Mode() override { return Module09Data::Enabled; }
+    void ShowInModule20ItemView(const ItemRefD& record) override {
+        if (Module20GiftWindow* window = Module20GiftWindow::Instance()) window->InvokeLater(record);
+    }
+    void ShowInModule91Window(const ItemRefD& record, bool keepBuyMode) override {
+        Module92PurchasePopup* popup = Module92PurchasePopup::Instance();
+        if (!popup) return;
+        popup->Open(record);
+        if (!keepBuyMode) popup->SetBuyMode(false);
+    }
+    void ShowInModule48ThirdWindow(const ItemRefD& record) override {
+        if (auto entry = Module48EntryOf(record)) Module48BuyWindow::Instance()->Open(*entry);
+    }
+    void ShowInModule48ItemView(const ItemRefD& record) override {
+        if (auto entry = Module48EntryOf(record)) Module48RepostWindow::Instance()->Open(*entry);
+    }
+    void SetModule53ItemId(const std::string& itemId) override { Module53Selection::Instance()->SetItemId(itemId); }
+    int64_t ChatTarget() override { return ChatState::PrivateTargetId; }
+    bool OwnHasStateEntry(int32_t id) override {
+        const scene::LocalPlayer* own = scene::LocalPlayer::Instance();
+        return own && own->HasStateEntry(id);
+    }
+
+private:
+    // The entry of an item Module48 made (its record field holds the entry).
+    static std::optional<Module48EntryItem> Module48EntryOf(const ItemRefD& record) {
+        if (!record || !record->shopRecord) {
+            engine::Debug::LogWarning("item detail: the item carries no entry of Module48");
+            return std::nullopt;
+        }
+        return Module48EntryItem{record, std::static_pointer_cast<Module48Record>(record->shopRecord)};
+    }
 };
 
 }  // namespace

@@ -117,6 +117,17 @@ engine::Handle<uikit::UILabel> UIFactory::CreateLabelC(engine::GameObject* paren
     return label;
 }
 
+engine::Handle<uikit::UILabel> UIFactory::CreateLabelStyled(engine::GameObject* parent, const std::string& text, int x,
+                                                            int y, int width, int height, int fontSize) {
+    engine::Handle<uikit::UILabel> label = CreateLabel(parent, text, x, y, width, height, fontSize);
+    label->SetEffectStyle(uikit::UILabel::Effect::Shadow);
+    label->SetEffectColor(engine::Color(0, 0, 0, 1));
+    label->SetGradient(true);
+    label->SetGradientTop(engine::Color(1, 1, 1, 1));
+    label->SetGradientBottom(engine::Color(1.0f, 183 / 255.0f, 43 / 255.0f, 1.0f));
+    return label;
+}
+
 engine::Handle<GroupedToggle> UIFactory::CreateChildD(engine::GameObject* parent, const std::string& caption, int x,
                                                       int y) {
     engine::Handle<engine::GameObject> go = AddChildAt(parent, float(x), float(y), 0);

@@ -73,6 +73,12 @@ public:
     static engine::Handle<uikit::UILabel> CreateLabelC(engine::GameObject* parent, const std::string& text, int x,
                                                        int y, int width, int height, int fontSize);
 
+    // A label as CreateLabel (its black shadow) with the
+    // two-colour gradient on, white at the top and gold (255, 183, 43) at
+    // the bottom.
+    static engine::Handle<uikit::UILabel> CreateLabelStyled(engine::GameObject* parent, const std::string& text, int x,
+                                                            int y, int width, int height, int fontSize);
+
     // A grouped toggle with the caption (label font size 20) on a new child
     // at (x, y, 0).
     static engine::Handle<GroupedToggle> CreateChildD(engine::GameObject* parent, const std::string& caption, int x,

@@ -41,6 +41,7 @@
 #include "net/messages/Msg0037.h"
 #include "net/messages/Msg0727.h"
 #include "net/messages/Msg1014.h"
+#include "scene/services/CooldownTracker.h"
 #include "ui/RegisterTypes.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/window/ComponentRegistry.h"
@@ -63,6 +64,15 @@ using support::ScriptHex;
 std::string HexOf(net::MessageBase& m) { return ScriptHex(framework::MessageEncoder::Serialize(m)); }
 using Frame = std::pair<uint32_t, std::string>;
 
+// What the scene's progress tracker tells its listeners.
+struct ProgressLog final : scene::CooldownListener {
+    void OnCooldown(const std::string& key, int32_t percent, int32_t remaining, int32_t total) override {
+        heard.push_back(key + " " + std::to_string(percent) + "% " + std::to_string(remaining) + "/" +
+                        std::to_string(total));
+    }
+    std::vector<std::string> heard;
+};
+
 // `devserver game` with a script, for the life of the object.
 struct GameServer : support::ScriptedGameServer {
     explicit GameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
@@ -84,6 +94,9 @@ protected:
         GuideSession::ResetForTests();
         RegisterModule88();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+        // The scene's progress tracker, which the bag's slot answers update.
+        tracker_ = std::make_unique<scene::SceneStartupListA>();
+        tracker_->MakeCurrent();
     }
     void TearDown() override {
         if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
@@ -92,6 +105,7 @@ protected:
         test::ClearItemModuleConnection();
         GuideSession::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
+        tracker_.reset();
         framework::EventChannels::ClearAll();
         ui::ComponentRegistry::ResetInstance();
         ui::WindowManager::ResetForTests();
@@ -128,6 +142,7 @@ protected:
 
     std::shared_ptr<NetworkSession> session_;
     std::shared_ptr<Module88Proxy> proxy_;
+    std::unique_ptr<scene::SceneStartupListA> tracker_;
 };
 
 // The hex of a bag list of the capacity with three entries.
@@ -159,6 +174,8 @@ TEST_F(BagOnTheServer, TheFirstLockedSlotIsAskedForOpenedAtOnceAndTheNextOneAske
     GameServer server("on message 27\n  send 35 0 " + list + "\non message 28\n  dump\n  send 36 0 " + HexOf(info) +
                       "\non message 29\n  dump\n  send 37 0 " + HexOf(count) + "\n");
     Connect(server);
+    ProgressLog progress;
+    tracker_->AddListener(&progress);
     AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
     ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 25; })) << "no bag list";
 
@@ -198,6 +215,14 @@ TEST_F(BagOnTheServer, TheFirstLockedSlotIsAskedForOpenedAtOnceAndTheNextOneAske
     EXPECT_EQ(server.NextFrame(), FrameOf<net::Msg0028>(2, 26));
     EXPECT_FALSE(proxy_->askFlag) << "the follow-up question asks for no confirmation";
     EXPECT_EQ(bag->slotIndex, 25);
+    // The answer about slot 25, the next to open, made its unlock time a
+    // progress entry (no time left of 60 s); the opened slot ended it. The
+    // answer about slot 25 again, no longer the next one, leaves the tracker.
+    ASSERT_GE(progress.heard.size(), 2u);
+    EXPECT_EQ(progress.heard.front(), "bag.unlock 100% 0/60");
+    EXPECT_EQ(progress.heard.back(), "bag.unlock 100% 0/0");
+    EXPECT_FALSE(tracker_->Find(ItemConfigRoot::unlockProgressKey));
+    tracker_->RemoveListener(&progress);
 }
 
 TEST_F(BagOnTheServer, AtFullCapacityTheGridRefillsAndAsksAboutNoFurtherSlot) {

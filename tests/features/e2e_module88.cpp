@@ -3,13 +3,15 @@
 // byte as the server received them, and the replies the server's script
 // sends back: slot information with the remembered ask flag, the bag list
 // that fills the catalog, the balances kept 64-bit, an offer answered at
-// once from a remembered yes.
+// once from a remembered yes and asked otherwise, and a use that takes its
+// amount from its slot and gains an item for the guide.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,11 +19,15 @@
 
 #include "../support/DevServerProcess.h"
 #include "FeaturesTestSupport.h"
+#include "engine/core/Service.h"
 #include "engine/io/Socket.h"
+#include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
 #include "features/module88/Module88.h"
+#include "features/notes/SharedNotes.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
@@ -57,11 +63,6 @@ struct GameServer : support::ScriptedGameServer {
     explicit GameServer(const std::string& script) : ScriptedGameServer(DEVSERVER_PATH, script) {}
 };
 
-struct ModuleHooks : IItemModuleHooks {
-    void ClearItemUseRequesterPending() override { ++pendingCleared; }
-    int pendingCleared = 0;
-};
-
 class ItemModuleOnTheServer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,6 +78,7 @@ protected:
         AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
         test::ClearItemModuleConnection();
         ui::KeyedTipPopup::ResetForTests();
+        ItemUseRequester::Pending = false;
         framework::DataManager::Instance().LocalPlayer.reset();
     }
     // Logs in, makes the session the main connection and registers the proxy.
@@ -96,8 +98,6 @@ protected:
 
     std::shared_ptr<NetworkSession> session_;
     std::shared_ptr<Module88Proxy> proxy_;
-    ModuleHooks hooks_;
-    engine::ScopedService<IItemModuleHooks> slot_{&hooks_};
 };
 
 }  // namespace
@@ -182,25 +182,89 @@ TEST_F(ItemModuleOnTheServer, BalancesAreKept64BitAndAFailedReplyStoresNothing) 
     EXPECT_EQ(ItemCatalog::Instance().CheckAmount(50), 0);
 }
 
-TEST_F(ItemModuleOnTheServer, AnOfferWithARememberedYesIsAnsweredAtOnceAndTheRequesterWaitsNoMore) {
+TEST_F(ItemModuleOnTheServer, AnOfferIsAnsweredAtOnceFromARememberedYesAndAskedOtherwise) {
     net::Msg0506 offer;
     offer.flag = 1;
     offer.offerValue = 8;
     offer.amount = 12;
-    GameServer server("on message 27\n  send 506 0 " + HexOf(offer) + "\non message 509\n  dump\n");
+    // The same offer after a list request and after a sort; the answers are
+    // logged.
+    GameServer server("on message 27\n  send 506 0 " + HexOf(offer) + "\non message 30\n  send 506 0 " + HexOf(offer) +
+                      "\non message 509\n  dump\n");
     Connect(server);
-    ui::KeyedTipPopup::answers[Module88Proxy::OfferKey] = true;
 
+    // A remembered yes: the answer goes out at once; the item use that led
+    // here still counts as under way.
+    ui::KeyedTipPopup::answers[Module88Proxy::OfferKey] = true;
+    ItemUseRequester::Pending = true;
     AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
-    ASSERT_TRUE(RunUntil([&] { return hooks_.pendingCleared > 0; }));
+    ASSERT_TRUE(RunUntil([] { return !ui::KeyedTipPopup::answers.contains(Module88Proxy::OfferKey); }))
+        << "the answer is used once";
     net::Msg0509 answer;
     answer.amount = 12;
     answer.flag = 1;
     answer.offerValue = 8;
     answer.remembered = 1;
     EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{509, HexOf(answer)}));
-    EXPECT_EQ(hooks_.pendingCleared, 1);
-    EXPECT_FALSE(ui::KeyedTipPopup::answers.contains(Module88Proxy::OfferKey)) << "the answer is used once";
+    EXPECT_TRUE(ItemUseRequester::Pending) << "only the question's path ends the wait";
+
+    // No remembered choice: the question is asked and the use is answered.
+    AppFacade::Instance().SendNotification(n::RequestMsg0030.Name(), engine::Value(int32_t{1}));
+    ASSERT_TRUE(RunUntil([] { return !ItemUseRequester::Pending; }));
+    ASSERT_TRUE(FeatureJumpDispatcher::lastOffer);
+    ui::KeyedTipPopup::ResetForTests();
+}
+
+namespace {
+
+// The guide's item panels: every usable id gets one.
+struct GainPanels final : IGuideItemPanels {
+    void Show(const std::string& id, const std::string&, bool, bool, bool) override { shown.push_back(id); }
+    bool RefreshOpen(const std::string&) override { return false; }
+    bool IsUsable(const std::string&) override { return true; }
+    std::vector<std::string> shown;
+};
+
+}  // namespace
+
+// The development world's answer to a use takes the used amount from the
+// used slot (the numbers of the request, inside the entry list) and gains
+// an item, which the guide's item hooks hear.
+TEST_F(ItemModuleOnTheServer, AUseTakesItsAmountFromItsSlotAndTheGainReachesTheGuide) {
+    net::Msg0035 list;
+    list.container = 2;
+    list.count = 25;
+    for (auto [index, id, amount] : {std::tuple{0, 22001, 3}, {4, 100301, 3}}) {
+        auto e = std::make_unique<net::Msg1014>();
+        e->index = index;
+        e->itemId = id;
+        e->amount = amount;
+        list.entries.push_back(std::move(e));
+    }
+    GameServer server("on message 27\n  send 35 0 " + HexOf(list) +
+                      "\non message 32\n  reply Msg0039 0 container=@container entries=[{\"1\":@index,\"2\":@amount}]"
+                      "\n  reply Msg0040 0 container=2 entries=[{\"1\":7,\"2\":100302,\"3\":1}]\n");
+    Connect(server);
+    GainPanels panels;
+    engine::ScopedService<IGuideItemPanels> panelSlot(&panels);
+    GuideSession::ResetForTests();
+    GuideSession::usableItemIds = {"100302"};
+    framework::DataManager::Instance().LocalPlayer->MapId = 10001;
+    AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    ItemCatalog& bag = ItemCatalog::Instance();
+    ASSERT_TRUE(RunUntil([&] { return bag.GetById(4) != nullptr; }));
+
+    AppFacade::Instance().SendNotification(
+        n::RequestMsg0032.Name(),
+        engine::Value(BodyTable{{keys::Kind, int32_t{2}}, {keys::Index, int32_t{4}}, {keys::Amount, int32_t{2}}}));
+    ASSERT_TRUE(RunUntil([&] { return bag.GetById(7) != nullptr; }));
+    ASSERT_TRUE(bag.GetById(4));
+    EXPECT_EQ(bag.GetById(4)->count, 1) << "two of slot 4's three are used";
+    EXPECT_EQ(bag.GetById(0)->count, 3);
+    EXPECT_EQ(GuideSession::pendingItems, std::vector<std::string>{"100302"}) << "the gain waits for its panel";
+    for (int i = 0; i < 21; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(panels.shown, std::vector<std::string>{"100302"});
+    GuideSession::ResetForTests();
 }
 
 TEST(ItemModuleTables, AServerCountDrivesNoWorkBeyondTheEntries) {

@@ -285,9 +285,13 @@ TEST_F(GuidePanels, TheGuideSessionsItemPanelsOpenRefreshAndGateThroughTheDetail
     EXPECT_TRUE(panels->RefreshOpen("100301"));
     own->Level = 1;
     EXPECT_FALSE(panels->IsUsable("100301"));
+    // The guide's pending ids: the panel's leaves with it, the others stay.
+    GuideSession::pendingItems = {"22001", "100301"};
     panel->OnCloseClick(nullptr);
     EXPECT_FALSE(EntryDetailPanel::DetailItemIds.contains("100301")) << "the close forgets the id";
+    EXPECT_EQ(GuideSession::pendingItems, std::vector<std::string>{"22001"});
     EXPECT_FALSE(panels->RefreshOpen("100301"));
+    GuideSession::pendingItems.clear();
     engine::Service<IGuideItemPanels>::Uninstall(panels);
 }
 

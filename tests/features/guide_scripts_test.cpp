@@ -1,4 +1,5 @@
 // The scripted guide sequences and the guide configuration's quest hooks.
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,11 +19,14 @@
 #include "features/items/ItemCatalog.h"
 #include "features/module94/Module94Data.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/window/UIRoots.h"
@@ -51,6 +55,11 @@ struct Host final : IGuideHost {
 // Whether the guide's tip (the introduction overlay) came up since the last call.
 bool TipShown() { return std::exchange(FeatureIntroOverlay::shown, false); }
 
+// The route table's entries by class: the basic attack of each.
+struct Routes final : framework::IRouteLookup {
+    std::array<int32_t, 4> ClassTable() const override { return {11, 22, 33, 44}; }
+};
+
 // The kind of the guide's blocking popup, 0 for none; the popup goes.
 int32_t TakeBlocker() {
     if (!GuideActionPopup::Instance) return 0;
@@ -76,7 +85,9 @@ protected:
         GuideSession::ResetForTests();
         ui::GameGlobals::ResetOpenFeatures();
         own = std::make_shared<framework::LocalPlayerData>();
-        own->Kind = 3;
+        // The entity kind is the own character's; its class is 3.
+        own->Kind = framework::EntityKind::Kind262;
+        own->Field6 = 3;
         own->MapId = 20001;
         framework::DataManager::Instance().LocalPlayer = own;
         framework::ConfigTables::Instance().SetTableForTests(names::kGuideConfigTable, framework::Json::Deserialize(R"({
@@ -106,6 +117,8 @@ protected:
     engine::Handle<uikit::UIRenderPanel> root_;
     Host host;
     engine::ScopedService<IGuideHost> slot{&host};
+    Routes routes;
+    engine::ScopedService<framework::IRouteLookup> routeSlot{&routes};
 };
 
 TEST_F(GuideScripts, TheConfigurationIsReadForTheOwnClass) {
@@ -151,9 +164,13 @@ TEST_F(GuideScripts, TheItemGuideWithoutAHeldItemLogsAndShowsTheTipTwice) {
 }
 
 TEST_F(GuideScripts, TheNoticeGuideWaitsForAMapOfTheFirstBand) {
-    ui::GameGlobals::TipTable = std::make_shared<const framework::JsonValue>(
-        framework::Json::Deserialize(R"({"NoticeGuide": {"tip": "公告"}})"));
-    auto noticeShown = [] { return WindowHintPopup::Current() && WindowHintPopup::Current()->isOpen; };
+    // The notice guide's popup: the notices' popup with the picture, whose
+    // close button comes after three seconds.
+    auto noticeShown = [] {
+        auto popup = engine::GameObject::Find(ui::TimedClosePopup::kObjectName);
+        return popup && popup->GetComponent<ui::TimedClosePopup>() &&
+               popup->GetComponent<ui::TimedClosePopup>()->isOpen;
+    };
     GuideSession::OnQuestEvent4(301);
     EXPECT_FALSE(noticeShown()) << "configured as notice and travel quest: only the notice guide, deferred";
     EXPECT_EQ(host.panelUpdates, 0);
@@ -163,25 +180,26 @@ TEST_F(GuideScripts, TheNoticeGuideWaitsForAMapOfTheFirstBand) {
     own->MapId = 10001;
     GuideSession::RunDeferred();
     EXPECT_TRUE(noticeShown());
-    EXPECT_EQ(WindowHintPopup::Current()->text, "公告") << "the notice guide's tip";
-    EXPECT_FALSE(WindowHintPopup::Current()->highlight);
-    WindowHintPopup::Current()->Close();
+    EXPECT_EQ(GuideSession::guideName, std::optional<std::string>(names::kNoticeGuideName));
+    ui::TimedClosePopup::Instance()->Close();
+    engine::test::Step(1);
     GuideSession::RunDeferred();
     EXPECT_FALSE(noticeShown()) << "the action ran once";
-    EXPECT_EQ(GuideSession::guideName, std::optional<std::string>(names::kNoticeGuideName));
 }
 
 TEST_F(GuideScripts, QuestEventsShowTheBlockerTravelAndOneHintPerQuest) {
     ui::GameGlobals::SetFeatureOpen(names::kGuideModelViewerWindow, true);
-    for (auto [stage, expected] : {std::pair{1001, 1}, {5, 0}, {0, 1}}) {
-        own->Modules.Get<OwnGuideStage>().value = stage;
+    // The stage value is the own character's attachment value.
+    int32_t& stage = scene::LookOf(*own).attachmentValue;
+    for (auto [value, expected] : {std::pair{1001, 1}, {5, 0}, {0, 1}}) {
+        stage = value;
         GuideSession::OnQuestEvent2(303);
-        EXPECT_EQ(TakeBlocker(), expected) << stage;
+        EXPECT_EQ(TakeBlocker(), expected) << value;
     }
-    own->Modules.Get<OwnGuideStage>().value = 7;
+    stage = 7;
     GuideSession::OnQuestEvent4(302);
     EXPECT_EQ(TakeBlocker(), 0) << "only at stage 0";
-    own->Modules.Get<OwnGuideStage>().value = 0;
+    stage = 0;
     GuideSession::OnQuestEvent4(302);
     EXPECT_EQ(TakeBlocker(), 1001);
     EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(names::kGuideBlockerFeature, false));
@@ -207,9 +225,9 @@ TEST_F(GuideScripts, QuestEventsShowTheBlockerTravelAndOneHintPerQuest) {
     EXPECT_EQ(GuideSession::targetItem, std::optional<std::string>("7002"));
     EXPECT_EQ(GuideSession::guideName, GuideSession::targetItem);
     EXPECT_EQ(host.panelSteps, 1);
-    // The other travel quest aims at the class's basic attack (class 3).
+    // The other travel quest aims at the route table's entry of the class.
     GuideSession::OnQuestEvent3(301);
-    EXPECT_EQ(GuideSession::targetItem, std::optional<std::string>("300000001"));
+    EXPECT_EQ(GuideSession::targetItem, std::optional<std::string>("44"));
     GuideSession::OnQuestEvent4(300);
     EXPECT_EQ(host.panelUpdates, 1);
     EXPECT_FALSE(GuideSession::targetItem) << "the guide ended";

@@ -49,6 +49,7 @@
 #include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
@@ -469,11 +470,13 @@ TEST_F(ItemWindows, AMarkedButtonGivesARegionTwoUnitsSmallerAndClearingClosesThe
     };
     const std::string guide = features::names::kGuideWindowName;
     GuideSession::BeforeOpen();
-    EXPECT_EQ(closed(), (std::vector<std::string>{guide, GuideSession::kModule46Window})) << "Module43's is not open";
-    GuideSession::module43Open = true;
+    const std::string module46 = features::names::kModule46WindowName;
+    EXPECT_EQ(closed(), (std::vector<std::string>{guide, module46})) << "Module43's is not open";
+    Module43Shared::windowOpen = true;
     GuideSession::BeforeOpen();
-    EXPECT_EQ(closed(), (std::vector<std::string>{guide, GuideSession::kModule46Window, guide,
-                                                  GuideSession::kModule46Window, GuideSession::kModule43Window}));
+    Module43Shared::windowOpen = false;
+    EXPECT_EQ(closed(),
+              (std::vector<std::string>{guide, module46, guide, module46, features::names::kModule43WindowName}));
 }
 
 }  // namespace
@@ -554,7 +557,7 @@ TEST_F(ItemWindows, GainedItemsRaiseOnePanelPerIdAfterTheBatch) {
     Panels panels;
     engine::ScopedService<IGuideItemPanels> slot(&panels);
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
-    GuideSession::currentMapId = "10001";
+    framework::DataManager::Instance().LocalPlayer->MapId = 10001;
     GuideSession::usableItemIds = {"21039", "21088"};
     for (const char* id : {"21039", "21088", "21039", "22001", "21039"}) GuideSession::OnItemGained(id);
     EXPECT_EQ(GuideSession::pendingItems, (std::vector<std::string>{"21039", "21088", "21039", "21039"}));
@@ -568,11 +571,54 @@ TEST_F(ItemWindows, GainedItemsRaiseOnePanelPerIdAfterTheBatch) {
     GuideSession::pendingItems.clear();
     GuideSession::OnItemGained("21088");
     EXPECT_TRUE(GuideSession::pendingItems.empty()) << "the item acted on through a jump is ignored";
-    GuideSession::currentMapId = "30001";
+    framework::DataManager::Instance().LocalPlayer->MapId = 30001;
     GuideSession::jumpItem.clear();
     GuideSession::OnItemGained("21088");
     EXPECT_TRUE(GuideSession::pendingItems.empty()) << "usable items only on maps 10000-19999";
     framework::DataManager::Instance().LocalPlayer.reset();
+}
+
+// The first equipment and better equipment go by the own equipment store
+// (not the worn table): the first equipment gets its guided panel while its
+// part is empty; equipment for the own class is better on an empty part and
+// not when it scores only as well as the stored one.
+TEST_F(ItemWindows, GainedEquipmentIsJudgedByTheOwnEquipmentStore) {
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "1300101": {"name": "青衫", "type": 1, "model": 1, "level": 1},
+        "1300102": {"name": "霓裳", "type": 1, "model": 2, "level": 1}})"));
+    Panels panels;
+    engine::ScopedService<IGuideItemPanels> slot(&panels);
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    framework::DataManager::Instance().LocalPlayer = own;
+    own->ItemsA[1] = ui::ItemUtil::GetItemData("1300102");
+    GuideSession::firstEquipId = 1300101;
+    struct Case {
+        bool partStored;
+        const char* gained;
+        std::vector<std::string> panel, pending;
+    };
+    for (const Case& c :
+         {Case{false, "1300101", {"1300101"}, {}}, Case{true, "1300101", {}, {}}, Case{false, "1300102", {}, {}}}) {
+        EquipStore::Table.clear();
+        if (c.partStored) EquipStore::Table[1] = ui::ItemUtil::GetItemData("1300101");
+        panels.shown.clear();
+        GuideSession::pendingItems.clear();
+        GuideSession::guideName.reset();
+        GuideSession::OnItemGained(c.gained);
+        EXPECT_EQ(panels.shown, c.panel) << c.gained << " " << c.partStored;
+        EXPECT_EQ(GuideSession::pendingItems, c.pending) << c.gained << " " << c.partStored;
+    }
+    EXPECT_EQ(GuideSession::guideName, std::nullopt);
+    GuideSession::firstEquipId = 0;
+    EquipStore::Table.clear();
+    EXPECT_TRUE(GuideSession::IsBetterEquipment("1300101")) << "an empty part";
+    EquipStore::Table[1] = ui::ItemUtil::GetItemData("1300101");
+    EXPECT_FALSE(GuideSession::IsBetterEquipment("1300101")) << "the same score is not better";
+    EXPECT_FALSE(GuideSession::IsBetterEquipment("1300102")) << "another class";
+    EquipStore::Table.clear();
+    GuideSession::ResetForTests();
+    framework::DataManager::Instance().LocalPlayer.reset();
+    test::SetItemConfig();
 }
 
 }  // namespace
@@ -709,18 +755,18 @@ TEST_F(ItemWindows, ARegisteredBodyReplacesTheUsualPanelOfBothItemWindowsForTheI
     detail->ShowDetailPanel();
     detail->ShowDetailPanel();
     engine::test::Step(1);
-    ASSERT_TRUE(detail->bodyPanel);
+    ASSERT_TRUE(detail->markerPanel);
     EXPECT_EQ(CountChildren(detail->gameObject(), "FakeDetailBody"), 1);
-    EXPECT_FLOAT_EQ(detail->bodyPanel->transform()->localPosition().z, -100);
+    EXPECT_FLOAT_EQ(detail->markerPanel->transform()->localPosition().z, -100);
     EXPECT_EQ(detail->pickName, "FakeDetailBody");
-    auto box = detail->bodyPanel->gameObject()->GetComponent<engine::BoxCollider>();
+    auto box = detail->markerPanel->gameObject()->GetComponent<engine::BoxCollider>();
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->isTrigger());
     EXPECT_EQ(box->center(), engine::Vector3(120, -270, -10));
     EXPECT_EQ(box->size(), engine::Vector3(200, 180, 0));
     detail->record = Equipment("21039", 1, 1);
     detail->ShowDetailPanel();
-    EXPECT_FALSE(detail->bodyPanel) << "an unmarked item drops the body";
+    EXPECT_FALSE(detail->markerPanel) << "an unmarked item drops the body";
 }
 
 // An item for an equipment part that holds an item opens beside the held
@@ -931,9 +977,9 @@ TEST_F(ItemWindows, TheDetailButtonsHandTheRecordToTheModulesWindows) {
     press(24, ItemDetailWindow::Module58, gem);
     const BodyTable* handed = heard.Last<BodyTable>(dn::A9.Name());
     ASSERT_NE(handed, nullptr);
-    EXPECT_EQ(BodyInt(*handed, dn::KeyExtra), 1);
-    EXPECT_EQ(BodyInt(*handed, dn::KeyId), 300);
-    EXPECT_EQ(BodyInt(*handed, dn::KeySlotB), 21039);
+    EXPECT_EQ(BodyInt(*handed, names::kModule58SpecialSocketKey), 1);
+    EXPECT_EQ(BodyInt(*handed, names::kModule58ItemIdKey), 300);
+    EXPECT_EQ(BodyInt(*handed, names::kModule58InGemIdKey), 21039);
     EXPECT_EQ(Module58Window::specialSocket, 0);
     Module58Window::currentItem.reset();
 
@@ -989,13 +1035,14 @@ TEST_F(ItemWindows, TheStoreItemThePlayerActsOnIsNoGainForTheGuide) {
     };
     press(22, "21039");
     EXPECT_EQ(Module36Shared::SelectedId, "21039");
-    GuideSession::currentMapId = GuideSession::kAutoUseMapId;
+    framework::SceneMath::MapIdText = GuideSession::kAutoUseMapId;
     GuideSession::OnItemGained("21039");
     EXPECT_TRUE(GuideSession::newItemIds.empty()) << "the item taken from the store";
     GuideSession::OnItemGained("21088");
     EXPECT_EQ(GuideSession::newItemIds, std::vector<std::string>{"21088"});
     press(26, "21039");
     EXPECT_EQ(Module36Shared::SelectedId, "") << "every other store action forgets it";
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
     GuideSession::ResetForTests();
 }
 

@@ -35,6 +35,7 @@
 #include "net/messages/Msg1090.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/window/RegisteredView.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -478,4 +479,25 @@ TEST_F(Module03Test, ThePageRequestIsOneClassForModule03AndModule65) {
     EXPECT_EQ(factory->connection->sent[2].payload, framework::MessageEncoder::Serialize(expected));
     framework::ConnectionRegistry::ResetForTests();
     framework::MessageHub::Clear();
+}
+
+// While a guide runs, the window's guide step makes tab 3's button the only
+// place a tap reaches: a rectangle of the unselected tab's size, in screen
+// pixels at the UI's scale.
+TEST(Module03Guide, TheGuideRegionCoversTabThreeAtTheScreenScale) {
+    struct Case {
+        float scale;
+        int32_t width, height, x, y;
+    };
+    for (const Case& c : {Case{1.0f, 130, 50, 15, 253}, Case{1.5f, 195, 75, 22, 379}}) {
+        ui::RegisteredView::ResetStatics();
+        ui::RegisteredView::SetScreenScales(c.scale, c.scale);
+        const std::shared_ptr<TouchRegion> region = Module03Window::GuideRegion(3);
+        ASSERT_TRUE(region);
+        EXPECT_EQ(region->Kind, 1);
+        EXPECT_EQ(std::vector<int32_t>({region->Width, region->Height, region->X, region->Y}),
+                  std::vector<int32_t>({c.width, c.height, c.x, c.y}))
+            << c.scale;
+    }
+    ui::RegisteredView::ResetStatics();
 }

@@ -9,9 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/items/ItemCatalog.h"
-#include "features/items/ItemDetailBodies.h"
 #include "features/items/ItemDetailView.h"
-#include "features/items/Module88TipView.h"
+#include "features/items/ItemDetailWindow.h"
 #include "features/items/StatKeys.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module36/Module36Data.h"
@@ -148,17 +147,17 @@ TEST_F(RecordLines, ThousandsAndNumberLines) {
     EXPECT_EQ(ItemDetailView::NumberText(2500), "编号：2千500");
 }
 
-TEST(ItemDetailViewInTheTip, ACategoryItemShowsTheViewSizedToItsDescription) {
+TEST(ItemDetailViewInTheDetailWindow, ACategoryItemShowsTheViewSizedToItsDescription) {
     test::ResetItemWindows();
     framework::TextTable::ResetForTests();
     framework::TextTable::Load("item_detail.number=编号：\n105500=关闭\n107538={0}千{1}\n");
     auto root = uikit::UITools::CreateUI(false);
     RegisterItemDetailView();
-    Module88TipView::RegisterType();
-    auto* tip =
-        dynamic_cast<Module88TipView*>(ui::ComponentRegistry::Instance().Get(Module88TipView::kRegistryName, true));
-    ASSERT_NE(tip, nullptr);
-    tip->Open(0);
+    ItemDetailWindow::RegisterType();
+    auto* detail =
+        dynamic_cast<ItemDetailWindow*>(ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, true));
+    ASSERT_NE(detail, nullptr);
+    detail->Open(0);
     engine::test::Step(1);
     auto prize = std::make_shared<framework::ItemData>();
     prize->IdText = "200001";
@@ -166,28 +165,27 @@ TEST(ItemDetailViewInTheTip, ACategoryItemShowsTheViewSizedToItsDescription) {
     prize->kindNumber = n::kItemDetailViewCategory;
     prize->description = "";
     prize->number1 = 2500;
-    tip->Show(prize, std::make_shared<PendingItemOpen>(PendingItemOpen{prize, 12}));
+    detail->Show(12, prize);
     engine::test::StepFor(0.2);
     engine::test::Step(3);
-    auto* view = dynamic_cast<ItemDetailView*>(tip->bodyPanel.get());
+    ItemDetailView* view = detail->kind3004Panel.get();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->built);
     EXPECT_FALSE(view->pending);
     EXPECT_EQ(view->numberLabel->GetText(), "编号：2千500");
     EXPECT_NE(view->nameLabel->GetText().find("组合奖励"), std::string::npos);
-    // The cursor went down by 10 and the description's height; the tip and
-    // its background follow it.
+    // The cursor went down by 10 and the description's height; the window
+    // and the view's background follow it.
     EXPECT_LE(view->cursor, ItemDetailView::kStartCursor - 10);
-    EXPECT_EQ(tip->GetHeight(), view->GetHeight() + 10);
+    EXPECT_EQ(detail->GetHeight(), view->GetHeight() + 10);
     EXPECT_EQ(view->background->GetWidth(), 320);
     EXPECT_EQ(view->background->GetHeight(), view->GetHeight() - 50);
-    // Another category keeps the usual panel.
+    // Another category gets its own panel, and the view goes.
     prize->kindNumber = 3003;
-    tip->Show(prize, std::make_shared<PendingItemOpen>(PendingItemOpen{prize, 12}));
+    detail->Show(12, prize);
     engine::test::StepFor(0.2);
     engine::test::Step(2);
-    EXPECT_EQ(dynamic_cast<ItemDetailView*>(tip->bodyPanel.get()), nullptr);
-    ItemDetailBodies::Remove(ItemDetailBodies::Owner::Tip, "ItemDetailView");
+    EXPECT_FALSE(detail->kind3004Panel);
     framework::TextTable::ResetForTests();
     ui::ComponentRegistry::ResetInstance();
     ui::WindowManager::ResetForTests();

@@ -1,23 +1,31 @@
 // Module88's command and mediator on the application facade: the change
 // note that always follows a bag change, the bag list's count-only case,
-// the window reactions the mediator routes, and the store container's list
-// and changes that reach Module36's store.
+// the window reactions the mediator routes, the store container's list
+// and changes that reach Module36's store, and the bag window's reactions
+// that reach the open view of Module79.
 #include "features/module88/Module88.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
 #include "FeaturesTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
 #include "features/module36/Module36Data.h"
 #include "features/module38/Module38State.h"
+#include "features/module88/Module88Window.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0035.h"
 #include "net/messages/Msg0039.h"
@@ -342,4 +350,70 @@ TEST(Module88Entries, AnEntryWithDetailsCarriesTheStatRecordOfItsItem) {
         EXPECT_EQ(stat.value5, 0) << c.itemId;
     }
     test::SetItemConfig();
+}
+
+namespace {
+
+// The open view of Module79 as the bag window calls it.
+class FakeView final : public Module79View {
+public:
+    void Refresh() override { calls.push_back("refresh"); }
+    void RefreshOwnValue() override { calls.push_back("ownValue"); }
+    void LoadBundle(int32_t v) override { calls.push_back("bundle " + std::to_string(v)); }
+    void RefreshSlots() override { calls.push_back("slots"); }
+    void SetValue(int32_t v) override { calls.push_back("value " + std::to_string(v)); }
+    std::vector<std::string> calls;
+};
+
+class Module88WindowReactions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetItemWindows();
+        framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+        bag = engine::GameObject::Create("Bag")->AddComponent<Module88Window>();
+        view = engine::GameObject::Create("View")->AddComponent<FakeView>();
+        Module88Window::openView = engine::Handle<Module79View>(view.get());
+    }
+    void TearDown() override {
+        Module88Window::openView = {};
+        Module63State::active = false;
+        framework::DataManager::Instance().LocalPlayer.reset();
+        engine::test::Shutdown();
+    }
+    engine::Handle<Module88Window> bag;
+    engine::Handle<FakeView> view;
+};
+
+}  // namespace
+
+// The reactions that reach the open view of Module79, and the timer, whose
+// value the bag keeps only while Module63 is active.
+TEST_F(Module88WindowReactions, TheOpenViewFollowsTheBagsNotificationsAndTheTimerWaitsForModule63) {
+    const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
+        {[&] { bag->OnItemChanged(nullptr); }, {"refresh"}},
+        {[] { Module88Window::OnDelayedRefresh(); }, {"ownValue"}},
+        {[] { Module88Window::OnRefreshView(); }, {"refresh"}},
+        {[] { Module88Window::OnLoadBundle(7); }, {"bundle 7"}},
+        {[] { Module88Window::OnItemPlaced(100301); }, {"slots"}},
+        {[&] { bag->OnTimer(9); }, {}},
+    };
+    for (const auto& [react, expected] : cases) {
+        view->calls.clear();
+        react();
+        EXPECT_EQ(view->calls, expected);
+    }
+    EXPECT_EQ(bag->timerValue, 0) << "Module63 is not active: the bag's timer value stays";
+    ASSERT_TRUE(framework::DataManager::Instance().LocalPlayer->ItemsB.contains(2)) << "the placed item, no marker";
+
+    Module63State::active = true;
+    view->calls.clear();
+    bag->OnTimer(9);
+    EXPECT_EQ(bag->timerValue, 9);
+    EXPECT_EQ(view->calls, std::vector<std::string>{"value 9"});
+
+    // Without an open view the reactions reach nothing.
+    engine::Object::DestroyImmediate(view->gameObject());
+    Module88Window::OnRefreshView();
+    Module88Window::OnItemPlaced(100301);
+    EXPECT_FALSE(Module88Window::openView);
 }

@@ -17,6 +17,7 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "features/guidance/GuideSession.h"
 #include "features/instance/Instance.h"
 #include "features/instance/InstancePanels.h"
 #include "features/module19/Module19Command.h"
@@ -547,6 +548,33 @@ TEST_F(RequestHubTest, ArenaResultsWithoutAClearLeaveModule19Alone) {
     m.cleared = 0;
     Deliver(m);
     EXPECT_FALSE(Module19CountdownView::instance);
+}
+
+// An entry record of the first stage maps with the guide flag, while the
+// guide is at its stage 1, step 1, leaves the guide to Module93's window as
+// the action run on the next map of the first band; otherwise nothing.
+TEST_F(RequestHubTest, TheStageEntryOfTheGuidedRunLeavesTheSkillGuideForLater) {
+    struct Case {
+        int32_t map, flag, stage;
+        bool deferred;
+    };
+    for (const Case& c :
+         {Case{20300, 0, 1, false}, Case{20300, 1, 2, false}, Case{20500, 1, 1, false}, Case{20300, 1, 1, true}}) {
+        GuideSession::deferredAction = nullptr;
+        own_->MapId = c.map;
+        scene::SceneState::HubValue1 = c.stage;
+        scene::SceneState::HubValue2 = 1;
+        net::Msg0280 m;
+        m.guideFlag = c.flag;
+        Deliver(m);
+        EXPECT_EQ(bool(GuideSession::deferredAction), c.deferred) << c.map << " " << c.flag << " " << c.stage;
+        framework::EventChannels::ClearAll();
+    }
+    ASSERT_TRUE(GuideSession::deferredAction);
+    GuideSession::deferredAction();
+    EXPECT_TRUE(GuideSession::IsCurrent(std::string(names::kGuideModule93Window))) << "the skill window's guide";
+    GuideSession::ResetForTests();
+    scene::SceneState::HubValue1 = scene::SceneState::HubValue2 = 0;
 }
 
 TEST(HubMapKinds, PredicatesTable) {

@@ -126,6 +126,23 @@ TEST_F(TouchMaskTest, ARegionShownBeforeTheStartGetsItsHoleAndShape) {
     }
 }
 
+TEST_F(TouchMaskTest, AKindOtherThanRoundOrRectangularKeepsTheShapeTheHoleHas) {
+    TouchMask* mask = TouchMask::Instance();
+    Frames(1);
+    struct Step {
+        int32_t kind;
+        const char* shape;
+    };
+    for (const Step& s : {Step{0, n::kTouchMaskEllipseName}, Step{2, n::kTouchMaskEllipseName},
+                          Step{1, n::kTouchMaskRectangleName}, Step{7, n::kTouchMaskRectangleName}}) {
+        mask->Show(Region(s.kind, 80 + s.kind, 40), nullptr, 0);
+        ASSERT_TRUE(mask->primitive) << s.kind;
+        EXPECT_EQ(mask->primitive->name(), s.shape) << s.kind;
+        EXPECT_EQ(mask->primitive->transform()->localScale(), engine::Vector3(float(80 + s.kind), 40, 1))
+            << "sized to the new region";
+    }
+}
+
 TEST_F(TouchMaskTest, ThePointerStandsOnItsOwnPointOrOnTheHoleAxisByAxis) {
     TouchMask* mask = TouchMask::Instance();
     mask->Show(Region(0, 50, 50), nullptr, 0);

@@ -96,6 +96,7 @@ struct FakeGameServices : IItemRows, IReviveState, IGuideSession, IEntityNavigat
         guideCalls.push_back("end");
         guideKey.clear();
     }
+    void OnActionIndicatorChanged() override { guideCalls.push_back("indicator"); }
     // IEntityNavigation
     std::vector<int64_t> entities;
     std::vector<int64_t> wentTo;

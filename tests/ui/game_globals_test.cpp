@@ -28,6 +28,7 @@
 
 using engine::GameObject;
 using framework::ConfigTables;
+using framework::JsonArray;
 using framework::JsonObject;
 using framework::JsonValue;
 using ui::FeatureBadgeState;
@@ -77,7 +78,8 @@ protected:
     static void SetTips(JsonObject tips) {
         ConfigTables::Instance().SetTableForTests(names::kTipTableName, JsonValue(std::move(tips)));
     }
-    static JsonValue Tip(const std::string& text) { return JsonValue(JsonObject{{"tip", JsonValue(text)}}); }
+    // A feature's entry: a list whose first item is its closed-feature tip.
+    static JsonValue Tip(const std::string& text) { return JsonValue(JsonArray{JsonValue(text)}); }
     // Six anchors placed on a virtual screen of w x h.
     void PlaceAnchors(int w, int h) {
         framework::SceneMath::ScreenWidth = w;

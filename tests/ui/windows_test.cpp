@@ -236,8 +236,8 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     // The title is the window's entry in the feature-tip table.
     framework::ConfigTables::Instance().SetTableForTests(
         ui::globals_names::kTipTableName,
-        framework::JsonValue(framework::JsonObject{
-            {"W", framework::JsonValue(framework::JsonObject{{"tip", framework::JsonValue("背包")}})}}));
+        framework::JsonValue(
+            framework::JsonObject{{"W", framework::JsonValue(framework::JsonArray{framework::JsonValue("背包")})}}));
     w->Open(0);
     EXPECT_EQ(w->tipText, "背包");
     engine::test::Step(2);  // Start builds the frame

@@ -297,12 +297,25 @@ def skin(recipe):
                             c = b
                         if label:
                             c = labelled(c, px, py, w, h, label, b)
+                elif kind == "star":
+                    # a five-pointed star with an edge (spec "color" the
+                    # fill, "edge" the outline)
+                    u, v = px + 0.5 - w / 2, py + 0.5 - h / 2
+                    r = (u * u + v * v) ** 0.5
+                    angle = math.atan2(u, -v) % (2 * math.pi / 5)
+                    outer, inner = w / 2 - 1, (w / 2 - 1) * 0.45
+                    # the star's radius at this angle: inner at the notches
+                    k = abs(angle - math.pi / 5) / (math.pi / 5)
+                    edge_r = inner + (outer - inner) * k ** 1.6
+                    if r <= edge_r:
+                        c = edge if r > edge_r - 1.5 else a
                 elif kind == "arrow":
-                    # a triangle pointing down, with an edge
-                    half = (h - 1 - py) * (w / 2) / max(1, h - 1)
+                    # a triangle pointing down (up with "up"), with an edge
+                    qy = h - 1 - py if spec.get("up") else py
+                    half = (h - 1 - qy) * (w / 2) / max(1, h - 1)
                     dx = abs(px - w / 2 + 0.5)
-                    if py >= h // 4 and dx <= half:
-                        c = edge if dx > half - 1.5 or py < h // 4 + 1 else a
+                    if qy >= h // 4 and dx <= half:
+                        c = edge if dx > half - 1.5 or qy < h // 4 + 1 else a
                 elif kind == "face":
                     # a round face: two eyes and a mouth (spec "mouth": smile,
                     # flat or open)
@@ -817,11 +830,17 @@ def item_table(recipe):
             "qualityName": qualities[quality],
             "level": 1 + (n * 13) % 80,
             "price": 10 * (1 + (n * 37) % 500),
+            # The price's currency: one of the four kinds of the bag's amounts.
+            "currency": 1 + n % 4,
             "stack": 1 if kind["id"] < 3 else 99,
             "icon": 1001 + n % 4,
             "desc": recipe["desc"].format(name=name, level=1 + (n * 13) % 80),
-            "stats": [{"key": k, "value": ((n + 1) * (i + 3)) % 250} for i, k in enumerate(kind["stats"])],
+            # The stat list: [stat key, value] pairs (the detail panels' stat lines).
+            "list": [[k, ((n + 1) * (i + 3)) % 250] for i, k in enumerate(kind["stats"])],
         }
+        # Where the generated items are had (a text whose window names link).
+        if "source" in recipe:
+            table[str(item_id)]["source"] = recipe["source"]
     # The items the scenes, the tests and the development server name by id
     # ("items": rows of id, name, kind, quality, level and icon, and the
     # jump of an item whose use opens a feature, the type, tag and class of
@@ -845,7 +864,6 @@ def item_table(recipe):
             "stack": 1 if kind["id"] < 3 else 99,
             "icon": int(row["icon"]),
             "desc": recipe["desc"].format(name=row["name"], level=int(row["level"])),
-            "stats": [],
         }
         # An item's jump: the feature its use opens.
         if "jump" in row:
@@ -866,6 +884,10 @@ def item_table(recipe):
                 table[str(item_id)][key] = int(row[key])
         if "source" in row:
             table[str(item_id)]["source"] = str(row["source"])
+        # Further values of the row under their own keys (an equipment
+        # piece's stat ranges, an item's entry for a feature's window).
+        for key, value in row.get("values", {}).items():
+            table[str(item_id)][key] = int(value)
         # Keys and values named by the feature names files: a general item's
         # configured stats ({"kStatA": 40}), a model item's model (the name
         # of its asset, by its key) and extra description text.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -158,6 +159,42 @@ bool FeatureNumber(const std::string& name, int64_t& out) {
     return true;
 }
 
+namespace {
+
+// A nested or repeated value (JSON) may take numbers from the request too:
+// each bare @NAME in it stands for the request's field NAME.
+bool IsNestedValue(const std::string& assignment, std::size_t eq) {
+    return eq + 1 < assignment.size() && (assignment[eq + 1] == '[' || assignment[eq + 1] == '{');
+}
+
+const std::regex& TakenName() {
+    static const std::regex pattern("@([A-Za-z][A-Za-z0-9_]*)");
+    return pattern;
+}
+
+// The value with every @NAME replaced by what `value` gives for NAME; false
+// with the NAME it gives nothing for.
+bool ReplaceTaken(std::string& text, const std::function<std::optional<std::string>(const std::string&)>& value,
+                  std::string* missing) {
+    std::string out;
+    auto at = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), TakenName()), end; it != end; ++it) {
+        const std::optional<std::string> replacement = value((*it)[1].str());
+        if (!replacement) {
+            if (missing) *missing = (*it)[1].str();
+            return false;
+        }
+        out.append(at, (*it)[0].first);
+        out += *replacement;
+        at = (*it)[0].second;
+    }
+    out.append(at, text.cend());
+    text = std::move(out);
+    return true;
+}
+
+}  // namespace
+
 bool CheckModuleAction(const std::string& className, const std::vector<std::string>& assignments, bool reply,
                        const std::string& requestClass, std::string* error) {
     auto fail = [&](const std::string& why) {
@@ -169,6 +206,25 @@ bool CheckModuleAction(const std::string& className, const std::vector<std::stri
     std::vector<std::string> fixed;
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
+        if (eq != std::string::npos && IsNestedValue(a, eq) && std::regex_search(a, TakenName())) {
+            // Checked with 0 for each number taken from the request.
+            if (!reply) return fail("'" + a + "': only a reply takes a value from the request");
+            if (requestClass.empty()) return fail("'" + a + "': no request outside a message section");
+            auto request = TheSchema().find(requestClass);
+            if (request == TheSchema().end()) return fail("'" + a + "': no message class " + requestClass);
+            std::string zeroed = a;
+            std::string why;
+            if (!ReplaceTaken(
+                    zeroed,
+                    [&](const std::string& name) -> std::optional<std::string> {
+                        if (!request->second.count(name)) return std::nullopt;
+                        return std::string("0");
+                    },
+                    &why))
+                return fail("'" + a + "': " + requestClass + " has no field " + why);
+            fixed.push_back(zeroed);
+            continue;
+        }
         if (eq == std::string::npos || a.compare(eq + 1, 1, "@") != 0) {
             fixed.push_back(a);
             continue;
@@ -225,7 +281,8 @@ bool TakeFromRequest(std::vector<std::string>& assignments, int32_t frameId, con
     std::string requestClass;
     for (std::string& a : assignments) {
         const auto eq = a.find('=');
-        if (eq == std::string::npos || a.compare(eq + 1, 1, "@") != 0) continue;
+        const bool nested = eq != std::string::npos && IsNestedValue(a, eq) && std::regex_search(a, TakenName());
+        if (!nested && (eq == std::string::npos || a.compare(eq + 1, 1, "@") != 0)) continue;
         auto& registry = net::MessageRegistry::Instance();
         if (!got) {
             const net::MessageType* type = registry.FindById(frameId);
@@ -237,6 +294,20 @@ bool TakeFromRequest(std::vector<std::string>& assignments, int32_t frameId, con
         }
         const Schema& schema = TheSchema();
         auto request = schema.find(requestClass);
+        if (nested) {
+            std::string why;
+            if (!ReplaceTaken(
+                    a,
+                    [&](const std::string& name) -> std::optional<std::string> {
+                        if (request == schema.end()) return std::nullopt;
+                        auto field = request->second.find(name);
+                        if (field == request->second.end()) return std::nullopt;
+                        return (*got)[std::to_string(field->second.number)].dump();
+                    },
+                    &why))
+                return fail(requestClass + " has no field " + why);
+            continue;
+        }
         const std::string name = a.substr(eq + 2);
         auto field =
             request == schema.end() ? std::map<std::string, Field>::const_iterator() : request->second.find(name);

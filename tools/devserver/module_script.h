@@ -20,6 +20,12 @@
 //
 //   on message 326
 //     reply Msg0327 0 playerId=@playerId level=20
+//
+// Inside a nested or repeated value a bare @NAME stands for that field's
+// number:
+//
+//   on message 33
+//     reply Msg0039 0 container=@container entries=[{"1":@index,"2":1}]
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "features/notes/SharedNotes.h"
+
 namespace net {
 class Msg1016;
 }
@@ -89,7 +91,8 @@ public:
     static inline int32_t CurrentTab = 0;
     // The player of the private conversation; -1: none.
     static inline int64_t PrivateTargetId = -1;
-    static inline bool ChatWindowOpen = false;
+    // The chat panel is expanded; the guide reads it too.
+    static inline bool& ChatWindowOpen = ChatPanelShared::expanded;
     // The items of the item links built so far; a link's number is its index.
     static inline std::vector<ChatItemData> ItemLinks;
     // The template texts by template id (decimal), read on first use.

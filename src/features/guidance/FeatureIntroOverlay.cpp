@@ -20,6 +20,7 @@
 #include "ui/globals/GlobalsNames.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/TextureView.h"
+#include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -68,7 +69,9 @@ FeatureIntroKey FeatureIntroKey::Parse(const std::string& text) {
 
 FeatureIntroOverlay* FeatureIntroOverlay::Instance() {
     if (instance) return instance.get();
+    // The UI's layer parent, else (the main scene has none) the UI root.
     engine::GameObject* root = ui::GameObjectUtil::FindCached6();
+    if (!root) root = ui::UIRoots::UIRoot();
     instance = UIFactory::AddChildComponent<FeatureIntroOverlay>(root, 0, kOverlayY, 0);
     instance->gameObject()->SetName(n::kFeatureIntroOverlayName);
     return instance.get();

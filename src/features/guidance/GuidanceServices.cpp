@@ -1,12 +1,16 @@
 #include "features/guidance/GuidanceServices.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Service.h"
 #include "features/guidance/GuideSession.h"
+#include "features/names/FeatureNames.h"
+#include "features/windows/TouchBlocker.h"
 #include "features/windows/TouchMask.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/Services.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "ui/GameServices.h"
@@ -64,6 +68,29 @@ bool GuideSessionView::IsCurrent(const std::string& key) const { return GuideSes
 
 void GuideSessionView::End() { GuideSession::End(); }
 
+void GuideSessionView::OnActionIndicatorChanged() {
+    if (GuideSession::entryId != names::kGuideActionText || !TouchMask::IsShowing) return;
+    TouchMask::Close();
+    GuideSession::entryId.reset();
+}
+
+void GuideMaskHooks::CloseTouchBlocker() {
+    if (TouchBlocker::shown) TouchBlocker::Close();
+}
+
+void GuideMaskHooks::ClearScreenForGuide() { GuideSession::CloseOverlays(); }
+
+bool GuideSwitches::DialogWindowEnabled() const { return ui::GameGlobals::Switch06; }
+// The request flag, the dim overlay and the two modules' holders are the
+// game globals' answers too: the modules that own them answer in their links.
+void GuideSwitches::ClearRequestPending() {}
+bool GuideSwitches::TouchMaskShown() const { return TouchMask::IsShowing; }
+bool GuideSwitches::DimOverlayShown() const { return false; }
+int32_t GuideSwitches::GuideLevelThreshold() const { return GuideSession::levelGate; }
+void GuideSwitches::SetFeatureOpen(const std::string& name, bool open) { ui::GameGlobals::SetFeatureOpen(name, open); }
+void GuideSwitches::SetFeatureFlag(bool) {}
+void GuideSwitches::SetFeatureIndex(int32_t) {}
+
 void GuideTouchMask::Place(const std::shared_ptr<TouchRegion>& region, engine::GameObject* target, float delay) {
     if (region) TouchMask::Instance()->Show(*region, target, delay);
 }
@@ -79,6 +106,12 @@ void InstallGuidanceServices() {
     engine::Service<ui::IGuideSession>::Install(&session);
     static GuideTouchMask mask;
     engine::Service<ITouchMask>::Install(&mask);
+    // Over the shared windows' hooks, which know nothing of the guide.
+    static GuideMaskHooks maskHooks;
+    engine::Service<ITouchMaskHooks>::Install(&maskHooks);
+    // In the game globals' place, before the modules put their links over it.
+    static GuideSwitches switches;
+    engine::Service<framework::IFeatureSwitches>::Install(&switches);
 }
 
 }  // namespace features

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/guidance/FeatureIntroOverlay.h"
+#include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Replies.h"
@@ -19,10 +21,13 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0422.h"
 #include "net/messages/Msg0727.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "ui/window/GuideWindowHold.h"
@@ -96,6 +101,11 @@ void GuideSession::StartGuide(const std::optional<std::string>& name) {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         if (own && own->MapId > kMaxGuideMap) return;
         BeforeOpen();
+        // A guide never starts under a walking own character.
+        if (scene::LocalPlayer* player = scene::LocalPlayer::Instance(); player && player->IsMoving()) {
+            player->ClearTarget();
+            player->Stop();
+        }
         guideName = name;
         // The scripted sequences mark their first target themselves.
         if (key == kModule53GuideName) {
@@ -142,10 +152,16 @@ void GuideSession::End() {
     RunNextQueued(queue);
 }
 
-void GuideSession::Reset() { End(); }
+void GuideSession::Reset() {
+    End();
+    TouchMask::IsShowing = false;
+    FeatureIntroOverlay::shown = false;
+}
 
 std::string GuideSession::GetCurrentTip() {
-    return ui::ConfigPath::GetString(GameGlobals::GetTipTable(), guideName.value_or("") + kTipSuffix).value_or("");
+    return ui::ConfigPath::GetString(GameGlobals::GetTipTable(),
+                                     guideName.value_or("") + ui::globals_names::kFeatureTipSuffix)
+        .value_or("");
 }
 
 std::optional<std::string> GuideSession::GetGuidePicture(const std::string& name) {
@@ -162,27 +178,30 @@ namespace {
 
 void CloseWindow(const char* name) { SendWindowRequest(name, -1, 2); }
 
+// The expanded chat panel shows collapsed (its mediator's mode 0).
 void CollapseChat() {
-    if (GuideSession::chatExpanded)
-        framework::AppFacade::Instance().SendNotification(GuideSession::kChatPanelNote, engine::Value(int32_t{0}));
+    if (ChatPanelShared::expanded)
+        framework::AppFacade::Instance().SendNotification(names::kChatSetModeNote, engine::Value(int32_t{0}));
 }
 
 }  // namespace
 
 void GuideSession::BeforeOpen() {
+    if (auto* countView = engine::Service<IGuideCountView>::Get()) countView->CloseCountView();
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->ClearTarget();
     CollapseChat();
-    CloseWindow(kGuideWindow);
-    CloseWindow(kModule46Window);
-    if (module43Open) CloseWindow(kModule43Window);
+    CloseWindow(names::kGuideWindowName);
+    CloseWindow(names::kModule46WindowName);
+    if (Module43Shared::windowOpen) CloseWindow(names::kModule43WindowName);
     ui::WindowManager::Close();
     if (ui::ConfirmDialog::isShowing) ui::ConfirmDialog::Instance()->Close();
 }
 
 void GuideSession::CloseOverlays() {
     CollapseChat();
-    CloseWindow(kGuideWindow);
-    CloseWindow(kPopupWindow);
-    CloseWindow(kRequestHubWindow);
+    CloseWindow(names::kGuideWindowName);
+    CloseWindow(ui::popup::kPositionedObjectName);
+    CloseWindow(names::kHubMapResultWindowName);
 }
 
 std::shared_ptr<TouchRegion> GuideSession::Start(engine::GameObject* target, Callback callback, int32_t kind,
@@ -267,9 +286,6 @@ void GuideSession::ResetForTests() {
     jumpItem.clear();
     lastRegion = nullptr;
     lastTarget = nullptr;
-    chatExpanded = false;
-    module43Open = false;
-    currentMapId.clear();
     firstEquipId = 0;
     usableItemIds.clear();
     newItemIds.clear();

@@ -56,10 +56,15 @@ public:
     virtual void Place(const std::shared_ptr<TouchRegion>& region, engine::GameObject* target, float delay) = 0;
 };
 
-// The own character's guide stage, kept on its data record: 0 at first;
-// the guide's blocking popups show only at 0 (and one of them at 1001).
-struct OwnGuideStage {
-    int32_t value = 0;
+// Module20's count window (the view its runner hands out), closed before a
+// guide starts; Module20 installs it. Fallback (none installed): there is no
+// such window to close.
+class IGuideCountView {
+public:
+    static constexpr const char* kServiceName = "features::IGuideCountView";
+    virtual ~IGuideCountView() = default;
+    // Closes the view when it exists as a live object; never makes one.
+    virtual void CloseCountView() = 0;
 };
 
 // A one-time quest hint: the travel prompt proposes a walk to point (a, b)
@@ -101,7 +106,6 @@ public:
     static constexpr const char* kHeldBackNameA = "GuideHeldA";
     static constexpr const char* kHeldBackNameB = "GuideHeldB";
     static constexpr const char* kHeldBackNameC = "GuideHeldC";
-    static constexpr const char* kTipSuffix = ".tip";
     static constexpr const char* kPictureTable = "guidepicture";
     static constexpr const char* kUnknownGuideLog = "guide: no tip entry for ";
     static constexpr const char* kEmptyQueueLog = "guide: queue empty";
@@ -111,17 +115,8 @@ public:
     // ---- state (other features read and write some of it directly)
     static inline std::optional<std::string> guideName;
     static inline std::optional<std::string> targetItem;
-    // The windows the screen clearing closes, and the chat panel's switch.
-    static constexpr const char* kGuideWindow = "GuideWindow";
-    static constexpr const char* kModule46Window = "Module46Window";
-    static constexpr const char* kModule43Window = "Module43Window";
-    static constexpr const char* kPopupWindow = "RegisteredWindow001";
-    static constexpr const char* kRequestHubWindow = "RegisteredWindow002";
-    static constexpr const char* kChatPanelNote = "Chat.PanelState";
     static constexpr const char* kNoTargetLog = "guide: no target to mark";
     static constexpr const char* kNoRegionLog = "guide: no region to place";
-    static inline bool chatExpanded = false;
-    static inline bool module43Open = false;
     static inline std::shared_ptr<TouchRegion> lastRegion;
     static inline engine::Handle<engine::GameObject> lastTarget;
     static inline int32_t step = 0;
@@ -151,6 +146,8 @@ public:
     // Adopts the list itself as the queue and starts its first name.
     static void RunNextQueued(std::shared_ptr<std::vector<std::string>> list);
     static void End();
+    // End, then the touch mask and the guide's tip view count as hidden (the
+    // start-up's session reset).
     static void Reset();
     static std::string GetCurrentTip();
     static std::optional<std::string> GetGuidePicture(const std::string& name);
@@ -176,7 +173,6 @@ public:
     static constexpr const char* kFirstEquipGuide = "FirstEquipGuide";
     static constexpr const char* kAutoUseMapId = "10010";
     static constexpr const char* kPendingTextKey = "guide.item.use";
-    static inline std::string currentMapId;
     static inline int32_t firstEquipId = 0;
     static inline int32_t firstEquipPart = 1;
     static inline std::vector<std::string> usableItemIds;

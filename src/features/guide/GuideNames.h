@@ -29,9 +29,8 @@ inline constexpr const char* kGuideEventTypeKey = "event";
 inline constexpr const char* kGuideHintAKey = "a";
 inline constexpr const char* kGuideHintBKey = "b";
 inline constexpr const char* kGuideHintCKey = "c";
-// The action text the action indicator watches for and the blocker's
-// feature name.
-inline constexpr const char* kGuideActionText = "GuideAction";
+// The blocker's feature name (the action text the action indicator watches
+// for is in features/names/FeatureNames.h).
 inline constexpr const char* kGuideBlockerFeature = "GuideBlocker";
 // The entry bar's ids the scripts mark, and the guides they lead to.
 inline constexpr const char* kGuideEntryModule53 = "Module53";

@@ -17,12 +17,13 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
-#include "scene/combat/CombatNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 
@@ -65,24 +66,18 @@ std::shared_ptr<const framework::JsonValue> ConfigTable() {
     return framework::ConfigTables::Instance().Get(names::kGuideConfigTable);
 }
 
+// The own character's class number (from 1) less one: the index of its
+// class's values in the configuration.
 int32_t ClassIndex() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own ? own->Kind - 1 : -1;
+    return own ? own->Field6 - 1 : -1;
 }
 
-// The own character's stage value (0 without one).
+// The own character's stage value: its attachment value (0 while it has
+// none; 1001 is the attachment without stages).
 int32_t StageValue() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    const OwnGuideStage* stage = own ? own->Modules.Find<OwnGuideStage>() : nullptr;
-    return stage ? stage->value : 0;
-}
-
-// The basic attack of the own character's class: the target of the second
-// travel quest's guide (0 for a class outside the table).
-int32_t ClassAttackId() {
-    const int32_t index = ClassIndex();
-    const auto& attacks = scene::combat_names::kBasicAttacks;
-    return index >= 0 && index < int32_t(attacks.size()) ? attacks[size_t(index)] : 0;
+    return own ? scene::LookOf(*own).attachmentValue : 0;
 }
 
 int32_t IntOf(const framework::JsonValue* node) {
@@ -201,7 +196,7 @@ void GuideSession::RunEntryGuide() {
 
 void GuideSession::RunNoticeGuide() {
     guideName = names::kNoticeGuideName;
-    WindowHintPopup::Instance()->Show(GetCurrentTip(), false);
+    ui::TimedClosePopup::Instance()->Show();
 }
 
 void GuideSession::QueueNoticeGuide() {
@@ -270,7 +265,7 @@ void GuideSession::OnQuestEvent3(int32_t quest) {
     if (quest != travelQuestB && quest != travelQuestA) return;
     if (!scene::LocalPlayer::Instance()) return;
     TravelToQuestTarget(quest);
-    const int32_t id = quest == travelQuestB ? GetClassTargetId() : ClassAttackId();
+    const int32_t id = quest == travelQuestB ? GetClassTargetId() : framework::DataManager::Instance().GetClassEntry();
     targetItem = std::to_string(id);
     guideName = targetItem;
     if (IGuideHost* host = Host()) host->SchedulePanelStep();

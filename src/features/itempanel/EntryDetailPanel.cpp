@@ -313,6 +313,10 @@ void EntryDetailPanel::Close() {
         iconCell = {};
     }
     DetailItemIds.erase(itemId);
+    // The guide's pending ids lose this panel's: a later gain of the item
+    // raises a panel again.
+    auto& pending = GuideSession::pendingItems;
+    pending.erase(std::remove(pending.begin(), pending.end(), itemId), pending.end());
     // This panel leaves the open list (not the newest one: an older panel's
     // close must not lose track of a newer panel that is still up).
     Drop(OpenPanels, this);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -12,18 +13,22 @@
 #include "engine/scene/Transform.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemDetailWindow.h"
+#include "features/items/ItemPanelNames.h"
 #include "features/items/ItemValues.h"
 #include "features/items/LinkLabel.h"
 #include "features/items/ModelItemDetailPanel.h"
 #include "features/items/PreviewItemDetailPanel.h"
 #include "features/items/StatKeys.h"
 #include "features/text/IndexedFormat.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1090.h"
 #include "scene/state/TextHelpers.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -58,6 +63,14 @@ std::string LevelText(int32_t level) {
         return caption +
                Format(TextTable::GetTextById(107538), {std::to_string(level / 1000), std::to_string(level % 1000)});
     return caption + std::to_string(level);
+}
+
+void Place(engine::Component* c, float x, float y) {
+    if (c) c->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+}
+
+void Activate(engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
 }
 
 std::string PriceText(int32_t price) {
@@ -158,75 +171,181 @@ int32_t DetailPanelBase::Printed(const engine::Handle<uikit::UILabel>& label) co
 
 // ---------------------------------------------------------------- stat panel
 
-void StatItemDetailPanel::Build() {
-    BuildFramedHead(titleBar, background, titleLabel, iconCell);
-    separator1 = Sprite(pn::kLineSprite, 175, -135, 300, 3);
-    levelLabel = Label(115, -92);
-    descriptionLabel = Label(30, -140);
-    descriptionLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    descriptionLabel->SetDimensions(300, 20);
-    descriptionLabel->SetOverflowMethod(3);
-    descriptionLabel->SetSpacingY(4);
-    statsLabel = Label(30, -140);
-    statsLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    statsLabel->SetDimensions(300, 20);
-    statsLabel->SetOverflowMethod(3);
-    stateLabel = Label(22, -170);
-    stateLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    separator2 = Sprite(pn::kLineSprite, 175, -200, 300, 3);
-    sourceLabel = Label(30, -200);
-    sourceLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    sourceLabel->SetDimensions(300, 20);
-    sourceLabel->SetOverflowMethod(3);
-    priceLabel = Label(30, -220);
-    priceLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    currencyIcon = Sprite("dev_icon_gold", 0, 0, 30, 23);
-    currencyIcon->gameObject()->SetActive(false);
+namespace {
+
+namespace in = names;
+
+std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+
+// The record's own name in the colour of its grade.
+std::string RecordName(const framework::ItemData& r) {
+    const auto& codes = ui::ItemUtil::QualityColorCodes();
+    const std::string code = r.quality >= 0 && r.quality < int32_t(codes.size()) ? codes[std::size_t(r.quality)] : "";
+    return ui::ItemUtil::Colored(r.itemName, code);
 }
 
-void StatItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& record) {
+engine::Handle<uikit::UIAtlasSprite> Line(engine::GameObject* parent, float x, float y, int32_t w, int32_t h,
+                                          const char* name) {
+    auto line = ui::UIFactory::CreateButton(parent, pn::kLineSprite, x, y);
+    line->SetDimensions(w, h);
+    line->gameObject()->SetName(name);
+    return line;
+}
+
+void Name(engine::Component* c, const char* name) { c->gameObject()->SetName(name); }
+
+}  // namespace
+
+std::string StatItemDetailPanel::StatsText(const framework::JsonValue& list) {
+    std::string text = in::kStatItemStatsHeading;
+    if (!list.IsArray()) throw std::invalid_argument("the stat list is no list");
+    for (const framework::JsonValue& entry : list.AsArray()) {
+        if (!entry.IsArray() || entry.AsArray().size() < 2)
+            throw std::invalid_argument("a stat list entry is no pair: " + ui::ConfigPath::TextOf(entry));
+        text += StatKeys::NameOf(ui::ConfigPath::TextOf(entry.AsArray()[0])) + in::kStatItemStatSeparator +
+                ui::ConfigPath::TextOf(entry.AsArray()[1]) + in::kItemPanelLineEnd;
+    }
+    return text;
+}
+
+void StatItemDetailPanel::Build() {
+    engine::GameObject* go = gameObject();
+    titleBar = Sprite(pn::kTitleBarSprite, 175, -25, 300, 30);
+    titleBar->SetDepth(0);
+    Name(titleBar.get(), in::kItemPanelTitleBarName);
+    background = ui::UIFactory::CreateButton(go, in::kItemPanelFrameSprite, 0, 0);
+    background->SetPivot(uikit::UIElementPivot::TopLeft);
+    background->transform()->SetLocalPosition(engine::Vector3(15, -42, 0));
+    background->SetDepth(0);
+    Name(background.get(), in::kItemPanelFrameName);
+    titleLabel = ui::UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    titleLabel->transform()->SetLocalPosition(engine::Vector3(175, -25, 0));
+    titleLabel->SetAlignment(2);
+    titleLabel->SetPivot(uikit::UIElementPivot::Center);
+    titleLabel->SetDepth(1);
+    Name(titleLabel.get(), in::kItemPanelTitleName);
+    iconObject = ui::UIFactory::AddChildAt(go, 0, 0, 0);
+    iconObject->SetName(in::kItemPanelIconName);
+    iconCell = iconObject->AddComponent<ui::ItemIconCell>();
+    iconCell->SetPosition(65, -90, 0);
+    iconCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
+    iconCell->SetDepth(2);
+    iconCell->ShowCountLabel(false);
+    iconCell->SetTouchable(false);
+    separator1 = Line(go, 175, -135, 300, 3, in::kItemPanelSeparator1Name);
+    levelLabel = ui::UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    levelLabel->transform()->SetLocalPosition(engine::Vector3(115, -92, 0));
+    levelLabel->SetDepth(2);
+    Name(levelLabel.get(), in::kItemPanelLevelName);
+    auto block = [&](const std::string& text, const char* name, int32_t spacing) {
+        auto label = ui::UIFactory::CreateLabelB(go, text, 0, 0, 300, 20, 20);
+        label->SetDimensions(300, 20);
+        label->SetOverflowMethod(3);
+        label->SetPivot(uikit::UIElementPivot::TopLeft);
+        label->SetSpacingY(spacing);
+        Name(label.get(), name);
+        return label;
+    };
+    descriptionLabel = block("", in::kItemPanelDescriptionName, 4);
+    statsLabel = block("", in::kItemPanelStatsName, 4);
+    stateLabel = ui::UIFactory::CreateLabel(go, "", 22, -170, 100, 30, 20);
+    Name(stateLabel.get(), in::kItemPanelStateName);
+    separator2 = Line(go, 0, 0, 300, 3, in::kItemPanelSeparator2Name);
+    separator3 = Line(go, 0, 0, 300, 3, in::kItemPanelSeparator3Name);
+    separator3->gameObject()->SetActive(false);
+    sourceLabel = block(Text(105500), in::kItemPanelSourceName, 7);
+    sourceLabel->SetColor(1, 1, 1, 1);
+    priceLabel = ui::UIFactory::CreateLabel(go, Text(105501) + in::kItemPanelPriceSuffix, 0, 0, 100, 30, 20);
+    priceLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    Name(priceLabel.get(), in::kItemPanelPriceName);
+    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 1, 0, 0, 0, -0.01f);
+    currencyIcon->SetDepth(0);
+    Name(currencyIcon.get(), in::kItemPanelCurrencyName);
+    currencyIcon->gameObject()->SetActive(false);
+    auto extra = [&](const char* text, float y) {
+        auto label = ui::UIFactory::CreateLabel(go, text, 24, int(y), 100, 30, 20);
+        label->transform()->SetLocalPosition(engine::Vector3(24, y, 0));
+        label->SetColor(4 / 255.0f, 77 / 255.0f, 131 / 255.0f, 1);
+        label->SetOverflowMethod(2);
+        label->SetPivot(uikit::UIElementPivot::TopLeft);
+        label->SetAlignment(1);
+        label->SetEffectStyle(0);
+        Name(label.get(), text);
+        label->gameObject()->SetActive(false);
+        return label;
+    };
+    extraLabel1 = extra(in::kStatItemExtraLine1, -177);
+    extraLabel2 = extra(in::kStatItemExtraLine2, -205);
+    extraLabel3 = extra(in::kStatItemExtraLine3, -234);
+}
+
+void StatItemDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& kept) {
+    // The kept record is cleared as the layout starts (kept may be it).
+    const std::shared_ptr<framework::ItemData> record = kept;
     iconCell->SetOrClearData(record);
-    titleLabel->SetText(ui::ItemUtil::ColoredNameById(record->IdText));
+    savedRecord = nullptr;
+    const auto* extended = dynamic_cast<const framework::ExtendedItemData*>(record.get());
+    titleLabel->SetText(RecordName(*record));
     levelLabel->SetText(LevelText(record->level));
-    descriptionLabel->SetText(record->description);
-    if (!descriptionLabel->gameObject()->GetComponent<LinkLabel>())
-        descriptionLabel->gameObject()->AddComponent<LinkLabel>();
-    descriptionLabel->transform()->SetLocalPosition(engine::Vector3(30, float(cursor), 0));
+    if (extended) {
+        descriptionLabel->SetText(Text(110459));
+    } else {
+        descriptionLabel->SetText(ui::GameObjectUtil::BuildTextList(record->description, ui::TextStyle::CodeA));
+        if (!descriptionLabel->gameObject()->GetComponent<LinkLabel>())
+            descriptionLabel->gameObject()->AddComponent<LinkLabel>();
+    }
+    Place(descriptionLabel.get(), 30, float(cursor));
     cursor = cursor - 10 - Printed(descriptionLabel);
-    if (const auto* e = dynamic_cast<const framework::EquipmentData*>(record.get()); e && !e->stats.empty()) {
+    if (record->arrayNode) {
         cursor += 10;
-        std::string text;
-        for (const auto& [key, value] : e->stats)
-            text += TextTable::GetText("stat." + std::to_string(key)) + pn::kStatSeparator + std::to_string(value) +
-                    pn::kLineBreak;
-        statsLabel->SetText(text);
-        statsLabel->transform()->SetLocalPosition(engine::Vector3(30, float(cursor), 0));
+        statsLabel->SetText(StatsText(*record->arrayNode));
+        Place(statsLabel.get(), 30, float(cursor));
         cursor = cursor + 15 - Printed(statsLabel);
     }
-    stateLabel->SetText(StateName(record->State));
-    stateLabel->transform()->SetLocalPosition(engine::Vector3(30, float(cursor), 0));
+    const std::vector<std::string>& states = ui::ItemUtil::TextListA();
+    if (record->State < 0 || record->State >= int32_t(states.size()))
+        throw std::out_of_range("item state " + std::to_string(record->State) + " has no name");
+    stateLabel->SetText(states[std::size_t(record->State)]);
+    Place(stateLabel.get(), 30, float(cursor));
     cursor = cursor + 2 - Printed(stateLabel);
-    separator2->transform()->SetLocalPosition(engine::Vector3(175, float(cursor), 0));
+    Place(separator2.get(), 175, float(cursor));
     cursor -= 5;
-    sourceLabel->SetText(TextTable::GetTextById(100584));
+    if (extended) {
+        Activate(separator3.get(), true);
+        const std::pair<engine::Handle<uikit::UILabel>*, std::string> lines[3] = {
+            {&extraLabel1, Text(110460) + extended->text1},
+            {&extraLabel2, Text(110461) + extended->text2x},
+            {&extraLabel3, Text(110462) + extended->text3}};
+        for (const auto& [label, text] : lines) {
+            Activate(label->get(), true);
+            (*label)->SetText(text);
+            Place(label->get(), 30, float(cursor));
+            cursor = cursor - 4 - Printed(*label);
+        }
+        Place(separator3.get(), 175, float(cursor));
+        cursor -= 7;
+    }
+    sourceLabel->SetText(ui::GameObjectUtil::BuildTextList(Text(100584) + record->source, ui::TextStyle::CodeA));
+    Place(sourceLabel.get(), 30, float(cursor));
     if (!sourceLabel->gameObject()->GetComponent<LinkLabel>()) sourceLabel->gameObject()->AddComponent<LinkLabel>();
-    sourceLabel->transform()->SetLocalPosition(engine::Vector3(30, float(cursor), 0));
-    cursor = cursor + 25 - Printed(sourceLabel);
-    priceLabel->transform()->SetLocalPosition(engine::Vector3(30, float(cursor), 0));
-    priceLabel->SetText(PriceText(record->price));
-    if (record->price >= 1) {
-        currencyIcon->transform()->SetLocalPosition(engine::Vector3(97, float(cursor - 10), 0));
-        currencyIcon->gameObject()->SetActive(true);
+    cursor = record->source.empty() ? cursor + 25 - Printed(sourceLabel) : cursor - 5 - Printed(sourceLabel);
+    Place(priceLabel.get(), 30, float(cursor));
+    if (record->price < 1) {
+        priceLabel->SetText(Text(105502));
+        Activate(currencyIcon.get(), false);
     } else {
-        currencyIcon->gameObject()->SetActive(false);
+        priceLabel->SetText(Text(105501) + in::kStatItemPriceArgument + std::to_string(record->price));
+        currencyIcon->SetSpriteName(pn::kCurrencyPrefix + std::to_string(record->currency));
+        Place(currencyIcon.get(), 97, float(cursor - 10));
+        Activate(currencyIcon.get(), true);
     }
     cursor -= 35;
     DetailPanelHost* host = savedHost.get();
-    Report();
-    if (host) {
-        host->SetSubPanelDepth(ui::WindowManager::NextDepth());
-        background->SetDimensions(host->GetWidth() - 30, GetContentHeight() - 50);
-    }
+    savedHost = nullptr;
+    if (!host) return;
+    host->SetContentHeight(GetContentHeight());
+    host->SetSubPanelDepth(ui::WindowManager::NextDepth());
+    background->SetDimensions(host->GetWidth() - 30, GetContentHeight() - 50);
 }
 
 // ---------------------------------------------------------------- equipment
@@ -244,14 +363,6 @@ int32_t IntOr0(const framework::JsonValue* root, const std::string& path) {
     } catch (const std::exception&) {
         return 0;  // a value that does not read counts as 0
     }
-}
-
-void Place(engine::Component* c, float x, float y) {
-    if (c) c->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
-}
-
-void Activate(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
 }
 
 // The name and stat pairs of a linked item: its configured list of
@@ -356,16 +467,15 @@ std::string EquipDetailPanel::PartsText(int32_t colourIndex) const {
     const auto& colours = ui::ItemUtil::QualityColorCodes();
     const std::string colour =
         colourIndex >= 0 && colourIndex < int32_t(colours.size()) ? colours[std::size_t(colourIndex)] : "";
-    const auto& own = framework::DataManager::Instance().LocalPlayer;
     std::string text;
     for (int32_t p = 1; p < int32_t(names.size()); ++p) {
         if (StatKeys::KeyForId(p) != mainKey) continue;
         bool active = false;
         if (item->Container == 1) {
             active = set && (set->completeFlag == 1 || (compare_ && set->pieceCount == 6));
-            if (!active && set && own) {
-                auto it = own->ItemsA.find(p);
-                const framework::ItemData* worn = it == own->ItemsA.end() ? nullptr : it->second.get();
+            if (!active && set) {
+                auto it = EquipStore::Table.find(p);
+                const framework::ItemData* worn = it == EquipStore::Table.end() ? nullptr : it->second.get();
                 active = worn && worn->quality >= 4 && worn->level >= 20 && worn->quality == set->setGrade &&
                          (set->atLeastFlag == 0 ? worn->level == set->setLevel : worn->level >= set->setLevel);
             }
@@ -422,10 +532,15 @@ void EquipDetailPanel::Build() {
     iconCell->gameObject()->SetName("EquipIcon");
     titleBar->gameObject()->SetName("EquipTitleBar");
     background->gameObject()->SetName("EquipBackground");
+    titleLabel->gameObject()->SetName("EquipTitle");
     line1Label = Label(115, -58);
+    line1Label->gameObject()->SetName("EquipLine1");
     line2Label = Label(115, -80);
+    line2Label->gameObject()->SetName("EquipLine2");
     levelLabel = Label(115, -102);
+    levelLabel->gameObject()->SetName("EquipLevel");
     line4Label = Label(115, -124);
+    line4Label->gameObject()->SetName("EquipLine4");
     if (!compare_) {
         stamp = Sprite(pn::kStampSprite, 275, -73, 108, 79);
         stamp->SetDepth(5);
@@ -437,6 +552,7 @@ void EquipDetailPanel::Build() {
         stars.push_back(star);
     }
     headerSeparator = Sprite(pn::kLineSprite, 175, -162, 300, 3);
+    headerSeparator->gameObject()->SetName("EquipHeaderSeparator");
     auto scrollObject = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     scrollObject->SetName("EquipScroll");
     scrollPanel = scrollObject->AddComponent<uikit::UIRenderPanel>();
@@ -474,7 +590,13 @@ void EquipDetailPanel::Build() {
     setBackground->SetDepth(1);
     setBackground->SetPivot(uikit::UIElementPivot::TopLeft);
     setBackground->gameObject()->SetActive(false);
-    setLabel = contentLabel("SetLabel", false, compare_ ? 288 : 300);
+    setLabel = ui::UIFactory::CreateLabelStyled(scrollObject.get(), "", 0, 0, compare_ ? 288 : 300, 0, 20);
+    setLabel->gameObject()->SetName("SetLabel");
+    setLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    setLabel->SetOverflowMethod(3);
+    setLabel->SetSpacingY(4);
+    setLabel->SetDimensions(compare_ ? 288 : 300, 0);
+    setLabel->gameObject()->SetActive(false);
     setLabel->SetDepth(2);
     auto arrow = [&](const char* name, const char* sprite) {
         auto cell = ui::UIFactory::CreateIconCell(
@@ -490,7 +612,9 @@ void EquipDetailPanel::Build() {
     arrowUp = arrow(pn::kArrowUpName, pn::kArrowUpSprite);
     priceLabel = Label(30, 0, 2);
     priceLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    priceLabel->gameObject()->SetName("EquipPrice");
     currencySprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 1, 0, 0, 0, -0.01f);
+    currencySprite->gameObject()->SetName("EquipCurrency");
     currencySprite->SetDepth(0);
     currencySprite->gameObject()->SetActive(false);
 }
@@ -517,7 +641,8 @@ void EquipDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& record) 
     item = std::dynamic_pointer_cast<const framework::GeneralItemData>(record);
     int32_t y = cursor - kHeaderHeight;
     iconCell->SetOrClearData(record);
-    titleLabel->SetText(ui::ItemUtil::ColoredNameById(record->IdText));
+    titleLabel->SetText(ui::ItemUtil::ColoredNameWithCount(ui::CatalogItem{
+        record->IdText, record->itemName, record->quality, record->count, item ? item->listedCount : 0}));
     const int32_t partExtra = item ? item->partExtra : 0;
     const int32_t part = item ? item->part : 0;
     line1Label->SetText(
@@ -590,7 +715,8 @@ void EquipDetailPanel::FillContent(int32_t& y) {
         };
         if (g[4] > 0) line(keys[0], std::to_string(g[4]) + pn::kRangeSeparator + std::to_string(g[5]));
         if (g[6] > 0) line(keys[1], std::to_string(g[6]) + pn::kRangeSeparator + std::to_string(g[7]));
-        if (g[2] > 0) line(keys[2], std::to_string(g[2]));
+        const int32_t statC = StatKeys::BaseStatsOf(item->IdText)[2];
+        if (statC > 0) line(keys[2], std::to_string(statC));
     }
     baseLabel->SetText(base);
     Place(baseLabel.get(), 30, float(y));
@@ -716,28 +842,116 @@ void EquipDetailPanel::OnArrowClick(engine::GameObject* clicked) {
 // ---------------------------------------------------------------- pack
 
 void PackDetailPanel::Build() {
-    titleLabel = Label(114, -15, 2);
+    engine::GameObject* go = gameObject();
+    titleLabel = ui::UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    Place(titleLabel.get(), 114, -15);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
-    levelLabel = Label(84, -50);
-    descriptionLabel = Label(22, -111.8f);
-    descriptionLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    descriptionLabel->SetDimensions(180, 100);
-    priceLabel = Label(22, -200);
-    priceLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-    iconCell = Icon(290, -45);
+    Name(titleLabel.get(), in::kItemPanelTitleName);
+    levelLabel = ui::UIFactory::CreateLabelC(go, "", 0, 0, 100, 30, 20);
+    Place(levelLabel.get(), 84, -50);
+    Name(levelLabel.get(), in::kItemPanelLevelName);
+    auto block = [&](const std::string& text, const char* name, int32_t spacing) {
+        auto label = ui::UIFactory::CreateLabelC(go, text, 0, 0, 180, 100, 20);
+        label->SetOverflowMethod(1);
+        label->SetDimensions(180, 100);
+        label->SetPivot(uikit::UIElementPivot::TopLeft);
+        label->SetSpacingY(spacing);
+        Place(label.get(), 22, -111.8f);
+        Name(label.get(), name);
+        return label;
+    };
+    descriptionLabel = block("", in::kItemPanelDescriptionName, 4);
+    contentsHeading = block(Text(107497), in::kPackHeadingName, 7);
+    cellObject = ui::UIFactory::AddChildAt(go, 0, 0, 0);
+    cellObject->SetName(in::kItemPanelIconName);
+    iconCell = cellObject->AddComponent<ui::ItemIconCell>();
+    iconCell->SetPosition(41, -62, -1);
+    iconCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
+    iconCell->ShowCountLabel(false);
+    iconCell->SetTouchable(false);
+    priceLabel = ui::UIFactory::CreateLabel(go, Text(105001) + in::kItemPanelPriceSuffix, 0, 0, 100, 30, 20);
+    priceLabel->SetPivot(uikit::UIElementPivot::TopRight);
+    Name(priceLabel.get(), in::kItemPanelPriceName);
+    iconCell->ShowCountLabel(false);
+    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 1, 0, 0, 0, -0.01f);
+    currencyIcon->SetDepth(0);
+    Name(currencyIcon.get(), in::kItemPanelCurrencyName);
+    currencyIcon->gameObject()->SetActive(false);
+    separator1 = Line(go, 109, -101.6f, 238, 2, in::kItemPanelSeparator1Name);
+    separator2 = Line(go, 0, 0, 238, 2, in::kItemPanelSeparator2Name);
+    separator3 = Line(go, 0, 0, 238, 2, in::kItemPanelSeparator3Name);
 }
 
-void PackDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& record) {
-    iconCell->SetOrClearData(record);
-    titleLabel->SetText(ui::ItemUtil::ColoredNameById(record->IdText));
+void PackDetailPanel::Fill(const std::shared_ptr<framework::ItemData>& kept) {
+    const std::shared_ptr<framework::ItemData> record = kept;
+    savedRecord = nullptr;
+    titleLabel->SetText(RecordName(*record));
     levelLabel->SetText(LevelText(record->level));
-    descriptionLabel->SetText(record->description + pn::kLineBreak + StateName(record->State));
+    const std::vector<std::string>& states = ui::ItemUtil::TextListA();
+    if (record->State < 0 || record->State >= int32_t(states.size()))
+        throw std::out_of_range("item state " + std::to_string(record->State) + " has no name");
+    descriptionLabel->SetText(record->description + in::kItemPanelLineEnd + states[std::size_t(record->State)]);
+    if (record->price >= 1) {
+        priceLabel->SetText(Text(105501) + in::kPackPriceArgument + std::to_string(record->price));
+        currencyIcon->SetSpriteName(pn::kCurrencyPrefix + std::to_string(record->currency));
+    } else {
+        priceLabel->SetText(Text(105502));
+    }
+    iconCell->SetOrClearData(record);
     cursor = cursor - 10 - Printed(descriptionLabel);
-    priceLabel->transform()->SetLocalPosition(engine::Vector3(22, float(cursor), 0));
-    priceLabel->SetText(PriceText(record->price));
-    cursor -= 35;
-    Report();
+    separator3->transform()->SetLocalPosition(engine::Vector3(109, float(cursor) + 0.5f, 0));
+    cursor -= 10;
+    Place(contentsHeading.get(), 22, float(cursor));
+    cursor -= 50;
+    contentsTable = framework::ConfigTables::Instance().Get(in::kPackContentsTable);
+    contents = ui::ConfigPath::GetNode(contentsTable.get(), record->IdText + in::kPackContentsSuffix);
+    if (!contents || !contents->IsArray()) {
+        // No contents row: the pack shows its head and no grid.
+        engine::Debug::LogWarning("pack panel: no contents row for " + record->IdText);
+        return;
+    }
+    const int32_t n = int32_t(contents->AsArray().size());
+    for (int32_t i = 0; i < n; ++i) {
+        cellObject = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+        cellObject->SetName(in::kItemPanelIconName);
+        lastContentCell = cellObject->AddComponent<ui::ItemIconCell>();
+        lastContentCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
+        lastContentCell->SetPosition(41, -62, -1);
+        const std::string at = std::to_string(i);
+        const int32_t id = ui::ConfigPath::GetInt(contents, at + in::kPackContentIdSuffix);
+        std::shared_ptr<framework::ItemData> item = ui::ItemUtil::GetItemDataFor(std::to_string(id));
+        if (item) {
+            item->count = ui::ConfigPath::GetInt(contents, at + in::kPackContentAmountSuffix);
+            item->State = ui::ConfigPath::GetInt(contents, at + in::kPackContentStateSuffix);
+        }
+        lastContentCell->SetOrClearData(item);
+        lastContentCell->SetPosition(float(55 + 55 * (i % 3)), float(cursor - 55 * (i / 3)), 0);
+        contentCells.push_back(lastContentCell);
+    }
+    cursor -= 50 * ((n + 2) / 3);
+    separator2->transform()->SetLocalPosition(engine::Vector3(109, float(cursor) + 0.5f, 0));
+    cursor -= 10;
+    Place(priceLabel.get(), 205, float(cursor));
+    if (record->price >= 1)
+        framework::EventChannels::Get(framework::kMainChannelName)
+            ->AddListener(kPlaceIconTicks, 1, framework::ChannelListener(this, &PackDetailPanel::PlacePriceIcon),
+                          nullptr, -1);
+    else
+        Activate(currencyIcon.get(), false);
+    cursor -= 25;
+    DetailPanelHost* host = savedHost.get();
+    savedHost = nullptr;
+    if (host) host->SetContentHeight(GetContentHeight());
+}
+
+void PackDetailPanel::PlacePriceIcon() {
+    if (!priceLabel || !currencyIcon) return;
+    engine::Transform* t = priceLabel->transform();
+    const float w = uikit::UIMathUtil::RelativeWidgetBounds(t).size().x * t->localScale().x;
+    currencyIcon->transform()->SetLocalPosition(
+        engine::Vector3(t->localPosition().x - w + 55, float(cursor) - 7.5f + 25, 0));
+    Activate(currencyIcon.get(), true);
 }
 
 void RegisterDetailPanelTypes() {

@@ -17,9 +17,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/Json.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {
@@ -61,7 +63,8 @@ inline constexpr const char* kTitleBarSprite = "dev_title_bar";
 inline constexpr const char* kFrameSprite = "dev_list_row";
 inline constexpr const char* kLineSprite = "dev_bar_bg";
 inline constexpr const char* kStarSpritePrefix = "star_";
-inline constexpr const char* kCurrencyPrefix = "currency_";
+// The price's currency icon: the kind icon of the currency number.
+inline constexpr const char* kCurrencyPrefix = ui::widgets::kKindIconPrefix;
 inline constexpr const char* kLevelKey = "item.level";
 inline constexpr const char* kLineBreak = "\n";
 inline constexpr const char* kStatSeparator = ": ";
@@ -74,10 +77,11 @@ inline constexpr const char* kBetterClose = "[-]";
 inline constexpr const char* kWorseOpen = "[-] [ff0000]-";
 inline constexpr const char* kWorseClose = "[-]";
 inline constexpr const char* kStatNameColour = "ffe27a";
-inline constexpr const char* kPriceSeparator = " ";
+// Between the price caption and the number: the room of the currency icon.
+inline constexpr const char* kPriceSeparator = "        ";
 inline constexpr const char* kStateNameLog = "item detail: state outside the state names: ";
 // The equipment panels' sprites, object names and texts.
-inline constexpr const char* kStarSprite = "dev_check_off";
+inline constexpr const char* kStarSprite = "star_0";
 inline constexpr const char* kStarObjectPrefix = "Star";
 inline constexpr const char* kStampSprite = "dev_stamp";
 inline constexpr const char* kSetBandSprite = "dev_list_row";
@@ -99,14 +103,15 @@ inline constexpr const char* kUpperTierClose = "[-]";
 inline constexpr const char* kUpperTierLabel = "6";
 inline constexpr const char* kLowerTierLabel = "3";
 inline constexpr const char* kInactiveNoteKey = "item.setLowerReplaced";
-// The star and set rows of Module62's table.
-inline constexpr const char* kStarTableKey = "enhance";
-inline constexpr const char* kStarPartListKey = "rows";
-inline constexpr const char* kStarRowPrefix = "rows.";
-inline constexpr const char* kStarRowPartSuffix = ".part";
-inline constexpr const char* kKeySeparator = ".";
-inline constexpr const char* kKeySuffixLow = ".a";
-inline constexpr const char* kKeySuffixHigh = ".b";
+// The star and set rows of Module62's table: the star rows are the level
+// bonus rows the item score reads.
+inline constexpr const char* kStarTableKey = names::kModule62ItemCount;
+inline constexpr const char* kStarPartListKey = names::kModule62BonusList;
+inline constexpr const char* kStarRowPrefix = names::kModule62BonusItem;
+inline constexpr const char* kStarRowPartSuffix = names::kModule62BonusPart;
+inline constexpr const char* kKeySeparator = names::kModule62PathSep;
+inline constexpr const char* kKeySuffixLow = names::kModule62SuffixA;
+inline constexpr const char* kKeySuffixHigh = names::kModule62SuffixB;
 inline constexpr const char* kSetKeyPrefix = "set.";
 }  // namespace panel_names
 
@@ -145,15 +150,23 @@ protected:
     int32_t Printed(const engine::Handle<uikit::UILabel>& label) const;
 };
 
-// Other items: icon, coloured name, level, description, stats, state,
-// source and price.
+// Equipment records of kind 2 and the extended copies of an item: icon,
+// coloured name, level, description, the stat list, state, for an extended
+// copy its three lines, source and price. It asks the host for a fresh
+// depth for its sub-panel once laid out.
 class StatItemDetailPanel : public DetailPanelBase {
 public:
     StatItemDetailPanel() { cursor = -140; }
-    engine::Handle<uikit::UIAtlasSprite> titleBar, background, separator1, separator2, currencyIcon;
+    engine::Handle<uikit::UIAtlasSprite> titleBar, background, separator1, separator2, separator3, currencyIcon;
     engine::Handle<uikit::UILabel> titleLabel, levelLabel, descriptionLabel, statsLabel, stateLabel, sourceLabel,
-        priceLabel;
+        priceLabel, extraLabel1, extraLabel2, extraLabel3;
     engine::Handle<ui::ItemIconCell> iconCell;
+    engine::Handle<engine::GameObject> iconObject;
+
+    // The stat lines of a stat list ([stat key, value] entries) after the
+    // label's initial text; an entry that is no such pair stops the list
+    // with std::invalid_argument.
+    static std::string StatsText(const framework::JsonValue& list);
 
 protected:
     void Build() override;
@@ -225,12 +238,25 @@ public:
     EquipCompareDetailPanel() : EquipDetailPanel(true) {}
 };
 
-// Packs: name, level, description with the state, price.
+// Packs (kind number 3003): name, level, description with the state, the
+// items the pack holds (a row of its contents table) three to a row, and
+// the price, whose currency icon is placed a few frames later, once the
+// price label's printed size is final.
 class PackDetailPanel : public DetailPanelBase {
 public:
+    static constexpr int32_t kPlaceIconTicks = 5;
     PackDetailPanel() { cursor = -110; }
-    engine::Handle<uikit::UILabel> titleLabel, levelLabel, descriptionLabel, priceLabel;
-    engine::Handle<ui::ItemIconCell> iconCell;
+    engine::Handle<uikit::UILabel> titleLabel, levelLabel, descriptionLabel, priceLabel, contentsHeading;
+    engine::Handle<ui::ItemIconCell> iconCell, lastContentCell;
+    engine::Handle<uikit::UIAtlasSprite> currencyIcon, separator1, separator2, separator3;
+    engine::Handle<engine::GameObject> cellObject;
+    std::vector<engine::Handle<ui::ItemIconCell>> contentCells;
+    // The contents table and the pack's row in it (kept while the panel
+    // lives).
+    std::shared_ptr<const framework::JsonValue> contentsTable;
+    const framework::JsonValue* contents = nullptr;
+
+    void PlacePriceIcon();
 
 protected:
     void Build() override;

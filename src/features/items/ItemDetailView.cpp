@@ -4,7 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "features/items/DetailPanels.h"
 #include "features/items/FeatureJumpDispatcher.h"
-#include "features/items/ItemDetailBodies.h"
+#include "features/items/LinkLabel.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
@@ -24,7 +24,7 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-constexpr int32_t kFooterText = 105500, kThousandsText = 107538;
+constexpr int32_t kFooterText = 105500, kThousandsText = 107538, kExtendedText = 110459;
 constexpr int32_t kWidth = 350;
 constexpr const char* kViewName = "ItemDetailView";
 
@@ -37,16 +37,6 @@ engine::Handle<uikit::UILabel> TextBlock(engine::GameObject* parent, const std::
     l->SetDimensions(300, 20);
     l->SetSpacingY(spacing);
     return l;
-}
-
-bool IsCategoryItem(const framework::ItemData& item) { return item.kindNumber == n::kItemDetailViewCategory; }
-
-engine::Handle<engine::MonoBehaviour> CreateView(engine::GameObject& object,
-                                                 const std::shared_ptr<framework::ItemData>& item,
-                                                 DetailPanelHost& owner) {
-    auto view = object.AddComponent<ItemDetailView>();
-    view->SetData(item, &owner);
-    return view;
 }
 
 }  // namespace
@@ -117,7 +107,13 @@ void ItemDetailView::SetData(std::shared_ptr<framework::ItemData> item, DetailPa
     const size_t quality = item->quality >= 0 && size_t(item->quality) < codes.size() ? size_t(item->quality) : 1;
     nameLabel->SetText(ui::ItemUtil::Colored(item->itemName, codes[quality]));
     numberLabel->SetText(NumberText(item->number1));
-    descriptionLabel->SetText(item->description);
+    if (dynamic_cast<const framework::ExtendedItemData*>(item.get())) {
+        descriptionLabel->SetText(TextTable::GetTextById(kExtendedText));
+    } else {
+        descriptionLabel->SetText(item->description);
+        if (!descriptionLabel->gameObject()->GetComponent<LinkLabel>())
+            descriptionLabel->gameObject()->AddComponent<LinkLabel>();
+    }
     descriptionLabel->transform()->SetLocalPosition(Vector3(30, float(cursor), 0));
     cursor = cursor - 10 - int32_t(descriptionLabel->GetPrintedSize().y);
     if (DetailPanelHost* h = host.get()) {
@@ -130,9 +126,6 @@ void ItemDetailView::SetData(std::shared_ptr<framework::ItemData> item, DetailPa
     host = {};
 }
 
-void RegisterItemDetailView() {
-    engine::Class<ItemDetailView>(kViewName).Base<SubView>();
-    ItemDetailBodies::Add(ItemDetailBodies::Owner::Tip, {kViewName, &IsCategoryItem, &CreateView});
-}
+void RegisterItemDetailView() { engine::Class<ItemDetailView>(kViewName).Base<SubView>(); }
 
 }  // namespace features

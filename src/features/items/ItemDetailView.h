@@ -1,6 +1,7 @@
-// The item tip's body for items of category 3004 (the combined prizes of
-// Module37's board): the item's icon, its coloured name, a number line and
-// the description, with the tip window sized to fit the description. The
+// The item detail window's body for items of kind number 3004 (the
+// combined prizes of Module37's board): the item's icon, its coloured name,
+// a number line and the description (a fixed text for an extended copy of
+// an item), with the window sized to fit the description. The
 // view may get its data before it has built itself; it then keeps it and
 // applies it at the end of the build. It is made for one item: its y cursor
 // only goes down.
@@ -50,7 +51,7 @@ public:
     static std::string NumberText(int32_t value);
 };
 
-// Puts the view into the item tip for the items of its category.
+// Registers the view's class.
 void RegisterItemDetailView();
 
 }  // namespace features

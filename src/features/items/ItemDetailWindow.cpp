@@ -15,11 +15,14 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemDetailBodies.h"
+#include "features/items/ItemDetailView.h"
 #include "features/items/ItemNames.h"
 #include "features/items/ItemUseWindow.h"
 #include "features/items/ModelItemDetailPanel.h"
+#include "features/items/Module88TipView.h"
 #include "features/items/PreviewItemDetailPanel.h"
 #include "features/items/WindowOpenHelper.h"
+#include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "features/windows/MemberDialog.h"
 #include "features/windows/WindowRequests.h"
@@ -29,6 +32,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
+#include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/notice/NoticeManager.h"
@@ -60,7 +64,25 @@ constexpr const char* kModule58NameA = "Module58ButtonA";
 constexpr const char* kModule58NameB = "Module58ButtonB";
 
 std::string Caption(const char* key) { return TextTable::GetText(key); }
-std::string KeyOf(int32_t slot) { return std::string("item.button.") + ItemDetailWindow::SlotName(slot); }
+// A button's caption key. QuantityC shares QuantityB's object name, not its
+// caption; the K and L captions are shared by three buttons each.
+std::string KeyOf(int32_t slot) {
+    using W = ItemDetailWindow;
+    switch (slot) {
+        case W::QuantityC:
+            return dn::CaptionQuantityC;
+        case W::Module91:
+        case W::Module91Flag:
+        case W::CostConfirm:
+            return dn::CaptionK;
+        case W::Module48Third:
+        case W::CloseSlot:
+        case W::NotifyA:
+            return dn::CaptionL;
+        default:
+            return std::string(dn::CaptionPrefix) + W::SlotName(slot);
+    }
+}
 
 // The record's id as an int; a text that is no number gives 0.
 int32_t IdAsInt(const framework::ItemData& r) {
@@ -131,11 +153,10 @@ void ItemDetailWindow::RegisterType() {
 void ItemDetailWindow::OnBuilt() {
     zOffset = -600;
     gameObject()->SetName(kRegistryName);
-    if (frameObject) frameObject->SetActive(false);
-    gameObject()->SetActive(false);
-    Init(kWidth, contentHeight);
-    SetBackgroundSprite(kFrameSprite);
-    gameObject()->SetName(kRegistryName);
+    // The frame's close button, at its right edge: the backdrop closes.
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    InitFrame();
+    ApplyPanelDepth(ui::WindowManager::NextDepth());
     if (contentRoot) {
         contentRoot->SetName(kRegistryName);
         auto panel = contentRoot->AddComponent<uikit::UIRenderPanel>();
@@ -147,6 +168,24 @@ void ItemDetailWindow::OnBuilt() {
     }
     mediator = std::make_shared<ItemDetailMediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
+    SetRenderQueue(kHolderDepth);
+}
+
+void ItemDetailWindow::InitFrame() {
+    gameObject()->SetActive(false);
+    Init(kWidth, contentHeight);
+    SetBackgroundSprite(kFrameSprite);
+    gameObject()->SetName(kRegistryName);
+}
+
+void ItemDetailWindow::Layout() {
+    ui::WindowBase::Layout();
+    SetParentPosition(0, 0, -150);
+}
+
+void ItemDetailWindow::SetSubPanelDepth(int32_t depth) {
+    subPanelDepth = depth;
+    if (subPanelPanel) subPanelPanel->SetDepth(depth);
 }
 
 void ItemDetailWindow::Show(int32_t contextKind, const ItemRefD& item) {
@@ -184,7 +223,7 @@ void ItemDetailWindow::AddButton(int32_t slot, const std::string& caption, int32
 void ItemDetailWindow::AddKinds0And14() {
     const framework::ItemData& r = *record;
     const bool general = dynamic_cast<const framework::GeneralItemData*>(&r) != nullptr;
-    const bool hasEntry = ui::ItemUtil::HasConfigFlag(r.IdText);
+    const bool hasEntry = ui::ItemUtil::HasConfigEntry(r.IdText);
     if (!general) {
         int32_t group = 0;
         try {
@@ -256,6 +295,7 @@ void ItemDetailWindow::BuildButtons() {
         case 9: {
             const auto* ref2 = static_cast<const IntRecord*>(r.ref2.get());
             if (ref2 && ref2->value >= 1) add(Module20);
+            if (ui::GameGlobals::FeatureSwitchS) add(Module20Window);
             break;
         }
         case 10:
@@ -324,7 +364,8 @@ void ItemDetailWindow::BuildButtons() {
             add(Module91Flag);
             break;
         case 27:
-            AddButton(QuantityC, Caption(KeyOf(QuantityC).c_str()));
+            AddButton(QuantityC, DetailTargets().Module08Mode() != 0 ? TextTable::GetTextById(108034)
+                                                                     : Caption(KeyOf(QuantityC).c_str()));
             break;
         case 31:
             add(Module53);
@@ -373,14 +414,25 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
     };
     switch (slot) {
         case GuardedJump: {
-            // The guard's two identifiers would ask the own character's state
-            // list, which this game does not keep: the item jumps.
             if (!guardIds) guardIds = std::map<std::string, int32_t>{{dn::GuardIdA, 0}, {dn::GuardIdB, 1}};
+            const auto guard = guardIds->find(r->IdText);
+            if (guard != guardIds->end() && guard->second == 1 && DetailTargets().OwnHasStateEntry(dn::GuardStateB)) {
+                ui::ConfirmDialog::showSecondButton = true;
+                ui::ConfirmDialog::Instance()->Show(TextTable::GetTextById(101734),
+                                                    Dialog(this, &ItemDetailWindow::OnGuardedJumpConfirmed), "", {}, 0,
+                                                    false, 24, 400, 250);
+                return;
+            }
+            if (guard != guardIds->end() && guard->second == 0 && DetailTargets().OwnHasStateEntry(dn::GuardStateA)) {
+                Notice(101733);
+                return;
+            }
             dispatcher.Jump(r);
             Close();
             return;
         }
         case FeatureA:
+            Module61Shared::Key = r->Index;
             OpenWindow("Module62Window", 0, 0);
             Close();
             return;
@@ -396,8 +448,12 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
                 Close();
                 return;
             }
-            OpenWindow("Module88Window", 0, 2);
-            OpenWindow("Module20Window", 0, 1);
+            if (!ui::GameGlobals::FeatureSwitchT) {
+                Notice(110963);
+            } else {
+                OpenWindow("Module88Window", 0, 2);
+                OpenWindow("Module20Window", 0, 1);
+            }
             Close();
             return;
         case Jump:
@@ -442,8 +498,11 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case Module91:
+            DetailTargets().ShowInModule91Window(r, true);
+            Close();
+            return;
         case Module91Flag:
-            // Module91's window takes no item in this game.
+            DetailTargets().ShowInModule91Window(r, kind == 35);
             Close();
             return;
         case NotifyD: {
@@ -455,7 +514,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
         }
         case Module48Second: {
             const auto* g = dynamic_cast<const framework::GeneralItemData*>(r.get());
-            if (g && g->subRecord)
+            if (g && (!g->extraListA.empty() || !g->extraListB.empty()))
                 ui::NoticeManager::Instance().Show(TextTable::GetText("item.parts.notice"));
             else
                 DetailTargets().OpenPosting(r);
@@ -463,7 +522,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             return;
         }
         case Module48Third:
-            // Module48 has no third window in this game.
+            DetailTargets().ShowInModule48ThirdWindow(r);
             Close();
             return;
         case NotifyE: {
@@ -474,7 +533,11 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             return;
         }
         case Module48Item:
-            // Module48 has no item view in this game.
+            DetailTargets().ShowInModule48ItemView(r);
+            Close();
+            return;
+        case Module20Window:
+            DetailTargets().ShowInModule20ItemView(r);
             Close();
             return;
         case Module20:
@@ -519,24 +582,25 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             if (!current) return;
             const std::string name = sender ? sender->name() : std::string();
             const int32_t extra = DetailTargets().TakeModule58Value();
+            namespace n = names;
             if (name == kModule58NameB) {
-                Post(dn::A9, table({{dn::KeyMode, int32_t{1}},
-                                    {dn::KeySlotA, int32_t{0}},
-                                    {dn::KeySlotB, IdParsed(*r)},
-                                    {dn::KeyStateA, r->State},
-                                    {dn::KeyId, IdParsed(*current)},
-                                    {dn::KeyType, current->Container},
-                                    {dn::KeyKey, current->Index},
-                                    {dn::KeyExtra, extra}}));
+                Post(dn::A9, table({{n::kModule58OperationKey, int32_t{1}},
+                                    {n::kModule58OutGemIdKey, int32_t{0}},
+                                    {n::kModule58InGemIdKey, IdParsed(*r)},
+                                    {n::kModule58InGemValueKey, r->State},
+                                    {n::kModule58ItemIdKey, IdParsed(*current)},
+                                    {n::kModule58ItemAKey, current->Container},
+                                    {n::kModule58ItemBKey, current->Index},
+                                    {n::kModule58SpecialSocketKey, extra}}));
             } else if (name == kModule58NameA) {
-                Post(dn::A10, table({{dn::KeyMode, int32_t{2}},
-                                     {dn::KeySlotA, IdParsed(*r)},
-                                     {dn::KeyStateB, r->State},
-                                     {dn::KeySlotB, int32_t{0}},
-                                     {dn::KeyId, IdParsed(*current)},
-                                     {dn::KeyType, current->Container},
-                                     {dn::KeyKey, current->Index},
-                                     {dn::KeyExtra, extra}}));
+                Post(dn::A10, table({{n::kModule58OperationKey, int32_t{2}},
+                                     {n::kModule58OutGemIdKey, IdParsed(*r)},
+                                     {n::kModule58OutGemValueKey, r->State},
+                                     {n::kModule58InGemIdKey, int32_t{0}},
+                                     {n::kModule58ItemIdKey, IdParsed(*current)},
+                                     {n::kModule58ItemAKey, current->Container},
+                                     {n::kModule58ItemBKey, current->Index},
+                                     {n::kModule58SpecialSocketKey, extra}}));
             }
             return;
         }
@@ -582,7 +646,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
                     DetailTargets().OpenQuantity(r, dn::Q3, 2, true);
                 }
             } else if (kind == 26) {
-                BodyTable body = table({{dn::KeySlot, int32_t{0}}, {dn::KeySlotKey, r->Index}});
+                const dn::KeyTable body{{names::kRequestKeyFirst, 0}, {names::kRequestKeySecond, r->Index}};
                 Post(dn::A12, body);
                 Post(dn::A13, body);
             } else if (kind == 22) {
@@ -592,22 +656,26 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case QuantityC:
-            if (!DetailTargets().SendIfSingle(r, dn::Q4)) DetailTargets().OpenQuantity(r, dn::Q4, 0, false);
+            if (!DetailTargets().SendIfSingle(r, dn::Q4))
+                DetailTargets().OpenQuantity(r, dn::Q4, DetailTargets().Module08Mode() != 0 ? 2 : 0, false);
             Close();
             return;
         case Module53:
+            DetailTargets().SetModule53ItemId(r->IdText);
             OpenWindow(dn::Module53Picker, -1, 2);
             Close();
             return;
         case Module88:
             r->handedOver = true;
             if (ItemUseWindow* window = ItemUseWindow::Instance()) window->Show(r);
+            Close();
             return;
         case CostConfirm: {
             std::string text = TextTable::GetText("item.cost.confirm");
             const std::string code =
                 r->quality >= 0 && r->quality < 7 ? ui::ItemUtil::QualityColorCodes()[std::size_t(r->quality)] : "";
-            const std::string args[5] = {std::to_string(r->number1), "", "", ui::ItemUtil::Colored(r->itemName, code),
+            const std::string args[5] = {std::to_string(r->number1), TextTable::GetText(scene::CostCheck::kNameKeys[3]),
+                                         "", ui::ItemUtil::Colored(r->itemName, code),
                                          ui::ItemUtil::Colored(std::to_string(r->count), code)};
             for (int i = 0; i < 5; ++i) {
                 const std::string mark = "{" + std::to_string(i) + "}";
@@ -638,6 +706,7 @@ void ItemDetailWindow::OnChatLink() {
     else if (channel == 3)
         channel = 2;
     link.channel = channel;
+    link.targetId = DetailTargets().ChatTarget();
     const framework::ItemData& r = *record;
     if (kind == 0 || kind == 13 || kind == 14 || kind == 32) {
         link.itemId = IdAsInt(r);
@@ -664,14 +733,17 @@ void ItemDetailWindow::OnGuardedJumpConfirmed() {
 
 void ItemDetailWindow::OnConfirmUseConfirmed() {
     if (!record) return;
-    BodyTable body{{dn::KeyKind, record->Container}, {dn::KeyKey, record->Index}, {dn::KeyCount, record->count}};
+    BodyTable body{{keys::Kind, record->Container}, {keys::Index, record->Index}, {keys::Amount, record->count}};
     Post(dn::A3, body);
+    Close();
 }
 
 void ItemDetailWindow::OnCostConfirmed() {
     if (!record) return;
     try {
-        BodyTable body{{dn::KeyType, int32_t{1}}, {dn::KeyKey, record->Index}, {dn::KeyItemId, IdParsed(*record)}};
+        const dn::KeyTable body{{names::kRequestKeyFirst, 1},
+                                {names::kRequestKeySecond, record->Index},
+                                {names::kRequestKeyThird, IdParsed(*record)}};
         Post(dn::A15, body);
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("item detail: cost confirmation: ") + e.what());
@@ -691,17 +763,15 @@ void ItemDetailWindow::ClearDetailPanels() {
     drop(packPanel);
     // The model panel and the character preview give back what they loaded
     // as they go; the preview goes here too, so that it never stays under
-    // the panel of the next record.
+    // the panel of the next record. The item detail view and Module21's
+    // body go as well: each would stay visible under the next record's
+    // panel.
     if (modelPanel) modelPanel->Close();
     modelPanel = nullptr;
     if (previewPanel) previewPanel->Close();
     previewPanel = nullptr;
-    if (auto* preview = dynamic_cast<PreviewItemDetailPanel*>(markerPanel.get())) {
-        preview->Close();
-        markerPanel = nullptr;
-    }
+    drop(kind3004Panel);
     drop(markerPanel);
-    drop(bodyPanel);
 }
 
 void ItemDetailWindow::AddPickCollider(engine::GameObject* panelObject) {
@@ -714,14 +784,17 @@ void ItemDetailWindow::AddPickCollider(engine::GameObject* panelObject) {
 void ItemDetailWindow::ShowDetailPanel() {
     ClearDetailPanels();
     if (!record) return;
-    auto make = [this](auto tag, float z, const char* name) {
-        using Panel = typename decltype(tag)::type;
+    auto place = [this](const char* name, float z) {
         auto go = engine::GameObject::Create(name);
         go->transform()->SetParent(transform(), false);
         go->SetLayer(gameObject()->layer());
         go->transform()->SetLocalPosition(engine::Vector3(0, 0, z));
         go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-        auto panel = go->template AddComponent<Panel>();
+        return go;
+    };
+    auto make = [this, &place](auto tag, float z, const char* name) {
+        using Panel = typename decltype(tag)::type;
+        auto panel = place(name, z)->template AddComponent<Panel>();
         panel->Show(record, this);
         return panel;
     };
@@ -733,32 +806,30 @@ void ItemDetailWindow::ShowDetailPanel() {
             return;
         }
         if (ui::ItemUtil::HasMarker(general->IdText)) {
-            // A module's own body for the item, with the pick box the model drag uses.
-            if (const ItemDetailBodies::Body* body = ItemDetailBodies::Find(ItemDetailBodies::Owner::Detail, *record)) {
-                auto go = engine::GameObject::Create(body->name);
-                go->transform()->SetParent(transform(), false);
-                go->SetLayer(gameObject()->layer());
-                go->transform()->SetLocalPosition(engine::Vector3(0, 0, -100));
-                go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-                bodyPanel = body->create(*go, record, *this);
-                AddPickCollider(go.get());
-                pickName = body->name;
+            // Module21's panel for its marked items, with the pick box the
+            // model drag uses.
+            const ItemDetailBodies::Body* body = ItemDetailBodies::Find(ItemDetailBodies::Owner::Detail, *record);
+            if (!body) {
+                engine::Debug::LogWarning("item detail: no panel for the marked item " + general->IdText);
                 return;
             }
-            markerPanel = make(std::type_identity<PreviewItemDetailPanel>{}, -100, kMarkerObjectName);
-            AddPickCollider(markerPanel->gameObject());
-            pickName = kMarkerObjectName;
+            auto go = place(body->name.c_str(), -100);
+            markerPanel = body->create(*go, record, *this);
+            AddPickCollider(go.get());
+            pickName = body->name;
             return;
         }
-        comparePanel = make(std::type_identity<EquipCompareDetailPanel>{}, -0.1f, "ComparePanel");
+        comparePanel = make(std::type_identity<EquipCompareDetailPanel>{}, -0.1f, kCompareObjectName);
         return;
     }
     switch (record->kindNumber) {
-        case 3004:
-            kind3004Panel = make(std::type_identity<PackDetailPanel>{}, -0.1f, "Kind3004Panel");
+        case names::kItemDetailViewCategory: {
+            kind3004Panel = place(kKind3004ObjectName, -0.1f)->AddComponent<ItemDetailView>();
+            kind3004Panel->SetData(record, this);
             return;
+        }
         case 3003:
-            packPanel = make(std::type_identity<PackDetailPanel>{}, -0.1f, "PackPanel");
+            packPanel = make(std::type_identity<PackDetailPanel>{}, -0.1f, kPackObjectName);
             return;
         case 3002: {
             modelPanel = make(std::type_identity<ModelItemDetailPanel>{}, -50, kModelObjectName);
@@ -771,7 +842,11 @@ void ItemDetailWindow::ShowDetailPanel() {
             return;
         }
         default:
-            equipmentPanel = make(std::type_identity<StatItemDetailPanel>{}, -0.1f, "StatPanel");
+            // Equipment records and extended copies get the stat panel; any
+            // other record none, and the buttons stay where they were built.
+            if (dynamic_cast<const framework::EquipmentData*>(record.get()) ||
+                dynamic_cast<const framework::ExtendedItemData*>(record.get()))
+                equipmentPanel = make(std::type_identity<StatItemDetailPanel>{}, -0.1f, kStatObjectName);
             return;
     }
 }
@@ -821,6 +896,7 @@ void ItemDetailWindow::Close() {
         ->RemoveListener(framework::ChannelListener(this, &ItemDetailWindow::TouchTick));
     ui::WindowBase::Close();
     framework::AppFacade::Instance().RemoveMediator(ItemDetailMediator::NAME);
+    if (Module88TipView::instance && Module88TipView::instance->IsOpen()) Module88TipView::instance->Close();
     if (GuideSession::IsActive()) {
         if (GuideSession::savedCallback) {
             if (ui::WindowManager::openCount == 1) GuideSession::RemarkSaved();

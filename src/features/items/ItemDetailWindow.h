@@ -20,7 +20,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Physics.h"
 #include "features/items/DetailPanels.h"
+#include "features/items/ItemNames.h"
 #include "features/items/ItemRecords.h"
+#include "features/names/FeatureNames.h"
 #include "features/notes/ChatLinkRequest.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Mvc.h"
@@ -33,7 +35,8 @@ class BoxCollider;
 }
 namespace uikit {
 class UIEventRelay;
-}
+class UIRenderPanel;
+}  // namespace uikit
 namespace ui {
 class SpriteButton;
 }
@@ -41,6 +44,8 @@ class SpriteButton;
 namespace features {
 
 class EquipCompareDetailPanel;
+class ItemDetailView;
+class PackDetailPanel;
 class StatItemDetailPanel;
 class DetailPanelBase;
 class ModelItemDetailPanel;
@@ -76,52 +81,77 @@ public:
     // The purchase of the item of that id in Module65's shop, after its own
     // checks (sold out, level too low, not enough to pay: a notice each).
     virtual void UseById(const std::string& itemId) = 0;
+    // Module09's mode for the quantity window: not 0 while its feature's
+    // action is open (the take-out window then counts in its second mode).
+    virtual int32_t Module08Mode() = 0;
+    // Module20's send window for a shop item (its shop record is Module20's).
+    virtual void ShowInModule20ItemView(const ItemRefD& record) = 0;
+    // The purchase popup of the shops for an item whose entry link is a shop
+    // entry; buyMode false makes its next confirm an exchange.
+    virtual void ShowInModule91Window(const ItemRefD& record, bool keepBuyMode) = 0;
+    // Module48's buy window and re-post window for an item of an entry
+    // (its record field is Module48's entry).
+    virtual void ShowInModule48ThirdWindow(const ItemRefD& record) = 0;
+    virtual void ShowInModule48ItemView(const ItemRefD& record) = 0;
+    // The item id picked for Module53's panel set.
+    virtual void SetModule53ItemId(const std::string& itemId) = 0;
+    // The chat's current target: the player of the private conversation.
+    virtual int64_t ChatTarget() = 0;
+    // The own character's state list holds an entry of that id.
+    virtual bool OwnHasStateEntry(int32_t id) = 0;
 };
 IItemDetailTargets& DetailTargets();
 
 namespace detail_names {
 using framework::NotificationDef;
+// The buttons' notifications. Where a feature's command turns one into its
+// server request, it is that command's own notification: A3 the item
+// module's use request, A6 Module92's goods detail, A7 Module48's withdraw,
+// A9 and A10 Module58's socket put-in and take-out, A11 and A14 Module38's
+// two slot requests, A12 and A13 Module36's arrange and store requests, A15
+// Module37's claim, Q2 and Q4 Module09's two item requests.
+using KeyTable = std::map<std::string, int32_t>;
 inline constexpr NotificationDef<BodyTable> A1{"ItemDetail.A1"};
 inline constexpr NotificationDef<int32_t> A2{"ItemDetail.A2"};
-inline constexpr NotificationDef<BodyTable> A3{"ItemDetail.A3"};
+inline constexpr const auto& A3 = item_names::RequestMsg0032;
 inline constexpr NotificationDef<BodyTable> A4{"ItemDetail.A4"};
 inline constexpr NotificationDef<BodyTable> A5{"ItemDetail.A5"};
-inline constexpr NotificationDef<int32_t> A6{"ItemDetail.A6"};
-inline constexpr NotificationDef<int32_t> A7{"ItemDetail.A7"};
+inline constexpr NotificationDef<int32_t> A6{names::kModule92DetailRequestNote};
+inline constexpr NotificationDef<int32_t> A7{names::kModule48WithdrawNote};
 inline constexpr NotificationDef<int32_t> A8{"ItemDetail.A8"};
-inline constexpr NotificationDef<BodyTable> A9{"ItemDetail.A9"};
-inline constexpr NotificationDef<BodyTable> A10{"ItemDetail.A10"};
-inline constexpr NotificationDef<int32_t> A11{"ItemDetail.A11"};
-inline constexpr NotificationDef<BodyTable> A12{"ItemDetail.A12"};
-inline constexpr NotificationDef<BodyTable> A13{"ItemDetail.A13"};
-inline constexpr NotificationDef<int32_t> A14{"ItemDetail.A14"};
-inline constexpr NotificationDef<BodyTable> A15{"ItemDetail.A15"};
+inline constexpr NotificationDef<BodyTable> A9{names::kModule58InsertNote};
+inline constexpr NotificationDef<BodyTable> A10{names::kModule58RemoveNote};
+inline constexpr NotificationDef<int32_t> A11{names::kModule38Send0676Note};
+inline constexpr NotificationDef<KeyTable> A12{names::kModule36ArrangeNote};
+inline constexpr NotificationDef<KeyTable> A13{names::kModule36StorageNote};
+inline constexpr NotificationDef<int32_t> A14{names::kModule38Send0682Note};
+inline constexpr NotificationDef<KeyTable> A15{names::kModule37ClaimNote};
 // The chat link of the item goes out as the chat module's link request.
 inline constexpr const auto& A16 = ChatSendLink;
 inline constexpr const char* Q1 = "ItemDetail.Q1";
-inline constexpr const char* Q2 = "ItemDetail.Q2";
+inline constexpr const char* Q2 = names::kModule09ItemRequestANote;
 inline constexpr const char* Q3 = "ItemDetail.Q3";
-inline constexpr const char* Q4 = "ItemDetail.Q4";
-// Table keys of the buttons' bodies.
+inline constexpr const char* Q4 = names::kModule09ItemRequestBNote;
+// Table keys of the bodies of A1, A4 and A5.
 inline constexpr const char* KeyKind = "kind";
 inline constexpr const char* KeyKey = "key";
 inline constexpr const char* KeyId = "id";
 inline constexpr const char* KeyCount = "count";
-inline constexpr const char* KeyMode = "mode";
-inline constexpr const char* KeySlotA = "slotA";
-inline constexpr const char* KeySlotB = "slotB";
-inline constexpr const char* KeyStateA = "stateA";
-inline constexpr const char* KeyStateB = "stateB";
-inline constexpr const char* KeyType = "type";
-inline constexpr const char* KeyExtra = "extra";
-inline constexpr const char* KeySlot = "slot";
-inline constexpr const char* KeySlotKey = "slotKey";
-inline constexpr const char* KeyItemId = "itemId";
 // The picker view of Module53's panel set.
 inline constexpr const char* Module53Picker = "Module53PickerView";
-// The guarded jump's two id texts.
+// The guarded jump's two id texts, and the own states that hold back the
+// jump of each: a notice for the first, a confirmation for the second.
 inline constexpr const char* GuardIdA = "210001";
 inline constexpr const char* GuardIdB = "210002";
+inline constexpr int32_t GuardStateA = 100901;
+inline constexpr int32_t GuardStateB = 100900;
+// The buttons' caption keys: the slot's object name after the prefix, and
+// the keys three buttons share (K: Module91's two and the cost
+// confirmation; L: Module48's third, the close button and NotifyA).
+inline constexpr const char* CaptionPrefix = "item.button.";
+inline constexpr const char* CaptionQuantityC = "item.button.QuantityCButton";
+inline constexpr const char* CaptionK = "item.button.Shop";
+inline constexpr const char* CaptionL = "item.button.Confirm";
 }  // namespace detail_names
 
 class ItemDetailWindow;
@@ -143,12 +173,19 @@ public:
 class ItemDetailWindow : public DetailPanelHost, public ui::IItemPairWindow {
 public:
     static constexpr const char* kRegistryName = "MainScreenView";
-    static constexpr const char* kFrameSprite = "dev_window_frame";
+    // The frame behind the panels: a light one, under the packs' dark text.
+    static constexpr const char* kFrameSprite = "dev_panel";
     static constexpr const char* kRefreshMethod = "Refresh";
     static constexpr const char* kModelObjectName = "ModelPanel";
     static constexpr const char* kPreviewObjectName = "PreviewPanel";
     static constexpr float kPickDistance = 100.0f;
-    static constexpr const char* kMarkerObjectName = "MarkerPanel";
+    static constexpr const char* kKind3004ObjectName = "Kind3004Panel";
+    static constexpr const char* kPackObjectName = "PackPanel";
+    static constexpr const char* kStatObjectName = "StatPanel";
+    static constexpr const char* kCompareObjectName = "ComparePanel";
+    // The depth the holder's panel draws in, above the windows the detail
+    // window is opened from.
+    static constexpr int32_t kHolderDepth = 3450;
     static constexpr const char* kNoGuideButtonLog = "item detail: no button for the guide";
     static constexpr int32_t kWidth = 350;
 
@@ -195,6 +232,8 @@ public:
     std::shared_ptr<ItemDetailMediator> mediator;
     int32_t buttonSize[2] = {125, 60};
     std::array<engine::Handle<ui::SpriteButton>, SlotCount> slots;
+    // The render panel a sub-panel's depth goes to (none is set here).
+    engine::Handle<uikit::UIRenderPanel> subPanelPanel;
     ItemRefD record;
     int32_t kind = -1;
     int32_t contentHeight = 100;
@@ -202,13 +241,13 @@ public:
     int32_t subPanelDepth = 0;
     engine::Handle<StatItemDetailPanel> equipmentPanel;
     engine::Handle<EquipCompareDetailPanel> comparePanel;
-    engine::Handle<DetailPanelBase> packPanel;
-    engine::Handle<DetailPanelBase> kind3004Panel;
+    engine::Handle<PackDetailPanel> packPanel;
+    // The item detail view of a record of kind number 3004.
+    engine::Handle<ItemDetailView> kind3004Panel;
     engine::Handle<ModelItemDetailPanel> modelPanel;
     engine::Handle<PreviewItemDetailPanel> previewPanel;
-    engine::Handle<DetailPanelBase> markerPanel;
-    // The body a module registered for a marked item (ItemDetailBodies).
-    engine::Handle<engine::MonoBehaviour> bodyPanel;
+    // The body Module21 registered for a marked item (ItemDetailBodies).
+    engine::Handle<engine::MonoBehaviour> markerPanel;
     engine::Handle<engine::BoxCollider> pickCollider;
     int32_t modelAngle = 180;
     std::string pickName;
@@ -231,7 +270,10 @@ public:
     void ClearDetailPanels();
     void SetContentHeight(int32_t height) override;
     void LayoutButtons();
-    void SetSubPanelDepth(int32_t depth) override { subPanelDepth = depth; }
+    void SetSubPanelDepth(int32_t depth) override;
+    // The frame set-up of the window's start: hidden, 350 wide, the frame
+    // sprite and the registry name.
+    void InitFrame();
     void Close() override;
     void StartGuideStep();
     void OnBackdropClick(engine::GameObject*);
@@ -250,6 +292,9 @@ public:
 
     // The slot of a built button (by its object), or -1.
     int32_t SlotOf(engine::GameObject* go) const;
+
+    // The window base's layout, then the holder stands 150 in front.
+    void Layout() override;
 
 protected:
     void OnBuilt() override;

@@ -2,6 +2,8 @@
 // the own character wears and the configured usable items raise item
 // panels; on the fixed map every gain uses the bag's equipment.
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,8 +18,10 @@
 #include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
+#include "scene/state/SceneState.h"
 #include "ui/util/ItemUtil.h"
 
 namespace features {
@@ -29,28 +33,27 @@ std::shared_ptr<framework::EventChannel> GuideChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
 }
 
-bool MapBand100(const std::string& mapId) {
-    try {
-        const int32_t id = std::stoi(mapId);
-        return id >= 10000 && id <= 19999;
-    } catch (const std::exception&) {
-        return false;
-    }
+// The current map is in band 10000-19999 (false before the own character).
+bool InMapBand100() {
+    int32_t map = 0;
+    return scene::SceneState::TryCurrentMapId(map) && map >= 10000 && map <= 19999;
 }
+
+// The own character's equipment by part.
+const std::map<int32_t, std::shared_ptr<framework::ItemData>>& Equipment() { return EquipStore::Table; }
 
 }  // namespace
 
 void GuideSession::OnItemGained(const std::string& id) {
     if (id == jumpItem) return;
     if (id == Module36Shared::SelectedId) return;
-    if (currentMapId == kAutoUseMapId) {
+    if (framework::SceneMath::MapIdText == kAutoUseMapId) {
         if (std::find(newItemIds.begin(), newItemIds.end(), id) != newItemIds.end()) return;
         newItemIds.push_back(id);
         GuideChannel()->AddListener(30, 1, framework::ChannelListener(&GuideSession::UseBagEquipment));
         return;
     }
-    const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (id == std::to_string(firstEquipId) && own && !own->ItemsA.contains(firstEquipPart)) {
+    if (id == std::to_string(firstEquipId) && !Equipment().contains(firstEquipPart)) {
         guideName = kFirstEquipGuide;
         targetItem = id;
         if (IGuideItemPanels* panels = Panels())
@@ -68,7 +71,7 @@ void GuideSession::OnItemGained(const std::string& id) {
         return;
     }
     for (const std::string& usable : usableItemIds) {
-        if (usable != id || !MapBand100(currentMapId)) continue;
+        if (usable != id || !InMapBand100()) continue;
         if (IGuideItemPanels* panels = Panels(); panels && panels->IsUsable(id)) pendingItems.push_back(id);
         return;
     }
@@ -78,9 +81,10 @@ bool GuideSession::IsBetterEquipment(const std::string& id) {
     auto item = std::dynamic_pointer_cast<framework::GeneralItemData>(ui::ItemUtil::GetItemDataFor(id));
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!item || !own) return false;
-    auto it = own->ItemsA.find(item->part);
+    const auto& equipment = Equipment();
+    auto it = equipment.find(item->part);
     const bool better =
-        it == own->ItemsA.end() || !it->second || ItemValues::Score(*it->second) < ItemValues::Score(*item);
+        it == equipment.end() || !it->second || ItemValues::Score(*it->second) < ItemValues::Score(*item);
     IGuideItemPanels* panels = Panels();
     if (item->partExtra != own->Field6 || !panels || !panels->IsUsable(id)) return false;
     return better;

@@ -13,6 +13,7 @@
 #include "features/items/ItemNames.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -219,6 +220,7 @@ void ItemGridWindow::CheckMarker() {
     if (engine::GameObject::Find(kMarkerName)) return;
     CancelInvoke();
     SelectInSidePanel(selectionValue);
+    Module63State::active = false;
 }
 
 void ItemGridWindow::FillCatalogSample() {

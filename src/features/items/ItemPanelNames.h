@@ -66,4 +66,31 @@ inline constexpr int32_t kPreviewItemDisplayB = 300;
 inline constexpr const char* kPreviewItemReadyMethod = "ShowHeldItem";
 inline constexpr int32_t kPreviewItemReadyDelayMs = 200;
 
+// ---------------------------------------------------------------- the stat item panel
+// The stat list's first line, the separator between a stat's name and its
+// value, and, between the price's caption and its number, the room of the
+// currency icon.
+inline constexpr const char* kStatItemStatsHeading = "属性\n";
+inline constexpr const char* kStatItemStatSeparator = "：";
+inline constexpr const char* kStatItemPriceArgument = "        ";
+// The three lines of an extended item: each label's first text and its
+// object name.
+inline constexpr const char* kStatItemExtraLine1 = "ExtraLine1";
+inline constexpr const char* kStatItemExtraLine2 = "ExtraLine2";
+inline constexpr const char* kStatItemExtraLine3 = "ExtraLine3";
+
+// ---------------------------------------------------------------- the pack panel
+// The packs' contents: a configuration table whose rows are keyed by the
+// pack's id followed by the contents suffix; a row is a list of entries
+// whose item id, amount and state are read at "<i>" followed by each suffix.
+inline constexpr const char* kPackContentsTable = "packcontents";
+inline constexpr const char* kPackContentsSuffix = ".contents";
+inline constexpr const char* kPackContentIdSuffix = ".id";
+inline constexpr const char* kPackContentAmountSuffix = ".amount";
+inline constexpr const char* kPackContentStateSuffix = ".state";
+inline constexpr const char* kPackHeadingName = "ContentsHeading";
+// Between the price's caption and its number: the room of the currency
+// icon, which stands 55 units right of the label's left edge.
+inline constexpr const char* kPackPriceArgument = "      ";
+
 }  // namespace features::names

@@ -128,6 +128,12 @@ struct ItemChangeTags {
     static constexpr const char* Removed = "removed";
 };
 
+// The own character's equipment by part (1-12), kept beside the worn
+// looks of its data; the character module fills it, the item panels read it.
+struct EquipStore {
+    static inline std::map<int32_t, std::shared_ptr<framework::ItemData>> Table;
+};
+
 // A batch of changed or removed entries of one container.
 struct ItemChangeSet {
     std::string tag;

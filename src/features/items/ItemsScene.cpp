@@ -1,19 +1,24 @@
 #include "features/items/ItemsScene.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
+#include "features/scenes/DevData.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg1090.h"
 #include "ui/util/ItemUtil.h"
 
 namespace features {
@@ -73,22 +78,57 @@ void BuildItemListScene() {
 }
 
 // The detail window on an item of the development item table, opened from
-// the bag (context kind 0) on frame 3; the models come from the
-// development bundles.
-void OpenDetailScene(const char* itemId) {
+// the bag (context kind 0) on frame 3, after `adjust` made it what the bag
+// would hold; the models come from the development bundles.
+void OpenDetailScene(
+    const char* itemId, int32_t contextKind = 0,
+    std::function<std::shared_ptr<framework::ItemData>(std::shared_ptr<framework::ItemData>)> adjust = nullptr) {
     UseDevBundles();
-    Prepare({ui::ItemUtil::kItemTable});
-    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
-    FeatureSceneTicker::reply = [itemId] {
+    // Every table of the development data, as the game holds them: the
+    // buttons read the modules' tables, the panels Module62's and the packs'.
+    std::vector<std::string> tables;
+    std::istringstream list(scenes::DevConfigFile("list.gz"));
+    for (std::string name; std::getline(list, name, ',');)
+        if (!name.empty()) tables.push_back(name);
+    Prepare(tables);
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = 30;
+    framework::DataManager::Instance().LocalPlayer = own;
+    FeatureSceneTicker::reply = [itemId, contextKind, adjust] {
         std::shared_ptr<framework::ItemData> item = ui::ItemUtil::GetItemData(itemId);
         if (!item) return;
         item->Container = 2;
         item->Index = 18;
-        WindowOpenHelper::OpenForItem(0, item);
+        if (adjust) item = adjust(item);
+        WindowOpenHelper::OpenForItem(contextKind, item);
     };
 }
 
+// The development bag's sword as the server sends it: star level 23, two
+// extra attributes, three gems, two linked items and the set record the
+// item module makes for a bag item with details.
+std::shared_ptr<framework::ItemData> WithDetails(std::shared_ptr<framework::ItemData> item) {
+    auto* general = dynamic_cast<framework::GeneralItemData*>(item.get());
+    if (!general) return item;
+    general->general3 = 23;
+    general->attributeList = {{0, 0, 0, 0, 64, 0, 0}, {3, 0, 0, 0, 21, 0, 0}};
+    for (auto& e : general->attributeList) {
+        const int32_t i = e.StatIndex + 1;
+        e.Value7 = 5 * i, e.Value6 = 20 * i;
+    }
+    general->attributeLists.first = {{1, 0, 0, 3, 18, 0, 0}, {5, 0, 0, 4, 9, 0, 0}, {2, 0, 0, 2, 12, 0, 0}};
+    general->extraListA = {{200001, 1}, {1400301, 1}};
+    auto set = std::make_shared<net::Msg1090>();
+    set->setLevel = item->level;
+    set->setGrade = item->quality;
+    set->pieceCount = 4;
+    item->StatRecord = set;
+    return item;
+}
+
 }  // namespace
+
+namespace {}  // namespace
 
 void RegisterItemScenes() {
     engine::SceneManager::RegisterScene("ItemList", BuildItemListScene,
@@ -105,6 +145,41 @@ void RegisterItemScenes() {
     engine::SceneManager::RegisterScene(
         "PreviewItemDetailHeld", [] { OpenDetailScene("103000201"); },
         "the item detail window on a held item to try on: level above 1000, the character holding it");
+    engine::SceneManager::RegisterScene(
+        "StatItemDetail", [] { OpenDetailScene("200001"); },
+        "the item detail window on a bag item of kind 2: its stat lines, state, source and price");
+    engine::SceneManager::RegisterScene(
+        "ExtendedItemDetail",
+        [] {
+            OpenDetailScene("200015", 12, [](std::shared_ptr<framework::ItemData> item) {
+                return std::make_shared<framework::ExtendedItemData>("攻击+30", "暴击+2%", "防御+12", *item);
+            });
+        },
+        "the item detail window on an item with three texts of its own: the fixed description and three lines");
+    engine::SceneManager::RegisterScene(
+        "EquipItemDetail", [] { OpenDetailScene("1400101", 0, WithDetails); },
+        "the item detail window on a piece of equipment: stars, base and extra attributes, gems, linked items, set");
+    engine::SceneManager::RegisterScene(
+        "EquipItemDetailSet",
+        [] {
+            OpenDetailScene("1400201", 0, [](std::shared_ptr<framework::ItemData> item) {
+                item = WithDetails(item);
+                if (auto* general = dynamic_cast<framework::GeneralItemData*>(item.get())) {
+                    general->general3 = 6;
+                    general->attributeList.resize(1);
+                    general->attributeLists.first.clear();
+                    general->extraListA.clear();
+                }
+                return item;
+            });
+        },
+        "the item detail window on a piece of equipment of a set: four of six pieces, the lower tier in force");
+    engine::SceneManager::RegisterScene(
+        "PackItemDetail", [] { OpenDetailScene("209201"); },
+        "the item detail window on a pack (kind number 3003): the four items it holds and its price");
+    engine::SceneManager::RegisterScene(
+        "Kind3004ItemDetail", [] { OpenDetailScene("209202"); },
+        "the item detail window on a prize of kind number 3004: its number line and description");
 }
 
 }  // namespace features

@@ -9,6 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/ItemDetailWindow.h"
+#include "features/items/LinkPreparation.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -17,7 +19,9 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "platform/UIApplication.h"
+#include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/window/ComponentRegistry.h"
@@ -100,6 +104,12 @@ void LinkLabel::OnClick() {
 
 LinkLabel::Outcome LinkLabel::HandleWord(const std::string& word) {
     if (word.empty()) return Outcome::None;
+    // Module56's draw under way: taps on links are ignored.
+    if (Module56Shared::Phase == 2) return Outcome::None;
+    if (scene::SceneState::JumpBlocked) {
+        ui::NoticeManager::Instance().Show(kBlockedText);
+        return Outcome::Blocked;
+    }
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (own && !MapAllowsLinks(own->MapId)) return Outcome::None;
     WindowRequest(kStepCloseWindow, 0, 2);
@@ -116,15 +126,6 @@ LinkLabel::Outcome LinkLabel::HandleWord(const std::string& word) {
     }
     // Anything else that names a scheme is no link of ours.
     if (word.find("://") != std::string::npos || word.find(':') != std::string::npos) return Outcome::WebRefused;
-    const std::string name = word.substr(0, word.find('_'));
-    if (ui::ComponentRegistry::Instance().Contains(name)) {
-        if (!ui::GameGlobals::IsFeatureOpen(name, true)) return Outcome::None;
-        ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(name, true);
-        if (view != nullptr && view->IsOpen()) return Outcome::WindowAlreadyOpen;
-        GuideSession::BeforeOpen();
-        WindowRequest(name, 0, 1);
-        return Outcome::WindowOpened;
-    }
     std::vector<std::string> fields;
     for (std::size_t from = 0;;) {
         const std::size_t at = word.find(',', from);
@@ -132,7 +133,18 @@ LinkLabel::Outcome LinkLabel::HandleWord(const std::string& word) {
         if (at == std::string::npos) break;
         from = at + 1;
     }
-    if (fields.empty() || fields[0] != kTravelTag) return Outcome::None;
+    // A travel word goes straight to the walk: as a window link it would
+    // only draw the closed-feature tip of a window that does not exist.
+    const bool travel = fields[0] == kTravelTag;
+    if (!travel && PrepareLink(word)) {
+        const std::string name = word.substr(0, word.find('_'));
+        ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(name, true);
+        if (view != nullptr && view->IsOpen()) return Outcome::WindowAlreadyOpen;
+        GuideSession::BeforeOpen();
+        WindowRequest(name, 0, 1);
+        return Outcome::WindowOpened;
+    }
+    if (!travel) return Outcome::None;
     int32_t map = 0, x = 0, y = 0, target = 0;
     if (fields.size() < 5 || !ParseInt(fields[1], map) || !ParseInt(fields[2], x) || !ParseInt(fields[3], y) ||
         !ParseInt(fields[4], target)) {

@@ -28,11 +28,12 @@ public:
     static constexpr const char* kStepCloseWindow = "ItemTipWindow";
     static constexpr const char* kAskKey = "link.ask";
     static constexpr const char* kAskText = "这是其他玩家发来的链接，确定打开 {0} 吗？";
-    static constexpr const char* kBlockedKey = "link.blocked";
+    // The notice of a tap while the scene blocks jumps.
+    static constexpr const char* kBlockedText = "当前状态无法前往";
     static void RegisterType();
 
     // What a word asks for.
-    enum class Outcome { None, WebOpened, WebAsked, WebRefused, WindowOpened, WindowAlreadyOpen, Travel };
+    enum class Outcome { None, Blocked, WebOpened, WebAsked, WebRefused, WindowOpened, WindowAlreadyOpen, Travel };
 
     engine::Handle<uikit::UILabel> label;
     // The text came from another player: a web address asks before it opens.

@@ -7,6 +7,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/guidance/GuideSession.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemRecords.h"
 #include "features/items/StatKeys.h"
@@ -798,7 +799,23 @@ void Module03Mediator::HandleNotification(framework::INotification& notification
 void Module03Window::Start() {
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module03Mediator>(this));
     WindowBase::Start();
+    StartGuideStep();
     instance_ = engine::Handle<engine::Object>(this);
+}
+
+void Module03Window::StartGuideStep() {
+    if (GuideSession::IsActive()) GuideSession::PlaceRegion(GuideRegion(3), 0.01f);
+}
+
+std::shared_ptr<TouchRegion> Module03Window::GuideRegion(int32_t tab) {
+    const float s = ui::RegisteredView::ScreenScale();
+    auto region = std::make_shared<TouchRegion>();
+    region->Kind = 1;
+    region->Width = int32_t(float(kTabW) * s);
+    region->Height = int32_t(float(kTabH) * s);
+    region->X = int32_t(s * float((kTabSelectedW + kTabGap) * tab - 423));
+    region->Y = int32_t(s * 253);
+    return region;
 }
 
 void Module03Window::OnBuilt() {

@@ -20,6 +20,7 @@
 #include "engine/core/Value.h"
 #include "features/module03/Module03Data.h"
 #include "features/module03/Module03Names.h"
+#include "features/windows/TouchMask.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
@@ -328,6 +329,10 @@ public:
     int32_t selectedTab = 0;
 
     void Build();
+    // While a guide runs, only tab 3's button takes a tap.
+    void StartGuideStep();
+    // The touch region over one tab button, in screen pixels.
+    static std::shared_ptr<TouchRegion> GuideRegion(int32_t tab);
     void SelectTab(int32_t tab);
     void OnTabButton(engine::GameObject* button);
     void OnEntries(int32_t kind);

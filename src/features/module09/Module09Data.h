@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "features/items/ItemRecords.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 
 namespace framework {
@@ -27,8 +28,8 @@ struct Module09Note {
     static constexpr framework::NotificationDef<int32_t> SendChoice{"Module09Note.SendChoice"};
     static constexpr framework::NotificationDef<> RequestAction{"Module09Note.RequestAction"};
     // Bodies: item tables (ItemTableKeys).
-    static constexpr framework::NotificationDef<BodyTable> ItemRequestA{"Module09Note.ItemRequestA"};
-    static constexpr framework::NotificationDef<BodyTable> ItemRequestB{"Module09Note.ItemRequestB"};
+    static constexpr framework::NotificationDef<BodyTable> ItemRequestA{names::kModule09ItemRequestANote};
+    static constexpr framework::NotificationDef<BodyTable> ItemRequestB{names::kModule09ItemRequestBNote};
     // The record id chosen.
     static constexpr framework::NotificationDef<int64_t> SelectRecord{"Module09Note.SelectRecord"};
     static constexpr framework::NotificationDef<> RequestRecords{"Module09Note.RequestRecords"};

@@ -36,10 +36,10 @@ struct Module36Note {
     static constexpr framework::NotificationDef<> RequestPopupClosed{"Module36Note.RequestPopupClosed"};
     static constexpr framework::NotificationDef<> RequestWindowClosed{"Module36Note.RequestWindowClosed"};
     static constexpr framework::NotificationDef<> RequestRunOneAlt{"Module36Note.RequestRunOneAlt"};
-    static constexpr framework::NotificationDef<> RequestStorage{"Module36Note.RequestStorage"};
+    static constexpr framework::NotificationDef<> RequestStorage{names::kModule36StorageNote};
     // {first key: 1, second key: 0} from the store's arrange button, {0, the
     // item's position} from the item tip.
-    static constexpr framework::NotificationDef<RequestKeyTable> RequestArrange{"Module36Note.RequestArrange"};
+    static constexpr framework::NotificationDef<RequestKeyTable> RequestArrange{names::kModule36ArrangeNote};
 };
 
 struct Module37Note {
@@ -48,7 +48,7 @@ struct Module37Note {
     static constexpr framework::NotificationDef<int32_t> RequestDraw{"Module37Note.RequestDraw"};
     // {0, 0, 0} from the window and the confirm popup, {1, position, item id}
     // from the item tip.
-    static constexpr framework::NotificationDef<RequestKeyTable> RequestClaim{"Module37Note.RequestClaim"};
+    static constexpr framework::NotificationDef<RequestKeyTable> RequestClaim{names::kModule37ClaimNote};
 };
 
 // What tells the store window that the store changed: the item module's

@@ -9,11 +9,6 @@
 
 namespace features::names {
 
-// ---------------------------------------------------------------- Module36
-// The request keys of the key-table bodies (Module36's arrange request and
-// Module37's claim request, also sent by the main screen's item tip).
-inline constexpr const char* kRequestKeyThird = "request.third";
-
 // ---------------------------------------------------------------- Module37
 // The board feature (window, slot views, confirm popup).
 inline constexpr int32_t kModule37StateCommand = 11400154;

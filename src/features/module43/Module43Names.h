@@ -7,13 +7,14 @@
 
 #include <cstdint>
 
+#include "features/names/FeatureNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module43
-// The main window's registry name (also the module's key: its configuration
-// table, its picture folder and bundle), the player lists window's, the
-// proxy's and the mediators' names.
-inline constexpr const char* kModule43WindowName = "Module43Window";
+// The player lists window's, the proxy's and the mediators' names (the main
+// window's registry name, also the module's key, is in
+// features/names/FeatureNames.h: the guide closes it).
 inline constexpr const char* kModule43SecondWindowName = "Module43SecondWindow";
 inline constexpr const char* kModule43ProxyName = "Module43Proxy";
 inline constexpr const char* kModule43MediatorName = "Module43Mediator";

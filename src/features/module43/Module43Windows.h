@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "features/module43/Module43.h"
 #include "features/module43/Module43Data.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
@@ -68,7 +69,8 @@ private:
 
 class Module43Window : public ui::WindowBase {
 public:
-    static inline bool isOpen = false;
+    // The guide reads it too.
+    static inline bool& isOpen = Module43Shared::windowOpen;
     static inline std::shared_ptr<const framework::JsonValue> entryTable;
 
     int32_t currentTab = 0;

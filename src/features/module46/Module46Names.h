@@ -7,11 +7,13 @@
 
 #include <cstdint>
 
+#include "features/names/FeatureNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module46
 inline constexpr const char* kModule46ProxyName = "Module46Proxy";
-inline constexpr const char* kModule46WindowName = "Module46Window";
+// The window's registry name: features/names/FeatureNames.h (the guide closes it).
 // The command requests by notification, and the replies without payload.
 inline constexpr int32_t kModule46Request01 = 10101001;
 inline constexpr int32_t kModule46Request02 = 10101002;

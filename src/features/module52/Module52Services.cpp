@@ -1,17 +1,20 @@
 // What Module52 installs: its name dialog, closed when Module65's proxy
-// hears that the name is taken.
+// hears that the name is taken and when the item module's delayed refresh
+// comes.
 #include "engine/core/Service.h"
 #include "features/module52/Module52.h"
 #include "features/module65/Module65Records.h"
+#include "features/module88/Module88.h"
 
 namespace features {
 
 namespace {
 
-struct NamePanel final : IModule52NamePanel {
+struct NamePanel final : IModule52NamePanel, IModule52Popup {
     void CloseModule52Panel() override {
         if (Module52NameDialog* panel = Module52NameDialog::instance.get()) panel->CloseDialog();
     }
+    void CloseModule52Popup() override { CloseModule52Panel(); }
 };
 
 }  // namespace
@@ -19,6 +22,7 @@ struct NamePanel final : IModule52NamePanel {
 void InstallModule52Services() {
     static NamePanel namePanel;
     if (!engine::Service<IModule52NamePanel>::Installed()) engine::Service<IModule52NamePanel>::Install(&namePanel);
+    if (!engine::Service<IModule52Popup>::Installed()) engine::Service<IModule52Popup>::Install(&namePanel);
 }
 
 }  // namespace features

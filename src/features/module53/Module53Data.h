@@ -116,9 +116,19 @@ public:
 };
 
 // One selection of a cell: kind 1 slot cell, 2 row cell, 3 pick cell.
+// The one holder of Instance() keeps, besides, the id of the item picked
+// for the panel set from the item detail window.
 struct Module53Selection {
     int32_t kind = 0;
     Module53Record record;
+    std::string itemId;
+
+    // The holder of the picked item, made on first use.
+    static const std::shared_ptr<Module53Selection>& Instance() {
+        static std::shared_ptr<Module53Selection> holder = std::make_shared<Module53Selection>();
+        return holder;
+    }
+    void SetItemId(const std::string& id) { itemId = id; }
 };
 
 // The body the panel-set manager sends for a selected record: its slot

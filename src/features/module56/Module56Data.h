@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "features/notes/SharedNotes.h"
+
 namespace framework {
 class ItemData;
 }
@@ -67,7 +69,8 @@ struct Module56Data {
     using ItemRef = std::shared_ptr<framework::ItemData>;
 
     static inline bool Busy = false;
-    static inline int32_t Phase = 1;
+    // The state value the link labels read (Module56Shared).
+    static inline int32_t& Phase = Module56Shared::Phase;
     // None until the first full state.
     static inline std::optional<std::vector<ItemRef>> Rewards;
     static inline int32_t DrawKey = 0;

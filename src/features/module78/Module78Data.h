@@ -15,8 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "features/items/ItemRecords.h"
 #include "features/module78/Module78Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg1103.h"
@@ -49,8 +51,9 @@ public:
     using ItemPtr = std::shared_ptr<framework::ItemData>;
     static constexpr std::size_t kTierCount = 12;
 
-    // The own equipped items by slot key.
-    static inline std::map<int32_t, ItemPtr> EquipStore;
+    // The own equipped items by slot key (the item panels read the same
+    // table).
+    static inline std::map<int32_t, ItemPtr>& EquipStore = features::EquipStore::Table;
     // The set state: setActive 1 while the set bonus holds, setLevel the
     // reached set level.
     static inline net::Msg1103 SetState;

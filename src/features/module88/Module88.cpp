@@ -23,6 +23,7 @@
 #include "features/module88/Module88Window.h"
 #include "features/module88/SlotDrawWindow.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -137,7 +138,8 @@ void Module88Proxy::OnRegister() {
     MessageHub::AddListener(framework::KeyOf(kSlotDrawClaim), MessageHandler(this, &Module88Proxy::OnSlotDrawRefused));
     MessageHub::AddListener(framework::KeyOf(kSlotDrawTarget), MessageHandler(this, &Module88Proxy::OnSlotDrawRefused));
     MessageHub::AddListener(framework::KeyOf(kDelayedRefresh), MessageHandler(this, &Module88Proxy::OnDelayedRefresh));
-    OnReply(this, &Module88Proxy::OnOffer);
+    MessageHub::AddListener(framework::KeyOf(net::Msg0506::kMessageId),
+                            MessageHandler(this, &Module88Proxy::OnOfferPacket));
 }
 
 void Module88Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection, message); }
@@ -362,8 +364,8 @@ void Module88Proxy::BuildItemList(const net::Msg0035& m, int32_t c) {
     if (c == 2) {
         if (Hooks().Module36SecondWindowOpen()) {
             for (const auto& e : m.entries)
-                if (e) Hooks().OnItemGained(std::to_string(e->itemId));
-            Hooks().AfterItemsGained();
+                if (e) GuideSession::OnItemGained(std::to_string(e->itemId));
+            GuideSession::AfterItemsGained();
         }
         framework::Send(*this, n::ItemListKind2, std::move(body));
         framework::Send(*this, n::ItemListKind2Done);
@@ -421,12 +423,12 @@ void Module88Proxy::OnItemsChanged(const net::Msg0040& m, const framework::NetPa
     for (const auto& e : m.entries) {
         if (!e) continue;
         auto entry = EntryOf(*e, c, c == 2 || c == 5);
-        if (c == 2) Hooks().OnItemGained(entry->id);
+        if (c == 2) GuideSession::OnItemGained(entry->id);
         list.push_back(entry);
     }
     body[keys::Entries] = engine::Value(list);
     PostChangeSet(body, ItemChangeTags::Added);
-    Hooks().AfterItemsGained();
+    GuideSession::AfterItemsGained();
 }
 
 void Module88Proxy::OnItemsRemoved(const net::Msg0039& m, const framework::NetPacket&) {
@@ -544,12 +546,24 @@ void Module88Proxy::OnSlotDrawRefused(const engine::Value& argument) {
 void Module88Proxy::OnDelayedRefresh(const engine::Value& argument) {
     if (!ZeroCodePacket(argument)) return;
     framework::services::ShowNotice(Text(110463));
-    Hooks().CloseModule52Popup();
+    if (auto* popup = engine::Service<IModule52Popup>::Get()) popup->CloseModule52Popup();
     framework::EventChannels::Get(framework::kMainChannelName)
         ->AddListener(30, 1, framework::ChannelListener(this, &Module88Proxy::PostDelayedRefresh));
 }
 
 void Module88Proxy::PostDelayedRefresh() { framework::Send(*this, n::DelayedRefresh); }
+
+void Module88Proxy::OnOfferPacket(const engine::Value& argument) {
+    const framework::NetPacket* packet = ZeroCodePacket(argument);
+    if (!packet) return;
+    auto m = framework::MessageHub::Deserialize<net::Msg0506>(packet->Payload());
+    if (!m) {
+        // A later confirmation must not answer an earlier offer.
+        FeatureJumpDispatcher::lastOffer = nullptr;
+        return;
+    }
+    OnOffer(*m);
+}
 
 void Module88Proxy::OnOffer(const net::Msg0506& m) {
     auto offer = std::make_shared<net::Msg0506>();
@@ -561,10 +575,7 @@ void Module88Proxy::OnOffer(const net::Msg0506& m) {
     const std::string text = framework::TextTable::Format(
                                  {Text(101226), std::to_string(m.amount), std::to_string(int64_t{m.amount} * 1000)}) +
                              Text(m.flag != 0 ? 101213 : 100581);
-    // The requester waits no more on either path: answered at once from a
-    // remembered yes, or by the popup.
     if (ui::KeyedTipPopup::Answered(OfferKey)) {
-        Hooks().ClearItemUseRequesterPending();
         ConfirmOffer();
         return;
     }
@@ -572,7 +583,8 @@ void Module88Proxy::OnOffer(const net::Msg0506& m) {
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module88Proxy::ConfirmOffer);
     ui::KeyedTipPopup::Show(OfferKey, text, std::move(confirm), {}, Text(100205), Text(101227));
-    Hooks().ClearItemUseRequesterPending();
+    // The item use that led here is answered: the requester waits no more.
+    ItemUseRequester::Pending = false;
 }
 
 void Module88Proxy::ConfirmOffer() {

@@ -15,6 +15,7 @@
 #include "features/items/ItemRecords.h"
 #include "features/module36/Module36Data.h"
 #include "features/module38/Module38State.h"
+#include "features/module88/Module88Names.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"
@@ -61,20 +62,24 @@ public:
     virtual void Kind3ApplyChanges(const ItemChangeSet* set) = 0;
 };
 
-// What the item module hands to the modules above it otherwise. The
-// default (none installed) does nothing and answers false.
+// What the item module asks of the modules above it: whether Module36's
+// second window is open. The default (none installed) answers false.
 class IItemModuleHooks {
 public:
     static constexpr const char* kServiceName = "features::IItemModuleHooks";
     virtual ~IItemModuleHooks() = default;
-    // The guide's hooks on gained items.
-    virtual void OnItemGained(const std::string&) {}
-    virtual void AfterItemsGained() {}
-    // Module36's second window is open.
     virtual bool Module36SecondWindowOpen() { return false; }
-    virtual void CloseModule52Popup() {}
-    // The item-use requester waits for an answer no more.
-    virtual void ClearItemUseRequesterPending() {}
+};
+
+// Module52's popup (its name dialog), which the server's delayed refresh
+// closes; Module52 installs it. Fallback (none installed): no such popup is
+// open.
+class IModule52Popup {
+public:
+    static constexpr const char* kServiceName = "features::IModule52Popup";
+    virtual ~IModule52Popup() = default;
+    // Hides the popup when it exists; never makes one.
+    virtual void CloseModule52Popup() = 0;
 };
 
 // The index tables of containers 5 and 6: Index to item, or null. A slot
@@ -94,11 +99,11 @@ public:
     // Where the player's remembered answer to the offer is kept.
     static constexpr const char* OfferKey = "Module88.Offer";
     // The hub keys of the body-less replies.
-    static constexpr int32_t kEmptyReplyA = 27;
-    static constexpr int32_t kEmptyReplyB = 30;
-    static constexpr int32_t kSelectionSent = 369;
-    static constexpr int32_t kSelectionConfirmed = 428;
-    static constexpr int32_t kDelayedRefresh = 744;
+    static constexpr int32_t kEmptyReplyA = names::kModule88EmptyReplyAId;
+    static constexpr int32_t kEmptyReplyB = names::kModule88EmptyReplyBId;
+    static constexpr int32_t kSelectionSent = names::kModule88SelectionSentReplyId;
+    static constexpr int32_t kSelectionConfirmed = names::kModule88SelectionConfirmedReplyId;
+    static constexpr int32_t kDelayedRefresh = names::kModule88DelayedRefreshReplyId;
     // The twelve-slot draw's claim and the server's next target.
     static constexpr int32_t kSlotDrawClaim = 431;
     static constexpr int32_t kSlotDrawTarget = 430;
@@ -136,6 +141,8 @@ public:
     void OnMsg0430(const net::Msg0430& m);
     // A claim of the twelve-slot draw answered with a result code other than 0.
     void OnSlotDrawRefused(const engine::Value& packet);
+    // The offer reply: a payload that is no offer leaves no offer stored.
+    void OnOfferPacket(const engine::Value& packet);
     void OnOffer(const net::Msg0506& m);
     void OnEmptyReplyA(const engine::Value& packet);
     void OnEmptyReplyB(const engine::Value& packet);

@@ -9,6 +9,16 @@
 
 namespace features::names {
 
+// ---------------------------------------------------------------- the item module's replies
+// The hub keys of the body-less replies: a list asked for (27), the sort
+// (30), the selection handed in (369), the selection confirmed (428) and
+// the delayed refresh (744).
+inline constexpr int32_t kModule88EmptyReplyAId = 27;
+inline constexpr int32_t kModule88EmptyReplyBId = 30;
+inline constexpr int32_t kModule88SelectionSentReplyId = 369;
+inline constexpr int32_t kModule88SelectionConfirmedReplyId = 428;
+inline constexpr int32_t kModule88DelayedRefreshReplyId = 744;
+
 // ---------------------------------------------------------------- Module87 (the ring draw) and its popups
 // Record list rows and the twelve-slot draw.
 inline constexpr const char* kSlotDrawMediatorName = "SlotDrawMediator";

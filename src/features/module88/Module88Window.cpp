@@ -6,11 +6,13 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/MemberDialog.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
+#include "scene/services/CooldownTracker.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ItemUtil.h"
@@ -104,6 +106,11 @@ void Module88Window::OnSlotInfo(const BodyTable* body) {
         slotIndex = BodyInt(*body, keys::Index);
         if (!jumpList) throw std::runtime_error("no bag grid");
         jumpList->SetLockTimer(slotIndex, BodyInt(*body, keys::Value2), 3);
+        // The next slot to open: its unlock time is a progress entry of the scene.
+        if (slotIndex == ItemCatalog::Instance().GetCount())
+            if (scene::SceneStartupListA* tracker = scene::SceneStartupListA::Current())
+                tracker->Set(ItemConfigRoot::unlockProgressKey, BodyInt(*body, keys::Remaining), 1,
+                             BodyInt(*body, keys::Total));
         if (!BodyValue<bool>(*body, keys::Ask)) return;
         const int32_t remaining = BodyInt(*body, keys::Remaining);
         if (remaining >= 1) {
@@ -131,6 +138,13 @@ void Module88Window::OnDirectSlot() {
 void Module88Window::OnSlotCount() {
     if (!jumpList) return;
     jumpList->Fill(0, jumpList->currentPage, 0);
+    scene::SceneStartupListA* tracker = scene::SceneStartupListA::Current();
+    if (!tracker) {
+        engine::Debug::LogError("bag slot count: no progress tracker in the scene");
+        return;
+    }
+    // The opened slot's progress entry ends.
+    tracker->Remove(ItemConfigRoot::unlockProgressKey);
     const int32_t capacity = ItemCatalog::Instance().GetCount();
     if (capacity < ItemConfigRoot::maxCapacity) {
         BodyTable body{{keys::Kind, int32_t{2}}, {keys::Index, capacity}, {keys::Ask, false}};
@@ -144,6 +158,7 @@ void Module88Window::OnRefreshAll() {
 
 void Module88Window::OnItemChanged(const ItemChangeSet* set) {
     if (jumpList) jumpList->FillForItem(set);
+    if (openView) openView->Refresh();
 }
 
 void Module88Window::OnBalances() {
@@ -151,8 +166,31 @@ void Module88Window::OnBalances() {
 }
 
 void Module88Window::OnTimer(int32_t v) {
+    if (!Module63State::active) {
+        OnTimerInactive(v);
+        return;
+    }
     timerValue = v;
+    if (!openView) {
+        engine::Debug::LogError("bag timer: no open view to hand the value to");
+        return;
+    }
+    openView->SetValue(v);
     InvokeRepeating(kTimerMethod, 0.5f, 1.0f);
+}
+
+void Module88Window::OnTimerInactive(int32_t) {}
+
+void Module88Window::OnDelayedRefresh() {
+    if (openView) openView->RefreshOwnValue();
+}
+
+void Module88Window::OnRefreshView() {
+    if (openView) openView->Refresh();
+}
+
+void Module88Window::OnLoadBundle(int32_t v) {
+    if (openView) openView->LoadBundle(v);
 }
 
 void Module88Window::OnItemPlaced(int32_t id) {
@@ -162,6 +200,7 @@ void Module88Window::OnItemPlaced(int32_t id) {
     if (!own) return;
     const int32_t key = ui::ItemUtil::ContainsMarker(std::to_string(id)) ? 1 : 2;
     own->ItemsB[key] = item;
+    if (openView) openView->RefreshSlots();
 }
 
 void Module88Window::OnOpenPanel() {

@@ -42,7 +42,6 @@ inline constexpr const char* kModule92ConfigTable = "module92";
 // entry request and entry list).
 inline constexpr const char* kModule92ListRequestNote = "Module92Note.ListRequest";
 inline constexpr const char* kModule92TableRequestNote = "Module92Note.TableRequest";
-inline constexpr const char* kModule92DetailRequestNote = "Module92Note.DetailRequest";
 inline constexpr const char* kModule92MainShopRequestNote = "Module92Note.MainShopRequest";
 inline constexpr const char* kModule92BuyRequestNote = "Module92Note.BuyRequest";
 inline constexpr const char* kModule92TextRequestNote = "Module92Note.TextRequest";

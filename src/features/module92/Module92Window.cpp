@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/items/BagGrid.h"
+#include "features/items/DetailPanels.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
@@ -175,6 +176,8 @@ void Module92GoodsCell::SetData(const engine::Value& data) {
         item->number4 = entry->itemValue;
         item->count = entry->count;
         item->shopRecord = std::make_shared<Module92Entry>(*entry);
+        // The goods id, which the item detail window's detail button sends.
+        item->ref1 = std::make_shared<IntRecord>(IntRecord{entry->goodsId});
         itemIcon->SetOrClearData(item);
         nameLabel->SetText(item->itemName);
         itemIcon->SetShowMode(2);

@@ -421,12 +421,9 @@ void Module95Panel::SetRecord(std::shared_ptr<net::Msg0706> value) {
     auto item = ItemOf(Dec(r.itemId));
     if (itemIcon) {
         std::shared_ptr<framework::ItemData> shown;
-        if (item) {
-            shown = std::make_shared<framework::ItemData>(*item);
-            shown->textA = v.attributes[0];
-            shown->textB = v.attributes[1];
-            shown->textC = v.attributes[2];
-        }
+        if (item)
+            shown =
+                std::make_shared<framework::ExtendedItemData>(v.attributes[0], v.attributes[1], v.attributes[2], *item);
         itemIcon->SetOrClearData(shown);
     }
     if (itemName) itemName->SetText(item ? item->itemName : std::string());

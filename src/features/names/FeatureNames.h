@@ -503,6 +503,32 @@ inline constexpr const char* kModule38WindowName = "Module38Window";
 // Module37's claim request, also sent by the main screen's item tip).
 inline constexpr const char* kRequestKeyFirst = "request.first";
 inline constexpr const char* kRequestKeySecond = "request.second";
+inline constexpr const char* kRequestKeyThird = "request.third";
+
+// ---------------------------------------------------------------- the item detail window's requests
+// The notifications of other modules' commands that the item detail
+// window's buttons send (each module's own declaration reads its name here).
+inline constexpr const char* kModule09ItemRequestANote = "Module09Note.ItemRequestA";
+inline constexpr const char* kModule09ItemRequestBNote = "Module09Note.ItemRequestB";
+inline constexpr const char* kModule36StorageNote = "Module36Note.RequestStorage";
+inline constexpr const char* kModule36ArrangeNote = "Module36Note.RequestArrange";
+inline constexpr const char* kModule37ClaimNote = "Module37Note.RequestClaim";
+inline constexpr const char* kModule38Send0676Note = "Module38Note.Send0676";
+inline constexpr const char* kModule38Send0682Note = "Module38Note.Send0682";
+inline constexpr const char* kModule48WithdrawNote = "Module48Notes.Withdraw";
+inline constexpr const char* kModule58InsertNote = "Module58Note.Insert";
+inline constexpr const char* kModule58RemoveNote = "Module58Note.Remove";
+inline constexpr const char* kModule92DetailRequestNote = "Module92Note.DetailRequest";
+// Module58's socket request keys (its body's int32 values).
+inline constexpr const char* kModule58ItemIdKey = "itemId";
+inline constexpr const char* kModule58ItemAKey = "itemA";
+inline constexpr const char* kModule58ItemBKey = "itemB";
+inline constexpr const char* kModule58OutGemIdKey = "outGemId";
+inline constexpr const char* kModule58InGemIdKey = "inGemId";
+inline constexpr const char* kModule58OperationKey = "operation";
+inline constexpr const char* kModule58OutGemValueKey = "outGemValue";
+inline constexpr const char* kModule58InGemValueKey = "inGemValue";
+inline constexpr const char* kModule58SpecialSocketKey = "specialSocket";
 
 // ---------------------------------------------------------------- Module51 (catch game)
 inline constexpr const char* kModule51RequestInfoNote = "Module51Note.RequestInfo";
@@ -537,6 +563,17 @@ inline constexpr const char* kHudMainToggleNote = "MainHudToggle";
 // The chat window's open mode (an int; 0 leaves the strip); the count
 // panels of Module22 send it when their map band is left.
 inline constexpr const char* kChatSetModeNote = "ChatNote.StripAction";
+// Windows the guide closes before it starts or over a marker (their
+// registry names): Module43's main window (also Module43's key: its
+// configuration table, its picture folder and bundle), Module46's window and
+// the request hub's map result window.
+inline constexpr const char* kModule43WindowName = "Module43Window";
+inline constexpr const char* kModule46WindowName = "Module46Window";
+inline constexpr const char* kHubMapResultWindowName = "RequestHubWindow";
+// The guide's quest action text: a quest step puts it in the running
+// guide's entry id, and the action indicator's next state change closes
+// the touch mask for it.
+inline constexpr const char* kGuideActionText = "GuideAction";
 inline constexpr const char* kHudHideNote = "HudHide";
 inline constexpr const char* kHudShowNote = "HudShow";
 inline constexpr const char* kHudCompactBarRefreshNote = "HudCompactBarRefresh";
@@ -752,7 +789,7 @@ inline constexpr const char* kGuideTravelNote = "Module83TravelNotification";
 inline constexpr const char* kFeatureIntroOverlayName = "FeatureIntroOverlay";
 inline constexpr const char* kFeatureIntroBackgroundName = "FeatureIntroBackground";
 inline constexpr const char* kFeatureIntroBackgroundSprite = "dev_backdrop";
-inline constexpr const char* kFeatureIntroPicture = "guide/feature_intro.png";
+inline constexpr const char* kFeatureIntroPicture = "guide/feature_intro";
 inline constexpr const char* kFeatureIntroIconName = "FeatureIntroIcon";
 inline constexpr const char* kFeatureIntroIconPrefix = "feature_";
 inline constexpr const char* kFeatureIntroIconSuffix = "";

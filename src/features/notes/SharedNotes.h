@@ -3,12 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 
+namespace framework {
+class ItemData;
+}
 namespace net {
 class Msg0274;
 class Msg0327;
@@ -73,10 +77,47 @@ struct Module04Start {
     static inline bool Kind117Shown = true;
 };
 
+// Module56's state value (its draw's phase; 2 while a draw is under way,
+// when the link labels ignore taps).
+struct Module56Shared {
+    static inline int32_t Phase = 1;
+};
+
+// The item key (an item's position) the item detail window stores before
+// it opens Module62's window for the item.
+struct Module61Shared {
+    static inline int32_t Key = 0;
+};
+
 // Module36's item the item detail window's store action picked (empty:
 // none); the guide's item gain hook passes over a gain of that item.
 struct Module36Shared {
     static inline std::string SelectedId;
+};
+
+// Module63's active flag (the item grid window's marker check clears it):
+// while it is clear the bag window's timer notification takes its
+// inactive reaction.
+struct Module63State {
+    static inline bool active = false;
+};
+
+// Set while an item-use request is under way; the item module's offer
+// reply clears it.
+struct ItemUseRequester {
+    static inline bool Pending = false;
+};
+
+// The chat panel is expanded (ChatState::ChatWindowOpen is this flag); the
+// guide collapses the panel before it marks a target.
+struct ChatPanelShared {
+    static inline bool expanded = false;
+};
+
+// Module43's window is open (Module43Window::isOpen is this flag); the
+// guide closes it before it starts.
+struct Module43Shared {
+    static inline bool windowOpen = false;
 };
 
 // Module21's window, opened from Module06's info panel while the main

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "features/guidance/GuideSession.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module01/Module01Data.h"
 #include "features/module01/Module01StageHud.h"
@@ -384,8 +385,11 @@ void RequestHubProxy::OnMsg0280(const net::Msg0280& m) {
         if (views->CountdownExists()) views->CountdownStopTick();
         if (views->SlotPanelAlive()) views->SlotPanelDestroyEffect();
     }
+    // An entry record of the first stage maps while the guide is at stage 1,
+    // step 1: the guide to Module93's window runs once a map of the first
+    // band is entered again.
     if (m.guideFlag == 1 && SceneState::IsMapBand203(map) && SceneState::HubValue1 == 1 && SceneState::HubValue2 == 1)
-        HubViewState::GuideEntryStepPending = true;
+        GuideSession::deferredAction = &GuideSession::RunModule93Guide;
 }
 
 void RequestHubProxy::ShowEventOverlay() {

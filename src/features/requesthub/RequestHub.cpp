@@ -116,7 +116,6 @@ void HubViewState::ResetForTests() {
     ControllerOpen = false;
     ReenterOnAck = true;
     RunnerStage = 0;
-    GuideEntryStepPending = false;
 }
 
 // ---------------------------------------------------------------- proxy: construction

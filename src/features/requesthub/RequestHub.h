@@ -114,9 +114,6 @@ struct HubViewState {
     static inline bool ReenterOnAck = true;
     // The scene runner's stage (field 26 of the last Msg0228).
     static inline int32_t RunnerStage = 0;
-    // The guide's hub entry step waits for the guide session (an entry
-    // record of the first stage map while the guide is at stage 1, step 1).
-    static inline bool GuideEntryStepPending = false;
 
     static void ResetForTests();
 };

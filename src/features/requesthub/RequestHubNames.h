@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "features/names/FeatureNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- the request hub (Module76)
@@ -29,10 +31,10 @@ inline constexpr int32_t kHubGuideAckReplyId = 10400923;
 inline constexpr int32_t kHubMarkersClearedReplyId = 10400924;
 inline constexpr int32_t kHubRetryPromptReplyId = 10400925;
 // The windows the hub's replies open by registry name: the scene-instance
-// choice window (Msg0984), the map result window, the stage map window, the
-// hub controller (stage result) window and the instance enter window.
+// choice window (Msg0984), the stage map window, the hub controller (stage
+// result) window and the instance enter window (the map result window's
+// name is in features/names/FeatureNames.h: the guide closes it too).
 inline constexpr const char* kHubChoiceWindowName = "InstanceChoiceWindow";
-inline constexpr const char* kHubMapResultWindowName = "RequestHubWindow";
 inline constexpr const char* kHubStageMapWindowName = "RequestHubSecondWindow";
 inline constexpr const char* kHubControllerWindowName = "RequestHubThirdWindow";
 inline constexpr const char* kHubEnterWindowName = "RequestHubFourthWindow";

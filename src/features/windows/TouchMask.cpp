@@ -148,13 +148,15 @@ void TouchMask::ApplyRegion() {
     PlaceHole();
     holeSprite->SetDimensions(region->Width, region->Height);
     holeSprite->transform()->SetLocalPosition(Vector3(-region->Width * 0.5f, region->Height * 0.5f, 0));
-    if (primitive) engine::Object::Destroy(primitive.get());
-    // The shape of the hole: an ellipse (kind 0) or a rectangle (any other
-    // kind), a unit shape scaled to the hole's size, so that no hole is left
-    // without one.
-    primitive = ui::UIFactory::AddChildAt(hole.get(), 0, 0, 0);
-    primitive->SetName(region->Kind == 0 ? n::kTouchMaskEllipseName : n::kTouchMaskRectangleName);
-    primitive->transform()->SetLocalScale(Vector3(float(region->Width), float(region->Height), 1));
+    // The shape of the hole: an ellipse (kind 0) or a rectangle (kind 1), a
+    // unit shape scaled to the hole's size; another kind keeps the shape the
+    // hole has.
+    if (region->Kind == 0 || region->Kind == 1) {
+        if (primitive) engine::Object::Destroy(primitive.get());
+        primitive = ui::UIFactory::AddChildAt(hole.get(), 0, 0, 0);
+        primitive->SetName(region->Kind == 0 ? n::kTouchMaskEllipseName : n::kTouchMaskRectangleName);
+    }
+    if (primitive) primitive->transform()->SetLocalScale(Vector3(float(region->Width), float(region->Height), 1));
     holeCollider->SetCenter(Vector3(0, 0, 0));
     holeCollider->SetSize(Vector3(float(region->Width), float(region->Height), 0));
     holeCollider->SetEnabled(true);

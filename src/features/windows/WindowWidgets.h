@@ -40,7 +40,9 @@ inline engine::Handle<engine::GameObject> CreateAtUIRoot(const std::string& name
     go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     if (engine::GameObject* root = ui::UIRoots::UIRoot()) {
         go->SetLayer(root->layer());
-        go->transform()->SetParent(root->transform());
+        // In the root's units: the origin and scale 1 under it, as its
+        // children are laid out (the root is scaled to the screen).
+        go->transform()->SetParent(root->transform(), false);
     }
     return go;
 }

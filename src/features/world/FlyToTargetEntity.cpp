@@ -47,6 +47,8 @@ void FlyToTargetEntity::OnModelLoaded(framework::LoadParam& loaded) {
     if (data) model->SetName(std::to_string(data->EntityId));
     scene::GameObjectUtil::RefreshShaders(tr, false);
     modelReady = true;
+    // The base's placing of the model, then the flight.
+    OnModelReady();
     StartFlight();
 }
 

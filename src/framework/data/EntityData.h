@@ -233,6 +233,20 @@ public:
     std::vector<std::pair<int32_t, int32_t>> stats;
 };
 
+// A copy of another item with three texts of its own (the attributes of a
+// level a feature shows for the item): the detail panels show them as three
+// lines under the stat list instead of the item's description. The copy
+// takes the item's owned state and its configured attributes, not the
+// values the bag and the windows set on it later (new mark, hand-over).
+class ExtendedItemData : public ItemData {
+public:
+    ExtendedItemData(std::string first, std::string second, std::string third, const ItemData& source);
+
+    std::string text1;
+    std::string text2x;
+    std::string text3;
+};
+
 // The state that feature modules keep on a player's record, one object per
 // type, made (default-constructed) on first use, so that a record of any
 // player has each module's state as soon as the module looks. Copying a

@@ -21,6 +21,7 @@ float SceneContext::HudHeight = 1;
 float SceneContext::ContentScale = 1;
 float SceneContext::DesignScale = 1;
 float SceneContext::UiScale = 1;
+std::optional<engine::Vector2> SceneContext::FlightTarget;
 bool SceneContext::PeriodicActionRunning = false;
 int32_t SceneContext::FrameRate = 60;
 int32_t SceneContext::LowFrameRate = 10;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "engine/core/Service.h"
 
 namespace engine {
@@ -111,6 +112,9 @@ struct SceneContext {
     // casts are not shown.
     static int32_t FrameRate;
     static int32_t LowFrameRate;
+    // The point a flying scene model heads for (x, y); none while nothing
+    // gave one.
+    static std::optional<engine::Vector2> FlightTarget;
     // Set by a scripted sequence to hold the camera rig where it is: the
     // rig neither follows its target nor jumps to a new one while it holds.
     static bool CameraHold;

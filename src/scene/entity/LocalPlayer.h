@@ -206,6 +206,13 @@ public:
     std::weak_ptr<SceneEntity> selectedEntity;
 
     int32_t GetActionMode() const { return actionMode; }
+    // The state list the own character holds (its status records) has an
+    // entry of that id.
+    bool HasStateEntry(int32_t id) const {
+        for (const StatusRecord& r : statusList)
+            if (r.kind == id) return true;
+        return false;
+    }
     // The reach of a mode in map units (cells of 30).
     int32_t GetActionRange(int32_t mode) const;
     bool CanAct() const;

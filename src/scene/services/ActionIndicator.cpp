@@ -105,6 +105,7 @@ void ActionIndicator::ShowAt(bool visible, float x, float z) {
 
 void ActionIndicator::SetState(int32_t next, bool force) {
     auto* guide = engine::Service<ui::IGuideSession>::Find();
+    if (guide) guide->OnActionIndicatorChanged();
     if (next == ActionIndicatorState::None) {
         if (!AutoPlayRunning()) {
             if (icon) icon->gameObject()->SetActive(false);

@@ -39,7 +39,9 @@ public:
     static constexpr const char* kFirstWindow = "Module05Window";
     static constexpr const char* kSecondWindow = "Module88Window";
     static constexpr const char* kThirdWindow = "Module93Window";
-    static constexpr const char* kGuideKey = "guide_dev";
+    // F11 starts the guide of the skill window (the guide's name is the
+    // window's registry name).
+    static constexpr const char* kGuideKey = kThirdWindow;
     static constexpr const char* kButtonCaption = "Run";
     static constexpr const char* kDetailKey = "dev_detail";
     static constexpr int32_t kDetailTitleId = 106000;

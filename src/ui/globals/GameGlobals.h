@@ -203,6 +203,10 @@ public:
     static bool Switch29;
     static bool Switch21;
     static bool Switch34;
+    // The item action buttons' two switches: fields 3 (the send window of a
+    // shop item) and 26 (a marked item's shop).
+    static inline bool& FeatureSwitchS = Switch03;
+    static inline bool& FeatureSwitchT = Switch26;
     // The player option popup's two extra options: A adds option 5 to three
     // of its lists, B option 11 to one (read when a popup is made).
     static inline bool MenuSwitchA = false;

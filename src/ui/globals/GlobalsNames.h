@@ -10,13 +10,15 @@
 namespace ui::globals_names {
 
 // ---- configuration
-// The feature-tip table: one entry per feature name; its text at the path
-// name + kFeatureTipSuffix is shown while the feature is closed. A feature
-// whose text is empty is open from every main-scene start on.
+// The feature-tip table: one entry per feature name, a list: its first item
+// (the path name + kFeatureTipSuffix) is the text shown while the feature
+// is closed, and the guide's tip of the feature; a third item that is not
+// null marks a feature that has a guide. A feature whose text is empty is
+// open from every main-scene start on.
 inline constexpr const char* kTipTableName = "featuretip";
 // The main screen's overlay host window (its registry name).
 inline constexpr const char* kSceneOverlayHostName = "SceneOverlayHost";
-inline constexpr const char* kFeatureTipSuffix = ".tip";
+inline constexpr const char* kFeatureTipSuffix = ".0";
 // The feature-badge table: under kFeatureBadgeListPath one entry per
 // feature id (decimal key); the window it opens at id + kBadgeWindowKeySuffix.
 inline constexpr const char* kFeatureBadgeTableName = "featurebadge";

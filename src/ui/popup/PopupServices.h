@@ -27,6 +27,10 @@ public:
     // GuideSession.Start with the guide state's current parent object.
     virtual void Start(engine::GameObject* target, int32_t mode, float delay) = 0;
     virtual void End() = 0;
+    // The action indicator's state changed: the guide's quest action step
+    // (its action text in the entry id while the touch mask is shown) closes
+    // the mask and is done.
+    virtual void OnActionIndicatorChanged() = 0;
 };
 
 // ItemCatalog.GetRow: the four counts of an item's configuration row.

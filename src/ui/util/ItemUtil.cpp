@@ -196,6 +196,11 @@ bool ItemUtil::HasConfigFlag(std::string_view id) {
     return ReadOr<bool>(id, false, [](const framework::JsonValue* row) { return row->AsObject().Contains(kFlagKey); });
 }
 
+bool ItemUtil::HasConfigEntry(std::string_view id) {
+    return ReadOr<bool>(id, false,
+                        [](const framework::JsonValue* row) { return row->AsObject().Contains(kConfigEntryKey); });
+}
+
 bool ItemUtil::HasSubRecord(std::string_view id) {
     return ReadOr<bool>(id, false,
                         [](const framework::JsonValue* row) { return row->AsObject().Contains(kSubRecordKey); });

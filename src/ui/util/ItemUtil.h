@@ -67,6 +67,8 @@ public:
     static constexpr const char* kTagKey = "tag";        // a text of the row
     static constexpr const char* kSubRecordKey = "sub";  // present: the item has a sub-record
     static constexpr const char* kFlagKey = "flag";      // 1: the flag is set
+    // The key of an item's entry for Module73's window (its registry name).
+    static constexpr const char* kConfigEntryKey = "Module73Window";
     // The marker texts of HasMarker, ContainsMarker and TypeForText.
     static constexpr const char* kMarker = "#";
     static constexpr const char* kInnerMarker = "@";
@@ -177,6 +179,8 @@ public:
     static bool ConfigFlag(std::string_view id);
     // The item's row holds the flag key at all (whatever its value).
     static bool HasConfigFlag(std::string_view id);
+    // The item's row holds an entry for Module73's window (kConfigEntryKey).
+    static bool HasConfigEntry(std::string_view id);
     static bool HasSubRecord(std::string_view id);
 
     // The colour of quality 0-6; another quality throws std::out_of_range.

@@ -23,6 +23,8 @@
 #include "engine/render/Texture.h"
 #include "features/externallink/ExternalLinkNames.h"
 #include "features/instance/InstanceNames.h"
+#include "features/items/DetailPanels.h"
+#include "features/items/ItemPanelNames.h"
 #include "features/modelviewer/ModelViewerNames.h"
 #include "features/module04/Module04Names.h"
 #include "features/module06/Module06Names.h"
@@ -158,7 +160,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
         "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,Module65Window,"
-        "Module65ShopWindow,stage,module93,featurebadge,"
+        "Module65ShopWindow,stage,module93,featurebadge,guide,guidepicture,packcontents,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
@@ -469,6 +471,12 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (int i = 1; i <= 4; ++i) wanted.push_back(n::kHubCardArtWaypointPrefix + std::to_string(i));
     // Module87's clock puts a colon between its digits.
     wanted.push_back(n::kModule87ClockColon);
+    // The item detail panels: the equipment's stamp, its two scroll arrows,
+    // the ten star tiers (and the empty one) and the currency icons.
+    namespace pn = features::panel_names;
+    for (const char* name : {pn::kStampSprite, pn::kArrowDownSprite, pn::kArrowUpSprite}) wanted.push_back(name);
+    for (int tier = 0; tier <= 10; ++tier) wanted.push_back(pn::kStarSpritePrefix + std::to_string(tier));
+    for (int currency = 1; currency <= 4; ++currency) wanted.push_back(pn::kCurrencyPrefix + std::to_string(currency));
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
@@ -611,6 +619,15 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
                        108034,
                        110078,
                        110107,  // item window buttons
+                       105001,
+                       107033,
+                       100559,
+                       100562,
+                       107497,
+                       110459,
+                       110460,
+                       110461,
+                       110462,  // item detail panels
                        100692,
                        100695,
                        100696,
@@ -639,6 +656,29 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
         ASSERT_NE(it, texts.end()) << id << " is not in the text table";
         EXPECT_FALSE(it->second.empty()) << id;
     }
+}
+
+// Every pack of the item table (kind number 3003) has a contents row whose
+// entries name items of the table with an amount, so the detail window's
+// pack panel shows a grid; the development bag holds one.
+TEST_F(DevData, PacksListItemsOfTheItemTable) {
+    namespace n = features::names;
+    const nlohmann::json items = Table("item");
+    const nlohmann::json contents = Table(n::kPackContentsTable);
+    int packs = 0;
+    for (auto& [id, row] : items.items()) {
+        if (row.value("kindNumber", 0) != 3003) continue;
+        ++packs;
+        const std::string key = std::string(n::kPackContentsSuffix).substr(1);
+        ASSERT_TRUE(contents.contains(id) && contents[id].contains(key)) << "pack " << id << " has no contents row";
+        const nlohmann::json& list = contents[id][key];
+        ASSERT_TRUE(list.is_array() && !list.empty()) << id;
+        for (const auto& entry : list) {
+            EXPECT_TRUE(items.contains(std::to_string(entry.value("id", 0)))) << id << ": " << entry.dump();
+            EXPECT_GE(entry.value("amount", 0), 1) << id << ": " << entry.dump();
+        }
+    }
+    EXPECT_GE(packs, 1);
 }
 
 // The modules' own atlas bundles hold the pictures their windows ask for by
