@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "features/items/ItemNames.h"
 #include "features/items/ItemRecords.h"
 #include "features/module78/Module78Data.h"
 #include "features/module78/Module78Names.h"
@@ -38,9 +39,9 @@ class Module78Window;
 
 struct Module78Requests {
     static constexpr framework::NotificationDef<> RequestInfo{names::kModule78InfoRequestNote};
-    // Bodies: kModule78BodyKeyType (int), kModule78BodyKeyValue (decimal
-    // text), kModule78BodyKeyId (int).
-    static constexpr framework::NotificationDef<BodyTable> Send116{names::kModule78Send116Note};
+    // Bodies: the item use's table (keys::Kind the container, int; keys::A
+    // the item's identifier, decimal text; keys::Index its position, int).
+    static constexpr const framework::NotificationDef<BodyTable>& Send116 = item_names::GeneralItemUseNote;
     static constexpr framework::NotificationDef<BodyTable> Send117{names::kModule78Send117Note};
     static constexpr framework::NotificationDef<BodyTable> Send118{names::kModule78Send118Note};
     static constexpr framework::NotificationDef<int32_t> Mode{scene::combat_names::kPkModeChangeNotification};
