@@ -554,7 +554,8 @@ void SceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     // Characters carry their name (the player kinds build their own labels),
     // unless a guide holds the labels back, and, when their record asks for
     // one, a health bar and a countdown.
-    if (IsActor() && !AssemblesModel() && !PlayerHost().GuideFlag()) CreateNameLabel();
+    const IPlayerFeatures* features = PlayerFeatures();
+    if (IsActor() && !AssemblesModel() && !(features && features->GuideActive())) CreateNameLabel();
     if (const auto* actor = dynamic_cast<const ActorData*>(data.get())) {
         if (actor->hasHealthBar) CreateHealthBar();
         if (actor->endTime > 0) ShowCountdown();
