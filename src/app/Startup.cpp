@@ -12,6 +12,7 @@
 #include "framework/FrameworkServices.h"
 #include "framework/RegisterTypes.h"
 #include "scene/dev/DeveloperTools.h"
+#include "scene/effects/FloatingNumbers.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entry/MapEntryServices.h"
 #include "scene/services/SceneServices.h"
@@ -35,6 +36,7 @@ void RegisterAreas() {
     boot::RegisterStartTypes();
     scene::TransformTuner::RegisterTypes();
     scene::ActorAnimationEvents::RegisterTypes();
+    scene::FloatingNumberWidget::RegisterTypes();
     features::RegisterTypes();
     // The feature modules' start-up table, commands, windows and record parts.
     features::RegisterModules();

@@ -62,6 +62,11 @@ inline constexpr const char* kNoShakeKey = "noshake";
 inline constexpr const char* kFixedPlacedEffect = "9102";
 // The development effect (a sparkle) that tools/devdata builds.
 inline constexpr const char* kDevEffectKey = "9001";
+// The route display's ground effects: its one effect turned flat along the
+// owner's facing, and the listed ones laid at their fixed slant.
+inline constexpr const char* kRouteGroundKey = "9201";
+inline constexpr const char* kRouteGroundListKey1 = "9202";
+inline constexpr const char* kRouteGroundListKey2 = "9203";
 
 // Floating numbers: per style 0-7 the number part's prefix and the sprite
 // names for positive and negative values (entries 0 and 1, and 3 and 5,
@@ -78,6 +83,9 @@ inline constexpr const char* kNumberSpriteCrit = "num_crit";
 inline constexpr const char* kNumberSpriteMiss = "num_miss";
 inline constexpr const char* kNumberSpriteOwnMark = "num_mark_own";
 inline constexpr const char* kNumberSpriteOtherMark = "num_mark_other";
+// The atlas of those sprites (a bundle of that name in the folder).
+inline constexpr const char* kNumberAtlas = "scenenumbers";
+inline constexpr const char* kNumberAtlasFolder = "ui";
 
 // Status effects: the configuration table and its mode suffix (a node per
 // status key: "KEY" + suffix = 1 keeps the bundle for stack and end

@@ -42,6 +42,7 @@
 #include "net/messages/Msg0269.h"
 #include "net/messages/Msg0354.h"
 #include "net/messages/Msg0421.h"
+#include "net/messages/Msg0879.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1049.h"
 #include "net/messages/Msg1069.h"
@@ -258,6 +259,21 @@ TEST_F(ChatProxyTest, SharesGoOnTheMainConnectionWithThePrivateChannelAsSix) {
     // A body of another type sends nothing.
     framework::Facade::InstanceBase().SendNotification(cn::kShareItem, engine::Value(std::string("x")));
     EXPECT_EQ(factory_->connection->ids.size(), 3u);
+}
+
+TEST_F(ChatProxyTest, TheChatEndpointIsTakenWhateverItsResultCode) {
+    test::NotificationRecorder notes({cn::kEndpointReceived});
+    net::Msg0879 m;
+    m.chatHost = "127.0.0.1";
+    m.chatPort = 4321;
+    framework::NetPacket packet;
+    // Id 879, result code -2.
+    packet.SetHeader({0x6f, 0x03, 0, 0, 0xfe, 0xff, 0xff, 0xff});
+    packet.SetPayload(framework::MessageEncoder::Serialize(m));
+    framework::MessageHub::Broadcast(879, engine::Value(framework::SharePacket(std::move(packet))));
+    EXPECT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ(ChatState::ChatHost, "127.0.0.1");
+    EXPECT_EQ(ChatState::ChatPort, 4321);
 }
 
 TEST_F(ChatProxyTest, PrivateLinesNeedLevelFortyAndSystemNoticesGoToTheChatByMode) {

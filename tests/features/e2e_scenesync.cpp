@@ -28,6 +28,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundSettings.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
@@ -278,10 +279,12 @@ TEST_F(SceneSyncOnTheServer, ASetPositionNeedsCodeZeroTheGroupIdDoesNot) {
                       "\n  send 635 -1 " + HexOf(group) + "\n");
     Connect(server);
     auto& own = framework::DataManager::Instance().LocalPlayer;
+    framework::SoundSettings::Suppressed = true;
     features::Module102Requests::SendMsg0504(0);
     ASSERT_TRUE(RunUntil([&] { return own->Field34 == 9; }));
     EXPECT_EQ(own->MapX, 30);
     EXPECT_EQ(own->MapY, 40);
+    EXPECT_FALSE(framework::SoundSettings::Suppressed) << "an arrival ends a suspension of the sound";
 }
 
 TEST_F(SceneSyncOnTheServer, GroupTitleAndPartyReachTheHostilityRule) {

@@ -209,7 +209,6 @@ TEST_F(ItemOperations, TheConfiguredItemAsksOnlyFromIdOneOnInItsTwoButtonDialog)
 
 TEST_F(ItemOperations, APagedJumpRequestsItsPageAndTheItemTableIsKeptOnceItIsAnObject) {
     test::NotificationRecorder recorder{{framework::kWindowOpen.Name()}};
-    ui::ComponentRegistry::Instance().AddEntry(names::kJumpPagedWindow, "RegisteredWindow001");
     FeatureJumpDispatcher& d = FeatureJumpDispatcher::Instance();
     auto item = std::make_shared<framework::GeneralItemData>();
     item->jumpId = 1401;

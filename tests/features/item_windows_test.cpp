@@ -56,6 +56,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0953.h"
 #include "platform/UIApplication.h"
 #include "scene/dev/DeveloperTools.h"
 #include "ui/RegisterTypes.h"
@@ -65,6 +66,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/DelayedWindowOpener.h"
@@ -398,12 +400,40 @@ TEST_F(ItemWindows, TheUseWindowKeepsTheQuantityWithinTheCountAndUsesThatMany) {
     EXPECT_EQ(step(ItemUseWindow::kMinusName), 3);
     EXPECT_EQ(step(ItemUseWindow::kMaximumName), 4);
     EXPECT_EQ(step("other"), 4);
-    test::NotificationRecorder recorder({item_names::RequestMsg0032.Name()});
+    test::NotificationRecorder recorder({item_names::RequestMsg0032.Name(), item_names::UseOnTargetNote.Name()});
     w->Confirm();
     ASSERT_EQ(recorder.entries.size(), 1u);
     const BodyTable* body = recorder.Last<BodyTable>(item_names::RequestMsg0032.Name());
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(BodyInt(*body, keys::Amount), 4);
+
+    // A number typed into the field is held within the count as well (the
+    // confirm closed the window: a new one opens).
+    engine::test::Step(1);
+    w = ItemUseWindow::Instance();
+    engine::test::Step(1);
+    w->Show(item);
+    engine::test::StepFor(0.2);
+    EXPECT_EQ(w->itemCell->GetShowMode(), ItemUseWindow::kCellShowMode);
+    ASSERT_TRUE(w->quantityField);
+    w->quantityField->OnKeypadValue(9);
+    EXPECT_EQ(w->quantity, 4);
+    EXPECT_EQ(w->quantityField->GetValue(), 4);
+    w->quantityField->OnKeypadValue(2);
+    EXPECT_EQ(w->quantity, 2);
+    // An item handed over by the detail window is used on Module53's target.
+    item->handedOver = true;
+    ItemUseWindow::targetId = int64_t(1) << 40;
+    w->Confirm();
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{item_names::RequestMsg0032.Name(), item_names::UseOnTargetNote.Name()}))
+        << "no second use of the bag";
+    auto m = recorder.Last<std::shared_ptr<net::Msg0953>>(item_names::UseOnTargetNote.Name());
+    ASSERT_TRUE(m && *m);
+    EXPECT_EQ((*m)->value1, 23001);
+    EXPECT_EQ((*m)->value2, 2);
+    EXPECT_EQ((*m)->value3, int64_t(1) << 40);
+    ItemUseWindow::targetId = 0;
     ItemUseWindow::instance = nullptr;
 }
 
@@ -411,18 +441,36 @@ TEST_F(ItemWindows, TheUseWindowKeepsTheQuantityWithinTheCountAndUsesThatMany) {
 
 namespace {
 
+// A window the jump list opens beside: it keeps the list and is put back.
+class JumpListHostWindow : public ui::WindowBase, public IJumpListHost {
+public:
+    void KeepJumpList(JumpListWindow* window) override { kept = window; }
+    void Reposition() override { ++repositioned; }
+    JumpListWindow* kept = nullptr;
+    int repositioned = 0;
+};
+
 TEST_F(ItemWindows, TheJumpListWindowForwardsItsNotificationsAndClosesItsCompanions) {
     JumpListWindow::RegisterType();
     BagGridPanel::RegisterType();
     auto* w = dynamic_cast<JumpListWindow*>(ui::ComponentRegistry::Instance().Get(JumpListWindow::kRegistryName, true));
     ASSERT_NE(w, nullptr);
+    auto hostObject = engine::GameObject::Create("JumpListHost");
+    auto host = hostObject->AddComponent<JumpListHostWindow>();
+    JumpListWindow::module81Host = engine::Handle<ui::WindowBase>(host.get());
     w->Open(0);
     engine::test::Step(3);
     ASSERT_TRUE(w->panel);
+    EXPECT_EQ(host->kept, w) << "the host keeps the list";
+    EXPECT_FALSE(w->panel->batchButton) << "beside a host the second layout";
+    JumpListWindow::module81Host = {};
+    w->SetMode(12);
     EXPECT_TRUE(w->panel->batchButton) << "the first layout has the batch button";
     w->SetMode(13);
     EXPECT_FALSE(w->panel->batchButton) << "modes 13 and 14 take it away";
     EXPECT_EQ(w->panel->mode, 13);
+    JumpListWindow::module81Host = engine::Handle<ui::WindowBase>(host.get());
+    FeatureJumpDispatcher::Instance().selectionMode = true;
 
     test::NotificationRecorder opens({framework::kWindowOpen.Name()});
     framework::AppFacade::Instance().SendNotification(jump_list_names::Refresh.Name(), engine::Value());
@@ -436,7 +484,11 @@ TEST_F(ItemWindows, TheJumpListWindowForwardsItsNotificationsAndClosesItsCompani
         EXPECT_EQ(r->mode, 2);
     }
     EXPECT_FALSE(framework::AppFacade::Instance().HasMediator(JumpListMediator::NAME));
+    EXPECT_EQ(host->repositioned, 1) << "the host goes back to its place";
+    EXPECT_FALSE(FeatureJumpDispatcher::Instance().selectionMode);
     framework::AppFacade::Instance().SendNotification(jump_list_names::Refresh.Name(), engine::Value());
+    JumpListWindow::module81Host = {};
+    engine::Object::DestroyImmediate(hostObject.get());
 }
 
 }  // namespace
@@ -518,17 +570,23 @@ TEST_F(ItemWindows, ADraggedCellLiftsOnceFollowsTheFingerAndAnnouncesTheDrop) {
     cell->OnDrag({5, 5});
     EXPECT_FALSE(cell->dragging) << "a cell without data never drags";
     cell->SetOrClearData(Equipment("21039", 1, 1));
-    cell->OnDrag({0, 0});
+    // The event camera's calls reach the cell by name.
+    cell->gameObject()->SendMessage("OnDrag", engine::Value(engine::Vector2(0, 0)));
     EXPECT_TRUE(cell->dragging);
     EXPECT_TRUE(cell->lifted);
+    EXPECT_EQ(cell->GetShowMode(), DraggableItemCell::kLiftedShowMode);
     EXPECT_EQ(cell->transform()->parent(), dragRoot->transform());
     EXPECT_EQ(cell->transform()->localScale(), engine::Vector3(1.1f, 1.1f, 1.1f));
     const engine::Vector3 start = cell->transform()->localPosition();
-    cell->OnDrag({4, -6});
+    // Screen pixels become interface units: at two pixels a unit the cell moves half as far.
+    const float savedScale = framework::SceneContext::UiScale;
+    framework::SceneContext::UiScale = 2.0f;
+    cell->OnDrag({8, -12});
+    framework::SceneContext::UiScale = savedScale;
     EXPECT_EQ(cell->transform()->localPosition(), engine::Vector3(start.x + 4, start.y - 6, 0));
 
     test::NotificationRecorder drops({DraggableItemCell::DropNote.Name()});
-    cell->OnDragEnd();
+    cell->gameObject()->SendMessage("OnDragEnd");
     ASSERT_EQ(drops.entries.size(), 1u);
     EXPECT_EQ(drops.Last<BodyTable>(DraggableItemCell::DropNote.Name())->size(), 1u);
     EXPECT_EQ(cell->transform()->localScale(), engine::Vector3(1, 1, 1));
@@ -771,6 +829,43 @@ TEST_F(ItemWindows, ARegisteredBodyReplacesTheUsualPanelOfBothItemWindowsForTheI
 // character's class; the own entity kind plays no part.
 using OpenedWindows = testsupport::RecordingWindows;
 
+// The marked items' slots are the holding module's: an item in the slot
+// of the marked item's last digit is compared with, unless the mode is 1 or 5.
+struct OneMarkedSlot final : IMarkedItemSlots {
+    std::shared_ptr<framework::ItemData> InSlot(int32_t slot) override { return slot == 2 ? held : nullptr; }
+    std::shared_ptr<framework::ItemData> held = std::make_shared<framework::GeneralItemData>();
+};
+
+TEST_F(ItemWindows, AMarkedItemIsComparedWithTheItemInItsSlotByMode) {
+    Module88TipView::RegisterType();
+    OpenedWindows windows;
+    engine::ScopedService<framework::IViewRegistry> windowSlot{&windows};
+    ASSERT_NE(ui::ComponentRegistry::Instance().Get(WindowOpenHelper::kTipWindowName, true), nullptr);
+    OneMarkedSlot slots;
+    engine::ScopedService<IMarkedItemSlots> slotService{&slots};
+    const struct {
+        const char* id;
+        int32_t mode;
+        bool beside;
+    } cases[] = {{"#2500003", 0, true},
+                 {"#2500003", 2, true},
+                 {"#2500003", 1, false},
+                 {"#2500003", 5, false},
+                 {"#2500004", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " mode " + std::to_string(c.mode));
+        ui::DelayedWindowOpener::ResetForTests();
+        WindowOpenHelper::ReEnable();
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->IdText = c.id;
+        WindowOpenHelper::OpenForItem(c.mode, item);
+        EXPECT_EQ(ui::DelayedWindowOpener::Instance()->firstName,
+                  c.beside ? WindowOpenHelper::kTipWindowName : std::string());
+    }
+    WindowOpenHelper::ReEnable();
+    ui::DelayedWindowOpener::ResetForTests();
+}
+
 TEST_F(ItemWindows, AnItemOfTheOwnClassForAHeldPartOpensBesideTheHeldOne) {
     Module88TipView::RegisterType();
     OpenedWindows windows;
@@ -785,7 +880,7 @@ TEST_F(ItemWindows, AnItemOfTheOwnClassForAHeldPartOpensBesideTheHeldOne) {
     framework::DataManager::Instance().LocalPlayer = own;
     auto held = std::make_shared<framework::GeneralItemData>();
     held->IdText = "2500009";
-    WindowOpenHelper::partTable[3] = held;
+    own->ItemsA[3] = held;
     const struct {
         const char* id;
         bool beside;
@@ -802,7 +897,6 @@ TEST_F(ItemWindows, AnItemOfTheOwnClassForAHeldPartOpensBesideTheHeldOne) {
         if (!c.beside) EXPECT_EQ(windows.opened, (std::vector<std::string>{WindowOpenHelper::kDetailWindowName}));
         windows.opened.clear();
     }
-    WindowOpenHelper::partTable.clear();
     WindowOpenHelper::ReEnable();
     ui::DelayedWindowOpener::ResetForTests();
     framework::DataManager::Instance().LocalPlayer.reset();

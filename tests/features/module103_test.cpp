@@ -175,8 +175,21 @@ TEST_F(Module103Records, APlayerRecordFillsTheDataAndTheLook) {
     m.affiliationId = int64_t(1) << 36;
     m.affiliationName = "青龙";
     m.lookStep = 25;
+    m.displayMode = 2;
+    m.playerValue11 = 111;
+    m.playerValue12 = 112;
+    m.playerValue13 = 113;
+    m.playerValue14 = 114;
+    m.playerValue16 = 116;
+    m.playerValue28 = 128;
     auto d = Module103Proxy::PlayerRecordOf(m);
     ASSERT_TRUE(d);
+    // Fields 10 to 14 land where the own character's record keeps the same values.
+    EXPECT_EQ((std::vector<int32_t>{d->Field13, d->Field14, d->Field15, d->Field16, d->Field17}),
+              (std::vector<int32_t>{2, 111, 112, 113, 114}));
+    EXPECT_EQ(features::ValuesOf(*d).F16, 116);
+    EXPECT_EQ(features::ValuesOf(*d).F28, 128);
+    EXPECT_FALSE(features::ValuesOf(*d).ConfigFlag2);
     EXPECT_EQ(d->EntityId, 41);
     EXPECT_EQ(*d->ExtraText, "侠客");
     EXPECT_EQ(d->Level, 33);
@@ -568,13 +581,16 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     m.level = 10;
     m.statsValue6 = 66;
     m.statsValue21 = 2.5;
-    m.playerValue13 = 9;
-    own->Field13 = 2;
+    m.playerValue11 = 411;
+    m.playerValue13 = 413;
+    own->Field13 = 1;
     proxy.OnOwnStatsUpdate(m, packet);
+    EXPECT_EQ(own->Field14, 411);
+    EXPECT_EQ(own->Field16, 413);
+    EXPECT_EQ(own->Field13, 1) << "the display mode is not one of the stat record's values";
     EXPECT_EQ(log.Names(), std::vector<std::string>{n::kOwnStatsChanged});
     EXPECT_EQ(own->StatsFields[6], 66);
-    EXPECT_EQ(own->StatsFields[5], 9);
-    EXPECT_EQ(own->Field13, 2) << "the display mode stays";
+    EXPECT_EQ(own->StatsFields[5], 413);
     EXPECT_EQ(own->StatsFields[21], 2.5);
     m.level = 12;
     proxy.OnOwnStatsUpdate(m, packet);

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/SceneNames.h"
@@ -196,6 +197,17 @@ TEST_F(EffectsTest, ProjectileFliesCellByCellAndHitsOnArrival) {
     scene::test::StepScene(2);
     EXPECT_EQ(host.hits.size(), 2u);
     EXPECT_EQ(Idle(scene::EffectKind::Projectile, "500"), 1u);
+
+    // Too slow to advance (speed 29, step 0): it arrives only when owner and
+    // target share the cell.
+    host.entity = target;
+    auto pooled = registry.GetProjectile("500", 95, scene::HitRecord{{}, "abc", nullptr});
+    auto slow = registry.GetProjectile("500", 29, scene::HitRecord{{79}, "abc", nullptr});
+    ASSERT_NE(slow, pooled);
+    EXPECT_EQ(slow->step, 0);
+    slow->Play(owner, MakeEntity<Actor>(Vector2(100, 200)), 1, 0);
+    scene::test::StepScene(3);
+    EXPECT_EQ(host.hits.back(), 79);
 }
 
 TEST_F(EffectsTest, GridLineStepperCells) {
@@ -261,6 +273,52 @@ TEST_F(EffectsTest, PlacedEffectEndsByLifetimeOrNever) {
     EXPECT_EQ(forever->instance->name(), "500");
     scene::test::StepScene(200);
     EXPECT_TRUE(forever->instance->activeSelf());
+}
+
+// A watched placed effect ends when its own animation has stopped, or when
+// the first child named as its key has finished, whatever its own does.
+TEST_F(EffectsTest, WatchedPlacedEffectEndsWithItsOwnOrItsFirstChildsAnimation) {
+    auto clip = std::make_shared<engine::AnimationClip>("loop");
+    engine::AnimationChannel channel;
+    channel.times = {0, 1};
+    channel.values = {engine::Vector4(0, 0, 0, 0), engine::Vector4(1, 0, 0, 0)};
+    clip->AddChannel(channel);
+    clip->SetWrapMode(engine::WrapMode::Loop);
+    auto animated = [&](engine::GameObject* go, bool playing) {
+        auto animation = go->AddComponent<engine::Animation>();
+        animation->SetPlayAutomatically(false);
+        animation->AddClip(engine::Handle<engine::AnimationClip>(clip.get()), "loop");
+        if (playing) animation->Play("loop");
+    };
+    struct Case {
+        bool own, ownPlaying, child, childPlaying, childNamedAsKey;
+        bool ends;
+    };
+    const Case cases[] = {
+        {true, false, false, false, true, true}, {true, true, false, false, true, false},
+        {true, true, true, false, true, true},   {false, false, true, false, true, true},
+        {false, false, true, true, true, false}, {false, false, true, false, false, false},
+    };
+    auto& registry = SceneEffectRegistry::Instance();
+    int next = 600;
+    for (const Case& c : cases) {
+        const std::string key = std::to_string(next++);
+        SCOPED_TRACE(key);
+        auto tpl = engine::GameObject::Create("template");
+        tpl->SetActive(false);
+        registry.templates[key] = tpl;
+        auto effect = registry.GetPlaced(key, 4);
+        effect->lifeTicks = 0;
+        effect->Play(nullptr, Vector2(1, 2), 1, 0);
+        if (c.own) animated(effect->instance.get(), c.ownPlaying);
+        if (c.child) {
+            auto child = engine::GameObject::Create(c.childNamedAsKey ? key : "other");
+            child->transform()->SetParent(effect->instance->transform(), false);
+            animated(child.get(), c.childPlaying);
+        }
+        scene::test::StepScene(61);
+        EXPECT_EQ(!effect->instance->activeSelf(), c.ends);
+    }
 }
 
 TEST_F(EffectsTest, EffectsMadeBeforeTheBundleArrivesBothPlay) {

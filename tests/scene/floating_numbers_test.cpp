@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/ComponentPool.h"
+#include "framework/resources/ResourceLoader.h"
 #include "scene/SceneNames.h"
 #include "scene/effects/FloatingNumbers.h"
 #include "tween/RegisterTypes.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/GameSprite.h"
 
 using engine::Vector3;
 using scene::FloatingNumberHolder;
@@ -25,6 +30,12 @@ public:
     int64_t OwnCharacterFixedId() const override { return 99; }
 };
 
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class FloatingNumbersTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,12 +46,18 @@ protected:
         host->transform()->SetLocalScale(Vector3(2, 2, 2));
         anchor = engine::GameObject::Create("anchor");
     }
-    void TearDown() override { engine::test::Shutdown(); }
+    void TearDown() override {
+        framework::ComponentPool::ResetForTests();
+        framework::ResourceLoader::Instance().Reset();
+        engine::test::Shutdown();
+    }
 
     scene::FloatingNumberWidget* Last() { return holder.entries.back().widget.get(); }
 
     OwnHost own;
     engine::ScopedService<scene::IEffectHost> slot{&own};
+    SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     engine::Handle<engine::GameObject> host, anchor;
     FloatingNumberHolder holder;
 };
@@ -100,6 +117,37 @@ TEST_F(FloatingNumbersTest, StyleByKindAndCause) {
     EXPECT_EQ(holder.entries.size(), before);
 }
 
+// The sprite each number shows comes from the development number atlas:
+// the miss has no digits at all, the mark of kind 8 neither.
+TEST_F(FloatingNumbersTest, NumbersShowTheirStyleSpriteFromTheNumberAtlas) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    struct Case {
+        int64_t source;
+        int32_t kind, value;
+        const char* sprite;
+        std::string text;
+    };
+    const Case cases[] = {
+        {3, 3, 50, scene::names::kNumberSpriteMiss, ""},
+        {7, 8, 0, scene::names::kNumberSpriteOwnMark, ""},
+        {3, 2, 120, scene::names::kNumberSpriteDown, "+-120"},
+        {3, 4, -30, scene::names::kNumberSpriteCrit, "!30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        holder.Show(host.get(), anchor->transform(), c.source, c.kind, c.value, 0);
+        auto* widget = Last();
+        EXPECT_EQ(widget->text, c.text);
+        engine::Handle<ui::GameSprite> sprite = widget->GetComponentInChildren<ui::GameSprite>();
+        ASSERT_TRUE(sprite);
+        scene::test::StepSceneUntil([&] { return !sprite || sprite->GetAtlas() != nullptr; }, 30);
+        ASSERT_TRUE(sprite) << "the number went before its atlas arrived";
+        EXPECT_TRUE(sprite->IsValid()) << sprite->GetSpritePath();
+        EXPECT_EQ(sprite->GetSpriteName(), c.sprite);
+    }
+}
+
 TEST_F(FloatingNumbersTest, OneListenerAndExpiryAfterThirtyFiveTicks) {
     holder.Show(host.get(), anchor->transform(), 3, 1, 10, 0);
     holder.Show(host.get(), anchor->transform(), 3, 1, 20, 0);
@@ -116,6 +164,24 @@ TEST_F(FloatingNumbersTest, OneListenerAndExpiryAfterThirtyFiveTicks) {
     holder.Show(host.get(), anchor->transform(), 3, 1, 10, 0);
     holder.Clear();
     EXPECT_TRUE(holder.entries.empty());
+}
+
+// With the widgets' pool, an expired number goes back to it and the next
+// number shows on the same widget, set up anew.
+TEST_F(FloatingNumbersTest, ExpiredNumbersAreRecycledAndReused) {
+    scene::FloatingNumberWidget::RegisterTypes();
+    holder.Show(host.get(), anchor->transform(), 3, 1, 10, 0);
+    const auto first = holder.entries[0].widget;
+    scene::test::StepScene(37);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_EQ(first->transform()->parent(), nullptr);
+    holder.Show(host.get(), anchor->transform(), 3, 3, 0, 0);
+    EXPECT_EQ(Last(), first.get());
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_EQ(first->transform()->parent(), anchor->transform());
+    EXPECT_EQ(first->style, 3);
+    EXPECT_EQ(first->spriteName, scene::names::kNumberSpriteMiss);
 }
 
 }  // namespace

@@ -134,6 +134,32 @@ TEST_F(TileStreamerTest, WholeMapOptionStreamsNothing) {
     EXPECT_TRUE(framework::ResourceLoader::Instance().loading().empty());
 }
 
+// The option switched while a map is shown: on, the tiles go and the
+// whole-map picture comes; off again, the tiles stream back and the
+// picture goes once the update is finished.
+TEST_F(TileStreamerTest, SwitchingTheWholeMapOptionOnAShownMap) {
+    UseDevMap();
+    streamer->SetViewPosition(0, 0);
+    Settle();
+    ASSERT_FALSE(ActiveTiles().empty());
+    const auto tile = std::get<engine::Handle<engine::GameObject>>(streamer->tileTable.at("0_0"));
+
+    host.wholeMap = true;
+    streamer->ApplyDisplayMode();
+    EXPECT_TRUE(streamer->tileTable.empty());
+    EXPECT_TRUE(streamer->loadQueue.empty());
+    ASSERT_TRUE(scene::test::StepSceneUntil([&] { return streamer->wholeMapQuad != nullptr; }));
+    EXPECT_FALSE(tile);
+    EXPECT_EQ(streamer->wholeMapQuad->transform()->parent(), streamer->root->transform());
+    EXPECT_TRUE(streamer->wholeMapQuad->GetComponent<engine::MeshRenderer>()->material()->mainTexture());
+
+    host.wholeMap = false;
+    streamer->ApplyDisplayMode();
+    EXPECT_FALSE(streamer->wholeMapQuad);
+    Settle();
+    EXPECT_EQ(ActiveTiles(), Keys(streamer->visibleRange));
+}
+
 TEST_F(TileStreamerTest, DevelopmentMapStreamsAroundTheMovingView) {
     UseDevMap();
     host.overlayShown = true;

@@ -35,7 +35,9 @@ events and its animator controller; "mount" a four-legged mount with idle
 and run clips, its controller and a "Body/Saddle" child point; "sword" a
 held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 "ground" a 4 x 4 ground tile; "sparkle" an effect with a spinning additive
-core and a particle system; {"model": "npc", "robe": RGB, "trim": RGB} a
+core and a particle system; "status" a status ring in map units with the
+stack points "slot1" to "slot5" and the point "mark"; "routemark" a flat
+ground arrow in map units; {"model": "npc", "robe": RGB, "trim": RGB} a
 non-player character in map units with the point "top" for its name; a "scale" makes a rigid model that many times
 larger ({"model": "sparkle", "scale": 80} for an effect in the UI), a "parameter" adds an integer of that
 name to an animated one's animator and a
@@ -719,8 +721,36 @@ def npc_model(robe, trim):
     return nodes, clips, player_controller()
 
 
+def status_model():
+    """A status shown over an entity, in map units: a glowing ring over the
+    head (a body is about 150 high), the five points "slot1" to "slot5" on
+    it where stack objects hang, and the point "mark" at its centre."""
+    glow = (0.55, 0.85, 1, 0.9)
+    boxes = []
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        x, z = 40 * math.cos(a), 40 * math.sin(a)
+        boxes.append(((x - 7, 182, z - 7), (x + 7, 188, z + 7), glow, 1))
+    nodes = [{"name": "Ring", "parent": None, "boxes": boxes}]
+    for i in range(1, 6):
+        a = 2 * math.pi * (i - 1) / 5
+        nodes.append({"name": "slot%d" % i, "parent": None, "translation": (40 * math.cos(a), 190, 40 * math.sin(a))})
+    nodes.append({"name": "mark", "parent": None, "translation": (0, 185, 0),
+                  "boxes": [((-5, -5, -5), (5, 5, 5), (1, 0.9, 0.4, 1), 1)]})
+    return nodes, (), None
+
+
+def route_mark_model():
+    """A ground mark of the route display, in map units: a flat arrow
+    pointing along +x, its top just over the ground."""
+    colour = (1, 0.85, 0.3, 0.9)
+    return [{"name": "Arrow", "parent": None,
+             "boxes": [((-40, 0, -8), (20, 2, 8), colour, 1), ((20, 0, -20), (32, 2, 20), colour, 1),
+                       ((32, 0, -12), (42, 2, 12), colour, 1), ((42, 0, -5), (50, 2, 5), colour, 1)]}], (), None
+
+
 RIGID_MODELS = {"mount": mount_model, "sword": sword_model, "tree": tree_model, "ground": ground_model,
-                "sparkle": sparkle_model}
+                "sparkle": sparkle_model, "status": status_model, "routemark": route_mark_model}
 
 
 def character_glb():

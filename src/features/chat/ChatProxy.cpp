@@ -200,7 +200,8 @@ void ChatProxy::OnRegister() {
     OnReply(this, &ChatProxy::OnPlayerFlag);
     OnReply(this, &ChatProxy::OnTemplateText);
     OnReply(this, &ChatProxy::OnSystemNotice);
-    OnReply(this, &ChatProxy::OnEndpointAnnounced);
+    // The chat endpoint is taken whatever result code it carries.
+    OnReply(this, &ChatProxy::OnEndpointAnnounced, framework::ReplyCodes::Any);
     EnsureChatConnection();
     framework::EventChannels::Get(cn::kPumpChannel)
         ->AddListener(1, 0, framework::ChannelListener(this, &ChatProxy::PumpConnection));
@@ -574,9 +575,9 @@ void ChatProxy::OnSystemNotice(const net::Msg0421& m) {
 }
 
 void ChatProxy::OnEndpointAnnounced(const net::Msg0879& m) {
+    SendNotification(cn::kEndpointReceived);
     framework::services::SetSessionText(kSessionText13, m.sessionText13);
     framework::services::SetSessionText(kSessionText20, m.sessionText20);
-    SendNotification(cn::kEndpointReceived);
     ConnectChat(m.chatHost, m.chatPort);
 }
 

@@ -4,14 +4,21 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "ui/window/WindowManager.h"
+#include "uikit/interact/UIDragDrop.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 
 namespace features {
 
 void DraggableItemCell::RegisterType() {
-    engine::Class<DraggableItemCell>("DraggableItemCell").Base<ui::ItemIconCell>();
+    // The event camera's drag calls reach the cell by name.
+    engine::Class<DraggableItemCell>("DraggableItemCell")
+        .Base<ui::ItemIconCell>()
+        .Method("OnDrag", &DraggableItemCell::OnDrag)
+        .Method("OnDragOver", &DraggableItemCell::OnDragOver)
+        .Method("OnDragEnd", &DraggableItemCell::OnDragEnd);
 }
 
 void DraggableItemCell::Build() {
@@ -29,10 +36,13 @@ void DraggableItemCell::OnDrag(engine::Vector2 delta) {
         auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
         if (!panel) panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
         panel->SetDepth(ui::WindowManager::NextDepth());
-        SetDepth(3);
+        SetShowMode(kLiftedShowMode);
         transform()->SetParent(dragRoot.get(), true);
+        uikit::UIDragTools::NotifyElementsInChildren(gameObject());
     }
-    dragOffset = engine::Vector3(delta.x, delta.y, 0) * scaleA * scaleB;
+    // The finger moves in screen pixels; the cell in interface units.
+    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
+    dragOffset = engine::Vector3(delta.x, delta.y, 0) * (1.0f / scale);
     if (dragOffset != engine::Vector3(0, 0, 0)) {
         dragOffset = dragOffset + transform()->localPosition();
         transform()->SetLocalPosition(engine::Vector3(dragOffset.x, dragOffset.y, 0));

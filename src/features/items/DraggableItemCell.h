@@ -21,9 +21,8 @@ public:
     static constexpr float kDropPause = 0.7f;
     // The real time of the last drop of any draggable cell.
     static inline float lastDropTime = -1000.0f;
-    // The screen-to-interface scale factors.
-    static inline float scaleA = 1.0f;
-    static inline float scaleB = 1.0f;
+    // The cell's display mode while it is lifted.
+    static constexpr int32_t kLiftedShowMode = 3;
     static void RegisterType();
 
     bool dragging = false;

@@ -114,7 +114,6 @@ void FeatureJumpDispatcher::ResetForTests() {
     pagedWindowRequested = false;
     pagedWindowPage = 0;
     configuredItemId = 0;
-    codeBuiltCount = 0;
 }
 
 FeatureJumpDispatcher::FeatureJumpDispatcher()

@@ -167,8 +167,6 @@ public:
     static inline bool pagedWindowRequested = false;
     static inline int32_t pagedWindowPage = 0;
     static inline int32_t configuredItemId = 0;
-    // The count the code-built number panel holds (its owner sets it).
-    static inline int32_t codeBuiltCount = 0;
 
     // ---- the bag panel's shared state
     // The lock cell of the bag's first locked slot and the tip shown on it.

@@ -30,6 +30,7 @@
 #include "ui/popup/MessageBox.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/CodeBuiltPanel.h"
 
 namespace features {
 
@@ -207,7 +208,9 @@ const framework::JsonValue* FeatureJumpDispatcher::ItemTable() {
 }
 
 void FeatureJumpDispatcher::UsePending() {
-    if (amountEntry && codeBuiltCount >= 1) SendUseRequest(amountEntry, codeBuiltCount);
+    // The count the code panel holds.
+    const int32_t count = ui::CodeBuiltPanel::currentValue;
+    if (amountEntry && count >= 1) SendUseRequest(amountEntry, count);
 }
 
 }  // namespace features

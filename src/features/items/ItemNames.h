@@ -5,12 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "features/items/ItemRecords.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
+
+namespace net {
+class Msg0953;
+}
 
 namespace features::item_names {
 
@@ -70,6 +75,8 @@ inline constexpr NotificationDef<> NoticeSharedNote{"Item.NoticeShared"};
 inline constexpr NotificationDef<BodyTable> GeneralItemUseNote{"Item.GeneralItemUse"};
 inline constexpr NotificationDef<int32_t> MarkedItemUseNote{"Item.MarkedItemUse"};
 inline constexpr NotificationDef<int32_t> DirectUseNote{"Item.DirectUse"};
+// The use of a quantity of an item on Module53's target (its proxy sends the message).
+inline constexpr NotificationDef<std::shared_ptr<net::Msg0953>> UseOnTargetNote{"Module53Notes.RequestMsg0953"};
 
 inline constexpr const char* ProxyName = "Module88Proxy";
 inline constexpr const char* MediatorName = "Module88Mediator";

@@ -1,16 +1,21 @@
 #include "features/items/ItemUseWindow.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemNames.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0953.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -33,7 +38,8 @@ ItemUseWindow* ItemUseWindow::Instance() {
 }
 
 void ItemUseWindow::OnBuilt() {
-    zOffset = -700;
+    zOffset = kZOffset;
+    ApplyPanelDepth(kPanelDepth);
     Init(340, 367);
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     auto sprite = [&](const char* name, float x, float y, int w, int h, int d) {
@@ -50,6 +56,7 @@ void ItemUseWindow::OnBuilt() {
     itemCell = cellObject->AddComponent<ui::ItemIconCell>();
     itemCell->SetPosition(72, -60, 0);
     itemCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
+    itemCell->SetShowMode(kCellShowMode);
     itemCell->ShowCountLabel(false);
     nameLabel = ui::UIFactory::CreateLabel(root, "", 125, -40, 100, 30, 20);
     nameLabel->SetDepth(1);
@@ -68,10 +75,16 @@ void ItemUseWindow::OnBuilt() {
         return cell;
     };
     plusButton = step(kPlusName, 195, 35);
-    quantityLabel = ui::UIFactory::CreateLabel(root, "1", 125, -200, 77, 25, 20);
-    quantityLabel->SetDepth(3);
+    // The player may type a quantity: the field's keypad brings it back here.
+    quantityField = ui::NumberLabelView::Create(root, 77, -200, 95, 25,
+                                                ui::NumberLabelView::GameDelegate(this, &ItemUseWindow::ClampQuantity));
+    quantityField->SetInt(kMaxEntry);
+    quantityField->SetValue(quantity);
     minusButton = step(kMinusName, 55, 35);
     maximumButton = step(kMaximumName, 265, 90);
+    maximumButton->SetText(kMaximumCaption, true);
+    maximumButton->SetPartPosition(0, 0, 0);
+    maximumButton->SetPartColor(1, 1, 1, 1);
     confirmButton = ui::UIFactory::CreateWidget(
         root, framework::TextTable::GetText(framework::TextTable::GetTextById(110357)), 170, -276, 125, 60, 24);
     confirmButton->SetDepth(24);
@@ -96,7 +109,7 @@ void ItemUseWindow::ShowItem() {
 
 void ItemUseWindow::SetQuantity(int32_t value) {
     quantity = value;
-    if (quantityLabel) quantityLabel->SetText(std::to_string(quantity));
+    if (quantityField) quantityField->SetValue(quantity);
 }
 
 void ItemUseWindow::OnStepClick(engine::GameObject* button) {
@@ -111,16 +124,38 @@ void ItemUseWindow::OnStepClick(engine::GameObject* button) {
 }
 
 void ItemUseWindow::ClampQuantity() {
+    // A number typed into the field counts once the field shows it.
+    if (quantityField && quantityField->label) quantity = quantityField->GetValue();
     const int32_t most = item ? std::max(1, item->count) : 1;
     SetQuantity(std::clamp(quantity, 1, most));
 }
 
 void ItemUseWindow::Confirm() {
     if (quantity == 0 || !item) return;
-    FeatureJumpDispatcher::Instance().SendUseRequest(item, quantity);
+    if (item->handedOver)
+        SendUseRequest();
+    else
+        FeatureJumpDispatcher::Instance().SendUseRequest(item, quantity);
     Close();
 }
 
-void ItemUseWindow::Close() { ui::WindowBase::Close(); }
+void ItemUseWindow::SendUseRequest() {
+    auto m = std::make_shared<net::Msg0953>();
+    // Item ids are decimal numbers.
+    m->value1 = static_cast<int32_t>(ui::ConfigPath::ParseInteger(item->IdText, INT32_MIN, INT32_MAX));
+    m->value2 = quantity;
+    m->value3 = targetId;
+    framework::Send(item_names::UseOnTargetNote, m);
+}
+
+void ItemUseWindow::Close() {
+    // The step buttons give their icons back.
+    for (engine::Handle<ui::IconCell>* button : {&plusButton, &minusButton, &maximumButton}) {
+        if (!*button) continue;
+        if (uikit::UIAtlasSprite* icon = (*button)->GetIcon()) icon->SetAtlas(nullptr);
+        *button = {};
+    }
+    ui::WindowBase::Close();
+}
 
 }  // namespace features

@@ -19,6 +19,7 @@ class UILabel;
 namespace ui {
 class IconCell;
 class ItemIconCell;
+class NumberLabelView;
 class SpriteButton;
 }  // namespace ui
 
@@ -33,13 +34,24 @@ public:
     static constexpr const char* kMaximumCaption = "MAX";
     static constexpr const char* kShowItemMethod = "ShowItem";
     static constexpr const char* kGuideName = "ItemUseGuide";
+    // The depth of the window's panel, its z offset, the item cell's display
+    // mode and the most the quantity field takes.
+    static constexpr int32_t kPanelDepth = 3410;
+    static constexpr int32_t kZOffset = -700;
+    static constexpr int32_t kCellShowMode = 2;
+    static constexpr int32_t kMaxEntry = 999;
     static void RegisterType();
     static ItemUseWindow* Instance();
     static inline engine::Handle<ItemUseWindow> instance;
+    // The id Module53's target window was last opened for: a use that hands
+    // the item over is made on it.
+    static inline int64_t targetId = 0;
 
     std::shared_ptr<framework::ItemData> item;
+    // The chosen quantity, as the field shows it.
     int32_t quantity = 0;
-    engine::Handle<uikit::UILabel> titleLabel, nameLabel, descriptionLabel, quantityLabel;
+    engine::Handle<uikit::UILabel> titleLabel, nameLabel, descriptionLabel;
+    engine::Handle<ui::NumberLabelView> quantityField;
     engine::Handle<ui::ItemIconCell> itemCell;
     engine::Handle<ui::IconCell> plusButton, minusButton, maximumButton;
     engine::Handle<ui::SpriteButton> confirmButton;
@@ -51,6 +63,8 @@ public:
     void SetQuantity(int32_t value);
     void ClampQuantity();
     void Confirm();
+    // Msg0953 (the item's id, the quantity, the target id) for Module53's proxy.
+    void SendUseRequest();
     void OnConfirmPressed(engine::GameObject*) { Confirm(); }
     void Close() override;
 

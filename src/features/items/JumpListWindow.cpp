@@ -6,6 +6,7 @@
 #include "features/windows/WindowRequests.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "ui/window/DelayedWindowOpener.h"
 
 namespace features {
 
@@ -75,6 +76,7 @@ void JumpListWindow::OnBuilt() {
     Invoke(kRefreshMethod, 0.1f);
     mediator = std::make_shared<JumpListMediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
+    if (auto* host = dynamic_cast<IJumpListHost*>(module81Host.get())) host->KeepJumpList(this);
 }
 
 void JumpListWindow::SetMode(int32_t value) {
@@ -104,18 +106,22 @@ void JumpListWindow::OpenPanel() {
 
 void JumpListWindow::LayoutButtons() {
     if (!panel) return;
-    if (companionLayout || mode == 13 || mode == 14)
+    if (CompanionOpen() || mode == 13 || mode == 14)
         panel->CreateButton(0, true);
     else
         panel->CreateButton(1, false);
 }
 
 void JumpListWindow::Close() {
+    FeatureJumpDispatcher::Instance().selectionMode = false;
     if (panel) panel->Reset();
     panel = nullptr;
     ui::WindowBase::Close();
     for (const char* name : jn::kCompanions) SendWindowRequest(name, -1, 2);
     framework::AppFacade::Instance().RemoveMediator(JumpListMediator::NAME);
+    if (auto* host = dynamic_cast<IJumpListHost*>(module81Host.get())) host->Reposition();
+    // A pair opening still waiting is dropped.
+    ui::DelayedWindowOpener::Instance()->Reset();
     FeatureJumpDispatcher::Instance().selection.clear();
 }
 

@@ -35,6 +35,15 @@ inline constexpr const char* kCompanions[3] = {"Module48Window", "Module48Second
 
 class JumpListWindow;
 
+// A window that keeps the jump list beside it: it holds the list while both
+// are open and goes back to its own place when the list closes.
+class IJumpListHost {
+public:
+    virtual ~IJumpListHost() = default;
+    virtual void KeepJumpList(JumpListWindow* window) = 0;
+    virtual void Reposition() = 0;
+};
+
 class JumpListMediator : public framework::Mediator {
 public:
     static constexpr const char* NAME = "JumpListMediator";
@@ -56,8 +65,12 @@ public:
     int32_t mode = 0;
     float layoutValueA = -0.44f;
     float layoutValueB = 1.5f;
-    // Other windows that ask for the first button layout while open.
-    static inline bool companionLayout = false;
+    // The windows beside which the list takes the second button layout:
+    // Module48's window and Module81's compose window (an IJumpListHost),
+    // each set by its window while it is open.
+    static inline engine::Handle<ui::WindowBase> module48Host;
+    static inline engine::Handle<ui::WindowBase> module81Host;
+    static bool CompanionOpen() { return bool(module48Host) || bool(module81Host); }
 
     void SetMode(int32_t value);
     void FillNow();

@@ -1,5 +1,8 @@
 #include "features/items/WindowOpenHelper.h"
 
+#include <string_view>
+
+#include "engine/core/Service.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemDetailWindow.h"
@@ -73,11 +76,13 @@ void WindowOpenHelper::OpenForItem(int32_t mode, const std::shared_ptr<framework
     };
     if (general) {
         if (ui::ItemUtil::HasMarker(item->IdText)) {
-            const int64_t n = ParseId(item->IdText);
+            // The slot is the last digit of the number after the marker, minus 1.
+            const int64_t n = ParseId(item->IdText.substr(std::string_view(ui::ItemUtil::kMarker).size()));
             const int32_t slot = int32_t(n % 10) - 1;
-            auto it = markedSlots.find(slot);
-            if (it != markedSlots.end() && it->second && ((mode & ~4) != 1) && item->Container != 7)
-                Compare(mode, item, it->second);
+            auto* slots = engine::Service<IMarkedItemSlots>::Find();
+            std::shared_ptr<framework::ItemData> inSlot = slots ? slots->InSlot(slot) : nullptr;
+            if (inSlot && ((mode & ~4) != 1) && item->Container != 7)
+                Compare(mode, item, inSlot);
             else
                 ShowInDetail(mode, item);
         } else {
@@ -91,9 +96,14 @@ void WindowOpenHelper::OpenForItem(int32_t mode, const std::shared_ptr<framework
             if ((n >= 103000000 && n < 104000000) || kind == 1) {
                 panelCheck();
             } else {
-                auto it = partTable.find(ui::ItemUtil::ItemConfig(item->IdText));
-                if (it != partTable.end() && it->second && own && general->partExtra == own->Field6)
-                    Compare(mode, item, it->second);
+                // The own character's worn items, by equipment part.
+                std::shared_ptr<framework::ItemData> held;
+                if (own) {
+                    auto it = own->ItemsA.find(ui::ItemUtil::ItemConfig(item->IdText));
+                    if (it != own->ItemsA.end()) held = it->second;
+                }
+                if (held && general->partExtra == own->Field6)
+                    Compare(mode, item, held);
                 else
                     ShowInDetail(mode, item);
             }

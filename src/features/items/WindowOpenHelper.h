@@ -19,6 +19,15 @@
 
 namespace features {
 
+// The marked items by slot, kept by the module that holds them. Fallback:
+// no marked item in any slot.
+class IMarkedItemSlots {
+public:
+    static constexpr const char* kServiceName = "features::IMarkedItemSlots";
+    virtual ~IMarkedItemSlots() = default;
+    virtual std::shared_ptr<framework::ItemData> InSlot(int32_t slot) = 0;
+};
+
 // The item the caller asked to show beside the one in its place.
 struct PendingItemOpen {
     std::shared_ptr<framework::ItemData> item;
@@ -37,9 +46,6 @@ public:
     static bool IsListedInPanel(const framework::ItemData& item);
 
     static inline bool ready = true;
-    // The worn items by equipment part and the marked items by slot.
-    static inline std::map<int32_t, std::shared_ptr<framework::ItemData>> partTable;
-    static inline std::map<int32_t, std::shared_ptr<framework::ItemData>> markedSlots;
     // The ids the registered item panel lists (none registered: empty).
     static inline std::function<std::vector<std::string>()> listedIds;
 };

@@ -14,6 +14,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/sound/SoundSettings.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0008.h"
 #include "net/messages/Msg0054.h"
@@ -40,6 +41,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/state/SceneState.h"
 
 namespace features {
 
@@ -234,6 +236,8 @@ void Module102Proxy::OnPickUpResult(const net::Msg0247& m, const framework::NetP
 }
 
 void Module102Proxy::OnPositionSet(const net::Msg0056& m) {
+    // Arriving ends a suspension of the sound, so that the arrival is heard.
+    framework::SoundSettings::Suppressed = false;
     framework::SoundFacade::Play(kArrivalSound, false);
     auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own) throw std::logic_error("a set position without the own character's data");
@@ -244,6 +248,7 @@ void Module102Proxy::OnPositionSet(const net::Msg0056& m) {
         player->UpdateCamera();
     }
     own->Field34 = m.groupId;
+    scene::SceneState::RefreshMap40001Grid();
 }
 
 void Module102Proxy::OnTeleport(const net::Msg0654& m, const framework::NetPacket&) {

@@ -222,6 +222,12 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     d->MapY = m.mapY;
     d->Field12 = m.stateValue;
     d->Field13 = m.displayMode;
+    // The four values after it are those the own character's record keeps
+    // in its fields 14 to 17.
+    d->Field14 = m.playerValue11;
+    d->Field15 = m.playerValue12;
+    d->Field16 = m.playerValue13;
+    d->Field17 = m.playerValue14;
     // The walk speed, in hundredths as the own character's record has it.
     d->Field19Fraction = m.speed / 100.0;
     d->KindText = n::kPlayerKindText;
@@ -288,7 +294,10 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     d->ServerName = m.serverName;
     d->SuffixFlag = m.suffixFlag;
     Module103PlayerValues& values = ValuesOf(*d);
+    values.F16 = m.playerValue16;
     values.F25 = m.playerValue25;
+    values.F28 = m.playerValue28;
+    values.ConfigFlag2 = false;
     values.F30 = m.attachmentValue;
     values.F31 = m.attachmentLevel;
     values.F35 = m.headLabelValue;
@@ -694,6 +703,9 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
                                m.statsValue21,
                                m.statsValue22};
     for (std::size_t field = 3; field <= 22; ++field) own->StatsFields[field] = values[field];
+    // The two values the own character's record keeps in its fields 14 and 16.
+    own->Field14 = m.playerValue11;
+    own->Field16 = m.playerValue13;
     if (m.level > own->Level) {
         own->Level = m.level;
         // No level-up show on the map of the timed text.

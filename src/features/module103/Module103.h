@@ -210,7 +210,11 @@ inline constexpr int32_t kActionPose = 7;
 // A player record's values that only these handlers and the windows above
 // read (the record's own fields hold the rest), in its ModuleStates.
 struct Module103PlayerValues {
+    int32_t F16 = 0;
     int32_t F25 = 0;  // attribute kind 6
+    int32_t F28 = 0;
+    // As an actor's: cleared for every player.
+    bool ConfigFlag2 = true;
     int32_t F30 = 0;  // the paired values
     int32_t F31 = 0;
     int32_t F35 = 0;                    // kind 11, also in the own player list

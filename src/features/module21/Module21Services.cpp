@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21Data.h"
 #include "features/module21/Module21PayNotes.h"
@@ -34,6 +35,14 @@ public:
     }
 };
 
+// The store's items are the marked items by slot.
+struct MarkedSlots final : IMarkedItemSlots {
+    std::shared_ptr<framework::ItemData> InSlot(int32_t slot) override {
+        auto it = Module21Data::items.find(slot);
+        return it == Module21Data::items.end() ? nullptr : it->second;
+    }
+};
+
 // A second login starts with an empty store.
 struct StoreReset final : framework::IFeatureItemsReset {
     void ClearItemsAndFeatureLists() override { Module21Data::Reset(); }
@@ -50,6 +59,8 @@ struct Module99Host final : IModule99Neighbours {
 void InstallModule21Services() {
     static StoreItems store;
     engine::Service<IModule21Store>::Install(&store);
+    static MarkedSlots markedSlots;
+    engine::Service<IMarkedItemSlots>::Install(&markedSlots);
     static StoreReset reset;
     engine::Service<framework::IFeatureItemsReset>::Install(&reset);
     static Module99Host module99Host;

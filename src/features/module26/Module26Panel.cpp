@@ -15,7 +15,9 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/sound/SoundSettings.h"
 #include "framework/text/Texts.h"
+#include "scene/main/MainScene.h"
 #include "scene/main/SessionGlobals.h"
+#include "scene/map/MapTileStreamer.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -412,8 +414,10 @@ void Module26SettingsPage::OnSwitchClick(engine::GameObject* clicked) {
                 ClearSimpleMode();
                 break;
             case 12:
-                // The scene view's parts follow the option when it next builds them.
+                // The ground switches between its tiles and the whole-map picture at once.
                 d.Option12 = s;
+                if (scene::MainScene* main = scene::MainScene::Current(); main && main->tileStreamer)
+                    main->tileStreamer->ApplyDisplayMode();
                 break;
             case 14:
                 d.Option10 = s;

@@ -83,7 +83,7 @@ public:
     static constexpr const char* kClaimEffect = "item_glow";
     static constexpr const char* kFlightEffect = "1001";
     static constexpr const char* kLandingEffect = "1002";
-    static constexpr const char* kEffectRootName = "EffectRoot";
+    static constexpr const char* kEffectRootName = "ClaimEffectRoot";
     static constexpr const char* kLandingMethod = "LoadLandingEffect";
     static inline int32_t Page = 1;
     static Module41Window* Instance();

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/JumpListWindow.h"
 #include "features/module48/Module48.h"
 #include "features/module48/Module48Names.h"
 #include "features/text/IndexedFormat.h"
@@ -155,6 +156,7 @@ Module48Window::~Module48Window() = default;
 
 void Module48Window::OnBuilt() {
     gWindow = engine::Handle<engine::Object>(this);
+    JumpListWindow::module48Host = engine::Handle<ui::WindowBase>(this);
     Init(974, 535);
     gameObject()->SetName(n::kModule48Table);
     mediator = std::make_shared<Module48Mediator>(this);
@@ -199,6 +201,7 @@ void Module48Window::RefreshPosted() {
 
 void Module48Window::Close() {
     gWindow = {};
+    if (JumpListWindow::module48Host.get() == this) JumpListWindow::module48Host = {};
     if (searchPage) searchPage->Release();
     searchPage = {};
     if (postedPage) postedPage->Release();

@@ -13,6 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
+#include "features/items/ItemNames.h"
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
 #include "features/module53/Module53PanelWindows.h"
@@ -133,7 +134,7 @@ struct Module53Notes {
     static constexpr Def<std::shared_ptr<net::Msg0846>> RequestMsg0846{"Module53Notes.RequestMsg0846"};
     static constexpr Def<std::shared_ptr<net::Msg0848>> RequestMsg0848{"Module53Notes.RequestMsg0848"};
     static constexpr Def<std::shared_ptr<net::Msg0849>> RequestMsg0849{"Module53Notes.RequestMsg0849"};
-    static constexpr Def<std::shared_ptr<net::Msg0953>> RequestMsg0953{"Module53Notes.RequestMsg0953"};
+    static constexpr Def<std::shared_ptr<net::Msg0953>> RequestMsg0953 = item_names::UseOnTargetNote;
     // Replies.
     static constexpr Def<std::shared_ptr<Module53Detail>> DetailReceived{"Module53Notes.DetailReceived"};
     static constexpr Def<std::vector<Module53Row>> RowsReceived{"Module53Notes.RowsReceived"};

@@ -497,7 +497,7 @@ void Module65ShopWindow::ApplyStock(int32_t itemId, int32_t remaining) {
 void Module65ShopWindow::UpdateJumpButtons() {
     if (!jumpPanel) return;
     // While one of the companion windows asks for it, the second layout.
-    if (JumpListWindow::companionLayout)
+    if (JumpListWindow::CompanionOpen())
         jumpPanel->CreateButton(0, true);
     else
         jumpPanel->CreateButton(1, false);

@@ -753,8 +753,9 @@ void Module81LetterWindow::Close() {
 
 void Module81ComposeWindow::OnBuilt() {
     instance = engine::Handle<Module81ComposeWindow>(this);
+    JumpListWindow::module81Host = engine::Handle<ui::WindowBase>(this);
     Init(445, 450);
-    SetPosition(-242, 220, -10);
+    Reposition();
     gameObject()->SetName(n::kModule81ComposeWindowName);
     ApplyPanelDepth(3450);
     Build();
@@ -884,8 +885,11 @@ void Module81ComposeWindow::Close() {
     }
     SetPosition(float(-(GetWidth() / 2)), float(GetHeight() / 2), -10);
     if (instance.get() == this) instance = {};
+    if (JumpListWindow::module81Host.get() == this) JumpListWindow::module81Host = {};
     WindowBase::Close();
 }
+
+void Module81ComposeWindow::Reposition() { SetPosition(-242, 220, -10); }
 
 std::vector<std::string> Module81ComposeMediator::ListNotificationInterests() {
     return {N::PanelPrompt.Name(), N::PlayerChosen.Name(), N::SendResult.Name()};

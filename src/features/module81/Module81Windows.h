@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
+#include "features/items/JumpListWindow.h"
 #include "features/module75/Module75Data.h"
 #include "features/module81/Module81.h"
 #include "features/module81/Module81Names.h"
@@ -194,7 +195,7 @@ private:
 
 // ---------------------------------------------------------------- compose
 
-class Module81ComposeWindow : public ui::WindowBase {
+class Module81ComposeWindow : public ui::WindowBase, public IJumpListHost {
 public:
     static inline std::string presetRecipient;
     static inline engine::Handle<Module81ComposeWindow> instance;
@@ -215,6 +216,10 @@ public:
     void OnSendResult(int32_t result);
     void ReenableSend();
     void OnPickRecipient(engine::GameObject*);
+    // The jump list opened beside this window, and this window's own place.
+    engine::Handle<JumpListWindow> jumpList;
+    void KeepJumpList(JumpListWindow* window) override { jumpList = engine::Handle<JumpListWindow>(window); }
+    void Reposition() override;
     void OnPanelPrompt(const std::vector<std::pair<std::string, int32_t>>* body);
     std::string RecipientText() const;
     void Close() override;

@@ -24,6 +24,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module01/Module01Data.h"
 #include "features/module03/Module03.h"
+#include "features/module102/Module102.h"
 #include "features/module78/Module78Data.h"
 #include "features/module82/HeartbeatMonitor.h"
 #include "features/module82/Module82.h"
@@ -152,6 +153,8 @@ public:
     void StartBarCooldown(int32_t skillId) override {
         if (Module82Panel::current) Module82Panel::current->OnSkillUsed(skillId);
     }
+    // The skill the server refused last is not offered again.
+    int32_t Module102HeldId() override { return Module102Proxy::RefusedNavigatorId; }
 };
 
 // The server's random name goes to the name input window.

@@ -221,8 +221,9 @@ inline constexpr const char* kConfiguredItemNotification = "Item.ConfiguredItemU
 inline constexpr const char* kFixedUseItemId = "200000016";
 inline constexpr int32_t kFixedUseMode = 2;
 inline constexpr int32_t kFixedUseValue = 200000016;
-// The window jumps 1400-1402 open on a page, and the fixed window.
-inline constexpr const char* kJumpPagedWindow = "JumpWindow1401";
+// The window jumps 1400-1402 open on a page (Module73's window, which reads
+// the page), and the fixed window.
+inline constexpr const char* kJumpPagedWindow = "Module73Window";
 inline constexpr const char* kJumpFixedWindow = "JumpFixedWindow";
 // The jump item table.
 inline constexpr const char* kJumpItemTable = "jumpitem";

@@ -3,12 +3,15 @@
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/ComponentPool.h"
+#include "framework/resources/AssetPaths.h"
 #include "scene/SceneChannel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/GameSprite.h"
 #include "uikit/text/UILabel.h"
 
 namespace scene {
@@ -21,6 +24,8 @@ const IEffectHost* Host() { return engine::Service<IEffectHost>::Find(); }
 
 // The facing of numbers towards the camera.
 const engine::Quaternion kNumberFacing(0.9f, 0, 0, -0.3f);
+// The sprite stands over the number part (alone when the number shows no digits).
+constexpr float kSpriteRise = 34;
 
 }  // namespace
 
@@ -44,8 +49,17 @@ const std::string& FloatingNumberStyles::Text(int32_t array, int32_t style) {
     return table[a][s];
 }
 
+void FloatingNumberWidget::RegisterTypes() { framework::ComponentPool::Register<FloatingNumberWidget>(kPoolLimit); }
+
 engine::Handle<FloatingNumberWidget> FloatingNumberWidget::Create(engine::GameObject* host) {
     if (!host) return nullptr;
+    if (engine::Handle<FloatingNumberWidget> spare = framework::ComponentPool::Peek<FloatingNumberWidget>()) {
+        framework::ComponentPool::Remove(spare);
+        spare->transform()->SetParent(host->transform(), false);
+        spare->gameObject()->SetActive(true);
+        spare->isSetUp = false;
+        return spare;
+    }
     auto go = engine::GameObject::Create("FloatingNumber");
     go->transform()->SetParent(host->transform(), false);
     return go->AddComponent<FloatingNumberWidget>();
@@ -60,11 +74,22 @@ void FloatingNumberWidget::Setup(int32_t v, int32_t s, const std::optional<std::
     text = v == 0 ? FloatingNumberStyles::Text(0, s) : FloatingNumberStyles::Text(0, s) + std::to_string(v);
     if (!label_) label_ = ui::UIFactory::CreateLabel(gameObject(), text, 0, 0, 200, 40, 28);
     if (label_) label_->SetText(text);
+    const std::string path =
+        framework::AssetPaths::BundlePathMapped(names::kNumberAtlas, spriteName, names::kNumberAtlasFolder);
+    if (spriteName.empty()) {
+        if (sprite_) sprite_->Hide();
+    } else if (!sprite_) {
+        sprite_ = ui::UIFactory::CreateSprite(gameObject(), path, 0, kSpriteRise, 0, 1, 1);
+    } else {
+        sprite_->SetSpriteNameAndLoad(path);
+    }
 }
 
 void FloatingNumberWidget::Release() {
     if (label_) engine::Object::Destroy(label_->gameObject());
+    if (sprite_) engine::Object::Destroy(sprite_->gameObject());
     label_ = nullptr;
+    sprite_ = nullptr;
 }
 
 FloatingNumberHolder::FloatingNumberHolder() {
@@ -74,7 +99,10 @@ FloatingNumberHolder::FloatingNumberHolder() {
 }
 
 FloatingNumberHolder::~FloatingNumberHolder() {
-    SceneChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
+    // The tick listener runs only while numbers do; an entity that outlives
+    // the frame (held by an effect until the program ends) has none, and
+    // the channels may be gone by then.
+    if (!entries.empty()) SceneChannel()->RemoveListener(framework::ChannelListener(this, &FloatingNumberHolder::Tick));
 }
 
 void FloatingNumberHolder::Show(engine::GameObject* host, engine::Transform* parent, int64_t sourceId, int32_t kind,
@@ -145,7 +173,7 @@ void FloatingNumberHolder::Recycle(const engine::Handle<FloatingNumberWidget>& w
     engine::Handle<engine::GameObject> go(widget->gameObject());
     tween::TweenEngine::StopAll(go);
     widget->Release();
-    engine::Object::Destroy(go);
+    ui::UIFactory::Recycle(widget);
 }
 
 void FloatingNumberHolder::Tick() {

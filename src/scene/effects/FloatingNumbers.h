@@ -21,6 +21,9 @@
 namespace uikit {
 class UILabel;
 }
+namespace ui {
+class GameSprite;
+}
 
 namespace scene {
 
@@ -36,11 +39,16 @@ private:
     static const std::array<std::array<std::string, kStyles>, 3>& Table();
 };
 
-// One number: its value, style and label sprite, shown as a label.
+// One number: its value, style and label sprite, shown as the sprite over
+// the number part's label.
 class FloatingNumberWidget : public engine::MonoBehaviour {
 public:
-    // A widget object under the host.
+    // A widget object under the host: a spare one from the widgets' pool
+    // when there is one, else a new one.
     static engine::Handle<FloatingNumberWidget> Create(engine::GameObject* host);
+    // The pool that expired numbers go back to (UIFactory::Recycle).
+    static constexpr int32_t kPoolLimit = 32;
+    static void RegisterTypes();
 
     int32_t value = 0;
     int32_t style = 0;
@@ -50,11 +58,12 @@ public:
     std::string text;
 
     void Setup(int32_t v, int32_t s, const std::optional<std::string>& sprite);
-    // Lets go of the label before the widget goes.
+    // Lets go of the sprite and the label before the widget goes.
     void Release();
 
 private:
     engine::Handle<uikit::UILabel> label_;
+    engine::Handle<ui::GameSprite> sprite_;
 };
 
 struct FloatingNumberEntry {

@@ -401,8 +401,8 @@ void PlacedEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s,
 
 void PlacedEffect::WatchAnimation() {
     if (!instance) return;
-    if (auto animation = instance->GetComponent<engine::Animation>()) {
-        if (!animation->isPlaying()) Stop();
+    if (auto animation = instance->GetComponent<engine::Animation>(); animation && !animation->isPlaying()) {
+        Stop();
         return;
     }
     engine::Transform* tr = instance->transform();

@@ -36,6 +36,7 @@
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ModelAnimator.h"
 #include "ui/window/UIRoots.h"
 
@@ -154,6 +155,10 @@ public:
     }
     bool StartupBoxOpen() const override { return boot::StartupMessageBox3::IsOpen(); }
     bool EntryFlag() const override { return boot::StartupState::EntryFlag; }
+    bool FrontEndReady() const override { return boot::StartupState::FrontEndReady; }
+    bool DownloadConfirmed() const override { return boot::StartupState::DownloadConfirmed; }
+    void SetDownloadConfirmed(bool confirmed) override { boot::StartupState::DownloadConfirmed = confirmed; }
+    bool MatchesFixedValue() const override { return boot::StartupState::MatchesFixedValue(); }
 };
 
 // The end of the background resource downloads inside the scene: the own
@@ -242,6 +247,12 @@ void BuildGameScene() {
     ui::UIRoots::Reset();
     engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
     if (uiRoot) camera->SetCullingMask(~(1 << uiRoot->layer()));
+    // The fixed object at the view's centre: the clip sounds play on its
+    // camera (which draws nothing of its own) and the screen-wide placed
+    // effect stands at its origin.
+    auto fixed = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[9]);
+    fixed->transform()->SetParent(cameraObject->transform(), false);
+    fixed->AddComponent<engine::Camera>()->SetEnabled(false);
 
     for (const char* name : {mainnames::kAnchorTopLeft, mainnames::kAnchorTopRight, mainnames::kAnchorTop,
                              mainnames::kAnchorBottomLeft, mainnames::kAnchorBottomRight, mainnames::kAnchorBottom}) {

@@ -122,6 +122,10 @@ public:
     std::shared_ptr<SceneEntity> SelectedTarget() const override {
         return SkillTargetState::selectedTargetId == 0 ? nullptr : RegisteredEntity(SkillTargetState::selectedTargetId);
     }
+    int32_t RouteGroundKind(const std::string& key) const override {
+        if (key == names::kRouteGroundKey) return 1;
+        return key == names::kRouteGroundListKey1 || key == names::kRouteGroundListKey2 ? 2 : 0;
+    }
 };
 
 // A drop's neighbours: the bag (the item catalog), the automatic play, the

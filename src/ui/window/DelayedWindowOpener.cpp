@@ -111,6 +111,13 @@ void DelayedWindowOpener::SlideStep() {
     second->SetPosition(secondX, rowY - 10, -10);
 }
 
+void DelayedWindowOpener::Reset() {
+    CancelInvoke("ArrangePair");
+    sliding = false;
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &DelayedWindowOpener::SlideStep));
+}
+
 void DelayedWindowOpener::StopSlide() {
     if (!sliding) return;
     sliding = false;

@@ -52,6 +52,8 @@ public:
     void ArrangePair();
     void SlideStep();
     void StopSlide();
+    // Drops a pair still waiting to be arranged and stops its slide.
+    void Reset();
 
     std::string firstName, secondName;
     bool hasContext = false;
