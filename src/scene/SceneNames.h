@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "scene/entity/EntityNames.h"
+
 namespace scene::names {
 
 // The channel the scene's periodic work runs on (ticked once a frame).
@@ -176,7 +178,10 @@ inline constexpr int32_t kEffectSwitchValue = 901;
 
 // ---- scene state and the map entry
 // The alternative walk-grid files of maps whose walkable area changes:
-// kMapFileFolder + resource number + kMapVariantSeparator + variant + kMapFileExtension.
+// kMapFileFolder + resource number + kMapFileSubfolder + resource number
+// (+ kMapVariantSeparator + variant) + kMapFileExtension: the main map file
+// and its variants beside it, in the map's own folder.
+inline constexpr const char* kMapFileSubfolder = "/";
 inline constexpr const char* kMapVariantSeparator = "_v";
 // The notification of a value forwarded on map 30201 (body: the boxed int).
 inline constexpr const char* kMap30201ValueNote = "Map30201Value";
@@ -195,15 +200,16 @@ inline constexpr const char* kMapInfoBNote = "MapInfoB";
 inline constexpr const char* kMapInfoCNote = "MapInfoC";
 inline constexpr const char* kMapPanelNote = "MapPanel";
 inline constexpr const char* kMapPanel2Note = "MapPanel2";
-// The same notification the main scene sends when its target is gone.
-inline constexpr const char* kTargetLostNote = "TargetLost";
+// The same notification the main scene sends when its target is gone
+// (the HUD hides its target frame on it).
+inline constexpr const char* kTargetLostNote = entity_names::kTargetDied;
 inline constexpr const char* kMapDefaultNote = "MapDefault";
 inline constexpr const char* kMapNormal1Note = "MapNormal1";
 inline constexpr const char* kMapNormal2Note = "MapNormal2";
 inline constexpr const char* kMapArenaNote = "MapArena";
 // The windows the map entry closes or opens (registry names).
-inline constexpr const char* kEntryWindowA = "MapEntryWindowA";
-inline constexpr const char* kEntryWindowB = "MapEntryWindowB";
+inline constexpr const char* kEntryWindowA = "Module43Window";
+inline constexpr const char* kEntryWindowB = "Module46Window";
 inline constexpr const char* kEntryWindowC = "Module65Window";
 inline constexpr const char* kEntryWindowD = "MapEntryWindowD";
 inline constexpr const char* kEntryWindowE = "MapEntryWindowE";

@@ -29,6 +29,7 @@
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapTileStreamer.h"
 #include "scene/services/CooldownTracker.h"
+#include "scene/services/KindListenerRegistry.h"
 #include "ui/window/UIRoots.h"
 
 namespace {
@@ -81,6 +82,7 @@ TEST_P(MainSceneGolden, OwnCharacterOnTheDevelopmentMapMatchesTheGoldenImage) {
     scene::BuildGameScene();
     ASSERT_TRUE(main->tileStreamer);
     EXPECT_NE(scene::SceneStartupListA::Current(), nullptr) << "the scene keeps the waiting times of its windows";
+    EXPECT_NE(scene::SceneStartupListB::Current(), nullptr) << "and its kind listener registry";
     EXPECT_EQ(main->metrics.layoutWidth, 1207);
     ASSERT_TRUE(scene::test::StepSceneUntil([&] {
         auto player = scene::ExistingLocalPlayer();

@@ -27,6 +27,8 @@
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Services.h"
+#include "scene/combat/SkillCaster.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/LocalPlayerEntry.h"
@@ -41,6 +43,8 @@
 #include "scene/map/MapData.h"
 #include "scene/player/PlayerEntity.h"
 #include "ui/RegisterTypes.h"
+#include "ui/autoplay/PeriodicActionService.h"
+#include "ui/travel/AutoTravel.h"
 #include "ui/util/WalkGrid.h"
 #include "uikit/UIDebugOverlay.h"
 
@@ -106,6 +110,7 @@ protected:
         engine::Screen::SetResolution(960, 640, false);
         framework::SceneContext::UiScale = 1;
         scene::TargetSelection::Reset();
+        MainScene::autoTargetEnabled = true;
         boot::VirtualJoystick::direction = Vector2(0, 0);
         // A 60 x 60 walkable grid of 30-unit cells on a 1800 x 1800 map.
         auto grid = std::make_shared<ui::WalkData>();
@@ -136,6 +141,9 @@ protected:
 
     std::shared_ptr<framework::LocalPlayerData> own;
     MainScene* scene = nullptr;
+    // The entities' selection writes the selected target through the scene's rules.
+    scene::SceneActorRules rules;
+    engine::ScopedService<scene::IActorRules> rulesSlot{&rules};
     FakeHost host;
     engine::ScopedService<scene::IMainSceneHost> hostSlot{&host};
     scene::SceneLocalPlayerHost ownHost;
@@ -176,6 +184,35 @@ TEST_F(MainSceneTest, TapSoonerThanTheNavigatorIntervalDoesNothing) {
     EXPECT_EQ(scene->localPlayer->Movement().moveMode, 0);
     EXPECT_FALSE(Player()->HasPath());
     EXPECT_EQ(host.suspends, 0);
+}
+
+// The scene's own host: the skill caster's request gap holds off a tap, a
+// tap pauses the running automatic play, walks in its mode and ends the
+// journey's target.
+TEST_F(MainSceneTest, TheScenesHostHoldsOffTapsAndPausesAutomaticPlay) {
+    engine::ScopedService<scene::IMainSceneHost> sceneHost{&scene::SceneOwnHost()};
+    ui::PeriodicActionService::ResetForTests();
+    framework::SceneContext::PeriodicActionRunning = true;
+    auto& autoplay = ui::PeriodicActionService::Instance();
+    ui::AutoTravel::currentTarget = std::make_shared<ui::TravelTarget>();
+    PointerAt(320, 320);
+
+    scene::SkillCaster::lastRequestTime = engine::Time::realtimeSinceStartup();
+    scene::SkillCaster::requestGap = 10;
+    scene->OnGroundTap(nullptr);
+    EXPECT_FALSE(Player()->HasPath());
+    EXPECT_FALSE(autoplay.paused);
+    EXPECT_TRUE(ui::AutoTravel::currentTarget);
+
+    scene::SkillCaster::requestGap = 0;
+    scene->OnGroundTap(nullptr);
+    EXPECT_TRUE(autoplay.paused);
+    EXPECT_EQ(scene->localPlayer->Movement().moveMode, scene::MoveMode::k8);
+    EXPECT_FALSE(ui::AutoTravel::currentTarget);
+
+    scene::SkillCaster::lastRequestTime = 0;
+    framework::SceneContext::PeriodicActionRunning = false;
+    ui::PeriodicActionService::ResetForTests();
 }
 
 class Notifications : public framework::Mediator {
@@ -336,6 +373,9 @@ TEST_F(MainSceneTest, KeptTargetsByKindAndDistance) {
         scene::TargetSelection::selectedId = 42;
         scene->AutoTarget();
         EXPECT_EQ(scene::TargetSelection::selectedId, c.kept ? 42 : 0) << c.kind << " at " << c.distance;
+        // The kept target is the skills' target and carries the selected flag.
+        EXPECT_EQ(scene::SkillTargetState::selectedTargetId, scene::TargetSelection::selectedId);
+        EXPECT_EQ(target->IsSelected(), c.kept) << c.kind << " at " << c.distance;
     }
 }
 
@@ -365,8 +405,7 @@ TEST_F(MainSceneTest, TappedEntities) {
     EXPECT_FALSE(helper.OnEntityTapped(Player()));
     EXPECT_EQ(scene->localPlayer->Movement().moveMode, 0);
 
-    // On map 40003 an unselected hostile player becomes the target unselected;
-    // a selected one is deselected, which clears the target.
+    // On map 40003 an unselected hostile player becomes the target unselected.
     framework::SceneMath::MapIdText = "40003";
     auto other = std::make_shared<scene::PlayerEntity>();
     auto data = std::make_shared<framework::PlayerData>();

@@ -161,7 +161,7 @@ private:
 TEST_F(MapEntryTest, Map40004AfterAnOrdinaryMapInOrder) {
     Enter(30000);
     const Log expected = {
-        "MapEntered(true)", "open67",        "close67",      "MapKind(1)", "OpenWindow(MapEntryWindowA,-1,2)",
+        "MapEntered(true)", "open67",        "close67",      "MapKind(1)", "OpenWindow(Module43Window,-1,2)",
         "MapMode(false)",   "MapInfoA[1,3]", "MapInfoB[1,3]"};
     EXPECT_EQ(Enter(40004), expected);
     EXPECT_EQ(SceneState::GetEnteredMapId(), 40004);
@@ -184,7 +184,7 @@ TEST_F(MapEntryTest, ChainRowsOfChosenMaps) {
         {40005,
          {"MapPanel(false)", "MapEntered(false)", "MapMode(false)", "MapInfoB[0,5]", "MapInfoA[0,5]", "MapArena(false)",
           "MapKind(4)", "MapPanel2(false)"}},
-        {40001, {"TargetLost", "MapMode(false)", "MapPanel2(false)", "MapInfoB[2,1]", "MapInfoA[2,3]"}},
+        {40001, {"HudTargetGone", "MapMode(false)", "MapPanel2(false)", "MapInfoB[2,1]", "MapInfoA[2,3]"}},
         {28700,
          {"OpenWindow(MapEntryWindowE,0,2)", "MapLayout", "MapMode(false)", "MapPanel(true)", "MapInfoB[1,2]",
           "MapInfoA[1,2]", "hubCorner"}},
@@ -197,7 +197,8 @@ TEST_F(MapEntryTest, ChainRowsOfChosenMaps) {
          {"MapDefault(false)", "MapInfoA[0,0]", "MapInfoB[0,0]", "MapMode(true)", "MapNormal1(true)", "MapNormal2",
           "MapPanel(true)", "gateFlag", "layout82(true)", "hidden(false)", "hubCorner"}},
         {50001,
-         {"OpenWindow(MapEntryWindowB,0,2)", "MapMode(false)", "MapAux", "turn(-5)", "TargetLost", "MapPanel(false)"}},
+         {"OpenWindow(Module46Window,0,2)", "MapMode(false)", "MapAux", "turn(-5)", "HudTargetGone",
+          "MapPanel(false)"}},
         {30001, {"MapInfoB[4,7]", "MapInfoA[4,7]", "OpenWindow(Module65Window,-1,2)", "refsTween"}},
         {70150, {"MapMode(false)", "MapInfoB[1,1]", "MapInfoA[1,1]", "layout82(false)", "MapPanel(false)"}},
         {70301, {"MapMode(false)", "MapInfoB[5,1]", "MapInfoA[5,1]"}},
@@ -286,7 +287,7 @@ TEST_F(MapEntryTest, InstalledServiceRunsTheEntry) {
 
 TEST_F(MapEntryTest, Module46sReturnOpensWindowBAndAnnouncesANormalMap) {
     hooks.returnFlag = true;
-    const Log expected = {"OpenWindow(MapEntryWindowB,0,1)",
+    const Log expected = {"OpenWindow(Module46Window,0,1)",
                           "MapInfoA[0,0]",
                           "MapInfoB[0,0]",
                           "MapMode(true)",

@@ -140,8 +140,8 @@ TEST_F(SceneStateTest, SafePredicatesAnswerFalseWithoutTheOwnCharacterOthersFail
 TEST_F(SceneStateTest, AlternativeGridsLoadOnlyOnTheirMaps) {
     OnMap(20000);
     SceneState::LoadMapAssets(40001, 2);  // not one of those maps: nothing is asked for
-    EXPECT_EQ(SceneState::MapAssetPath(40001, -1), "/map/40001.bytes");
-    EXPECT_EQ(SceneState::MapAssetPath(40001, 2), "/map/40001_v2.bytes");
+    EXPECT_EQ(SceneState::MapAssetPath(40001, -1), "/map/40001/40001.bytes");
+    EXPECT_EQ(SceneState::MapAssetPath(40001, 2), "/map/40001/40001_v2.bytes");
 }
 
 TEST_F(SceneStateTest, AutomaticActionAndEntityRules) {

@@ -56,7 +56,7 @@ kModule42SpecialTravelMap, kHubStageMapId, kHubStagedMapId):
 
     OUT/res/map/ID.bytes         the map data file: header, walk cells, triangles
     OUT/res/map/ID/ID.bytes      the same file where the main scene reads it
-    OUT/res/map/ID_vN.bytes      a staged map's grid of stage N (1 to 5)
+    OUT/res/map/ID/ID_vN.bytes   a staged map's grid of stage N (1 to 5)
     OUT/res/mID/mID_ROW_COL.png  the ground tiles (272 x 423.81 map units each)
     OUT/res/mID/mID_all.png      the whole-map picture
 
@@ -1055,7 +1055,7 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
                 ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
-# counts five): ID_vSTAGE.bytes beside the map's file.
+# counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)
 STAGES = 5
 
@@ -1110,8 +1110,8 @@ def build_maps(out):
               map_file(width, height))
         if key in STAGED_MAPS:
             for stage in range(1, STAGES + 1):
-                write(os.path.join(res, folder, "%d%s%d%s" % (map_id, names["kMapVariantSeparator"], stage,
-                                                              names["kMapFileExtension"])),
+                write(os.path.join(res, folder, "%d" % map_id,
+                                   "%d%s%d%s" % (map_id, names["kMapVariantSeparator"], stage, names["kMapFileExtension"])),
                       map_file(width, height, pond_shift=stage))
         tiles = os.path.join(res, "%s%d" % (prefix, map_id))
         for row in range(rows):

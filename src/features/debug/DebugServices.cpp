@@ -9,6 +9,7 @@
 #include "features/debug/DebugNames.h"
 #include "features/debug/DebugWindow.h"
 #include "features/debug/DeviceInfoOverlay.h"
+#include "features/debug/LogCatcher.h"
 #include "features/debug/SceneTreeViewer.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -16,6 +17,7 @@
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/MainScene.h"
 #include "scene/services/ActionIndicator.h"
+#include "scene/services/NumberSprites.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 
@@ -60,9 +62,17 @@ public:
     void AddDeveloperComponent() override { SceneTreeViewer::Add(ui::GameObjectUtil::FindCached3()); }
 };
 
+// The scene's failure lines go to the catcher's list.
+class CatcherLog final : public scene::ICatcherLog {
+public:
+    void Log(const std::string& line) override { LogCatcher::Log(line); }
+};
+
 }  // namespace
 
 void InstallDebugServices() {
+    static CatcherLog catcherLog;
+    if (!engine::Service<scene::ICatcherLog>::Installed()) engine::Service<scene::ICatcherLog>::Install(&catcherLog);
     static DeveloperCommandTargets developerTargets;
     if (!engine::Service<scene::IDeveloperCommandTargets>::Installed())
         engine::Service<scene::IDeveloperCommandTargets>::Install(&developerTargets);

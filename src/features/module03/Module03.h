@@ -24,6 +24,7 @@
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "scene/SceneNames.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 
@@ -61,7 +62,8 @@ struct Module03Note {
     static constexpr framework::NotificationDef<> RequestEntries{"Module03Note.RequestEntries"};
     static constexpr framework::NotificationDef<> LoadFixedEntries{"Module03Note.LoadFixedEntries"};
     static constexpr framework::NotificationDef<Module03Enter> Enter{"Module03Note.Enter"};
-    static constexpr framework::NotificationDef<bool> OverlayMode{"Module03Note.OverlayMode"};
+    // The map entry's mode for the map (sent by the scene's map entry).
+    static constexpr framework::NotificationDef<bool> OverlayMode{scene::names::kMapModeNote};
     static constexpr framework::NotificationDef<bool> Tracker{"Module03Note.Tracker"};
     static constexpr framework::NotificationDef<int32_t> Selection{"Module03Note.Selection"};
     // The tab to show (the entry lists changed, or a panel asks for its tab).

@@ -236,7 +236,7 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
     // The appearance items, by slot of the two tables.
     const struct {
         int32_t value;
-        std::map<int32_t, std::shared_ptr<framework::ItemData>>* table;
+        framework::ItemSlotTable* table;
         int32_t slot;
         bool extra;
     } items[] = {{m.appearanceB2, &d->ItemsB, scene::PlayerLook::kOutfitSlot, false},

@@ -310,7 +310,7 @@ std::shared_ptr<framework::PlayerData> Module22SlotView::PlayerDataOf(const net:
     // The equipment: outfit and held item of the two tables.
     const struct {
         int32_t value;
-        std::map<int32_t, std::shared_ptr<framework::ItemData>>* table;
+        framework::ItemSlotTable* table;
         int32_t key;
     } items[] = {{p.lookItemA2, &d->ItemsA, scene::PlayerLook::kOutfitSlot},
                  {p.lookItemA11, &d->ItemsA, scene::PlayerLook::kHeldSlot},

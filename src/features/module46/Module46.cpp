@@ -8,10 +8,12 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
+#include "features/module01/Module01Data.h"
 #include "features/module46/Module46Data.h"
 #include "features/module46/Module46Names.h"
 #include "features/module46/Module46Outcome.h"
 #include "features/module46/Module46Window.h"
+#include "features/module69/Module69Data.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
@@ -392,14 +394,17 @@ public:
     void StartMapView() override { Module46Data::BeginCameraPan(); }
 };
 
-// What the map entry reads of the features: Module46's reopen flags (the
-// others keep the interface's answers).
+// What the map entry reads of the features: Module46's reopen flags,
+// Module01's stage maps and Module69's counter on its map (Module44's
+// boundary keeps the interface's answer).
 class MapEntryFeatures final : public scene::IMapEntryFeatures {
 public:
     bool Module46ReturnFlag() const override { return Module46Data::reopenOnReturn; }
     void ClearModule46ReturnFlag() override { Module46Data::reopenOnReturn = false; }
     bool Module46SecondFlag() const override { return Module46Data::skipReopen; }
     void ClearModule46SecondFlag() override { Module46Data::skipReopen = false; }
+    bool Module01ListContains(int32_t mapId) const override { return Module01IdList::Contains(mapId); }
+    int32_t Module69Value(int32_t value) const override { return Module69Data::AdjustCounter(value); }
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "features/debug/DebugNames.h"
 #include "features/debug/DebugWindow.h"
+#include "features/guidance/GuidePromptPopups.h"
 #include "features/messages/MainConnection.h"
 #include "features/module66/Module66Data.h"
 #include "features/module67/Module67Names.h"
@@ -97,6 +98,13 @@ public:
     bool MapOverlayOpen() const override { return MapOverlay::IsOpen; }
     void CloseMapOverlay() override {
         if (MapOverlay* overlay = MapOverlay::Open()) overlay->Close();
+    }
+    // The open panel of a small map is the window hint popup.
+    bool CloseOpenPanel() override {
+        WindowHintPopup* popup = WindowHintPopup::Current();
+        if (!popup) return false;
+        popup->Close();
+        return true;
     }
     void Open() override { Module67Overlay::Open(); }
     void SetValues(int32_t seconds, int32_t count) override {

@@ -25,6 +25,7 @@
 #include "features/module01/Module01Data.h"
 #include "features/module03/Module03.h"
 #include "features/module102/Module102.h"
+#include "features/module65/Module65Data.h"
 #include "features/module78/Module78Data.h"
 #include "features/module82/HeartbeatMonitor.h"
 #include "features/module82/Module82.h"
@@ -45,6 +46,7 @@
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/FrameRateMonitor.h"
 #include "features/settings/GameSettings.h"
+#include "features/windows/TouchMask.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
@@ -98,12 +100,19 @@ public:
         In().SceneStarted();
     }
     void StartSceneSound() override { In().StartSceneSound(); }
-    void CreateStartupLists() override { In().CreateStartupLists(); }
     void RegisterScenePool() override { In().RegisterScenePool(); }
-    void LeaveMapFeatures() override { In().LeaveMapFeatures(); }
+    // Module65's countdown banner and its map models go with the map; the
+    // touch mask closes.
+    void LeaveMapFeatures() override {
+        Module65Data::SetCountdownBanner(Module65Data::BannerSeconds, false);
+        Module65Data::RemoveSceneModels();
+        TouchMask::Close();
+        In().LeaveMapFeatures();
+    }
     void ClearSceneSounds() override { In().ClearSceneSounds(); }
     void ClearConfigPopup() override { In().ClearConfigPopup(); }
-    bool LoadingProgressSetting() const override { return In().LoadingProgressSetting(); }
+    // The player's setting that map changes report their progress.
+    bool LoadingProgressSetting() const override { return GameSettings::Instance().Data().Option12; }
     void SpawnMapObjects() override { In().SpawnMapObjects(); }
     void RegisterLocalPlayer(scene::SceneEntity& e) override { In().RegisterLocalPlayer(e); }
     void ClearLocalPlayerFlag() override { In().ClearLocalPlayerFlag(); }
@@ -129,7 +138,14 @@ public:
         if (Module82Ui::Instance) Module82Ui::Instance->SetShown(!hidden);
     }
     void ApplyMapLayout(bool) override {}
-    void CollapseRefsPanel() override {}
+    // The feature menu slides back to its folded point.
+    void CollapseRefsPanel() override {
+        Module82Controller* controller = Module82Controller::Current();
+        Module82FeatureMenu* menu = controller ? controller->GetPrimary() : nullptr;
+        if (!menu) return;
+        menu->expanded = false;
+        menu->StartTween();
+    }
 };
 
 class HudLayout final : public scene::IMainScreenLayout {

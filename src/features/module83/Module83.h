@@ -18,6 +18,7 @@
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/main/LocalPlayerEntry.h"
+#include "scene/state/SceneState.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/travel/TeleportGuard.h"
 
@@ -65,8 +66,9 @@ struct Module83Note {
 
 // What the arrival state holds beyond the own character's record.
 struct Module83State {
-    // Set from the arrival reply's flag (1 = set), for the scene.
-    static inline bool ArrivalFlag = false;
+    // Set from the arrival reply's flag (1 = set): the scene's map banner
+    // shows at the end of the next map entry.
+    static inline bool& ArrivalFlag = scene::SceneState::MapBannerWanted;
     // The arrival reply's last value, kept with the own character.
     static inline int32_t ArrivalValue = 0;
     // The configured point the own character arrived next to.

@@ -1,7 +1,6 @@
 #include "features/module93/Module93Data.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -17,9 +16,6 @@ namespace features {
 namespace {
 
 namespace n = names;
-
-static_assert(std::string_view(n::kModule93Table) == scene::combat_names::kSkillTable,
-              "the scene's fight code reads the skills from this module's table");
 
 IModule93Hooks& Hooks() {
     static IModule93Hooks fallback;

@@ -110,7 +110,7 @@ void DataManager::OnOwnCharacter(const std::vector<uint8_t>& payload) {
 
     const struct {
         int32_t value;
-        std::map<int32_t, std::shared_ptr<ItemData>>* table;
+        ItemSlotTable* table;
         int32_t key;
     } items[] = {{m->appearanceB2, &d->ItemsB, 2},
                  {m->appearanceB11, &d->ItemsB, 11},

@@ -9,6 +9,17 @@
 
 namespace framework {
 
+void ItemData::SetKey(std::any v) {
+    if (const auto* text = std::any_cast<std::string>(&v))
+        IdText = *text;
+    else if (const auto* n = std::any_cast<int32_t>(&v))
+        IdText = std::to_string(*n);
+    else if (const auto* l = std::any_cast<int64_t>(&v))
+        IdText = std::to_string(*l);
+    else
+        IdText.clear();
+}
+
 namespace {
 
 // A configured node's text (numbers in their decimal form); none for a

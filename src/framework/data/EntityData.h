@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "framework/data/ItemRecord.h"
 #include "framework/resources/Json.h"
 
 namespace net {
@@ -151,9 +152,29 @@ public:
 };
 
 // An item record of a player's item tables; the item catalogue fills it.
-class ItemData {
+// Its record values are its own fields: the amount is `count`, number A the
+// list (`Container`), number B the position (`Index`), number C the
+// server's state (`State`), the key the identifier (`IdText`) and the icon
+// path `iconPath`; the two extra objects are the record's own.
+class ItemData : public ItemRecord {
 public:
-    virtual ~ItemData() = default;
+    ~ItemData() override = default;
+
+    int32_t GetNumberA() const override { return Container; }
+    void SetNumberA(int32_t v) override { Container = v; }
+    int32_t GetNumberB() const override { return Index; }
+    void SetNumberB(int32_t v) override { Index = v; }
+    std::any GetKey() const override { return IdText.empty() ? std::any() : std::any(IdText); }
+    void SetKey(std::any v) override;
+    int32_t GetAmount() const override { return count; }
+    void SetAmount(int32_t v) override { count = v; }
+    std::optional<std::string> GetIconPath() const override {
+        return iconPath.empty() ? std::nullopt : std::optional<std::string>(iconPath);
+    }
+    void SetIconPath(std::optional<std::string> v) override { iconPath = v.value_or(""); }
+    int32_t GetNumberC() const override { return State; }
+    void SetNumberC(int32_t v) override { State = v; }
+
     int64_t Id = 0;
     std::string IdText;
 
@@ -206,6 +227,67 @@ public:
     // The shop entry the item is sold under, when a shop hands the item on
     // (a features::Module20Record).
     std::shared_ptr<void> shopRecord;
+};
+
+// An appearance table of a player record: equipment slot -> item. It is
+// used as a map. Copying a table (or assigning one) copies its entries;
+// ShareWith makes a record hold another record's table itself, so that
+// an entry added, replaced or removed on either shows on both.
+class ItemSlotTable {
+public:
+    using Map = std::map<int32_t, std::shared_ptr<ItemData>>;
+    using iterator = Map::iterator;
+    using const_iterator = Map::const_iterator;
+
+    ItemSlotTable() : map_(std::make_shared<Map>()) {}
+    ItemSlotTable(const ItemSlotTable& other) : map_(std::make_shared<Map>(*other.map_)) {}
+    ItemSlotTable(const Map& entries) : map_(std::make_shared<Map>(entries)) {}
+    ItemSlotTable& operator=(const ItemSlotTable& other) {
+        if (map_ != other.map_) *map_ = *other.map_;
+        return *this;
+    }
+    ItemSlotTable& operator=(const Map& entries) {
+        *map_ = entries;
+        return *this;
+    }
+
+    void ShareWith(const ItemSlotTable& other) { map_ = other.map_; }
+    bool Shares(const ItemSlotTable& other) const { return map_ == other.map_; }
+
+    operator Map&() { return *map_; }
+    operator const Map&() const { return *map_; }
+    // Tables are equal when their entries are (the same item objects by slot).
+    friend bool operator==(const ItemSlotTable& a, const ItemSlotTable& b) { return *a.map_ == *b.map_; }
+    friend bool operator==(const ItemSlotTable& a, const Map& b) { return *a.map_ == b; }
+
+    std::shared_ptr<ItemData>& operator[](int32_t slot) { return (*map_)[slot]; }
+    std::shared_ptr<ItemData>& at(int32_t slot) { return map_->at(slot); }
+    const std::shared_ptr<ItemData>& at(int32_t slot) const { return map_->at(slot); }
+    iterator find(int32_t slot) { return map_->find(slot); }
+    const_iterator find(int32_t slot) const { return map_->find(slot); }
+    iterator begin() { return map_->begin(); }
+    iterator end() { return map_->end(); }
+    const_iterator begin() const { return map_->begin(); }
+    const_iterator end() const { return map_->end(); }
+    std::size_t count(int32_t slot) const { return map_->count(slot); }
+    bool contains(int32_t slot) const { return map_->contains(slot); }
+    bool empty() const { return map_->empty(); }
+    std::size_t size() const { return map_->size(); }
+    void clear() { map_->clear(); }
+    std::size_t erase(int32_t slot) { return map_->erase(slot); }
+    iterator erase(const_iterator it) { return map_->erase(it); }
+    iterator erase(iterator it) { return map_->erase(it); }
+    template <class... Args>
+    std::pair<iterator, bool> emplace(Args&&... args) {
+        return map_->emplace(std::forward<Args>(args)...);
+    }
+    std::pair<iterator, bool> insert(const Map::value_type& entry) { return map_->insert(entry); }
+    std::pair<iterator, bool> insert_or_assign(int32_t slot, std::shared_ptr<ItemData> item) {
+        return map_->insert_or_assign(slot, std::move(item));
+    }
+
+private:
+    std::shared_ptr<Map> map_;
 };
 
 // The four values of a general item's sub-record.
@@ -370,8 +452,8 @@ public:
     int32_t Field6 = 1;
     int32_t Field17 = 0;
     int32_t Field21 = 0;
-    std::map<int32_t, std::shared_ptr<ItemData>> ItemsA;
-    std::map<int32_t, std::shared_ptr<ItemData>> ItemsB;
+    ItemSlotTable ItemsA;
+    ItemSlotTable ItemsB;
     // The feature modules' own members (their item tables, states, ...).
     ModuleStates Modules;
     std::shared_ptr<PlayerEntryData> LinkedEntry;

@@ -131,6 +131,8 @@ MainScene* MainScene::Create() {
 
 MainScene* MainScene::Current() { return Instance(); }
 
+SceneStartupListB* MainScene::KindListeners() { return Instance() ? Instance()->kindListeners_.get() : nullptr; }
+
 void MainScene::Destroy() {
     if (!Instance()) return;
     auto main = MainChannel();
@@ -184,9 +186,10 @@ void MainScene::Start() {
 
     CreateTapArea();
     Host().StartSceneSound();
-    Host().CreateStartupLists();
     if (!cooldowns_) cooldowns_ = std::make_unique<SceneStartupListA>();
     cooldowns_->MakeCurrent();
+    if (!kindListeners_) kindListeners_ = std::make_unique<SceneStartupListB>();
+    kindListeners_->MakeCurrent();
 
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (!own) throw std::runtime_error("the main scene starts without the own character's record");
@@ -532,12 +535,12 @@ bool MainScene::IsInReach(const ActorEntity& entity) const {
 
 void MainScene::Select(const std::shared_ptr<ActorEntity>& entity) {
     TargetSelection::selectedId = entity->data ? entity->data->EntityId : 0;
-    TargetSelection::marked.insert(TargetSelection::selectedId);
+    entity->SetSelected(true);
     Notify(mainnames::kTargetSelected, engine::Value(entity->data));
 }
 
-void MainScene::Drop(int64_t id) {
-    TargetSelection::marked.erase(id);
+void MainScene::Drop(ActorEntity& entity) {
+    entity.SetSelected(false);
     TargetSelection::selectedId = 0;
 }
 
@@ -560,11 +563,11 @@ void MainScene::AutoTargetArena() {
         const int32_t kind = entity->data ? entity->data->Kind : 0;
         if (kind == 0x103) {
             if (DistanceToPlayer(*entity) > TargetRange || entity->IsDead())
-                Drop(TargetSelection::selectedId);
+                Drop(*entity);
             else
                 return;
         } else {
-            Drop(TargetSelection::selectedId);
+            Drop(*entity);
         }
     }
     if (framework::SceneContext::PeriodicActionRunning) return;
@@ -588,18 +591,18 @@ void MainScene::AutoTarget() {
             Notify(mainnames::kTargetLost);
             return;
         }
-        if (!TargetSelection::marked.count(id)) {
-            TargetSelection::marked.insert(id);
+        if (!entity->IsSelected()) {
+            entity->SetSelected(true);
             Notify(mainnames::kTargetSelected, engine::Value(entity->data));
         }
         const int32_t kind = entity->data ? entity->data->Kind : 0;
         const float d = DistanceToPlayer(*entity);
         if (kind == 0x101) {
-            if (d > CloseRange) Drop(id);
+            if (d > CloseRange) Drop(*entity);
         } else if (kind == 0x105) {
-            if (d > TargetRange || entity->IsDead()) Drop(id);
+            if (d > TargetRange || entity->IsDead()) Drop(*entity);
         } else if (kind == 0x103) {
-            if ((d > TargetRange || entity->IsDead()) && !targets.Chasing()) Drop(id);
+            if ((d > TargetRange || entity->IsDead()) && !targets.Chasing()) Drop(*entity);
         }
     }
     if (TargetSelection::selectedId >= 1) return;

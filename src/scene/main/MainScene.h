@@ -19,14 +19,15 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/services/CooldownTracker.h"
+#include "scene/services/KindListenerRegistry.h"
 
 namespace engine {
 class Camera;
@@ -51,14 +52,12 @@ struct ScreenMetrics {
 };
 ScreenMetrics ComputeScreenMetrics(int32_t screenWidth, int32_t screenHeight);
 
-// The selected target: its entity id (0 none), and the marked entities.
+// The selected target: its entity id (0 none), the one selection that the
+// skill caster and the entities' selected flag also use; the marked target
+// is the entity whose selected flag is set.
 struct TargetSelection {
-    static inline int64_t selectedId = 0;
-    static inline std::unordered_set<int64_t> marked;
-    static void Reset() {
-        selectedId = 0;
-        marked.clear();
-    }
+    static inline int64_t& selectedId = SkillTargetState::selectedTargetId;
+    static void Reset() { selectedId = 0; }
 };
 
 class MainScene final : public framework::IMainScene {
@@ -104,6 +103,8 @@ public:
     ScreenMetrics metrics;
     // The tap area's collider (SceneContext's ground tap collider).
     engine::Handle<engine::GameObject> tapArea;
+    // The kind listener registry the scene keeps (made by the start), or none.
+    static SceneStartupListB* KindListeners();
     // The map file's path of the last LoadMap.
     std::string mapFilePath;
     // The map data file (relative path) the scene reads on entering mapId.
@@ -159,11 +160,12 @@ private:
     bool NavigationTooSoon() const;
     float DistanceToPlayer(const ActorEntity& entity) const;
     void Select(const std::shared_ptr<ActorEntity>& entity);
-    void Drop(int64_t id);
+    void Drop(ActorEntity& entity);
 
     framework::ServerClockState clock_;
     // The waiting times of the player's actions while this scene runs.
     std::unique_ptr<SceneStartupListA> cooldowns_;
+    std::unique_ptr<SceneStartupListB> kindListeners_;
 };
 
 // The game scene's builder: the camera rig and its camera, the map root,
@@ -173,5 +175,9 @@ private:
 // builder does). Both installed by InstallMainSceneServices.
 void BuildGameScene();
 void InstallMainSceneServices();
+// The main scene's host that InstallMainSceneServices installs (the
+// features' host wraps it).
+class IMainSceneHost;
+IMainSceneHost& SceneOwnHost();
 
 }  // namespace scene

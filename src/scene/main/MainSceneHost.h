@@ -30,9 +30,8 @@ public:
     // The scene's start is announced (to the settings' server side).
     virtual void SceneStarted() {}
     virtual void CreateModule82Controller() {}
-    virtual void StartSceneSound() {}     // SoundFacade.StartScene
-    virtual void CreateStartupLists() {}  // SceneStartupListA, SceneStartupListB
-    virtual void RegisterScenePool() {}   // ObjectPools.Register(..., 160)
+    virtual void StartSceneSound() {}    // SoundFacade.StartScene
+    virtual void RegisterScenePool() {}  // ObjectPools.Register(..., 160)
 
     // ---- a map change
     // Module65Data.ShowMapIndicator(false), ClearMapEntities; SlowMotionEffect.Restore;

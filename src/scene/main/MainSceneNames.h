@@ -49,9 +49,9 @@ inline constexpr const char* kFirstEntryA[4] = {"SceneEntryHud", "SceneEntryChat
 inline constexpr const char* kFirstEntryB[5] = {"SceneEntryBadges", "SceneEntryGuide", "SceneEntryFriends",
                                                 "SceneEntryMail", "SceneEntryDone"};
 inline constexpr int32_t kFirstEntryRequest = 10400703;
-inline constexpr const char* kTargetLost = "TargetLost";
-// The target-selected notification is the one the actors post, which the
-// main screen's HUD takes.
+// The target notifications are the ones the actors post (a target
+// selected, the selected target gone), which the main screen's HUD takes.
+inline constexpr const char* kTargetLost = entity_names::kTargetDied;
 inline constexpr const char* kTargetSelected = entity_names::kTargetSelected;
 inline constexpr const char* kIdleHint = "IdleHint";
 inline constexpr const char* kEntityTapped = "EntityTapped";

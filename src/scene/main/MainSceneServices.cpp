@@ -16,9 +16,16 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/ComponentPool.h"
 #include "framework/mvc/Services.h"
+#include "framework/sound/SoundFacade.h"
 #include "native/Bridge.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/PkModePanel.h"
+#include "scene/combat/SkillCaster.h"
+#include "scene/effects/FloatingNumbers.h"
+#include "scene/entity/CompanionActors.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/main/LocalPlayerSlot.h"
@@ -30,11 +37,14 @@
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
+#include "scene/services/ActionProgressBar.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/popup/ConfigDetailPopup.h"
+#include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ModelAnimator.h"
@@ -180,9 +190,42 @@ public:
     }
 };
 
-// The main scene's neighbours that the scene itself has: the map's objects.
+// The main scene's neighbours below the features: the sound facade, the
+// spare-component pools, the periodic action service, the kept popup, the
+// navigation interval of the skill caster, the action bar, the PK-mode
+// selector, the automatic travel, the own companion and the map's objects.
 class SceneHost final : public IMainSceneHost {
 public:
+    void StartSceneSound() override { framework::SoundFacade::Init(); }
+    void RegisterScenePool() override { framework::ComponentPool::Register<FloatingNumberWidget>(160); }
+    void LeaveMapFeatures() override { ui::PeriodicActionService::Instance().ResetState(true); }
+    void ClearSceneSounds() override { framework::SoundFacade::ReleasePositional(); }
+    void ClearConfigPopup() override { ui::ConfigDetailPopup::instance = nullptr; }
+    float LastNavigationTime() const override { return float(SkillCaster::lastRequestTime); }
+    float NavigationInterval() const override { return float(SkillCaster::requestGap); }
+    void SuspendAutoPlay() override { ui::PeriodicActionService::Instance().Pause(); }
+    bool AutoPlaySuspended() const override { return ui::PeriodicActionService::Instance().paused; }
+    void ResumeAutoPlay() override { ui::PeriodicActionService::Instance().Resume(); }
+    void EndActionProgressBar() override {
+        ActionProgressBar& bar = ActionProgressBar::Instance();
+        if (bar.IsRunning()) bar.End(false, true);
+    }
+    // The selector's first page: collapsed to its mode icon.
+    void ShowRoutePage0() override {
+        if (PkModePanel* panel = PkModePanel::GetShared()) panel->Collapse();
+    }
+    void ClearTravelTarget() override { ui::AutoTravel::currentTarget.reset(); }
+    void UpdateTravelTarget(const TravelTarget& target) override {
+        ui::TravelTarget next;
+        next.x = target.x;
+        next.y = target.y;
+        next.mapId = target.mapId;
+        ui::AutoTravel::UpdateCurrentTarget(next);
+    }
+    void ClearLinkedActorPath() override {
+        auto own = ExistingOwnEntity();
+        if (auto companion = own ? own->GetAttachedCompanion() : nullptr) companion->remainingPath.clear();
+    }
     bool InputBlocked() const override { return SceneState::InputBlocked; }
     void SpawnMapObjects() override {
         try {
@@ -270,13 +313,18 @@ void BuildGameScene() {
     if (MainScene* scene = MainScene::Current()) StartGuarded(*scene);
 }
 
+IMainSceneHost& SceneOwnHost() {
+    static SceneHost host;
+    return host;
+}
+
 void InstallMainSceneServices() {
     static Starter starter;
     static CameraRigScene rig;
     static PlayerControl control;
     static TravelMover travel;
     static MapLoadOverlay overlay;
-    static SceneHost host;
+    IMainSceneHost& host = SceneOwnHost();
     static UpdateRefresh refresh;
     engine::Service<boot::ILocalPlayerRefresh>::Install(&refresh);
     if (!engine::Service<IMainSceneHost>::Installed()) engine::Service<IMainSceneHost>::Install(&host);

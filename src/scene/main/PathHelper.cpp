@@ -1,6 +1,7 @@
 #include "scene/main/PathHelper.h"
 
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/core/Service.h"
 #include "framework/mvc/Facade.h"

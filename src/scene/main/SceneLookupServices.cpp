@@ -61,8 +61,8 @@ public:
         return std::dynamic_pointer_cast<ActorEntity>(RegisteredEntity(id));
     }
     std::shared_ptr<ActorEntity> NextCandidate(int32_t kind) override {
-        const int64_t id = TargetSelector::Instance().NextTargetId(kind);
-        return id == 0 ? nullptr : FindEntity(id);
+        const auto target = TargetSelector::Instance().NextAttackTarget(kind, true);
+        return target ? FindEntity(target->id) : nullptr;
     }
     bool Navigate(const ActorEntity& candidate) override { return OwnCharacterMayAttack(candidate); }
     bool Chasing() const override { return ChaseState::Chasing(); }

@@ -62,8 +62,7 @@ public:
 // scene installs this one.
 class ScenePlayerHost : public IPlayerHost {
 public:
-    // Not on map 30102 (no Part names the scene state's two flags that also
-    // keep the display modes off).
+    // The scene state's rule: not on maps 50001, 30102 and 40005.
     bool AllowsDisplayModes() const override;
     bool IsOwnMap30401() const override;
     bool ItemHasConfigFlag(const std::string& itemKey) const override;

@@ -7,6 +7,7 @@
 #include "scene/entity/SceneEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerNames.h"
+#include "scene/state/SceneState.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/ItemUtil.h"
 
@@ -53,14 +54,15 @@ framework::GeneralItemData* SlotItem(const std::map<int32_t, std::shared_ptr<fra
     return it == table.end() ? nullptr : dynamic_cast<framework::GeneralItemData*>(it->second.get());
 }
 
-bool ScenePlayerHost::AllowsDisplayModes() const {
-    const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return !own || own->MapId != 30102;
-}
-
 bool ScenePlayerHost::IsOwnMap30401() const {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     return own && own->MapId == 30401;
+}
+
+// Maps 50001, 30102 and 40005 keep every player in the plain display mode.
+bool ScenePlayerHost::AllowsDisplayModes() const {
+    if (!framework::DataManager::Instance().LocalPlayer) return true;
+    return SceneState::AllowsAutoAction();
 }
 
 bool ScenePlayerHost::ItemHasConfigFlag(const std::string& itemKey) const {

@@ -53,6 +53,8 @@ public:
     int32_t GetSecondValue() const { return secondValue_; }
     void SetSecondValue(int32_t value) { secondValue_ = value; }
     static int32_t DefaultSeconds() { return kDefaultSeconds; }
+    // Hands back the key it is given.
+    static const std::string& Identity(const std::string& key) { return key; }
     // The main scene's tracker; null while none runs.
     static SceneStartupListA* Current() { return current_; }
     void MakeCurrent() { current_ = this; }

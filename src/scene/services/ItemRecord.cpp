@@ -7,31 +7,6 @@
 
 namespace scene {
 
-namespace {
-
-// An object's text form: text as it is, numbers in decimal; nothing else.
-std::string TextOf(const std::any& value) {
-    if (!value.has_value()) return "";
-    if (const auto* s = std::any_cast<std::string>(&value)) return *s;
-    if (const auto* i = std::any_cast<int32_t>(&value)) return std::to_string(*i);
-    if (const auto* l = std::any_cast<int64_t>(&value)) return std::to_string(*l);
-    return "";
-}
-
-}  // namespace
-
-std::string ItemRecord::ToText() const {
-    return "ItemRecord{numberA=" + std::to_string(GetNumberA()) + ", numberB=" + std::to_string(GetNumberB()) +
-           ", key=" + TextOf(GetKey()) + ", amount=" + std::to_string(GetAmount()) +
-           ", icon=" + GetIconPath().value_or("") + ", extra=" + TextOf(GetExtraB()) +
-           ", numberC=" + std::to_string(GetNumberC()) + "}";
-}
-
-std::unique_ptr<ItemRecord> ItemRecord::Copy() const {
-    return std::make_unique<ItemRecord>(GetNumberA(), GetNumberB(), GetKey(), GetAmount(), GetIconPath(), GetExtraB(),
-                                        GetNumberC(), GetExtraC());
-}
-
 ItemViewRegistry& ItemViewRegistry::Instance() {
     static ItemViewRegistry instance;
     return instance;

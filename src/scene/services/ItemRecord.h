@@ -1,7 +1,7 @@
-// The base record of an item: eight values with a virtual getter and
-// setter each, a text form and a copy; beside it an empty marker class and
-// a component that keeps one object reference. Also the tagged item lists
-// and the registry that refreshes the views of changed items.
+// Beside the item record (framework::ItemRecord, the base of every item
+// data object): an empty marker class and a component that keeps one
+// object reference. Also the tagged item lists and the registry that
+// refreshes the views of changed items.
 #pragma once
 
 #include <any>
@@ -14,58 +14,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "framework/data/ItemRecord.h"
 
 namespace scene {
 
-class ItemRecord {
-public:
-    // In the text form's order.
-    ItemRecord(int32_t numberA, int32_t numberB, std::any key, int32_t amount, std::optional<std::string> iconPath,
-               std::any extraB, int32_t numberC, std::any extraC)
-        : iconPath_(std::move(iconPath)),
-          extraB_(std::move(extraB)),
-          amount_(amount),
-          numberB_(numberB),
-          numberA_(numberA),
-          key_(std::move(key)),
-          numberC_(numberC),
-          extraC_(std::move(extraC)) {}
-    // The values an item data object starts with.
-    ItemRecord() : ItemRecord(0, -1, {}, 0, std::nullopt, {}, 0, {}) {}
-    virtual ~ItemRecord() = default;
-
-    virtual int32_t GetNumberA() const { return numberA_; }
-    virtual void SetNumberA(int32_t v) { numberA_ = v; }
-    virtual int32_t GetNumberB() const { return numberB_; }
-    virtual void SetNumberB(int32_t v) { numberB_ = v; }
-    virtual const std::any& GetKey() const { return key_; }
-    virtual void SetKey(std::any v) { key_ = std::move(v); }
-    virtual int32_t GetAmount() const { return amount_; }
-    virtual void SetAmount(int32_t v) { amount_ = v; }
-    virtual const std::any& GetExtraB() const { return extraB_; }
-    virtual void SetExtraB(std::any v) { extraB_ = std::move(v); }
-    virtual const std::optional<std::string>& GetIconPath() const { return iconPath_; }
-    virtual void SetIconPath(std::optional<std::string> v) { iconPath_ = std::move(v); }
-    virtual int32_t GetNumberC() const { return numberC_; }
-    virtual void SetNumberC(int32_t v) { numberC_ = v; }
-    virtual const std::any& GetExtraC() const { return extraC_; }
-    virtual void SetExtraC(std::any v) { extraC_ = std::move(v); }
-
-    // Labels and values (extra object C not written; absent objects add nothing).
-    virtual std::string ToText() const;
-    // A base record with the same values (objects shared, not copied).
-    std::unique_ptr<ItemRecord> Copy() const;
-
-private:
-    std::optional<std::string> iconPath_;
-    std::any extraB_;
-    int32_t amount_;
-    int32_t numberB_;
-    int32_t numberA_;
-    std::any key_;
-    int32_t numberC_;
-    std::any extraC_;
-};
+using framework::ItemRecord;
 
 class EmptyMarker {
 public:
@@ -105,6 +58,13 @@ public:
 
 private:
     std::vector<std::any> entries_;
+};
+
+// Holds one object, given when it is made.
+class ValueHolder {
+public:
+    explicit ValueHolder(std::any v) : value(std::move(v)) {}
+    std::any value;
 };
 
 struct ItemListTags {

@@ -7,7 +7,11 @@ namespace scene {
 void SceneStartupListB::Register(KindListener* listener, int32_t kind) {
     if (!listener) return;
     if (kind != 0) {
-        byKind_[kind] = listener;
+        auto it = std::find_if(byKind_.begin(), byKind_.end(), [&](const auto& e) { return e.first == kind; });
+        if (it != byKind_.end())
+            it->second = listener;
+        else
+            byKind_.emplace_back(kind, listener);
         return;
     }
     if (std::find(general_.begin(), general_.end(), listener) == general_.end()) general_.push_back(listener);
@@ -28,7 +32,8 @@ void SceneStartupListB::Unregister(KindListener* listener) {
 
 void SceneStartupListB::Broadcast(int32_t value, const std::any& argument, int32_t kind) {
     if (value < 0) return;
-    if (auto it = byKind_.find(kind); it != byKind_.end() && it->second) it->second->OnEvent(value, argument);
+    auto it = std::find_if(byKind_.begin(), byKind_.end(), [&](const auto& e) { return e.first == kind; });
+    if (it != byKind_.end() && it->second) it->second->OnEvent(value, argument);
     // A listener may unregister itself while it is called.
     const std::vector<KindListener*> listeners = general_;
     for (KindListener* l : listeners) l->OnEvent(value, argument);

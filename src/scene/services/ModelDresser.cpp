@@ -92,9 +92,22 @@ void ModelDresser::RemovePart(const std::string& name) {
 
 void ModelDresser::CollectBoneNames() {
     boneNames.clear();
-    workObject = InstantiateResource(Outfit());
+    // The outfit is only read: a model asset yields its objects as an
+    // inactive copy, which the next combine replaces, so combining again
+    // leaves no copies behind.
+    if (outfitCopy) engine::Object::Destroy(outfitCopy.get());
+    outfitCopy = {};
+    engine::Handle<engine::Object> asset = engine::Resources::Load(Outfit());
+    if (auto* go = dynamic_cast<engine::GameObject*>(asset.get())) {
+        workObject = engine::Handle<engine::GameObject>(go);
+    } else if (auto* prefab = dynamic_cast<engine::ModelAsset*>(asset.get())) {
+        workObject = prefab->Instantiate();
+        if (workObject) workObject->SetActive(false);
+        outfitCopy = workObject;
+    } else {
+        workObject = {};
+    }
     if (!workObject) return;
-    workObject->SetActive(false);
     for (const auto& renderer : workObject->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
         std::vector<std::string> names;
         for (const auto& bone : renderer->bones()) names.push_back(bone ? bone->gameObject()->name() : std::string());

@@ -42,6 +42,8 @@ public:
     static inline engine::Handle<engine::GameObject> workObject;
     static inline engine::Handle<engine::GameObject> lastPart;
     static inline engine::Handle<engine::Material> material;
+    // The inactive copy of the outfit model the last combine read.
+    static inline engine::Handle<engine::GameObject> outfitCopy;
     // Per outfit renderer, the names of its bones in bone order.
     static inline std::vector<std::pair<engine::Handle<engine::SkinnedMeshRenderer>, std::vector<std::string>>>
         boneNames;

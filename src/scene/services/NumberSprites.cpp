@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -101,7 +102,11 @@ void NumberSprites::Show(int32_t value) {
         }
         pendingValue = value;
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string(kFailurePrefix) + e.what());
+        const std::string line = std::string(kFailurePrefix) + e.what();
+        if (auto* catcher = engine::Service<ICatcherLog>::Find())
+            catcher->Log(line);
+        else
+            engine::Debug::Log(line);
     }
 }
 

@@ -38,6 +38,15 @@ public:
     int32_t height = 0;
 };
 
+// The debug catcher's list of lines (its window shows the last ones). Not
+// installed: the line goes to the engine log.
+class ICatcherLog {
+public:
+    static constexpr const char* kServiceName = "scene::ICatcherLog";
+    virtual ~ICatcherLog() = default;
+    virtual void Log(const std::string& line) = 0;
+};
+
 class DigitPool {
 public:
     static constexpr std::size_t kMaxPooled = 401;

@@ -118,8 +118,8 @@ OwnCharacterPreview::OwnCharacterPreview(std::string path, int32_t eventId, int3
     data->ModelName = own->ModelName;
     data->KindText = own->KindText;
     data->ModelFolder = own->ModelFolder;
-    data->ItemsA = own->ItemsA;
-    data->ItemsB = own->ItemsB;
+    data->ItemsA.ShareWith(own->ItemsA);
+    data->ItemsB.ShareWith(own->ItemsB);
     if (ownLook) look.attachmentLevel = ownLook->attachmentLevel;
     data->ExtraText = std::string();
     data->Kind = kPlayerKind;

@@ -113,7 +113,7 @@ bool SceneState::IsMap70301() { return CurrentMapId() == 70301; }
 
 std::string SceneState::MapAssetPath(int32_t mapId, int32_t variant) {
     const std::string number = std::to_string(ui::ConfigLookup::IntById(mapId));
-    std::string path = std::string(names::kMapFileFolder) + number;
+    std::string path = std::string(names::kMapFileFolder) + number + names::kMapFileSubfolder + number;
     if (variant != -1) path += names::kMapVariantSeparator + std::to_string(variant);
     return path + names::kMapFileExtension;
 }

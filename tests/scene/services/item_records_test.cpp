@@ -6,30 +6,42 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Service.h"
+#include "framework/data/EntityData.h"
 #include "scene/services/ItemRecord.h"
 
 using namespace scene;
 
 namespace {
 
-class DerivedItem : public ItemRecord {
-public:
-    int32_t kind = 4;
-};
-
-TEST(ItemRecords, ACopyIsABaseRecordWithEqualValues) {
-    DerivedItem item;
+TEST(ItemRecords, ItemDataIsARecordOfItsOwnFieldsAndCopiesToABaseRecord) {
+    framework::ItemData item;
+    EXPECT_EQ(item.GetNumberB(), -1);
+    EXPECT_FALSE(item.GetKey().has_value());
+    EXPECT_FALSE(item.GetIconPath());
     item.SetNumberA(3);
     item.SetAmount(7);
+    item.SetNumberC(2);
     item.SetKey(std::string("22001"));
     item.SetIconPath("icon/22001");
+    // The record's values are the item's own fields.
+    EXPECT_EQ(item.Container, 3);
+    EXPECT_EQ(item.count, 7);
+    EXPECT_EQ(item.State, 2);
+    EXPECT_EQ(item.IdText, "22001");
+    EXPECT_EQ(item.iconPath, "icon/22001");
+    item.Index = 4;
     auto copy = item.Copy();
-    EXPECT_EQ(dynamic_cast<DerivedItem*>(copy.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<framework::ItemData*>(copy.get()), nullptr);
     EXPECT_EQ(copy->GetNumberA(), 3);
-    EXPECT_EQ(copy->GetNumberB(), -1);
+    EXPECT_EQ(copy->GetNumberB(), 4);
     EXPECT_EQ(copy->GetAmount(), 7);
+    EXPECT_EQ(copy->GetNumberC(), 2);
     EXPECT_EQ(copy->ToText(), item.ToText());
     EXPECT_NE(item.ToText().find("22001"), std::string::npos);
+    // An item record held as an extra object is written by its own text form.
+    ItemRecord holder;
+    holder.SetExtraB(std::shared_ptr<ItemRecord>(item.Copy()));
+    EXPECT_NE(holder.ToText().find(item.ToText()), std::string::npos);
 }
 
 TEST(ItemRecords, AnObjectSlotKeepsItsValueForNull) {
@@ -41,7 +53,7 @@ TEST(ItemRecords, AnObjectSlotKeepsItsValueForNull) {
 }
 
 struct View : ItemView {
-    ItemRecord record;
+    framework::ItemData record;
     bool hasRecord = true;
     int refreshed = 0;
     ItemRecord* GetRecord() override { return hasRecord ? &record : nullptr; }
@@ -78,6 +90,9 @@ TEST(ItemViews, PendingIdsRefreshTheirViewsWithTheConfiguredCounts) {
     EXPECT_EQ(a.record.GetNumberB(), 6);
     EXPECT_EQ(a.record.GetNumberA(), 7);
     EXPECT_EQ(a.record.GetNumberC(), 0);
+    EXPECT_EQ(a.record.count, 5) << "an item data view's own amount, position and list";
+    EXPECT_EQ(a.record.Index, 6);
+    EXPECT_EQ(a.record.Container, 7);
     EXPECT_EQ(noRecord.refreshed, 0);
     EXPECT_EQ(b.refreshed, 0);
     registry.ApplyPending();

@@ -96,6 +96,7 @@ protected:
     void TearDown() override {
         ModelDresser::model = nullptr;
         ModelDresser::workObject = nullptr;
+        ModelDresser::outfitCopy = nullptr;
         ModelDresser::boneNames.clear();
         ModelDresser::index4 = 0;
         ModelDresser::ResetSelection();
@@ -138,4 +139,18 @@ TEST_F(ModelDresserTest, TheMergedBodyKeepsEachOutfitMeshOnItsOwnBones) {
     const std::vector<engine::Vector3>& after = target->SkinnedVertices();
     EXPECT_NEAR(after[0].y - before[0].y, 2.0f, 1e-4);
     EXPECT_NEAR(after[3].y - before[3].y, 0.0f, 1e-4);
+}
+
+TEST_F(ModelDresserTest, CombiningAgainLeavesNoOutfitCopyBehind) {
+    auto model = engine::GameObject::Create("model");
+    engine::GameObject::Create(ModelDresser::kBodyName)->transform()->SetParent(model->transform());
+    ModelDresser::model = model;
+    ASSERT_TRUE(ModelDresser::Combine());
+    const engine::Handle<engine::GameObject> first = ModelDresser::workObject;
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->activeSelf());
+    ASSERT_TRUE(ModelDresser::Combine());
+    engine::test::Step();
+    EXPECT_FALSE(first) << "the first combine's outfit copy is gone";
+    EXPECT_TRUE(ModelDresser::workObject);
 }

@@ -97,6 +97,15 @@ TEST_F(OwnCharacterPreviewTest, ShowsACopyOfTheOwnCharacterOnItsStageUntilClosed
     // The preview shares the own character's item records: a change shows.
     static_cast<framework::GeneralItemData&>(*own_->ItemsA.at(2)).text = "new_outfit";
     EXPECT_EQ(static_cast<framework::GeneralItemData&>(*d.ItemsA.at(2)).text, "new_outfit");
+    // It holds the own character's tables themselves: an outfit put on in
+    // slot 2, a held item in slot 11 of the second table, both show.
+    auto outfit = std::make_shared<framework::GeneralItemData>();
+    own_->ItemsA[2] = outfit;
+    own_->ItemsB[11] = std::make_shared<framework::GeneralItemData>();
+    EXPECT_EQ(d.ItemsA.at(2), outfit);
+    EXPECT_EQ(d.ItemsB.count(11), 1u);
+    own_->ItemsA.erase(2);
+    EXPECT_FALSE(d.ItemsA.contains(2));
     EXPECT_EQ(scene::FindLook(*own_)->attachmentValue, 1) << "the own record is not touched";
     EXPECT_EQ(own_->ExtraText, "Hero");
 

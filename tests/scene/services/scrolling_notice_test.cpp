@@ -75,6 +75,19 @@ TEST_F(ScrollingNotices, EachEntryRunsItsRepeatsThenTheStripHides) {
     EXPECT_TRUE(notice->queue.empty());
 }
 
+TEST_F(ScrollingNotices, EachRunStartsInsideTheStripWhereverTheStripStands) {
+    notice->Enqueue("甲", 1, {});
+    ASSERT_EQ(notice->transform()->localPosition().y, 320 - 30);
+    engine::test::Step();
+    // In the strip's own space: on its clipped line (y 0), entering from the
+    // clip's right end, whatever the strip's own position.
+    const engine::Vector3 at = notice->label->transform()->localPosition();
+    EXPECT_EQ(at.y, 0);
+    EXPECT_LE(at.x, 615);
+    EXPECT_GT(at.x, notice->leftEdge.x);
+    EXPECT_EQ(notice->startPosition, engine::Vector3(615, 0, 0));
+}
+
 TEST_F(ScrollingNotices, TheStripMovesDownUnlessTheLayoutFlagIsSet) {
     EXPECT_EQ(notice->transform()->localPosition().y, 320 - 85);
     layout.flag = true;

@@ -94,6 +94,17 @@ TEST(KindListeners, GeneralAndKindListeners) {
     EXPECT_EQ(a.values.size(), 3u);
 }
 
+TEST(KindListeners, UnregisterGivesUpTheKindRegisteredFirst) {
+    scene::SceneStartupListB registry;
+    Recorder c;
+    registry.Register(&c, 5);
+    registry.Register(&c, 2);
+    registry.Unregister(&c);  // kind 5 came first: 2 stays
+    registry.Broadcast(5, {}, 5);
+    registry.Broadcast(2, {}, 2);
+    EXPECT_EQ(c.values, (std::vector<int32_t>{2}));
+}
+
 TEST(OverlayColours, TheMaskIsHalfTransparentBlack) {
     EXPECT_EQ(scene::SweepMesh::kSharedMaskColour, engine::Color(0, 0, 0, 0.5f));
 }

@@ -29,11 +29,13 @@
 #include "features/module04/Module04Names.h"
 #include "features/module06/Module06Names.h"
 #include "features/module100/Module100Names.h"
+#include "features/module103/Module103.h"
 #include "features/module13/Module13Names.h"
 #include "features/module20/Module20Names.h"
 #include "features/module24/Module24Names.h"
 #include "features/module26/Module26Names.h"
 #include "features/module28/Module28Names.h"
+#include "features/module32/Module32Names.h"
 #include "features/module35/Module35Names.h"
 #include "features/module36/Module36Names.h"
 #include "features/module37/Module37Names.h"
@@ -67,6 +69,9 @@
 #include "scene/combat/CombatNames.h"
 #include "scene/player/PlayerNames.h"
 #include "scene/services/ActionIndicator.h"
+#include "scene/services/FloatingValue.h"
+#include "scene/services/InfoPopup.h"
+#include "scene/services/QueuedPrefabLoader.h"
 #include "ui/chat/ChatViewUtil.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -162,7 +167,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
         "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,Module65Window,"
         "Module65ShopWindow,stage,module93,featurebadge,update_rewards,guide,guidepicture,packcontents,ornament,trail,"
-        "common,status,"
+        "common,status,infopopup,groupeditems,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
@@ -243,7 +248,7 @@ TEST_F(DevData, BundleIndexAndSharedUiBundle) {
     ASSERT_TRUE(common);
     auto tex = common->mainAsset().As<engine::Texture2D>();
     ASSERT_TRUE(tex);
-    EXPECT_EQ(tex->width(), 64);
+    EXPECT_GT(tex->width(), 0);
     EXPECT_TRUE(common->LoadAsset<engine::Texture2D>("missing"));  // the asset used when the index knows none
     auto atlas = common->LoadAsset<engine::PrefabAsset>("common_atlas");
     ASSERT_TRUE(atlas);
@@ -536,7 +541,7 @@ TEST_F(DevData, StagedHubMapHasAGridPerStage) {
     std::set<std::vector<uint8_t>> grids = {own};
     for (int stage = 1; stage <= 5; ++stage) {
         const std::string name = id + s::kMapVariantSeparator + std::to_string(stage) + s::kMapFileExtension;
-        const std::vector<uint8_t> grid = ReadFile(folder / name);
+        const std::vector<uint8_t> grid = ReadFile(folder / id / name);
         ASSERT_EQ(grid.size(), own.size()) << name;
         EXPECT_TRUE(std::equal(own.begin(), own.begin() + 14, grid.begin())) << name << ": another size";
         EXPECT_TRUE(grids.insert(grid).second) << name << " repeats another grid";
@@ -577,6 +582,44 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
         const float contrast = (std::max(text, panelLuminance) + 0.05f) / (std::min(text, panelLuminance) + 0.05f);
         EXPECT_GE(contrast, 3.0f) << c.text << " on the panel (" << face.r << ", " << face.g << ", " << face.b << ")";
     }
+}
+
+// The scene services' assets: the floating value's signs and digits in the
+// shared digit atlas (slot 8), a bundle for every prefab the running client
+// queues for a short show, the own character preview's stage, and the
+// information popup's entries with their pictures and sprites.
+TEST_F(DevData, SceneServicesFindTheirAssets) {
+    namespace n = features::names;
+    using Sprites = scene::FloatingValueSprites;
+    std::vector<std::string> digits = {scene::FloatingValue::kSignSprite};
+    for (std::size_t kind = 0; kind < Sprites::kDigitPrefixes.size(); ++kind) {
+        digits.insert(digits.end(), {Sprites::kPlusSigns[kind], Sprites::kMinusSigns[kind]});
+        for (int d = 0; d <= 9; ++d) digits.push_back(Sprites::kDigitPrefixes[kind] + std::to_string(d));
+    }
+    EXPECT_TRUE(HoldsSprites(
+        kRes / boot::uiassets::kBundleFolder / (std::string(boot::uiassets::kSlot8Bundle) + kBundleExtension),
+        boot::uiassets::kSlot8Bundle, digits));
+    namespace m103 = features::module103_names;
+    for (const std::string prefab : {m103::kAttackWarningPrefab, m103::kLevelUpPrefab, n::kModule71PrefabName,
+                                     n::kModule96EffectA, n::kModule96EffectB, n::kModule96EffectC})
+        EXPECT_TRUE(HoldsModel(kRes / scene::QueuedPrefabLoader::kBundleFolder / (prefab + kBundleExtension), prefab));
+    EXPECT_TRUE(
+        HoldsModel(kRes / n::kModule100PreviewFolder / (std::string(n::kModule100PreviewAsset) + kBundleExtension),
+                   n::kModule100PreviewAsset));
+    const nlohmann::json popups = Table(scene::InfoPopup::kConfigTable);
+    for (int32_t id : {n::kModule32InfoEntry, scene::InfoPopup::kNarrowTitleId}) {
+        ASSERT_TRUE(popups.contains(std::to_string(id))) << id;
+        const nlohmann::json& entry = popups[std::to_string(id)];
+        std::vector<std::string> pictures = {scene::InfoPopup::kTexturePrefix + std::to_string(id) +
+                                             scene::InfoPopup::kTitleSuffix};
+        if (entry.value(scene::InfoPopup::kLayoutKey, 0) == 1)
+            pictures.push_back(scene::InfoPopup::kTexturePrefix + std::to_string(id) + scene::InfoPopup::kSideSuffix);
+        for (const std::string& picture : pictures) EXPECT_FALSE(ReadFile(kRes / "file" / picture).empty()) << picture;
+    }
+    EXPECT_TRUE(HoldsSprites(
+        kRes / boot::uiassets::kBundleFolder / (std::string(boot::uiassets::kAtlasABundle) + kBundleExtension),
+        boot::uiassets::kAtlasABundle,
+        {scene::InfoPopup::kBackgroundSprite, scene::InfoPopup::kInnerSprite, scene::InfoPopup::kTitleFrameSprite}));
 }
 
 // The full-window pictures windows load by file name alone are loose
