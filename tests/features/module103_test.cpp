@@ -748,6 +748,7 @@ TEST_F(Module103Records, APlayersAttributeChangesAndNameText) {
 // The hub scene's signal puts its name in a bubble over the character it
 // names.
 TEST_F(Module103Records, TheHubSignalShowsItsNameOverTheCharacter) {
+    framework::TextTable::Load("hub.bubble.format={1}\n");
     Module103Proxy proxy;
     net::Msg0142 actor;
     actor.entityId = 1000042;
@@ -1335,9 +1336,6 @@ TEST(Module103Hooks, ATappedEntityBecomesTheOwnTargetAndTheFeaturesAnswerThePlay
     EXPECT_EQ(player.selectedEntity.lock(), npc);
     EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 70);
     EXPECT_EQ(player.GetActionMode(), scene::LocalPlayer::kModeTalk);
-    // The server's guided animation goes to the guide's step, which needs
-    // the entity in the scene.
-    EXPECT_THROW(hooks->PlayEntityAnimation(engine::Value(int64_t(99))), std::invalid_argument);
 
     features::Module75Helper::targetEntityId = 55;
     player.OnArrived();

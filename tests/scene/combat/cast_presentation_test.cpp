@@ -147,7 +147,7 @@ TEST_F(CastPresentation, ABusyCasterQueuesTheCastAndATurnFacesTheFirstTarget) {
 // The start, hit and turn-and-play records reach the presentation from the
 // message hub also with a result code other than 0.
 template <class M>
-void Broadcast(const M& m, int32_t code) {
+void Broadcast(M& m, int32_t code) {
     framework::NetPacket packet;
     framework::NetPacket::HeaderBytes header{};
     framework::WriteInt32LE(header.data(), M::kMessageId);
