@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/ItemConfigReader.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -133,6 +134,12 @@ public:
     engine::GameObject* ClipCameraObject() override { return GameObjectUtil::FindCached(9); }
 };
 
+// A general item record reads its configuration through the item helpers.
+class ItemConfigReader final : public framework::IItemConfigReader {
+public:
+    void FillGeneral(framework::GeneralItemData& item) override { ItemUtil::FillFromConfig(item); }
+};
+
 }  // namespace
 
 void InstallServices() {
@@ -149,6 +156,7 @@ void InstallServices() {
     static AtlasDecoder atlasDecoder;
     static SceneObjects sceneObjects;
     static ItemConfiguration itemConfiguration;
+    static ItemConfigReader itemConfigReader;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
@@ -162,6 +170,7 @@ void InstallServices() {
     engine::Service<framework::IAtlasDecoder>::Install(&atlasDecoder);
     engine::Service<framework::ISceneObjects>::Install(&sceneObjects);
     engine::Service<framework::IItemConfiguration>::Install(&itemConfiguration);
+    engine::Service<framework::IItemConfigReader>::Install(&itemConfigReader);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemRecords.h"
 #include "features/module65/Module65Data.h"
 #include "features/module77/Module77.h"
@@ -109,9 +110,7 @@ TEST_P(Modules78To80OnTheServer, TheCharacterRepliesFillTheOwnDataAndTheNameInpu
     EXPECT_EQ(group.GroupName, "青云");
 
     // The third item request leaves its value field at 0.
-    BodyTable body{{n::kModule78BodyKeyType, int32_t{3}},
-                   {n::kModule78BodyKeyValue, std::string("55")},
-                   {n::kModule78BodyKeyId, int32_t{4}}};
+    BodyTable body{{keys::Kind, int32_t{3}}, {keys::A, std::string("55")}, {keys::Index, int32_t{4}}};
     framework::Send(AppFacade::Instance(), Module78Requests::Send118, body);
     net::Msg0118 expected;
     expected.type = 3;
@@ -125,6 +124,21 @@ TEST_P(Modules78To80OnTheServer, TheCharacterRepliesFillTheOwnDataAndTheNameInpu
     EXPECT_EQ(sink_.names, (std::vector<std::string>{"风无痕"}));
     Pump(4);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0118 ok"}));
+}
+
+// Using a kind-1 item from the bag leaves as the character module's item
+// request: its container, its identifier as a number and its position.
+TEST_P(Modules78To80OnTheServer, AKindOneItemsUseLeavesAsTheItemRequest) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 116\n  expect Msg0116 value=100301 type=2 id=4\n");
+    Connect(server);
+    auto item = std::make_shared<framework::GeneralItemData>();
+    item->Fill("100301");
+    item->Container = 2;
+    item->Index = 4;
+    features::FeatureJumpDispatcher::Instance().Jump(item);
+    ASSERT_TRUE(server.WaitForFrame(116, [&] { Pump(); })) << "no item request";
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0116 ok"}));
 }
 
 TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {

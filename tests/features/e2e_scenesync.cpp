@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "features/module103/Module103.h"
 #include "features/module103/Module103DevEntities.h"
 #include "features/module97/Module97.h"
+#include "features/world/EffectToggleFlags.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -44,12 +46,14 @@
 #include "net/messages/Msg0635.h"
 #include "net/messages/Msg0649.h"
 #include "net/messages/Msg0655.h"
+#include "net/messages/Msg0664.h"
 #include "net/messages/Msg0736.h"
 #include "net/messages/Msg0834.h"
 #include "net/messages/Msg0928.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1023.h"
 #include "net/messages/Msg1045.h"
+#include "scene/combat/CombatNames.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRecords.h"
 #include "scene/entity/LocalPlayer.h"
@@ -63,6 +67,9 @@
 
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
+#endif
+#ifndef WORLD_DIR
+#error "WORLD_DIR names the development world's script folder"
 #endif
 
 using framework::ConnectionRegistry;
@@ -411,6 +418,63 @@ TEST_F(SceneSyncOnTheServer, TheOwnCharactersRepliesReachItsState) {
     EXPECT_EQ(id, 407u);
     ASSERT_TRUE(RunUntil([&] { return !notices.shown.empty() && notices.shown.back() == "传送成功"; }));
     features::Module102Proxy::RefusedNavigatorId = 0;
+}
+
+namespace {
+// The main panel's slot row, as the skill bar receives it.
+class SlotRow final : public features::IEffectSlotViews {
+public:
+    void FillSlots(const std::vector<int32_t>& slots) override { filled.push_back(slots); }
+    void SetSlotsEnabled(bool) override {}
+    std::vector<std::vector<int32_t>> filled;
+};
+}  // namespace
+
+// The development world's own answers to the Module102 requests, from its
+// script file: the map entry's place, group and slot list, the slot list
+// after a skill's level rises, the jump's move and the guide step's hold.
+TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests) {
+    framework::TextTable::Load("100224=传送成功\n100225=已前往\n");
+    support::NoticeLog notices;
+    SlotRow row;
+    engine::ScopedService<features::IEffectSlotViews> rowService(&row);
+    features::EffectToggleFlags::Slots.clear();
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    own->Field6 = 1;
+    own->MapX = 120;
+    own->MapY = 130;
+    scene::LocalPlayer& player = scene::LocalPlayer::Spawn(own);
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module102.script").rdbuf();
+    ASSERT_FALSE(world.str().empty());
+    GameServer server(world.str());
+    Connect(server);
+
+    features::Module102Requests::SendRequest10400703();
+    ASSERT_TRUE(RunUntil([&] { return !row.filled.empty(); })) << "no slot list after the map entry";
+    EXPECT_EQ(own->MapX, 400);
+    EXPECT_EQ(own->MapY, 800);
+    EXPECT_EQ(own->Field34, 1);
+    EXPECT_EQ(row.filled.back(), (std::vector<int32_t>{0, 1002, 0, 0, 0}));
+    EXPECT_EQ(features::EffectToggleFlags::Slots,
+              (std::vector<int32_t>{scene::combat_names::kBasicAttacks[0], 1002, 0, 0, 0}));
+
+    net::Msg0664 levelUp;
+    levelUp.skillId = 1002;
+    session_->GetConnection()->Send(levelUp);
+    ASSERT_TRUE(RunUntil([&] { return row.filled.size() == 2; })) << "no slot list after the level";
+
+    player.SetMapPosition(150, 160);
+    own->MapX = 150;
+    features::Module102Requests::SendMsg0407(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return !notices.shown.empty(); }));
+    EXPECT_EQ(notices.shown.back(), "已前往");
+    ASSERT_TRUE(RunUntil([&] { return own->MapX == 400; })) << "the jump did not move the own character";
+    EXPECT_EQ(own->MapY, 800);
+
+    features::Module102Requests::SendRequest10400706();
+    ASSERT_TRUE(RunUntil([&] { return player.animState == 3; })) << "the guide step's hold did not arrive";
+    ASSERT_TRUE(RunUntil([&] { return !own->HoldFlag; }));
 }
 
 TEST_F(SceneSyncOnTheServer, EffectsAndRepositionsOfTheAnnouncedPlayers) {

@@ -3,7 +3,6 @@
 // drag; the state names of the detail panels; the guide queue.
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -73,7 +72,9 @@
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -180,6 +181,7 @@ TEST_F(ItemWindows, DepthsFollowTheCellsBaseDepthAndTheCheckBoxNeedsKindFiveAndA
     cell->ShowCheckBox(true, true);
     ASSERT_TRUE(cell->checkBox);
     EXPECT_TRUE(cell->IsChecked());
+    EXPECT_TRUE(cell->checkBox->gameObject()->GetComponent<uikit::UIPressScale>()) << "the box gives under the finger";
 }
 
 TEST_F(ItemWindows, ButtonsStandInOneColumnRightOfTheFrameAndAReportSizesTheFrame) {
@@ -1220,6 +1222,41 @@ TEST_F(ItemWindows, TheBagGridFillsAPageUpToTheCapacityAndLocksTheRest) {
     EXPECT_EQ(panel->kindFilter, 3);
     EXPECT_EQ(firstLock->GetState(), 1);
     EXPECT_FALSE(firstLock->gameObject()->activeSelf());
+}
+
+// The four amounts have four pictures, each object named after its picture;
+// a progress shows its fill whatever the current value, and a percent of 100
+// ends it.
+TEST_F(ItemWindows, TheBagGridsAmountIconsAreFourPicturesAndAProgressShowsUntilItsPercentIsAHundred) {
+    test::SetItemConfig();
+    ItemCatalog::Instance().Init(
+        25, ItemGroupList{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 3, "100301", 2, 0)});
+    auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(3);
+    ASSERT_TRUE(panel->amountsRoot);
+    // (The test has no atlas: the objects' names are their pictures' names.)
+    for (const char* name : {"dev_icon_gold", "dev_icon_gem", "dev_icon_potion", "dev_icon_coin"}) {
+        engine::Transform* icon = panel->amountsRoot->transform()->Find(name);
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_TRUE(icon->gameObject()->GetComponent<uikit::UIAtlasSprite>()) << name;
+    }
+
+    for (int i = 0; i < 6; ++i) panel->Open();
+    BagSlotCell* cell = panel->FindSlotCell("BagSlot3");
+    ASSERT_NE(cell, nullptr);
+    struct Step {
+        int32_t percent, current, total;
+        bool shown;
+    } steps[] = {{50, 100, 200, true}, {10, 5, 50, true}, {100, 200, 200, false}};
+    for (const Step& s : steps) {
+        panel->SetProgress("100301", s.percent, s.current, s.total);
+        EXPECT_EQ(cell->IsProgressShown(), s.shown) << s.percent << " " << s.current;
+    }
+    // A record in course is shown again when the cell is filled anew.
+    panel->SetProgress("100301", 50, 100, 200);
+    cell->ClearProgress();
+    panel->DecorateCell(*cell);
+    EXPECT_TRUE(cell->IsProgressShown());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "features/module98/Module98Data.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -72,7 +73,6 @@
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1080.h"
 #include "net/messages/Msg1128.h"
-#include "scene/SceneChannel.h"
 #include "scene/SceneServices.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
@@ -467,7 +467,10 @@ TEST_F(Module103Records, TheOwnPathSwitchAndTheIntPairNotify) {
 }
 
 TEST_F(Module103Records, GainNoticesByKind) {
-    framework::TextTable::Load("110001=金币\n110005=经验{1}点\n110017=声望\n110006=甲,乙,丙,丁\n");
+    framework::TextTable::Load("110001=金币\n110003=获得\n110005=经验{1}点\n110017=声望\n110006=甲,乙,丙,丁\n");
+    features::ConfigCache::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(features::ConfigCache::kNames[4],
+                                                         framework::Json::Deserialize(R"({"3001": {"name": "小狐"}})"));
     support::NoticeLog notices;
     support::NotificationRecorder log({features::module103_names::kGainFirst, features::module103_names::kGainSecond});
     Module103Proxy proxy;
@@ -484,10 +487,12 @@ TEST_F(Module103Records, GainNoticesByKind) {
     entry(6, 0, 5);
     entry(9, 0, 5);
     entry(7, 0, 5);
+    entry(4, 3001, 1);
     entry(1, 3, 2);
     m.noticeTexts = {"额外"};
     proxy.OnGainNotices(m, packet);
-    EXPECT_EQ(notices.shown, (std::vector<std::string>{"金币0", "金币+5", "经验5点", "声望5", "丁+2", "额外"}));
+    EXPECT_EQ(notices.shown,
+              (std::vector<std::string>{"金币0", "金币+5", "经验5点", "声望5", "获得小狐", "丁+2", "额外"}));
     EXPECT_EQ(log.Names(), (std::vector<std::string>{features::module103_names::kGainFirst,
                                                      features::module103_names::kGainSecond}));
 
@@ -585,6 +590,7 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     EXPECT_EQ(own->Field13, 1) << "the display mode is not one of the stat record's values";
     EXPECT_EQ(log.Names(), std::vector<std::string>{n::kOwnStatsChanged});
     EXPECT_EQ(own->StatsFields[6], 66);
+    EXPECT_EQ(own->StatsFields[5], 413);
     EXPECT_EQ(own->StatsFields[21], 2.5);
     m.level = 12;
     proxy.OnOwnStatsUpdate(m, packet);
@@ -739,6 +745,27 @@ TEST_F(Module103Records, APlayersAttributeChangesAndNameText) {
     EXPECT_EQ(d->ExtraText, "新名");
 }
 
+// The hub scene's signal puts its name in a bubble over the character it
+// names.
+TEST_F(Module103Records, TheHubSignalShowsItsNameOverTheCharacter) {
+    framework::TextTable::Load("hub.bubble.format={1}\n");
+    Module103Proxy proxy;
+    net::Msg0142 actor;
+    actor.entityId = 1000042;
+    proxy.OnActorAppear(actor, packet);
+    auto* entity = dynamic_cast<RecordingActor*>(EntityRegistry::Get(1000042).get());
+    ASSERT_NE(entity, nullptr);
+    entity->modelObject = engine::GameObject::Create("model");
+    entity->modelReady = true;
+    net::Msg0832 signal;
+    signal.name = "看我的";
+    signal.value = 1000042;
+    proxy.OnHubSceneSignal(signal);
+    auto label = entity->modelObject->GetComponentInChildren<uikit::UILabel>();
+    ASSERT_TRUE(label);
+    EXPECT_NE(label->GetText().find("看我的"), std::string::npos) << label->GetText();
+}
+
 TEST_F(Module103Records, ARestingPoseWaitsForTheIdleModel) {
     Module103Proxy proxy;
     net::Msg0142 actor;
@@ -752,7 +779,7 @@ TEST_F(Module103Records, ARestingPoseWaitsForTheIdleModel) {
     pose.entityId = 42;
     pose.state = 1;
     proxy.OnEntityPose(pose, packet);
-    auto channel = scene::SceneChannel();
+    auto channel = framework::EventChannels::Get(framework::kMainChannelName);
     channel->Tick();
     EXPECT_EQ(entity->animState, 2) << "busy: it waits";
     entity->animState = 0;
@@ -871,7 +898,7 @@ TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
 
 TEST_F(Module103Records, AnAttackOnTheOwnSideChoosesTheTarget) {
     namespace n = features::module103_names;
-    support::NotificationRecorder log({scene::entity_names::kTargetChanged});
+    support::NotificationRecorder log({scene::entity_names::kTargetSelected});
     Module103Proxy proxy;
     features::TargetMemory::Reset();
     net::Msg0142 actor;
@@ -900,17 +927,17 @@ TEST_F(Module103Records, AnAttackOnTheOwnSideChoosesTheTarget) {
     // The own character alone, no current target: the attacker.
     attack(60, {7});
     EXPECT_EQ(features::TargetMemory::LastAttackerId, 60);
-    EXPECT_EQ(features::TargetMemory::CurrentTargetId, 60);
+    EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 60) << "the target the own actions are sent at";
     EXPECT_TRUE(dynamic_cast<scene::SceneEntity*>(EntityRegistry::Get(60).get())->IsSelected());
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].body.As<std::shared_ptr<framework::EntityData>>()->EntityId, 60);
     // A linked actor on a member of the own side: its owner is the attacker
     // and the one selected, the current target the linked actor's own id.
-    features::TargetMemory::CurrentTargetId = 0;
+    features::TargetMemory::SetCurrentTargetId(0);
     features::TargetMemory::OwnSideIdA = 9;
     attack(62, {9});
     EXPECT_EQ(features::TargetMemory::LastAttackerId, 61);
-    EXPECT_EQ(features::TargetMemory::CurrentTargetId, 62);
+    EXPECT_EQ(features::TargetMemory::CurrentTargetId(), 62);
     EXPECT_TRUE(dynamic_cast<scene::SceneEntity*>(EntityRegistry::Get(61).get())->IsSelected());
     EXPECT_EQ(log.entries.back().body.As<std::shared_ptr<framework::EntityData>>()->EntityId, 61);
     // Another target than the own side: nothing.
@@ -958,6 +985,7 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     warning.attackerId = 45;
     proxy.OnMsg0649(warning, packet);
     EXPECT_EQ(features::TargetMemory::LastAttackerId, 45);
+    EXPECT_EQ(scene::SkillTargetState::markedEntityId, 45) << "the marked PK mode may hit the attacker back";
     struct Guide : features::IGuideEntries {
         std::vector<std::string>& calls;
         explicit Guide(std::vector<std::string>& c) : calls(c) {}
@@ -1026,7 +1054,7 @@ TEST_F(Module103Records, AReportedPlayerFliesIntoTheTrackerPanelWhenOneIsShown) 
 
 TEST_F(Module103Records, PairedValuesAndMarks) {
     namespace n = features::module103_names;
-    support::NotificationRecorder log({n::kPairChanged, scene::entity_names::kTargetChanged});
+    support::NotificationRecorder log({n::kPairChanged, scene::entity_names::kTargetSelected});
     std::vector<std::string> calls;
     // The open equipment view of the character window takes the own look.
     engine::Handle<engine::GameObject> viewObject = engine::GameObject::Create("EquipView");

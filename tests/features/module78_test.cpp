@@ -26,13 +26,18 @@
 #include "features/module81/Module81Names.h"
 #include "features/module81/Module81TabPage.h"
 #include "features/names/FeatureNames.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0274.h"
+#include "net/messages/Msg0372.h"
 #include "net/messages/Msg1031.h"
 #include "net/messages/Msg1090.h"
+#include "scene/combat/PkModePanel.h"
+#include "scene/combat/SkillTargetState.h"
+#include "ui/RegisterTypes.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -331,5 +336,43 @@ TEST_F(FacadeTest, TheMailboxsFirstTabAsksForTheWholeListEachTimeItIsSelected) {
     page->OnShow();
     EXPECT_EQ(Module81Data::viewKey, names::kModule81ViewAll);
     EXPECT_EQ(requests.entries.size(), 2u);
+    engine::test::Shutdown();
+}
+
+TEST_F(FacadeTest, TheModeReplyRefreshesTheSelectorOrFoldsItOnARefusal) {
+    ui::RegisterTypes();
+    InstallModule78Services();
+    auto selector = engine::GameObject::Create("Selector");
+    auto* panel = selector->AddComponent<scene::PkModePanel>().get();
+    panel->Start();
+    panel->Build(nullptr);
+    scene::SkillTargetState::selectedTargetId = 55;
+    Module78Proxy proxy;
+    net::Msg0372 reply;
+    framework::NetPacket packet;
+
+    panel->SetExpanded(true);
+    reply.mode = scene::PkMode::AllButTeam;
+    proxy.OnMsg0372(reply, packet);
+    EXPECT_EQ(panel->GetMode(), scene::PkMode::AllButTeam);
+    EXPECT_EQ(framework::DataManager::Instance().LocalPlayer->PkMode, scene::PkMode::AllButTeam);
+    EXPECT_FALSE(panel->IsExpanded());
+    EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 55);
+
+    panel->SetExpanded(true);
+    framework::NetPacket::HeaderBytes refused{};
+    refused[4] = 7;  // the result code
+    packet.SetHeader(refused);
+    reply.mode = scene::PkMode::None;
+    proxy.OnMsg0372(reply, packet);
+    EXPECT_FALSE(panel->IsExpanded()) << "a refusal folds the drop-down";
+    EXPECT_EQ(panel->GetMode(), scene::PkMode::AllButTeam) << "and keeps the mode";
+
+    proxy.OnMsg0372(reply, framework::NetPacket());
+    EXPECT_EQ(panel->GetMode(), scene::PkMode::None);
+    EXPECT_EQ(scene::SkillTargetState::selectedTargetId, 0) << "mode 0 drops the selected target";
+
+    scene::PkModePanel::ClearShared();
+    engine::Object::Destroy(selector.get());
     engine::test::Shutdown();
 }

@@ -81,6 +81,7 @@
 #include "net/messages/Msg0593.h"
 #include "scene/SceneServices.h"
 #include "scene/combat/CombatNames.h"
+#include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entry/MapEntryNotes.h"
@@ -88,6 +89,7 @@
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
 #include "scene/services/DevShortcuts.h"
+#include "scene/services/ValueChangePopup.h"
 #include "scene/state/TextItem.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
@@ -2187,4 +2189,32 @@ TEST_F(Module82Hud, EffectBStandsOnTheRootOnceAndGoesFiveHundredTicksLater) {
     EXPECT_TRUE(shown());
     for (int i = 0; i < 20; ++i) framework::EventChannels::TickAll();
     EXPECT_FALSE(shown());
+}
+
+TEST_F(Module82Hud, ThePlayerFrameCarriesThePkSelectorThatTheSlideOutFolds) {
+    auto route = hud_->playerFrame->routeMarker;
+    ASSERT_TRUE(route);
+    EXPECT_EQ(route->transform()->parent(), hud_->playerFrame->transform());
+    route->Start();
+    route->Build(nullptr);
+    ASSERT_EQ(scene::PkModePanel::GetShared(), route.get());
+    route->SetExpanded(true);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    EXPECT_FALSE(route->IsExpanded());
+    scene::PkModePanel::ClearShared();
+}
+
+TEST_F(Module82Hud, APowerChangePopsUpUnlessTheLoadingOverlayShows) {
+    scene::PanelShowQueue::ResetForTests();
+    hud_->playerFrame->lastPower = 100;
+    ui::GameGlobals::FlagC = true;
+    hud_->playerFrame->Refresh();
+    EXPECT_FALSE(scene::ValueChangePopup::current);
+    ui::GameGlobals::FlagC = false;
+    hud_->playerFrame->lastPower = 100;
+    hud_->playerFrame->Refresh();  // no own entity: the power is 0
+    EXPECT_EQ(hud_->playerFrame->powerChange, -100);
+    EXPECT_TRUE(scene::ValueChangePopup::current) << "the loss is shown";
+    EXPECT_FALSE(scene::PanelShowQueue::Ready());
+    scene::PanelShowQueue::ResetForTests();
 }

@@ -33,6 +33,7 @@
 #include "features/module89/Module89Window.h"
 #include "features/module92/Module92.h"
 #include "features/module93/Module93.h"
+#include "features/module93/Module93Data.h"
 #include "features/module93/TargetCycleButton.h"
 #include "features/module95/Module95.h"
 #include "features/module95/Module95Names.h"
@@ -52,6 +53,7 @@
 #include "framework/resources/Json.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/window/WindowManager.h"
 
@@ -295,3 +297,16 @@ TEST_F(SceneLinks, TheShowcaseStageHoldsTheOwnCharacterWithoutTakingItOutOfTheSc
 }
 
 }  // namespace
+
+TEST_F(SceneLinks, TheOwnCastStartUsesTheSkillsSlot) {
+    Module93Data::ResetForTests();
+    Module93Skill skill;
+    skill.Id = 1001;
+    Module93Data::PutSkill(1001, skill);
+    scene::SceneCastStage stage;
+    stage.MarkSlotUsed(1001);
+    EXPECT_FALSE(Module93Data::Skills.at(1001).Ready) << "the slot cools down";
+    stage.MarkSlotUsed(1002);
+    EXPECT_EQ(Module93Data::Skills.count(1002), 0u) << "a skill the module does not know stays unknown";
+    Module93Data::ResetForTests();
+}

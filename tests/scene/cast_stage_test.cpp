@@ -187,3 +187,19 @@ TEST_F(CastStage, APlayersPointMoveWithAState) {
 }
 
 }  // namespace
+
+TEST_F(CastStage, APlayerTheDisplayFilterHidesIsAHiddenCaster) {
+    scene::test::PlayerRecordOptions options;
+    options.mounted = false;
+    auto player = std::make_shared<scene::PlayerEntity>();
+    player->SetDataRecord(scene::test::MakePlayerRecord(options));
+    player->rootObject = engine::GameObject::Create("player");
+    ui::EntityRegistry::Add(player);
+    const int64_t id = player->data->EntityId;
+    ASSERT_TRUE(stage.Actor(id));
+    EXPECT_FALSE(stage.Actor(id)->hidden);
+    player->displayMode = scene::IPlayerHost::kHiddenDisplayMode;
+    EXPECT_TRUE(stage.Actor(id)->hidden);
+    actor->displayMode = scene::IPlayerHost::kHiddenDisplayMode;
+    EXPECT_FALSE(stage.Actor(61)->hidden) << "only players are hidden by the filter";
+}

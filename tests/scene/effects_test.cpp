@@ -266,8 +266,13 @@ TEST_F(EffectsTest, PlacedEffectEndsByLifetimeOrNever) {
     registry.PlayPlacedFromRequest(scene::EffectRequest{3, 500, 50, 60});
     scene::test::StepScene(46);
     EXPECT_EQ(Idle(scene::EffectKind::Placed, "500"), 1u);
+    // An idle placed effect whose object was destroyed is not reused.
+    const auto pooled = registry.pools[scene::EffectKind::Placed]["500"].front();
+    engine::Object::DestroyImmediate(pooled->instance);
 
     auto forever = registry.GetPlaced("500", 4);
+    EXPECT_NE(forever, pooled);
+    EXPECT_EQ(Idle(scene::EffectKind::Placed, "500"), 0u);
     forever->lifeTicks = 0;  // watched: no animation on it, so it never ends
     forever->Play(nullptr, Vector2(1, 2), 1, 0);
     EXPECT_EQ(forever->instance->name(), "500");

@@ -5,11 +5,14 @@
 #include <limits>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/ItemConfigReader.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -227,7 +230,9 @@ TEST(ItemIds, BuildersFillWhatTheRowHolds) {
                        "model": 9, "generalH": 4, "tag": "t", "node": {"k": 1}, "valueH": 5, "icon": 5001,
                        "sub": {}, "subA": 1, "subB": 2, "subC": 3, "subD": 4},
             "100302": {"name": "坏", "quality": 2, "valueA": "x", "valueC": 8},
-            "213005": {"name": "剑", "quality": 4, "equipType": 3, "flagA": 1, "list": [1, 2], "node": 5}})"));
+            "100303": {"name": "券", "number1": 40, "number4": 6},
+            "213005": {"name": "剑", "quality": 4, "equipType": 3, "flagA": 1, "list": [1, 2], "node": 5,
+                       "equipNumber": 1, "number1": 12}})"));
     auto general = std::dynamic_pointer_cast<framework::GeneralItemData>(ItemUtil::GetItemData("100301"));
     ASSERT_TRUE(general);
     EXPECT_EQ(general->itemName, "药水");
@@ -242,6 +247,9 @@ TEST(ItemIds, BuildersFillWhatTheRowHolds) {
     EXPECT_NE(general->iconPath.find("5001"), std::string::npos);
     ASSERT_TRUE(general->subRecord);
     EXPECT_EQ(general->subRecord->d, 4);
+    EXPECT_EQ(general->number4, 0) << "absent keys keep their defaults";
+    auto ticket = ItemUtil::BuildItemData("100303");
+    EXPECT_EQ((std::pair{ticket->number1, ticket->number4}), (std::pair{40, 6}));
 
     // A value that does not read ends the build with what was read.
     auto broken = ItemUtil::BuildItemData("100302");
@@ -259,11 +267,57 @@ TEST(ItemIds, BuildersFillWhatTheRowHolds) {
     EXPECT_TRUE(sword->flagA);
     ASSERT_TRUE(sword->arrayNode);
     EXPECT_EQ(sword->count, 1);
-    // An equipment id without a row still gets its count and an icon path from the id.
+    EXPECT_EQ((std::pair{sword->equipNumber, sword->number1}), (std::pair{1, 12}));
+    // An equipment id without a row still gets its count and an icon path
+    // from the id, and keeps the id as its description.
     auto bare = ItemUtil::BuildEquipmentData("219999");
     EXPECT_EQ(bare->count, 1);
+    EXPECT_EQ(bare->description, "219999");
+    EXPECT_EQ(bare->itemName, "");
     EXPECT_NE(bare->iconPath.find("219999"), std::string::npos);
     EXPECT_EQ(ItemUtil::GetItemData("300001"), nullptr);
+}
+
+// A general item record made from its id alone reads its configuration: what
+// the item windows show of it (name, grade, level, part, icon) is there.
+TEST(ItemIds, AGeneralRecordFilledByItsIdReadsItsConfiguration) {
+    struct Reader final : framework::IItemConfigReader {
+        void FillGeneral(framework::GeneralItemData& item) override { ItemUtil::FillFromConfig(item); }
+    } reader;
+    engine::ScopedService<framework::IItemConfigReader> slot{&reader};
+    framework::ConfigTables::Instance().SetTableForTests(ItemUtil::kItemTable, framework::Json::Deserialize(R"({
+            "100301": {"name": "药水", "quality": 3, "level": 20, "type": 11, "model": 2, "desc": "回复",
+                       "generalA": 30, "icon": 5001, "tag": "t", "node": {"k": 1}, "number4": 7},
+            "100304": {"name": "石", "icon": -1},
+            "100305": {"name": "坏", "quality": 2, "level": "x"}})"));
+    framework::GeneralItemData potion;
+    potion.Fill("100301");
+    EXPECT_EQ(potion.Id, 100301);
+    EXPECT_EQ(potion.itemName, "药水");
+    EXPECT_EQ((std::vector<int32_t>{potion.quality, potion.level, potion.part, potion.partExtra, potion.general2,
+                                    potion.iconId, potion.number4}),
+              (std::vector<int32_t>{3, 20, 11, 2, 30, 5001, 7}));
+    EXPECT_EQ(potion.description, "回复");
+    EXPECT_EQ(potion.GetText(), "t");
+    EXPECT_TRUE(potion.generalNode);
+    EXPECT_NE(potion.iconPath.find("5001"), std::string::npos);
+    EXPECT_EQ(potion.count, 0) << "the amount is the catalogue's";
+
+    // An icon key of -1 names the icon by the id, as no key does.
+    framework::GeneralItemData stone;
+    stone.Fill("100304");
+    EXPECT_NE(stone.iconPath.find("100304"), std::string::npos);
+    // No row: the id only.
+    framework::GeneralItemData none;
+    none.Fill("109999");
+    EXPECT_EQ(none.Id, 109999);
+    EXPECT_EQ(none.itemName, "");
+    EXPECT_TRUE(none.iconPath.empty());
+    // A value that does not read keeps what was read before it.
+    framework::GeneralItemData broken;
+    broken.Fill("100305");
+    EXPECT_EQ(broken.itemName, "坏");
+    EXPECT_EQ(broken.level, 0);
 }
 
 }  // namespace

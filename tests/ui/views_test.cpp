@@ -119,7 +119,7 @@ TEST_F(Views, ProgressCellFillsLabelsAndCyclesItsDots) {
     auto cell = ui::UIFactory::AddChildComponent<ui::ProgressItemCell>(root->gameObject(), 0, 0, 0);
     engine::test::Step(1);
     ui::ProgressItemCell::callCount = 0;
-    cell->ShowProgress(5, 10);
+    cell->ShowProgress(50, 5, 10);
     ASSERT_TRUE(cell->fillSprite);
     EXPECT_FLOAT_EQ(cell->fillSprite->GetFillAmount(), 0.5f);
     ASSERT_TRUE(cell->label) << "the label is made before it is written";
@@ -128,23 +128,27 @@ TEST_F(Views, ProgressCellFillsLabelsAndCyclesItsDots) {
     // Without the numeric test the waiting text, its dots cycling 2, 3, 0, 1.
     std::vector<std::size_t> dots;
     for (int i = 0; i < 4; ++i) {
-        cell->ShowProgress(0, 10);
+        cell->ShowProgress(0, 0, 10);
         const std::string& text = cell->label->GetText();
         dots.push_back(text.size() - text.find_last_not_of('.') - 1);
     }
     EXPECT_EQ(dots, (std::vector<std::size_t>{2, 3, 0, 1}));
 
-    cell->ShowProgress(3, 0);  // a total of 0: an empty fill, no failure
+    cell->ShowProgress(30, 3, 0);  // a total of 0: an empty fill, no failure
     EXPECT_FLOAT_EQ(cell->fillSprite->GetFillAmount(), 0.0f);
 
-    cell->ShowProgress(100, 7);
+    // A current value of 100 is a value like any other; a percent of 100 clears.
+    cell->ShowProgress(50, 100, 200);
+    EXPECT_FLOAT_EQ(cell->fillSprite->GetFillAmount(), 0.5f);
+    EXPECT_TRUE(cell->IsProgressShown());
+    cell->ShowProgress(100, 7, 7);
     EXPECT_FALSE(cell->IsProgressShown());
     EXPECT_EQ(cell->label->GetText(), "");
 
     // A fresh cell writes a value below 1 into a label it makes first.
     auto other = ui::UIFactory::AddChildComponent<ui::ProgressItemCell>(root->gameObject(), 0, 0, 0);
     engine::test::Step(1);
-    other->ShowProgress(0, 10);
+    other->ShowProgress(0, 0, 10);
     ASSERT_TRUE(other->label);
     EXPECT_NE(other->label->GetText(), "");
 
@@ -208,7 +212,7 @@ TEST_F(Views, TheHighlightEffectLoadsOnceAndFollowsTheHighlightedCell) {
     a->ShowEffect();
     EXPECT_EQ(ui::ProgressItemCell::effect->transform()->parent(), b->transform());
     hooks.counting = false;
-    b->ShowProgress(5, 10);  // a progress releases it by itself
+    b->ShowProgress(50, 5, 10);  // a progress releases it by itself
     EXPECT_FALSE(ui::ProgressItemCell::effect);
     struct Case {
         int32_t kind, key;

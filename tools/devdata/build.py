@@ -2036,6 +2036,32 @@ SKILL_ICON_COLOURS = ((200, 80, 60), (70, 130, 210), (90, 170, 90), (200, 160, 6
                       (210, 110, 160), (150, 150, 150), (230, 120, 40))
 
 
+PK_MODE_PANEL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "combat",
+                             "PkModePanel.h")
+PK_MODE_COLOURS = ((120, 120, 120), (210, 60, 50), (60, 150, 210), (70, 180, 90), (200, 150, 60))
+
+
+def build_pk_mode_atlas(out, bundletool):
+    """The PK mode selector's atlas (names from src/scene/combat/PkModePanel.h):
+    the current-mode icon's frame, the drop-down's sliced background, and one
+    icon and one row per mode."""
+    n = header_names(PK_MODE_PANEL, ("kBundleName", "kBundleFolder", "kCurrentIconSprite", "kBackgroundSprite",
+                                     "kIconPrefix", "kRowPrefix"), members=True)
+    sprites = [{"name": n["kCurrentIconSprite"], "kind": "frame", "hollow": True, "width": 44, "height": 44,
+                "radius": 8, "thickness": 2, "edge": [230, 200, 120, 255]},
+               {"name": n["kBackgroundSprite"], "kind": "frame", "width": 48, "height": 48, "border": [12, 12, 12, 12],
+                "radius": 10, "thickness": 2, "color": [46, 40, 34, 235], "color2": [30, 26, 22, 235],
+                "edge": [190, 160, 100, 255]}]
+    for i, colour in enumerate(PK_MODE_COLOURS):
+        sprites.append({"name": n["kIconPrefix"] + str(i), "kind": "icon", "width": 36, "height": 36, "thickness": 2,
+                        "color": list(colour) + [255], "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255]})
+        sprites.append({"name": n["kRowPrefix"] + str(i), "kind": "frame", "width": 200, "height": 34,
+                        "border": [8, 8, 8, 8], "radius": 6, "thickness": 1, "color": [70, 62, 50, 255],
+                        "color2": [50, 44, 36, 255], "edge": list(colour) + [255]})
+    pack_atlas(sprites, n["kBundleFolder"], n["kBundleName"], out, bundletool)
+    return 1
+
+
 def build_feature_bundles(src, out, bundletool):
     """The feature modules' bundles made here by the names of their names
     files: the models of FEATURE_MODELS, and Module93's skill icons, one
@@ -2268,6 +2294,7 @@ def main():
     bundles += build_files(a.src, a.out, a.bundletool)[1]
     bundles += build_feature_bundles(a.src, a.out, a.bundletool)
     bundles += build_window_assets(a.src, a.out, a.bundletool)
+    bundles += build_pk_mode_atlas(a.out, a.bundletool)
     build_maps(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))

@@ -103,6 +103,7 @@ public:
         region->X += extraX;
         if (width > 0) region->Width = width;
     }
+    float MarkerDelay() const override { return GuideSession::markerDelay; }
     void Continue() override {
         // A copy: the callback may clear the session's own.
         if (auto done = GuideSession::routeDone) done();

@@ -316,7 +316,10 @@ void GuideSession::OpenFeatures(const std::vector<std::string>* featureNames) {
     for (const std::string& name : *featureNames) ui::GameGlobals::SetFeatureOpen(name, true);
     if (IGuideHost* host = Host()) host->RefreshEntryBar();
     scene::FeatureEntryList::ready = true;
-    scene::FeatureEntryList::Instance().OnFeatureOpened(StageValue() != 0 ? names::kGuideBlockerFeature : "");
+    // With an attachment the hint looks at the attachment's own entry.
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    const bool attached = own && scene::LookOf(*own).attachmentValue != 0;
+    scene::FeatureEntryList::Instance().OnFeatureOpened(attached ? scene::FeatureEntryList::kSpecialNames[0] : "");
 }
 
 }  // namespace features

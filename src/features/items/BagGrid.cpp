@@ -449,9 +449,10 @@ void BagGridPanel::Build() {
     const Icon icons[] = {{"dev_icon_gold", -30, -373, 30, 23},
                           {"dev_icon_gem", 132, -373, 32, 27},
                           {"dev_icon_potion", -30, -415, 27, 26},
-                          {"dev_icon_gold", 132, -415, 31, 26}};
+                          {"dev_icon_coin", 132, -415, 31, 26}};
     for (const Icon& icon : icons) {
         auto sprite = ui::UIFactory::CreateButton(amountsRoot.get(), icon.sprite, icon.x, icon.y);
+        sprite->gameObject()->SetName(icon.sprite);
         sprite->SetDimensions(icon.w, icon.h);
         sprite->SetDepth(1);
     }
@@ -923,11 +924,10 @@ bool BagGridPanel::ReduceCount(int32_t key, int32_t amount) {
 void BagGridPanel::SetProgress(const std::string& id, int32_t percent, int32_t current, int32_t total) {
     if (id == ItemConfigRoot::unlockProgressKey && !lockCells.empty()) {
         auto it = lockCells.find(LockCellName(ItemCatalog::Instance().GetCount()));
-        if (it != lockCells.end() && it->second) it->second->ShowProgress(percent == 100 ? 100 : current, total);
+        if (it != lockCells.end() && it->second) it->second->ShowProgress(percent, current, total);
     } else {
         for (auto& [name, cell] : slotCells)
-            if (cell && cell->GetData() && cell->GetData()->IdText == id)
-                cell->ShowProgress(percent == 100 ? 100 : current, total);
+            if (cell && cell->GetData() && cell->GetData()->IdText == id) cell->ShowProgress(percent, current, total);
     }
     if (static_cast<uint32_t>(percent) <= 99u) {
         lastRecord = SceneRecordA{id, current, total, percent};
@@ -945,7 +945,8 @@ void BagGridPanel::DecorateCell(BagSlotCell& cell) {
         return;
     }
     lastRecord = it->second;
-    if (it->second.id == cell.GetData()->IdText) cell.ShowProgress(it->second.current, it->second.total);
+    if (it->second.id == cell.GetData()->IdText)
+        cell.ShowProgress(it->second.percent, it->second.current, it->second.total);
 }
 
 std::vector<std::string> BagGridPanel::GetProgressKeys() const {

@@ -71,9 +71,11 @@ inline constexpr NotificationDef<int32_t> LoadBundleNote{"Item.LoadBundle"};
 // A shared notice of the item windows; the slot windows list it and do nothing.
 inline constexpr NotificationDef<> NoticeSharedNote{"Item.NoticeShared"};
 
-// ---- what an item activation hands to other modules
-inline constexpr NotificationDef<BodyTable> GeneralItemUseNote{"Item.GeneralItemUse"};
-inline constexpr NotificationDef<int32_t> MarkedItemUseNote{"Item.MarkedItemUse"};
+// ---- what an item activation hands to other modules: a kind-1 item's use
+// (Module78's command sends its item request from the table) and a marked
+// item's index (Module21's command sends its request with it)
+inline constexpr NotificationDef<BodyTable> GeneralItemUseNote{"Module78Note.Send116"};
+inline constexpr NotificationDef<int32_t> MarkedItemUseNote{"Module21Note.Send0860"};
 inline constexpr NotificationDef<int32_t> DirectUseNote{"Item.DirectUse"};
 // The use of a quantity of an item on Module53's target (its proxy sends the message).
 inline constexpr NotificationDef<std::shared_ptr<net::Msg0953>> UseOnTargetNote{"Module53Notes.RequestMsg0953"};

@@ -15,6 +15,7 @@
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
+#include "features/guide/Guide.h"
 #include "features/guide/GuideController.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module01/Module01Data.h"
@@ -29,6 +30,7 @@
 #include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
 #include "features/world/EntityStatusRegistry.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -77,7 +79,6 @@
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1080.h"
 #include "net/messages/Msg1128.h"
-#include "scene/SceneChannel.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/CompanionActors.h"
@@ -156,7 +157,10 @@ public:
         if (player && target) player->SetTarget(target);
     }
     bool PickSuspended() override { return false; }
-    void PlayEntityAnimation(const engine::Value&) override {}
+    // The server's guided animation of an entity (its id as the body).
+    void PlayEntityAnimation(const engine::Value& message) override {
+        if (const auto* id = message.TryAs<int64_t>()) StartGuideAnimation(*id);
+    }
 };
 
 }  // namespace
@@ -759,7 +763,7 @@ void Module103Proxy::OnGainNotices(const net::Msg0412& m, const NetPacket&) {
                 break;
             case 4:
                 notice = framework::TextTable::Concat(
-                    {text(n::kGainTexts[3]) + n::kGainTextSuffix,
+                    {text(n::kGainTexts[3]),
                      ui::ConfigPath::GetString(ConfigCache::Table5(),
                                                std::to_string(entry->value) + n::kGainNameSuffix)});
                 break;
@@ -993,7 +997,9 @@ void Module103Proxy::OnEntityPose(const net::Msg0762& m, const NetPacket&) {
     if (!actor || !actor->modelObject) return;
     if (m.state == 1) {
         PoseEntity = actor;
-        scene::SceneChannel()->AddListener(1, -1, framework::ChannelListener(this, &Module103Proxy::PoseTick));
+        // Every tick of the default channel (the guide's) until the pose is set.
+        framework::EventChannels::Get(framework::kMainChannelName)
+            ->AddListener(1, -1, framework::ChannelListener(this, &Module103Proxy::PoseTick));
         return;
     }
     if (actor->animState == 7) actor->SetAnimState(0, 1, true);
@@ -1003,7 +1009,8 @@ void Module103Proxy::PoseTick() {
     auto actor = PoseEntity.lock();
     if (!actor || !actor->modelObject || actor->animState != 0) return;
     actor->SetAnimState(7, 1, true);
-    scene::SceneChannel()->RemoveListener(framework::ChannelListener(this, &Module103Proxy::PoseTick));
+    framework::EventChannels::Get(framework::kMainChannelName)
+        ->RemoveListener(framework::ChannelListener(this, &Module103Proxy::PoseTick));
 }
 
 EntryBoard& EntryBoard::Instance() {

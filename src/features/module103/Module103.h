@@ -20,6 +20,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/EntityNames.h"
 
 namespace net {
@@ -169,10 +170,9 @@ inline constexpr const char* kCueSound = "cue";
 inline constexpr const char* kLevelUpSound = "levelup";
 inline constexpr int32_t kActorNoticeText = 110473;
 // The gain notices' texts: the list text (split at ','), then the texts of
-// kinds 0, 2, 3, 4, 5, 6 and 9; the suffix of kind 4's text.
+// kinds 0, 2, 3, 4, 5, 6 and 9.
 inline constexpr int32_t kGainListText = 110006;
 inline constexpr int32_t kGainTexts[7] = {110000, 110001, 110002, 110003, 110004, 110005, 110017};
-inline constexpr const char* kGainTextSuffix = ":";
 // The feature that opens with the level, and the kind of a listed player.
 inline constexpr const char* kLevelFeature = "module103.level_feature";
 inline constexpr int32_t kPlayerEntryKind = 6;
@@ -191,6 +191,8 @@ inline constexpr const char* kAttackWarningPrefab = "attack_warning";
 inline constexpr const char* kLevelUpPrefab = "level_up";
 inline constexpr const char* kFixedPopupName = "reward";
 inline constexpr int32_t kNamedPopupHeight = 150;
+// The seconds the hub scene's signal bubble stays over its character.
+inline constexpr int32_t kHubSignalSeconds = 4;
 // The notifications of the paired values and of a finished own action.
 inline constexpr const char* kPairChanged = "module103.pair_changed";
 inline constexpr const char* kOwnActionFinished = "module103.own_action_finished";
@@ -224,15 +226,21 @@ struct Module103PlayerValues {
 };
 Module103PlayerValues& ValuesOf(framework::PlayerData& record);
 
-// The ids the local player's targeting remembers: the current target, the
-// last entity that attacked the own side, and the two ids that count as the
-// own side besides the own character.
+// The ids the local player's targeting remembers: the current target (the
+// one the own character's actions are sent at), the last entity that
+// attacked the own side (the one player the marked PK mode lets the own
+// character hit back), and the two ids that count as the own side besides
+// the own character.
 struct TargetMemory {
-    static inline int64_t CurrentTargetId = 0;
-    static inline int64_t LastAttackerId = 0;
+    static int64_t CurrentTargetId() { return scene::SkillTargetState::selectedTargetId; }
+    static void SetCurrentTargetId(int64_t id) { scene::SkillTargetState::selectedTargetId = id; }
+    static inline int64_t& LastAttackerId = scene::SkillTargetState::markedEntityId;
     static inline int64_t OwnSideIdA = 0;
     static inline int64_t OwnSideIdB = 0;
-    static void Reset() { CurrentTargetId = LastAttackerId = OwnSideIdA = OwnSideIdB = 0; }
+    static void Reset() {
+        SetCurrentTargetId(0);
+        LastAttackerId = OwnSideIdA = OwnSideIdB = 0;
+    }
 };
 
 // The body of the own-path switch's first notification.

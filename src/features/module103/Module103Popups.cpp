@@ -13,6 +13,7 @@
 #include "features/module103/Module103.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module78/Module78.h"
+#include "features/requesthub/EntityTextBubble.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -153,9 +154,13 @@ void Module103Proxy::OnNumberedPopup(const net::Msg0928& m) {
     ui::NamedPopupEntry::Show(std::to_string(m.popupNumber), n::kNamedPopupHeight);
 }
 
-void Module103Proxy::OnHubSceneSignal(const net::Msg0832&) {
-    // No scene controller of this client is started by a name and a value:
-    // the record is read and nothing follows.
+void Module103Proxy::OnHubSceneSignal(const net::Msg0832& m) {
+    // The name is the text of a bubble over the character of the value.
+    auto bubble = std::make_shared<EntityTextBubble>();
+    bubble->text = m.name;
+    bubble->targetId = m.value;
+    bubble->seconds = n::kHubSignalSeconds;
+    EntityTextBubble::Show(bubble);
 }
 
 // ---------------------------------------------------------------- target choice, slow motion
@@ -181,14 +186,14 @@ void Module103Proxy::OnActionStart(const net::Msg0057& m, const NetPacket&) {
         candidate = SceneEntityOf(data->ownerId);
     }
     if (!candidate) return;
-    if (auto current = std::dynamic_pointer_cast<scene::ActorEntity>(SceneEntityOf(TargetMemory::CurrentTargetId))) {
+    if (auto current = std::dynamic_pointer_cast<scene::ActorEntity>(SceneEntityOf(TargetMemory::CurrentTargetId()))) {
         // The local player keeps a target it can still reach.
         auto* host = engine::Service<scene::ITargetingHost>::Find();
         if (host && host->Navigate(*current)) return;
     }
     candidate->SetSelected(true);
-    TargetMemory::CurrentTargetId = m.casterId;
-    SendNotification(scene::entity_names::kTargetChanged, candidate->data);
+    TargetMemory::SetCurrentTargetId(m.casterId);
+    SendNotification(scene::entity_names::kTargetSelected, candidate->data);
 }
 
 void Module103Proxy::OnKillSlowMotion(const net::Msg0541& m, const NetPacket&) {
@@ -262,7 +267,7 @@ void Module103Proxy::OnActionBarDone() {
 void Module103Proxy::OnEntityMark(const net::Msg0834& m) {
     auto mark = [this](scene::SceneEntity& entity) {
         entity.SetSelected(true);
-        SendNotification(scene::entity_names::kTargetChanged, entity.data);
+        SendNotification(scene::entity_names::kTargetSelected, entity.data);
     };
     auto setMarked = [](scene::SceneEntity& entity, bool on) {
         if (auto* d = dynamic_cast<framework::PlayerData*>(entity.GetData())) ValuesOf(*d).Marked = on;

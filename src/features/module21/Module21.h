@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "features/items/ItemNames.h"
 #include "features/module21/Module21Data.h"
 #include "features/module21/Module21Names.h"
 #include "framework/mvc/Facade.h"
@@ -28,7 +29,8 @@ namespace features {
 
 struct Module21Notes {
     static constexpr framework::NotificationDef<> Request0414{"Module21Note.Request0414"};
-    static constexpr framework::NotificationDef<int32_t> Send0860{"Module21Note.Send0860"};
+    // A marked item's activation hands its index on under this name.
+    static constexpr const framework::NotificationDef<int32_t>& Send0860 = item_names::MarkedItemUseNote;
     static constexpr framework::NotificationDef<int32_t> Send0861{"Module21Note.Send0861"};
     // A list of int32 (any other body sends an empty list).
     static constexpr const framework::NotificationDef<std::vector<int32_t>>& Send0858 = Module21DataNote::Send0858;

@@ -471,7 +471,7 @@ void Module36GridView::ApplyCellMarks(ui::ProgressItemCell* cell) {
     if (!cell || !cell->GetData()) return;
     auto it = extraRecords.find(cell->GetData()->IdText);
     if (it == extraRecords.end() || it->second.id != cell->GetData()->IdText) return;
-    cell->ShowProgress(it->second.percent, it->second.total);
+    cell->ShowProgress(it->second.percent, it->second.percent, it->second.total);
 }
 
 ui::ProgressItemCell* Module36GridView::FindCellByIndex(int32_t position) {

@@ -56,9 +56,9 @@ int32_t ParseDecimal(const std::string& text) {
 
 template <class M>
 void FillRequest(M& m, const BodyTable& body, bool withValue) {
-    m.type = BodyInt(body, n::kModule78BodyKeyType);
-    if (withValue) m.value = ParseDecimal(BodyValue<std::string>(body, n::kModule78BodyKeyValue));
-    m.id = BodyInt(body, n::kModule78BodyKeyId);
+    m.type = BodyInt(body, keys::Kind);
+    if (withValue) m.value = ParseDecimal(BodyValue<std::string>(body, keys::A));
+    m.id = BodyInt(body, keys::Index);
 }
 
 // The stat key of an item id's configured part.

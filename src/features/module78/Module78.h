@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "features/items/ItemNames.h"
 #include "features/items/ItemRecords.h"
 #include "features/module78/Module78Data.h"
 #include "features/module78/Module78Names.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "scene/combat/CombatNames.h"
 
 namespace framework {
 class IConnection;
@@ -37,12 +39,12 @@ class Module78Window;
 
 struct Module78Requests {
     static constexpr framework::NotificationDef<> RequestInfo{names::kModule78InfoRequestNote};
-    // Bodies: kModule78BodyKeyType (int), kModule78BodyKeyValue (decimal
-    // text), kModule78BodyKeyId (int).
-    static constexpr framework::NotificationDef<BodyTable> Send116{names::kModule78Send116Note};
+    // Bodies: the item use's table (keys::Kind the container, int; keys::A
+    // the item's identifier, decimal text; keys::Index its position, int).
+    static constexpr const framework::NotificationDef<BodyTable>& Send116 = item_names::GeneralItemUseNote;
     static constexpr framework::NotificationDef<BodyTable> Send117{names::kModule78Send117Note};
     static constexpr framework::NotificationDef<BodyTable> Send118{names::kModule78Send118Note};
-    static constexpr framework::NotificationDef<int32_t> Mode{names::kModule78ModeNote};
+    static constexpr framework::NotificationDef<int32_t> Mode{scene::combat_names::kPkModeChangeNotification};
     static constexpr framework::NotificationDef<> RequestText{names::kModule78TextRequestNote};
     static constexpr framework::NotificationDef<> ReplyA{names::kModule78ReplyANote};
     static constexpr framework::NotificationDef<> ReplyB{names::kModule78ReplyBNote};

@@ -1,25 +1,31 @@
 // What the character module installs: its hooks into the scene and the
-// feature jump dispatcher, and the equipment set state the stat tip reads. The client has no mode selector, so the mode
-// reply is ignored.
+// feature jump dispatcher, the main screen's PK mode selector the mode
+// reply refreshes, and the equipment set state the stat tip reads.
 #include "engine/core/Service.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/StatTipPopup.h"
 #include "features/module78/Module78.h"
 #include "features/module78/Module78Data.h"
+#include "scene/combat/PkModePanel.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/LocalPlayer.h"
 
 namespace features {
 
 namespace {
 
-// The feature jump's follow-up window after the first payload-less reply
-// and the own entity's equipment effects.
+// The PK mode selector, the feature jump's follow-up window after the
+// first payload-less reply and the own entity's equipment effects.
 class CharacterHooks final : public IModule78Hooks {
 public:
-    bool HasModeSelector() const override { return false; }
-    void ResetModeSelector() override {}
-    void ApplyMode(int32_t) override {}
-    void ClearSelectedTarget() override {}
+    bool HasModeSelector() const override { return scene::PkModePanel::GetShared() != nullptr; }
+    void ResetModeSelector() override {
+        if (auto* panel = scene::PkModePanel::GetShared()) panel->Collapse();
+    }
+    void ApplyMode(int32_t mode) override {
+        if (auto* panel = scene::PkModePanel::GetShared()) panel->Refresh(mode);
+    }
+    void ClearSelectedTarget() override { scene::SkillTargetState::selectedTargetId = 0; }
     void OpenAfterReply() override { FeatureJumpDispatcher::Instance().OpenPagedWindow(); }
     void RefreshEquipEffects() override {
         if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->LoadHeldItemEffects();

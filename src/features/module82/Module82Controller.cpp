@@ -30,6 +30,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/state/SceneState.h"
@@ -352,6 +353,7 @@ void Module82Controller::SetExpanded(int32_t mode) {
     SetLatencyShown(false);
     if (entryRow) entryRow->Slide(false);
     SlideBottomLeftControl(false);
+    if (auto* route = scene::PkModePanel::GetShared()) route->Collapse();
 }
 
 void Module82Controller::OnMainHudToggle(bool shown) {

@@ -57,12 +57,14 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0373.h"
+#include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/services/ValueChangePopup.h"
 #include "scene/state/SceneState.h"
 #include "scene/state/TextItem.h"
 #include "tween/TweenEngine.h"
@@ -250,6 +252,10 @@ void Module82PlayerFrame::Build() {
     barTwo.Build(root, kBarTwoX, kBarTwoY, kBarTwoW, kBarH, 2);
     portraitFrame = Sprite(root, n::kModule82PortraitFrameSprite, kPortraitX, kPortraitY, kPortraitW, kPortraitH, 4);
     portrait = Sprite(root, n::kModule82PanelSprite, kPortraitX, kPortraitY, kPortraitW - 10, kPortraitH - 10, 5);
+    if (!routeMarker) {
+        routeMarker = UIFactory::AddChildComponent<scene::PkModePanel>(root, 0, 0, 0);
+        if (routeMarker) routeMarker->gameObject()->SetName(n::kModule82RouteMarkerName);
+    }
     levelLabel = Label(root, kLevelX, kLabelRowY, 100, 30, 20, 3);
     nameLabel = Label(root, kLevelX + kNameGap, kLabelRowY, 160, 30, 20, 3);
     barOneLabel = Label(root, kBarLabelX, kBarOneLabelY, 125, 20, 16, 4);
@@ -278,7 +284,13 @@ void Module82PlayerFrame::Refresh() {
         powerNumber->transform()->SetLocalPosition(
             Vector3(float(kPowerDigit * int32_t(digits.size()) + kPowerBase), float(kPowerY), 0));
     }
-    if (lastPower >= 1 && !ui::GameGlobals::FlagC) powerChange = v.power - lastPower;
+    if (lastPower >= 1 && !ui::GameGlobals::FlagC) {
+        powerChange = v.power - lastPower;
+        // The change pops up over the main screen, one change at a time.
+        if (powerChange != 0 && !scene::SceneState::IsMap40001())
+            if (auto* popup = scene::ValueChangePopup::GetOrCreate())
+                popup->RequestShow(int32_t(lastPower), int32_t(powerChange));
+    }
     lastPower = v.power;
     RefreshBarOne();
     RefreshBarTwo(barTwoValue);

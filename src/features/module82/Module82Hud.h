@@ -35,7 +35,8 @@ struct Module75Data;
 }  // namespace framework
 namespace scene {
 class TextItem;
-}
+class PkModePanel;
+}  // namespace scene
 namespace scene {
 class TextItem;
 }
@@ -122,6 +123,8 @@ public:
     engine::Handle<uikit::UILabel> levelLabel, nameLabel, barOneLabel, barTwoLabel, powerCaption, powerNumber;
     Module82Bar barOne, barTwo;
     engine::Handle<uikit::UIAtlasSprite> ratingMark, rootMark;
+    // The PK mode selector under the frame.
+    engine::Handle<scene::PkModePanel> routeMarker;
     int32_t x = 0, y = 0, z = 0;
     int64_t lastPower = 0;
     int64_t powerChange = 0;

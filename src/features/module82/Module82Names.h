@@ -31,6 +31,7 @@ inline constexpr const char* kModule82RowEase = "easeOutQuad";
 inline constexpr const char* kModule82PlayerFrameRoot = "PlayerFrameRoot";
 inline constexpr const char* kModule82TargetFrameRoot = "TargetFrameRoot";
 inline constexpr const char* kModule82TargetGaugeName = "TargetFrameGauge";
+inline constexpr const char* kModule82RouteMarkerName = "PkModePanel";
 inline constexpr const char* kModule82FeatureMenuRoot = "Module82FeatureMenuRoot";
 inline constexpr const char* kModule82ListOneHolder = "Module82ListOne";
 inline constexpr const char* kModule82ListTwoHolder = "Module82ListTwo";

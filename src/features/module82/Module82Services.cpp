@@ -52,6 +52,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/PkModePanel.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
@@ -125,7 +126,10 @@ public:
     bool ManualWalkBlocked() const override { return In().ManualWalkBlocked(); }
     bool ActionBlocked() const override { return In().ActionBlocked(); }
     void EndActionProgressBar() override { In().EndActionProgressBar(); }
-    void ShowRoutePage0() override { In().ShowRoutePage0(); }
+    // The PK mode selector folds its drop-down.
+    void ShowRoutePage0() override {
+        if (auto* route = scene::PkModePanel::GetShared()) route->Collapse();
+    }
     void ClearTravelTarget() override { In().ClearTravelTarget(); }
     void UpdateTravelTarget(const scene::TravelTarget& t) override { In().UpdateTravelTarget(t); }
     void ClearLinkedActorPath() override { In().ClearLinkedActorPath(); }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
 #include "features/notes/SharedNotes.h"
@@ -81,11 +82,15 @@ void Module88Window::OnBuilt() {
     jumpList->SetDepth(GetPanelDepth() + 2);
     jumpList->CreateButton(0, false);
     jumpList->AddTitle();
+    // The item activation reads the open bag's progress records.
+    FeatureJumpDispatcher::Instance().registeredPanel = engine::Handle<engine::Component>(jumpList.get());
     mediator_ = std::make_shared<Module88Mediator>(std::make_shared<Reactions>(this));
     framework::AppFacade::Instance().RegisterMediator(mediator_);
 }
 
 void Module88Window::Close() {
+    auto& dispatcher = FeatureJumpDispatcher::Instance();
+    if (jumpList && dispatcher.registeredPanel.get() == jumpList.get()) dispatcher.registeredPanel = nullptr;
     if (jumpList) jumpList->Reset();
     framework::AppFacade::Instance().RemoveMediator(Module88Mediator::NAME);
     ui::WindowBase::Close();

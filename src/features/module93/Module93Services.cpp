@@ -15,6 +15,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/SkillSlots.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/combat/TargetSelector.h"
 #include "scene/entity/ActorEntity.h"
@@ -120,6 +121,12 @@ public:
     void UpdateAffordable(int32_t value) override { Module93Data::UpdateAffordable(value); }
 };
 
+// The own character's casts use their skills' slots.
+class SkillSlots final : public scene::ISkillSlots {
+public:
+    void SetUsed(int32_t skillId, bool used) override { Module93Data::SetCoolingDown(skillId, used); }
+};
+
 }  // namespace
 
 void InstallModule93ActionBook() {
@@ -135,6 +142,8 @@ void InstallModule93Services() {
     static SkillAffordability affordability;
     if (!engine::Service<scene::ISkillAffordability>::Installed())
         engine::Service<scene::ISkillAffordability>::Install(&affordability);
+    static SkillSlots slots;
+    if (!engine::Service<scene::ISkillSlots>::Installed()) engine::Service<scene::ISkillSlots>::Install(&slots);
 }
 
 }  // namespace features

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Service.h"
+#include "framework/data/ItemConfigReader.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 
@@ -68,6 +70,7 @@ GeneralItemData& GeneralItemData::Fill(const std::string& idText) {
     int64_t id = 0;
     auto r = std::from_chars(idText.data(), idText.data() + idText.size(), id);
     Id = (r.ec == std::errc() && r.ptr == idText.data() + idText.size()) ? id : 0;
+    if (auto* reader = engine::Service<IItemConfigReader>::Get()) reader->FillGeneral(*this);
     return *this;
 }
 

@@ -187,6 +187,17 @@ void SoundFacade::PlayForEffect(int64_t objectId, std::string_view text, int32_t
         Play(kFixedSounds[13], false);
 }
 
+void SoundFacade::PlayCastSound(bool hasCaster, std::string_view firstEffectKey, int32_t skillId) {
+    if (!hasCaster) return;
+    const std::string own = kCastSoundPrefix + std::to_string(skillId);
+    const JsonValue* table = SoundSettings::GetConfigTable();
+    if (table && table->Find(own)) {
+        Play(own, false);
+        return;
+    }
+    if (!firstEffectKey.empty()) Play(firstEffectKey, false);
+}
+
 void SoundFacade::OnSoundLoaded(LoadParam& loaded) {
     const SoundRequest* found = loaded.userData.TryAs<SoundRequest>();
     if (!found) return;

@@ -77,6 +77,16 @@ public:
         if (name == kFixedSounds[12]) Play(name, false);
     }
     static void PlayEffect(std::string_view name) { Play(name, false); }
+    // The one effect key whose point effect sounds (the sound of that name).
+    static constexpr const char* kEffectSoundKey = "9001";
+    static void PlayEffectSound(std::string_view key) {
+        if (key == kEffectSoundKey) Play(key, false);
+    }
+    // A cast's sound: nothing without a caster; the skill's own sound
+    // (kCastSoundPrefix + skill id) when the sound table has one, otherwise
+    // the sound named by the cast's first effect key.
+    static constexpr const char* kCastSoundPrefix = "skill_";
+    static void PlayCastSound(bool hasCaster, std::string_view firstEffectKey, int32_t skillId);
     // The scene object's id, its text and its owner entity's kind.
     static void PlayForEffect(int64_t objectId, std::string_view text, int32_t ownerKind);
     static void PlayVoice(const engine::Handle<engine::AudioClip>& clip, int32_t lengthMs);

@@ -5,6 +5,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/sound/SoundFacade.h"
 #include "scene/combat/CombatNames.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRules.h"
@@ -185,6 +186,7 @@ void SceneSharedFlags::PlayCastEffects(const SkillRequest& request, int32_t mask
     SceneEffectRegistry& effects = SceneEffectRegistry::Instance();
     if (!request.firstEffectKey.empty() && (mask & kFirstPart)) {
         effects.GetAnchored(request.firstEffectKey, 1)->Play(request.caster, request.target, request.playValueA, 0);
+        framework::SoundFacade::PlayCastSound(request.caster != nullptr, request.firstEffectKey, request.skillId);
     }
     if (request.effectId == 0) return;
     const std::string key = std::to_string(request.effectId);

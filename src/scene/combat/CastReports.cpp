@@ -26,11 +26,13 @@ void CopyTargets(const List& targets, SkillRequest& request) {
 void CastReportHandler::OnCastStart(const net::Msg0057& m) {
     auto r = std::make_shared<SkillRequest>();
     r->casterId = m.casterId;
+    r->spareValue3 = m.linkId;
     r->skillId = m.skillId;
     r->castValue = m.castValue;
     r->comboStep = m.comboStep;
     r->point = engine::Vector2(float(m.x), float(m.y));
     CopyTargets(m.targets, *r);
+    r->timeValue = static_cast<float>(m.timeValue);
     SceneSharedFlags::Instance().OnCastStart(r);
 }
 
@@ -57,9 +59,8 @@ void CastReportHandler::OnCastTurn(const net::Msg0594& m) {
 
 std::shared_ptr<CastReportHandler> CastReportHandler::Register() {
     auto handler = std::make_shared<CastReportHandler>();
-    framework::OnReply(handler.get(), &CastReportHandler::OnCastStart);
-    // The applied action and the turn-and-play record are handed over
-    // whatever their result code.
+    // The three records are handed over whatever their result code.
+    framework::OnReply(handler.get(), &CastReportHandler::OnCastStart, framework::ReplyCodes::Any);
     framework::OnReply(handler.get(), &CastReportHandler::OnCastHit, framework::ReplyCodes::Any);
     framework::OnReply(handler.get(), &CastReportHandler::OnCastTurn, framework::ReplyCodes::Any);
     return handler;

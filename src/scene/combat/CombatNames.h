@@ -70,6 +70,10 @@ inline constexpr const char* kProtectedKey2 = "305010001";
 inline constexpr int32_t kProtectingItem1 = 1000060;
 inline constexpr int32_t kProtectingItem2 = 1000056;
 
+// The PK mode change the selector posts (body: the mode); the character
+// module's command asks the server for it.
+inline constexpr const char* kPkModeChangeNotification = "PkModeChange";
+
 // Posted with the object's entity id.
 inline constexpr const char* kOpenDialogNotification = "SceneObjectOpenDialog";
 inline constexpr const char* kCollectDoneNotification = "SceneObjectCollected";

@@ -34,8 +34,6 @@ using engine::Vector3;
 namespace {
 
 engine::Handle<PkModePanel> g_shared;
-// The element depths handed out to the rows (GameGlobals.NextElementDepth).
-int32_t g_elementDepth = 10;
 
 framework::LocalPlayerData* Own() { return framework::DataManager::Instance().LocalPlayer.get(); }
 
@@ -55,13 +53,15 @@ PkModePanel* PkModePanel::GetShared() { return g_shared.get(); }
 
 void PkModePanel::ClearShared() { g_shared = {}; }
 
+bool PkModePanel::IsBuilt() const { return modeRows_[0] && modeIcons_[0] && label_; }
+
 void PkModePanel::Start() {
     g_shared = engine::Handle<PkModePanel>(this);
-    std::string path = framework::AssetPaths::BundlePathMapped(kBundleName, kBundleFolder, "");
+    std::string path = framework::AssetPaths::BundlePathMapped(kBundleName, "", kBundleFolder);
     for (std::size_t at = path.find(kPathRemoved); at != std::string::npos; at = path.find(kPathRemoved))
         path.erase(at, std::char_traits<char>::length(kPathRemoved));
-    framework::ResourceLoader::Instance().LoadBundle(path, framework::LoadCallback(this, &PkModePanel::OnAtlasLoaded),
-                                                     {}, {}, {}, 2);
+    framework::ResourceLoader::Instance().LoadAtlas(path, framework::LoadCallback(this, &PkModePanel::OnAtlasLoaded),
+                                                    {}, {}, {}, 2);
 }
 
 void PkModePanel::OnAtlasLoaded(framework::LoadParam& asset) { Build(asset.atlas.get()); }
@@ -74,6 +74,7 @@ void PkModePanel::Build(engine::Component* atlasComponent) {
     label_->transform()->SetLocalPosition(Vector3(55, -110, 0));
     label_->gameObject()->SetName(kLabelName);
     label_->SetDepth(3);
+    label_->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
     label_->SetDimensions(80, 35);
     auto box = label_->gameObject()->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(80, 35, 0));
@@ -90,7 +91,7 @@ void PkModePanel::Build(engine::Component* atlasComponent) {
     for (int i = 0; i < 5; ++i) {
         auto& icon = modeIcons_[std::size_t(i)];
         icon = ui::UIFactory::CreateButton(root, kIconPrefix + std::to_string(i), 0, 0, nullptr, atlas);
-        icon->SetDepth(g_elementDepth++);
+        icon->SetDepth(ui::GameGlobals::NextPanelDepth());
         icon->transform()->SetLocalScale(Vector3(1, 1, 1));
         icon->gameObject()->SetName(PkMode::kNames[std::size_t(i)]);
     }
@@ -99,7 +100,7 @@ void PkModePanel::Build(engine::Component* atlasComponent) {
         row =
             ui::UIFactory::CreateButton(root, kRowPrefix + std::to_string(i), 0, 0,
                                         uikit::UIObjectEventHandler::Callback(this, &PkModePanel::OnModeClick), atlas);
-        row->SetDepth(g_elementDepth++);
+        row->SetDepth(ui::GameGlobals::NextPanelDepth());
         row->transform()->SetLocalScale(Vector3(1, 1, 1));
         row->gameObject()->SetName(PkMode::kNames[std::size_t(i)]);
         row->SetPivot(3);
@@ -223,7 +224,7 @@ void PkModePanel::GuideStep() {
     guide->SetStepCounter(counter + 1);
     if (counter == 0 && mode_ != PkMode::Marked) {
         guide->SetStepKey(kGuideKey);
-        guide->MarkTarget(label_ ? label_->gameObject() : nullptr, true, 0, 0, 0, 0);
+        guide->MarkTarget(label_ ? label_->gameObject() : nullptr, true, guide->MarkerDelay(), 0, 0, 0);
     } else if (counter == 0) {
         guide->SetStepCounter(0);
         guide->Continue();

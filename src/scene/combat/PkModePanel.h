@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "scene/combat/CombatNames.h"
 
 namespace framework {
 class LoadParam;
@@ -50,6 +51,8 @@ public:
     // `extraHeight`, its x by `extraX`, and a width above 0 replaces its width.
     virtual void MarkTarget(engine::GameObject* target, bool callback, float delay, int32_t extraHeight, int32_t extraX,
                             int32_t width) = 0;
+    // The delay the guides' markers wait before they show.
+    virtual float MarkerDelay() const = 0;
     // Invokes the continuation callback when it is set.
     virtual void Continue() = 0;
 };
@@ -58,14 +61,15 @@ class PkModePanel : public engine::MonoBehaviour {
 public:
     static constexpr const char* kBundleName = "pkmode";
     static constexpr const char* kBundleFolder = "uiatlas";
-    static constexpr const char* kPathRemoved = "_mapped";
+    // Removed from the mapped path: the asset separator left by the empty asset name.
+    static constexpr const char* kPathRemoved = "?";
     static constexpr const char* kLabelName = "PkModeLabel";
     static constexpr const char* kCurrentIconSprite = "pk_icon_current";
     static constexpr const char* kBackgroundSprite = "pk_bg";
     static constexpr const char* kIconPrefix = "pk_icon_";
     static constexpr const char* kRowPrefix = "pk_row_";
     static constexpr const char* kSeparatorSprite = "dev_line";
-    static constexpr const char* kChangeNotification = "PkModeChange";
+    static constexpr const char* kChangeNotification = combat_names::kPkModeChangeNotification;
     static constexpr const char* kGuideKey = "guide_pkmode";
     // The configuration table of the maps where the mode stays as it is.
     static constexpr const char* kConfigTable = "pkmode";
@@ -103,7 +107,7 @@ public:
     int32_t GetMode() const { return mode_; }
     int32_t GetPendingMode() const { return pendingMode_; }
     bool IsExpanded() const { return expanded_; }
-    bool IsBuilt() const { return modeRows_[0] && modeIcons_[0] && label_; }
+    bool IsBuilt() const;
     engine::Handle<uikit::UIAtlasSprite> Row(int i) const { return modeRows_[std::size_t(i)]; }
     engine::Handle<uikit::UIAtlasSprite> CurrentIcon() const { return currentIcon_; }
     engine::Handle<uikit::UILabel> Label() const { return label_; }

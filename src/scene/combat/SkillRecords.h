@@ -51,7 +51,10 @@ public:
     std::string thirdText;
     float playValueB = 0;
     bool directionMarker = false;
+    // The cast-start record's link id (copied through, not read here).
     int64_t spareValue3 = 0;
+    // The cast-start record's time value (copied through, not read here).
+    float timeValue = 0;
     std::shared_ptr<SceneEntity> caster;
     std::shared_ptr<SceneEntity> target;
     // 1: play the launch effect.

@@ -1,7 +1,10 @@
 #include "scene/effects/SceneEffectRegistry.h"
 
+#include <algorithm>
 #include <charconv>
+#include <type_traits>
 
+#include "framework/sound/SoundFacade.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/SceneEntity.h"
 
@@ -18,12 +21,25 @@ std::shared_ptr<T> SceneEffectRegistry::Take(const std::string& key, Args&&... a
     if (auto it = idle.find(key); it != idle.end() && !it->second.empty()) {
         auto effect = std::static_pointer_cast<T>(it->second.front());
         it->second.erase(it->second.begin());
+        // A placed effect whose object was destroyed is dropped; a new one
+        // is made in its place.
+        if constexpr (std::is_same_v<T, PlacedEffect>) {
+            if (!effect->instance) {
+                std::erase(all_, std::static_pointer_cast<SceneEffect>(effect));
+                return Make<T>(key, std::forward<Args>(args)...);
+            }
+        }
         // An instance destroyed with the object it hung under is made again
         // from the key's template (a pending load makes it when it arrives).
         if (!effect->instance)
             if (auto t = templates.find(key); t != templates.end() && t->second) effect->InstantiateTemplate(t->second);
         return effect;
     }
+    return Make<T>(key, std::forward<Args>(args)...);
+}
+
+template <class T, class... Args>
+std::shared_ptr<T> SceneEffectRegistry::Make(const std::string& key, Args&&... args) {
     auto made = std::make_shared<T>(key, std::forward<Args>(args)...);
     all_.push_back(made);
     made->Init();
@@ -147,8 +163,10 @@ void SceneEffectRegistry::Play(std::shared_ptr<SceneEntity> owner, const std::st
 }
 
 void SceneEffectRegistry::PlayFromRequest(const EffectRequest& request) {
-    auto effect = GetGround(std::to_string(request.effectId), request.value);
+    const std::string key = std::to_string(request.effectId);
+    auto effect = GetGround(key, request.value);
     effect->Play(nullptr, engine::Vector2(float(request.x), float(request.y)), 1.0f, 0);
+    framework::SoundFacade::PlayEffectSound(key);
 }
 
 void SceneEffectRegistry::PlayPlacedFromRequest(const EffectRequest& request) {

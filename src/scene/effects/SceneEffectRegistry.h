@@ -73,6 +73,8 @@ public:
 private:
     template <class T, class... Args>
     std::shared_ptr<T> Take(const std::string& key, Args&&... args);
+    template <class T, class... Args>
+    std::shared_ptr<T> Make(const std::string& key, Args&&... args);
 
     std::vector<std::shared_ptr<SceneEffect>> all_;
 };

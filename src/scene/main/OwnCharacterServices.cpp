@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/render/Animator.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Notifications.h"
@@ -16,6 +17,7 @@
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRules.h"
+#include "scene/combat/SkillSlots.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/combat/TargetSelector.h"
 #include "scene/entity/CompanionActors.h"
@@ -36,6 +38,7 @@
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/ModelAnimator.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -383,6 +386,8 @@ OwnCharacter SceneCombatWorld::Own() const {
     if (auto player = ExistingOwnEntity()) {
         own.position = player->GetPosition();
         own.direction = player->GetDirection();
+        if (const ui::ModelAnimator* model = player->GetModelHolder()) own.modelState = model->GetState();
+        own.hasWaitingCast = player->waitingCast != nullptr;
     }
     return own;
 }
@@ -416,6 +421,8 @@ ActionBarTarget SceneCombatWorld::BarTarget(int64_t id) const {
     auto entity = EntityById(id);
     if (!entity) return t;
     t.root = entity->GetRootObject().get();
+    // Attached widgets (the name label) stand on the model object.
+    t.attachAnchor = entity->GetGameObject().get();
     t.mapX = entity->GetPosition().x;
     t.mapY = entity->GetPosition().y;
     return t;
@@ -432,7 +439,9 @@ void SceneCombatWorld::SetAutoPlayTarget(int64_t id) { ui::PeriodicActionService
 
 bool SceneCombatWorld::OwnModelInRideState() const {
     auto player = ExistingOwnEntity();
-    return player && player->IsRiding();
+    if (!player) return false;
+    const ui::ModelAnimator* model = player->GetModelHolder();
+    return model ? model->IsInState() : player->IsRiding();
 }
 
 void SceneCombatWorld::Dismount() {
@@ -467,7 +476,11 @@ std::optional<CastActor> SceneCastStage::Actor(int64_t id) const {
     a.ready = entity->modelReady && entity->lastVisible;
     a.dead = c.dead;
     a.hasCurrentCast = c.casting;
-    if (auto* actor = dynamic_cast<ActorEntity*>(entity.get())) a.modelState = actor->animState;
+    if (auto* actor = dynamic_cast<ActorEntity*>(entity.get())) {
+        a.modelState = actor->animState;
+        // A player the display filter hides shows neither its casts nor its hits.
+        a.hidden = c.isPlayer && actor->displayMode == IPlayerHost::kHiddenDisplayMode;
+    }
     a.position = c.position;
     a.ownerId = c.ownerId;
     a.keyText = c.keyText;
@@ -484,6 +497,10 @@ void SceneCastStage::SetWaitingCast(int64_t id, const std::shared_ptr<SkillReque
 
 void SceneCastStage::Hit(int64_t id, const std::shared_ptr<SkillRequest>& request) {
     if (auto* actor = dynamic_cast<ActorEntity*>(EntityById(id).get())) actor->OnHit(request);
+}
+
+void SceneCastStage::MarkSlotUsed(int32_t skillId) {
+    if (auto* slots = engine::Service<ISkillSlots>::Find()) slots->SetUsed(skillId, true);
 }
 
 void SceneCastStage::ShakeCamera(int32_t amount, float time) { ui::CameraShake::Shake(amount, time); }

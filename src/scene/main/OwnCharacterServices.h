@@ -164,6 +164,8 @@ public:
     void SetDirection(int64_t id, int32_t angle) override;
     void ShakeCamera(int32_t amount, float time) override;
     int64_t OwnId() const override;
+    // The skill module's slot of the skill is used.
+    void MarkSlotUsed(int32_t skillId) override;
     // The companion's title icon with the text.
     void CompanionSays(int64_t id, const std::string& text) override;
     // The settings' two effect options (the settings install them).

@@ -12,6 +12,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/entity/SceneLookups.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/popup/PopupServices.h"
@@ -85,8 +86,9 @@ void ActionIndicator::OnMarkerLoaded(framework::LoadParam& asset) {
     marker = asset.bundle->InstantiateGameObject(kMarkerAsset);
     if (!marker) return;
     marker->SetName(kMarkerObjectName);
-    marker->transform()->SetParent(ui::GameObjectUtil::FindCached3() ? ui::GameObjectUtil::FindCached3()->transform()
-                                                                     : nullptr);
+    // Under the entities' container: its position is a map position.
+    engine::Handle<engine::GameObject> entities = SceneLookups::FindEntityParent();
+    marker->transform()->SetParent(entities ? entities->transform() : nullptr);
     marker->transform()->SetLocalScale(Vector3(1, 1, 1));
     marker->transform()->SetLocalEulerAngles(Vector3(0, 0, 180));
     marker->transform()->SetLocalPosition(markerPosition);

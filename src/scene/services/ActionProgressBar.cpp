@@ -8,9 +8,9 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
+#include "scene/entity/SceneLookups.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
-#include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -24,8 +24,9 @@ std::shared_ptr<framework::EventChannel> Channel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
 }
 
-// The fixed scene object unattached bars stand under.
-engine::GameObject* SceneParent() { return ui::GameObjectUtil::FindCached3(); }
+// The scene object unattached bars stand under: the entities' container,
+// whose local space is the map's.
+engine::GameObject* SceneParent() { return SceneLookups::FindEntityParent().get(); }
 
 }  // namespace
 

@@ -4,8 +4,20 @@
 
 namespace scene {
 
-std::string Clipboard::GetText() { return engine::Clipboard::systemCopyBuffer(); }
+const Clipboard::Handle* Clipboard::handle_ = nullptr;
 
-void Clipboard::SetText(const std::string& text) { engine::Clipboard::SetSystemCopyBuffer(text); }
+std::string Clipboard::Handle::Get() const { return engine::Clipboard::systemCopyBuffer(); }
+
+void Clipboard::Handle::Set(const std::string& text) const { engine::Clipboard::SetSystemCopyBuffer(text); }
+
+const Clipboard::Handle& Clipboard::Property() {
+    static const Handle copyBuffer;
+    if (handle_ == nullptr) handle_ = &copyBuffer;
+    return *handle_;
+}
+
+std::string Clipboard::GetText() { return Property().Get(); }
+
+void Clipboard::SetText(const std::string& text) { Property().Set(text); }
 
 }  // namespace scene

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "scene/SceneNames.h"
 
 namespace scene {
 
@@ -34,16 +35,12 @@ public:
     static constexpr int kT = 116;
     static constexpr int kB = 98;
     static constexpr int kF1 = 282, kF2 = 283, kF3 = 284, kF9 = 290, kF10 = 291, kF11 = 292, kF12 = 293;
-    // Registry names of windows the feature modules provide: the task board,
-    // the bag and the skill window.
-    static constexpr const char* kFirstWindow = "Module05Window";
-    static constexpr const char* kSecondWindow = "Module88Window";
-    static constexpr const char* kThirdWindow = "Module93Window";
-    // F11 starts the guide of the skill window (the guide's name is the
-    // window's registry name).
-    static constexpr const char* kGuideKey = kThirdWindow;
-    static constexpr const char* kButtonCaption = "Run";
-    static constexpr const char* kDetailKey = "dev_detail";
+    static constexpr const char* kFirstWindow = names::kDevFirstWindow;
+    static constexpr const char* kSecondWindow = names::kDevSecondWindow;
+    static constexpr const char* kThirdWindow = names::kDevThirdWindow;
+    static constexpr const char* kGuideKey = names::kDevGuideKey;
+    static constexpr const char* kButtonCaption = names::kDevButtonCaption;
+    static constexpr const char* kDetailKey = names::kDevDetailKey;
     static constexpr int32_t kDetailTitleId = 106000;
     static constexpr int32_t kDetailTextId = 100217;
 

@@ -115,9 +115,8 @@ OwnCharacterPreview::OwnCharacterPreview(std::string path, int32_t eventId, int3
     data->Field6 = own->Field6;
     if (ownLook) look.bodyClass = ownLook->bodyClass;
     data->LinkedEntry = own->LinkedEntry;
-    data->ModelName = own->ModelName;
-    data->KindText = own->KindText;
-    data->ModelFolder = own->ModelFolder;
+    data->SetModelName(own->GetModelName());
+    data->KindText = own->GetModelFolder();
     data->ItemsA.ShareWith(own->ItemsA);
     data->ItemsB.ShareWith(own->ItemsB);
     if (ownLook) look.attachmentLevel = ownLook->attachmentLevel;

@@ -108,7 +108,7 @@ void StoryTextView::Start() {
     if (text_ == kCrawlMarker) {
         auto panel = ui::UIFactory::AddChildComponent<uikit::UIRenderPanel>(root, 0, 0, 0);
         panel->SetDepth(21);
-        const float s = framework::UsableUiScale(uiScale);
+        const float s = framework::CurrentUiScale();
         auto cover = ui::UIFactory::CreateButton(root, kBackdropSprite, 0, 0,
                                                  uikit::UIObjectEventHandler::Callback([](engine::GameObject*) {}));
         cover->transform()->SetLocalScale(Vector3(float(framework::SceneMath::ScreenWidth) / s + 200,

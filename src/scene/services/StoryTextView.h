@@ -38,9 +38,6 @@ public:
     static constexpr const char* kPlaceholder = "\xE3\x80\x80";
     static constexpr int32_t kLargestCode = 37;
 
-    // The UI scale of the scene (the crawl's backdrop covers the screen at it).
-    static inline float uiScale = 1.0f;
-
     uikit::UIObjectEventHandler onFinished;
 
     void SetText(const std::string& text);

@@ -378,6 +378,7 @@ void ReadActivation(const framework::JsonValue* row, framework::ItemData& item) 
     if (Has(row, Keys::Currency)) item.currency = IntOf(row, Keys::Currency);
     if (Has(row, Keys::Description)) item.description = TextOf(row, Keys::Description).value_or("");
     if (Has(row, Keys::Source)) item.source = TextOf(row, Keys::Source).value_or("");
+    if (Has(row, Keys::Number1)) item.number1 = IntOf(row, Keys::Number1);
     if (Has(row, Keys::Number2)) item.number2 = IntOf(row, Keys::Number2);
     if (Has(row, Keys::Number3)) item.number3 = IntOf(row, Keys::Number3);
 }
@@ -429,6 +430,7 @@ std::shared_ptr<framework::GeneralItemData> ItemUtil::BuildItemData(std::string_
         item->valueH = IntOf(row, Keys::ValueH);
         if (Has(row, Keys::Icon)) item->iconId = IntOf(row, Keys::Icon);
         if (Has(row, Keys::GeneralN)) item->generalValues[13] = IntOf(row, Keys::GeneralN);
+        if (Has(row, Keys::Number4)) item->number4 = IntOf(row, Keys::Number4);
         ReadActivation(row, *item);
         SetIconPath(*item, id);
         if (Has(row, kSubRecordKey))
@@ -440,12 +442,40 @@ std::shared_ptr<framework::GeneralItemData> ItemUtil::BuildItemData(std::string_
     return item;
 }
 
+void ItemUtil::FillFromConfig(framework::GeneralItemData& item) {
+    auto table = ItemTable();
+    if (!table) return;
+    const std::string& id = item.IdText;
+    const std::string prefix = id + ".";
+    try {
+        item.itemName = ConfigPath::GetString(table.get(), prefix + Keys::Name).value_or("");
+        item.part = item.typeNumber = ConfigPath::GetInt(table.get(), prefix + kTypeKey);
+        item.description = ConfigPath::GetString(table.get(), prefix + Keys::Description).value_or("");
+        item.level = ConfigPath::GetInt(table.get(), prefix + Keys::Level);
+        item.partExtra = item.generalValues[1] = ConfigPath::GetInt(table.get(), prefix + Keys::GeneralB);
+        item.quality = ConfigPath::GetInt(table.get(), prefix + Keys::Quality);
+        const framework::JsonValue* row = ConfigPath::GetNode(table.get(), id);
+        if (row == nullptr || !row->IsObject()) return;
+        if (Has(row, Keys::GeneralA)) item.general2 = item.generalValues[0] = IntOf(row, Keys::GeneralA);
+        if (Has(row, Keys::Icon)) item.iconId = IntOf(row, Keys::Icon);
+        if (Has(row, kTagKey)) item.SetText(TextOf(row, kTagKey).value_or(""));
+        if (const framework::JsonValue* node = row->Find(Keys::Node); node != nullptr && node->IsObject())
+            item.generalNode = *node;
+        if (Has(row, Keys::Number4)) item.number4 = IntOf(row, Keys::Number4);
+        SetIconPath(item, id);
+    } catch (const std::exception&) {
+        // What was read so far stays, as with the builders.
+    }
+}
+
 std::shared_ptr<framework::EquipmentData> ItemUtil::BuildEquipmentData(std::string_view id) {
     auto table = ItemTable();
     if (!table) return nullptr;
     auto item = std::make_shared<framework::EquipmentData>();
     item->IdText = std::string(id);
     item->textA = std::string(id);
+    // Without a row of its own the item keeps its identifier as description.
+    item->description = std::string(id);
     try {
         const framework::JsonValue* row = ConfigPath::GetNode(table.get(), id);
         if (row != nullptr && !row->IsObject()) row = nullptr;
@@ -461,6 +491,7 @@ std::shared_ptr<framework::EquipmentData> ItemUtil::BuildEquipmentData(std::stri
             item->valueD = IntOf(row, Keys::ValueD);
             item->valueE = IntOf(row, Keys::ValueE);
             item->equipmentType = IntOf(row, Keys::EquipmentType);
+            if (Has(row, Keys::EquipNumber)) item->equipNumber = IntOf(row, Keys::EquipNumber);
             item->valueH = IntOf(row, Keys::ValueH);
             if (Has(row, Keys::EquipmentText)) item->equipmentText = TextOf(row, Keys::EquipmentText);
             if (Has(row, Keys::TextC)) item->textC = TextOf(row, Keys::TextC);

@@ -115,8 +115,11 @@ public:
         static constexpr const char* Currency = "currency";
         static constexpr const char* Description = "desc";
         static constexpr const char* Source = "source";
+        static constexpr const char* Number1 = "number1";
         static constexpr const char* Number2 = "number2";
         static constexpr const char* Number3 = "number3";
+        static constexpr const char* Number4 = "number4";          // general items only
+        static constexpr const char* EquipNumber = "equipNumber";  // equipment only
     };
     // Item icons: sprites of the icon atlas bundle (named by the icon id)
     // in the icon folder.
@@ -161,6 +164,10 @@ public:
     static std::shared_ptr<framework::ItemData> GetItemData(std::string_view id);
     static std::shared_ptr<framework::ItemData> GetItemDataFor(std::string_view id) { return GetItemData(id); }
     static std::shared_ptr<framework::GeneralItemData> BuildItemData(std::string_view id);
+    // What a general item record reads of its identifier's configuration
+    // (name, part, description, level, required class, grade, the optional
+    // members of its row and the icon path); nothing without a row.
+    static void FillFromConfig(framework::GeneralItemData& item);
     static std::shared_ptr<framework::EquipmentData> BuildEquipmentData(std::string_view id);
 
     // The single values of an item's configuration row; the default (-1,

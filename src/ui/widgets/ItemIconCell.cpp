@@ -268,7 +268,7 @@ void ItemIconCell::ShowCheckBox(bool show, bool ticked) {
     if (!checkBox) {
         checkBox = UIFactory::CreateIconCell(gameObject(), kCheckBoxName, kTickedSprite, kUntickedSprite, "", 0, 0,
                                              uikit::UIObjectEventHandler::Callback(this, &ItemIconCell::OnCheckBoxTap),
-                                             kItemAtlas, false);
+                                             kItemAtlas, true);
         checkBox->toggleMode = true;
         checkBox->SetDepth(4);
     }

@@ -62,9 +62,9 @@ void ProgressItemCell::SetDepth(int32_t value) {
     if (label) label->SetDepth(value + 4);
 }
 
-void ProgressItemCell::ShowProgress(int32_t value, int32_t total) {
+void ProgressItemCell::ShowProgress(int32_t percent, int32_t value, int32_t total) {
     ++callCount;
-    if (value == 100) {
+    if (percent == 100) {
         ClearProgress();
         return;
     }

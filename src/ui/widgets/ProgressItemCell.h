@@ -79,8 +79,9 @@ public:
     void ClearProgress();
     void EnsureLabel();
     void SetDepth(int32_t value) override;
-    // 100 clears the progress; a total of 0 or less shows an empty fill.
-    void ShowProgress(int32_t value, int32_t total);
+    // A fill of current / total; a percent of 100 clears the progress, a
+    // total of 0 or less shows an empty fill.
+    void ShowProgress(int32_t percent, int32_t current, int32_t total);
     void ShowWaiting();
     void SetHighlighted(bool on);
     static void ReleaseEffect();

@@ -6,6 +6,8 @@
 #include "CombatFixture.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
+#include "net/messages/Msg0057.h"
+#include "net/messages/Msg0441.h"
 #include "net/messages/Msg0594.h"
 #include "net/messages/Msg1021.h"
 #include "scene/combat/CastPresentation.h"
@@ -142,27 +144,41 @@ TEST_F(CastPresentation, ABusyCasterQueuesTheCastAndATurnFacesTheFirstTarget) {
     EXPECT_EQ(stage.log, (std::vector<std::string>{"turn:2:90", "play:2"}));
 }
 
-// The turn-and-play record reaches the presentation from the message hub
-// also with a result code other than 0.
-TEST_F(CastPresentation, TheTurnRecordIsHandedOverWhateverItsResultCode) {
+// The start, hit and turn-and-play records reach the presentation from the
+// message hub also with a result code other than 0.
+template <class M>
+void Broadcast(M& m, int32_t code) {
+    framework::NetPacket packet;
+    framework::NetPacket::HeaderBytes header{};
+    framework::WriteInt32LE(header.data(), M::kMessageId);
+    framework::WriteInt32LE(header.data() + 4, code);
+    packet.SetHeader(header);
+    packet.SetPayload(framework::MessageEncoder::Serialize(m));
+    framework::MessageHub::Broadcast(M::kMessageId, engine::Value(framework::SharePacket(std::move(packet))));
+}
+
+TEST_F(CastPresentation, TheReportsAreHandedOverWhateverTheirResultCode) {
     framework::MessageHub::Clear();
     auto reports = CastReportHandler::Register();
     for (int32_t code : {0, -1}) {
         stage.log.clear();
-        net::Msg0594 m;
-        m.entityId = 2;
-        m.skillId = kBasic;
-        m.targets.push_back(std::make_unique<net::Msg1021>());
-        m.targets.back()->entityId = 3;
-        framework::NetPacket packet;
-        framework::NetPacket::HeaderBytes header{};
-        framework::WriteInt32LE(header.data(), net::Msg0594::kMessageId);
-        framework::WriteInt32LE(header.data() + 4, code);
-        packet.SetHeader(header);
-        packet.SetPayload(framework::MessageEncoder::Serialize(m));
-        framework::MessageHub::Broadcast(net::Msg0594::kMessageId,
-                                         engine::Value(framework::SharePacket(std::move(packet))));
-        EXPECT_EQ(stage.log, (std::vector<std::string>{"turn:2:90", "play:2"})) << code;
+        net::Msg0057 start;
+        start.casterId = 2;
+        start.skillId = kBasic;
+        Broadcast(start, code);
+        net::Msg0441 hit;
+        hit.entityId = 2;
+        hit.configId = kBasic;
+        hit.targets.push_back(std::make_unique<net::Msg1021>());
+        hit.targets.back()->entityId = 4;
+        Broadcast(hit, code);
+        net::Msg0594 turn;
+        turn.entityId = 2;
+        turn.skillId = kBasic;
+        turn.targets.push_back(std::make_unique<net::Msg1021>());
+        turn.targets.back()->entityId = 3;
+        Broadcast(turn, code);
+        EXPECT_EQ(stage.log, (std::vector<std::string>{"play:2", "hit:4", "turn:2:90", "play:2"})) << code;
     }
     framework::MessageHub::Clear();
 }

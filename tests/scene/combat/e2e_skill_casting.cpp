@@ -16,6 +16,7 @@
 #include "CombatFixture.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
+#include "engine/render/Animator.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -30,6 +31,7 @@
 #include "scene/services/ErrorCodeTable.h"
 #include "scene/services/SceneServices.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/ModelAnimator.h"
 
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
@@ -224,6 +226,24 @@ TEST_F(OwnCharacterAttacksOnTheServer, ATapOnAMonsterInReachSendsTheBasicAttackA
     for (int i = 0; i < 3 && SkillCaster::lastRequestTime != 101.0; ++i) framework::EventChannels::TickAll();
     ASSERT_DOUBLE_EQ(SkillCaster::lastRequestTime, 101.0) << "no second attack";
     EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(2)}));
+}
+
+// The own character's waiting cast: an idle model (no model playing yet)
+// drops the stale cast at the next step, and the steps go on.
+TEST_F(OwnCharacterAttacksOnTheServer, AnIdleOwnModelDropsAStaleWaitingCast) {
+    GameServer server("on message 54\n  dump\n");
+    ConnectOnly(server);
+    SpawnOwnCharacter(framework::DataManager::Instance().LocalPlayer);
+    LocalPlayer* player = LocalPlayer::Instance();
+    ASSERT_NE(player, nullptr);
+    player->SetTarget(monster_);
+    EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(1)}));
+
+    player->waitingCast = std::make_shared<SkillRequest>();
+    clockNow = 101.0;
+    for (int i = 0; i < 3 && SkillCaster::lastRequestTime != 101.0; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(player->waitingCast) << "the stale cast is dropped";
+    EXPECT_DOUBLE_EQ(SkillCaster::lastRequestTime, 101.0) << "and the next step is sent";
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ protected:
         own_->EntityId = 7;
         own_->Field6 = 3;
         own_->ModelName = "body3";
+        own_->KindText = "player";
+        own_->SetModelFolder("hero_models");
         own_->ExtraText = "Hero";
         own_->Field12 = 4;
         own_->LinkedEntry = std::make_shared<framework::PlayerEntryData>();
@@ -86,6 +88,7 @@ TEST_F(OwnCharacterPreviewTest, ShowsACopyOfTheOwnCharacterOnItsStageUntilClosed
     const framework::PlayerData& d = *made->preview->data;
     const scene::PlayerLook& look = *scene::FindLook(d);
     EXPECT_EQ(d.Field6, 3);
+    EXPECT_EQ(d.KindText, "hero_models") << "the kind text is the own model folder, not the own kind text";
     EXPECT_EQ(look.bodyClass, 3);
     EXPECT_EQ(look.attachmentLevel, 12);
     EXPECT_EQ(look.attachmentValue, 9) << "the given value replaces the own one";

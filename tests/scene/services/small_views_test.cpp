@@ -112,6 +112,10 @@ TEST(OverlayColours, TheMaskIsHalfTransparentBlack) {
 TEST(ClipboardText, WhatIsSetIsRead) {
     scene::Clipboard::SetText("复制 text");
     EXPECT_EQ(scene::Clipboard::GetText(), "复制 text");
+    // The handle is taken once and reads the same buffer.
+    EXPECT_EQ(&scene::Clipboard::Property(), &scene::Clipboard::Property());
+    scene::Clipboard::Property().Set("邀请码");
+    EXPECT_EQ(scene::Clipboard::GetText(), "邀请码");
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
         "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,Module65Window,"
-        "Module65ShopWindow,stage,module93,featurebadge,update_rewards,guide,guidepicture,packcontents,ornament,trail,"
+        "Module65ShopWindow,stage,module93,featurebadge,update_rewards,pkmode,guide,guidepicture,packcontents,ornament,"
+        "trail,"
         "common,status,infopopup,groupeditems,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
