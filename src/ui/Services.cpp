@@ -2,7 +2,6 @@
 
 #include "engine/core/Service.h"
 #include "framework/data/EntityData.h"
-#include "framework/data/ItemConfigReader.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -126,18 +125,13 @@ public:
     void Configure(framework::GeneralItemData& item) const override {
         if (auto built = ItemUtil::BuildItemData(item.IdText)) item = *built;
     }
+    void FillGeneral(framework::GeneralItemData& item) const override { ItemUtil::FillFromConfig(item); }
 };
 
 // The fixed scene object that carries the camera the clip sounds play on.
 class SceneObjects final : public framework::ISceneObjects {
 public:
     engine::GameObject* ClipCameraObject() override { return GameObjectUtil::FindCached(9); }
-};
-
-// A general item record reads its configuration through the item helpers.
-class ItemConfigReader final : public framework::IItemConfigReader {
-public:
-    void FillGeneral(framework::GeneralItemData& item) override { ItemUtil::FillFromConfig(item); }
 };
 
 }  // namespace
@@ -156,7 +150,6 @@ void InstallServices() {
     static AtlasDecoder atlasDecoder;
     static SceneObjects sceneObjects;
     static ItemConfiguration itemConfiguration;
-    static ItemConfigReader itemConfigReader;
     engine::Service<framework::ILabelBlockBuilder>::Install(&labelBlocks);
     engine::Service<framework::INoticeService>::Install(&notices);
     engine::Service<framework::IViewRegistry>::Install(&viewRegistry);
@@ -170,7 +163,6 @@ void InstallServices() {
     engine::Service<framework::IAtlasDecoder>::Install(&atlasDecoder);
     engine::Service<framework::ISceneObjects>::Install(&sceneObjects);
     engine::Service<framework::IItemConfiguration>::Install(&itemConfiguration);
-    engine::Service<framework::IItemConfigReader>::Install(&itemConfigReader);
 }
 
 }  // namespace ui

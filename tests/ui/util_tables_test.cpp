@@ -12,8 +12,8 @@
 
 #include "engine/core/Service.h"
 #include "framework/data/DataManager.h"
-#include "framework/data/ItemConfigReader.h"
 #include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "ui/util/ItemUtil.h"
@@ -281,10 +281,11 @@ TEST(ItemIds, BuildersFillWhatTheRowHolds) {
 // A general item record made from its id alone reads its configuration: what
 // the item windows show of it (name, grade, level, part, icon) is there.
 TEST(ItemIds, AGeneralRecordFilledByItsIdReadsItsConfiguration) {
-    struct Reader final : framework::IItemConfigReader {
-        void FillGeneral(framework::GeneralItemData& item) override { ItemUtil::FillFromConfig(item); }
+    struct Reader final : framework::IItemConfiguration {
+        void Configure(framework::GeneralItemData&) const override {}
+        void FillGeneral(framework::GeneralItemData& item) const override { ItemUtil::FillFromConfig(item); }
     } reader;
-    engine::ScopedService<framework::IItemConfigReader> slot{&reader};
+    engine::ScopedService<framework::IItemConfiguration> slot{&reader};
     framework::ConfigTables::Instance().SetTableForTests(ItemUtil::kItemTable, framework::Json::Deserialize(R"({
             "100301": {"name": "药水", "quality": 3, "level": 20, "type": 11, "model": 2, "desc": "回复",
                        "generalA": 30, "icon": 5001, "tag": "t", "node": {"k": 1}, "number4": 7},

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Service.h"
-#include "framework/data/ItemConfigReader.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 
@@ -70,7 +70,7 @@ GeneralItemData& GeneralItemData::Fill(const std::string& idText) {
     int64_t id = 0;
     auto r = std::from_chars(idText.data(), idText.data() + idText.size(), id);
     Id = (r.ec == std::errc() && r.ptr == idText.data() + idText.size()) ? id : 0;
-    if (auto* reader = engine::Service<IItemConfigReader>::Get()) reader->FillGeneral(*this);
+    if (auto* items = engine::Service<IItemConfiguration>::Get()) items->FillGeneral(*this);
     return *this;
 }
 

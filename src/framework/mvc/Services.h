@@ -429,14 +429,18 @@ public:
     virtual void SetFeatureIndex(int32_t index) = 0;  // FeatureIndexHolder.Index
 };
 
-// The item configuration's side of GeneralItemData.Fill: the item, made from
-// its id, takes what its configured row gives (name, texts, part node,
-// level, texture). Fallback: the item keeps its id alone.
+// The item configuration's side of a general item record. Configure: the
+// item, made from its id, becomes the record the configuration builds
+// (name, texts, part node, level, texture). FillGeneral: what
+// GeneralItemData.Fill reads of its identifier's configuration (name, part,
+// description, level, required class and grade, the optional members of
+// its own row, then its icon path). Fallback: the item keeps its id alone.
 class IItemConfiguration {
 public:
     static constexpr const char* kServiceName = "framework::IItemConfiguration";
     virtual ~IItemConfiguration() = default;
     virtual void Configure(GeneralItemData& item) const = 0;
+    virtual void FillGeneral(GeneralItemData& item) const = 0;
 };
 
 // The player's game settings (GameSettingsData): whether they exist, and
