@@ -190,7 +190,7 @@ TEST_F(EntitiesOnTheServer, ANearDropIsAskedForFliesAndGoes) {
     GameServer server("on message 246\n  dump\n  send 247 0 0889cf959a12\n");
     DropFactory factory;
     engine::ScopedService<ui::IEntityRegistryHooks> hooks(&factory);
-    scene::DropItemEntity::ListenForReplies();
+    // The proxy hands the pick-up reply to the drop.
     scene::LocalPlayer& player = Enter(server, 300, 400);
     const int64_t ownId = player.GetData()->EntityId;
 

@@ -168,19 +168,22 @@ void Module102Proxy::SendMsg0311(int64_t id) {
 }
 
 namespace {
-void SendCommand(int32_t id) {
+bool SendCommand(int32_t id) {
     const auto connection = MainConnectionIfAny();
     if (!connection) {
         engine::Debug::Log("Module102Proxy: no game connection; command " + std::to_string(id) + " dropped");
-        return;
+        return false;
     }
     framework::CommandRequest request(id);
     connection->Send(request);
+    return true;
 }
 }  // namespace
 
 void Module102Proxy::SendRequest10400010() { SendCommand(10400010); }
 void Module102Proxy::SendRequest10400011() { SendCommand(10400011); }
+bool Module102Proxy::SendCommand10400010() { return SendCommand(10400010); }
+bool Module102Proxy::SendCommand10400011() { return SendCommand(10400011); }
 void Module102Proxy::SendRequest10400706() { SendCommand(10400706); }
 void Module102Proxy::SendRequest10400703() { SendCommand(10400703); }
 

@@ -130,11 +130,14 @@ public:
     void SendMsg0653(int64_t id, float x, float y) override;
 
     // The scene's requests: the same messages as SendMsg0008, SendMsg0246,
-    // SendMsg0653 and SendMsg0055; false when nothing went out.
+    // SendMsg0653, SendMsg0055, SendRequest10400010 and
+    // SendRequest10400011; false when nothing went out.
     bool SendWalkPath(const std::vector<engine::Vector2>& points, int32_t value) override;
     bool SendPickUp(int64_t id) override;
     bool SendPointRequest(int64_t id, float x, float y) override;
     bool SendTable(const engine::Value& table) override;
+    bool SendCommand10400010() override;
+    bool SendCommand10400011() override;
 
     void OnMsg0224(const net::Msg0224& m, const framework::NetPacket& packet);
     // Any code: 0 lets a refused id go while the planner is in stage 3; any

@@ -24,4 +24,14 @@ bool SceneRequests::SendTable(const engine::Value& table) {
     return sender && sender->SendTable(table);
 }
 
+bool SceneRequests::SendCommand10400010() {
+    auto* sender = engine::Service<ISceneRequests>::Get();
+    return sender && sender->SendCommand10400010();
+}
+
+bool SceneRequests::SendCommand10400011() {
+    auto* sender = engine::Service<ISceneRequests>::Get();
+    return sender && sender->SendCommand10400011();
+}
+
 }  // namespace framework

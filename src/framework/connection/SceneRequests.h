@@ -1,5 +1,6 @@
 // The local player's scene requests as the scene sends them: its walk, the
-// pick-up of a drop, a point request and a key/value table. The module that
+// pick-up of a drop, a point request, a key/value table and the two
+// commands of its action routine (the start and the cancel of an action). The module that
 // owns these requests installs their sender (engine::Service<ISceneRequests>)
 // and builds every message; the statics below hand each call to it. Each
 // returns false when nothing went out: no sender installed (one log line)
@@ -28,6 +29,9 @@ public:
     virtual bool SendPointRequest(int64_t id, float x, float y) = 0;
     // A key/value table (an unordered_map<string, engine::Value>).
     virtual bool SendTable(const engine::Value& table) = 0;
+    // The body-less commands 10400010 and 10400011.
+    virtual bool SendCommand10400010() = 0;
+    virtual bool SendCommand10400011() = 0;
 };
 
 class SceneRequests {
@@ -36,6 +40,8 @@ public:
     static bool SendPickUp(int64_t id);
     static bool SendPointRequest(int64_t id, float x, float y);
     static bool SendTable(const engine::Value& table);
+    static bool SendCommand10400010();
+    static bool SendCommand10400011();
 };
 
 }  // namespace framework
