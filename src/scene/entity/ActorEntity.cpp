@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Facade.h"
@@ -36,7 +37,6 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
-#include "scene/entity/SceneRequests.h"
 #include "scene/main/MainScene.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
@@ -1192,8 +1192,8 @@ void ActorEntity::SnapAndReport(const std::string& completion, float x, float y)
     const int32_t cx = engine::CheckedInt<int32_t>(centre.x, "actor", "snap x"),
                   cy = engine::CheckedInt<int32_t>(centre.y, "actor", "snap y");
     MoveToPointAnimated(float(cx), float(cy), -138.0f, completion, entity_names::kPointMoveEffect);
-    const int64_t ownId = OwnId();
-    SceneRequests::SendSnapReport(data ? data->EntityId : 0, cx, cy, Rules().CurrentSkillId(), ownId, IsLocalPlayer());
+    // The request names the own character and the current skill itself.
+    framework::SceneRequests::SendPointRequest(data ? data->EntityId : 0, float(cx), float(cy));
 }
 
 }  // namespace scene
