@@ -1270,6 +1270,7 @@ TEST_F(ItemWindows, TheBagMasksAnItemAboveTheShownLevel) {
         auto item = std::make_shared<framework::GeneralItemData>();
         item->IdText = "900001";
         item->general2 = c.required;
+        item->partExtra = own->Field6;  // the own class's item
         cell->SetData(item);
         const bool masked = cell->unusableMask && cell->unusableMask->gameObject()->activeSelf();
         EXPECT_EQ(masked, c.masked) << c.level << " " << c.required;

@@ -160,8 +160,12 @@ namespace {
 // The map-40001 asset the resource loader was asked for: "base", "variant"
 // or "" (none).
 std::string AskedMapAsset() {
+    const auto& loader = framework::ResourceLoader::Instance();
+    std::vector<std::string> paths;
+    for (const auto& [path, request] : loader.queued()) paths.push_back(path);
+    for (const auto& request : loader.loading()) paths.push_back(request->path());
     std::string asked;
-    for (const auto& [path, request] : framework::ResourceLoader::Instance().queued()) {
+    for (const std::string& path : paths) {
         if (path.find("40001_v2.bytes") != std::string::npos)
             asked = "variant";
         else if (path.find("40001.bytes") != std::string::npos)

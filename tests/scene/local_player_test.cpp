@@ -280,7 +280,8 @@ TEST_F(LocalPlayerTest, TheMovementEntryByModeReachAndLine) {
     player_->remainingPath = {Vector2(600, 300)};
     player_->MoveTo(std::weak_ptr<scene::SceneEntity>(monster), LocalPlayer::kModeAttack);
     EXPECT_EQ(player_->pointList, std::vector<Vector2>{Vector2(300, 300)});
-    EXPECT_EQ(host_.calls, std::vector<std::string>{"cast"});
+    EXPECT_EQ(host_.calls, (std::vector<std::string>{"caster target dropped", "cast"}))
+        << "the move drops the caster's old target before the cast";
 }
 
 // The target actor has the own character as its move listener: a followed
