@@ -20,6 +20,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0028.h"
 #include "net/messages/Msg0029.h"
+#include "net/messages/Msg0680.h"
 #include "scene/services/CooldownTracker.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -97,6 +98,16 @@ TEST_P(Module38OnTheServer, TheSlotListFillsThePagesAndTheSlotProgressIsConfirme
     panel.Refresh(Module38Window::kSlotContext, 2);
     EXPECT_EQ(panel.GetFrame("SlotFrame29")->state, 1);
     EXPECT_EQ(panel.GetFrame("SlotFrame30")->state, 2) << "below the slot limit: open";
+    // Tapping the open slot sends its number (Msg0680); a held slot sends nothing.
+    panel.GetFrame("SlotFrame29")->OnClick();
+    panel.GetFrame("SlotFrame30")->OnClick();
+    auto opened = server.WaitForFrame(680, [&] { Pump(); });
+    ASSERT_TRUE(opened) << "no slot request";
+    net::Msg0680 slot;
+    slot.slotNumber = 30;
+    EXPECT_EQ(opened->payloadHex, features::test::HexOf(slot));
+    Pump(5);
+    EXPECT_EQ(server.FramesOf(680).size(), 1u);
 
     // The bag slot question with the ask flag, answered at once (no time
     // left): Msg0029 for the slot the progress named.

@@ -1230,6 +1230,60 @@ TEST_F(ItemWindows, TheBagGridFillsAPageUpToTheCapacityAndLocksTheRest) {
     EXPECT_FALSE(firstLock->gameObject()->activeSelf());
 }
 
+// Tapping a bag item that carries the new mark tells the item module's
+// command which slot was seen (its request to the server) and takes the
+// mark away; a second tap sends nothing more.
+TEST_F(ItemWindows, TappingANewItemSendsItsSlotOnceAndHidesTheMark) {
+    test::SetItemConfig();
+    ItemCatalog::Instance().Init(
+        25, ItemGroupList{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 3, "100301", 2, 0)});
+    auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(3);
+    for (int i = 0; i < 6; ++i) panel->Open();
+    BagSlotCell* cell = panel->FindSlotCell("BagSlot3");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->GetData());
+    cell->GetData()->isNew = true;
+    cell->SetData(cell->GetData());
+    ASSERT_TRUE(cell->newMark);
+    EXPECT_TRUE(cell->newMark->gameObject()->activeSelf());
+    test::NotificationRecorder seen({item_names::RequestMsg0744.Name()});
+    cell->OnDelayedTap();
+    ASSERT_EQ(seen.entries.size(), 1u);
+    ASSERT_TRUE(seen.entries[0].body.TryAs<int32_t>());
+    EXPECT_EQ(*seen.entries[0].body.TryAs<int32_t>(), 3);
+    EXPECT_FALSE(cell->GetData()->isNew);
+    EXPECT_FALSE(cell->newMark->gameObject()->activeSelf());
+    cell->OnDelayedTap();
+    EXPECT_EQ(seen.entries.size(), 1u);
+}
+
+// An item the own character is below the level of is masked; from level
+// 1000 on that is the shown level (the level within the tier, or the
+// tier's own entry when larger), not the plain one.
+TEST_F(ItemWindows, TheBagMasksAnItemAboveTheShownLevel) {
+    InstallModule78Services();
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto cell = ui::UIFactory::AddChildComponent<BagSlotCell>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(2);
+    struct Case {
+        int32_t level, required;
+        bool masked;
+    } cases[] = {{999, 999, false}, {999, 1000, true}, {1050, 80, false}, {1050, 81, true}, {1090, 90, false}};
+    for (const Case& c : cases) {
+        own->Level = c.level;
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->IdText = "900001";
+        item->general2 = c.required;
+        item->partExtra = own->Field6;  // the own class's item
+        cell->SetData(item);
+        const bool masked = cell->unusableMask && cell->unusableMask->gameObject()->activeSelf();
+        EXPECT_EQ(masked, c.masked) << c.level << " " << c.required;
+    }
+    framework::DataManager::Instance().LocalPlayer.reset();
+}
+
 // The four amounts have four pictures, each object named after its picture;
 // a progress shows its fill whatever the current value, and a percent of 100
 // ends it.

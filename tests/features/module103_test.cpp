@@ -8,6 +8,9 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guide/GuideController.h"
+#include "features/items/ItemNoticeWindow.h"
 #include "features/module100/Module100Data.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module75/Module75Data.h"
@@ -1027,6 +1031,27 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     ui::ConfigDetailPopup::killer.reset();
     ui::ConfigDetailPopup::droppedItems.reset();
     features::TargetMemory::Reset();
+}
+
+// The server's item notice opens the item notice window with the item and
+// its text on the one map that has it; elsewhere nothing opens.
+TEST_F(Module103Records, TheItemNoticeOpensOnlyOnItsMap) {
+    framework::TextTable::Load("110438=获得了新物品\n");
+    Module103Proxy proxy;
+    net::Msg0736 notice;
+    notice.value = 200001;
+    for (const auto& [map, opens] : std::vector<std::pair<std::string, bool>>{{"40005", false}, {"40006", true}}) {
+        features::ItemNoticeWindow::instance = {};
+        framework::SceneMath::MapIdText = map;
+        proxy.OnMsg0736(notice);
+        ASSERT_EQ(bool(features::ItemNoticeWindow::instance), opens) << map;
+        if (!opens) continue;
+        EXPECT_EQ(features::ItemNoticeWindow::instance->itemIdText, "200001");
+        EXPECT_EQ(features::ItemNoticeWindow::instance->text, "获得了新物品");
+        engine::Object::DestroyImmediate(features::ItemNoticeWindow::instance->gameObject());
+    }
+    features::ItemNoticeWindow::instance = {};
+    framework::SceneMath::MapIdText.clear();
 }
 
 TEST_F(Module103Records, AReportedPlayerFliesIntoTheTrackerPanelWhenOneIsShown) {

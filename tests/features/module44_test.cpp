@@ -1,8 +1,14 @@
 // Module44 without a server: the heights of the picture popups (taken by
 // count, given back by finished popups once each and reused first in, first
-// out), the placement of the event's object whatever its record says, and
-// the own character's one walk to entity 100.
+// out), the placement of the event's object whatever its record says, the
+// own character's one walk to entity 100, and the map asset its leap and
+// its place pick on map 40001.
+#include "features/module44/Module44.h"
+
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +25,7 @@
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/map/MapBounds.h"
+#include "scene/state/SceneState.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/util/EntityRegistry.h"
 
@@ -146,4 +153,83 @@ TEST_F(Module44ApproachTest, TheOwnCharacterGoesToEntity100Once) {
     player_->ClearTarget();
     Module44Data::PickTarget();
     EXPECT_EQ(player_->TargetEntity(), nullptr) << "already on its way";
+}
+
+namespace {
+
+// The map-40001 asset the resource loader was asked for: "base", "variant"
+// or "" (none).
+std::string AskedMapAsset() {
+    const auto& loader = framework::ResourceLoader::Instance();
+    std::vector<std::string> paths;
+    for (const auto& [path, request] : loader.queued()) paths.push_back(path);
+    for (const auto& request : loader.loading()) paths.push_back(request->path());
+    std::string asked;
+    for (const std::string& path : paths) {
+        if (path.find("40001_v2.bytes") != std::string::npos)
+            asked = "variant";
+        else if (path.find("40001.bytes") != std::string::npos)
+            asked = "base";
+    }
+    return asked;
+}
+
+class Module44MapTest : public Module44ApproachTest {
+protected:
+    void SetUp() override {
+        Module44ApproachTest::SetUp();
+        framework::ResourceLoader::Instance().Reset();
+        InstallModule44Services();
+    }
+    void TearDown() override {
+        framework::ResourceLoader::Instance().Reset();
+        Module44ApproachTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// The own character's leap on map 40001 picks the map's asset by where it
+// lands: beside entity 101 the base asset (still on its way), beside entity
+// 100 or elsewhere the variant, which ends the approach; off the map the
+// leap asks for nothing.
+TEST_F(Module44MapTest, TheLeapsLandingPicksTheMapsAsset) {
+    struct Case {
+        int32_t map;
+        float x, y;
+        const char* asked;
+        bool stillApproaching;
+    };
+    const Case cases[] = {
+        {40001, 1305, 1195, "base", true},      // entity 101 at (1300, 1200)
+        {40001, 1291, 1009, "variant", false},  // entity 100 at (1300, 1000)
+        {40001, 1310, 1100, "variant", false},  // 10 units off both: no match
+        {40002, 1305, 1195, "", true},
+    };
+    AddActor(100);
+    test::AddActorAt(101, 1300, 1200);
+    for (const Case& c : cases) {
+        framework::ResourceLoader::Instance().Reset();
+        own_->MapId = c.map;
+        Module44Data::approaching = true;
+        player_->leapTarget = engine::Vector3(c.x, c.y, 0);
+        player_->movementLocked = true;
+        player_->EndLeap();
+        EXPECT_EQ(AskedMapAsset(), c.asked) << c.map << " " << c.x << "," << c.y;
+        EXPECT_EQ(Module44Data::approaching, c.stillApproaching) << c.map << " " << c.x << "," << c.y;
+    }
+}
+
+// The walk-grid choice on map 40001 takes the variant west of the walk
+// target's x less 50, and that ends the approach.
+TEST_F(Module44MapTest, TheGridVariantStartsFiftyWestOfTheWalkTarget) {
+    own_->MapId = 40001;
+    for (const auto& [x, asked] : std::vector<std::pair<int32_t, std::string>>{{999, "variant"}, {1000, "base"}}) {
+        framework::ResourceLoader::Instance().Reset();
+        Module44Data::approaching = true;
+        own_->MapX = x;
+        scene::SceneState::RefreshMap40001Grid();
+        EXPECT_EQ(AskedMapAsset(), asked) << x;
+        EXPECT_EQ(Module44Data::approaching, asked == "base") << x;
+    }
 }

@@ -417,3 +417,15 @@ TEST_F(Module88WindowReactions, TheOpenViewFollowsTheBagsNotificationsAndTheTime
     Module88Window::OnItemPlaced(100301);
     EXPECT_FALSE(Module88Window::openView);
 }
+
+// Closing the bag tells the server the new marks were seen (-1 for all of
+// them) and asks for the bag's list again, in that order.
+TEST_F(Module88WindowReactions, ClosingTheBagClearsItsNewMarksAndAsksForTheBagAgain) {
+    support::NotificationRecorder sent({n::RequestMsg0744.Name(), n::RequestMsg0027.Name()});
+    bag->Close();
+    ASSERT_EQ(sent.Names(), (std::vector<std::string>{n::RequestMsg0744.Name(), n::RequestMsg0027.Name()}));
+    ASSERT_TRUE(sent.entries[0].body.TryAs<int32_t>());
+    EXPECT_EQ(*sent.entries[0].body.TryAs<int32_t>(), -1);
+    ASSERT_TRUE(sent.entries[1].body.TryAs<int32_t>());
+    EXPECT_EQ(*sent.entries[1].body.TryAs<int32_t>(), 2);
+}

@@ -3,6 +3,9 @@
 // quest list's rows and touches; the list row's texts; the tracker's digit.
 #include "features/module94/Module94.h"
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -25,6 +28,9 @@
 #include "features/module94/QuestViews.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/HubStageRewardPopup.h"
+#include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/windows/TouchMask.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -501,6 +507,34 @@ TEST_F(Module94Test, AQuestToTakeOrHandInTalksOnArrivalAndTheTalkOpensTheWindow)
     EXPECT_EQ(TalkNpc::id, 3002);
     GuideTalkWindow::showing = false;
     TalkNpc::id = 0;
+}
+
+// Reaching the request hub's target on one of its reward stages opens the
+// stage reward's guide (the reward popup waits for it to close); on another
+// stage nothing opens, the talk window neither.
+TEST_F(Module94Test, TheHubsTargetOpensTheRewardGuideOnlyOnARewardStage) {
+    support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    auto root = uikit::UITools::CreateUI(false);
+    NpcConversation conversation;
+    for (const auto& [stage, rewarded] : std::vector<std::pair<int32_t, bool>>{{20300, false}, {20303, true}}) {
+        opened.entries.clear();
+        GuideWindowArgs::Clear();
+        HubViewState::RewardPopupValue = stage;
+        conversation.Talk(n::kTalkHubCharacter);
+        EXPECT_EQ(HubStageRewardPopup::Instance() != nullptr, rewarded) << stage;
+        ASSERT_EQ(opened.entries.size(), rewarded ? 1u : 0u) << stage;
+        if (!rewarded) continue;
+        const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->windowName, n::kGuideWindowName);
+        ASSERT_TRUE(GuideWindowArgs::Instance);
+        EXPECT_EQ(GuideWindowArgs::Instance->Key, n::kHubStageRewardGuideKey);
+        EXPECT_TRUE(GuideWindowArgs::Instance->OnClose) << "the popup builds when the guide closes";
+        engine::Object::DestroyImmediate(HubStageRewardPopup::Instance()->gameObject());
+    }
+    HubViewState::RewardPopupValue = 0;
+    GuideWindowArgs::Clear();
 }
 
 // The characters whose talk does something of its own: by level, by the

@@ -2,6 +2,7 @@
 // the early stop near its target, MoveTo's reach test, the action routine's
 // modes and its conversation partner, and the entity layer's keys, path
 // search and basic entity.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,6 +212,8 @@ TEST_F(LocalPlayerTest, MoveToWalksOrActsByReach) {
     EXPECT_TRUE(host_.walks.empty()) << "mode 4 inside its reach stays";
     player_->MoveTo(Vector2(900, 300), LocalPlayer::kModeGround);
     EXPECT_EQ(host_.walks, std::vector<Vector2>{Vector2(900, 300)});
+    EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "caster target dropped"), 2)
+        << "every move starts without the skill caster's target";
 
     // A kind-264 entity has no reach: walked to, then its interaction on arrival.
     auto partner = PartnerAt(330, 300, "1");
@@ -277,7 +280,8 @@ TEST_F(LocalPlayerTest, TheMovementEntryByModeReachAndLine) {
     player_->remainingPath = {Vector2(600, 300)};
     player_->MoveTo(std::weak_ptr<scene::SceneEntity>(monster), LocalPlayer::kModeAttack);
     EXPECT_EQ(player_->pointList, std::vector<Vector2>{Vector2(300, 300)});
-    EXPECT_EQ(host_.calls, std::vector<std::string>{"cast"});
+    EXPECT_EQ(host_.calls, (std::vector<std::string>{"caster target dropped", "cast"}))
+        << "the move drops the caster's old target before the cast";
 }
 
 // The target actor has the own character as its move listener: a followed

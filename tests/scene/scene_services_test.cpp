@@ -27,6 +27,7 @@
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/main/SceneLookupServices.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/state/SceneState.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -244,6 +245,16 @@ TEST_F(SceneServices, TheActorsMapBandRuleAndTheOwnCharactersHost) {
     EXPECT_TRUE(ui::PeriodicActionService::Instance().paused);
     host->StopPeriodicAction();
     EXPECT_FALSE(framework::SceneContext::PeriodicActionRunning);
+}
+
+// The hostility rules see the item id of the own character's title record
+// (none before it has one).
+TEST_F(SceneServices, TheCombatWorldSeesTheOwnTitleItem) {
+    auto* world = engine::Service<scene::ICombatWorld>::Find();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->Own().keyItemId, 0);
+    scene::LookOf(*own).titles[scene::PlayerLook::kTitleKey] = scene::combat_names::kProtectingItem1;
+    EXPECT_EQ(world->Own().keyItemId, scene::combat_names::kProtectingItem1);
 }
 
 TEST_F(SceneServices, TheAutomaticPlaySeesTheOwnCharacterTheRegistryAndTheSelection) {

@@ -9,6 +9,7 @@
 #include "features/items/DetailPanels.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemNames.h"
+#include "features/items/PlayerLevels.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -149,7 +150,7 @@ void BagSlotCell::SetData(const ui::ItemRef& value) {
     }
     bool mask = false;
     if (general && !ui::ItemUtil::HasMarker(value->IdText) && own)
-        mask = general->general2 > own->Level || general->partExtra != own->Field6;
+        mask = general->general2 > PlayerLevels::EffectiveLevel() || general->partExtra != own->Field6;
     ShowMask(mask);
     if (bonusLabel) {
         if (general && general->general3 >= 1) {
@@ -256,7 +257,7 @@ void BagSlotCell::OnDelayedTap() {
     }
     if (shown) {
         if (shown->isNew) {
-            framework::Send(framework::AppFacade::Instance(), bn::ItemSeen, shown->Index);
+            framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0744, shown->Index);
             shown->isNew = false;
             if (newMark) newMark->gameObject()->SetActive(false);
         }

@@ -44,10 +44,10 @@ namespace features {
 
 namespace bag_names {
 using framework::NotificationDef;
-// A new item was looked at (body: its slot).
-inline constexpr NotificationDef<int32_t> ItemSeen{"Bag.ItemSeen"};
-// A lock cell of another owner was tapped (body: its slot).
-inline constexpr NotificationDef<int32_t> LockTapped{"Bag.LockTapped"};
+// A lock cell of the storage module's slot panel was tapped (body: its
+// slot): that module's command sends the slot to the server (its
+// notification, which its own slot frames send too).
+inline constexpr NotificationDef<int32_t> LockTapped{names::kModule38Send0680Note};
 // The action button tidies the bag: the item module's tidy request (body:
 // 2, the bag), which its command sends to the server; and the batch button.
 inline constexpr const NotificationDef<int32_t>& ActionNote = item_names::RequestMsg0030;

@@ -185,6 +185,7 @@ inline constexpr int32_t kSpecialActorLast = 503040106;
 // notices of the overlay and the attack warning, the prefab the warning
 // queues, the fixed named popup and the height of the named popups.
 inline constexpr const char* kTimedTextMapKey = "40006";
+inline constexpr int32_t kTimedTextNoticeText = 110438;
 inline constexpr int32_t kOverlayNoticeText = 107605;
 inline constexpr int32_t kAttackNoticeText = 107606;
 inline constexpr const char* kAttackWarningPrefab = "attack_warning";

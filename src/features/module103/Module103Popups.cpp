@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
+#include "features/items/ItemNoticeWindow.h"
 #include "features/module100/Module100Data.h"
 #include "features/module103/Module103.h"
 #include "features/module43/Module43Tracker.h"
@@ -103,9 +104,11 @@ void Module103Proxy::RegisterPopupReplies() {
 
 // ---------------------------------------------------------------- popups
 
-void Module103Proxy::OnMsg0736(const net::Msg0736&) {
-    // The timed text of map 40006 has no popup in this client: the record
-    // is read and nothing is shown.
+void Module103Proxy::OnMsg0736(const net::Msg0736& m) {
+    // Only the fixed map tells the player about the item.
+    if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) return;
+    if (ItemNoticeWindow* window = ItemNoticeWindow::Instance())
+        window->Show(std::to_string(m.value), TextById(n::kTimedTextNoticeText));
 }
 
 void Module103Proxy::OnMsg0622(const net::Msg0622& m, const NetPacket&) {

@@ -27,7 +27,7 @@ struct Module38Note {
     static constexpr framework::NotificationDef<> Request01{"Module38Note.Request01"};
     static constexpr framework::NotificationDef<int32_t> Send0676{names::kModule38Send0676Note};
     static constexpr framework::NotificationDef<> Request03{"Module38Note.Request03"};
-    static constexpr framework::NotificationDef<int32_t> Send0680{"Module38Note.Send0680"};
+    static constexpr framework::NotificationDef<int32_t> Send0680{names::kModule38Send0680Note};
     static constexpr framework::NotificationDef<int32_t> Send0682{names::kModule38Send0682Note};
     static constexpr framework::NotificationDef<int32_t> Msg0677Received{"Module38Note.Msg0677Received"};
     static constexpr framework::NotificationDef<> SlotsChanged{"Module38Note.SlotsChanged"};

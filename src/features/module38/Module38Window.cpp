@@ -63,6 +63,10 @@ void Module38SlotFrame::SetState(int32_t value) {
                                        : n::kModule38LockedFrameSprite);
 }
 
+void Module38SlotFrame::OnClick(engine::GameObject*) {
+    if (state == 2) framework::Send(framework::AppFacade::Instance(), Module38Note::Send0680, slotNumber);
+}
+
 // ---------------------------------------------------------------- page cell
 
 void Module38PageCell::Start() {
@@ -87,7 +91,9 @@ void Module38PageCell::Build(int32_t page, std::vector<engine::Handle<Module38Sl
         engine::Handle<engine::GameObject> fo = UIFactory::AddChildAt(container.get(), x, y, -1.5f);
         fo->SetName(FrameName(number));
         auto frame = fo->AddComponent<Module38SlotFrame>();
-        frame->sprite = UIFactory::CreateButton(fo.get(), n::kModule38FrameSprite, 0, 0);
+        frame->sprite =
+            UIFactory::CreateButton(fo.get(), n::kModule38FrameSprite, 0, 0,
+                                    uikit::UIObjectEventHandler::Callback(frame.get(), &Module38SlotFrame::OnClick));
         frame->sprite->SetDimensions(kFrameSide, kFrameSide);
         frame->slotNumber = number;
         frame->SetState(1);

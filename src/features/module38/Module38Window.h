@@ -46,6 +46,8 @@ public:
     int32_t slotNumber = 0;
     int32_t context = 0;
     void SetState(int32_t value);
+    // An empty slot (state 2) sends its slot number to the server.
+    void OnClick(engine::GameObject* = nullptr);
 };
 
 class Module38PageCell : public ui::ListCell {

@@ -1,11 +1,13 @@
 // What Module44 installs: its image popup queue, which Module65's proxy
-// adds to.
+// adds to, and its state on map 40001, which the walk-grid choice and the
+// own character's leap read.
 #include <string>
 
 #include "engine/core/Service.h"
 #include "features/module44/Module44.h"
 #include "features/module44/Module44Data.h"
 #include "features/module65/Module65Records.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "ui/autoplay/AutoPlayScene.h"
 
 namespace features {
@@ -15,6 +17,13 @@ namespace {
 // The automatic play's stop on the module's map ends its walk.
 struct Flags final : ui::IModule44Flags {
     void ClearModule44Flags() override { Module44Data::walking = Module44Data::approaching = false; }
+};
+
+// Map 40001's walk-grid choice and the own character's leap there.
+struct MapState final : scene::IModule44MapState {
+    float WalkTargetX() const override { return Module44Data::walkTarget.x; }
+    void ClearApproaching() override { Module44Data::approaching = false; }
+    void OnPointReached(float x, float y) override { Module44Data::OnPointReached(x, y); }
 };
 
 struct Popups final : IModule44Popups {
@@ -30,6 +39,9 @@ void InstallModule44Flags() {
 
 void InstallModule44Services() {
     InstallModule44Flags();
+    static MapState mapState;
+    if (!engine::Service<scene::IModule44MapState>::Installed())
+        engine::Service<scene::IModule44MapState>::Install(&mapState);
     static Popups popups;
     if (!engine::Service<IModule44Popups>::Installed()) engine::Service<IModule44Popups>::Install(&popups);
 }

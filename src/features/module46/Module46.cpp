@@ -395,8 +395,7 @@ public:
 };
 
 // What the map entry reads of the features: Module46's reopen flags,
-// Module01's stage maps and Module69's counter on its map (Module44's
-// boundary keeps the interface's answer).
+// Module01's stage maps and Module69's counter on its map.
 class MapEntryFeatures final : public scene::IMapEntryFeatures {
 public:
     bool Module46ReturnFlag() const override { return Module46Data::reopenOnReturn; }

@@ -3,6 +3,7 @@
 // reply refreshes, and the equipment set state the stat tip reads.
 #include "engine/core/Service.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/PlayerLevels.h"
 #include "features/items/StatTipPopup.h"
 #include "features/module78/Module78.h"
 #include "features/module78/Module78Data.h"
@@ -38,12 +39,20 @@ public:
     int32_t EquipStoreMode() const override { return Module78Helper::SetState.setActive; }
 };
 
+// The effective level the bag's cells compare with: the shown level.
+class EffectiveLevels final : public IPlayerLevels {
+public:
+    int32_t EffectiveLevel() const override { return Module78Helper::DisplayLevel(); }
+};
+
 }  // namespace
 
 void InstallModule78Services() {
     static CharacterHooks character;
     static EquipSetMode setMode;
+    static EffectiveLevels levels;
     engine::Service<IStatTipHost>::Install(&setMode);
+    if (!engine::Service<IPlayerLevels>::Installed()) engine::Service<IPlayerLevels>::Install(&levels);
     if (!engine::Service<IModule78Hooks>::Installed()) engine::Service<IModule78Hooks>::Install(&character);
 }
 

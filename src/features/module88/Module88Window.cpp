@@ -89,6 +89,9 @@ void Module88Window::OnBuilt() {
 }
 
 void Module88Window::Close() {
+    // The server forgets the bag's new marks and sends the bag's list again.
+    framework::Send(framework::AppFacade::Instance(), n::RequestMsg0744, -1);
+    framework::Send(framework::AppFacade::Instance(), n::RequestMsg0027, 2);
     auto& dispatcher = FeatureJumpDispatcher::Instance();
     if (jumpList && dispatcher.registeredPanel.get() == jumpList.get()) dispatcher.registeredPanel = nullptr;
     if (jumpList) jumpList->Reset();

@@ -18,6 +18,7 @@
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/HubStageRewardPopup.h"
 #include "features/windows/TouchMask.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/ClientSettings.h"
@@ -749,6 +750,12 @@ void NpcConversation::Talk(int32_t characterId) {
         case n::kTalkModule73CharacterB:
         case n::kTalkModule73CharacterC:
             openWindow(n::kModule73WindowName, 0, 0);
+            return;
+        case n::kTalkHubCharacter:
+            // The request hub's target: on a reward stage its guide opens,
+            // then the stage's reward popup.
+            if (HubStageRewardPopup::IsRewardStage())
+                if (HubStageRewardPopup* popup = HubStageRewardPopup::Create()) popup->OpenGuide();
             return;
         default:
             break;

@@ -447,6 +447,7 @@ inline constexpr int32_t kTalkModule38Character = 801040006;
 inline constexpr int32_t kTalkModule73CharacterA = 506040003;
 inline constexpr int32_t kTalkModule73CharacterB = 506040004;
 inline constexpr int32_t kTalkModule73CharacterC = 506040005;
+inline constexpr int32_t kTalkHubCharacter = 804000701;
 inline constexpr int32_t kTalkPartyCharacter = 803040105;
 inline constexpr int32_t kTalkModule65Character = 803040103;
 inline constexpr int32_t kTalkModule24Character = 803040101;

@@ -515,6 +515,7 @@ inline constexpr const char* kModule36StorageNote = "Module36Note.RequestStorage
 inline constexpr const char* kModule36ArrangeNote = "Module36Note.RequestArrange";
 inline constexpr const char* kModule37ClaimNote = "Module37Note.RequestClaim";
 inline constexpr const char* kModule38Send0676Note = "Module38Note.Send0676";
+inline constexpr const char* kModule38Send0680Note = "Module38Note.Send0680";
 inline constexpr const char* kModule38Send0682Note = "Module38Note.Send0682";
 inline constexpr const char* kModule48WithdrawNote = "Module48Notes.Withdraw";
 inline constexpr const char* kModule58InsertNote = "Module58Note.Insert";

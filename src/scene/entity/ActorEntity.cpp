@@ -37,6 +37,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "scene/main/MainScene.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
@@ -611,6 +612,9 @@ void ActorEntity::EndLeap() {
     // The maps whose features follow the own character's landing.
     if (int32_t map = 0; SceneState::TryCurrentMapId(map) && map == 30201)
         if (auto* host = engine::Service<ILocalPlayerHost>::Find()) host->RunMap30201Handler();
+    if (SceneState::IsMap40001())
+        if (auto* module44 = engine::Service<IModule44MapState>::Find())
+            module44->OnPointReached(leapTarget.x, leapTarget.y);
     tickCounter = 0;
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTick));
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::LeapTakeOff));

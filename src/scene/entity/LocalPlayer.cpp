@@ -531,6 +531,8 @@ void LocalPlayer::MoveTo(const Target& to, int32_t mode) {
     const bool walking = HasPath();
     ClearTarget();
     ILocalPlayerHost& host = Host();
+    // Every walk starts without the skill caster's old target.
+    host.ClearCasterTarget();
     host.SetIndicatorState(2, false);
     std::shared_ptr<SceneEntity> entity;
     if (const auto* e = std::get_if<std::weak_ptr<SceneEntity>>(&to)) entity = e->lock();

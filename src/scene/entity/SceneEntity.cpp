@@ -232,7 +232,10 @@ std::string OwnGuildName() {
 void SceneEntity::SetNameText(const std::string& text) {
     if (!nameLabelWidget) return;
     std::string line = text;
-    const std::string guild = data ? data->GuildName.value_or("") : "";
+    std::string guild = data ? data->GuildName.value_or("") : "";
+    // A player's guild is its group record (the appearance's id and name).
+    if (const auto* player = dynamic_cast<const framework::PlayerData*>(data.get()))
+        if (const PlayerLook* look = FindLook(*player)) guild = look->groupName;
     if (data && IsOneOf(data->KindText, entity_names::kGuildComparedTags)) {
         if (guild == OwnGuildName()) {
             line = entity_names::kGuildOwnColour + guild + entity_names::kGuildLineBreak + text;

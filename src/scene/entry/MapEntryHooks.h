@@ -86,9 +86,8 @@ public:
 };
 
 // The state of the feature modules the entry reads: Module46's return and
-// second flags, Module44's boundary and pending flag, Module01's id list and
-// Module69's value for map 30201 (so far only Module46 answers; the others
-// keep these defaults).
+// second flags, Module01's id list and Module69's value for map 30201 (so
+// far only Module46 answers; the others keep these defaults).
 class IMapEntryFeatures {
 public:
     static constexpr const char* kServiceName = "scene::IMapEntryFeatures";
@@ -97,10 +96,22 @@ public:
     virtual void ClearModule46ReturnFlag() = 0;
     virtual bool Module46SecondFlag() const = 0;
     virtual void ClearModule46SecondFlag() = 0;
-    virtual float Module44Boundary() const { return 0.0f; }
-    virtual void ClearModule44Pending() {}
     virtual bool Module01ListContains(int32_t) const { return false; }
     virtual int32_t Module69Value(int32_t value) const { return value; }
+};
+
+// Module44's scripted state on map 40001: the x of its walk target, which
+// the walk-grid choice compares the own character's cell with; its
+// approach flag, which loading the map's variant 2 clears; and the point
+// the own character's leap lands on, which picks the map's asset variant.
+// None installed: nothing on the map follows Module44.
+class IModule44MapState {
+public:
+    static constexpr const char* kServiceName = "scene::IModule44MapState";
+    virtual ~IModule44MapState() = default;
+    virtual float WalkTargetX() const = 0;
+    virtual void ClearApproaching() = 0;
+    virtual void OnPointReached(float x, float y) = 0;
 };
 
 // Module68's arena switch, run when the own character enters maps 30101 and

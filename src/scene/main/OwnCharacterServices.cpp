@@ -378,7 +378,12 @@ OwnCharacter SceneCombatWorld::Own() const {
         own.position = engine::Vector2(float(record->MapX), float(record->MapY));
         own.pkMode = record->PkMode;
         own.guildId = record->GroupId;
-        if (const PlayerLook* look = FindLook(*record)) own.guildName = look->groupName;
+        if (const PlayerLook* look = FindLook(*record)) {
+            own.guildName = look->groupName;
+            // The hostility rules read the own title record's item id.
+            if (auto title = look->titles.find(PlayerLook::kTitleKey); title != look->titles.end())
+                own.keyItemId = title->second;
+        }
         own.hasTeam = record->TeamActive;
         own.teamMembers = record->TeamMembers;
         own.camp = record->Camp;

@@ -143,11 +143,11 @@ bool SceneState::PutWalkGrid(std::span<const uint8_t> bytes, int32_t mapId) {
 void SceneState::RefreshMap40001Grid() {
     if (!IsMap40001()) return;
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    auto* features = engine::Service<IMapEntryFeatures>::Find();
-    const float boundary = features ? features->Module44Boundary() : 0.0f;
+    auto* module44 = engine::Service<IModule44MapState>::Find();
+    const float boundary = module44 ? module44->WalkTargetX() : 0.0f;
     if (float(own->MapX) < boundary - 50.0f) {
         LoadMapAssets(40001, 2);
-        if (features) features->ClearModule44Pending();
+        if (module44) module44->ClearApproaching();
     } else {
         LoadMapAssets(40001, -1);
     }
