@@ -106,6 +106,22 @@ TEST_F(StatusEffectTest, StacksGrowUnderTheirSlots) {
     EXPECT_TRUE(registry.runningStatus.empty());
 }
 
+// A stack status that arrives while its bundle is still loading shows its
+// stacks when the bundle comes: the replayed play already has the bundle.
+TEST_F(StatusEffectTest, StacksOfAPlayWhileLoadingShowWhenTheBundleComes) {
+    auto& registry = SceneEffectRegistry::Instance();
+    registry.templates.erase(scene::names::kStatusStackKey);
+    const int32_t stackKind = std::stoi(scene::names::kStatusStackKey);
+    auto effect = registry.GetStatus(scene::names::kStatusStackKey, StatusRecord{9, stackKind, 3});
+    effect->statusMode = 1;
+    effect->Play(owner, {}, 1, 0);
+    ASSERT_FALSE(effect->instance);
+    effect->OnTemplateLoaded(*DevBundle());
+    ASSERT_TRUE(effect->instance);
+    EXPECT_EQ(effect->shownCount, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(Children(*effect, i), 1) << i;
+}
+
 TEST_F(StatusEffectTest, KindFortyTwoOnTheOwnCharacterNeedsItsRecord) {
     host.local = host.bands = true;
     auto& registry = SceneEffectRegistry::Instance();

@@ -812,7 +812,8 @@ def character_glb():
     # The animator controller travels with the model (see Animator.h).
     controller = {
         "parameters": [{"name": "speed", "type": "float", "default": 0},
-                       {"name": "attack", "type": "trigger"}],
+                       {"name": "attack", "type": "trigger"},
+                       {"name": "State", "type": "int", "default": 0}],
         "defaultState": "idle",
         "states": [{"name": "idle", "clip": "idle", "tag": "Idle"},
                    {"name": "run", "clip": "run", "tag": "Move", "speed": 1.5},
@@ -820,7 +821,10 @@ def character_glb():
         "transitions": [
             {"from": "any", "to": "attack", "conditions": [{"parameter": "attack", "mode": "if"}]},
             {"from": "idle", "to": "run", "conditions": [{"parameter": "speed", "mode": "greater", "threshold": 0.1}]},
-            {"from": "run", "to": "idle", "conditions": [{"parameter": "speed", "mode": "less", "threshold": 0.1}]},
+            # The actors' model animator writes "State" (0 idle, 1 run).
+            {"from": "idle", "to": "run", "conditions": [{"parameter": "State", "mode": "equals", "threshold": 1}]},
+            {"from": "run", "to": "idle", "conditions": [{"parameter": "speed", "mode": "less", "threshold": 0.1},
+                                                         {"parameter": "State", "mode": "equals", "threshold": 0}]},
             {"from": "attack", "to": "idle", "exitTime": 1.0},
         ],
     }
@@ -1023,7 +1027,7 @@ def build_startup_assets(src, out, bundletool):
         name = ui[key]
         image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 96, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}] + devskin["sprites"] + player_badge_sprites()})
+             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
         with tempfile.TemporaryDirectory() as stage:
@@ -1298,6 +1302,26 @@ def player_badge_sprites():
             sprites.append({"name": names["kBadgeBPrefix"] + str(player["badgeB"] % 21000), "kind": "icon",
                             "width": 24, "height": 24, "thickness": 2, "color": [220, 80, 160, 255],
                             "color2": [255, 220, 240, 255], "edge": [120, 20, 80, 255]})
+    return sprites
+
+
+ENTITY_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "entity",
+                            "EntityNames.h")
+
+
+def drop_sprites():
+    """The name plate and the four icon classes of the drops on the map
+    (atlases B and C): the plate by its name, the icons by their prefix and
+    class (0 currency, 1 to 3 the item classes)."""
+    names = header_names(ENTITY_NAMES, ("kDropPlateSprite", "kDropIconPrefix"))
+    sprites = [{"name": names["kDropPlateSprite"], "kind": "frame", "width": 24, "height": 24,
+                "border": [8, 8, 8, 8], "radius": 6, "thickness": 2, "color": [20, 24, 32, 255],
+                "color2": [40, 46, 60, 255], "edge": [120, 130, 150, 255]}]
+    colours = ([230, 190, 60, 255], [200, 200, 210, 255], [90, 170, 230, 255], [190, 100, 220, 255])
+    for icon_class, colour in enumerate(colours):
+        sprites.append({"name": names["kDropIconPrefix"] + str(icon_class), "kind": "icon", "width": 32,
+                        "height": 32, "thickness": 2, "color": colour, "color2": [255, 255, 255, 255],
+                        "edge": [40, 40, 40, 255]})
     return sprites
 
 

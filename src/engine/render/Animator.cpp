@@ -238,7 +238,9 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
 float* Animator::Param(std::string_view name, AnimatorControllerParameterType type, const char* what) {
     int i = controller_ ? controller_->FindParameter(name) : -1;
     if (i < 0 || controller_->parameters()[size_t(i)].type != type) {
-        Debug::LogWarning(std::string("Animator.") + what + ": no parameter '" + std::string(name) + "' of that type");
+        Debug::LogWarning(std::string("Animator.") + what + ": no parameter '" + std::string(name) +
+                          "' of that type on " +
+                          (gameObject() != nullptr ? gameObject()->name() : std::string("a detached animator")));
         return nullptr;
     }
     return &values_[size_t(i)];

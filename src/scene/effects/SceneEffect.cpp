@@ -444,8 +444,10 @@ StatusEffect::Behaviour StatusEffect::BehaviourOf(const std::string& k) {
 }
 
 void StatusEffect::OnTemplateLoaded(framework::LoadParam& asset) {
-    SceneEffect::OnTemplateLoaded(asset);
+    // Kept before the base replays a pending play: the stack objects of
+    // that first play come out of this bundle.
     if (statusMode == 1) keptBundle = std::make_shared<framework::LoadParam>(asset);
+    SceneEffect::OnTemplateLoaded(asset);
 }
 
 void StatusEffect::Play(std::shared_ptr<SceneEntity> o, EffectTarget t, float s, float) {

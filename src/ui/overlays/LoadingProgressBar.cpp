@@ -64,8 +64,7 @@ void LoadingProgressBar::Build() {
     clipPanel->clipSoftness = engine::Vector2(2, 2);
     clipPanel->clipOffset = engine::Vector2(0, 0);
 
-    head = UIFactory::CreateButton(clipObject.get(), kHeadSprite, 0, 0);
-    head->SetAtlas(atlas);
+    head = UIFactory::CreateButton(clipObject.get(), kHeadSprite, 0, 0, nullptr, atlas);
     head->gameObject()->SetName(kHeadName);
     head->SetPivot(5);
     head->SetSpriteName(kHeadSprite);
