@@ -13,6 +13,7 @@
 #include "engine/io/Socket.h"
 #include "features/Services.h"
 #include "features/guidance/GuideSession.h"
+#include "features/module82/Module82Hud.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"
@@ -24,7 +25,6 @@
 #include "ui/RegisterTypes.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/widgets/TextureCells.h"
-#include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 
 #ifndef DEVSERVER_PATH
@@ -58,10 +58,14 @@ protected:
         framework::DataManager::Instance().LocalPlayer->Level = 1;
         features::InstallServices();
         GuideSession::RegisterQueueHandler();
+        // The main screen's tab panel, the hint's parent.
+        tabs_ = engine::GameObject::Create("Tabs");
+        features::Module82Ui::Instance = tabs_->AddComponent<features::Module82Ui>().get();
     }
     void TearDown() override {
         if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
         session_.reset();
+        features::Module82Ui::Instance = nullptr;
         engine::Service<scene::IFeatureEntryHost>::Uninstall(engine::Service<scene::IFeatureEntryHost>::Find());
         engine::Service<ui::IGuideHooks>::Uninstall(engine::Service<ui::IGuideHooks>::Find());
         framework::MessageHub::Clear();
@@ -80,6 +84,7 @@ protected:
     }
 
     std::shared_ptr<framework::NetworkSession> session_;
+    engine::Handle<engine::GameObject> tabs_;
 };
 
 TEST_F(FeatureEntryOnTheServer, TheOpenFeatureListStartsTheHintAndLaterOpeningsMoveItOn) {
@@ -94,7 +99,7 @@ TEST_F(FeatureEntryOnTheServer, TheOpenFeatureListStartsTheHintAndLaterOpeningsM
     FeatureEntryList& list = FeatureEntryList::Instance();
     EXPECT_EQ(list.CurrentName(), "Mail");
     ASSERT_TRUE(list.View());
-    EXPECT_EQ(list.View()->transform()->parent(), ui::UIRoots::UIRoot()->transform());
+    EXPECT_EQ(list.View()->transform()->parent(), tabs_->transform());
     EXPECT_NE(list.Picture()->GetName().find("feature_mail_icon"), std::string::npos) << list.Picture()->GetName();
 
     list.ShowTip();

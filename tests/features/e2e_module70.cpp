@@ -136,6 +136,7 @@ TEST_P(Module70OnTheServer, TheBracketShowsTheSecondStage) {
     Pump(5);
     EXPECT_EQ(Module70State::stageValue, 5);
     EXPECT_EQ(Module70State::ownEntrantId, 1013);
+    EXPECT_EQ(scene::FeatureHeldIds::bracketSide, 1013) << "the side the attack rules spare on map 70301";
     EXPECT_EQ(Module70State::stateValue, 7);
     EXPECT_EQ(framework::DataManager::Instance().LocalPlayer->Modules.Get<Module70PlayerValue>().value, 7);
 

@@ -60,6 +60,7 @@
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
+#include "scene/services/ActionProgressBar.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/popup/ConfigDetailPopup.h"
@@ -458,6 +459,18 @@ TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests)
     EXPECT_EQ(row.filled.back(), (std::vector<int32_t>{0, 1002, 0, 0, 0}));
     EXPECT_EQ(features::EffectToggleFlags::Slots,
               (std::vector<int32_t>{scene::combat_names::kBasicAttacks[0], 1002, 0, 0, 0}));
+
+    // The map's objects: opening the glimmer runs the server's bar over it,
+    // the gathered herb leaves the map.
+    ASSERT_TRUE(RunUntil([] { return EntityRegistry::Get(60001) && EntityRegistry::Get(60002); }))
+        << "the herb and the glimmer did not appear";
+    EXPECT_EQ(EntityRegistry::Get(60001)->GetData()->ConfigKey, "505000025");
+    scene::SkillSenderInUse().SendOpen(60002);
+    ASSERT_TRUE(RunUntil([] { return scene::ActionProgressBar::Instance().IsRunning(); })) << "no opening bar";
+    scene::ActionProgressBar::Instance().End(false, true);
+    scene::SkillSenderInUse().SendStartGather();
+    scene::SkillSenderInUse().SendInteract(60001);
+    ASSERT_TRUE(RunUntil([] { return !EntityRegistry::Get(60001); })) << "the gathered herb stayed";
 
     net::Msg0664 levelUp;
     levelUp.skillId = 1002;

@@ -1,8 +1,9 @@
 // The introductory story's last guide panel over the main scene: the
 // development map's ground under the UI, the skip button beside its anchor
-// and the panel's dialogue box with the story's closing line; drawn by both
-// backends and compared with one golden image. A tap on the box continues
-// the story, and the panel goes 30 ticks later.
+// and the panel's narration with the story's closing line rolling up over
+// its backdrop; drawn by both backends and compared with one golden image.
+// Once the line has passed the story continues, and the panel goes 30 ticks
+// later.
 //
 // CLIENT_UPDATE_GOLDEN=1 writes the image anew instead of comparing.
 #include <filesystem>
@@ -16,7 +17,6 @@
 #include "engine/core/Service.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
-#include "features/guide/GuideDialogueBox.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
 #include "features/names/FeatureNames.h"
@@ -24,6 +24,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 #include "scene/map/MapTileStreamer.h"
+#include "scene/services/StoryTextView.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/skin/SkinAtlas.h"
@@ -94,9 +95,12 @@ TEST_P(GuidePanelOverTheScene, ThePanelAndTheSkipButtonMatchTheGoldenImage) {
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "guide_panel_over_scene",
                                {8, 0.01});
 
-    auto box = panel->Panel->gameObject()->GetComponentInChildren<features::GuideDialogueBox>();
+    // The narration rolls up by itself: the story goes on once it has passed.
+    auto box = panel->Panel->gameObject()->GetComponentInChildren<scene::StoryTextView>();
     ASSERT_TRUE(box);
-    box->OnTap(nullptr);
+    EXPECT_EQ(continued, 0);
+    for (int frame = 0; frame < 200 && !box->IsFinished(); ++frame) scene::test::StepScene(1);
+    EXPECT_TRUE(box->IsFinished());
     EXPECT_EQ(continued, 1);
     scene::test::StepScene(20);
     EXPECT_TRUE(panel->Panel) << "the panel stays while the story goes on";

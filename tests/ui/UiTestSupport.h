@@ -96,7 +96,24 @@ struct FakeGameServices : IItemRows, IReviveState, IGuideSession, IEntityNavigat
         guideCalls.push_back("end");
         guideKey.clear();
     }
-    void OnActionIndicatorChanged() override { guideCalls.push_back("indicator"); }
+    bool travelStep = false;
+    bool maskClosed = true;
+    bool maskShown = false;
+    bool AtTravelStep() const override { return travelStep; }
+    void ClearStepKey() override {
+        guideCalls.push_back("clear step");
+        travelStep = false;
+    }
+    bool TouchMaskClosed() const override { return maskClosed; }
+    bool TouchMaskShown() const override { return maskShown; }
+    void CloseTouchMask() override {
+        guideCalls.push_back("close mask");
+        maskClosed = true;
+        maskShown = false;
+    }
+    void MarkContinuing(engine::GameObject* target, int32_t kind, float) override {
+        guideCalls.push_back("mark " + (target ? target->name() : std::string("-")) + " " + std::to_string(kind));
+    }
     // IEntityNavigation
     std::vector<int64_t> entities;
     std::vector<int64_t> wentTo;

@@ -23,8 +23,9 @@ namespace features {
 
 namespace {
 
-// The next-feature hint on the main screen: its view under the UI root (the
-// main screen's panel object when that exists), the guide's feature icons,
+// The next-feature hint on the main screen: its view under the UI root
+// (Module82's host, installed over this one, puts it under the main
+// screen's tab panel and formats its amount), the guide's feature icons,
 // two of the switch message's switches, the window manager's dimming mask
 // and the own character's attachment value.
 class FeatureEntryHost : public scene::IFeatureEntryHost {
@@ -68,10 +69,21 @@ bool GuideSessionView::IsCurrent(const std::string& key) const { return GuideSes
 
 void GuideSessionView::End() { GuideSession::End(); }
 
-void GuideSessionView::OnActionIndicatorChanged() {
-    if (GuideSession::entryId != names::kGuideActionText || !TouchMask::IsShowing) return;
-    TouchMask::Close();
-    GuideSession::entryId.reset();
+// The quest hooks' action text in the entry id is the step the action
+// indicator's travel button carries on.
+bool GuideSessionView::AtTravelStep() const { return GuideSession::entryId == names::kGuideActionText; }
+
+void GuideSessionView::ClearStepKey() { GuideSession::entryId.reset(); }
+
+bool GuideSessionView::TouchMaskClosed() const { return TouchMask::IsClosed; }
+
+bool GuideSessionView::TouchMaskShown() const { return TouchMask::IsShowing; }
+
+void GuideSessionView::CloseTouchMask() { TouchMask::Close(); }
+
+void GuideSessionView::MarkContinuing(engine::GameObject* target, int32_t kind, float delay) {
+    GuideSession::Start(
+        target, [] { GuideSession::Continue(); }, kind, delay);
 }
 
 void GuideMaskHooks::CloseTouchBlocker() {

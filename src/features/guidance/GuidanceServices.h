@@ -21,7 +21,12 @@ public:
     bool IsCurrent(const std::string& key) const override;
     void Start(engine::GameObject* target, int32_t mode, float delay) override;
     void End() override;
-    void OnActionIndicatorChanged() override;
+    bool AtTravelStep() const override;
+    void ClearStepKey() override;
+    bool TouchMaskClosed() const override;
+    bool TouchMaskShown() const override;
+    void CloseTouchMask() override;
+    void MarkContinuing(engine::GameObject* target, int32_t kind, float delay) override;
 };
 
 // A marker of the guide is shown on the touch mask.

@@ -140,6 +140,10 @@ void GuideSession::RunNextQueued(std::shared_ptr<std::vector<std::string>> list)
     engine::Debug::Log(kEmptyQueueLog);
 }
 
+void GuideSession::Continue() {
+    if (auto done = routeDone) done();
+}
+
 void GuideSession::End() {
     // The guided sequence is over: window close buttons close again.
     ui::GuideWindowHold::closeAllowed = true;

@@ -146,6 +146,9 @@ public:
     // Adopts the list itself as the queue and starts its first name.
     static void RunNextQueued(std::shared_ptr<std::vector<std::string>> list);
     static void End();
+    // The guide's continuation: runs the continuation callback when one is
+    // set (a copy: the callback may clear the session's own).
+    static void Continue();
     // End, then the touch mask and the guide's tip view count as hidden (the
     // start-up's session reset).
     static void Reset();

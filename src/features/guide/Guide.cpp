@@ -104,10 +104,7 @@ public:
         if (width > 0) region->Width = width;
     }
     float MarkerDelay() const override { return GuideSession::markerDelay; }
-    void Continue() override {
-        // A copy: the callback may clear the session's own.
-        if (auto done = GuideSession::routeDone) done();
-    }
+    void Continue() override { GuideSession::Continue(); }
 };
 
 class MapEntryGuide : public scene::IMapEntryGuide {

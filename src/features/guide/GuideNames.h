@@ -209,8 +209,6 @@ inline constexpr const char* kGuideDropKindText = "guide_drop";
 // notification of the final point.
 inline constexpr const char* kGuideAnimClip = "run";
 inline constexpr const char* kGuideHubPointNote = "Guide.HubPoint";
-// The guide panel's dialogue style.
-inline constexpr const char* kGuidePanelStyle = "guide_panel";
 // The quest guides: their maps, passages, effects (in the guide's effect
 // folder), the marker of quest 03 (its texture and its object's name), the
 // window quest 03 closes, the sprites of quest 49's panel and quest 56's

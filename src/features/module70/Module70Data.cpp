@@ -6,7 +6,6 @@ namespace features {
 
 int32_t Module70State::stateValue = 0;
 int32_t Module70State::stageValue = 0;
-int64_t Module70State::ownEntrantId = 0;
 std::shared_ptr<const net::Msg0933> Module70State::lastResult;
 
 void Module70State::ResetForTests() {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "scene/combat/CombatWorld.h"
+
 namespace net {
 class Msg0933;
 }
@@ -24,8 +26,9 @@ struct Module70State {
     static int32_t stateValue;
     // The stage value sent with the entry and entrant requests.
     static int32_t stageValue;
-    // The own side's entrant (0 = none).
-    static int64_t ownEntrantId;
+    // The own side's entrant (0 = none); the attack rules read it as the
+    // side whose players and belongings are not attacked on map 70301.
+    static inline int64_t& ownEntrantId = scene::FeatureHeldIds::bracketSide;
     // The last result record, read by the result window when it starts.
     static std::shared_ptr<const net::Msg0933> lastResult;
 

@@ -161,11 +161,29 @@ public:
     bool LayoutFlag() const override { return false; }
 };
 
+// The next-feature hint on the main screen: its view under the object of
+// the tab panel the controller keeps (the last one built without a
+// controller), its amount in the level format of the equipment helper;
+// the guide's icons, switches, mask and attachment value from the host
+// installed before.
 class HudEntryHost final : public scene::IFeatureEntryHost {
 public:
-    engine::GameObject* ViewParent() override {
-        return Module82Ui::Instance ? Module82Ui::Instance->ContentObject() : nullptr;
+    scene::IFeatureEntryHost* inner = nullptr;
+    scene::IFeatureEntryHost& In() const {
+        static scene::IFeatureEntryHost none;
+        return inner ? *inner : none;
     }
+
+    engine::GameObject* ViewParent() override {
+        Module82Controller* controller = Module82Controller::Current();
+        Module82Ui* tabs = controller && controller->ui ? controller->ui.get() : Module82Ui::Instance;
+        return tabs ? tabs->gameObject() : nullptr;
+    }
+    std::optional<std::string> FeatureIcon(const std::string& name) const override { return In().FeatureIcon(name); }
+    bool FeatureSwitch(int32_t which) const override { return In().FeatureSwitch(which); }
+    void SetMask(bool show) override { In().SetMask(show); }
+    int32_t AttachmentValue() const override { return In().AttachmentValue(); }
+    std::string FormatThousands(int32_t value) const override { return Module78Helper::FormatThousands(value); }
 };
 
 // The skill data's calls on the main screen's skill buttons.
@@ -428,8 +446,9 @@ void InstallModule82Services() {
     if (!engine::Service<IModule93Hooks>::Installed()) engine::Service<IModule93Hooks>::Install(&skillHooks);
     InstallModule03Overlay();
     InstallModule43TargetWidget();
-    if (!engine::Service<scene::IFeatureEntryHost>::Installed())
-        engine::Service<scene::IFeatureEntryHost>::Install(&entryHost);
+    if (auto* installed = engine::Service<scene::IFeatureEntryHost>::Find(); installed != &entryHost)
+        entryHost.inner = installed;
+    engine::Service<scene::IFeatureEntryHost>::Install(&entryHost);
     if (!engine::Service<IGuideWorld>::Installed()) engine::Service<IGuideWorld>::Install(&GameGuideWorld());
     static NameSink nameSink;
     if (!engine::Service<IModule78NameSink>::Installed()) engine::Service<IModule78NameSink>::Install(&nameSink);

@@ -110,6 +110,13 @@ struct ActionModes {
     static constexpr int32_t kInteract = 3;
 };
 
+// The first feature-held id of the attack rules: the bracket's own side
+// (Module70 keeps its state's own entrant here); on map 70301 a player of
+// that guild, or an entity that side owns, is not attackable. 0: none.
+struct FeatureHeldIds {
+    static inline int64_t bracketSide = 0;
+};
+
 class ICombatWorld {
 public:
     static constexpr const char* kServiceName = "scene::ICombatWorld";

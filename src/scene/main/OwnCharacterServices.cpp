@@ -208,7 +208,7 @@ void SceneLocalPlayerHost::InterruptAutoPlay() {
     if (framework::SceneContext::PeriodicActionRunning) ui::PeriodicActionService::Instance().Pause();
 }
 
-void SceneLocalPlayerHost::ResumeAutoPlay(int32_t) { ui::PeriodicActionService::Instance().Resume(); }
+void SceneLocalPlayerHost::ResumeAutoPlay(int32_t ticks) { ui::PeriodicActionService::Instance().Resume(ticks); }
 
 void SceneLocalPlayerHost::StartAutoPlay() { ui::PeriodicActionService::Instance().Start(); }
 

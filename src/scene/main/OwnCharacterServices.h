@@ -143,8 +143,11 @@ public:
     bool AutoPlayRunning() const override;
     void PlayOwnAnimation(int32_t state, int32_t mode, bool flag) override;
     ActionBarTarget BarTarget(int64_t id) const override;
-    // The third feature-held id is the friendly entity of the own guild.
-    int64_t FeatureId(int32_t which) const override { return which == 2 ? ui::GameGlobals::ProtectedEntityB : 0; }
+    // The first feature-held id is the bracket's own side, the third the
+    // friendly entity of the own guild.
+    int64_t FeatureId(int32_t which) const override {
+        return which == 0 ? FeatureHeldIds::bracketSide : which == 2 ? ui::GameGlobals::ProtectedEntityB : 0;
+    }
     void DropWaitingCast() override;
     // The periodic action service's current target.
     void SetAutoPlayTarget(int64_t id) override;

@@ -107,13 +107,16 @@ void ActionIndicator::ShowAt(bool visible, float x, float z) {
 
 void ActionIndicator::SetState(int32_t next, bool force) {
     auto* guide = engine::Service<ui::IGuideSession>::Find();
-    if (guide) guide->OnActionIndicatorChanged();
     if (next == ActionIndicatorState::None) {
         if (!AutoPlayRunning()) {
             if (icon) icon->gameObject()->SetActive(false);
             state = ActionIndicatorState::None;
         }
-        if (guide && guide->IsCurrent(kTravelGuideKey)) guide->End();
+        // The travel step is done once the character stops of its own.
+        if (guide && guide->AtTravelStep() && !guide->TouchMaskClosed()) {
+            guide->CloseTouchMask();
+            guide->ClearStepKey();
+        }
     } else if (state > next || force) {
         state = next;
         if (icon) {
@@ -129,8 +132,8 @@ void ActionIndicator::SetState(int32_t next, bool force) {
             if (travelButton)
                 travelButton->transform()->SetLocalPosition(icon->transform()->localPosition() + Vector3(130, 0, -10));
         }
-        if (guide && travelButton && guide->IsCurrent(kTravelGuideKey))
-            guide->Start(travelButton->gameObject(), 0, 0.01f);
+        if (guide && travelButton && guide->AtTravelStep() && !guide->TouchMaskShown())
+            guide->MarkContinuing(travelButton->gameObject(), 0, 0.01f);
     } else if (next == ActionIndicatorState::AutoPlay && icon) {
         icon->transform()->SetLocalPosition(Vector3(0, TopY() - 140, 0));
     }

@@ -53,7 +53,6 @@ public:
     static constexpr const char* kPrefabFolder = "uiprefab";
     static constexpr const char* kMarkerAsset = "DestinationMarker";
     static constexpr const char* kMarkerObjectName = "DestinationMarker";
-    static constexpr const char* kTravelGuideKey = "guide_travel";
 
     static ActionIndicator& Instance();
     // Forgets the singleton (its objects stay).

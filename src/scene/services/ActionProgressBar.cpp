@@ -112,8 +112,7 @@ void ActionProgressBar::End(bool completed, bool keepServiceStopped) {
         if (keepServiceStopped)
             Channel()->RemoveListener(framework::ChannelListener(&service, &ui::PeriodicActionService::Tick));
         else
-            Channel()->AddListener(ui::PeriodicActionService::kTickInterval, 0,
-                                   framework::ChannelListener(&service, &ui::PeriodicActionService::Tick));
+            service.Resume(ui::PeriodicActionService::kTickInterval);
     }
 }
 

@@ -115,9 +115,10 @@ void FeatureEntryList::ShowEntry() {
             picture_->SetTextureName(
                 framework::AssetPaths::SimplePath(std::string(kPicturePrefix) + icon.value_or("") + kPictureSuffix));
         if (label_)
-            label_->SetText(framework::TextTable::Format({framework::TextTable::GetTextById(kLabelTextId),
-                                                          FormatThousands(ui::ConfigPath::GetInt(entry, kAmountKey)),
-                                                          ui::ConfigPath::GetString(entry, kCaptionKey)}));
+            label_->SetText(
+                framework::TextTable::Format({framework::TextTable::GetTextById(kLabelTextId),
+                                              Host().FormatThousands(ui::ConfigPath::GetInt(entry, kAmountKey)),
+                                              ui::ConfigPath::GetString(entry, kCaptionKey)}));
         if (view_) view_->SetActive(true);
         return;
     }
@@ -130,7 +131,7 @@ void FeatureEntryList::BuildView() {
     picture_ = ui::UIFactory::AddChildComponent<ui::CellGroupView>(view_.get(), 0, 0, 0);
     picture_->SetSize(50, 50);
     picture_->clickHandler = uikit::UIObjectEventHandler::Callback(this, &FeatureEntryList::ShowTip);
-    label_ = ui::UIFactory::CreateLabel(view_.get(), "", 0, 0, 100, 30, 20);
+    label_ = ui::UIFactory::CreateLabelStyled(view_.get(), "", 0, 0, 100, 30, 20);
     label_->SetFontSize(18);
     label_->SetPivot(4);
     label_->transform()->SetLocalPosition(Vector3(0, -25, 0));

@@ -27,8 +27,9 @@ namespace scene {
 // What the list needs of the main screen and the guide: the parent of its
 // view (the current Module82Ui's panel object), a feature's icon name
 // (GuideSession.GetFeatureIcon), the two game-wide feature switches and the
-// shared dimming mask, the own attachment value. Fallback: no parent, no
-// icons, switches off, no mask, attachment 0.
+// shared dimming mask, the own attachment value and the amount's text
+// (Module78Helper.FormatThousands). Fallback: no parent, no icons, switches
+// off, no mask, attachment 0, the amount in plain digits.
 class IFeatureEntryHost {
 public:
     static constexpr const char* kServiceName = "scene::IFeatureEntryHost";
@@ -39,6 +40,7 @@ public:
     virtual void SetMask(bool) {}
     // The own character's attachment value.
     virtual int32_t AttachmentValue() const { return 0; }
+    virtual std::string FormatThousands(int32_t value) const { return std::to_string(value); }
 };
 
 class FeatureEntryList {

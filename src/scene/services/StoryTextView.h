@@ -31,7 +31,7 @@ class StoryTextView : public engine::MonoBehaviour {
 public:
     static constexpr const char* kLineMarker = "line";
     static constexpr const char* kCrawlMarker = "crawl";
-    static constexpr const char* kBackdropSprite = "dev_backdrop";
+    static constexpr const char* kBackdropSprite = "dev_story_backdrop";
     static constexpr const char* kEmoticonParentName = "Emoticons";
     static constexpr const char* kEmoticonPrefix = "emo_";
     // Three bytes, as many as the code it replaces.

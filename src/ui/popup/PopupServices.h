@@ -27,10 +27,19 @@ public:
     // GuideSession.Start with the guide state's current parent object.
     virtual void Start(engine::GameObject* target, int32_t mode, float delay) = 0;
     virtual void End() = 0;
-    // The action indicator's state changed: the guide's quest action step
-    // (its action text in the entry id while the touch mask is shown) closes
-    // the mask and is done.
-    virtual void OnActionIndicatorChanged() = 0;
+    // The guide's current step key is the travel step's key (the quest
+    // action text the quest hooks set).
+    virtual bool AtTravelStep() const = 0;
+    // Clears the guide's current step key.
+    virtual void ClearStepKey() = 0;
+    // The touch mask's closed flag and its shown (active) flag.
+    virtual bool TouchMaskClosed() const = 0;
+    virtual bool TouchMaskShown() const = 0;
+    // TouchMask.Close.
+    virtual void CloseTouchMask() = 0;
+    // GuideSession.MarkTarget on the target with a delegate on the guide's
+    // continuation.
+    virtual void MarkContinuing(engine::GameObject* target, int32_t kind, float delay) = 0;
 };
 
 // ItemCatalog.GetRow: the four counts of an item's configuration row.

@@ -1,14 +1,19 @@
 // The action indicator's states: precedence, forcing, the travel button's
 // maps, automatic play, and the destination marker arriving late.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "scene/services/ActionIndicator.h"
 #include "ui/RegisterTypes.h"
+#include "ui/popup/PopupServices.h"
 #include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 
@@ -95,6 +100,52 @@ TEST_F(ActionIndicators, ShowAtBeforeTheMarkerExistsIsKeptForIt) {
     EXPECT_EQ(ind().markerPosition, engine::Vector3(300, 0, 450));
     ind().ShowAt(false, 10, 20);
     EXPECT_FALSE(ind().markerVisible);
+}
+
+// The guide's travel step: walking marks the travel button (while no mask
+// shows), stopping closes an open mask and ends the step.
+struct TravelGuide : ui::IGuideSession {
+    bool travelStep = false, maskClosed = true, maskShown = false;
+    std::vector<std::string> calls;
+    bool IsCurrent(const std::string&) const override { return false; }
+    void Start(engine::GameObject*, int32_t, float) override { calls.push_back("start"); }
+    void End() override { calls.push_back("end"); }
+    bool AtTravelStep() const override { return travelStep; }
+    void ClearStepKey() override { calls.push_back("clear step"); }
+    bool TouchMaskClosed() const override { return maskClosed; }
+    bool TouchMaskShown() const override { return maskShown; }
+    void CloseTouchMask() override { calls.push_back("close mask"); }
+    void MarkContinuing(engine::GameObject* target, int32_t kind, float delay) override {
+        const bool travelButton = target == ActionIndicator::Instance().travelButton->gameObject();
+        calls.push_back(std::string("mark ") + (travelButton ? "travel" : "other") + " " + std::to_string(kind) +
+                        (delay > 0 && delay < 0.02f ? " soon" : " late"));
+    }
+};
+
+TEST_F(ActionIndicators, TheGuidesTravelStepMarksTheTravelButtonAndEndsWhenTheWalkStops) {
+    struct Case {
+        int32_t state;
+        bool travelStep, maskClosed, maskShown;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {State::Walking, true, true, false, {"mark travel 0 soon"}},
+        {State::Walking, true, false, true, {}},
+        {State::Walking, false, true, false, {}},
+        {State::None, true, false, true, {"close mask", "clear step"}},
+        {State::None, true, true, false, {}},
+        {State::None, false, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        ActionIndicator::Reset();
+        TravelGuide guide;
+        guide.travelStep = c.travelStep;
+        guide.maskClosed = c.maskClosed;
+        guide.maskShown = c.maskShown;
+        engine::ScopedService<ui::IGuideSession> slot(&guide);
+        ind().SetState(c.state, false);
+        EXPECT_EQ(guide.calls, c.calls) << c.state << " " << c.travelStep << " " << c.maskClosed;
+    }
 }
 
 }  // namespace

@@ -147,9 +147,16 @@ TEST_F(ActionBars, OnTheAutoPlayMapTheEndRestartsOrStopsTheServiceTick) {
     auto channel = framework::EventChannels::Get(framework::kMainChannelName);
     auto& service = ui::PeriodicActionService::Instance();
     const framework::ChannelListener tick(&service, &ui::PeriodicActionService::Tick);
+    service.paused = true;
+    service.currentTarget = 7;
     bar().Start(entity, 3, nullptr, "", false);
     bar().End(false, false);
     EXPECT_TRUE(channel->HasListener(tick));
+    // The service runs again, unpaused and without its old target.
+    EXPECT_TRUE(framework::SceneContext::PeriodicActionRunning);
+    EXPECT_FALSE(service.paused);
+    EXPECT_FALSE(service.currentTarget.has_value());
+    framework::SceneContext::PeriodicActionRunning = false;
     bar().Start(entity, 3, nullptr, "", false);
     bar().End(false, true);
     EXPECT_FALSE(channel->HasListener(tick));

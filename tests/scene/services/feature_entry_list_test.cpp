@@ -1,6 +1,7 @@
 // The next-feature hint: which entry is shown, the level wait, moving on
 // when the shown feature opens, the icon names and the special features.
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,11 @@ struct Host : scene::IFeatureEntryHost {
         auto it = icons.find(name);
         return it == icons.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
+    std::string FormatThousands(int32_t value) const override {
+        formatted.push_back(value);
+        return std::to_string(value);
+    }
+    mutable std::vector<int32_t> formatted;
 };
 
 class FeatureEntries : public ::testing::Test {
@@ -65,6 +71,8 @@ TEST_F(FeatureEntries, TheFirstClosedFeatureIsShownWithItsIconBeforeTheUnderscor
     ASSERT_TRUE(list.View());
     EXPECT_TRUE(list.View()->activeSelf());
     EXPECT_NE(list.Picture()->GetName().find("feature_bag_icon"), std::string::npos) << list.Picture()->GetName();
+    // The amount goes through the main screen's thousands format.
+    EXPECT_EQ(host_.formatted, std::vector<int32_t>{1234});
     EXPECT_EQ(FeatureEntryList::FormatThousands(1234567), "1,234,567");
 }
 
