@@ -8,7 +8,6 @@
 #include "features/itempanel/EntryDetailPanel.h"
 #include "features/items/ItemListPanel.h"
 #include "features/items/ItemNoticeWindow.h"
-#include "features/items/MaskedItemCell.h"
 #include "features/models/CharacterShowcase.h"
 #include "features/models/ModelSwapReveal.h"
 #include "features/module62/Module62Names.h"
@@ -51,7 +50,6 @@ void RegisterTypes() {
     engine::Class<TouchMask>(names::kTouchMaskObjectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kTouchMaskShowMethod, &TouchMask::ShowPending);
-    engine::Class<MaskedItemCell>("MaskedItemCell").Base<ui::ItemIconCell>();
     engine::Class<TouchBlocker>(TouchBlocker::kObjectName).Base<engine::MonoBehaviour>();
     GuideActionPopup::RegisterType();
     CharacterShowcase::RegisterType();
@@ -59,8 +57,6 @@ void RegisterTypes() {
     EntryDetailPanel::RegisterType();
     RegisterGuidePromptPopups();
     FeatureIntroOverlay::RegisterType();
-    engine::Class<CooldownItemCell>("CooldownItemCell").Base<MaskedItemCell>();
-    engine::Class<TaggedItemCell>("TaggedItemCell").Base<MaskedItemCell>();
     engine::Class<HubStagePanel>("HubStagePanel")
         .Base<engine::MonoBehaviour>()
         .Method("MoveToStage", &HubStagePanel::MoveToStage)

@@ -35,6 +35,7 @@
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/MaskedItemCell.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/NumberInputPopup.h"
 #include "ui/widgets/NumberKeypad.h"
@@ -164,7 +165,9 @@ void RegisterTypes() {
     engine::Class<TabBar>("TabBar").Base<engine::MonoBehaviour>();
     engine::Class<ButtonView>("ButtonView").Base<UIBehaviourBase>();
     engine::Class<ItemIconCell>("ItemIconCell").Base<ButtonView>();
-    engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<ItemIconCell>();
+    engine::Class<MaskedItemCell>("MaskedItemCell").Base<ItemIconCell>();
+    engine::Class<TaggedItemCell>("TaggedItemCell").Base<MaskedItemCell>();
+    engine::Class<ProgressItemCellBase>("ProgressItemCellBase").Base<MaskedItemCell>();
     engine::Class<ProgressItemCell>("ProgressItemCell")
         .Base<ProgressItemCellBase>()
         .Method(ProgressItemCell::kEffectCheckMethod, &ProgressItemCell::CheckLoadedEffect);

@@ -19,6 +19,7 @@
 #include "GuideTestSupport.h"
 #include "engine/io/Socket.h"
 #include "features/guide/GuideNames.h"
+#include "features/module102/Module102.h"
 #include "features/module94/Module94Data.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -60,8 +61,11 @@ protected:
         framework::MessageHub::Clear();
         ConnectionRegistry::ResetForTests();
         own_->MapId = GuideController::kMapId;
+        // The sender of the pick-up request.
+        requests_ = std::make_unique<Module102Proxy>();
     }
     void TearDown() override {
+        requests_.reset();
         if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
         session_.reset();
         framework::MessageHub::Clear();
@@ -106,6 +110,7 @@ protected:
     void Send(net::MessageBase& m) { session_->GetConnection()->Send(m); }
 
     std::shared_ptr<NetworkSession> session_;
+    std::unique_ptr<Module102Proxy> requests_;
     static inline void (*hub_)(int32_t) = nullptr;
 };
 

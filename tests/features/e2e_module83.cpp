@@ -37,9 +37,11 @@ namespace {
 // What the arrival did to the scene.
 struct ArrivalFake : IModule83Arrival {
     int resets = 0;
+    int screenEffectsReleased = 0;
     std::vector<std::pair<int32_t, int32_t>> placed;
     std::vector<int32_t> changedTo;
     void ResetAction() override { ++resets; }
+    void ReleaseHeldModel() override { ++screenEffectsReleased; }
     void PlaceOnMap(int32_t x, int32_t y) override { placed.emplace_back(x, y); }
     void ChangeMap(int32_t mapId, int32_t, int32_t) override { changedTo.push_back(mapId); }
     int32_t CurrentMapValue() override { return 1001; }
@@ -106,6 +108,7 @@ TEST_P(Module83OnTheServer, ASecondTeleportWaitsForTheArrivalWhichPlacesTheChara
     EXPECT_EQ(*log.Last<int32_t>(N::PositionUpdated.Name()), 1001);
     EXPECT_EQ(arrival_.placed, (std::vector<std::pair<int32_t, int32_t>>{{500, 600}}));
     EXPECT_TRUE(arrival_.changedTo.empty());
+    EXPECT_EQ(arrival_.screenEffectsReleased, 1) << "the screen effect of where it stood goes";
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     EXPECT_EQ(own->MapX, 500);
     EXPECT_EQ(own->MapY, 600);
@@ -137,6 +140,7 @@ TEST_P(Module83OnTheServer, AFailedArrivalOnlyEndsThePendingTeleportAndAnotherMa
     EXPECT_EQ(*log.Last<int32_t>(N::MapChanged.Name()), 1002);
     EXPECT_EQ(arrival_.changedTo, std::vector<int32_t>{1002});
     EXPECT_TRUE(arrival_.placed.empty());
+    EXPECT_EQ(arrival_.screenEffectsReleased, 1) << "only the arrival that succeeded";
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     EXPECT_EQ(own->MapId, 1002);
     EXPECT_EQ(own->MapX, 40);

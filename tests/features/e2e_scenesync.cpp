@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/ResourceLoader.h"
@@ -270,6 +272,27 @@ TEST_F(SceneSyncOnTheServer, RequestsGoOutByteForByte) {
     std::tie(id, payload) = server.NextFrame();
     EXPECT_EQ(payload, "0802");
     EXPECT_EQ(module102_->LastJumpMode, 2);
+}
+
+// The scene's requests go out through the proxy, the same bytes; without
+// the proxy nothing goes out.
+TEST_F(SceneSyncOnTheServer, TheScenesRequestsAreTheProxys) {
+    GameServer server("on message 246\n  dump\non message 55\n  dump\n");
+    Connect(server);
+    EXPECT_TRUE(framework::SceneRequests::SendPickUp((int64_t(1) << 40) + 5));
+    auto [id, payload] = server.NextFrame();
+    EXPECT_EQ(id, 246u);
+    EXPECT_EQ(payload, "08858080808020");
+    const std::unordered_map<std::string, engine::Value> table{
+        {features::Module102Proxy::kTableModeKey, engine::Value(int32_t(2))},
+        {features::Module102Proxy::kTableValueKey, engine::Value(int32_t(5))}};
+    EXPECT_TRUE(framework::SceneRequests::SendTable(engine::Value(table)));
+    std::tie(id, payload) = server.NextFrame();
+    EXPECT_EQ(id, 55u);
+    EXPECT_EQ(payload, "08021005");
+
+    module102_.reset();
+    EXPECT_FALSE(framework::SceneRequests::SendPickUp(5)) << "no sender once the proxy has gone";
 }
 
 TEST_F(SceneSyncOnTheServer, ASetPositionNeedsCodeZeroTheGroupIdDoesNot) {

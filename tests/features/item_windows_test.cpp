@@ -109,6 +109,12 @@ protected:
     }
     void TearDown() override {
         GuideSession::ResetForTests();
+        // A message box a test answered through its callback is still up:
+        // its class-wide state goes with the objects.
+        ui::ConfirmDialog::ResetOptions();
+        ui::ConfirmDialog::firstCallback.Clear();
+        ui::ConfirmDialog::secondCallback.Clear();
+        ui::ConfirmDialog::instance = {};
         framework::EventChannels::ClearAll();
         ui::ComponentRegistry::ResetInstance();
         ui::WindowManager::ResetForTests();

@@ -669,12 +669,17 @@ TEST_F(Module103Records, TheDevelopmentActorsReadTheirRows) {
     framework::ConfigTables::Instance().SetTableForTests(
         features::module103_names::kActorTable, framework::Json::Deserialize(engine::Gzip::DecompressText(bytes)));
     Module103Proxy proxy;
-    for (int32_t type : {4001, 4002}) {
+    hooks.made.clear();
+    for (int32_t type : {4001, 4002, 4005}) {
         net::Msg0142 m;
         m.entityId = type;
         m.typeId = type;
         proxy.OnActorAppear(m, packet);
     }
+    // The spirit child's model makes him the alternate kind, which carries
+    // the extra models.
+    using ui::EntityClass;
+    EXPECT_EQ(hooks.made, (std::vector<EntityClass>{EntityClass::Actor, EntityClass::Actor, EntityClass::ActorAlt}));
     auto* beast = dynamic_cast<scene::ActorData*>(EntityRegistry::Get(4001)->GetData());
     auto* statue = dynamic_cast<scene::ActorData*>(EntityRegistry::Get(4002)->GetData());
     ASSERT_TRUE(beast && statue);

@@ -19,7 +19,6 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
-#include "features/Services.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
 #include "features/module73/Module73Names.h"
@@ -114,6 +113,8 @@ protected:
     }
     void TearDown() override {
         proxy_.reset();
+        engine::Service<IKind3ItemChanges>::Uninstall(engine::Service<IKind3ItemChanges>::Find());
+        engine::Service<IModule73Neighbours>::Uninstall(engine::Service<IModule73Neighbours>::Find());
         framework::DataManager::Instance().LocalPlayer.reset();
         Module73Controller::ResetForTests();
         Module73DataPopup::ResetForTests();
@@ -211,7 +212,7 @@ TEST_F(Module73Test, ItemChangesAddOrRemoveTheWornLooks) {
 // The item command hands the kind-3 change sets to Module73, which then
 // refreshes its model with 0.
 TEST_F(Module73Test, TheItemCommandPutsKind3ChangesOnTheLooksAndRefreshesTheModel) {
-    InstallServices();
+    InstallModule73Services();
     RegisterModule88();
     support::NotificationRecorder heard({Module73Note::RefreshModel.Name()});
     ItemChangeSet added{ItemChangeTags::Added, 1, 3, {Entry("1300101", 3, 0, 2)}};

@@ -21,7 +21,9 @@
 #include "framework/data/SceneMath.h"
 #include "net/messages/Msg1022.h"
 #include "scene/SceneServices.h"
+#include "scene/combat/CastPresentation.h"
 #include "scene/combat/SkillRecords.h"
+#include "scene/effects/SceneEffect.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
@@ -136,6 +138,70 @@ TEST_F(ActorActionsTest, TheHitShakesAndShowsTheOwnFightsEntities) {
         Registered(62)->ApplyActionEffect(blow);
         const int32_t shown = c.hiddenPlayer ? player->displayMode : plain->displayMode;
         EXPECT_EQ(shown, c.expected) << c.what;
+    }
+}
+
+// A timed cast's hit plays its effects as its record says: the launch mode
+// its one launch effect (or its hit effect without the launch flag), any
+// other mode its timed parts, the hit part among them; while the frame rate
+// is low another's cast neither marks nor plays, the own one does both.
+TEST_F(ActorActionsTest, ATimedCastsHitPlaysItsEffectsByItsRecordsMode) {
+    struct Frames : scene::ICastStage {
+        int32_t rate = 60;
+        int32_t FrameRate() const override { return rate; }
+    } frames;
+    engine::ScopedService<scene::ICastStage> stage{&frames};
+    using scene::EffectKind;
+    struct Case {
+        const char* what;
+        int32_t mode;
+        bool launch;
+        int32_t rate;
+        int64_t casterId;
+        bool hitEffect, launchEffect, marked;
+    } cases[] = {
+        {"the launch mode with the launch flag", 1, true, 60, 7, false, true, true},
+        {"the launch mode without it", 1, false, 60, 7, true, false, true},
+        {"another mode", 0, true, 60, 7, true, false, true},
+        {"another's cast at a low frame rate", 0, false, 9, 63, false, false, false},
+        {"the own cast at a low frame rate", 0, false, 9, 7, true, false, true},
+    };
+    for (const Case& c : cases) {
+        ui::EntityRegistry::ResetForTests();
+        auto& registry = scene::SceneEffectRegistry::Instance();
+        registry.Reset();
+        auto tpl = engine::GameObject::Create("template");
+        tpl->SetActive(false);
+        registry.templates["77"] = tpl;
+        registry.pools[EffectKind::Located]["77"] = {
+            std::make_shared<scene::LocatedEffect>("77", 0, scene::PointRecord{})};
+        registry.pools[EffectKind::Projectile]["77"] = {
+            std::make_shared<scene::ProjectileEffect>("77", 30, scene::HitRecord{})};
+        frames.rate = c.rate;
+        auto caster = Registered(c.casterId == 7 ? 60 : c.casterId);
+        auto target = Registered(50);
+        auto cast = std::make_shared<scene::SkillRequest>();
+        cast->casterId = c.casterId;
+        cast->caster = caster;
+        cast->targetIds = {50, 7};
+        cast->effectId = 77;
+        cast->castEffectMode = c.mode;
+        cast->launch = c.launch;
+        auto action = std::make_shared<scene::ActionRecord>();
+        action->casterId = c.casterId;
+        action->targetIds = cast->targetIds;
+        action->caster = caster;
+        action->cast = cast;
+        action->duration = 1;
+        caster->GetActorData()->currentAction = action;
+        caster->OnActionHit();
+        EXPECT_EQ(registry.pools[EffectKind::Located]["77"].empty(), c.hitEffect) << c.what;
+        EXPECT_EQ(registry.pools[EffectKind::Projectile]["77"].empty(), c.launchEffect) << c.what;
+        const int32_t mark = c.casterId == 7 ? target->displayMode : caster->displayMode;
+        const int32_t wanted = c.casterId == 7 ? en::kTargetDisplayMode : en::kCasterDisplayMode;
+        EXPECT_EQ(mark == wanted, c.marked) << c.what;
+        cast->caster.reset();  // the record held its caster
+        caster->GetActorData()->currentAction.reset();
     }
 }
 

@@ -689,6 +689,12 @@ TEST_F(EntityTest, TheOwnActionSoundBySkillOrByClassAndComboStep) {
     EXPECT_EQ(rules.sounds, (std::vector<std::string>{"200", std::string(scene::entity_names::kActionSoundPrefix) +
                                                                  std::to_string(player.BodyClass()) +
                                                                  scene::entity_names::kActionSoundInfix + "2"}));
+    // A cast reported for the own character sounds as it starts.
+    rules.sounds.clear();
+    auto cast = std::make_shared<scene::SkillRequest>();
+    cast->skillId = 300;
+    player.StartAction(cast);
+    EXPECT_EQ(rules.sounds, std::vector<std::string>{"300"});
 }
 
 TEST_F(EntityTest, ActionsEndByTheServerRecordOfTheirId) {

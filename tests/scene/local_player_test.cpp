@@ -841,8 +841,9 @@ TEST_F(LocalPlayerTest, TheOwnWalkRunsAndIdlesInThePlayersPoses) {
 }
 
 // The third step of a combo lunges at a target standing beyond the skill's
-// reach and within ten cells, aiming the cast at it; every cast stamps its
-// time for the caster and clears the scene's idle-or-run request.
+// reach and within ten cells, aiming the cast at it; every cast that starts
+// with its effect text stamps its time for the caster and clears the scene's
+// idle-or-run request (one without the text plays no cast effect).
 TEST_F(LocalPlayerTest, TheThirdComboStepLungesAtATargetWithinTenCells) {
     Stage stage;
     engine::ScopedService<scene::ICastStage> stageInstalled(&stage);
@@ -857,6 +858,7 @@ TEST_F(LocalPlayerTest, TheThirdComboStepLungesAtATargetWithinTenCells) {
         Vector2 point;
         bool lunges;
         Vector2 aimedAt;
+        const char* effectText = "slash";
     } cases[] = {
         {"a target 200 away", 3, 1, Vector2(500, 300), Vector2(0, 0), true, Vector2(500, 300)},
         {"a target within reach", 3, 1, Vector2(350, 300), Vector2(0, 0), false, Vector2(350, 300)},
@@ -864,6 +866,7 @@ TEST_F(LocalPlayerTest, TheThirdComboStepLungesAtATargetWithinTenCells) {
         {"a point without a target", 3, 1, std::nullopt, Vector2(300, 500), true, Vector2(300, 500)},
         {"the second step", 2, 1, Vector2(500, 300), Vector2(0, 0), false, Vector2(0, 0)},
         {"body class 2", 3, 2, Vector2(500, 300), Vector2(0, 0), false, Vector2(0, 0)},
+        {"no effect text", 3, 1, Vector2(500, 300), Vector2(0, 0), false, Vector2(0, 0), ""},
     };
     for (const Case& c : cases) {
         auto player = std::make_shared<RecordingPlayer>();
@@ -875,6 +878,8 @@ TEST_F(LocalPlayerTest, TheThirdComboStepLungesAtATargetWithinTenCells) {
         cast->comboStep = c.step;
         cast->range = 3;
         cast->point = c.point;
+        cast->secondText = c.effectText;
+        cast->animationId = 2;
         if (c.target) {
             auto target = std::make_shared<scene::ActorEntity>();
             target->SetMapPosition(c.target->x, c.target->y);
@@ -883,9 +888,10 @@ TEST_F(LocalPlayerTest, TheThirdComboStepLungesAtATargetWithinTenCells) {
         host_.calls.clear();
         framework::IMainScene::IdleOrRunRequested = true;
 
-        player->PlayCastEffect(cast);
-        EXPECT_EQ(host_.calls, std::vector<std::string>{"cast time"}) << c.what;
-        EXPECT_FALSE(framework::IMainScene::IdleOrRunRequested) << c.what;
+        player->StartAction(cast);
+        const bool effect = *c.effectText != 0;
+        EXPECT_EQ(host_.calls, effect ? std::vector<std::string>{"cast time"} : std::vector<std::string>{}) << c.what;
+        EXPECT_NE(framework::IMainScene::IdleOrRunRequested, effect) << c.what;
         EXPECT_EQ(player->snapped.size(), c.lunges ? 1u : 0u) << c.what;
         EXPECT_EQ(cast->point, c.aimedAt) << c.what;
         if (c.lunges && !player->snapped.empty())

@@ -511,7 +511,9 @@ TEST_F(PlayerModel, RidingWeaponEventAndMountSpeed) {
     std::shared_ptr<engine::AnimatorController> controller = engine::AnimatorController::FromJson(
         R"({"parameters": [{"name": "State", "type": "int"}], "states": [{"name": "Idle"}]})", "held");
     animator->SetRuntimeAnimatorController(engine::Handle<engine::AnimatorController>(controller.get()));
-    p->OnWeaponEvent();
+    // The model's seventh animation event, as the clip calls it by name.
+    ASSERT_TRUE(p->eventReceiver);
+    p->eventReceiver->OnEvent7();
     EXPECT_EQ(animator->GetInteger(pn::kHeldStateParameter), 2000);
 
     p->Look()->mount->speedFactor = 2.0f;

@@ -38,7 +38,8 @@ held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 core and a particle system; "status" a status ring in map units with the
 stack points "slot1" to "slot5" and the point "mark"; "routemark" a flat
 ground arrow in map units; {"model": "npc", "robe": RGB, "trim": RGB} a
-non-player character in map units with the point "top" for its name; a "scale" makes a rigid model that many times
+non-player character in map units with the point "top" for its name (and, for its "points",
+{NAME: [x, y, z]}, further empty points at those places); a "scale" makes a rigid model that many times
 larger ({"model": "sparkle", "scale": 80} for an effect in the UI), a "parameter" adds an integer of that
 name to an animated one's animator and a
 "queue" sets the render queue of its glowing parts (3550: over the UI);
@@ -451,6 +452,11 @@ def glb(recipe):
     kind = recipe.get("model")
     if kind in RIGID_MODELS or kind == "npc":
         model = npc_model(recipe["robe"], recipe["trim"]) if kind == "npc" else RIGID_MODELS[kind]()
+        if kind == "npc" and "points" in recipe:
+            nodes, clips, controller = model
+            points = [{"name": name, "parent": None, "translation": tuple(float(v) for v in at)}
+                      for name, at in sorted(recipe["points"].items())]
+            model = (nodes + points, clips, controller)
         if "scale" in recipe:
             model = scaled_model(model, float(recipe["scale"]))
         if "parameter" in recipe and model[2]:

@@ -8,10 +8,9 @@
 #include "features/guidance/GuideSession.h"
 #include "features/guide/GuideNames.h"
 #include "features/guide/GuideNotes.h"
-#include "features/messages/MainConnection.h"
 #include "features/module94/Module94Data.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/mvc/AppFacade.h"
-#include "net/messages/Msg0246.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/services/ActionProgressBar.h"
 #include "ui/util/GameObjectUtil.h"
@@ -69,11 +68,7 @@ void IGuideWorld::StopPeriodicActions() {}
 void IGuideWorld::EndActionBar() { scene::ActionProgressBar::Instance().End(false, false); }
 void IGuideWorld::HoldPeriodicActions() {}
 void IGuideWorld::SetMainScenePeriodic(bool) {}
-void IGuideWorld::PickUp(int32_t dropId) {
-    net::Msg0246 request;
-    request.entityId = dropId;
-    if (auto connection = MainConnectionIfAny()) connection->Send(request);
-}
+void IGuideWorld::PickUp(int32_t dropId) { framework::SceneRequests::SendPickUp(dropId); }
 void IGuideWorld::SetModule25Enabled(bool) {}
 void IGuideWorld::MarkMenuButton(float, Callback) { Note("menu marker"); }
 engine::GameObject* IGuideWorld::HintParent() { return ui::GameObjectUtil::FindCached1(); }

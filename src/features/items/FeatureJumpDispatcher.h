@@ -186,8 +186,6 @@ public:
     std::map<int32_t, ItemPtr> selection;
     ItemPtr entry;
     ItemPtr amountEntry;
-    // The marker shown on the quick-use cell (none until a quick use shows it).
-    engine::Handle<engine::GameObject> quickUseMarker;
 
     static inline int32_t pendingCount = 0;
     static inline std::shared_ptr<void> lastOffer;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -15,19 +16,19 @@
 #include "features/items/StatKeys.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/WindowRequests.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
-#include "net/messages/Msg0055.h"
 #include "net/messages/Msg1015.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
-#include "scene/entity/SceneRequests.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/MessageBox.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/CodeBuiltPanel.h"
@@ -180,12 +181,11 @@ void FeatureJumpDispatcher::SendConfiguredItemNotification() {
 
 bool FeatureJumpDispatcher::TryUseFixedItem() {
     if (!ui::ItemUtil::HasAtLeast(names::kFixedUseItemId, 1)) return false;
-    net::Msg0055 request;
-    request.mode = names::kFixedUseMode;
-    request.value = names::kFixedUseValue;
+    std::unordered_map<std::string, engine::Value> table{
+        {ui::popup::kTableModeKey, engine::Value(names::kFixedUseMode)},
+        {ui::popup::kTableValueKey, engine::Value(names::kFixedUseValue)}};
     // Without the game connection nothing goes out (logged there).
-    if (!scene::SceneRequests::Send(request)) return false;
-    return true;
+    return framework::SceneRequests::SendTable(engine::Value(std::move(table)));
 }
 
 void FeatureJumpDispatcher::OpenPagedWindow() {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "features/messages/MainConnection.h"
 #include "framework/connection/NetworkSession.h"
@@ -83,6 +84,7 @@ void Module102Requests::SendMsg0653(int64_t id, float x, float y) { Proxy().Send
 
 Module102Proxy::Module102Proxy() : framework::Proxy(std::string(NAME)) {
     Module102Requests::SetProxy(this);
+    engine::Service<framework::ISceneRequests>::Install(this);
     using framework::OnPacketReply;
     using framework::OnReply;
     using framework::ReplyCodes;
@@ -100,29 +102,37 @@ Module102Proxy::Module102Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module102Proxy::OnTeleport, ReplyCodes::Any);
 }
 
-Module102Proxy::~Module102Proxy() { Module102Requests::ClearProxy(this); }
+Module102Proxy::~Module102Proxy() {
+    engine::Service<framework::ISceneRequests>::Uninstall(this);
+    Module102Requests::ClearProxy(this);
+}
 
-void Module102Proxy::SendOn(net::MessageBase& message) {
+bool Module102Proxy::SendOn(net::MessageBase& message) {
     // Before the session has made its connections nothing is sent.
     const auto connection = MainConnectionIfAny();
     if (!connection) {
         engine::Debug::Log(std::string("Module102Proxy: no game connection; ") + message.Type().name + " dropped");
-        return;
+        return false;
     }
     connection->Send(message);
+    return true;
 }
 
 void Module102Proxy::SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) {
+    SendWalkPath(points, value);
+}
+
+bool Module102Proxy::SendWalkPath(const std::vector<engine::Vector2>& points, int32_t value) {
     net::Msg0008 m;
     for (const engine::Vector2& p : points) {
         auto cell = std::make_unique<net::Msg1011>();
-        cell->x = static_cast<int32_t>(p.x);
-        cell->y = static_cast<int32_t>(p.y);
+        cell->x = engine::CheckedInt<int32_t>(p.x, "Msg0008", "x");
+        cell->y = engine::CheckedInt<int32_t>(p.y, "Msg0008", "y");
         m.points.push_back(std::move(cell));
     }
     m.direction = value;
     m.moveRate = kWalkRate;
-    SendOn(m);
+    return SendOn(m);
 }
 
 void Module102Proxy::SendMsg0054(const engine::Value& routeRecord) {
@@ -158,19 +168,22 @@ void Module102Proxy::SendMsg0311(int64_t id) {
 }
 
 namespace {
-void SendCommand(int32_t id) {
+bool SendCommand(int32_t id) {
     const auto connection = MainConnectionIfAny();
     if (!connection) {
         engine::Debug::Log("Module102Proxy: no game connection; command " + std::to_string(id) + " dropped");
-        return;
+        return false;
     }
     framework::CommandRequest request(id);
     connection->Send(request);
+    return true;
 }
 }  // namespace
 
 void Module102Proxy::SendRequest10400010() { SendCommand(10400010); }
 void Module102Proxy::SendRequest10400011() { SendCommand(10400011); }
+bool Module102Proxy::SendCommand10400010() { return SendCommand(10400010); }
+bool Module102Proxy::SendCommand10400011() { return SendCommand(10400011); }
 void Module102Proxy::SendRequest10400706() { SendCommand(10400706); }
 void Module102Proxy::SendRequest10400703() { SendCommand(10400703); }
 
@@ -180,10 +193,12 @@ void Module102Proxy::SendMsg0504(int32_t value) {
     SendOn(m);
 }
 
-void Module102Proxy::SendMsg0246(int64_t id) {
+void Module102Proxy::SendMsg0246(int64_t id) { SendPickUp(id); }
+
+bool Module102Proxy::SendPickUp(int64_t id) {
     net::Msg0246 m;
     m.entityId = id;
-    SendOn(m);
+    return SendOn(m);
 }
 
 void Module102Proxy::SendMsg0407(int32_t kind, int32_t value) {
@@ -194,7 +209,9 @@ void Module102Proxy::SendMsg0407(int32_t kind, int32_t value) {
     SendOn(m);
 }
 
-void Module102Proxy::SendMsg0055(const engine::Value& table) {
+void Module102Proxy::SendMsg0055(const engine::Value& table) { SendTable(table); }
+
+bool Module102Proxy::SendTable(const engine::Value& table) {
     using Table = std::unordered_map<std::string, engine::Value>;
     const auto* t = table.TryAs<Table>();
     const int32_t* mode = nullptr;
@@ -205,12 +222,12 @@ void Module102Proxy::SendMsg0055(const engine::Value& table) {
     }
     if (!mode || !value) {
         engine::Debug::LogError("Module102Proxy: a table without its two numbers is not sent");
-        return;
+        return false;
     }
     net::Msg0055 m;
     m.mode = *mode;
     m.value = *value;
-    SendOn(m);
+    return SendOn(m);
 }
 
 void Module102Proxy::SendMsg0477(int32_t value) {
@@ -219,16 +236,18 @@ void Module102Proxy::SendMsg0477(int32_t value) {
     SendOn(m);
 }
 
-void Module102Proxy::SendMsg0653(int64_t id, float x, float y) {
+void Module102Proxy::SendMsg0653(int64_t id, float x, float y) { SendPointRequest(id, x, y); }
+
+bool Module102Proxy::SendPointRequest(int64_t id, float x, float y) {
     net::Msg0653 m;
     m.entityId = id;
-    m.x = static_cast<int32_t>(x);
-    m.y = static_cast<int32_t>(y);
+    m.x = engine::CheckedInt<int32_t>(x, "Msg0653", "x");
+    m.y = engine::CheckedInt<int32_t>(y, "Msg0653", "y");
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     m.ownId = own ? own->EntityId : 0;
     if (auto* rules = engine::Service<scene::IActorRules>::Find()) m.skillId = rules->CurrentSkillId();
     m.isOwn = m.entityId == m.ownId ? 1 : 0;
-    SendOn(m);
+    return SendOn(m);
 }
 
 void Module102Proxy::OnPickUpResult(const net::Msg0247& m, const framework::NetPacket& packet) {

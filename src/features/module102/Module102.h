@@ -9,6 +9,7 @@
 #include "engine/core/Value.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/connection/Packet.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/mvc/Facade.h"
 
 namespace net {
@@ -77,8 +78,9 @@ private:
 // the main connection (nothing while the connection is down) and handles
 // the replies about the local player: a pick-up's result, a set position,
 // a teleport and its group id. Its constructor makes it the current proxy of
-// Module102Requests.
-class Module102Proxy : public framework::Proxy, public IModule102Requests {
+// Module102Requests and the scene's request sender
+// (framework::SceneRequests); its destructor takes it out of both.
+class Module102Proxy : public framework::Proxy, public IModule102Requests, public framework::ISceneRequests {
 public:
     static constexpr const char* NAME = "Module102Proxy";
     // The keys of the table SendMsg0055 sends (both boxed int32).
@@ -127,6 +129,16 @@ public:
     void SendMsg0477(int32_t value) override;
     void SendMsg0653(int64_t id, float x, float y) override;
 
+    // The scene's requests: the same messages as SendMsg0008, SendMsg0246,
+    // SendMsg0653, SendMsg0055, SendRequest10400010 and
+    // SendRequest10400011; false when nothing went out.
+    bool SendWalkPath(const std::vector<engine::Vector2>& points, int32_t value) override;
+    bool SendPickUp(int64_t id) override;
+    bool SendPointRequest(int64_t id, float x, float y) override;
+    bool SendTable(const engine::Value& table) override;
+    bool SendCommand10400010() override;
+    bool SendCommand10400011() override;
+
     void OnMsg0224(const net::Msg0224& m, const framework::NetPacket& packet);
     // Any code: 0 lets a refused id go while the planner is in stage 3; any
     // other code remembers the planner's id and steps it back.
@@ -144,7 +156,8 @@ public:
     void OnMsg0635(const net::Msg0635& m, const framework::NetPacket& packet);
 
 private:
-    void SendOn(net::MessageBase& message);
+    // False (logged) without the game connection.
+    bool SendOn(net::MessageBase& message);
 };
 
 // The proxy in its start-up slot.

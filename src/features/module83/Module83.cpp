@@ -78,6 +78,10 @@ void Module83Arrival::BeforePlacement(int32_t mapId) {
         ui::PeriodicActionService::Instance().Stop();
 }
 
+void Module83Arrival::ReleaseHeldModel() {
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->ReleaseScreenEffect();
+}
+
 void Module83Arrival::PlaceOnMap(int32_t x, int32_t y) {
     scene::LocalPlayer* player = scene::LocalPlayer::Instance();
     if (!player) return;
@@ -194,6 +198,7 @@ void Module83Proxy::OnArrival(const framework::NetPacket& packet) {
         }
         Module83State::ArrivalValue = m->value;
         framework::Send(AppFacade::Instance(), Module83Note::PositionUpdated, mapId);
+        arrival.ReleaseHeldModel();
         if (own && own->MapId != mapId) {
             own->MapId = mapId;
             arrival.ChangeMap(mapId, x, y);

@@ -87,9 +87,10 @@ public:
     // A teleport goes out: the own character's action stops.
     virtual void ResetAction() {}
     // Before the placement: tweens stopped, the map's attachments or the
-    // periodic action cleared, the skill panel's flag, the model view and
-    // the held model.
+    // periodic action cleared, the skill panel's flag and the model view.
     virtual void BeforePlacement(int32_t /*mapId*/) {}
+    // The screen effect the own character carried where it stood goes.
+    virtual void ReleaseHeldModel() {}
     // The own character on the same map at (x, y).
     virtual void PlaceOnMap(int32_t /*x*/, int32_t /*y*/) {}
     // The scene switched to the map, the own character at (x, y) there.
@@ -139,6 +140,7 @@ class Module83Arrival : public IModule83Arrival {
 public:
     void ResetAction() override;
     void BeforePlacement(int32_t mapId) override;
+    void ReleaseHeldModel() override;
     void PlaceOnMap(int32_t x, int32_t y) override;
     void ChangeMap(int32_t mapId, int32_t x, int32_t y) override;
     int32_t CurrentMapValue() override;

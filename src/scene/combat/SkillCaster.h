@@ -64,7 +64,6 @@ public:
     static constexpr int32_t kCell = 30;
     static constexpr int32_t kMaxOwnerDepth = 8;
     static constexpr int32_t kSpecialWallSkill = 411100004;
-    static constexpr int32_t kStartGatherCommand = 10400010;
     static constexpr int32_t kBlockedModelState = 10001;
     static constexpr int32_t kGatherAnimation = 7;
     static constexpr int32_t kLevelNoticeText = 110220;

@@ -1,6 +1,7 @@
 // The skill module's senders on the main connection (Msg0054, Msg0311,
-// Msg0863 and the start-gathering command), which the scene's services
-// install, and the caster's handler of the skill reply.
+// Msg0863; the start-gathering command goes out as the scene's request),
+// which the scene's services install, and the caster's handler of the
+// skill reply.
 #include <memory>
 
 #include "engine/core/OutsideNumbers.h"
@@ -9,6 +10,7 @@
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
+#include "framework/connection/SceneRequests.h"
 #include "net/messages/Msg0054.h"
 #include "net/messages/Msg0311.h"
 #include "net/messages/Msg0863.h"
@@ -55,9 +57,7 @@ public:
         m.entityId = entityId;
         Send(m);
     }
-    void SendStartGather() override {
-        if (auto c = MainConnection()) c->Send(framework::CommandRequest(SkillCaster::kStartGatherCommand));
-    }
+    void SendStartGather() override { framework::SceneRequests::SendCommand10400010(); }
 
 private:
     static void Send(net::MessageBase& m) {

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Facade.h"
@@ -36,7 +37,6 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
-#include "scene/entity/SceneRequests.h"
 #include "scene/main/MainScene.h"
 #include "scene/map/MapBounds.h"
 #include "scene/map/MapData.h"
@@ -690,7 +690,35 @@ void SetDisplayMode(SceneEntity* entity, int32_t mode) {
 constexpr int32_t kLingeringParts = SceneSharedFlags::kLaunchPart;
 constexpr int32_t kTimedParts = SceneSharedFlags::kHitPart | SceneSharedFlags::kFourthPart;
 
+// The own character's fights mark their participants: the own casts' targets
+// in the target mode, a caster that strikes the own character in the caster mode.
+void MarkParticipants(int64_t casterId, SceneEntity* caster, const std::vector<int64_t>& targetIds) {
+    const int64_t ownId = ActorEntity::OwnId();
+    if (ownId == 0) return;
+    if (casterId == ownId) {
+        for (int64_t id : targetIds)
+            if (auto target = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id)))
+                SetDisplayMode(target.get(), entity_names::kTargetDisplayMode);
+    } else if (std::find(targetIds.begin(), targetIds.end(), ownId) != targetIds.end()) {
+        SetDisplayMode(caster, entity_names::kCasterDisplayMode);
+    }
+}
+
 }  // namespace
+
+void ActorEntity::MarkSkillParticipants(const SkillRequest& record) {
+    auto* caster = dynamic_cast<PlayerEntity*>(record.caster.get());
+    if (caster && caster->displayMode == Rules().HiddenDisplayMode()) return;
+    // While the frame rate is low, only the own character's casts show.
+    const ICastStage* stage = engine::Service<ICastStage>::Find();
+    if (stage && stage->FrameRate() < stage->LowFrameRate() && record.casterId != OwnId()) return;
+    MarkParticipants(record.casterId, record.caster.get(), record.targetIds);
+    // A record of the launch mode plays its one launch (or hit) effect.
+    if (record.castEffectMode == 1)
+        SceneSharedFlags::PlayCastEffect(record);
+    else
+        SceneSharedFlags::PlayCastEffects(record, kTimedParts);
+}
 
 void ActorEntity::ApplyActionEffect(const ActionRecord& action) {
     auto caster = action.caster.lock();
@@ -701,20 +729,17 @@ void ActorEntity::ApplyActionEffect(const ActionRecord& action) {
     auto current = Values().currentAction;
     const ActionRecord& decisive = current ? *current : action;
     if (decisive.hideCasterParts) SetModelPartsVisible(false);
-    const int64_t ownId = OwnId();
-    if (ownId != 0 && action.casterId == ownId) {
-        for (int64_t id : action.targetIds)
-            if (auto target = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(id)))
-                SetDisplayMode(target.get(), entity_names::kTargetDisplayMode);
-    } else if (ownId != 0 &&
-               std::find(action.targetIds.begin(), action.targetIds.end(), ownId) != action.targetIds.end()) {
-        SetDisplayMode(caster.get(), entity_names::kCasterDisplayMode);
-    }
     if (decisive.lingering) {
+        MarkParticipants(action.casterId, caster.get(), action.targetIds);
         if (action.cast) SceneSharedFlags::PlayCastEffects(*action.cast, kLingeringParts);
         return;
     }
-    if (action.cast) SceneSharedFlags::PlayCastEffects(*action.cast, kTimedParts);
+    // A timed cast: its participants marked and its effects played as its
+    // record says.
+    if (action.cast)
+        MarkSkillParticipants(*action.cast);
+    else
+        MarkParticipants(action.casterId, caster.get(), action.targetIds);
     Values().currentAction = current && current.get() == &action ? current : std::make_shared<ActionRecord>(action);
     // The effect's end: the parts it hid come back.
     const int32_t ticks = engine::CheckedInt<int32_t>(action.duration * 30, "actor", "action duration");
@@ -1167,8 +1192,8 @@ void ActorEntity::SnapAndReport(const std::string& completion, float x, float y)
     const int32_t cx = engine::CheckedInt<int32_t>(centre.x, "actor", "snap x"),
                   cy = engine::CheckedInt<int32_t>(centre.y, "actor", "snap y");
     MoveToPointAnimated(float(cx), float(cy), -138.0f, completion, entity_names::kPointMoveEffect);
-    const int64_t ownId = OwnId();
-    SceneRequests::SendSnapReport(data ? data->EntityId : 0, cx, cy, Rules().CurrentSkillId(), ownId, IsLocalPlayer());
+    // The request names the own character and the current skill itself.
+    framework::SceneRequests::SendPointRequest(data ? data->EntityId : 0, float(cx), float(cy));
 }
 
 }  // namespace scene

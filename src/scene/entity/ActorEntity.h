@@ -367,6 +367,12 @@ public:
     // caster's hidden parts, its cast effects (a timed one ends after its
     // duration).
     void ApplyActionEffect(const ActionRecord& action);
+    // A timed cast's participants and effects: nothing for a caster the
+    // display filter hides, nor for another's cast while the frame rate is
+    // low; the own casts' targets and a caster striking the own character
+    // marked; a record of the launch mode plays its launch effect, any other
+    // its timed parts.
+    static void MarkSkillParticipants(const SkillRequest& record);
     void OnActionEnd();
     void OnActionFinished(int32_t actionId, int32_t mode);
     void RestoreModelParts();

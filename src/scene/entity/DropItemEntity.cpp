@@ -9,6 +9,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "framework/connection/Replies.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -21,7 +22,6 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
-#include "scene/entity/SceneRequests.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
@@ -192,7 +192,7 @@ void DropItemEntity::RequestPickup() {
     auto* d = GetDropData();
     if (!d || d->dropId == 0) return;
     if (IsPickable())
-        SceneRequests::SendPickup(d->dropId);
+        framework::SceneRequests::SendPickUp(d->dropId);
     else
         PlayPickupFly();
 }

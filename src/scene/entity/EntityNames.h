@@ -83,9 +83,8 @@ inline constexpr int32_t kDropProtectedText = 101819;
 // How near the own character must stand for the automatic pick-up.
 inline constexpr int32_t kPickupDistance = 60;
 
-// The local player: the move-report rate sent with every walk, the cell
-// size of the reach table, the point-move effect of a snapped move.
-inline constexpr int32_t kMoveReportRate = 100;
+// The local player: the cell size of the reach table, the point-move
+// effect of a snapped move.
 inline constexpr int32_t kReachCell = 30;
 inline constexpr const char* kPointMoveEffect = "9103";
 

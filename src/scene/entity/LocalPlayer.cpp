@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
@@ -25,7 +26,6 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/entity/SceneLookups.h"
-#include "scene/entity/SceneRequests.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
@@ -370,7 +370,7 @@ void LocalPlayer::SendMoveReport(const std::vector<engine::Vector2>& points) {
     if (!CanPlayerAct()) return;
     moveReported = true;
     lastReportedPoints = points;
-    SceneRequests::SendMoveReport(points, GetDirection());
+    framework::SceneRequests::SendWalkPath(points, GetDirection());
     // The own companion walks the reported route.
     if (auto* companion = dynamic_cast<LinkedActorEntity*>(GetAttachedObject().get())) companion->Follow();
 }

@@ -330,6 +330,8 @@ public:
     // run request cleared, and the third combo step's lunge towards a target
     // standing between its reach and ten cells.
     void PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) override;
+    // A started cast sounds as the own character's actions do.
+    void PlayTypeSound(ActorData& values) override { PlayActionSound(values); }
     // The hit of the current action shakes the camera whenever it has a
     // shake time, then its effect applies.
     void OnActionHit() override;

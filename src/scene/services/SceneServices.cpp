@@ -3,8 +3,7 @@
 #include <array>
 
 #include "engine/core/Service.h"
-#include "framework/connection/NetworkSession.h"
-#include "framework/connection/Packet.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "scene/combat/CombatNames.h"
@@ -30,18 +29,14 @@ public:
 };
 
 // The action bar's end: the scene's caster back on its basic attack, the
-// own model idle, the action-cancel command on the main connection.
+// own model idle, the action-cancel command.
 class ActionBarHost final : public IActionBarHost {
 public:
-    static constexpr int32_t kActionCancelCommand = 10400011;
     void EnsureBasicAttack() override {
         if (SkillCaster* caster = SkillCaster::Current()) caster->EnsureBasicAttack();
     }
     void ResetPlayerAnimation() override { CombatWorld().PlayOwnAnimation(0, 0, false); }
-    void SendActionCancel() override {
-        if (auto c = framework::ConnectionRegistry::Find(framework::ConnectionRegistry::DefaultName))
-            c->Send(framework::CommandRequest(kActionCancelCommand));
-    }
+    void SendActionCancel() override { framework::SceneRequests::SendCommand10400011(); }
 };
 
 // On the arena maps the player action menu keeps its chat button only.

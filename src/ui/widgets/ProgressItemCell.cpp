@@ -38,13 +38,33 @@ void ProgressItemCellBase::SetDepth(int32_t value) {
 
 void ProgressItemCellBase::Refresh() {
     ItemIconCell::Refresh();
-    if (collider) collider->SetEnabled(waitingFlagA && count != 0);
+    if (collider) collider->SetEnabled(colliderGate && count != 0);
 }
 
 void ProgressItemCell::ClearProgress() {
     if (progressShown && fillSprite) fillSprite->SetFillAmount(0);
     progressShown = false;
     if (label) label->SetText("");
+}
+
+void ProgressItemCell::Clear() {
+    ClearProgress();
+    MaskedItemCell::Clear();
+}
+
+void ProgressItemCell::SetData(const ItemRef& item) {
+    ItemIconCell::SetData(item);
+    ClearProgress();
+}
+
+void ProgressItemCell::Release() {
+    ItemIconCell::Release();
+    fillSprite = nullptr;
+    CancelInvoke(kQuickUseCall);
+}
+
+void ProgressItemCell::HideQuickUseMarker() {
+    if (quickUseMarker) quickUseMarker->SetActive(false);
 }
 
 void ProgressItemCell::EnsureLabel() {

@@ -3,8 +3,9 @@
 // waiting text whose dots cycle with every call), and one highlight owner
 // among all cells.
 //
-// Its base is the item icon cell: the context kind, the item key and the
-// count are the cell's.
+// It is the cooldown cell: its base is the masked item cell, whose mask
+// sprite is the progress fill (made when the cell first shows progress);
+// the context kind, the item key and the count are the item icon cell's.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/MaskedItemCell.h"
 
 namespace framework {
 class LoadParam;
@@ -25,7 +26,7 @@ class UILegacyFilledSprite;
 
 namespace ui {
 
-class ProgressItemCellBase : public ItemIconCell {
+class ProgressItemCellBase : public MaskedItemCell {
 public:
     // Cells that show their value as a number.
     virtual bool ShowsNumericLabel() const { return false; }
@@ -35,14 +36,14 @@ public:
     static inline int32_t overlayWidth = 80;
     static inline int32_t overlayHeight = 80;
 
-    engine::Handle<uikit::UILegacyFilledSprite> fillSprite;
-    bool waitingFlagA = true;
+    // The first of the waiting flags is the masked cell's collider gate.
     bool waitingFlagB = true;
     std::string waitingText;
 
     void EnsureFillSprite();
     void SetDepth(int32_t value) override;
-    // The collider only while the first flag is set and the cell holds a count.
+    // The collider only while the collider gate is set and the cell holds a
+    // count.
     void Refresh() override;
 };
 
@@ -54,7 +55,11 @@ public:
     static constexpr const char* kWaitingText = " ";
     static constexpr const char* kDot = ".";
     // The overlay's colour: black at half opacity.
-    static inline const engine::Color kOverlayColor{0, 0, 0, 0.5f};
+    static inline const engine::Color kOverlayColor = kMaskColour;
+    // The name under which the cell's quick use schedules its delayed call.
+    static constexpr const char* kQuickUseCall = "QuickUseStep";
+    // The marker shown on the quick-use cell (none until a quick use shows it).
+    static inline engine::Handle<engine::GameObject> quickUseMarker;
 
     // Calls of ShowProgress by all cells (the dots cycle with it).
     static inline int32_t callCount = 0;
@@ -75,7 +80,17 @@ public:
     bool progressShown = false;
     engine::Handle<uikit::UILabel> label;
     bool highlighted = false;
+    int32_t quickUse = 0;
 
+    // Clears the progress, then unmasks.
+    void Clear() override;
+    // The item, then the progress cleared.
+    void SetData(const ItemRef& item) override;
+    // Releases the icon, forgets (does not destroy) the mask sprite and
+    // cancels the pending quick-use call.
+    void Release() override;
+    // Deactivates (does not destroy) the quick-use marker.
+    static void HideQuickUseMarker();
     void ClearProgress();
     void EnsureLabel();
     void SetDepth(int32_t value) override;
@@ -101,5 +116,8 @@ public:
     static inline bool effectLoading = false;
     void Refresh() override { ProgressItemCellBase::Refresh(); }
 };
+
+// The cell that takes part in the cooldown tracker and in quick use.
+using CooldownItemCell = ProgressItemCell;
 
 }  // namespace ui

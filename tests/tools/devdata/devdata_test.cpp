@@ -68,6 +68,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneNames.h"
 #include "scene/combat/CombatNames.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerNames.h"
 #include "scene/services/ActionIndicator.h"
 #include "scene/services/FloatingValue.h"
@@ -166,7 +167,8 @@ TEST_F(DevData, StartupFilesDecode) {
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
-        "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,Module65Window,"
+        "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,feature,featureentry,"
+        "Module65Window,"
         "Module65ShopWindow,stage,module93,featurebadge,update_rewards,pkmode,guide,guidepicture,packcontents,ornament,"
         "trail,"
         "common,status,infopopup,groupeditems,"
@@ -875,6 +877,40 @@ TEST_F(DevData, BareBodiesAndCatalogueModelsAreModels) {
         EXPECT_TRUE(bundle->LoadAsset(name, engine::AssetType::Model).As<engine::ModelAsset>()) << name;
         bundle->Unload(true);
     }
+}
+
+// What the development world's casts and its alternate actor load: the cast
+// effect of every basic attack for each body class and combo step (the
+// skill's effect text, the step, the separator, the class), and the spirit
+// child's model with the two points his extra models hang on, and the two
+// extra models (the one Module96's record 1 names and the fixed one).
+TEST_F(DevData, TheCastEffectsAndTheAlternateActorsModelsAreThere) {
+    namespace en = scene::entity_names;
+    const nlohmann::json skills = Table(scene::combat_names::kSkillTable);
+    for (const char* skill : {"100000001", "200000001", "300000001", "400000001"}) {
+        ASSERT_TRUE(skills[skill].contains(scene::combat_names::kSecondText)) << skill;
+        const std::string text = skills[skill][scene::combat_names::kSecondText].get<std::string>();
+        for (int step = 1; step <= 3; ++step)
+            for (int bodyClass = 1; bodyClass <= 4; ++bodyClass) {
+                const std::string key =
+                    text + std::to_string(step) + scene::player_names::kEffectKeySeparator + std::to_string(bodyClass);
+                EXPECT_TRUE(HoldsModel(kRes / scene::names::kEffectFolder / (key + kBundleExtension), key));
+            }
+    }
+    const std::string alt = Table(features::module103_names::kActorTable)["4005"]["model"].get<std::string>();
+    std::string error;
+    auto bundle = engine::AssetBundle::LoadFromFile(kRes / en::kExtraModelFolder / (alt + kBundleExtension), &error);
+    ASSERT_TRUE(bundle) << alt << ": " << error;
+    auto model = bundle->LoadAsset(alt, engine::AssetType::Model).As<engine::ModelAsset>();
+    ASSERT_TRUE(model) << alt;
+    std::set<std::string> points;
+    for (const auto& node : model->nodes())
+        if (node.parent == -1) points.insert(node.name);
+    EXPECT_TRUE(points.count(en::kFirstExtraPoint) && points.count(en::kSecondExtraPoint)) << alt;
+    bundle->Unload(true);
+    for (const std::string& extra :
+         {std::string(features::names::kModule96ModelPrefix) + "1", std::string(en::kSecondExtraModel)})
+        EXPECT_TRUE(HoldsModel(kRes / en::kExtraModelFolder / (extra + kBundleExtension), extra));
 }
 
 // The shared atlases B and C hold what the views drawing from them ask for:

@@ -1,9 +1,8 @@
 // Item cells that can grey their item out: while masked, a dark,
-// half-transparent sprite covers the icon and taps are ignored. The
-// cooldown cell takes part in the cooldown display and the quick use of the
-// feature dispatcher; the tagged cell carries a text and a number for its
-// owner. A mask sprite is made by the subclass that needs one (the cooldown
-// cell when it first shows progress); without one the mask shows nothing.
+// half-transparent sprite covers the icon and taps are ignored. The mask
+// sprite is made by the subclass that needs one (the cooldown cell when it
+// first shows progress); without one the mask shows nothing. The tagged cell
+// carries a text and a number for its owner.
 //
 //   cell->SetMasked(true);
 //   cell->RefreshMask();   // owners refresh after setting
@@ -12,23 +11,26 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "ui/widgets/ItemIconCell.h"
 
 namespace uikit {
-class UILabel;
 class UILegacyFilledSprite;
 }  // namespace uikit
 
-namespace features {
+namespace ui {
 
-class MaskedItemCell : public ui::ItemIconCell {
+class MaskedItemCell : public ItemIconCell {
 public:
     // The mask's size over a freshly loaded icon (the dispatcher's default
     // icon size).
     static constexpr int32_t kIconSize = 70;
+    // Black at half opacity.
+    static inline const engine::Color kMaskColour{0, 0, 0, 0.5f};
 
     bool masked = false;
-    engine::Handle<uikit::UILegacyFilledSprite> maskSprite;
+    // The mask sprite (the cooldown cell's progress fill).
+    engine::Handle<uikit::UILegacyFilledSprite> fillSprite;
     // The collider is enabled only while this and the button's touchable
     // flag are both set.
     bool colliderGate = true;
@@ -53,26 +55,6 @@ protected:
     void ApplyColliderRule();
 };
 
-class CooldownItemCell : public MaskedItemCell {
-public:
-    // The name under which the cell's quick use schedules its delayed call.
-    static constexpr const char* kQuickUseCall = "QuickUseStep";
-    static inline int32_t callCount = 0;
-
-    bool progressShown = false;
-    engine::Handle<uikit::UILabel> label;
-    int32_t quickUse = 0;
-
-    void Clear() override;
-    void SetData(const ui::ItemRef& item) override;
-    // Releases the icon, forgets (does not destroy) the mask sprite and
-    // cancels the pending quick-use call.
-    void Release() override;
-    void ClearProgress();
-    // Deactivates (does not destroy) the dispatcher's quick-use marker.
-    static void HideQuickUseMarker();
-};
-
 class TaggedItemCell : public MaskedItemCell {
 public:
     const std::string& GetTag() const { return tag_; }
@@ -85,4 +67,4 @@ private:
     int32_t number_ = 1;
 };
 
-}  // namespace features
+}  // namespace ui

@@ -8,18 +8,18 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
-#include "features/items/FeatureJumpDispatcher.h"
-#include "features/items/MaskedItemCell.h"
 #include "framework/data/EntityData.h"
-#include "scene/services/OverlayColours.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/MaskedItemCell.h"
+#include "ui/widgets/ProgressItemCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UILabel.h"
 
-using features::CooldownItemCell;
-using features::MaskedItemCell;
+using ui::CooldownItemCell;
+using ui::MaskedItemCell;
 
 namespace {
 
@@ -28,11 +28,10 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
-        features::FeatureJumpDispatcher::ResetForTests();
         root_ = uikit::UITools::CreateUI(false);
     }
     void TearDown() override {
-        features::FeatureJumpDispatcher::ResetForTests();
+        CooldownItemCell::quickUseMarker = nullptr;
         engine::test::Shutdown();
     }
     template <class Cell>
@@ -48,7 +47,7 @@ protected:
         return item;
     }
     static void GiveMask(MaskedItemCell& cell) {
-        cell.maskSprite = uikit::UITools::CreateWidget<uikit::UILegacyFilledSprite>(cell.gameObject());
+        cell.fillSprite = uikit::UITools::CreateWidget<uikit::UILegacyFilledSprite>(cell.gameObject());
     }
     engine::Handle<uikit::UIRenderPanel> root_;
 };
@@ -64,12 +63,12 @@ TEST_F(MaskedCells, AMaskedCellIgnoresTapsAndClearUnmasksIt) {
 
     GiveMask(*cell);
     cell->RefreshMask();
-    EXPECT_FLOAT_EQ(cell->maskSprite->GetFillAmount(), 1);
-    EXPECT_EQ(cell->maskSprite->GetColor(), scene::SweepMesh::kSharedMaskColour);
+    EXPECT_FLOAT_EQ(cell->fillSprite->GetFillAmount(), 1);
+    EXPECT_EQ(cell->fillSprite->GetColor(), engine::Color(0, 0, 0, 0.5f));
 
     cell->Clear();
     EXPECT_FALSE(cell->IsMasked());
-    EXPECT_FLOAT_EQ(cell->maskSprite->GetFillAmount(), 0) << "unmasked: invisible";
+    EXPECT_FLOAT_EQ(cell->fillSprite->GetFillAmount(), 0) << "unmasked: invisible";
     cell->SetData(Item());
     cell->HandleTap();
     EXPECT_EQ(taps.entries.size(), 1u) << "the same tap is handled after Clear";
@@ -87,29 +86,56 @@ TEST_F(MaskedCells, TheColliderNeedsTheGateAndATouchableButtonAndTheMaskTakesThe
     GiveMask(*cell);
     cell->ApplyLayout();
     EXPECT_FALSE(cell->collider->enabled()) << "after the layout";
-    EXPECT_EQ(cell->maskSprite->width, 80);
-    EXPECT_EQ(cell->maskSprite->height, 60);
+    EXPECT_EQ(cell->fillSprite->width, 80);
+    EXPECT_EQ(cell->fillSprite->height, 60);
     cell->LoadIcon("icons/items/100301");
-    EXPECT_EQ(cell->maskSprite->width, MaskedItemCell::kIconSize) << "a loaded icon resizes the mask";
+    EXPECT_EQ(cell->fillSprite->width, MaskedItemCell::kIconSize) << "a loaded icon resizes the mask";
 }
 
 TEST_F(MaskedCells, TheCooldownCellClearsItsProgressAndForgetsItsMaskOnRelease) {
     auto cell = Make<CooldownItemCell>();
     GiveMask(*cell);
-    cell->maskSprite->SetFillAmount(0.4f);
+    cell->fillSprite->SetFillAmount(0.4f);
     cell->progressShown = true;
     cell->SetData(Item());
     EXPECT_FALSE(cell->progressShown);
-    EXPECT_FLOAT_EQ(cell->maskSprite->GetFillAmount(), 0);
-    auto mask = cell->maskSprite;
+    EXPECT_FLOAT_EQ(cell->fillSprite->GetFillAmount(), 0);
+    auto mask = cell->fillSprite;
     cell->Release();
-    EXPECT_FALSE(cell->maskSprite);
+    EXPECT_FALSE(cell->fillSprite);
     EXPECT_TRUE(mask) << "dropped, not destroyed";
 
     auto marker = engine::GameObject::Create("QuickUseMarker");
-    features::FeatureJumpDispatcher::Instance().quickUseMarker = marker;
+    CooldownItemCell::quickUseMarker = marker;
     CooldownItemCell::HideQuickUseMarker();
     EXPECT_FALSE(marker->activeSelf());
+}
+
+TEST_F(MaskedCells, TheCooldownShowsOnTheMaskOfTheCellAndClearTakesItAway) {
+    auto cell = Make<CooldownItemCell>();
+    cell->SetData(Item());
+    EXPECT_FALSE(cell->fillSprite) << "no mask before the first progress";
+    cell->ShowProgress(30, 3, 10);
+    ASSERT_TRUE(cell->fillSprite) << "the first progress makes the mask";
+    EXPECT_FLOAT_EQ(cell->fillSprite->GetFillAmount(), 0.3f);
+    EXPECT_EQ(cell->fillSprite->GetColor(), engine::Color(0, 0, 0, 0.5f));
+    cell->ApplyLayout();
+    EXPECT_EQ(cell->fillSprite->width, 80) << "the mask covers the cell";
+    EXPECT_EQ(cell->fillSprite->height, 60);
+
+    cell->SetMasked(true);
+    cell->RefreshMask();
+    EXPECT_FLOAT_EQ(cell->fillSprite->GetFillAmount(), 1) << "a masked cooldown cell is greyed out whole";
+    support::NotificationRecorder taps({ui::ItemIconCell::ItemTapped.Name()});
+    cell->HandleTap();
+    EXPECT_TRUE(taps.entries.empty());
+
+    cell->Clear();
+    EXPECT_FALSE(cell->IsMasked());
+    EXPECT_FALSE(cell->IsProgressShown());
+    EXPECT_FLOAT_EQ(cell->fillSprite->GetFillAmount(), 0);
+    ASSERT_TRUE(cell->label);
+    EXPECT_EQ(cell->label->GetText(), "");
 }
 
 }  // namespace

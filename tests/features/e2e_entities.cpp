@@ -1,6 +1,7 @@
 // The scene entities against the development game server (build/bin/devserver
-// game) on 127.0.0.1, with the fixed frame time: the own character's move
-// report and snapped position as the server received them, drop records
+// game) on 127.0.0.1, with the fixed frame time and the proxy that sends the
+// scene's requests: the own character's move report and snapped position as
+// the server received them, drop records
 // (none for one hidden from the own character), and a drop that
 // is picked up when the own character stands near it and goes once the
 // server has confirmed.
@@ -15,11 +16,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "../scene/SceneTestSupport.h"
 #include "../support/DevServerProcess.h"
-#include "SceneTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
+#include "features/module102/Module102.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
@@ -95,8 +97,10 @@ protected:
         framework::MessageHub::Clear();
         ConnectionRegistry::ResetForTests();
         ui::EntityRegistry::ResetForTests();
+        requests_ = std::make_unique<features::Module102Proxy>();
     }
     void TearDown() override {
+        requests_.reset();
         scene::LocalPlayer::ResetInstance();
         ui::EntityRegistry::ResetForTests();
         if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
@@ -133,6 +137,7 @@ protected:
     }
 
     std::shared_ptr<NetworkSession> session_;
+    std::unique_ptr<features::Module102Proxy> requests_;
 };
 
 TEST_F(EntitiesOnTheServer, AOnePointWalkIsReportedAtOnceAndTheNextStepToo) {
@@ -185,7 +190,7 @@ TEST_F(EntitiesOnTheServer, ANearDropIsAskedForFliesAndGoes) {
     GameServer server("on message 246\n  dump\n  send 247 0 0889cf959a12\n");
     DropFactory factory;
     engine::ScopedService<ui::IEntityRegistryHooks> hooks(&factory);
-    scene::DropItemEntity::ListenForReplies();
+    // The proxy hands the pick-up reply to the drop.
     scene::LocalPlayer& player = Enter(server, 300, 400);
     const int64_t ownId = player.GetData()->EntityId;
 
