@@ -11,6 +11,7 @@
 #include "ModuleWindowFixture.h"
 #include "engine/core/Math.h"
 #include "features/config/ConfigCache.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
@@ -118,6 +119,29 @@ TEST_P(Module53OnTheServer, TheRowsPickTheCurrentRowAndTheDetailReachesTheMember
     window->Close();
     EXPECT_EQ(Module53Data::displayId, n::kModule53DefaultDisplayId);
     EXPECT_EQ(Module53Data::currentId, 0);
+}
+
+TEST_P(Module53OnTheServer, AWindowOpenedByAFeatureJumpKeepsTheJumpsPageWhenTheRowsArrive) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message kModule53Command02\n") + kRows);
+    Connect(server);
+    support::NotificationRecorder recorder({N::RowsReceived.Name()});
+    // What the jump to the pair page leaves before it opens the window.
+    FeatureJumpDispatcher::openedByJump = true;
+    FeatureJumpDispatcher::subPage = 3;
+    Module53Window* window = Open();
+    ASSERT_TRUE(window && window->view);
+    EXPECT_EQ(window->view->tabBar->GetSelectedIndex(), 3);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no rows";
+    Pump(2);
+    EXPECT_EQ(window->view->tabBar->GetSelectedIndex(), 3) << "the rows do not turn the window to the member page";
+    window->Close();
+    Pump(2);
+    EXPECT_FALSE(FeatureJumpDispatcher::openedByJump) << "the next plain opening starts on the member page";
+    window = Open();
+    ASSERT_TRUE(window && window->view);
+    EXPECT_EQ(window->view->tabBar->GetSelectedIndex(), 0);
+    window->Close();
+    FeatureJumpDispatcher::subPage = 0;
 }
 
 TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWait) {

@@ -154,6 +154,25 @@ TEST_F(Jumps, Jump1004StoresTheIdentifierRoundedDownToTensAndOpensItsWindow) {
     EXPECT_TRUE(Windows().empty());
 }
 
+TEST_F(Jumps, Jump3106OpensModule53OnThePairPageFromItsFirstPage) {
+    ItemPtr item = Item("22001");
+    item->jumpId = 3106;
+    Module53PageState::page = 2;
+    EXPECT_TRUE(FeatureJumpDispatcher::Instance().JumpById(item));
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_TRUE(notices.shown.empty()) << "a closed feature is refused without a notice";
+    EXPECT_EQ(Module53PageState::page, 2);
+
+    ui::GameGlobals::SetFeatureOpen(jump_names::JumpFeature3105, true);
+    EXPECT_TRUE(FeatureJumpDispatcher::Instance().JumpById(item));
+    EXPECT_EQ(Module53PageState::page, 0);
+    EXPECT_TRUE(FeatureJumpDispatcher::openedByJump);
+    EXPECT_EQ(FeatureJumpDispatcher::subPage, 3);
+    const auto windows = Windows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0], (framework::WindowOpenRequest{jump_names::Module53Window, 0, 0, {}}));
+}
+
 TEST_F(Jumps, Jump8100NeedsLevel20) {
     ItemPtr item = Item("21088");
     EXPECT_TRUE(FeatureJumpDispatcher::Instance().JumpById(item));

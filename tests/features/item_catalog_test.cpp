@@ -20,6 +20,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "scene/services/ItemRecord.h"
+#include "ui/autoplay/PeriodicActionService.h"
 
 using namespace features;
 
@@ -35,6 +36,7 @@ struct ShownItem : scene::ItemView {
     ShownItem(int64_t id) : id(id) { scene::ItemViewRegistry::Instance().Add(id, this); }
     ~ShownItem() override { scene::ItemViewRegistry::Instance().Remove(id, this); }
     scene::ItemRecord* GetRecord() override { return &record; }
+    void SetRecord(const std::shared_ptr<scene::ItemRecord>&) override {}
     void Refresh() override { ++refreshed; }
     int64_t id;
     scene::ItemRecord record;
@@ -167,6 +169,43 @@ TEST_F(Catalog, ARemovalOfMoreThanTheStackTakesItOut) {
     EXPECT_EQ(bag.GetById(3), nullptr);
     EXPECT_EQ(set.entries[0]->id, "22001") << "the entry learns the identifier";
     EXPECT_EQ(bag.GetRow("22001")->amount, 5);
+}
+
+TEST_F(Catalog, OnlyARemovalTurnsTheAutomaticPlaysPickupBackOn) {
+    // A full bag had switched the pickup off.
+    ui::PeriodicActionService& play = ui::PeriodicActionService::Instance();
+    ItemCatalog& bag = Bag();
+    play.SetPickupEnabled(false);
+    ItemChangeSet added{ItemChangeTags::Added, 1, 2, {Entry(2, "100302", 1)}};
+    bag.ApplyChanges(&added);
+    EXPECT_FALSE(play.IsPickupEnabled()) << "an addition leaves it off";
+    ItemChangeSet removed{ItemChangeTags::Removed, 1, 2, {Entry(1, "", 1)}};
+    bag.ApplyChanges(&removed);
+    EXPECT_TRUE(play.IsPickupEnabled());
+    ui::PeriodicActionService::ResetForTests();
+}
+
+TEST_F(Catalog, AnItemWithAnExtraRecordStaysOutOfTheRebuiltList) {
+    // 100303's row gives the four values of an extra record; 100302's
+    // server details carry one.
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "100301": {"name": "药水", "quality": 2, "type": 3, "level": 5},
+        "100302": {"name": "宝箱", "quality": 1, "type": 3, "level": 1},
+        "100303": {"name": "符文", "quality": 1, "type": 2, "sub": 1, "subA": 1, "subB": 2, "subC": 3, "subD": 4}
+    })"));
+    auto carried = Entry(2, "100302", 1);
+    carried->details = std::make_shared<ItemListPair>();
+    auto record = std::make_shared<int>(7);
+    carried->details->extraRecord = record;
+    ItemCatalog& bag = ItemCatalog::Instance();
+    bag.Init(5, ItemGroupList{Entry(1, "100301", 1), carried, Entry(3, "100303", 1)});
+    auto fromDetails = std::dynamic_pointer_cast<framework::GeneralItemData>(bag.GetById(2));
+    ASSERT_TRUE(fromDetails);
+    EXPECT_EQ(fromDetails->extraRecord, record) << "the details' record is the item's extra record";
+    EXPECT_FALSE(fromDetails->Extra) << "the carried reference is not it";
+    auto rebuilt = bag.Rebuild();
+    ASSERT_EQ(rebuilt.size(), 1u);
+    EXPECT_EQ(rebuilt[0]->IdText, "100301");
 }
 
 TEST_F(Catalog, PutItemWritesOnlySlotsOfTheBag) {

@@ -28,6 +28,7 @@
 #include "features/items/ItemDetailBodies.h"
 #include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemNames.h"
+#include "features/items/ItemServices.h"
 #include "features/items/ItemUseWindow.h"
 #include "features/items/JumpListWindow.h"
 #include "features/items/LinkLabel.h"
@@ -58,6 +59,7 @@
 #include "net/messages/Msg0953.h"
 #include "platform/UIApplication.h"
 #include "scene/dev/DeveloperTools.h"
+#include "scene/services/ItemRecord.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -165,6 +167,28 @@ TEST_F(ItemWindows, TheCountShowsTheCapWithItsSuffixAndGradeZeroDrawsTheGradeFiv
     cell->keepNegative = true;
     cell->SetData(negative);
     EXPECT_FALSE(cell->IsEmpty());
+}
+
+TEST_F(ItemWindows, AWatchingCellShowsTheBagsNewCountAfterAChange) {
+    engine::ScopedService<scene::IItemRowSource> rows{&TheCatalogRows()};
+    scene::ItemViewRegistry::Instance().Reset();
+    ItemCatalog& bag = ItemCatalog::Instance();
+    auto stack = [](int32_t index, int32_t amount) {
+        return std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, index, "22001", amount, 0);
+    };
+    bag.Init(5, ItemGroupList{stack(1, 4), stack(3, 2)});
+    auto cell = Cell();
+    cell->SetData(bag.CreateItem("22001"));
+    EXPECT_EQ(cell->countLabel->GetText(), "6");
+    scene::ItemViewRegistry::Instance().Add(22001, cell.get());
+    ItemChangeSet used{ItemChangeTags::Removed, 1, 2, {stack(1, 3)}};
+    bag.ApplyChanges(&used);
+    EXPECT_EQ(cell->countLabel->GetText(), "3") << "the watched item took the bag's total and the cell shows it";
+    EXPECT_EQ(cell->GetData()->Index, 3);
+    ItemChangeSet gone{ItemChangeTags::Removed, 1, 2, {stack(1, 1), stack(3, 2)}};
+    bag.ApplyChanges(&gone);
+    EXPECT_EQ(cell->countLabel->GetText(), "") << "none left: no count";
+    scene::ItemViewRegistry::Instance().Reset();
 }
 
 TEST_F(ItemWindows, DepthsFollowTheCellsBaseDepthAndTheCheckBoxNeedsKindFiveAndAPrice) {

@@ -84,6 +84,7 @@
 #include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "scene/entry/MapEntryNotes.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
@@ -933,6 +934,24 @@ TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
     tabs->SetThirdTabShown(true);
     EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutX);
     EXPECT_FALSE(Module82Ui::ThirdTabHidden);
+}
+
+// The map entry's layout of the main interface: on a map without the third
+// tab the tab is hidden and the slide button stands at its narrow place.
+TEST_F(Module82Hud, TheMapEntrysLayoutHidesTheThirdTabAndNarrowsTheSlideButton) {
+    InstallModule82Services();
+    auto* hooks = engine::Service<scene::IModule82Hooks>::Get();
+    ASSERT_NE(hooks, nullptr);
+    Module82Ui* tabs = hud_->ui.get();
+    tabs->SetTabs(0, {0, 2, 3});
+    tabs->SetThirdTabShown(true);
+    ASSERT_FALSE(tabs->SlidIn());
+    hooks->ApplyMapLayout(false);
+    EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutNarrowX);
+    EXPECT_FALSE(tabs->TabButton(3)->activeSelf());
+    hooks->ApplyMapLayout(true);
+    EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutX);
+    EXPECT_TRUE(tabs->TabButton(3)->activeSelf());
 }
 
 // Which tabs stand where after the offer, and which group lights up and

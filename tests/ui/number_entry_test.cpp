@@ -73,7 +73,7 @@ protected:
         framework::EventChannels::ClearAll();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load("11=确定");
-        KeypadWindow::callback = nullptr;
+        KeypadWindow::callback = {};
         atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
         ASSERT_TRUE(atlas);
         root = uikit::UITools::CreateUI(false);
@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override {
         framework::Facade::InstanceBase().RemoveMediator(opened->MediatorName());
-        KeypadWindow::callback = nullptr;
+        KeypadWindow::callback = {};
         ui::ComponentRegistry::ResetInstance();
         ui::WindowManager::ResetForTests();
         framework::EventChannels::ClearAll();

@@ -245,8 +245,8 @@ TEST(ItemIds, BuildersFillWhatTheRowHolds) {
     ASSERT_TRUE(general->generalNode);
     EXPECT_EQ(general->iconId, 5001);
     EXPECT_NE(general->iconPath.find("5001"), std::string::npos);
-    ASSERT_TRUE(general->subRecord);
-    EXPECT_EQ(general->subRecord->d, 4);
+    ASSERT_TRUE(general->extraRecord);
+    EXPECT_EQ(static_cast<const framework::ItemSubRecord*>(general->extraRecord.get())->d, 4);
     EXPECT_EQ(general->number4, 0) << "absent keys keep their defaults";
     auto ticket = ItemUtil::BuildItemData("100303");
     EXPECT_EQ((std::pair{ticket->number1, ticket->number4}), (std::pair{40, 6}));

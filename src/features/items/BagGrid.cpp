@@ -176,7 +176,7 @@ void BagSlotCell::UpdateNewMark() {
 engine::IEnumerator BagSlotCell::StartCompare(ui::ItemRef compared) {
     co_yield engine::WaitForEndOfFrame();
     const auto* general = dynamic_cast<const framework::GeneralItemData*>(compared.get());
-    if (!GetData() || (compared && compared->Extra) || !general) {
+    if (!GetData() || !general || general->extraRecord) {
         if (compareArrow) compareArrow->gameObject()->SetActive(false);
         co_return;
     }

@@ -373,7 +373,10 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
             if (QuietTest(jn::JumpFeature3105, 102135)) module53(5);
             return true;
         case 3106:
-            if (QuietTest(jn::JumpFeature3105, 0)) module53(3);
+            if (QuietTest(jn::JumpFeature3105, 0)) {
+                Module53PageState::page = 0;
+                module53(3);
+            }
             return true;
         case 3200:
             if (QuietTest(jn::Module85Window, 102111)) Open(jn::Module85Window, 0);

@@ -14,6 +14,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "scene/services/ItemRecord.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 
@@ -97,6 +98,8 @@ void ItemCatalog::ApplyChanges(const ItemChangeSet* set) {
         ApplyAdditions(*set);
     } else {
         ApplyRemovals(*set);
+        // Room in the bag again: the automatic play picks up drops anew.
+        ui::PeriodicActionService::Instance().SetPickupEnabled(true);
     }
     DispatchWatchers();
 }
@@ -185,7 +188,7 @@ ItemPtr ItemCatalog::CreateFromRef(const ItemRef& ref) const {
         general->attributeLists = details.module64Lists;
         general->attributeList = details.statEntries;
         item->StatRecord = entry->statRecord;
-        if (entry->details->extraRecord) item->Extra = entry->details->extraRecord;
+        if (details.extraRecord) general->extraRecord = details.extraRecord;
     }
     return item;
 }
@@ -363,7 +366,7 @@ std::vector<std::shared_ptr<framework::GeneralItemData>> ItemCatalog::Rebuild() 
     if (tabs.size() != kTabCount) return out;
     for (const auto& [key, item] : tabs[0]) {
         auto general = std::dynamic_pointer_cast<framework::GeneralItemData>(item);
-        if (general && !general->subRecord) out.push_back(general);
+        if (general && !general->extraRecord) out.push_back(general);
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return Compare(*a, *b) < 0; });
     return out;

@@ -102,7 +102,7 @@ void Module05ListItem::Init(float width, float height) {
 }
 
 void Module05ListItem::OnClick(engine::GameObject* clicked) {
-    if (selectionCallback) selectionCallback(clicked, index);
+    if (selectionCallback) selectionCallback.Invoke(clicked, index);
 }
 
 // ---------------------------------------------------------------- item list

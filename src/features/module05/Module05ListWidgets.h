@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
+#include "framework/mvc/GameDelegates.h"
 
 namespace engine {
 class BoxCollider;
@@ -67,7 +68,7 @@ protected:
 
 class Module05ListItem : public engine::MonoBehaviour {
 public:
-    using SelectionCallback = engine::Callback<void(engine::GameObject*, int32_t)>;
+    using SelectionCallback = framework::GameCallbackB;
 
     SelectionCallback selectionCallback;
     int32_t index = 0;

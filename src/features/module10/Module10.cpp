@@ -266,8 +266,9 @@ void Module10ListCell::SetData(const Module10Pair& value) {
     entry->details = std::make_shared<ItemListPair>();
     entry->details->extraRecord = Module10SlotPart::Make(Module10Data::Instance().SlotKey);
     item = ItemCatalog::Instance().WrapItem(entry);
-    // The catalog hands the part on for general items only; wearable pieces
-    // (equipment) carry it too, as they are what the preview tries on.
+    // The catalog keeps the part as a general item's extra record; the
+    // item's Extra carries it for every kind, wearable pieces (equipment)
+    // being what the preview tries on.
     if (item && !item->Extra) item->Extra = entry->details->extraRecord;
     if (icon) icon->SetOrClearData(item);
     if (nameLabel) nameLabel->SetText(item ? ui::ItemUtil::ColoredNameById(item->IdText) : "");

@@ -204,7 +204,7 @@ void Module23ChoiceRow::SetOption(const Module23Option& o) {
 }
 
 void Module23ChoiceRow::OnToggled(bool on) {
-    if (callback && on) callback(option.index, true);
+    if (callback && on) callback.Invoke(option.index, true);
 }
 
 void Module23ChoiceRow::Clear() {
@@ -284,7 +284,7 @@ void Module23ChoiceWindow::BuildRows() {
         o.cost = ConfigPath::GetInt(node, k + n::kModule23CostSuffix);
         o.costKind = ConfigPath::GetInt(node, k + n::kModule23CostKindSuffix);
         row->SetOption(o);
-        row->callback = engine::Callback<void(int32_t, bool)>(this, &Module23ChoiceWindow::Select);
+        row->callback = framework::GameCallbackC<int32_t>(this, &Module23ChoiceWindow::Select);
         rows.push_back(row);
     }
 }

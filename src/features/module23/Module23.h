@@ -19,6 +19,7 @@
 #include "features/module23/Module23Names.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
+#include "framework/mvc/GameDelegates.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
 
@@ -107,7 +108,7 @@ public:
     engine::Handle<uikit::UIAtlasSprite> background, icon;
     engine::Handle<uikit::UILabel> nameLabel, amountLabel;
     engine::Handle<ui::GroupedToggle> toggle;
-    engine::Callback<void(int32_t, bool)> callback;
+    framework::GameCallbackC<int32_t> callback;
     Module23Option option;
 
     void Build();

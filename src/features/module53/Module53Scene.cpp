@@ -6,6 +6,7 @@
 
 #include "engine/scene/Scene.h"
 #include "features/config/ConfigCache.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module53/Module53.h"
@@ -99,6 +100,17 @@ void BuildModule53Scene() {
         detail->name = "青云";
         framework::Send(features::Module53Notes::DetailReceived, detail);
     };
+}
+
+// Module53's window as the feature jump to the pair page opens it: the
+// pair page stays in front when the member rows arrive.
+void BuildModule53JumpScene() {
+    UseDevBundles();
+    Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4]});
+    features::FeatureJumpDispatcher::openedByJump = true;
+    features::FeatureJumpDispatcher::subPage = 3;
+    Open(n::kModule53WindowName);
+    FeatureSceneTicker::reply = [] { SendModule53SampleRows(); };
 }
 
 // Module53's upgrade page with the development level and kind tables: the
@@ -222,6 +234,8 @@ void BuildModule53PickScene() {
 void RegisterModule53Scenes() {
     engine::SceneManager::RegisterScene("Module53", BuildModule53Scene,
                                         "Module53's window with three members and the first one's detail");
+    engine::SceneManager::RegisterScene("Module53Jump", BuildModule53JumpScene,
+                                        "Module53's window opened by the feature jump to its pair page");
     engine::SceneManager::RegisterScene("Module53Upgrade", BuildModule53UpgradeScene,
                                         "Module53's upgrade page with a member at level 20");
     engine::SceneManager::RegisterScene("Module53Choice", BuildModule53ChoiceScene,

@@ -8,6 +8,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Names.h"
 #include "features/windows/FeatureNotice.h"
@@ -120,7 +121,10 @@ void Module53PageHost::Build() {
     slotListView = listObject->AddComponent<Module53SlotListView>();
     slotListView->SetPosition(20, -35, -1);
     listObject->transform()->SetLocalScale(Vector3(1, 1, 1));
-    tabBar->SetSelectedIndex(0);
+    // A feature jump names the page the window opens on.
+    const int32_t jumpPage = FeatureJumpDispatcher::subPage;
+    const bool jumped = FeatureJumpDispatcher::openedByJump && jumpPage >= 0 && jumpPage < 6;
+    tabBar->SetSelectedIndex(jumped ? jumpPage : 0);
     tabBar->SetUnderlineEnabled(true);
     RefreshTabBadges();
     RequestList();
@@ -149,7 +153,10 @@ void Module53PageHost::OnListReceived(const std::vector<Module53Row>& list) {
     CachePages();
     slotList = list;
     if (slotListView) slotListView->SetList(slotList);
-    if (page0) {
+    // After a feature jump the page it opened stays and shows the list.
+    if (FeatureJumpDispatcher::openedByJump) {
+        RefreshCurrentPage();
+    } else if (page0) {
         page0->OnShow();
         if (list.empty()) page0->Clear();
     }
@@ -228,6 +235,7 @@ void Module53PageHost::OnDestroy() {
     // The upgrade page's deselection is its teardown.
     if (page1) page1->OnHide();
     if (slotListView) slotListView->OnClose();
+    FeatureJumpDispatcher::openedByJump = false;
     if (instance.get() == this) instance = {};
 }
 

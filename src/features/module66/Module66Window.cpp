@@ -88,7 +88,7 @@ void Module66Card::SetKind(int32_t kind) {
 }
 
 void Module66Card::OnToggle(bool state) {
-    if (Callback && state) Callback(Kind, true);
+    if (Callback && state) Callback.Invoke(Kind, true);
 }
 
 void Module66Card::Release() {
@@ -138,7 +138,7 @@ void Module66Panel::BuildCards() {
         card->gameObject()->SetName(n::kModule66CardPrefix + std::to_string(i));
         card->Kind = i;
         card->Refresh();
-        card->Callback = engine::Callback<void(int32_t, bool)>(this, &Module66Panel::Select);
+        card->Callback = framework::GameCallbackD<int32_t>(this, &Module66Panel::Select);
         Cards.push_back(card);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "framework/mvc/GameDelegates.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {
@@ -37,7 +38,7 @@ public:
     engine::Handle<ui::GroupedToggle> Toggle;
     int32_t Kind = 0;
     // Called with (kind, true) when the toggle turns on.
-    engine::Callback<void(int32_t, bool)> Callback;
+    framework::GameCallbackD<int32_t> Callback;
 
     void Build();
     void Refresh();

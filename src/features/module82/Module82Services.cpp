@@ -141,7 +141,11 @@ public:
     void SetHidden(bool hidden) override {
         if (Module82Ui::Instance) Module82Ui::Instance->SetShown(!hidden);
     }
-    void ApplyMapLayout(bool) override {}
+    // The map's layout shows the third tab or hides it, the slide button
+    // following to its wide or narrow place.
+    void ApplyMapLayout(bool shown) override {
+        if (Module82Ui::Instance) Module82Ui::Instance->SetThirdTabShown(shown);
+    }
     // The feature menu slides back to its folded point.
     void CollapseRefsPanel() override {
         Module82Controller* controller = Module82Controller::Current();

@@ -458,7 +458,7 @@ void Module91Window::BuildContents() {
     offerPanel = UIFactory::AddChildComponent<Module91OfferPanel>(contentRoot.get(), 0, 0, 0);
     offerPanel->Build();
     offerPanel->gameObject()->SetName(n::kModule91PanelName);
-    offerPanel->pageProvider = engine::Callback<int32_t()>(this, &Module91Window::CurrentPage);
+    offerPanel->pageProvider = framework::GameCallbackE(this, &Module91Window::CurrentPage);
     pageSelector = UIFactory::AddChildComponent<Module91PageSelector>(contentRoot.get(), 0, 0, 0);
     pageSelector->Init();
     pageSelector->gameObject()->SetName(n::kModule91SelectorName);

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "features/module91/Module91.h"
+#include "framework/mvc/GameDelegates.h"
 #include "ui/window/WindowBase.h"
 
 namespace framework {
@@ -77,11 +78,11 @@ public:
     engine::Handle<uikit::UILabel> firstCountLabel, secondCountLabel, pageLabel, firstPriceLabel, secondPriceLabel;
     engine::Handle<ui::GameSprite> rulesButton;
     engine::Handle<ui::ItemIconCell> rewardIcon;
-    engine::Callback<int32_t()> pageProvider;
+    framework::GameCallbackE pageProvider;
 
     void Build();
     void Refresh();
-    int32_t Page() const { return pageProvider ? pageProvider() : 0; }
+    int32_t Page() const { return pageProvider ? pageProvider.Invoke() : 0; }
     void OnBuyClick(engine::GameObject*);
     void BuyWithFirstPrice();
     void BuyWithSecondPrice(engine::GameObject*);

@@ -77,6 +77,12 @@ struct Module04Start {
     static inline bool Kind117Shown = true;
 };
 
+// Module53's page state: its page number (the jump to the pair page sets it
+// to 0 before it opens the window).
+struct Module53PageState {
+    static inline int32_t page = 0;
+};
+
 // Module56's state value (its draw's phase; 2 while a draw is under way,
 // when the link labels ignore taps).
 struct Module56Shared {

@@ -224,6 +224,8 @@ public:
     std::string source;
     int32_t number1 = 0, number2 = 0, number3 = 0, number4 = 0;
     std::shared_ptr<void> ref1, ref2, ref3;
+    // True for a general item (its constructor sets it).
+    bool flag1 = false;
     // The shop entry the item is sold under, when a shop hands the item on
     // (a features::Module20Record).
     std::shared_ptr<void> shopRecord;
@@ -290,7 +292,8 @@ private:
     std::shared_ptr<Map> map_;
 };
 
-// The four values of a general item's sub-record.
+// The four values of a general item's extra record when its configuration
+// row gives them.
 struct ItemSubRecord {
     int32_t a = 0, b = 0, c = 0, d = 0;
 };
@@ -311,6 +314,8 @@ struct Module64Lists {
 
 class GeneralItemData : public ItemData {
 public:
+    GeneralItemData() { flag1 = true; }
+
     // Filled from the item configuration of that id (the catalogue adds the
     // rest of the record). A text that is no number leaves the id at 0.
     GeneralItemData& Fill(const std::string& idText);
@@ -320,7 +325,11 @@ public:
     std::array<int32_t, 14> generalValues{};
     // The row's object value, when it has one.
     std::optional<JsonValue> generalNode;
-    std::optional<ItemSubRecord> subRecord;
+    // The item's extra record: an ItemSubRecord built from its configuration
+    // row, or the record its server details carry. An item with one gets no
+    // comparison arrow in the bag and stays out of the catalogue's rebuilt
+    // list.
+    std::shared_ptr<void> extraRecord;
     int32_t listedCount = 0;
     std::string text;
     // From the server's details record: its first value (a bonus level

@@ -61,4 +61,15 @@ private:
     std::any extraC_;
 };
 
+// An object that shows one item: its item, a new item for it, and a redraw
+// of what it shows. The scene's item view registry writes the bag's new
+// amount, position and list into a watched object's item and has it redraw.
+class ItemWatcher {
+public:
+    virtual ~ItemWatcher() = default;
+    virtual ItemRecord* GetRecord() = 0;
+    virtual void SetRecord(const std::shared_ptr<ItemRecord>& item) = 0;
+    virtual void Refresh() = 0;
+};
+
 }  // namespace framework

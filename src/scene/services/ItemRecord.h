@@ -37,13 +37,9 @@ private:
     std::shared_ptr<void> value_;
 };
 
-// A view that shows one item: its record and its refresh.
-class ItemView {
-public:
-    virtual ~ItemView() = default;
-    virtual ItemRecord* GetRecord() = 0;
-    virtual void Refresh() = 0;
-};
+// A view that shows one item: its record and its refresh (the item icon
+// cell of the window framework is one).
+using ItemView = framework::ItemWatcher;
 
 // A list of entries with a kind tag.
 class LabelItemView {

@@ -434,8 +434,9 @@ std::shared_ptr<framework::GeneralItemData> ItemUtil::BuildItemData(std::string_
         ReadActivation(row, *item);
         SetIconPath(*item, id);
         if (Has(row, kSubRecordKey))
-            item->subRecord = framework::ItemSubRecord{IntOf(row, Keys::SubValues[0]), IntOf(row, Keys::SubValues[1]),
-                                                       IntOf(row, Keys::SubValues[2]), IntOf(row, Keys::SubValues[3])};
+            item->extraRecord = std::make_shared<framework::ItemSubRecord>(
+                framework::ItemSubRecord{IntOf(row, Keys::SubValues[0]), IntOf(row, Keys::SubValues[1]),
+                                         IntOf(row, Keys::SubValues[2]), IntOf(row, Keys::SubValues[3])});
     } catch (const std::exception&) {
         // What was read so far stays.
     }

@@ -53,7 +53,9 @@ public:
     virtual bool SlotUnlockCounting() { return false; }
 };
 
-class ItemIconCell : public ButtonView {
+// It is an item watcher: the scene's item view registry writes the bag's
+// new amounts into the shown item and has the cell show them again.
+class ItemIconCell : public ButtonView, public framework::ItemWatcher {
 public:
     // ---- fixed names
     static constexpr const char* kBackgroundName = "ItemBackground";
@@ -145,7 +147,13 @@ public:
     virtual ItemRef GetData() const { return data; }
     virtual void Clear();
     virtual void Release();
-    virtual void Refresh() { SetOrClearData(data); }
+    // The watcher's three: the shown item, a new item (none or another kind
+    // of record clears the cell), and showing the item again.
+    framework::ItemRecord* GetRecord() override { return GetData().get(); }
+    void SetRecord(const std::shared_ptr<framework::ItemRecord>& item) override {
+        SetOrClearData(std::dynamic_pointer_cast<framework::ItemData>(item));
+    }
+    void Refresh() override { SetOrClearData(data); }
     virtual void SetDepth(int32_t d);
     virtual void OnTap();
     virtual void OnTapWithoutKind();

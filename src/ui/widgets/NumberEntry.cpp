@@ -199,14 +199,14 @@ void KeypadWindow::OnFunction(engine::GameObject* keyObject) {
         return;
     }
     if (std::optional<int32_t> number = ParseInt<int32_t>(WithoutSeparators(display->GetText()))) {
-        if (callback) callback(*number);
+        if (callback) callback.Invoke(*number);
     }
     Close();
 }
 
 void KeypadWindow::Close() {
     WindowBase::Close();
-    callback = nullptr;
+    callback = {};
 }
 
 }  // namespace ui

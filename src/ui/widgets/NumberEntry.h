@@ -10,6 +10,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
+#include "framework/mvc/GameDelegates.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {
@@ -64,7 +65,7 @@ protected:
 
 class KeypadWindow : public WindowBase {
 public:
-    using GameCallbackA = engine::Callback<void(int32_t)>;
+    using GameCallbackA = framework::GameCallbackA;
 
     static constexpr const char* kRegistryName = "KeypadWindow";
     static constexpr const char* kDisplaySprite = "dev_bar_bg";

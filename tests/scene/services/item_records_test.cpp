@@ -57,6 +57,7 @@ struct View : ItemView {
     bool hasRecord = true;
     int refreshed = 0;
     ItemRecord* GetRecord() override { return hasRecord ? &record : nullptr; }
+    void SetRecord(const std::shared_ptr<ItemRecord>&) override {}
     void Refresh() override { ++refreshed; }
 };
 
