@@ -97,6 +97,7 @@ protected:
         framework::MessageHub::Clear();
         ConnectionRegistry::ResetForTests();
         ui::EntityRegistry::ResetForTests();
+        features::InstallModule102Services();
         requests_ = std::make_unique<features::Module102Proxy>();
     }
     void TearDown() override {

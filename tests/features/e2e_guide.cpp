@@ -62,6 +62,7 @@ protected:
         ConnectionRegistry::ResetForTests();
         own_->MapId = GuideController::kMapId;
         // The sender of the pick-up request.
+        InstallModule102Services();
         requests_ = std::make_unique<Module102Proxy>();
     }
     void TearDown() override {

@@ -124,6 +124,7 @@ protected:
         framework::MessageHub::Clear();
         ConnectionRegistry::ResetForTests();
         EntityRegistry::ResetForTests();
+        features::InstallModule102Services();
         features::InstallModule103Services();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->EntityId = 7;

@@ -87,6 +87,7 @@ struct Scene {
         std::shared_ptr<framework::LocalPlayerData> own;
         scene::test::StartMainScene(own);
         features::InstallModule103Services();
+        features::InstallModule102Services();
         module102 = std::make_shared<features::Module102Proxy>();
         module103 = std::make_shared<features::Module103Proxy>();
     }

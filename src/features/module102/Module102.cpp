@@ -58,6 +58,10 @@ void Module102Requests::ClearProxy(const IModule102Requests* proxy) {
 
 bool Module102Requests::HasProxy() { return g_module102 != nullptr; }
 
+framework::ISceneRequests* Module102Requests::SceneSender() {
+    return dynamic_cast<framework::ISceneRequests*>(g_module102);
+}
+
 IModule102Requests& Module102Requests::Proxy() {
     if (!g_module102) throw std::logic_error("Module102 requests used before the Module102 proxy exists");
     return *g_module102;
@@ -84,7 +88,6 @@ void Module102Requests::SendMsg0653(int64_t id, float x, float y) { Proxy().Send
 
 Module102Proxy::Module102Proxy() : framework::Proxy(std::string(NAME)) {
     Module102Requests::SetProxy(this);
-    engine::Service<framework::ISceneRequests>::Install(this);
     using framework::OnPacketReply;
     using framework::OnReply;
     using framework::ReplyCodes;
@@ -102,10 +105,7 @@ Module102Proxy::Module102Proxy() : framework::Proxy(std::string(NAME)) {
     OnReply(this, &Module102Proxy::OnTeleport, ReplyCodes::Any);
 }
 
-Module102Proxy::~Module102Proxy() {
-    engine::Service<framework::ISceneRequests>::Uninstall(this);
-    Module102Requests::ClearProxy(this);
-}
+Module102Proxy::~Module102Proxy() { Module102Requests::ClearProxy(this); }
 
 bool Module102Proxy::SendOn(net::MessageBase& message) {
     // Before the session has made its connections nothing is sent.

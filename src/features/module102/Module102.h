@@ -54,6 +54,8 @@ public:
     // Forgets the proxy if it is the one stored.
     static void ClearProxy(const IModule102Requests* proxy);
     static bool HasProxy();
+    // The stored proxy as the scene's request sender, or null.
+    static framework::ISceneRequests* SceneSender();
 
     static void SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value);
     static void SendMsg0054(const engine::Value& routeRecord);
