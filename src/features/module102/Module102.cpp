@@ -38,6 +38,7 @@
 #include "net/messages/Msg1021.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRecords.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
@@ -135,24 +136,28 @@ bool Module102Proxy::SendWalkPath(const std::vector<engine::Vector2>& points, in
     return SendOn(m);
 }
 
-void Module102Proxy::SendMsg0054(const engine::Value& routeRecord) {
-    const auto* order = routeRecord.TryAs<scene::SkillRequest>();
-    if (!order) {
+void Module102Proxy::SendMsg0054(const engine::Value& routeRecord) { SendAction(routeRecord); }
+
+bool Module102Proxy::SendAction(const engine::Value& order) {
+    const auto* request = order.TryAs<scene::SkillRequest>();
+    if (!request) {
         engine::Debug::LogError("Module102Proxy: an action order that is no skill request is not sent");
-        return;
+        return false;
     }
+    scene::SkillCaster::lastRequestTime = scene::SkillCaster::Now();
+    scene::SkillCaster::requestGap = 0.5;
     net::Msg0054 m;
-    m.skillId = order->skillId;
-    if (auto* rules = engine::Service<scene::IActorRules>::Find()) m.selectedTargetId = rules->SelectedTargetId();
-    m.x = static_cast<int32_t>(order->point.x);
-    m.y = static_cast<int32_t>(order->point.y);
-    for (int64_t id : order->targetIds) {
+    m.skillId = request->skillId;
+    m.selectedTargetId = scene::SkillTargetState::selectedTargetId;
+    m.x = engine::CheckedInt<int32_t>(request->point.x, "Msg0054", "x");
+    m.y = engine::CheckedInt<int32_t>(request->point.y, "Msg0054", "y");
+    for (int64_t id : request->targetIds) {
         auto target = std::make_unique<net::Msg1021>();
         target->entityId = id;
         m.targets.push_back(std::move(target));
     }
-    m.comboStep = order->comboStep;
-    SendOn(m);
+    m.comboStep = request->comboStep;
+    return SendOn(m);
 }
 
 void Module102Proxy::SendMsg0863(int64_t id) {

@@ -114,7 +114,7 @@ public:
     int32_t LastJumpMode = 1;
 
     void SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) override;
-    // A routeRecord that holds no scene::SkillRequest sends nothing (logged).
+    // The same message as SendAction.
     void SendMsg0054(const engine::Value& routeRecord) override;
     void SendMsg0863(int64_t id) override;
     void SendMsg0311(int64_t id) override;
@@ -138,6 +138,10 @@ public:
     bool SendPickUp(int64_t id) override;
     bool SendPointRequest(int64_t id, float x, float y) override;
     bool SendTable(const engine::Value& table) override;
+    // Msg0054 of an order that holds a scene::SkillRequest (any other sends
+    // nothing, logged), with the selected target; first it sets the
+    // caster's last request time to now and its request gap to 0.5.
+    bool SendAction(const engine::Value& order) override;
     bool SendCommand10400010() override;
     bool SendCommand10400011() override;
 

@@ -24,6 +24,19 @@ bool SceneRequests::SendTable(const engine::Value& table) {
     return sender && sender->SendTable(table);
 }
 
+bool SceneRequests::SendAction(const engine::Value& order) {
+    auto* sender = engine::Service<ISceneRequests>::Get();
+    return sender && sender->SendAction(order);
+}
+
+void SceneRequests::SendMsg0311(int64_t id) {
+    if (auto* sender = engine::Service<ISceneRequests>::Get()) sender->SendMsg0311(id);
+}
+
+void SceneRequests::SendMsg0863(int64_t id) {
+    if (auto* sender = engine::Service<ISceneRequests>::Get()) sender->SendMsg0863(id);
+}
+
 bool SceneRequests::SendCommand10400010() {
     auto* sender = engine::Service<ISceneRequests>::Get();
     return sender && sender->SendCommand10400010();

@@ -29,7 +29,8 @@
 namespace scene {
 
 // Where the caster's requests go (the skill module's senders). The
-// installed one, or the one that sends on the main connection.
+// installed one, or the one that hands them to the scene's requests
+// (framework::SceneRequests).
 class ISkillSender {
 public:
     static constexpr const char* kServiceName = "scene::ISkillSender";
@@ -41,8 +42,8 @@ public:
     virtual void SendStartGather() = 0;               // the body-less request 10400010
 };
 
-// The installed sender (the scene's services install the one on the main
-// connection), or the one on the main connection.
+// The installed sender (the scene's services install the one of the
+// scene's requests), or the one of the scene's requests.
 ISkillSender& SkillSenderInUse();
 ISkillSender& ConnectionSkillSender();
 

@@ -1,68 +1,30 @@
-// The skill module's senders on the main connection (Msg0054, Msg0311,
-// Msg0863; the start-gathering command goes out as the scene's request),
-// which the scene's services install, and the caster's handler of the
-// skill reply.
+// The skill module's senders, which the scene's services install: each
+// request goes out as the scene's request (Msg0054, Msg0311, Msg0863 and the
+// start-gathering command, built by the module that owns them), and the
+// caster's handler of the skill reply.
 #include <memory>
 
-#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "framework/connection/MessageHub.h"
-#include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SceneRequests.h"
 #include "net/messages/Msg0054.h"
-#include "net/messages/Msg0311.h"
-#include "net/messages/Msg0863.h"
-#include "net/messages/Msg1021.h"
 #include "scene/combat/CastPresentation.h"
 #include "scene/combat/SkillCaster.h"
-#include "scene/combat/SkillTargetState.h"
 
 namespace scene {
 
 namespace {
 
-// None before the session has made its connections (nothing is sent then).
-std::shared_ptr<framework::IConnection> MainConnection() {
-    return framework::ConnectionRegistry::Find(framework::ConnectionRegistry::DefaultName);
-}
-
 class ConnectionSender final : public ISkillSender {
 public:
     void SendSkill(const SkillRequest& request) override {
-        if (!MainConnection()) return;
-        SkillCaster::lastRequestTime = SkillCaster::Now();
-        SkillCaster::requestGap = 0.5;
-        net::Msg0054 m;
-        m.skillId = request.skillId;
-        m.selectedTargetId = SkillTargetState::selectedTargetId;
-        m.x = engine::CheckedInt<int32_t>(request.point.x, "Msg0054", "x");
-        m.y = engine::CheckedInt<int32_t>(request.point.y, "Msg0054", "y");
-        for (int64_t id : request.targetIds) {
-            auto entry = std::make_unique<net::Msg1021>();
-            entry->entityId = id;
-            m.targets.push_back(std::move(entry));
-        }
-        m.comboStep = request.comboStep;
-        Send(m);
+        framework::SceneRequests::SendAction(engine::Value(request));
     }
-    void SendInteract(int64_t entityId) override {
-        net::Msg0311 m;
-        m.entityId = entityId;
-        Send(m);
-    }
-    void SendOpen(int64_t entityId) override {
-        net::Msg0863 m;
-        m.entityId = entityId;
-        Send(m);
-    }
+    void SendInteract(int64_t entityId) override { framework::SceneRequests::SendMsg0311(entityId); }
+    void SendOpen(int64_t entityId) override { framework::SceneRequests::SendMsg0863(entityId); }
     void SendStartGather() override { framework::SceneRequests::SendCommand10400010(); }
-
-private:
-    static void Send(net::MessageBase& m) {
-        if (auto c = MainConnection()) c->Send(m);
-    }
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "ui/popup/PopupSupport.h"
 
-#include "engine/core/Log.h"
-#include "framework/connection/NetworkSession.h"
+#include <unordered_map>
+
+#include "framework/connection/SceneRequests.h"
 #include "framework/data/DataManager.h"
-#include "net/messages/Msg0055.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/popup/PopupServices.h"
 
@@ -29,20 +29,9 @@ KeyValueTable TableMessageBuilder::Make(int32_t mode, int32_t value) {
 }
 
 void TableMessageBuilder::Build(const KeyValueTable& table) {
-    auto entry = [&](const char* key) -> const engine::Value& {
-        static const engine::Value missing;
-        auto it = table.find(key);
-        return it == table.end() ? missing : it->second;
-    };
-    net::Msg0055 request;
-    request.mode = entry(popup::kTableModeKey).As<int32_t>();
-    request.value = entry(popup::kTableValueKey).As<int32_t>();
-    auto connection = framework::ConnectionRegistry::Find(framework::ConnectionRegistry::DefaultName);
-    if (!connection) {
-        engine::Debug::Log("table request: no game connection; mode " + std::to_string(request.mode) + " dropped");
-        return;
-    }
-    connection->Send(request);
+    // The scene's table request reads the hashed table.
+    std::unordered_map<std::string, engine::Value> hashed(table.begin(), table.end());
+    framework::SceneRequests::SendTable(engine::Value(std::move(hashed)));
 }
 
 namespace popup {

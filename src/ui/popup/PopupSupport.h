@@ -1,6 +1,6 @@
 // Small helpers the shared popups share: the own character's values they
 // read (map, type index, level), the map rules, and the table request that
-// turns a key/value table into the two-field request Msg0055.
+// hands a key/value table on as the two-field request Msg0055.
 #pragma once
 
 #include <cstdint>
@@ -37,9 +37,10 @@ public:
 class TableMessageBuilder {
 public:
     // Msg0055 from the table's two int32 entries (the mode key into field 1,
-    // the value key into field 2), sent on the game connection. An entry of
-    // another type throws engine::BadValueCast and sends nothing; without a
-    // game connection the request is logged and dropped.
+    // the value key into field 2), sent as the scene's table request
+    // (framework::SceneRequests::SendTable). A missing entry or one of
+    // another type sends nothing (logged there), and so does a missing game
+    // connection.
     static void Build(const KeyValueTable& table);
     // The table of a mode and a value.
     static KeyValueTable Make(int32_t mode, int32_t value);

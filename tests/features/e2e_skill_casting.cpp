@@ -1,7 +1,7 @@
 // The caster's basic attacks against the development game server (devserver
 // game on 127.0.0.1): the Msg0054 frames as the server received them, with
 // their combo steps on the fixed clock, and the refusal that steps the
-// combo back.
+// combo back. The requests go out through the Module102 proxy.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -12,11 +12,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "../../support/DevServerProcess.h"
-#include "CombatFixture.h"
+#include "../scene/combat/CombatFixture.h"
+#include "../support/DevServerProcess.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
 #include "engine/render/Animator.h"
+#include "features/module102/Module102.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -59,9 +60,11 @@ protected:
         ConnectionRegistry::ResetForTests();
         world.Add(Monster(1, 330, 300));
         SkillTargetState::selectedTargetId = 1;
+        requests_ = std::make_unique<features::Module102Proxy>();
     }
     void TearDown() override {
         caster_.reset();
+        requests_.reset();
         if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
         session_.reset();
         framework::MessageHub::Clear();
@@ -103,6 +106,7 @@ protected:
 
     std::shared_ptr<NetworkSession> session_;
     std::unique_ptr<SkillCaster> caster_;
+    std::unique_ptr<features::Module102Proxy> requests_;
     engine::ScopedService<ISkillSender> realSender_{nullptr};
 };
 

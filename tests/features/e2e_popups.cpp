@@ -1,7 +1,8 @@
 // The popups that talk to the server, against the development game server
 // (build/bin/devserver game) on 127.0.0.1, with the fixed frame time: the
 // request frames of the countdown and revive popups, byte for byte as the
-// server received them, and the entity prompt from a pushed Msg0855.
+// server received them (sent through the Module102 proxy), and the entity
+// prompt from a pushed Msg0855.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,8 +15,9 @@
 #include <unistd.h>
 
 #include "../support/DevServerProcess.h"
-#include "UiTestSupport.h"
+#include "../ui/UiTestSupport.h"
 #include "engine/io/Socket.h"
+#include "features/module102/Module102.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "net/Registry.h"
@@ -44,8 +46,10 @@ protected:
         ui::test::PopupTest::SetUp();
         framework::MessageHub::Clear();
         ConnectionRegistry::ResetForTests();
+        requests_ = std::make_unique<features::Module102Proxy>();
     }
     void TearDown() override {
+        requests_.reset();
         if (session_ && session_->GetConnection()) session_->GetConnection()->Close();
         session_.reset();
         framework::MessageHub::Clear();
@@ -72,6 +76,7 @@ protected:
     }
 
     std::shared_ptr<NetworkSession> session_;
+    std::unique_ptr<features::Module102Proxy> requests_;
 };
 
 // The frame of a Msg0055 as the client sends it: length 12 + payload,
