@@ -46,6 +46,7 @@ protected:
         ui::test::PopupTest::SetUp();
         framework::MessageHub::Clear();
         ConnectionRegistry::ResetForTests();
+        features::InstallModule102Services();
         requests_ = std::make_unique<features::Module102Proxy>();
     }
     void TearDown() override {

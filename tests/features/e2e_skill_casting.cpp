@@ -60,6 +60,7 @@ protected:
         ConnectionRegistry::ResetForTests();
         world.Add(Monster(1, 330, 300));
         SkillTargetState::selectedTargetId = 1;
+        features::InstallModule102Services();
         requests_ = std::make_unique<features::Module102Proxy>();
     }
     void TearDown() override {

@@ -50,6 +50,16 @@ struct SceneRequestSender final : framework::ISceneRequests {
         auto* t = Target("table");
         return t && t->SendTable(table);
     }
+    bool SendAction(const engine::Value& order) override {
+        auto* t = Target("action");
+        return t && t->SendAction(order);
+    }
+    void SendMsg0311(int64_t id) override {
+        if (auto* t = Target("311")) t->SendMsg0311(id);
+    }
+    void SendMsg0863(int64_t id) override {
+        if (auto* t = Target("863")) t->SendMsg0863(id);
+    }
     bool SendCommand10400010() override {
         auto* t = Target("10400010");
         return t && t->SendCommand10400010();
