@@ -47,20 +47,20 @@ struct Targets : IModule47JumpTarget {
 
 // The Module102 proxy's table requests (the other senders are not used here).
 struct TableRequests : IModule102Requests {
-    void SendMsg0008(const std::vector<engine::Vector2>&, int32_t) override {}
-    void SendMsg0054(const engine::Value&) override {}
+    bool SendMsg0008(const std::vector<engine::Vector2>&, int32_t) override { return true; }
+    bool SendMsg0054(const engine::Value&) override { return true; }
     void SendMsg0863(int64_t) override {}
     void SendMsg0311(int64_t) override {}
-    void SendRequest10400010() override {}
-    void SendRequest10400011() override {}
+    bool SendRequest10400010() override { return true; }
+    bool SendRequest10400011() override { return true; }
     void SendRequest10400706() override {}
     void SendRequest10400703() override {}
     void SendMsg0504(int32_t) override {}
-    void SendMsg0246(int64_t) override {}
+    bool SendMsg0246(int64_t) override { return true; }
     void SendMsg0407(int32_t kind, int32_t value) override { sent.push_back({kind, value}); }
-    void SendMsg0055(const engine::Value&) override {}
+    bool SendMsg0055(const engine::Value&) override { return true; }
     void SendMsg0477(int32_t) override {}
-    void SendMsg0653(int64_t, float, float) override {}
+    bool SendMsg0653(int64_t, float, float) override { return true; }
     std::vector<std::pair<int32_t, int32_t>> sent;
 };
 

@@ -21,6 +21,7 @@
 #include "features/module97/Module97.h"
 #include "features/names/FeatureNames.h"
 #include "framework/connection/NetworkSession.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -84,25 +85,27 @@ TEST_F(Modules, TheMapRequestRunsOnItsNotificationAndNeedsTheOwnCharacterAndTheP
 
 namespace {
 struct Requests : IModule102Requests {
-    void SendMsg0008(const std::vector<engine::Vector2>& p, int32_t v) override {
+    bool SendMsg0008(const std::vector<engine::Vector2>& p, int32_t v) override {
         log.push_back("0008:" + std::to_string(p.size()) + ":" + std::to_string(v));
+        return true;
     }
-    void SendMsg0054(const engine::Value&) override { log.push_back("0054"); }
+    bool SendMsg0054(const engine::Value&) override { log.push_back("0054"); return true; }
     void SendMsg0863(int64_t id) override { log.push_back("0863:" + std::to_string(id)); }
     void SendMsg0311(int64_t id) override { log.push_back("0311:" + std::to_string(id)); }
-    void SendRequest10400010() override { log.push_back("10400010"); }
-    void SendRequest10400011() override { log.push_back("10400011"); }
+    bool SendRequest10400010() override { log.push_back("10400010"); return true; }
+    bool SendRequest10400011() override { log.push_back("10400011"); return true; }
     void SendRequest10400706() override { log.push_back("10400706"); }
     void SendRequest10400703() override { log.push_back("10400703"); }
     void SendMsg0504(int32_t v) override { log.push_back("0504:" + std::to_string(v)); }
-    void SendMsg0246(int64_t v) override { log.push_back("0246:" + std::to_string(v)); }
+    bool SendMsg0246(int64_t v) override { log.push_back("0246:" + std::to_string(v)); return true; }
     void SendMsg0407(int32_t k, int32_t v) override {
         log.push_back("0407:" + std::to_string(k) + ":" + std::to_string(v));
     }
-    void SendMsg0055(const engine::Value&) override { log.push_back("0055"); }
+    bool SendMsg0055(const engine::Value&) override { log.push_back("0055"); return true; }
     void SendMsg0477(int32_t v) override { log.push_back("0477:" + std::to_string(v)); }
-    void SendMsg0653(int64_t id, float x, float y) override {
+    bool SendMsg0653(int64_t id, float x, float y) override {
         log.push_back("0653:" + std::to_string(id) + ":" + std::to_string(int(x)) + ":" + std::to_string(int(y)));
+        return true;
     }
     std::vector<std::string> log;
 };
@@ -125,6 +128,19 @@ TEST(Module102RequestsTest, ForwardsToTheLatestProxyAndRefusesWithoutOne) {
     EXPECT_TRUE(Module102Requests::HasProxy());
     Module102Requests::ClearProxy(&second);
     EXPECT_FALSE(Module102Requests::HasProxy());
+}
+
+TEST(Module102RequestsTest, TheScenesRequestsReachTheStoredProxyOnce) {
+    InstallModule102Services();
+    EXPECT_FALSE(framework::SceneRequests::SendPickUp(7));  // no proxy yet: nothing goes out
+    Requests proxy;
+    Module102Requests::SetProxy(&proxy);
+    EXPECT_TRUE(framework::SceneRequests::SendWalkPath({{1, 2}}, 4));
+    EXPECT_TRUE(framework::SceneRequests::SendPickUp(7));
+    EXPECT_TRUE(framework::SceneRequests::SendCommand10400011());
+    framework::SceneRequests::SendMsg0311(9);
+    Module102Requests::ClearProxy(&proxy);
+    EXPECT_EQ(proxy.log, (std::vector<std::string>{"0008:1:4", "0246:7", "10400011", "0311:9"}));
 }
 
 TEST_F(Modules, TheOwnCharacterRecordFillsTheModulesParts) {

@@ -59,31 +59,27 @@ void Module102Requests::ClearProxy(const IModule102Requests* proxy) {
 
 bool Module102Requests::HasProxy() { return g_module102 != nullptr; }
 
-framework::ISceneRequests* Module102Requests::SceneSender() {
-    return dynamic_cast<framework::ISceneRequests*>(g_module102);
-}
-
 IModule102Requests& Module102Requests::Proxy() {
     if (!g_module102) throw std::logic_error("Module102 requests used before the Module102 proxy exists");
     return *g_module102;
 }
 
-void Module102Requests::SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) {
-    Proxy().SendMsg0008(points, value);
+bool Module102Requests::SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) {
+    return Proxy().SendMsg0008(points, value);
 }
-void Module102Requests::SendMsg0054(const engine::Value& routeRecord) { Proxy().SendMsg0054(routeRecord); }
+bool Module102Requests::SendMsg0054(const engine::Value& routeRecord) { return Proxy().SendMsg0054(routeRecord); }
 void Module102Requests::SendMsg0863(int64_t id) { Proxy().SendMsg0863(id); }
 void Module102Requests::SendMsg0311(int64_t id) { Proxy().SendMsg0311(id); }
-void Module102Requests::SendRequest10400010() { Proxy().SendRequest10400010(); }
-void Module102Requests::SendRequest10400011() { Proxy().SendRequest10400011(); }
+bool Module102Requests::SendRequest10400010() { return Proxy().SendRequest10400010(); }
+bool Module102Requests::SendRequest10400011() { return Proxy().SendRequest10400011(); }
 void Module102Requests::SendRequest10400706() { Proxy().SendRequest10400706(); }
 void Module102Requests::SendRequest10400703() { Proxy().SendRequest10400703(); }
 void Module102Requests::SendMsg0504(int32_t value) { Proxy().SendMsg0504(value); }
-void Module102Requests::SendMsg0246(int64_t id) { Proxy().SendMsg0246(id); }
+bool Module102Requests::SendMsg0246(int64_t id) { return Proxy().SendMsg0246(id); }
 void Module102Requests::SendMsg0407(int32_t kind, int32_t value) { Proxy().SendMsg0407(kind, value); }
-void Module102Requests::SendMsg0055(const engine::Value& table) { Proxy().SendMsg0055(table); }
+bool Module102Requests::SendMsg0055(const engine::Value& table) { return Proxy().SendMsg0055(table); }
 void Module102Requests::SendMsg0477(int32_t value) { Proxy().SendMsg0477(value); }
-void Module102Requests::SendMsg0653(int64_t id, float x, float y) { Proxy().SendMsg0653(id, x, y); }
+bool Module102Requests::SendMsg0653(int64_t id, float x, float y) { return Proxy().SendMsg0653(id, x, y); }
 
 // ---------------------------------------------------------------- proxy
 
@@ -119,11 +115,7 @@ bool Module102Proxy::SendOn(net::MessageBase& message) {
     return true;
 }
 
-void Module102Proxy::SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) {
-    SendWalkPath(points, value);
-}
-
-bool Module102Proxy::SendWalkPath(const std::vector<engine::Vector2>& points, int32_t value) {
+bool Module102Proxy::SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) {
     net::Msg0008 m;
     for (const engine::Vector2& p : points) {
         auto cell = std::make_unique<net::Msg1011>();
@@ -136,10 +128,8 @@ bool Module102Proxy::SendWalkPath(const std::vector<engine::Vector2>& points, in
     return SendOn(m);
 }
 
-void Module102Proxy::SendMsg0054(const engine::Value& routeRecord) { SendAction(routeRecord); }
-
-bool Module102Proxy::SendAction(const engine::Value& order) {
-    const auto* request = order.TryAs<scene::SkillRequest>();
+bool Module102Proxy::SendMsg0054(const engine::Value& routeRecord) {
+    const auto* request = routeRecord.TryAs<scene::SkillRequest>();
     if (!request) {
         engine::Debug::LogError("Module102Proxy: an action order that is no skill request is not sent");
         return false;
@@ -185,10 +175,8 @@ bool SendCommand(int32_t id) {
 }
 }  // namespace
 
-void Module102Proxy::SendRequest10400010() { SendCommand(10400010); }
-void Module102Proxy::SendRequest10400011() { SendCommand(10400011); }
-bool Module102Proxy::SendCommand10400010() { return SendCommand(10400010); }
-bool Module102Proxy::SendCommand10400011() { return SendCommand(10400011); }
+bool Module102Proxy::SendRequest10400010() { return SendCommand(10400010); }
+bool Module102Proxy::SendRequest10400011() { return SendCommand(10400011); }
 void Module102Proxy::SendRequest10400706() { SendCommand(10400706); }
 void Module102Proxy::SendRequest10400703() { SendCommand(10400703); }
 
@@ -198,9 +186,7 @@ void Module102Proxy::SendMsg0504(int32_t value) {
     SendOn(m);
 }
 
-void Module102Proxy::SendMsg0246(int64_t id) { SendPickUp(id); }
-
-bool Module102Proxy::SendPickUp(int64_t id) {
+bool Module102Proxy::SendMsg0246(int64_t id) {
     net::Msg0246 m;
     m.entityId = id;
     return SendOn(m);
@@ -214,9 +200,7 @@ void Module102Proxy::SendMsg0407(int32_t kind, int32_t value) {
     SendOn(m);
 }
 
-void Module102Proxy::SendMsg0055(const engine::Value& table) { SendTable(table); }
-
-bool Module102Proxy::SendTable(const engine::Value& table) {
+bool Module102Proxy::SendMsg0055(const engine::Value& table) {
     using Table = std::unordered_map<std::string, engine::Value>;
     const auto* t = table.TryAs<Table>();
     const int32_t* mode = nullptr;
@@ -241,9 +225,7 @@ void Module102Proxy::SendMsg0477(int32_t value) {
     SendOn(m);
 }
 
-void Module102Proxy::SendMsg0653(int64_t id, float x, float y) { SendPointRequest(id, x, y); }
-
-bool Module102Proxy::SendPointRequest(int64_t id, float x, float y) {
+bool Module102Proxy::SendMsg0653(int64_t id, float x, float y) {
     net::Msg0653 m;
     m.entityId = id;
     m.x = engine::CheckedInt<int32_t>(x, "Msg0653", "x");

@@ -9,7 +9,6 @@
 #include "engine/core/Value.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/connection/Packet.h"
-#include "framework/connection/SceneRequests.h"
 #include "framework/mvc/Facade.h"
 
 namespace net {
@@ -25,24 +24,25 @@ class Msg0654;
 
 namespace features {
 
-// The request senders of the Module102 proxy.
+// The request senders of the Module102 proxy. Those that return a bool
+// give false when nothing went out.
 class IModule102Requests {
 public:
     virtual ~IModule102Requests() = default;
-    virtual void SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) = 0;
-    virtual void SendMsg0054(const engine::Value& routeRecord) = 0;
+    virtual bool SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) = 0;
+    virtual bool SendMsg0054(const engine::Value& routeRecord) = 0;
     virtual void SendMsg0863(int64_t id) = 0;
     virtual void SendMsg0311(int64_t id) = 0;
-    virtual void SendRequest10400010() = 0;
-    virtual void SendRequest10400011() = 0;
+    virtual bool SendRequest10400010() = 0;
+    virtual bool SendRequest10400011() = 0;
     virtual void SendRequest10400706() = 0;
     virtual void SendRequest10400703() = 0;
     virtual void SendMsg0504(int32_t value) = 0;
-    virtual void SendMsg0246(int64_t id) = 0;
+    virtual bool SendMsg0246(int64_t id) = 0;
     virtual void SendMsg0407(int32_t kind, int32_t value) = 0;
-    virtual void SendMsg0055(const engine::Value& table) = 0;
+    virtual bool SendMsg0055(const engine::Value& table) = 0;
     virtual void SendMsg0477(int32_t value) = 0;
-    virtual void SendMsg0653(int64_t id, float x, float y) = 0;
+    virtual bool SendMsg0653(int64_t id, float x, float y) = 0;
 };
 
 // Scene and feature code reach the Module102 proxy's senders through here;
@@ -54,23 +54,21 @@ public:
     // Forgets the proxy if it is the one stored.
     static void ClearProxy(const IModule102Requests* proxy);
     static bool HasProxy();
-    // The stored proxy as the scene's request sender, or null.
-    static framework::ISceneRequests* SceneSender();
 
-    static void SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value);
-    static void SendMsg0054(const engine::Value& routeRecord);
+    static bool SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value);
+    static bool SendMsg0054(const engine::Value& routeRecord);
     static void SendMsg0863(int64_t id);
     static void SendMsg0311(int64_t id);
-    static void SendRequest10400010();
-    static void SendRequest10400011();
+    static bool SendRequest10400010();
+    static bool SendRequest10400011();
     static void SendRequest10400706();
     static void SendRequest10400703();
     static void SendMsg0504(int32_t value);
-    static void SendMsg0246(int64_t id);
+    static bool SendMsg0246(int64_t id);
     static void SendMsg0407(int32_t kind, int32_t value);
-    static void SendMsg0055(const engine::Value& table);
+    static bool SendMsg0055(const engine::Value& table);
     static void SendMsg0477(int32_t value);
-    static void SendMsg0653(int64_t id, float x, float y);
+    static bool SendMsg0653(int64_t id, float x, float y);
 
 private:
     static IModule102Requests& Proxy();
@@ -80,9 +78,10 @@ private:
 // the main connection (nothing while the connection is down) and handles
 // the replies about the local player: a pick-up's result, a set position,
 // a teleport and its group id. Its constructor makes it the current proxy of
-// Module102Requests and the scene's request sender
-// (framework::SceneRequests); its destructor takes it out of both.
-class Module102Proxy : public framework::Proxy, public IModule102Requests, public framework::ISceneRequests {
+// Module102Requests, which the scene's request sender (framework::
+// SceneRequests, installed by InstallModule102Services) calls; its
+// destructor takes it out again.
+class Module102Proxy : public framework::Proxy, public IModule102Requests {
 public:
     static constexpr const char* NAME = "Module102Proxy";
     // The keys of the table SendMsg0055 sends (both boxed int32).
@@ -113,37 +112,25 @@ public:
     // The mode of the last Msg0407 request (1 before any).
     int32_t LastJumpMode = 1;
 
-    void SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) override;
-    // The same message as SendAction.
-    void SendMsg0054(const engine::Value& routeRecord) override;
-    void SendMsg0863(int64_t id) override;
-    void SendMsg0311(int64_t id) override;
-    void SendRequest10400010() override;
-    void SendRequest10400011() override;
-    void SendRequest10400706() override;
-    void SendRequest10400703() override;
-    void SendMsg0504(int32_t value) override;
-    void SendMsg0246(int64_t id) override;
-    void SendMsg0407(int32_t kind, int32_t value) override;
-    // The table: an unordered_map<string, engine::Value> with both keys
-    // holding an int32; anything else sends nothing (logged).
-    void SendMsg0055(const engine::Value& table) override;
-    void SendMsg0477(int32_t value) override;
-    void SendMsg0653(int64_t id, float x, float y) override;
-
-    // The scene's requests: the same messages as SendMsg0008, SendMsg0246,
-    // SendMsg0653, SendMsg0055, SendRequest10400010 and
-    // SendRequest10400011; false when nothing went out.
-    bool SendWalkPath(const std::vector<engine::Vector2>& points, int32_t value) override;
-    bool SendPickUp(int64_t id) override;
-    bool SendPointRequest(int64_t id, float x, float y) override;
-    bool SendTable(const engine::Value& table) override;
+    bool SendMsg0008(const std::vector<engine::Vector2>& points, int32_t value) override;
     // Msg0054 of an order that holds a scene::SkillRequest (any other sends
     // nothing, logged), with the selected target; first it sets the
     // caster's last request time to now and its request gap to 0.5.
-    bool SendAction(const engine::Value& order) override;
-    bool SendCommand10400010() override;
-    bool SendCommand10400011() override;
+    bool SendMsg0054(const engine::Value& routeRecord) override;
+    void SendMsg0863(int64_t id) override;
+    void SendMsg0311(int64_t id) override;
+    bool SendRequest10400010() override;
+    bool SendRequest10400011() override;
+    void SendRequest10400706() override;
+    void SendRequest10400703() override;
+    void SendMsg0504(int32_t value) override;
+    bool SendMsg0246(int64_t id) override;
+    void SendMsg0407(int32_t kind, int32_t value) override;
+    // The table: an unordered_map<string, engine::Value> with both keys
+    // holding an int32; anything else sends nothing (logged).
+    bool SendMsg0055(const engine::Value& table) override;
+    void SendMsg0477(int32_t value) override;
+    bool SendMsg0653(int64_t id, float x, float y) override;
 
     void OnMsg0224(const net::Msg0224& m, const framework::NetPacket& packet);
     // Any code: 0 lets a refused id go while the planner is in stage 3; any

@@ -28,46 +28,32 @@ struct TableRequest final : IItemTableRequest {
 // The scene's requests go to the proxy once the session has made it; before
 // that nothing goes out.
 struct SceneRequestSender final : framework::ISceneRequests {
-    static framework::ISceneRequests* Target(const char* what) {
-        framework::ISceneRequests* target = Module102Requests::SceneSender();
-        if (!target)
-            engine::Debug::LogWarning(std::string("scene request ") + what + " not sent: no Module102 proxy yet");
-        return target;
+    static bool Ready(const char* what) {
+        if (Module102Requests::HasProxy()) return true;
+        engine::Debug::LogWarning(std::string("scene request ") + what + " not sent: no Module102 proxy yet");
+        return false;
     }
     bool SendWalkPath(const std::vector<engine::Vector2>& points, int32_t value) override {
-        auto* t = Target("walk");
-        return t && t->SendWalkPath(points, value);
+        return Ready("walk") && Module102Requests::SendMsg0008(points, value);
     }
-    bool SendPickUp(int64_t id) override {
-        auto* t = Target("pick-up");
-        return t && t->SendPickUp(id);
-    }
+    bool SendPickUp(int64_t id) override { return Ready("pick-up") && Module102Requests::SendMsg0246(id); }
     bool SendPointRequest(int64_t id, float x, float y) override {
-        auto* t = Target("point");
-        return t && t->SendPointRequest(id, x, y);
+        return Ready("point") && Module102Requests::SendMsg0653(id, x, y);
     }
     bool SendTable(const engine::Value& table) override {
-        auto* t = Target("table");
-        return t && t->SendTable(table);
+        return Ready("table") && Module102Requests::SendMsg0055(table);
     }
     bool SendAction(const engine::Value& order) override {
-        auto* t = Target("action");
-        return t && t->SendAction(order);
+        return Ready("action") && Module102Requests::SendMsg0054(order);
     }
     void SendMsg0311(int64_t id) override {
-        if (auto* t = Target("311")) t->SendMsg0311(id);
+        if (Ready("311")) Module102Requests::SendMsg0311(id);
     }
     void SendMsg0863(int64_t id) override {
-        if (auto* t = Target("863")) t->SendMsg0863(id);
+        if (Ready("863")) Module102Requests::SendMsg0863(id);
     }
-    bool SendCommand10400010() override {
-        auto* t = Target("10400010");
-        return t && t->SendCommand10400010();
-    }
-    bool SendCommand10400011() override {
-        auto* t = Target("10400011");
-        return t && t->SendCommand10400011();
-    }
+    bool SendCommand10400010() override { return Ready("10400010") && Module102Requests::SendRequest10400010(); }
+    bool SendCommand10400011() override { return Ready("10400011") && Module102Requests::SendRequest10400011(); }
 };
 
 }  // namespace
