@@ -1318,8 +1318,9 @@ ENTITY_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".
 def drop_sprites():
     """The name plate and the four icon classes of the drops on the map
     (atlases B and C): the plate by its name, the icons by their prefix and
-    class (0 currency, 1 to 3 the item classes)."""
-    names = header_names(ENTITY_NAMES, ("kDropPlateSprite", "kDropIconPrefix"))
+    class (0 currency, 1 to 3 the item classes); and the two selection
+    rings of the actors."""
+    names = header_names(ENTITY_NAMES, ("kDropPlateSprite", "kDropIconPrefix", "kHostileMarker", "kNeutralMarker"))
     sprites = [{"name": names["kDropPlateSprite"], "kind": "frame", "width": 24, "height": 24,
                 "border": [8, 8, 8, 8], "radius": 6, "thickness": 2, "color": [20, 24, 32, 255],
                 "color2": [40, 46, 60, 255], "edge": [120, 130, 150, 255]}]
@@ -1328,6 +1329,11 @@ def drop_sprites():
         sprites.append({"name": names["kDropIconPrefix"] + str(icon_class), "kind": "icon", "width": 32,
                         "height": 32, "thickness": 2, "color": colour, "color2": [255, 255, 255, 255],
                         "edge": [40, 40, 40, 255]})
+    # The selection rings under a selected actor: red for one that can be
+    # attacked, yellow for the others.
+    for key, edge in (("kHostileMarker", [230, 60, 50, 255]), ("kNeutralMarker", [240, 200, 60, 255])):
+        sprites.append({"name": names[key], "kind": "icon", "width": 40, "height": 40, "thickness": 3,
+                        "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0], "edge": edge})
     return sprites
 
 

@@ -109,11 +109,12 @@ public:
     // and companions of another line than the own character's build no
     // model.
     int32_t lineId = -1;
-    // The facing direction the record is applied with, and whether a touch
-    // makes the entity the local player's target (the entity registry reads
-    // both).
+    // The facing direction the record is applied with, and whether the
+    // entity can be selected: a touch makes it the local player's target (the
+    // entity registry reads both), and target selection and the attack
+    // rules pass it over when clear. Set when the record is made.
     int32_t Direction = 5;
-    bool Targetable = false;
+    bool Targetable = true;
     // What configured entities carry for their model: the bundle folder
     // (none: chosen by the entity), the configuration key, the model's
     // scale and offset, a texture and an asset of the bundle to use, a

@@ -524,7 +524,7 @@ bool ActorEntity::IsTargetable() const {
     const ActorData& v = Values();
     if (v.areaRule == 1 && Rules().MapBandRuleApplies()) return false;
     if (dead) return false;
-    if (!v.selectable) return false;
+    if (const framework::EntityData* data = GetData(); data && !data->Targetable) return false;
     return !v.untargetable;
 }
 

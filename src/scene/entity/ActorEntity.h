@@ -83,7 +83,6 @@ public:
     int32_t actionLock = 0;
     // 1 subjects the actor to the map-band targeting rule.
     int32_t areaRule = 0;
-    bool selectable = true;
     bool untargetable = false;
     // 4 makes the actor vanish when its death completes; 2 keeps the dead
     // pose untouched at the end of an action.

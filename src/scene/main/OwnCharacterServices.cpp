@@ -82,7 +82,7 @@ Combatant CombatantOf(const SceneEntity& entity) {
         c.hasActorData = actor->GetActorData() != nullptr;
         c.health = values.hp;
         c.actionLock = values.actionLock;
-        c.selectable = values.selectable && !values.untargetable;
+        c.selectable = c.selectable && !values.untargetable;
         c.casting = values.currentAction != nullptr;
         if (values.currentAction) c.castTargets = values.currentAction->targetIds;
     }
