@@ -1,7 +1,7 @@
 // The quests against the development game server: the quest list asks for
 // the player's quests (a command request) and lists the reply's quests in
 // their order, the tracker follows the quest in progress, the talk window
-// asks for the NPC's quests (Msg0045), types the quest's lines, and its
+// asks for the NPC's quests (Msg0045), shows the quest's lines, and its
 // end accepts the quest (Msg0042); the server's change reaches the list
 // and the tracker. A completion talk shows the rewards before it sends the
 // completion (Msg0044), and the server's removal flies them out.
@@ -150,7 +150,7 @@ TEST_P(QuestsOnTheServer, TheListArrivesInOrderTheTalkAcceptsAndTheTrackerFollow
     EXPECT_EQ((*window->lines)[1].LineText, "云天行愿意帮忙。");
     Pump(40);
     EXPECT_EQ(window->nameLabel->GetText(), "村长");
-    EXPECT_EQ(window->textPlayer->label->GetText(), "年轻人，村外的野狼越来越多了。");
+    EXPECT_EQ(window->textPlayer->Label()->GetText(), "年轻人，村外的野狼越来越多了。");
     support::CompareWithGolden(GoldenDir(), "module94_talk_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // Three lines: each tap on a finished line shows the next; the last one
@@ -232,21 +232,35 @@ TEST_P(QuestsOnTheServer, TheCompletionTakesAListOfTwoIntsOrOneInt) {
 TEST_P(QuestsOnTheServer, AGuideTalkEndingOnAnEmptyLineHandsBackAndStays) {
     framework::ConfigTables::Instance().SetTableForTests(n::kGuideDialogTable,
                                                          framework::Json::Deserialize(R"({"talktest": [
-            {"speakerId": "3001", "name": "村长", "text": "走吧，我们去村口看看那些野狼。"}, {"speakerId": "3001", "text": ""}]})"));
+            {"speakerId": "3001", "name": "村长", "text": "走吧，我们去村口看看那些野狼。"},
+            {"speakerId": "3001", "text": "小心/12它们的牙。"}, {"speakerId": "3001", "text": ""}]})"));
     int handedBack = 0;
     GuideActions::OpenGuideWindow("talktest");
     GuideWindowArgs::Instance->OnClose = [&](engine::GameObject*) { ++handedBack; };
     ASSERT_TRUE(RunUntil([&] { return GuideTalkWindow::instance && GuideTalkWindow::instance->textPlayer; }));
     GuideTalkWindow* window = GuideTalkWindow::instance.get();
     ASSERT_TRUE(window->lines);
-    EXPECT_FALSE(window->textPlayer->finished) << "still typing";
-    window->Advance();  // the typing completes at once
-    EXPECT_EQ(window->textPlayer->label->GetText(), "走吧，我们去村口看看那些野狼。");
+    Pump(1);
+    EXPECT_TRUE(window->textPlayer->IsFinished()) << "a line stands whole on its first frame";
+    EXPECT_EQ(window->textPlayer->Label()->GetText(), "走吧，我们去村口看看那些野狼。");
+    window->Advance();  // the next line: its text is cleared until the view's frame
+    EXPECT_FALSE(window->textPlayer->IsFinished()) << "still typing";
+    EXPECT_EQ(window->textPlayer->Label()->GetText(), "");
+    window->Advance();  // a tap before that frame completes it at once, its emoticon a sprite
+    EXPECT_TRUE(window->textPlayer->IsFinished());
+    EXPECT_EQ(window->textPlayer->Label()->GetText(),
+              std::string("小心") + scene::StoryTextView::kPlaceholder + "它们的牙。");
+    ASSERT_TRUE(window->textPlayer->EmoticonParent());
+    EXPECT_EQ(window->textPlayer->EmoticonParent()->transform()->childCount(), 1);
+    Pump(1);
+    EXPECT_EQ(window->textPlayer->Label()->GetText(),
+              std::string("小心") + scene::StoryTextView::kPlaceholder + "它们的牙。")
+        << "the completed line stays as it is";
     EXPECT_EQ(handedBack, 0);
     window->Advance();  // the empty last line: the guide takes over
     EXPECT_EQ(handedBack, 1);
     EXPECT_TRUE(GuideTalkWindow::instance) << "the window stays for the guide";
-    EXPECT_EQ(window->textPlayer->label->GetText(), "");
+    EXPECT_EQ(window->textPlayer->Label()->GetText(), "");
     EXPECT_EQ(window->nameLabel->GetText(), "");
     window->Close();
     EXPECT_EQ(handedBack, 1) << "the continuation runs once";

@@ -76,66 +76,7 @@ std::optional<std::string> NpcText(const std::string& id, const char* key) {
     return ui::ConfigPath::GetString(table.get(), id + key);
 }
 
-// UTF-8 code point boundaries: the byte length of the first `count` code points.
-size_t BytesOf(const std::string& text, size_t count) {
-    size_t i = 0;
-    for (size_t seen = 0; i < text.size() && seen < count; ++seen) {
-        ++i;
-        while (i < text.size() && (uint8_t(text[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
-
-size_t CodePoints(const std::string& text) {
-    size_t n = 0;
-    for (char c : text)
-        if ((uint8_t(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- text player
-
-void TypewriterText::Awake() {
-    label = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 700, 60, 22);
-    label->SetOverflowMethod(0);
-    label->SetDimensions(700, 60);
-    label->SetDepth(2);
-}
-
-void TypewriterText::SetLine(const Module96Data& line, bool withVoice) {
-    if (!voice.empty()) framework::SoundFacade::Stop(voice);
-    voice.clear();
-    text = line.LineText.value_or("");
-    shown = 0;
-    finished = false;
-    if (label) label->SetText("");
-    if (withVoice && line.VariantA && !line.VariantA->empty()) {
-        voice = *line.VariantA;
-        framework::SoundFacade::Play(voice, false);
-    }
-}
-
-void TypewriterText::ShowFullText(const std::string& full) {
-    text = full;
-    shown = CodePoints(full);
-    if (label) label->SetText(full);
-}
-
-bool TypewriterText::IsVoicePlaying() const { return !voice.empty() && framework::SoundFacade::IsPlaying(voice); }
-
-std::string TypewriterText::ShownText() const { return text.substr(0, BytesOf(text, shown)); }
-
-void TypewriterText::Update() {
-    if (finished) return;
-    shown += kCharsPerFrame;
-    if (label) label->SetText(ShownText());
-    if (shown >= CodePoints(text)) {
-        finished = true;
-        if (onLineFinished) onLineFinished(nullptr);
-    }
-}
 
 namespace {
 
@@ -324,9 +265,9 @@ void GuideTalkWindow::BuildStep(int32_t step) {
             auto go = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
             go->SetName(n::kQuestTalkTextName);
             go->transform()->SetLocalPosition(Vector3(-160, 10, 0));
-            textPlayer = go->AddComponent<TypewriterText>();
-            textPlayer->onLineFinished = uikit::UIObjectEventHandler::Callback(this, &GuideTalkWindow::OnLineFinished);
-            textPlayer->SetMode(n::kQuestTalkTextStyle);
+            textPlayer = go->AddComponent<scene::StoryTextView>();
+            textPlayer->onFinished = uikit::UIObjectEventHandler::Callback(this, &GuideTalkWindow::OnLineFinished);
+            textPlayer->SetText(scene::StoryTextView::kLineMarker);
             break;
         }
         case 3:
@@ -458,7 +399,14 @@ void GuideTalkWindow::ShowNext() {
         break;
     }
     ++index;
-    if (textPlayer) textPlayer->SetLine((*lines)[size_t(index)], true);
+    if (textPlayer) {
+        // The view's record is the line's text and voice; the line itself
+        // keeps its text as the config gave it.
+        const Module96Data& line = (*lines)[size_t(index)];
+        textPlayer->SetRecord(std::make_shared<scene::StoryRecord>(
+                                  scene::StoryRecord{line.LineText.value_or(""), line.VariantA.value_or("")}),
+                              true);
+    }
     ShowLine();
     if (continueIndicator) continueIndicator->SetActive(false);
 }
@@ -483,14 +431,15 @@ void GuideTalkWindow::CheckVoice() {
 void GuideTalkWindow::Advance(engine::GameObject*) {
     if (!instance) return;
     if (lines) {
-        if (textPlayer && textPlayer->finished) {
+        if (textPlayer && textPlayer->IsFinished()) {
             Timer()->Remove(ChannelListener(this, &GuideTalkWindow::ShowNext));
             Timer()->Remove(ChannelListener(this, &GuideTalkWindow::CheckVoice));
             ShowNext();
         } else if (textPlayer && index >= 0 && size_t(index) < lines->size()) {
-            textPlayer->ShowFullText((*lines)[size_t(index)].LineText.value_or(""));
-            textPlayer->finished = true;
-            OnLineFinished(nullptr);
+            // The whole line at once; the view's finish reports it (with no
+            // object, so the timer moves on without waiting for the voice).
+            textPlayer->SetContent((*lines)[size_t(index)].LineText.value_or(""));
+            textPlayer->Finish();
         }
         return;
     }
@@ -531,7 +480,7 @@ void GuideTalkWindow::EndDialogue() {
 void GuideTalkWindow::CommonEnd() {
     const bool emptyLast = lines && !lines->empty() && lines->back().LineText.value_or("").empty();
     if (emptyLast && GuideWindowArgs::Instance && endCallback) {
-        if (textPlayer && textPlayer->label) textPlayer->label->SetText("");
+        if (textPlayer && textPlayer->Label()) textPlayer->Label()->SetText("");
         if (nameLabel) nameLabel->SetText("");
         if (continueIndicator) continueIndicator->SetActive(false);
         StepDoneHandler callback = std::move(endCallback);
@@ -809,7 +758,6 @@ void RegisterGuideTalkWindow() {
         .Method("CheckVoice", &GuideTalkWindow::CheckVoice)
         .Method("HookAdvanceClick", &GuideTalkWindow::HookAdvanceClick);
     framework::WindowNames::Provide(n::kGuideWindowName, "Module94");
-    engine::Class<TypewriterText>("TypewriterText").Base<engine::MonoBehaviour>();
     engine::Class<TalkPortrait>("TalkPortrait").Base<engine::MonoBehaviour>();
 }
 

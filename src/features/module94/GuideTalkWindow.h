@@ -1,9 +1,9 @@
 // The talk window: the dialogue bar at the bottom of the screen through
-// which NPCs, the own character and the guide speak. It types each line
-// (TypewriterText) with its voice, shows the two sides' portraits (the
-// silent side dimmed), and ends a quest talk with the quest's request; a
-// completion talk first shows the quest's rewards, which fly out to the main
-// screen when the server has taken the completion.
+// which NPCs, the own character and the guide speak. It shows each line
+// with its voice (a StoryTextView in its line presentation), shows the two
+// sides' portraits (the silent side dimmed), and ends a quest talk with the
+// quest's request; a completion talk first shows the quest's rewards, which
+// fly out to the main screen when the server has taken the completion.
 //
 //   TalkNpc::id = 3001;                              // the NPC the player reached
 //   Send(AppFacade::Instance(), kWindowOpen, {names::kGuideWindowName, 0, 1, {}});
@@ -26,6 +26,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/windows/WindowMediator.h"
 #include "scene/SceneServices.h"
+#include "scene/services/StoryTextView.h"
 #include "ui/window/RegisteredView.h"
 #include "uikit/input/UIEventRelay.h"
 
@@ -43,31 +44,6 @@ class UILabel;
 }  // namespace uikit
 
 namespace features {
-
-// Types one line out, a few characters a frame, with its voice; reports the
-// line's end once.
-class TypewriterText : public engine::MonoBehaviour {
-public:
-    static constexpr int32_t kCharsPerFrame = 2;
-    uikit::UIObjectEventHandler onLineFinished;
-    engine::Handle<uikit::UILabel> label;
-    std::string text;
-    size_t shown = 0;  // code points shown
-    bool finished = true;
-    std::string voice;
-    std::string mode;
-
-    void SetMode(const std::string& style) { mode = style; }
-    // Stops the previous voice, clears the text, starts typing and the voice.
-    void SetLine(const Module96Data& line, bool withVoice);
-    void ShowFullText(const std::string& full);
-    bool IsVoicePlaying() const;
-    std::string ShownText() const;
-
-protected:
-    void Awake() override;
-    void Update() override;
-};
 
 // The NPC the window speaks for; 0 when none.
 struct TalkNpc {
@@ -118,7 +94,7 @@ public:
     std::shared_ptr<GuideTalkMediator> mediator;
     engine::Handle<uikit::UIAtlasSprite> background;
     engine::Handle<uikit::UILabel> nameLabel;
-    engine::Handle<TypewriterText> textPlayer;
+    engine::Handle<scene::StoryTextView> textPlayer;
     engine::Handle<engine::GameObject> continueIndicator;
     engine::Handle<TalkPortrait> ownPortrait;
     engine::Handle<TalkPortrait> speakerPortrait;

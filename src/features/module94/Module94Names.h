@@ -385,7 +385,6 @@ inline constexpr const char* kQuestTalkBarSprite = "dev_dialog_frame";
 inline constexpr const char* kQuestTalkIndicatorSprite = "dev_arrow";
 inline constexpr const char* kQuestTalkIndicatorName = "TalkContinue";
 inline constexpr const char* kQuestTalkTextName = "TalkText";
-inline constexpr const char* kQuestTalkTextStyle = "dialogue";
 inline constexpr const char* kQuestCountdownSound = "countdown";
 inline constexpr const char* kQuestCountdownClip = "countdown_play";
 inline constexpr const char* kQuestRewardTitleText = "quest.talk.rewards";
