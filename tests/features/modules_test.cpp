@@ -89,19 +89,34 @@ struct Requests : IModule102Requests {
         log.push_back("0008:" + std::to_string(p.size()) + ":" + std::to_string(v));
         return true;
     }
-    bool SendMsg0054(const engine::Value&) override { log.push_back("0054"); return true; }
+    bool SendMsg0054(const engine::Value&) override {
+        log.push_back("0054");
+        return true;
+    }
     void SendMsg0863(int64_t id) override { log.push_back("0863:" + std::to_string(id)); }
     void SendMsg0311(int64_t id) override { log.push_back("0311:" + std::to_string(id)); }
-    bool SendRequest10400010() override { log.push_back("10400010"); return true; }
-    bool SendRequest10400011() override { log.push_back("10400011"); return true; }
+    bool SendRequest10400010() override {
+        log.push_back("10400010");
+        return true;
+    }
+    bool SendRequest10400011() override {
+        log.push_back("10400011");
+        return true;
+    }
     void SendRequest10400706() override { log.push_back("10400706"); }
     void SendRequest10400703() override { log.push_back("10400703"); }
     void SendMsg0504(int32_t v) override { log.push_back("0504:" + std::to_string(v)); }
-    bool SendMsg0246(int64_t v) override { log.push_back("0246:" + std::to_string(v)); return true; }
+    bool SendMsg0246(int64_t v) override {
+        log.push_back("0246:" + std::to_string(v));
+        return true;
+    }
     void SendMsg0407(int32_t k, int32_t v) override {
         log.push_back("0407:" + std::to_string(k) + ":" + std::to_string(v));
     }
-    bool SendMsg0055(const engine::Value&) override { log.push_back("0055"); return true; }
+    bool SendMsg0055(const engine::Value&) override {
+        log.push_back("0055");
+        return true;
+    }
     void SendMsg0477(int32_t v) override { log.push_back("0477:" + std::to_string(v)); }
     bool SendMsg0653(int64_t id, float x, float y) override {
         log.push_back("0653:" + std::to_string(id) + ":" + std::to_string(int(x)) + ":" + std::to_string(int(y)));
