@@ -24,6 +24,7 @@
 #include "features/requesthub/RequestHub.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
+#include "framework/mvc/AppFacade.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0012.h"
 #include "net/messages/Msg0855.h"
