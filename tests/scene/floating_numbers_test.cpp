@@ -184,4 +184,27 @@ TEST_F(FloatingNumbersTest, ExpiredNumbersAreRecycledAndReused) {
     EXPECT_EQ(first->spriteName, scene::names::kNumberSpriteMiss);
 }
 
+// A spare whose object was destroyed while pooled (a scene unload) is
+// dropped from the pool; the number shows on the next live spare.
+TEST_F(FloatingNumbersTest, ADestroyedSpareIsDroppedAndTheNextOneUsed) {
+    scene::FloatingNumberWidget::RegisterTypes();
+    holder.Show(host.get(), anchor->transform(), 3, 1, 10, 0);
+    holder.Show(host.get(), anchor->transform(), 3, 1, 20, 0);
+    const auto first = holder.entries[0].widget;
+    const auto second = holder.entries[1].widget;
+    scene::test::StepScene(37);
+    ASSERT_EQ(framework::ComponentPool::Count<scene::FloatingNumberWidget>(), 2);
+    engine::Object::DestroyImmediate(first->gameObject());
+    holder.Show(host.get(), anchor->transform(), 3, 1, 30, 0);
+    EXPECT_EQ(Last(), second.get());
+    EXPECT_EQ(framework::ComponentPool::Count<scene::FloatingNumberWidget>(), 0);
+    // With only a destroyed spare left, a new widget is made.
+    scene::test::StepScene(37);
+    ASSERT_EQ(framework::ComponentPool::Count<scene::FloatingNumberWidget>(), 1);
+    engine::Object::DestroyImmediate(second->gameObject());
+    holder.Show(host.get(), anchor->transform(), 3, 1, 40, 0);
+    EXPECT_TRUE(Last() != nullptr);
+    EXPECT_EQ(framework::ComponentPool::Count<scene::FloatingNumberWidget>(), 0);
+}
+
 }  // namespace
