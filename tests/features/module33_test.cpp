@@ -229,4 +229,6 @@ TEST_F(Module33Test, TheTimedIconCellShortensItsCountAtTheTablesThreshold) {
     }
     cell->StopCountdown();
     framework::ConfigTables::Instance().Reset();
+    EXPECT_EQ(ui::IconCell::kCountdownCellName, std::to_string(Module33Data::kKeyIdStart))
+        << "the short form is the feature menu's entry of the contest, named by its activity id";
 }

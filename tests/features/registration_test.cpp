@@ -17,6 +17,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "scene/services/DevShortcuts.h"
+#include "ui/popup/PopupNames.h"
 
 using framework::AppFacade;
 using framework::WindowNames;
@@ -41,6 +42,12 @@ std::vector<WindowUse> WindowsTheCodeNames() {
         {features::jump_names::Module47Window, "FeatureJumpDispatcher (jump 1004)", false},
         {features::jump_names::Module53Window, "FeatureJumpDispatcher (jumps 3100-3106)", false},
         {features::names::kModule79WindowName, "Module29, Module75's record popup (the player view)", false},
+        {ui::popup::kPlayerViewWindow, "the player menus' view action", false},
+        {ui::popup::kNamingWindow, "the player menus' mail action", false},
+        {ui::popup::kChatClosedWindows[0], "the player option popup's chat action", false},
+        {ui::popup::kChatClosedWindows[1], "the player option popup's chat action", false},
+        {ui::popup::kChatClosedWindows[2], "the player option popup's chat action", false},
+        {ui::popup::kMenuChatClosedWindows[0], "the player action menu's chat action", false},
         {scene::DevShortcuts::kFirstWindow, "DevShortcuts (left shift and T)", false},
         {scene::DevShortcuts::kSecondWindow, "DevShortcuts (left shift and B)", false},
         {scene::DevShortcuts::kThirdWindow, "DevShortcuts (F10)", false},

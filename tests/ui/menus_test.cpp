@@ -21,8 +21,19 @@ using ui::PlayerRef;
 
 namespace {
 
-struct FakeActions : ui::IPlayerNamePreset, ui::IPlayerMenuScene, ui::IPartyRequests, ui::IPlayerLists {
+struct FakeActions : ui::IPlayerNamePreset,
+                     ui::IPlayerMenuScene,
+                     ui::IPartyRequests,
+                     ui::IPlayerLists,
+                     ui::IPrivateChatOpener,
+                     ui::IModule79Target {
     std::vector<std::string> calls;
+    void ChatWith(const std::string& name, const std::string& idText) override {
+        calls.push_back("chat " + name + " " + idText);
+    }
+    void SetModule79Target(int64_t id, int32_t mode) override {
+        calls.push_back("view " + std::to_string(id) + " " + std::to_string(mode));
+    }
     void SendForId(int64_t id) override { calls.push_back("send " + std::to_string(id)); }
     void PostList(int64_t id, int32_t i) override {
         calls.push_back("list " + std::to_string(id) + " " + std::to_string(i));
@@ -34,6 +45,8 @@ struct FakeActions : ui::IPlayerNamePreset, ui::IPlayerMenuScene, ui::IPartyRequ
     engine::ScopedService<ui::IPlayerMenuScene> sceneSlot_{this};
     engine::ScopedService<ui::IPartyRequests> partySlot_{this};
     engine::ScopedService<ui::IPlayerLists> listsSlot_{this};
+    engine::ScopedService<ui::IPrivateChatOpener> chatSlot_{this};
+    engine::ScopedService<ui::IModule79Target> viewSlot_{this};
 };
 
 class Menus : public ui::test::PopupTest {
@@ -43,12 +56,17 @@ protected:
         framework::TextTable::Load(
             "100455=查看\n100456=私聊\n100457=组队\n100458=好友\n100459=改名\n100460=拉黑\n100461=踢出\n100462=任命\n"
             "100463=聊天\n100464=邀请\n100465=切磋\n");
+        // The server switches that add options start off here.
+        ui::GameGlobals::ShowSwitchEntryA = false;
+        ui::GameGlobals::ShowSwitchEntryB = false;
         ObjectPairPopup::ResetForTests();
         ui::PositionedPopup::instance = {};
         ui::RequestReplyPopup::instance = {};
     }
     void TearDown() override {
         ObjectPairPopup::ResetForTests();
+        ui::GameGlobals::ShowSwitchEntryA = true;
+        ui::GameGlobals::ShowSwitchEntryB = true;
         ui::test::PopupTest::TearDown();
     }
     static std::shared_ptr<PlayerRef> Player(int32_t level, int32_t modeFlag = 0) {
@@ -168,16 +186,34 @@ TEST_F(Menus, LowLevelsDisableTheirOptionsAndARefillEnablesThemAgain) {
 
 TEST_F(Menus, OptionsActOnThePlayerAndCloseTheMenu) {
     FakeActions actions;
-    auto log = ui::test::NotificationLog::Watch(
-        {framework::kWindowOpen.Name(), ui::popup::kChatTargetNotification, ui::popup::kOption7Notification});
+    auto log = ui::test::NotificationLog::Watch({framework::kWindowOpen.Name(), ui::popup::kOption7Notification,
+                                                 ui::popup::kConfirm7Notification, ui::popup::kOption11Notification});
     engine::Handle<ObjectPairPopup> p(ObjectPairPopup::Instance());
     p->Show(&ObjectPairPopup::OptionsB(), Player(5));  // 1 2 3 4 6
     Frame(2);
     Click(Button(p.get(), 1)->gameObject());  // private chat
-    ASSERT_EQ(log->received.size(), 4u) << "the chat target and three windows closed";
-    EXPECT_EQ(log->received[0].second.As<ui::ChatTarget>().idText, "900001");
-    for (size_t i = 1; i < 4; ++i) EXPECT_EQ(log->received[i].second.As<framework::WindowOpenRequest>().mode, 2);
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"chat <VIP>阿九 900001"}));
+    ASSERT_EQ(log->received.size(), 3u) << "three windows closed";
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& request = log->received[i].second.As<framework::WindowOpenRequest>();
+        EXPECT_EQ(request.windowName, ui::popup::kChatClosedWindows[i]);
+        EXPECT_EQ(request.mode, 2);
+    }
     EXPECT_FALSE(p->isOpen);
+    Frame();
+
+    // The view option writes the player view's target and opens its window.
+    actions.calls.clear();
+    log->received.clear();
+    engine::Handle<ObjectPairPopup> v(ObjectPairPopup::Instance());
+    v->Show(&ObjectPairPopup::OptionsB(), Player(5, 1));
+    Frame(2);
+    Click(Button(v.get(), 0)->gameObject());
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"view 900001 3"})) << "mode flag 1: kind 3";
+    ASSERT_EQ(log->received.size(), 1u);
+    EXPECT_EQ(log->received[0].second.As<framework::WindowOpenRequest>().windowName,
+              std::string(ui::popup::kPlayerViewWindow));
+    actions.calls.clear();
     Frame();
 
     // Option 7 of a player picked in the special context asks first.
@@ -192,20 +228,51 @@ TEST_F(Menus, OptionsActOnThePlayerAndCloseTheMenu) {
     q->Show(&ObjectPairPopup::OptionsC(), Player(5, 0));
     Click(Button(q.get(), 0)->gameObject());
     ASSERT_EQ(log->received.size(), 1u) << "mode flag 0: sent at once";
+    EXPECT_EQ(log->received[0].first, ui::popup::kOption7Notification);
     EXPECT_EQ(log->received[0].second.As<int64_t>(), 900001);
     EXPECT_FALSE(q->isOpen);
+    Frame();
+
+    // The confirmation sends its own notification and closes the menu.
+    log->received.clear();
+    engine::Handle<ObjectPairPopup> c(ObjectPairPopup::Instance());
+    c->Show(&ObjectPairPopup::OptionsC(), Player(5, 1));
+    Frame(2);
+    Click(Button(c.get(), 0)->gameObject());
+    c->OnConfirmOption7();
+    ASSERT_EQ(log->received.size(), 1u);
+    EXPECT_EQ(log->received[0].first, ui::popup::kConfirm7Notification);
+    EXPECT_EQ(log->received[0].second.As<int64_t>(), 900001);
+    EXPECT_FALSE(c->isOpen);
 
     // The name option drops the markers.
     ui::ConfirmDialog::Instance()->Close();
     Frame();
-    ui::GameGlobals::MenuSwitchA = true;
+    Frame();
+    log->received.clear();
+    ui::GameGlobals::ShowSwitchEntryA = true;
+    ui::GameGlobals::ShowSwitchEntryB = true;
     engine::Handle<ObjectPairPopup> r(ObjectPairPopup::Instance());
-    EXPECT_EQ(ObjectPairPopup::OptionsA().back(), ObjectPairPopup::OptionText(5)) << "the switch adds option 5";
+    EXPECT_EQ(ObjectPairPopup::OptionsA(),
+              (ObjectPairPopup::Options{ObjectPairPopup::OptionText(1), ObjectPairPopup::OptionText(2),
+                                        ObjectPairPopup::OptionText(3), ObjectPairPopup::OptionText(4),
+                                        ObjectPairPopup::OptionText(11), ObjectPairPopup::OptionText(5)}))
+        << "the two server switches add options 11 and 5";
     r->Show(&ObjectPairPopup::OptionsA(), Player(5));
     Frame(2);
-    Click(Button(r.get(), 4)->gameObject());
+    Click(Button(r.get(), 5)->gameObject());
     EXPECT_EQ(actions.calls, (std::vector<std::string>{"name 阿九"}));
-    ui::GameGlobals::MenuSwitchA = false;
+    Frame();
+    log->received.clear();
+
+    // The exchange option invites the player.
+    engine::Handle<ObjectPairPopup> x(ObjectPairPopup::Instance());
+    x->Show(&ObjectPairPopup::OptionsA(), Player(5));
+    Frame(2);
+    Click(Button(x.get(), 4)->gameObject());
+    ASSERT_EQ(log->received.size(), 1u);
+    EXPECT_EQ(log->received[0].first, ui::popup::kOption11Notification);
+    EXPECT_EQ(log->received[0].second.As<int64_t>(), 900001);
     framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
 }
 
@@ -268,11 +335,28 @@ TEST_F(Menus, TheActionMenuLaysOutItsButtonsByTheFlagsAndStatuses) {
     menu->SetTarget(player, nullptr, -1);
     Frame();
     EXPECT_FLOAT_EQ(menu->background->transform()->localScale().y, -1) << "a negative direction flips it";
+    auto log = ui::test::NotificationLog::Watch({framework::kWindowOpen.Name()});
     menu->OnButtonClick(menu->transform()->Find(menu->texts[0])->gameObject());
-    EXPECT_EQ(ui::SharedPlayerTarget::id, 900001);
-    EXPECT_EQ(ui::SharedPlayerTarget::kind, 2);
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"view 900001 2"}));
+    ASSERT_EQ(log->received.size(), 1u);
+    EXPECT_EQ(log->received[0].second.As<framework::WindowOpenRequest>().windowName,
+              std::string(ui::popup::kPlayerViewWindow));
     Frame();
     EXPECT_FALSE(menu) << "closed after one action";
+
+    // The chat button opens the conversation and closes the player lists.
+    actions.calls.clear();
+    log->received.clear();
+    menu = ui::UIFactory::AddChildComponent<ui::PlayerActionMenu>(root->gameObject(), 0, 0, 0);
+    menu->SetTarget(player, nullptr, 0);
+    Frame();
+    menu->OnButtonClick(menu->transform()->Find(menu->texts[1])->gameObject());
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"chat <VIP>阿九 900001"}));
+    ASSERT_EQ(log->received.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(log->received[i].second.As<framework::WindowOpenRequest>().windowName,
+                  std::string(ui::popup::kMenuChatClosedWindows[i]));
+    framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
 }
 
 }  // namespace

@@ -2265,6 +2265,11 @@ def build_window_assets(src, out, bundletool):
     for folder, bundle, asset in FEATURE_UI_EFFECTS:
         pack_bundle({names[asset or bundle] + ".glb": effect}, names[folder], names[bundle], out, bundletool)
         count += 1
+    # The icon cell's glow (the marker of the feature menu's entries).
+    widgets = header_names(WIDGET_NAMES, ("kEffectBundleFolder", "kIconEffectPrefab"))
+    pack_bundle({widgets["kIconEffectPrefab"] + ".glb": glb(UI_EFFECT)}, widgets["kEffectBundleFolder"],
+                widgets["kIconEffectPrefab"], out, bundletool)
+    count += 1
     folder = names["kModule35SymbolFolder"]
     for prefix in (names["kModule35SymbolPrefixA"], names["kModule35SymbolPrefixB"]):
         # The bare prefix is what a tile that stays at 0 asks for.

@@ -215,6 +215,8 @@ engine::Handle<engine::GameObject> OpenPlayerPopup(engine::GameObject* parent, c
     auto target = std::make_shared<ui::PlayerRef>();
     target->name = ref.name;
     target->id = ref.id;
+    // A player named in a chat line is handed on with status 2.
+    target->status = 2;
     menu->SetTarget(target, nullptr, 0);
     menu->SetPosition(x, y, 0);
     return popup;

@@ -13,6 +13,7 @@
 #include "engine/scene/Physics.h"
 #include "features/module75/Module75Data.h"
 #include "features/module75/Module75Window.h"
+#include "ui/popup/PopupServices.h"
 
 namespace uikit {
 class UIAtlasSprite;
@@ -28,13 +29,9 @@ namespace features {
 // without one installed that module's action does nothing (and the
 // Module81 button stays hidden).
 //
-// The chat's conversation with the player.
-class IPrivateChatOpener {
-public:
-    static constexpr const char* kServiceName = "features::IPrivateChatOpener";
-    virtual ~IPrivateChatOpener() = default;
-    virtual void ChatWith(const std::string& name, const std::string& idText) = 0;
-};
+// The chat's conversation with the player (the one the shared player menus
+// open too).
+using IPrivateChatOpener = ui::IPrivateChatOpener;
 // Module97's invitation of the player or application to the player's party.
 class IPartyInvitation {
 public:
@@ -51,13 +48,9 @@ public:
     virtual void PresetModule81Name(const std::string& name) = 0;
     virtual bool Module81Enabled() const = 0;
 };
-// Module79's player view: its target before its window opens.
-class IModule79Target {
-public:
-    static constexpr const char* kServiceName = "features::IModule79Target";
-    virtual ~IModule79Target() = default;
-    virtual void SetModule79Target(int64_t id, int32_t mode) = 0;
-};
+// Module79's player view: its target before its window opens (the one the
+// shared player menus write too).
+using IModule79Target = ui::IModule79Target;
 
 class Module75RecordPopup : public Module75PopupView {
 public:

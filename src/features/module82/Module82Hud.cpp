@@ -85,6 +85,7 @@
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureCells.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -996,7 +997,11 @@ void Module82FeatureMenu::ShowMarkedCell(bool shown, bool force) {
     markedShown = shown;
     if (!markedCell) return;
     markedCell->gameObject()->SetActive(shown && !force && !counting);
-    if (GameSettings::Instance().Data().EntryMarker) markedCell->ShowBadge(true);
+    if (GameSettings::Instance().Data().EntryMarker) {
+        // The marker is the cell's glow effect.
+        markedCell->effectName = ui::widgets::kIconEffectPrefab;
+        markedCell->SetEffect(true);
+    }
 }
 
 void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
@@ -1234,6 +1239,8 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
         std::size_t used = 0;
         const int32_t id = std::stoi(name, &used);
         if (used == name.size()) {
+            // The entry's marker goes off as it is opened.
+            if (cell) cell->SetEffect(false);
             framework::AppFacade::Instance().SendNotification("Module42EntryNotification", engine::Value(id));
             return;
         }

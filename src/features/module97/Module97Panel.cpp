@@ -147,7 +147,8 @@ void Module97MemberCell::OnClick(engine::GameObject*) {
     target->modeFlag = 2;
     ui::ObjectPairPopup* popup = ui::ObjectPairPopup::Instance();
     if (!popup) return;
-    popup->Show(OwnIsLeader() ? &ui::ObjectPairPopup::OptionsH() : &ui::ObjectPairPopup::OptionsI(), target);
+    // The leader's menu adds the two member actions.
+    popup->Show(OwnIsLeader() ? &ui::ObjectPairPopup::OptionsG() : &ui::ObjectPairPopup::OptionsH(), target);
     popup->transform()->SetLocalPosition(root->transform()->localPosition() + Vector3(kPopupDX, kPopupDY, 0));
 }
 

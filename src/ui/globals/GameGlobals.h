@@ -186,6 +186,9 @@ public:
     static bool ListedEntrySwitch;  // field 17
     static bool AllowFeatureF;      // field 18
     static bool Switch20;
+    // Fields 19 and 32 also give the player option popup its extra options:
+    // A adds option 5 to three of its lists, B option 11 to one (read when a
+    // popup is made).
     static bool ShowSwitchEntryA;  // field 19
     static bool ShowSwitchEntryC;  // field 27
     static bool Switch28;
@@ -207,10 +210,6 @@ public:
     // shop item) and 26 (a marked item's shop).
     static inline bool& FeatureSwitchS = Switch03;
     static inline bool& FeatureSwitchT = Switch26;
-    // The player option popup's two extra options: A adds option 5 to three
-    // of its lists, B option 11 to one (read when a popup is made).
-    static inline bool MenuSwitchA = false;
-    static inline bool MenuSwitchB = false;
     // The switch that field `field` of the switch message sets; none for
     // field 1 (the Module48 feature) and the unused fields 7, 13-16.
     static bool* SwitchOfField(int field);

@@ -101,8 +101,8 @@ ObjectPairPopup* ObjectPairPopup::Instance() {
 
 ObjectPairPopup::ObjectPairPopup() {
     ClassState& s = State();
-    if (GameGlobals::MenuSwitchB) AddOnce(s.lists[0], s.texts[11]);
-    if (GameGlobals::MenuSwitchA)
+    if (GameGlobals::ShowSwitchEntryB) AddOnce(s.lists[0], s.texts[11]);
+    if (GameGlobals::ShowSwitchEntryA)
         for (int l : {0, 1, 4}) AddOnce(s.lists[static_cast<size_t>(l)], s.texts[5]);
 }
 
@@ -221,7 +221,7 @@ void ObjectPairPopup::OnOptionClick(engine::GameObject* clicked) {
         const PlayerRef who = *target;
         const bool bothAbove = who.level >= 2 && GameState::OwnLevel() >= 2;
         if (chat) {
-            Notify(popup::kChatTargetNotification, engine::Value(ChatTarget{std::to_string(who.id), who.name}));
+            if (IPrivateChatOpener* opener = popup::PrivateChat()) opener->ChatWith(who.name, std::to_string(who.id));
             WindowRequest(popup::kChatClosedWindows[0], 2);
             WindowRequest(popup::kChatClosedWindows[1], 2);
         }
@@ -235,7 +235,7 @@ void ObjectPairPopup::OnOptionClick(engine::GameObject* clicked) {
         }
         if (name == OptionText(1)) {
             SharedPlayerTarget::Set(who.id, who.modeFlag == 1 ? 3 : 2);
-            if (bothAbove) WindowRequest(popup::kPlayerInfoWindow, 0);
+            if (bothAbove) WindowRequest(popup::kPlayerViewWindow, 0);
         }
         if (name == OptionText(6))
             if (IPlayerLists* lists = popup::PlayerLists()) lists->PostList(who.id, 1);

@@ -52,7 +52,8 @@ void PlayerActionMenu::SetPosition(float x, float y, float z) { transform()->Set
 
 void PlayerActionMenu::OnInit() {
     buttonNames = {texts[0], texts[1], texts[2], texts[3], texts[5]};
-    if (GameGlobals::MenuSwitchA && std::find(buttonNames.begin(), buttonNames.end(), texts[4]) == buttonNames.end())
+    if (GameGlobals::ShowSwitchEntryA &&
+        std::find(buttonNames.begin(), buttonNames.end(), texts[4]) == buttonNames.end())
         buttonNames.push_back(texts[4]);
     buttonSprites = {popup::kActionSprites[0]};
     if (!SceneStateFlag())
@@ -104,8 +105,7 @@ void PlayerActionMenu::OnButtonClick(engine::GameObject* clicked) {
         const PlayerRef& who = *target;
         const bool bothAbove = who.status >= 2 && GameState::OwnStatus() >= 2;
         if (name == texts[1] || name == texts[8]) {
-            framework::Facade::InstanceBase().SendNotification(
-                popup::kChatTargetNotification, engine::Value(ChatTarget{std::to_string(who.id), who.name}));
+            if (IPrivateChatOpener* chat = popup::PrivateChat()) chat->ChatWith(who.name, std::to_string(who.id));
             for (const char* window : popup::kMenuChatClosedWindows) WindowRequest(window, 2);
         } else if (name == texts[2]) {
             if (IPartyRequests* party = bothAbove ? popup::PartyRequests() : nullptr) party->SendForId(who.id);
@@ -116,7 +116,7 @@ void PlayerActionMenu::OnButtonClick(engine::GameObject* clicked) {
             if (who.status >= 2) WindowRequest(popup::kNamingWindow, 0);
         } else if (name == texts[0]) {
             SharedPlayerTarget::Set(who.id, SceneStateFlag() ? 3 : 2);
-            if (bothAbove) WindowRequest(popup::kPlayerInfoWindow, 0);
+            if (bothAbove) WindowRequest(popup::kPlayerViewWindow, 0);
         } else if (name == texts[5]) {
             if (IPlayerLists* lists = popup::PlayerLists()) lists->PostList(who.id, 1);
         }

@@ -1,5 +1,4 @@
-// The other player a player menu acts on, as chat and feature code give it,
-// and the chat target the menus' chat action sends.
+// The other player a player menu acts on, as chat and feature code give it.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +13,6 @@ struct PlayerRef {
     int32_t status = 0;    // the entity data's status value, as the own character's
     int32_t modeFlag = 0;  // 1: picked in a special scene context
     bool reduced = false;  // the action menu hides its fifth action
-};
-
-// The body of the chat-target notification (the chat's ChatEntry).
-struct ChatTarget {
-    std::string idText;  // the entity id in decimal
-    std::string name;
 };
 
 }  // namespace ui

@@ -80,21 +80,31 @@ inline constexpr const char* kReviveMapNotification = "ReviveMapState";
 inline constexpr const char* kReviveTimeoutNotification = "ReviveTimeout";
 inline constexpr const char* kReplyNotificationA = "RequestReplyA";
 inline constexpr const char* kReplyNotificationB = "RequestReplyB";
-inline constexpr const char* kChatTargetNotification = "ChatTarget";
-inline constexpr const char* kOption7Notification = "PlayerOption7";
-inline constexpr const char* kOption8Notification = "PlayerOption8";
+// The player option popup's team and group actions: options 7 and 8 go to
+// Module97 (its two member requests), their confirmations to Module22 (its
+// two member requests), option 11 is Module34's exchange invite. Each is
+// the receiving module's notification name.
+inline constexpr const char* kOption7Notification = "Module97Note.SendMsg0192";
+inline constexpr const char* kOption8Notification = "Module97Note.SendMsg0193";
+inline constexpr const char* kOption11Notification = "Module34Note.Invite";
+// Option 10 (the lists that carry it are shown by no window yet).
 inline constexpr const char* kOption10Notification = "PlayerOption10";
-inline constexpr const char* kOption11Notification = "PlayerOption11";
-inline constexpr const char* kConfirm7Notification = "PlayerOption7Confirmed";
-inline constexpr const char* kConfirm8Notification = "PlayerOption8Confirmed";
+inline constexpr const char* kConfirm7Notification = "Module22.Send0802";
+inline constexpr const char* kConfirm8Notification = "Module22.Send0803";
 
 // --- the windows the player menus open and close, and the texts they use
-inline constexpr std::array<const char*, 3> kChatClosedWindows = {"FriendWindow", "RankWindow", "TeamWindow"};
-inline constexpr std::array<const char*, 4> kMenuChatClosedWindows = {"FriendWindow", "RankWindow", "TeamWindow",
-                                                                      "GuildWindow"};
+// The player lists the popup's chat option is offered from (Module43's and
+// Module46's windows, Module65's window with Module69's entry rows): the
+// first two close before the popup, the third after it.
+inline constexpr std::array<const char*, 3> kChatClosedWindows = {"Module43Window", "Module46Window", "Module65Window"};
+// The windows the chat's action menu closes as the conversation opens: the
+// friends' window and the same player lists.
+inline constexpr std::array<const char*, 4> kMenuChatClosedWindows = {"Module75Window", "Module43Window",
+                                                                      "Module46Window", "Module65Window"};
 // Module81's mail compose window, opened for a player with the player's name.
 inline constexpr const char* kNamingWindow = "Module81Window";
-inline constexpr const char* kPlayerInfoWindow = "PlayerInfoWindow";
+// Module79's player view, opened for the target the menus write.
+inline constexpr const char* kPlayerViewWindow = "Module79Window";
 inline constexpr const char* kNameMarkerA = "<VIP>";
 inline constexpr const char* kNameMarkerB = "<GM>";
 inline constexpr const char* kOption7ConfirmKey = "option7_confirm";

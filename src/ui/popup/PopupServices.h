@@ -119,16 +119,29 @@ public:
     virtual bool SceneStateFlag() const = 0;
 };
 
-// A feature's shared player target: the menus write it before they open
-// that feature's window for the player (kind 2, or 3 for a player picked
-// in the special context).
+// The conversation with another player that the menus' chat action opens
+// (the chat's private chat with a ChatEntry of the player's name and id
+// text). The chat installs it.
+class IPrivateChatOpener {
+public:
+    static constexpr const char* kServiceName = "ui::IPrivateChatOpener";
+    virtual ~IPrivateChatOpener() = default;
+    virtual void ChatWith(const std::string& name, const std::string& idText) = 0;
+};
+
+// The player view's target: the player and the kind (2, or 3 for a player
+// picked in the special context) its window shows. The player view
+// installs it.
+class IModule79Target {
+public:
+    static constexpr const char* kServiceName = "ui::IModule79Target";
+    virtual ~IModule79Target() = default;
+    virtual void SetModule79Target(int64_t id, int32_t mode) = 0;
+};
+
+// The menus write the player view's target before they open its window.
 struct SharedPlayerTarget {
-    static inline int64_t id = 0;
-    static inline int32_t kind = 0;
-    static void Set(int64_t playerId, int32_t playerKind) {
-        id = playerId;
-        kind = playerKind;
-    }
+    static void Set(int64_t playerId, int32_t playerKind);
 };
 
 namespace popup {
@@ -141,6 +154,7 @@ IReviveState* ReviveState();                                                // n
 IPartyRequests* PartyRequests();                                            // none
 IPlayerLists* PlayerLists();                                                // none
 IPlayerNamePreset* NamePreset();                                            // none
+IPrivateChatOpener* PrivateChat();                                          // none
 IEntityNavigation* EntityNavigation();                                      // none
 }  // namespace popup
 

@@ -55,7 +55,12 @@ IPartyRequests* PartyRequests() { return engine::Service<IPartyRequests>::Get();
 IPlayerLists* PlayerLists() { return engine::Service<IPlayerLists>::Get(); }
 IPlayerNamePreset* NamePreset() { return engine::Service<IPlayerNamePreset>::Get(); }
 IEntityNavigation* EntityNavigation() { return engine::Service<IEntityNavigation>::Get(); }
+IPrivateChatOpener* PrivateChat() { return engine::Service<IPrivateChatOpener>::Get(); }
 
 }  // namespace popup
+
+void SharedPlayerTarget::Set(int64_t playerId, int32_t playerKind) {
+    if (auto* target = engine::Service<IModule79Target>::Get()) target->SetModule79Target(playerId, playerKind);
+}
 
 }  // namespace ui

@@ -368,8 +368,10 @@ void IconCell::PlayEffect() {
 void IconCell::SetEffectActive(bool active) {
     if (!effectObject) return;
     if (!active) {
-        auto systems = effectObject->GetComponentsInChildren<engine::ParticleSystem>(true);
-        if (!systems.empty() && systems.front()) systems.front()->Clear();
+        // The effect's systems with their children: none shows old particles
+        // when the effect comes back.
+        for (auto& system : effectObject->GetComponentsInChildren<engine::ParticleSystem>(true))
+            if (system) system->Clear();
     }
     effectObject->SetActive(active);
 }

@@ -35,8 +35,9 @@ public:
     static constexpr const char* kLabelName = "IconText";
     static constexpr const char* kBadgeName = "IconBadge";
     static constexpr const char* kEffectName = "IconEffect";
-    // The timed feature's cell, whose count-down turns short near its end.
-    static constexpr const char* kCountdownCellName = "TimedIconCell";
+    // The cell whose count-down turns short near its end: the feature menu's
+    // entry of Module33's contest, named by its activity id.
+    static constexpr const char* kCountdownCellName = "100000019";
     static constexpr int32_t kCountdownTextId = 106905;
     // Method names of the engine's timed calls.
     static constexpr const char* kReleaseMethod = "ReleaseLoadRecord";
