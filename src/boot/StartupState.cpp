@@ -309,6 +309,7 @@ void StartupState::Reset() {
     PackageFileName = kPackageFileName;
     UpdaterRunning = false;
     EntryFlag = false;
+    StartupMusic = false;
     ListVersion = -1;
     ClientVersion = -1;
     PackageSize = -1;

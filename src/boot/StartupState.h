@@ -65,6 +65,10 @@ public:
     // or were confirmed (it pauses them); the map ground then advances the
     // update flow once its tiles are in.
     static inline bool EntryFlag = false;
+    // Set by the sound service when the start-up music is asked for while
+    // the downloads run (it pauses them, and its clip's arrival advances the
+    // flow); cleared when the downloads start again.
+    static inline bool StartupMusic = false;
     // Line 1 of the remote version file; -1 until it is read.
     static inline int64_t ListVersion = -1;
     // Line 2 of the remote version file: the client version the server

@@ -574,6 +574,8 @@ void UpdateFlow::SendStartupNotification() {
     if (phase_ != Phase::Waiting && phase_ != Phase::Paused) return;
     phase_ = Phase::Downloading;
     armed_ = false;
+    // What the start-up music waited for has come: the downloads go on.
+    StartupState::StartupMusic = false;
     RunDownloads();
     framework::Send(kUpdateRefresh);
 }
@@ -833,6 +835,8 @@ public:
     bool StartupNotified() const override { return UpdateFlow::Instance().Downloading(); }
     void ResetNotified() override { UpdateFlow::Instance().ResetNotified(); }
     void TryAdvance(bool flag) override { UpdateFlow::Instance().TryAdvance(flag); }
+    bool StartupMusic() const override { return StartupState::StartupMusic; }
+    void SetStartupMusic() override { StartupState::StartupMusic = true; }
     std::optional<int64_t> DownloadedVersion(const std::string& path) const override {
         auto e = StartupState::FindDownloaded(path);
         if (!e) return std::nullopt;

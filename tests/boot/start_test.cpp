@@ -138,6 +138,8 @@ public:
         ++resets;
     }
     void TryAdvance(bool) override {}
+    bool StartupMusic() const override { return false; }
+    void SetStartupMusic() override {}
     bool notified = false;
     int resets = 0;
 };

@@ -507,8 +507,10 @@ TEST_F(Update, PausingCancelsTheTransferAndAStartNeverRunsAFileTwice) {
             paused = true;
             flow.ResetNotified();
             EXPECT_EQ(flow.phase(), UpdateFlow::Phase::Paused);
-            flow.TryAdvance(false);  // the fixed network word: it resumes
+            StartupState::StartupMusic = true;  // as when the start-up music paused them
+            flow.TryAdvance(false);             // the fixed network word: it resumes
             resumed = flow.Downloading();
+            EXPECT_FALSE(StartupState::StartupMusic) << "the resumed downloads end the start-up music's wait";
         }
     }));
     EXPECT_TRUE(paused);

@@ -32,6 +32,7 @@
 #include "features/module75/Module75Data.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/sound/SoundSettings.h"
 #include "net/messages/Msg1016.h"
 #include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
@@ -584,11 +585,13 @@ TEST_F(ChatWindowTest, HoldToTalkSendsOneVoiceMessageLongerThanASecond) {
     bar.OnTalkPress(nullptr, true);
     bar.OnTalkPress(nullptr, true);
     EXPECT_EQ(mic.starts, 1) << "a second press starts nothing";
+    EXPECT_TRUE(framework::SoundSettings::Suppressed) << "no sound starts while the microphone records";
     EXPECT_EQ(mic.rate, 8000);
     EXPECT_EQ(mic.length, 20);
     mic.now = 1.0f;
     bar.OnTalkPress(nullptr, false);
     EXPECT_TRUE(sent.entries.empty()) << "one second is too short";
+    EXPECT_FALSE(framework::SoundSettings::Suppressed);
     bar.OnTalkPress(nullptr, true);
     mic.now = 2.5f;
     bar.OnTalkPress(nullptr, false);
@@ -603,6 +606,7 @@ TEST_F(ChatWindowTest, HoldToTalkSendsOneVoiceMessageLongerThanASecond) {
     bar.OnTalkPress(nullptr, true);
     bar.ToggleVoiceMode(nullptr);
     EXPECT_EQ(bar.inputMode, 1);
+    EXPECT_FALSE(framework::SoundSettings::Suppressed) << "leaving voice mode gives the sounds back";
     bar.OnTalkPress(nullptr, false);
     EXPECT_EQ(sent.entries.size(), 1u);
 }

@@ -14,6 +14,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/sound/SoundSettings.h"
 #include "ui/GameServices.h"
 
 using namespace features;
@@ -150,4 +151,14 @@ TEST_F(Module83Rules, TheWalkNotificationWalksTheOwnCharacterWithTheTravelMoveKi
     EXPECT_EQ(mover.moves[0].X, 5326);
     EXPECT_EQ(mover.moves[0].Y, 5207);
     EXPECT_EQ(mover.moves[0].Last, ui::AutoTravel::kTravelMoveKind);
+}
+
+TEST_F(Module83Rules, ATeleportQuietensTheSoundEvenWhenItIsDropped) {
+    framework::SoundSettings::Reset();
+    Module83Command command;
+    framework::Notification note(Module83Note::TeleportRequest.Name(), engine::Value(int32_t{7}));
+    command.Execute(note);  // no proxy: nothing goes out
+    EXPECT_TRUE(framework::SoundSettings::Suppressed);
+    EXPECT_FALSE(framework::SoundSettings::Muted);
+    framework::SoundSettings::Reset();
 }

@@ -86,5 +86,7 @@ TEST_F(PageDotsTest, TheTextEntrySendsOnlyACheckedText) {
     EXPECT_FALSE(Module22TextEntry::Check("a*b"));
     EXPECT_FALSE(Module22TextEntry::Check("坏人"));
     EXPECT_EQ(Module22TextEntry::Check("云 天行"), "云天行");
+    // A refused text shows the built-in refusal, not its key.
+    EXPECT_EQ(framework::BuiltinText::Get(n::kNameRefusedText), "名字中含有不允许使用的文字");
     framework::TextTable::ResetForTests();
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "framework/RegisterTypes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -54,6 +56,9 @@ const char* kSoundTable = R"({
   "1001":    {"clip": "bgm_1001", "kind": 1},
   "1002":    {"clip": "bgm_1002", "kind": 1},
   "off":     {"clip": "fx_off", "kind": 0},
+  "9001":    {"clip": "fx_9001", "kind": 3},
+  "9002":    {"clip": "fx_9002", "kind": 3},
+  "pickup":  {"clip": "fx_pickup", "kind": 3},
   "flat":    "not an object",
   "map_sounds": {"7": [{"name": "fx_spot", "kind": 2, "x": 10, "y": 20, "distance": 300}, 5]}
 })";
@@ -310,6 +315,55 @@ TEST_F(Sound, MusicWhileMutedStillReleasesTheEffects) {
     EXPECT_EQ(SoundFacade::Keys(), (std::vector<std::string>{SoundFacade::kMusicKey}));
 }
 
+TEST_F(Sound, TheStartupMusicHoldsTheDownloadsUntilItsClipIsIn) {
+    // The update flow as the sound service sees it.
+    struct Flow : framework::IUpdateFlow {
+        bool StartupNotified() const override { return notified; }
+        void ResetNotified() override { notified = false, ++resets; }
+        void TryAdvance(bool force) override { advances.push_back(force); }
+        bool StartupMusic() const override { return music; }
+        void SetStartupMusic() override { music = true; }
+        bool notified = false, music = false;
+        int resets = 0;
+        std::vector<bool> advances;
+    } flow;
+    engine::ScopedService<framework::IUpdateFlow> slot(&flow);
+    const std::string startup = SoundFacade::kStartupMusic;
+    // Plays a music and lets its clip arrive (downloaded, or from the cache).
+    auto playMusic = [&](const std::string& name, const std::string& clip) {
+        const int before = downloads.Count(Path(clip));
+        SoundFacade::Play(name, true);
+        if (downloads.Count(Path(clip)) > before)
+            Deliver(clip);
+        else
+            for (int i = 0; i < 4; ++i) ResourceLoader::Instance().Tick();
+    };
+    flow.notified = true;
+    playMusic("1002", "bgm_1002");      // another music leaves the downloads alone
+    SoundFacade::Play(startup, false);  // and so does the start-up music as an effect
+    Deliver("bgm_1001");
+    EXPECT_EQ(flow.resets, 0);
+    EXPECT_TRUE(flow.advances.empty());
+
+    flow.notified = false;  // not downloading: the start-up music is only music
+    playMusic(startup, "bgm_1001");
+    EXPECT_EQ(flow.resets, 0);
+    EXPECT_TRUE(flow.advances.empty());
+
+    flow.notified = true;  // downloading: paused until the clip is in
+    SoundFacade::Play(startup, true);
+    EXPECT_EQ(flow.resets, 1);
+    EXPECT_TRUE(flow.music);
+    EXPECT_TRUE(flow.advances.empty());
+    for (int i = 0; i < 4; ++i) ResourceLoader::Instance().Tick();
+    if (flow.advances.empty()) Deliver("bgm_1001");
+    EXPECT_EQ(flow.advances, std::vector<bool>{true});
+
+    flow.music = false;  // the update sequence went on: a later start-up music advances nothing
+    playMusic(startup, "bgm_1001");
+    EXPECT_EQ(flow.advances, std::vector<bool>{true});
+}
+
 TEST_F(Sound, InitTwiceDoublesTheCounts) {
     SoundFacade::Init();
     SoundFacade::Init();
@@ -421,7 +475,7 @@ TEST_F(Sound, KindsDuckTheKindsBelowThem) {
 TEST_F(Sound, VoiceSilencesTheRestUntilItStops) {
     SoundChannel* effect = Started("effect", 3);
     auto clip = engine::AudioClip::Create("voice", 8000, 1, 8000);
-    SoundFacade::PlayVoice(clip, 1000);
+    SoundFacade::PlayVoice(clip, 1);
     EXPECT_TRUE(SoundFacade::VoicePlaying());
     EXPECT_TRUE(effect->IsMuted());
     SoundChannel* voice = Channel(SoundFacade::kVoiceKey);
@@ -435,14 +489,47 @@ TEST_F(Sound, VoiceSilencesTheRestUntilItStops) {
     EXPECT_NE(Channel(SoundFacade::kVoiceKey), nullptr);  // stays registered
 }
 
-TEST_F(Sound, TheVoiceTimerStopsAForgottenVoice) {
-    auto clip = engine::AudioClip::Create("voice", 8000, 1, 8000);
-    SoundFacade::PlayVoice(clip, 2000);  // 2 s + 3 s: five timer firings
-    for (int i = 0; i < 7 && SoundFacade::VoicePlaying(); ++i) {
-        engine::test::StepFor(1.05);
-        framework::EventChannels::TickAll();
+TEST_F(Sound, TheVoiceTimerStopsAVoiceOnlyAfterItsLength) {
+    // The length is the chat record's seconds; the timer stops the voice
+    // three firings after that, never while the clip still plays.
+    for (int32_t seconds : {0, 2, 20}) {
+        auto clip = engine::AudioClip::Create("voice", 8000 * std::max(seconds, 1), 1, 8000);
+        SoundFacade::PlayVoice(clip, seconds);
+        int firings = 0;
+        for (; firings < 40 && SoundFacade::VoicePlaying(); ++firings) {
+            engine::test::StepFor(1.05);
+            framework::EventChannels::TickAll();
+        }
+        // (A new timer channel's first check only starts its clock.)
+        EXPECT_GE(firings, seconds + SoundFacade::kVoiceStopMargin) << seconds << " s";
+        EXPECT_LE(firings, seconds + SoundFacade::kVoiceStopMargin + 1) << seconds << " s";
     }
-    EXPECT_FALSE(SoundFacade::VoicePlaying());
+}
+
+TEST_F(Sound, OnlyTheFixedEffectKeyAndTheFixedCastSound) {
+    using framework::EntityKind;
+    const int32_t own = EntityKind::Kind262;
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+        const char* wantClip;  // nullptr: nothing is loaded
+    };
+    const std::vector<Case> cases = {
+        {"the fixed effect key", [] { SoundFacade::PlayIfFixedName("9001"); }, "fx_9001"},
+        {"another effect key", [] { SoundFacade::PlayIfFixedName("9002"); }, nullptr},
+        {"the own guide cast", [&] { SoundFacade::PlayForEffect(410000001, "cast_pickup_1", own); }, "fx_pickup"},
+        {"another skill", [&] { SoundFacade::PlayForEffect(410000002, "cast_pickup_1", own); }, nullptr},
+        {"another effect", [&] { SoundFacade::PlayForEffect(410000001, "cast_fire", own); }, nullptr},
+        {"another caster", [] { SoundFacade::PlayForEffect(410000001, "cast_pickup_1", EntityKind::Kind257); },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        downloads.started.clear();
+        c.play();
+        EXPECT_EQ(downloads.started,
+                  c.wantClip ? std::vector<std::string>{Path(c.wantClip)} : std::vector<std::string>{})
+            << c.what;
+    }
 }
 
 TEST_F(Sound, MapSoundsPlayTheirListedObjects) {

@@ -20,6 +20,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundSettings.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/ConfiguredSceneEntity.h"
@@ -216,6 +217,24 @@ TEST_F(SpawnerTest, SomeMapsGetNoConfiguredObjects) {
         own->MapId = map;
         EXPECT_EQ(scene::MapObjectSpawner().ShouldSpawnObjects(), map == 1001) << map;
     }
+}
+
+TEST_F(SpawnerTest, TheMapMusicWaitsForThePlayersSettings) {
+    // Before the settings' first application the map leaves the sound as it
+    // is (that application starts the music); after it, entering a map ends
+    // a quiet spell and asks for the map's music, also when it was muted.
+    struct Case {
+        bool firstApply, muted, wantSuppressed;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, false, false}, Case{false, true, false}}) {
+        framework::SoundSettings::Reset();
+        framework::SoundSettings::FirstApply = c.firstApply;
+        framework::SoundSettings::Muted = c.muted;
+        framework::SoundSettings::Suppressed = true;
+        scene::MapObjectSpawner().PlayMapSound();
+        EXPECT_EQ(framework::SoundSettings::Suppressed, c.wantSuppressed) << c.firstApply << c.muted;
+    }
+    framework::SoundSettings::Reset();
 }
 
 TEST_F(SpawnerTest, AnEntryWithoutItsPositionEndsItsGroupOnly) {

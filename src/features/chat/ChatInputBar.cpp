@@ -29,6 +29,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/sound/SoundSettings.h"
 #include "framework/text/Texts.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIAssets.h"
@@ -148,6 +149,7 @@ void VoiceRecorderView::Reset() {
     // sounds back.
     if (isPressed) {
         isPressed = false;
+        framework::SoundSettings::Suppressed = false;
         framework::SoundFacade::UnmuteAll();
     }
     startTime = stopTime = 0;
@@ -375,6 +377,7 @@ void VoiceRecorderView::ToggleVoiceMode(engine::GameObject*) {
     // Leaving voice mode while the talk button is held sends nothing and
     // gives the sounds back.
     if (isPressed) {
+        framework::SoundSettings::Suppressed = false;
         framework::SoundFacade::UnmuteAll();
         Show(recordingIndicator, false);
     }
@@ -389,13 +392,17 @@ void VoiceRecorderView::OnTalkPress(engine::GameObject*, bool pressed) {
     if (isPressed == pressed) return;
     framework::SoundFacade::PlayFixed2();
     isPressed = pressed;
+    // Nothing sounds while the microphone records: the channels are muted
+    // and no new sound starts.
     if (pressed) {
         framework::SoundFacade::MuteAll();
+        framework::SoundSettings::Suppressed = true;
         Show(recordingIndicator, true);
         StartRecording();
     } else {
         Show(recordingIndicator, false);
         StopRecording();
+        framework::SoundSettings::Suppressed = false;
         framework::SoundFacade::UnmuteAll();
     }
 }

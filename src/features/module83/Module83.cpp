@@ -19,7 +19,7 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
-#include "framework/sound/SoundFacade.h"
+#include "framework/sound/SoundSettings.h"
 #include "net/messages/Msg0011.h"
 #include "net/messages/Msg0231.h"
 #include "net/messages/Msg0233.h"
@@ -259,8 +259,10 @@ void Module83Command::Execute(framework::INotification& notification) {
         }
         return;
     }
-    // A teleport starts the background music again, also when it is dropped.
-    if (N::TeleportRequest.Matches(notification)) framework::SoundFacade::RestartMapMusic();
+    // A teleport quietens the sound, also when it is dropped: nothing new
+    // sounds until the arrival (the set position, or the new map's music)
+    // ends the quiet.
+    if (N::TeleportRequest.Matches(notification)) framework::SoundSettings::Quiet();
     auto proxy = framework::RetrieveProxy<Module83Proxy>();
     if (!proxy) {
         engine::Debug::Log(std::string("Module83: no proxy for ") + notification.Name());

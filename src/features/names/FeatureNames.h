@@ -342,7 +342,8 @@ inline constexpr const char* kEntryPromptKey = "entry.prompt";
 inline constexpr const char* kEntrySubmitKey = "entry.submit";
 inline constexpr const char* kGapText = " ";
 inline constexpr const char* kForbiddenMark = "*";
-inline constexpr const char* kNameRefusedText = "entry.name_refused";
+// The built-in text of a refused name (the one the sign-in shows too).
+inline constexpr const char* kNameRefusedText = "start.name_forbidden";
 inline constexpr const char* kEntryFixedText = "";
 inline constexpr const char* kModule22Send0827Note = "Module22Note.Send0827";
 

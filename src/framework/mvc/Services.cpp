@@ -203,6 +203,15 @@ void TryAdvanceStartup(bool flag) {
     if (auto* s = Use<IUpdateFlow>()) s->TryAdvance(flag);
 }
 
+bool StartupMusic() {
+    auto* s = Use<IUpdateFlow>();
+    return s ? s->StartupMusic() : false;
+}
+
+void SetStartupMusic() {
+    if (auto* s = Use<IUpdateFlow>()) s->SetStartupMusic();
+}
+
 bool HasResourceLists() { return Use<IResourceLists>() != nullptr; }
 
 std::optional<int64_t> DownloadedVersion(const std::string& path) {

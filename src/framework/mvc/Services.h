@@ -255,9 +255,10 @@ public:
     virtual void ReportPlayerInfo() = 0;
 };
 
-// The update flow's start-up state: the notification-sent flag,
-// UpdateFlow.ResetNotified and UpdateFlow.TryAdvance. Fallback: not
-// notified; nothing is reset or advanced.
+// The update flow's start-up state: the notification-sent flag, the
+// start-up-music flag, UpdateFlow.ResetNotified and UpdateFlow.TryAdvance.
+// Fallback: not notified, no start-up music; nothing is reset, set or
+// advanced.
 class IUpdateFlow {
 public:
     static constexpr const char* kServiceName = "framework::IUpdateFlow";
@@ -265,6 +266,10 @@ public:
     virtual bool StartupNotified() const = 0;
     virtual void ResetNotified() = 0;
     virtual void TryAdvance(bool flag) = 0;
+    // The start-up music was asked for while the downloads ran (they wait
+    // for its clip); the update sequence clears it.
+    virtual bool StartupMusic() const = 0;
+    virtual void SetStartupMusic() = 0;
 };
 
 // The two resource lists of the update: version of a relative path in the
@@ -543,6 +548,8 @@ void ReportPlayerInfo();
 bool StartupNotified();
 void ResetStartupNotified();
 void TryAdvanceStartup(bool flag);
+bool StartupMusic();
+void SetStartupMusic();
 // The resource lists' versions of a path (none without the lists).
 std::optional<int64_t> DownloadedVersion(const std::string& path);
 std::optional<int64_t> PackagedVersion(const std::string& path);

@@ -32,7 +32,6 @@ struct State {
     std::vector<std::string> positionalKeys;
     int32_t kindCount = 0;
     const JsonValue* currentEntry = nullptr;
-    bool startupMusic = false;
 };
 
 State& S() {
@@ -108,7 +107,7 @@ void SoundFacade::Play(std::string_view name, bool music) {
     if (music) {
         if (name == kStartupMusic && services::StartupNotified()) {
             services::ResetStartupNotified();
-            S().startupMusic = true;
+            services::SetStartupMusic();
         }
         ReleaseAll(false);
     }
@@ -187,17 +186,6 @@ void SoundFacade::PlayForEffect(int64_t objectId, std::string_view text, int32_t
         Play(kFixedSounds[13], false);
 }
 
-void SoundFacade::PlayCastSound(bool hasCaster, std::string_view firstEffectKey, int32_t skillId) {
-    if (!hasCaster) return;
-    const std::string own = kCastSoundPrefix + std::to_string(skillId);
-    const JsonValue* table = SoundSettings::GetConfigTable();
-    if (table && table->Find(own)) {
-        Play(own, false);
-        return;
-    }
-    if (!firstEffectKey.empty()) Play(firstEffectKey, false);
-}
-
 void SoundFacade::OnSoundLoaded(LoadParam& loaded) {
     const SoundRequest* found = loaded.userData.TryAs<SoundRequest>();
     if (!found) return;
@@ -209,7 +197,7 @@ void SoundFacade::OnSoundLoaded(LoadParam& loaded) {
             channel->SetLoop(true);
             channel->FadeTo(0.1f);
         }
-        if (request.name == kStartupMusic && S().startupMusic) services::TryAdvanceStartup(true);
+        if (request.name == kStartupMusic && services::StartupMusic()) services::TryAdvanceStartup(true);
     } else if (request.camera) {
         engine::GameObject* holder = services::ClipCameraObject();
         if (!holder || !holder->GetComponent<engine::Camera>()) return;
@@ -285,7 +273,7 @@ void SoundFacade::StartChannel(SoundChannel& channel) {
     }
 }
 
-void SoundFacade::PlayVoice(const engine::Handle<engine::AudioClip>& clip, int32_t lengthMs) {
+void SoundFacade::PlayVoice(const engine::Handle<engine::AudioClip>& clip, int32_t seconds) {
     if (!clip) return;
     StopVoice();
     MuteAll();
@@ -298,10 +286,10 @@ void SoundFacade::PlayVoice(const engine::Handle<engine::AudioClip>& clip, int32
         voice->Play();
     }
     S().voicePlaying = true;
-    // The last resort: the voice's length plus three seconds, in timer
-    // firings (about seconds).
-    const int64_t seconds = (int64_t(std::max(lengthMs, 0)) + 3000 + 999) / 1000;
-    EventChannels::GetTimer(kVoiceTimer)->Add(int32_t(seconds), 1, StopVoiceListener());
+    // The last resort, in timer firings (about seconds): never before the
+    // clip has ended, since nothing else stops a voice that plays out.
+    const int64_t firings = int64_t(std::max(seconds, 0)) + kVoiceStopMargin;
+    EventChannels::GetTimer(kVoiceTimer)->Add(int32_t(std::min<int64_t>(firings, INT32_MAX)), 1, StopVoiceListener());
 }
 
 void SoundFacade::StopVoice() {
@@ -508,7 +496,6 @@ std::vector<std::string> SoundFacade::Keys() {
 bool SoundFacade::VoicePlaying() { return S().voicePlaying; }
 int32_t SoundFacade::KindCount() { return S().kindCount; }
 const std::vector<std::string>& SoundFacade::PositionalKeys() { return S().positionalKeys; }
-bool SoundFacade::StartupMusicFlag() { return S().startupMusic; }
 
 void SoundFacade::Reset() {
     auto& s = S();

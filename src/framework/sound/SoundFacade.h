@@ -42,7 +42,10 @@ public:
     static constexpr const char* kSoundTimer = "Sound";
     static constexpr const char* kVoiceTimer = "Voice";
     static constexpr const char* kPositionSeparator = "_";
-    static constexpr const char* kStartupMusic = "login";
+    // The start-up music: the music of the map a new character enters
+    // first. Asked for while the background downloads run, it pauses them
+    // until its clip is in.
+    static constexpr const char* kStartupMusic = "1001";
     static constexpr const char* kMapSoundsPrefix = "map_sounds.";
     // Keys of a configuration entry (and of a map-sound list element).
     static constexpr const char* kNameKey = "name";
@@ -53,9 +56,12 @@ public:
     static constexpr const char* kPitchKey = "pitch";
     static constexpr const char* kDelayKey = "delay";
     // The fixed sounds of the shortcuts, by number (0 and 3 are unused).
+    // 12 is the one effect key whose point effect sounds (PlayIfFixedName);
+    // 13 the cast sound of PlayForEffect.
     static constexpr const char* kFixedSounds[14] = {"",      "click", "open",  "",    "close", "levelup", "reward",
-                                                     "alert", "tab",   "error", "win", "lose",  "skill",   "pickup"};
-    // What PlayForEffect looks for.
+                                                     "alert", "tab",   "error", "win", "lose",  "9001",    "pickup"};
+    // What PlayForEffect looks for: the cast's skill id and a text in its
+    // first effect key.
     static constexpr int64_t kEffectObjectId = 410000001;
     static constexpr const char* kEffectText = "pickup";
 
@@ -77,19 +83,15 @@ public:
         if (name == kFixedSounds[12]) Play(name, false);
     }
     static void PlayEffect(std::string_view name) { Play(name, false); }
-    // The one effect key whose point effect sounds (the sound of that name).
-    static constexpr const char* kEffectSoundKey = "9001";
-    static void PlayEffectSound(std::string_view key) {
-        if (key == kEffectSoundKey) Play(key, false);
-    }
-    // A cast's sound: nothing without a caster; the skill's own sound
-    // (kCastSoundPrefix + skill id) when the sound table has one, otherwise
-    // the sound named by the cast's first effect key.
-    static constexpr const char* kCastSoundPrefix = "skill_";
-    static void PlayCastSound(bool hasCaster, std::string_view firstEffectKey, int32_t skillId);
-    // The scene object's id, its text and its owner entity's kind.
+    // A cast's sound: fixed sound 13 when the cast's id is kEffectObjectId,
+    // its text (the first effect key) holds kEffectText and its owner (the
+    // caster) is of the own character's kind.
     static void PlayForEffect(int64_t objectId, std::string_view text, int32_t ownerKind);
-    static void PlayVoice(const engine::Handle<engine::AudioClip>& clip, int32_t lengthMs);
+    // The voice timer's last-resort stop comes this many firings (about
+    // seconds) after the clip's length.
+    static constexpr int32_t kVoiceStopMargin = 3;
+    // Plays a received voice clip of the given length in seconds.
+    static void PlayVoice(const engine::Handle<engine::AudioClip>& clip, int32_t seconds);
     static void StopVoice();
 
     // Channels.
@@ -124,8 +126,6 @@ public:
     static bool VoicePlaying();
     static int32_t KindCount();
     static const std::vector<std::string>& PositionalKeys();
-    // The start-up state's start-up-music flag.
-    static bool StartupMusicFlag();
     // Destroys every channel and forgets all state (tests).
     static void Reset();
 };

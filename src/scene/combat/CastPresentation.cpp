@@ -186,7 +186,8 @@ void SceneSharedFlags::PlayCastEffects(const SkillRequest& request, int32_t mask
     SceneEffectRegistry& effects = SceneEffectRegistry::Instance();
     if (!request.firstEffectKey.empty() && (mask & kFirstPart)) {
         effects.GetAnchored(request.firstEffectKey, 1)->Play(request.caster, request.target, request.playValueA, 0);
-        framework::SoundFacade::PlayCastSound(request.caster != nullptr, request.firstEffectKey, request.skillId);
+        const framework::EntityData* owner = request.caster ? request.caster->GetData() : nullptr;
+        if (owner) framework::SoundFacade::PlayForEffect(request.skillId, request.firstEffectKey, owner->Kind);
     }
     if (request.effectId == 0) return;
     const std::string key = std::to_string(request.effectId);

@@ -166,7 +166,7 @@ void SceneEffectRegistry::PlayFromRequest(const EffectRequest& request) {
     const std::string key = std::to_string(request.effectId);
     auto effect = GetGround(key, request.value);
     effect->Play(nullptr, engine::Vector2(float(request.x), float(request.y)), 1.0f, 0);
-    framework::SoundFacade::PlayEffectSound(key);
+    framework::SoundFacade::PlayIfFixedName(key);
 }
 
 void SceneEffectRegistry::PlayPlacedFromRequest(const EffectRequest& request) {

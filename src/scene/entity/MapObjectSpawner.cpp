@@ -240,7 +240,9 @@ bool MapObjectSpawner::ShouldSpawnObjects() const {
 }
 
 void MapObjectSpawner::PlayMapSound() {
-    if (framework::SoundSettings::Muted) return;
+    // Until the player's settings are applied the map music waits: their
+    // first application starts it.
+    if (framework::SoundSettings::FirstApply) return;
     framework::SoundSettings::Suppressed = false;
     framework::SoundFacade::Play(framework::SceneMath::MapIdText, true);
 }
