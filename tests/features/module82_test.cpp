@@ -1688,6 +1688,8 @@ TEST_F(Module82Hud, Module03sTrackerComesHiddenHidesForAnUntrackedIdAndGoesWithI
     overlay->ShowTracker(true);
     Module03Tracker* tracker = Module03Tracker::Instance;
     ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(ui::GameObjectUtil::GetSlot18(), hud_->root.get()) << "the controller's root is the shared parent";
+    EXPECT_EQ(tracker->transform()->parent(), hud_->root->transform());
     ASSERT_TRUE(tracker->buttonA && tracker->buttonB && tracker->buttonC);
     EXPECT_FALSE(tracker->buttonA->gameObject()->activeSelf() || tracker->buttonB->gameObject()->activeSelf() ||
                  tracker->buttonC->gameObject()->activeSelf());
