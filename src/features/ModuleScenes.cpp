@@ -18,6 +18,7 @@
 #include "features/module09/Module09.h"
 #include "features/module10/Module10.h"
 #include "features/module100/Module100.h"
+#include "features/module103/Module103.h"
 #include "features/module12/Module12.h"
 #include "features/module13/Module13.h"
 #include "features/module14/Module14.h"
@@ -198,6 +199,7 @@ void RegisterScenes() {
     RegisterModule97Scenes();
     RegisterModule98Scenes();
     RegisterModule99Scenes();
+    RegisterModule103Scenes();
     RegisterDebugScenes();
     RegisterGuidanceScenes();
     RegisterInstanceScenes();

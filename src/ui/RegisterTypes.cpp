@@ -21,7 +21,6 @@
 #include "ui/popup/PopupNames.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/popup/RequestReplyPopup.h"
-#include "ui/popup/RevivePanel.h"
 #include "ui/util/ChildUtil.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/AnchoredWidget.h"
@@ -107,9 +106,6 @@ void RegisterTypes() {
         .Base<WindowBase>()
         .Method(popup::kTickMethod, &CountdownActionPopup::Tick)
         .Method("StopTicks", &CountdownActionPopup::StopTicks);
-    engine::Class<RevivePanel>(RevivePanel::kObjectName)
-        .Base<WindowBase>()
-        .Method(RevivePanel::kTickMethod, &RevivePanel::Tick);
     engine::Class<ConfigDetailPopup>("ConfigDetailPopup")
         .Base<WindowBase>()
         .Method(popup::kTickMethod, &ConfigDetailPopup::Tick)

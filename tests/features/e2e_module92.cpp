@@ -14,9 +14,12 @@
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0365.h"
 #include "net/messages/Msg0367.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -110,6 +113,40 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     popup->Close();
     window->Close();
     EXPECT_EQ(Module92Window::currentShopKey, Module92Data::ShopKey2);
+}
+
+// The window's bar highlights the shop shown; a press on another shop's
+// button asks for that shop's goods.
+TEST_P(Module92OnTheServer, TheBarSwitchesTheShop) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 365\n"
+                                 "  reply Msg0366 0 kind=11 entries=[{\"1\":7,\"2\":200001,\"5\":3,\"6\":40}]\n");
+    Connect(server);
+    Module92Window* window = OpenWindow<Module92Window>(n::kModule92WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(365, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] { return window->tabBar && !window->tabBar->entries.empty(); }));
+    Pump(5);
+    ui::SpriteButton* shown = window->tabBar->FindChildComponent(Module92Data::ShopKey2);
+    ui::SpriteButton* limited = window->tabBar->FindChildComponent(Module92Data::ShopKey10);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(limited, nullptr);
+    EXPECT_TRUE(shown->GetSingleSprite());
+    EXPECT_FALSE(limited->GetSingleSprite());
+
+    const std::size_t before = server.FramesOf(365).size();
+    ui::GameGlobals::LastClickTime = -100;
+    window->tabBar->OnEntryClick(limited->gameObject());
+    auto request = server.WaitForFrame(
+        365, [&] { Pump(); }, before + 1);
+    ASSERT_TRUE(request);
+    net::Msg0365 shop;
+    shop.kind = Module92Data::IdOf(Module92Data::ShopKey10);
+    EXPECT_EQ(request->payloadHex, features::test::HexOf(shop));
+    EXPECT_EQ(Module92Window::currentShopKey, Module92Data::ShopKey10);
+    EXPECT_TRUE(limited->GetSingleSprite());
+    EXPECT_FALSE(shown->GetSingleSprite());
+    window->Close();
 }
 
 TEST_P(Module92OnTheServer, TheListWindowShowsTheAmountFiveShop) {

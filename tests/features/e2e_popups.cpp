@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,10 +19,19 @@
 #include "../ui/UiTestSupport.h"
 #include "engine/io/Socket.h"
 #include "features/module102/Module102.h"
+#include "features/module103/Module103.h"
+#include "features/requesthub/HubNotes.h"
+#include "features/requesthub/RequestHub.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
+#include "framework/mvc/AppFacade.h"
 #include "net/Registry.h"
+#include "net/messages/Msg0012.h"
 #include "net/messages/Msg0855.h"
+#include "scene/entity/LocalPlayer.h"
+#include "ui/popup/ConfigDetailPopup.h"
+#include "ui/popup/CountdownActionPopup.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -169,6 +179,103 @@ TEST_F(PopupsOnTheServer, APushedRecordShowsTheEntityPromptUntilTheMapChanges) {
     Run(2.1);
     EXPECT_FALSE(prompt) << "a map change removes the prompt within 2 seconds";
     EXPECT_FALSE(ui::EntityPromptView::instance);
+}
+
+// The revive popup on a stage map asks the request hub for the revive offer
+// (Msg0442 with 2); the development world's offer (Msg0443: price 3, on
+// offer) reaches the popup: the first button asks to pay 3 and shows, and
+// with no item and no free revive its question names 10 x 3; the answer
+// goes out as the paid revive (Msg0444 with 2).
+TEST_F(PopupsOnTheServer, TheRevivePopupShowsTheWorldsReviveOfferAndPaysThroughTheHub) {
+    ui::test::FakeGameServices game;
+    game.listed = true;
+    game.freeRevives = 0;
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/requesthub.script").rdbuf();
+    ASSERT_FALSE(world.str().empty());
+    GameServer server(world.str() + "on message 442\n  dump\non message 444\n  dump\n");
+    std::vector<std::string> names(std::begin(features::HubNote::kAll), std::end(features::HubNote::kAll));
+    framework::AppFacade::Instance().RegisterCommands<features::RequestHubCommand>(names);
+    auto hub = std::make_shared<features::RequestHubProxy>();
+    framework::AppFacade::Instance().RegisterProxy(hub);
+    Connect(server);
+
+    engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
+    popup->Show(20, 3);
+    EXPECT_EQ(server.NextFrame(), std::make_pair(442u, std::string("0802")));
+    for (int i = 0; i < 300 && !popup->reviveOffer; ++i) {
+        Run(1.0 / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(popup->reviveOffer) << "no offer from the world";
+    EXPECT_EQ(popup->reviveOffer->priceCount, 3);
+    EXPECT_EQ(popup->reviveOffer->availableCount, 1);
+    Run(0.2);
+    EXPECT_EQ(popup->reviveHereButton->GetText(), framework::TextTable::GetText(ui::popup::kRevivePayKey) + "3");
+    EXPECT_TRUE(popup->reviveHereButton->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->priceLabel->gameObject()->activeSelf()) << "on offer, outside 20200-20299";
+
+    Press(popup->reviveHereButton->gameObject());
+    ASSERT_TRUE(ui::KeyedTipPopup::instance) << "no item, no free revive: asked first";
+    Run(0.1);
+    EXPECT_EQ(ui::KeyedTipPopup::messageLabel->GetText(),
+              framework::TextTable::GetText(ui::popup::kReviveAskKey) + "30");
+    Press(ui::KeyedTipPopup::confirmButton->gameObject());
+    EXPECT_EQ(server.NextFrame(), std::make_pair(444u, std::string("0802")));
+    framework::AppFacade::Instance().RemoveProxy(features::RequestHubProxy::NAME);
+    for (const std::string& name : names) framework::AppFacade::Instance().RemoveCommand(name);
+}
+
+// The own character struck down on a map where the fallen rise where they
+// fell (22000-22099): the countdown popup opens over a collider that covers
+// the screen, without its second button and with its text where the scene
+// puts it; at the end of its count it asks to be revived (Msg0055, mode 1),
+// the development world brings the character's health back and the popup
+// is gone.
+TEST_F(PopupsOnTheServer, AFallenCharacterWaitsOutTheCountdownPopupAndTheWorldRevivesIt) {
+    features::InstallModule103Services();
+    auto module103 = std::make_shared<features::Module103Proxy>();
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module102.script").rdbuf();
+    ASSERT_FALSE(world.str().empty());
+    GameServer server(world.str() + "on message 55\n  dump\n");
+    Connect(server);
+    SetMap(22050);
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    ASSERT_TRUE(own);
+    own->EntityId = 10001;
+    scene::LocalPlayer& player = scene::LocalPlayer::Spawn(own);
+    net::Msg0012 down;
+    down.commandWord = "module102_down";
+    session_->GetConnection()->Send(down);
+    for (int i = 0; i < 300 && !player.dead; ++i) {
+        Run(1.0 / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(player.dead) << "the world did not strike the character down";
+    engine::Handle<ui::CountdownActionPopup> popup(ui::CountdownActionPopup::instance);
+    ASSERT_TRUE(popup) << "no countdown popup";
+    Run(0.2);
+    EXPECT_FALSE(ui::ConfigDetailPopup::instance) << "not the revive popup of other maps";
+    EXPECT_EQ(popup->label->GetText(), "15秒后自动复活");
+    EXPECT_FALSE(popup->secondButton->gameObject()->activeSelf());
+    EXPECT_EQ(popup->label->transform()->localPosition(), engine::Vector3(150, -56, 0));
+    EXPECT_EQ(popup->blocker->size(), engine::Vector3(1500, 1000, 0));
+
+    Run(16);
+    // Frames 0 and 1 were the login and the developer command.
+    EXPECT_EQ(server.NextFrameHex(), Msg0055Frame(2, "0801"));
+    for (int i = 0; i < 300 && (player.dead || player.Values().hp != 1000); ++i) {
+        Run(1.0 / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(player.dead);
+    EXPECT_EQ(player.Values().hp, 1000);
+    EXPECT_FALSE(popup) << "closed at the end of its count";
+    for (const auto& [key, entity] : ui::EntityRegistry::All())
+        if (entity) entity->Destroy();
+    ui::EntityRegistry::ResetForTests();
+    scene::LocalPlayer::ResetInstance();
 }
 
 }  // namespace

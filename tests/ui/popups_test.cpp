@@ -5,8 +5,8 @@
 
 #include "UiTestSupport.h"
 #include "engine/scene/Transform.h"
+#include "ui/popup/CountdownActionPopup.h"
 #include "ui/popup/PopupNames.h"
-#include "ui/popup/RevivePanel.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SceneConstants.h"
 #include "ui/widgets/SpriteButton.h"
@@ -140,7 +140,7 @@ TEST_F(Popups, TheReviveCounterShowsThreeTwoOneThenNothing) {
 TEST_F(Popups, TheRevivePopupClosesOnceThePlayerIsUpAndAsksBeforeAPaidRevive) {
     ui::test::FakeGameServices game;
     game.freeRevives = 0;
-    auto log = ui::test::NotificationLog::Watch({ui::popup::kPaidReviveNotification});
+    auto log = ui::test::NotificationLog::Watch({ui::popup::kHubMsg0444Notification});
     engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
     popup->Show(30, 2);
     Frame(3);
@@ -160,29 +160,6 @@ TEST_F(Popups, TheRevivePopupClosesOnceThePlayerIsUpAndAsksBeforeAPaidRevive) {
     Seconds(1.5);
     EXPECT_FALSE(popup) << "the check from 5 seconds after the build closes it";
     framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
-}
-
-// The revive panel of map 30201: its seconds count down once a second
-// and stop at 0; with a mode set only the seconds show, where the offset
-// puts them; it closes when asked.
-TEST_F(Popups, TheRevivePanelCountsItsSecondsDown) {
-    engine::Handle<ui::RevivePanel> panel(ui::RevivePanel::Instance());
-    panel->Open(2);
-    panel->SetMode(0);
-    panel->SetOffset(150, -56);
-    Frame(3);
-    ASSERT_TRUE(panel->secondsLabel);
-    EXPECT_EQ(panel->secondsLabel->GetText(), "2");
-    EXPECT_FALSE(panel->titleText->gameObject()->activeSelf());
-    EXPECT_FALSE(panel->lineText->gameObject()->activeSelf());
-    EXPECT_EQ(panel->contentRoot->transform()->localPosition(), engine::Vector3(150, -56, 0));
-    for (const char* shown : {"1", "0", "0"}) {
-        Seconds(1);
-        EXPECT_EQ(panel->secondsLabel->GetText(), shown);
-    }
-    EXPECT_TRUE(panel->isOpen);
-    panel->Close();
-    EXPECT_FALSE(panel->isOpen);
 }
 
 TEST_F(Popups, TheEntityPromptShowsItsRecordAndGoesToTheEntity) {

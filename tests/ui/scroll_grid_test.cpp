@@ -1,6 +1,7 @@
 // The scroll grid and its cells: construction per direction, layout of the
 // scroll bar, reloads, page mode, pull-to-load, culling and the teardown of
 // its listeners; the list item base and the list cell.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,11 +262,56 @@ TEST_F(Grid, LoadThresholds) {
         grid->ScrollBar()->SetValue(c.scrollValue);
         grid->ScrollBar()->ForceUpdate();
         DragTo(*grid, 0, c.panelY);
-        EXPECT_EQ(grid->LoadBusy(), c.loads) << c.what;
-        // A second pull while the first load waits starts nothing more.
+        // A second pull while the first load waits only restarts the wait.
         DragTo(*grid, 0, c.panelY);
         Frames(ui::ScrollGrid::kLoadWaitTicks + 2);
         EXPECT_EQ(loads, c.loads ? 1 : 0) << c.what;
+        grid->Destroy();
+    }
+}
+
+// Windows answer a load with a new page or with a reload of the whole list;
+// either way the next pull at the same end loads again, once the wait
+// after the drag has run.
+TEST_F(Grid, EveryPullLoadsAgainWhateverTheWindowAnswers) {
+    uikit::UIPointerState touch;
+    uikit::UICamera::currentPointer = &touch;
+    struct Case {
+        const char* what;
+        bool next;
+        bool appends;
+    } cases[] = {
+        {"next answered with a page", true, true},
+        {"next answered with a reload", true, false},
+        {"previous answered with a reload", false, false},
+    };
+    for (const Case& c : cases) {
+        auto grid = Make(ui::ScrollGrid::VERTICAL);
+        grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
+        int loads = 0;
+        ui::ScrollGrid* g = grid.get();
+        (c.next ? grid->loadNextEnabled : grid->loadPreviousEnabled) = true;
+        (c.next ? grid->onLoadNext : grid->onLoadPrevious) = framework::GameDelegate([&loads, g, c] {
+            ++loads;
+            if (c.appends)
+                g->AppendPage(Items(2));
+            else
+                g->Reload(Items(2 + 2 * loads));
+        });
+        grid->Reload(Items(2));
+        Frames(3);
+        for (int pull = 1; pull <= 3; ++pull) {
+            touch.totalDelta = engine::Vector2(0, 120);
+            grid->ScrollBar()->SetValue(c.next ? 1.0f : 0.0f);
+            grid->ScrollBar()->ForceUpdate();
+            DragTo(*grid, 0, c.next ? 100.0f : -100.0f);
+            Frames(ui::ScrollGrid::kLoadWaitTicks - 1);
+            EXPECT_EQ(loads, pull - 1) << c.what << ", pull " << pull;
+            Frames(2);  // the channel stamps a new listener on the first tick it sees
+            EXPECT_EQ(loads, pull) << c.what << ", pull " << pull;
+            Frames(ui::ScrollGrid::kAfterLoadTicks + 2);  // the loading label is hidden again
+        }
+        EXPECT_EQ(grid->GetList()->Cells().size(), 8u) << c.what;
         grid->Destroy();
     }
 }
@@ -366,7 +412,10 @@ TEST_F(Grid, DestroyReleasesCellsAndEndsEveryWait) {
     auto cells = Cells(*grid);
     grid->ScrollBar()->SetValue(0);
     DragTo(*grid, 0, -100);
-    ASSERT_TRUE(grid->LoadBusy());
+    const auto& entries = framework::EventChannels::Get(ui::widgets::kChannel)->Entries();
+    ASSERT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const framework::ChannelListenerEntry& e) {
+        return e.Callback == framework::ChannelListener(grid.get(), &ui::ScrollGrid::WaitLoadPrevious);
+    }));
     grid->ScrollToPage(2, true);
     grid->EnableCulling(0);
     grid->SetClipRect(0, 0, 400, 300);  // queues a position reset

@@ -23,12 +23,15 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ToggleGroup.h"
@@ -73,7 +76,8 @@ class Watcher : public framework::Mediator {
 public:
     Watcher() : Mediator(std::string("test.shortcut.watcher")) {}
     std::vector<std::string> ListNotificationInterests() override {
-        return {framework::kWindowOpen.Name(), WindowShortcutBar::kBadgeNotification};
+        // The badge goes to the main screen's command, under its name.
+        return {framework::kWindowOpen.Name(), ui::globals_names::kSendFeatureIdNote};
     }
     void HandleNotification(framework::INotification& n) override {
         if (const auto* r = n.Body().TryAs<framework::WindowOpenRequest>()) opened.push_back(*r);
@@ -239,6 +243,26 @@ TEST_F(ShortcutBar, PlainGroupsOpenTheWindowOnceTheFeatureIsOpen) {
     bar->RefreshTints();
     EXPECT_TRUE(bar->FindChildComponent("Module62Window")->greyed);
     EXPECT_FALSE(bar->FindChildComponent("Module61Window")->greyed);
+}
+
+// The first bar of a session reads the badges' windows from the badge
+// table itself: nothing has asked for a window's badge id before it.
+TEST_F(ShortcutBar, TheFirstBarReadsTheBadgeWindowsFromTheTable) {
+    ui::FeatureBadgeState::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"1063": {"window": "Module63Window"},)"
+                                     R"( "1064": {"window": "Module64Window"}, "1099": {}}})"));
+    ui::FeatureBadgeState::SetState(1063, 1);
+    auto bar = Make(7, "Module64Window");
+    Frame(3);
+    EXPECT_TRUE(bar->FindChildComponent("Module63Window")->badgeShown);
+    EXPECT_FALSE(bar->FindChildComponent("Module64Window")->badgeShown);
+    EXPECT_FALSE(bar->FindChildComponent("Module62Window")->badgeShown);
+    // The highlighted window's badge id is reported on every layout.
+    EXPECT_EQ(watcher->badges, std::vector<int32_t>{1064});
+    framework::ConfigTables::Instance().SetTableForTests(ui::globals_names::kFeatureBadgeTableName,
+                                                         framework::JsonValue());
 }
 
 TEST_F(ShortcutBar, ASecondPressWithinHalfASecondIsIgnored) {

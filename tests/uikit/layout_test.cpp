@@ -216,7 +216,9 @@ class WrapTest : public uikit::test::KitTest {
 protected:
     // A clipped panel 400 x 200 centred on (centre, 0), scrolled by an area
     // moving `moveKind`, with a wrap list of n children 100 apart, started.
-    RecordingWrapList* List(int n, float centre, int moveKind = uikit::ScrollMoveKind::Horizontal) {
+    // The children start at `at` when given, else 100 apart along x.
+    RecordingWrapList* List(int n, float centre, int moveKind = uikit::ScrollMoveKind::Horizontal,
+                            const std::vector<Vector3>& at = {}) {
         centre_ = centre;
         root = uikit::test::MakeRoot();
         panel = uikit::UITools::AddChild(root->gameObject())->AddComponent<uikit::UIRenderPanel>();
@@ -229,7 +231,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             Handle<engine::GameObject> c = uikit::UITools::AddChild(list->gameObject());
             c->SetName("item" + std::to_string(i));
-            c->transform()->SetLocalPosition(Vector3(float(i) * 100.0f, 0, 0));
+            c->transform()->SetLocalPosition(at.empty() ? Vector3(float(i) * 100.0f, 0, 0) : at[size_t(i)]);
         }
         engine::test::Step();
         return list;
@@ -264,6 +266,33 @@ TEST_F(WrapTest, TakesItsDirectionFromTheScrollAreaAndMakesItEndless) {
     uikit::UITools::AddChild(panel->gameObject())->AddComponent<RecordingWrapList>();
     engine::test::Step();
     EXPECT_EQ(area->dragResponse, uikit::ScrollDragResponse::Plain);
+}
+
+// At start the children are taken in the order of their places along the
+// scroll direction, whatever the order they were made in, and laid out so.
+TEST_F(WrapTest, StartOrdersTheChildrenAlongTheScrollDirection) {
+    struct Case {
+        int moveKind;
+        std::vector<Vector3> at;
+        std::vector<std::string> order;
+    } cases[] = {
+        {uikit::ScrollMoveKind::Horizontal,
+         {Vector3(300, 0, 0), Vector3(0, 0, 0), Vector3(200, 0, 0), Vector3(100, 0, 0)},
+         {"item1", "item3", "item2", "item0"}},
+        {uikit::ScrollMoveKind::Vertical,
+         {Vector3(0, -300, 0), Vector3(0, 0, 0), Vector3(0, -200, 0), Vector3(0, -100, 0)},
+         {"item1", "item3", "item2", "item0"}},
+    };
+    for (const Case& c : cases) {
+        RecordingWrapList* list = List(4, 150, c.moveKind, c.at);
+        std::vector<std::string> order;
+        for (engine::Transform* t : list->GetChildren()) order.push_back(t->gameObject()->name());
+        EXPECT_EQ(order, c.order) << c.moveKind;
+        if (c.moveKind == uikit::ScrollMoveKind::Horizontal) {
+            for (size_t i = 0; i < 4; ++i)
+                EXPECT_EQ(list->GetChildren()[i]->localPosition(), Vector3(float(i) * 100.0f, 0, 0)) << i;
+        }
+    }
 }
 
 TEST_F(WrapTest, AnAreaMovingBothWaysOrNoneLeavesTheListAlone) {

@@ -388,5 +388,7 @@ public:
 // area has installed them.
 void RegisterModule103();
 void InstallModule103Services();
+// Its test scenes (client --scene list).
+void RegisterModule103Scenes();
 
 }  // namespace features

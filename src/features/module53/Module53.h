@@ -23,6 +23,7 @@
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 
@@ -151,9 +152,8 @@ struct Module53Notes {
     static constexpr Def<Module53Record> Msg0129Received{"Module53Notes.Msg0129Received"};
     static constexpr Def<std::shared_ptr<net::Msg0605>> Msg0605Received{"Module53Notes.Msg0605Received"};
     static constexpr Def<> ViewRefreshA{"Module53Notes.ViewRefreshA"};
-    // The main screen's feature-id request (the Module82 command's; its
-    // notes live with that module, which this folder may not include).
-    static constexpr Def<int32_t> FeatureIdRequest{"Module82SendFeatureId"};
+    // The main screen's feature-id request (the Module82 command's).
+    static constexpr Def<int32_t> FeatureIdRequest{ui::globals_names::kSendFeatureIdNote};
     // The page notifications: selection, deploy, slot open, slot action.
     static constexpr Def<int32_t> PageSelection{names::kModule53NoteSelection};
     static constexpr Def<> PageDeploy{names::kModule53NoteDeploy};

@@ -18,7 +18,7 @@ struct Module82Note {
     // ---- the command's requests
     static constexpr framework::NotificationDef<> FollowUpRequest{"Module82FollowUpRequest"};
     // The feature id (boxed int32).
-    static constexpr framework::NotificationDef<int32_t> SendFeatureId{"Module82SendFeatureId"};
+    static constexpr framework::NotificationDef<int32_t> SendFeatureId{ui::globals_names::kSendFeatureIdNote};
     static constexpr framework::NotificationDef<> MenuReleased{"Module82MenuReleased"};
     static constexpr framework::NotificationDef<> RequestMenuState{"Module82RequestMenuState"};
     static constexpr framework::NotificationDef<> LoadStepRequest{"Module82LoadStepRequest"};

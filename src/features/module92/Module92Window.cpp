@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -46,6 +47,19 @@ using ui::UIFactory;
 constexpr int32_t kPivotTopLeft = 0, kPivotLeft = 3, kCentre = 4, kPivotRight = 5;
 constexpr int32_t kMainTapMode = 6, kOtherTapMode = 4;
 constexpr int32_t kShortcutGroup = 8;
+
+// The bar's pages are the shop keys, in the keys' order.
+constexpr bool SameKey(const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }
+static_assert(
+    SameKey(ui::shortcut::kM92[0], n::kModule92ShopKey1) && SameKey(ui::shortcut::kM92[1], n::kModule92ShopKey2) &&
+        SameKey(ui::shortcut::kM92[2], n::kModule92ShopKey3) && SameKey(ui::shortcut::kM92[3], n::kModule92ShopKey4) &&
+        SameKey(ui::shortcut::kM92[4], n::kModule92ShopKey5) && SameKey(ui::shortcut::kM92[5], n::kModule92ShopKey6) &&
+        SameKey(ui::shortcut::kM92[6], n::kModule92ShopKey7) && SameKey(ui::shortcut::kM92[7], n::kModule92ShopKey8) &&
+        SameKey(ui::shortcut::kM92[8], n::kModule92ShopKey9) && SameKey(ui::shortcut::kM92[9], n::kModule92ShopKey10) &&
+        SameKey(ui::shortcut::kM92[10], n::kModule92ShopKey11) &&
+        SameKey(ui::shortcut::kM92[11], n::kModule92ShopKey12) &&
+        SameKey(ui::shortcut::kM92[13], n::kModule92ShopKey13),
+    "the shortcut table names Module92's pages by its shop keys");
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 

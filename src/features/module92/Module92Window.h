@@ -15,6 +15,7 @@
 #include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
+#include "ui/window/WindowShortcutBar.h"
 
 namespace framework {
 class ItemData;
@@ -78,7 +79,8 @@ public:
     void HandleNotification(framework::INotification& notification) override;
 };
 
-class Module92Window : public ui::WindowBase {
+// The shop window is its shortcut bar's page host: a page is a shop key.
+class Module92Window : public ui::WindowBase, public ui::IPagedWindow {
 public:
     static constexpr int32_t kWidth = 974, kHeight = 535;
     static constexpr int32_t kAmount6Text = 106707, kAmount7Text = 110369;
@@ -103,6 +105,8 @@ public:
     void BuildContents();
     void SetJumpMode(int32_t mode);
     void SelectShop(const std::string& key);
+    // A press on the bar: that shop's goods are asked for.
+    void ShowPage(const std::string& window) override { SelectShop(window); }
     void ShowList(const Module92List* list);
     void ShowMainList(const Module92List* list);
     void ShowCurrency(bool show);

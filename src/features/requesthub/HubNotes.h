@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/popup/PopupNames.h"
 
 namespace net {
 class Msg0857;
@@ -73,8 +74,10 @@ struct HubNote {
     static constexpr framework::NotificationDef<int32_t> Msg0356{"HubMsg0356Notification"};           // 37: boxed int v
     static constexpr framework::NotificationDef<> Command10100418{"HubCommand10100418Notification"};  // 38: ignored
     static constexpr framework::NotificationDef<> Command10400915{"HubCommand10400915Notification"};  // 39: ignored
-    static constexpr framework::NotificationDef<int32_t> Msg0444{"HubMsg0444Notification"};           // 40: int text v
-    static constexpr framework::NotificationDef<int32_t> Msg0442{"HubMsg0442Notification"};           // 41: int text v
+    static constexpr framework::NotificationDef<int32_t> Msg0444{
+        ui::popup::kHubMsg0444Notification};  // 40: boxed int v
+    static constexpr framework::NotificationDef<int32_t> Msg0442{
+        ui::popup::kHubMsg0442Notification};                                                          // 41: boxed int v
     static constexpr framework::NotificationDef<> Command10400918{"HubCommand10400918Notification"};  // 42: ignored
     static constexpr framework::NotificationDef<int32_t> Msg0406{"HubMsg0406Notification"};           // 43: boxed int v
     static constexpr framework::NotificationDef<HubEntryTable> Msg0499{"HubMsg0499Notification"};     // 44: table
@@ -97,35 +100,35 @@ struct HubNote {
 
     // Every notification above, in the command's case order.
     static constexpr const char* kAll[] = {
-        "HubMsg0225Notification",         "HubMsg0225ExactNotification",
-        "HubCommand10400902Notification", "HubCommand10400903Notification",
-        "HubMsg0281Notification",         "HubCommand10400904Notification",
-        "HubCommand10400907Notification", "HubMap30201Notification",
-        "HubMsg0339Notification",         "HubMsg0433Notification",
-        "HubMsg0377Notification",         "HubMsg0395Notification",
-        "HubMsg0398Notification",         "HubCommand10400911Notification",
-        "HubCommand11401201Notification", "HubCommand11401205Notification",
-        "HubMsg0382Notification",         "HubCommand11401203Notification",
-        "HubCommand11401204Notification", "HubMsg0293Notification",
-        "HubMsg0324Notification",         "HubReservedNotification",
-        "HubMsg0404Notification",         "HubCommand10100415Notification",
-        "HubCommand10100403Notification", "HubCommand11401204AltNotification",
-        "HubMsg0408Notification",         "HubCommand10400913Notification",
-        "HubCommand11401207Notification", "HubCommand11401206Notification",
-        "HubMsg0301Notification",         "HubCommand10100402Notification",
-        "HubMsg0302Notification",         "HubMsg0303Notification",
-        "HubCommand10100301Notification", "HubCommand11401208Notification",
-        "HubMsg0415Notification",         "HubMsg0356Notification",
-        "HubCommand10100418Notification", "HubCommand10400915Notification",
-        "HubMsg0444Notification",         "HubMsg0442Notification",
-        "HubCommand10400918Notification", "HubMsg0406Notification",
-        "HubMsg0499Notification",         "HubMsg0542Notification",
-        "HubMsg0325Notification",         "HubMsg0550Notification",
-        "HubMsg0552Notification",         "HubCommand10401511Notification",
-        "HubCommand10400936Notification", "HubCommand10400935Notification",
-        "HubMsg0501Notification",         "HubMsg0897Notification",
-        "HubCommand10401401Notification", "HubMsg0857Notification",
-        "HubCommand10401501Notification", "HubMsg0998Notification",
+        "HubMsg0225Notification",           "HubMsg0225ExactNotification",
+        "HubCommand10400902Notification",   "HubCommand10400903Notification",
+        "HubMsg0281Notification",           "HubCommand10400904Notification",
+        "HubCommand10400907Notification",   "HubMap30201Notification",
+        "HubMsg0339Notification",           "HubMsg0433Notification",
+        "HubMsg0377Notification",           "HubMsg0395Notification",
+        "HubMsg0398Notification",           "HubCommand10400911Notification",
+        "HubCommand11401201Notification",   "HubCommand11401205Notification",
+        "HubMsg0382Notification",           "HubCommand11401203Notification",
+        "HubCommand11401204Notification",   "HubMsg0293Notification",
+        "HubMsg0324Notification",           "HubReservedNotification",
+        "HubMsg0404Notification",           "HubCommand10100415Notification",
+        "HubCommand10100403Notification",   "HubCommand11401204AltNotification",
+        "HubMsg0408Notification",           "HubCommand10400913Notification",
+        "HubCommand11401207Notification",   "HubCommand11401206Notification",
+        "HubMsg0301Notification",           "HubCommand10100402Notification",
+        "HubMsg0302Notification",           "HubMsg0303Notification",
+        "HubCommand10100301Notification",   "HubCommand11401208Notification",
+        "HubMsg0415Notification",           "HubMsg0356Notification",
+        "HubCommand10100418Notification",   "HubCommand10400915Notification",
+        ui::popup::kHubMsg0444Notification, ui::popup::kHubMsg0442Notification,
+        "HubCommand10400918Notification",   "HubMsg0406Notification",
+        "HubMsg0499Notification",           "HubMsg0542Notification",
+        "HubMsg0325Notification",           "HubMsg0550Notification",
+        "HubMsg0552Notification",           "HubCommand10401511Notification",
+        "HubCommand10400936Notification",   "HubCommand10400935Notification",
+        "HubMsg0501Notification",           "HubMsg0897Notification",
+        "HubCommand10401401Notification",   "HubMsg0857Notification",
+        "HubCommand10401501Notification",   "HubMsg0998Notification",
         "HubCommand10400939Notification",
     };
 };

@@ -86,6 +86,7 @@
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/popup/ConfigDetailPopup.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
@@ -258,9 +259,12 @@ void RequestHubProxy::OnMsg0411(const net::Msg0411& m) {
     ShowConfirm(text, Call([this] { SendCommand(11401206); }), n::kHubCountButtonTextId);
 }
 
-// The configuration record has no view in this client: the revive popup
-// shows the killer and the dropped items, not this record.
-void RequestHubProxy::OnMsg0443(const net::Msg0443&) {}
+// The server's revive offer goes to the revive popup while it exists: the
+// price of a paid revive and how many revives are on offer.
+void RequestHubProxy::OnMsg0443(const net::Msg0443& m) {
+    if (ui::ConfigDetailPopup* popup = ui::ConfigDetailPopup::instance.get())
+        popup->SetReviveOffer(ui::ConfigDetailPopup::ReviveOffer{m.priceCount, m.availableCount});
+}
 
 // The own character placed at the map point (without one, nowhere).
 void RequestHubProxy::OnMsg0340(const net::Msg0340& m) {

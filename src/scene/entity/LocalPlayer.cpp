@@ -33,7 +33,7 @@
 #include "scene/util/GameObjectUtil.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfigDetailPopup.h"
-#include "ui/popup/RevivePanel.h"
+#include "ui/popup/CountdownActionPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/WalkGrid.h"
 #include "ui/widgets/ModelAnimator.h"
@@ -66,14 +66,16 @@ void ILocalPlayerHost::ShowRevivePopup(int32_t seconds, int32_t mode) {
 }
 
 void ILocalPlayerHost::OpenRevivePanel(int32_t seconds, int32_t mode, float x, float y) {
-    ui::RevivePanel* panel = ui::RevivePanel::Instance();
-    panel->Open(seconds);
-    panel->SetMode(mode);
-    panel->SetOffset(x, y);
+    // The countdown popup: its count, the second button shown by the mode
+    // (0 hides it) and where its text stands.
+    ui::CountdownActionPopup* popup = ui::CountdownActionPopup::Instance();
+    popup->Show(seconds);
+    popup->SetSecondButton(mode != 0);
+    popup->SetLabelPosition(x, y);
 }
 
 void ILocalPlayerHost::CloseRevivePanel() {
-    if (auto panel = ui::RevivePanel::instance; panel && panel->isOpen) panel->Close();
+    if (auto popup = ui::CountdownActionPopup::instance; popup && popup->isOpen) popup->Close();
 }
 
 void ILocalPlayerHost::CloseRevivePopup() {

@@ -117,8 +117,10 @@ public:
     virtual int32_t ReviveCount() const { return 0; }
     virtual bool Module01ListsMap() const { return false; }
     virtual int32_t Module01State() const { return 0; }
-    // The windows: close all, the revive panel (opened with its seconds,
-    // its mode and its content's offset; closed when shown), the map-30201 handler.
+    // The windows: close all, the countdown popup of the maps where the
+    // fallen rise where they fell (CountdownActionPopup: opened with its
+    // seconds, its mode, 0 hiding the second button, and its text's place;
+    // closed when shown), the map-30201 handler.
     virtual void CloseWindows() {}
     virtual void OpenRevivePanel(int32_t seconds, int32_t mode, float x, float y);
     virtual void CloseRevivePanel();

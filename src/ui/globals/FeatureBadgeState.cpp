@@ -49,7 +49,7 @@ void FeatureBadgeState::EnsureStates() {
     for (const auto& [key, value] : BadgeList()) (*States)[IdOf(key)] = 0;
 }
 
-int32_t FeatureBadgeState::IdForWindow(const std::string& name) {
+void FeatureBadgeState::EnsureWindowNames() {
     if (!WindowNames) {
         WindowNames.emplace();
         const framework::JsonValue* table =
@@ -65,6 +65,10 @@ int32_t FeatureBadgeState::IdForWindow(const std::string& name) {
                 WindowNames->emplace_back(id, std::move(window));
         }
     }
+}
+
+int32_t FeatureBadgeState::IdForWindow(const std::string& name) {
+    EnsureWindowNames();
     for (const auto& [id, window] : *WindowNames)
         if (window && *window == name) return id;
     return 0;

@@ -34,6 +34,9 @@ public:
     // no decimal int32 or a missing list fails (std::runtime_error) after
     // the table has been stored, partly filled.
     static void EnsureStates();
+    // Builds the id -> window list once, from the configuration; fails like
+    // EnsureStates (the list stays as far as it got).
+    static void EnsureWindowNames();
     // The feature id whose window is `name` (the first in configuration
     // order), 0 when none.
     static int32_t IdForWindow(const std::string& name);

@@ -44,6 +44,9 @@ inline constexpr const char* kShowEntryBar = "HudShowEntryBar";
 inline constexpr const char* kSceneFocus = "SceneFocus";
 // A feature's badge state changed: boxed int feature id.
 inline constexpr const char* kFeatureBadgeChanged = "FeatureBadgeChanged";
+// The main screen's command reports a feature id to the server (boxed int):
+// sent by the HUD and by the shortcut bar for the window it highlights.
+inline constexpr const char* kSendFeatureIdNote = "Module82SendFeatureId";
 
 // ---- window lists (registry names, or the object names of singleton
 // popups and views)

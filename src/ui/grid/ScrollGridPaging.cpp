@@ -99,8 +99,10 @@ void ScrollGrid::OnDragFinished() {
 }
 
 void ScrollGrid::StartLoad(bool next) {
-    // A load in progress holds off further pulls until the window answers.
-    loadBusy_ = true;
+    // The busy flag is cleared, not set: windows answer a load with a new
+    // page or with a reload, and either way the next pull must start a load
+    // again. A pull while a load waits only restarts the wait.
+    loadBusy_ = false;
     if (loadingLabel_) {
         loadingLabel_->transform()->SetLocalPosition(Vector3(loadingX_, loadingY_, -2));
         loadingLabel_->gameObject()->SetActive(false);

@@ -15,7 +15,8 @@
 #include "ui/popup/PopupNames.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/popup/PopupSupport.h"
-#include "ui/skin/SkinSprites.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -78,7 +79,7 @@ void ConfigDetailPopup::Show(int32_t s, int32_t m) {
     else
         line1 = TextTable::GetText(popup::kReviveDefaultKey);
     if (GameState::IsMap(40004)) line2 = TextTable::GetText(popup::kReviveMap40004Key);
-    if (listed) Notify(popup::kReviveFlowNotification, engine::Value(int32_t(2)));
+    if (listed) Notify(popup::kHubMsg0442Notification, engine::Value(int32_t(2)));
     if (GameState::CurrentMapId() < 20000) Notify(popup::kReviveMapNotification, engine::Value(int32_t(2)));
     SetCountdown(s);
     framework::SoundFacade::Play(popup::kCountdownSoundPrefix + std::to_string(GameState::OwnTypeIndex()), false);
@@ -149,12 +150,17 @@ void ConfigDetailPopup::OnBuilt() {
     panel->SetDepth(-1);
     UIFactory::CreateLabelB(content, TextTable::GetText(popup::kReviveTitleKey), 236, 34, 100, 30, 24);
 
-    // The revive item's icon: a sprite stands in for the item icon cell.
-    auto icon = UIFactory::CreateButton(content, skin::kIconPotion, 87, -116);
-    icon->SetDimensions(64, 64);
-    icon->gameObject()->SetActive(mode != 1);
+    // The revive item's icon: its item data, opened in context 12, without
+    // the cell's own count; the catalogue's count under it.
+    itemIcon = UIFactory::AddChildComponent<ItemIconCell>(content, 87, -116, 0);
+    itemIcon->SetSize(ItemIconCell::kFrameSize, ItemIconCell::kFrameSize);
+    itemIcon->SetOrClearData(ItemUtil::GetItemData(popup::kReviveItemKey));
+    itemIcon->SetContextKind(12);
+    itemIcon->ShowCountLabel(false);
+    itemIcon->gameObject()->SetActive(mode != 1);
     std::optional<std::array<int32_t, 4>> row = popup::ItemRow(popup::kReviveItemKey);
-    auto count = UIFactory::CreateLabel(icon->gameObject(), std::to_string(row ? (*row)[0] : 0), 33, -15, 100, 30, 20);
+    auto count =
+        UIFactory::CreateLabel(itemIcon->gameObject(), std::to_string(row ? (*row)[0] : 0), 33, -15, 100, 30, 20);
     count->SetDepth(2);
     count->SetPivot(uikit::UIElementPivot::TopRight);
 
@@ -238,6 +244,7 @@ void ConfigDetailPopup::LayoutButtons() {
         if (GameState::IsMap24000to24041()) {
             if (reviveHereButton) reviveHereButton->gameObject()->SetActive(false);
             if (revivePointButton) revivePointButton->gameObject()->SetActive(false);
+            if (itemIcon) itemIcon->gameObject()->SetActive(false);
             place(messageLabel, 26, -80);
         }
     } else {
@@ -321,7 +328,7 @@ void ConfigDetailPopup::ReviveInPlace() {
         state->SetFreeReviveCount(*free - 1);
 }
 
-void ConfigDetailPopup::ConfirmPaidRevive() { Notify(popup::kPaidReviveNotification, engine::Value(int32_t(2))); }
+void ConfigDetailPopup::ConfirmPaidRevive() { Notify(popup::kHubMsg0444Notification, engine::Value(int32_t(2))); }
 
 void ConfigDetailPopup::OpenLinkedWindow(engine::GameObject*) {
     framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{popup::kReviveLinkedWindow, 0, 0, {}});

@@ -21,6 +21,7 @@ class UILabel;
 
 namespace ui {
 
+class ItemIconCell;
 class SpriteButton;
 
 class ConfigDetailPopup : public WindowBase {
@@ -67,6 +68,7 @@ public:
     // The message: line 1, the separator, lines 2 and 3 and the seconds.
     std::string MessageText() const;
 
+    engine::Handle<ItemIconCell> itemIcon;
     engine::Handle<SpriteButton> reviveHereButton;
     engine::Handle<uikit::UILabel> messageLabel;
     engine::Handle<uikit::UILabel> infoLabel;

@@ -71,8 +71,11 @@ inline constexpr const char* kReviveTipKey = "ReviveTip";
 
 // --- notifications
 inline constexpr const char* kFeatureFlowNotification = "CountdownFlow";
-inline constexpr const char* kPaidReviveNotification = "PaidRevive";
-inline constexpr const char* kReviveFlowNotification = "ReviveFlow";
+// The request hub's notifications that the revive popup sends: the revive
+// offer's request (Msg0442) and the paid revive (Msg0444). The hub's command
+// (features/requesthub/HubNotes.h) takes them under these names.
+inline constexpr const char* kHubMsg0444Notification = "HubMsg0444Notification";
+inline constexpr const char* kHubMsg0442Notification = "HubMsg0442Notification";
 inline constexpr const char* kReviveMapNotification = "ReviveMapState";
 inline constexpr const char* kReviveTimeoutNotification = "ReviveTimeout";
 inline constexpr const char* kReplyNotificationA = "RequestReplyA";

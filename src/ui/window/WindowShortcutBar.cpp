@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
@@ -50,6 +51,13 @@ struct Badge {
 };
 std::vector<Badge> Badges() {
     std::vector<Badge> badges;
+    // A bar may be the first to ask for the windows of the badges. Without a
+    // badge table no button shows a badge.
+    try {
+        FeatureBadgeState::EnsureWindowNames();
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("shortcut bar: no badges: ") + e.what());
+    }
     if (!FeatureBadgeState::WindowNames) return badges;
     for (const auto& [id, window] : *FeatureBadgeState::WindowNames)
         badges.push_back({id, FeatureBadgeState::StateOf(id) != 0, window.value_or("")});
@@ -131,8 +139,8 @@ void WindowShortcutBar::BuildTable() {
         add(std::move(g));
     }
     add({{Text(110205), kM92[1]}, {Text(110206), kM92[2]}, {Text(110207), kM92[3]}, {Text(110208), kM92[4]}});
-    add({{Keyed("shortcut_6_1"), "Module06Window"},
-         {Keyed("shortcut_6_2"), "Module07Window"},
+    add({{Keyed("shortcut_6_1"), "ItemGridWindow"},
+         {Keyed("shortcut_6_2"), "Module04Window"},
          {Keyed("shortcut_6_3"), "Module59Window"},
          {Keyed("shortcut_6_4"), "Module38Window"}});
     add({{Keyed("shortcut_7_1"), "Module62Window"},
@@ -150,16 +158,16 @@ void WindowShortcutBar::BuildTable() {
         if (Switch(28)) g.emplace_back("\xE5\x8F\xAC\xE5\x94\xA4", kM92[7]);  // 召唤
         add(std::move(g));
     }
-    add({{Text(102802), "Module09WindowA"},
-         {Text(105478), "Module09WindowB"},
-         {Text(110210), "Module09WindowC"},
-         {Text(106500), "Module09WindowD"},
-         {Text(105605), "Module09WindowE"},
+    add({{Text(102802), "Module78Window"},
+         {Text(105478), "Module93Window"},
+         {Text(110210), "Module73Window"},
+         {Text(106500), "Module74Window"},
+         {Text(105605), "Module100Window"},
          {Text(107501), "Module49Window"}});
-    add({{Text(100036), "Module10WindowA"},
-         {Text(100000), "Module10WindowB"},
-         {Text(107903), "Module10WindowC"},
-         {Text(110700), "Module10WindowD"},
+    add({{Text(100036), "Module95Window"},
+         {Text(100000), "Module75Window"},
+         {Text(107903), "Module81SecondWindow"},
+         {Text(110700), "Module29Window"},
          {Text(106650), "Module52Window"}});
     add({{Keyed("shortcut_11_1"), "Module11Window"}});
     add({{Keyed("shortcut_12_1"), kM20[0]},
@@ -177,7 +185,7 @@ void WindowShortcutBar::BuildTable() {
         add(std::move(g));
     }
     {
-        Group g = {{Keyed("shortcut_16_1"), "Module53View"}, {Keyed("shortcut_16_2"), "Module16Window"}};
+        Group g = {{Keyed("shortcut_16_1"), "Module53Window"}, {Keyed("shortcut_16_2"), "Module16Window"}};
         if (Switch(26)) g.emplace_back(Text(110900), "Module16WindowB");
         g.emplace_back(Text(110750), "Module16WindowC");
         add(std::move(g));

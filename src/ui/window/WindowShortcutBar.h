@@ -23,6 +23,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "ui/globals/GlobalsNames.h"
 
 namespace ui {
 
@@ -34,10 +35,10 @@ namespace shortcut {
 inline constexpr const char* kM18[2] = {"Module18Window", "Module18SecondWindow"};
 inline constexpr const char* kP47[3] = {"PagedWindow47Page1", "PagedWindow47Page2", "PagedWindow47Page3"};
 inline constexpr const char* kHV[5] = {"HubView1", "HubView2", "HubView3", "HubView4", "HubView5"};
-inline constexpr const char* kM92[14] = {"Module92Page1",  "Module92Page2",  "Module92Page3",  "Module92Page4",
-                                         "Module92Page5",  "Module92Page6",  "Module92Page7",  "Module92Page8",
-                                         "Module92Page9",  "Module92Page10", "Module92Page11", "Module92Page12",
-                                         "Module92Page13", "Module92Page14"};
+// Module92's shop keys in their order, with the one further slot the shop
+// never sets (13th): the shop window's bar names its pages by shop key.
+inline constexpr const char* kM92[14] = {"10", "11", "12", "13", "14", "15",    "16",
+                                         "17", "18", "19", "20", "2",  nullptr, "1"};
 inline constexpr const char* kM20[8] = {"Module20Page1", "Module20Page2", "Module20Page3", "Module20Page4",
                                         "Module20Page5", "Module20Page6", "Module20Page7", "Module20Page8"};
 // The page hosts.
@@ -81,7 +82,8 @@ public:
     static constexpr const char* kRootName = "Entries";
     static constexpr const char* kPlaceholder = "Entry";
     static constexpr const char* kDefaultSkin = "tab";
-    static constexpr const char* kBadgeNotification = "ShortcutBadge";
+    // Handled by the main screen's command, which reports the id to the server.
+    static constexpr const char* kBadgeNotification = globals_names::kSendFeatureIdNote;
     static constexpr int32_t kGroupCount = 18;
     static constexpr float kDebounceSeconds = 0.5f;
 

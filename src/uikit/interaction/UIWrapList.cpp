@@ -29,7 +29,6 @@ bool UIWrapList::CacheScrollArea() {
 }
 
 void UIWrapList::Refill(int (*compare)(const Transform*, const Transform*)) {
-    if (!CacheScrollArea()) return;
     children_.clear();
     Transform* me = transform();
     for (int i = 0; i < me->childCount(); ++i) children_.push_back(me->GetChild(i));
@@ -38,10 +37,16 @@ void UIWrapList::Refill(int (*compare)(const Transform*, const Transform*)) {
 }
 
 void UIWrapList::SortByScrollMovement() {
+    // The scroll area gives the direction, so the order is chosen only once
+    // it has been found.
+    if (!CacheScrollArea()) return;
     Refill(horizontal ? &UIGridLayout::SortHorizontal : &UIGridLayout::SortVertical);
 }
 
-void UIWrapList::SortAlphabetically() { Refill(&UIGridLayout::SortByName); }
+void UIWrapList::SortAlphabetically() {
+    if (!CacheScrollArea()) return;
+    Refill(&UIGridLayout::SortByName);
+}
 
 void UIWrapList::ResetChildPositions() {
     for (size_t i = 0; i < children_.size(); ++i) {

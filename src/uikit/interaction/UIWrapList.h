@@ -43,6 +43,7 @@ protected:
     virtual void UpdateItem(engine::Transform* item, int index);
 
 private:
+    // Takes the children in transform order, sorts them and lays them out.
     void Refill(int (*compare)(const engine::Transform*, const engine::Transform*));
 
     engine::Handle<UIRenderPanel> panel_;

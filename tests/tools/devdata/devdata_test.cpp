@@ -75,6 +75,7 @@
 #include "scene/services/InfoPopup.h"
 #include "scene/services/QueuedPrefabLoader.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/PopupNames.h"
@@ -663,7 +664,8 @@ TEST_F(DevData, WindowPicturesAreLoosePictures) {
 
 // The texts the client shows by id are in the text table: a missing one
 // reaches the screen as its bare number. The bag's and the item windows'
-// buttons, the guild's notices, the instance's lobby and the hub's timers.
+// buttons, the guild's notices, the instance's lobby, the hub's timers and
+// the notices of a grid pulled past its ends.
 TEST_F(DevData, TextsShownByIdAreInTheTable) {
     namespace n = features::names;
     const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
@@ -705,7 +707,9 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
                        n::kHubTimerCaptionTextId,
                        n::kHubDropCountdownTextId,
                        n::kHubGoalHelpTitleId,
-                       n::kHubGoalHelpTextId};
+                       n::kHubGoalHelpTextId,
+                       ui::ScrollGrid::kLoadingTextId,
+                       ui::ScrollGrid::kLoadNextTextId};  // the grids' pull-to-load notices
     for (int id : ids) {
         auto it = texts.find(std::to_string(id));
         ASSERT_NE(it, texts.end()) << id << " is not in the text table";

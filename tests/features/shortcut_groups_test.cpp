@@ -1,0 +1,76 @@
+// The shortcut table against the windows that show it: every window that
+// puts a bar beside itself finds its own button in the group it names, and
+// the buttons of the plain groups open windows the registry knows.
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "features/items/ItemGridWindow.h"
+#include "features/module100/Module100Names.h"
+#include "features/module29/Module29Names.h"
+#include "features/module49/Module49Names.h"
+#include "features/module52/Module52Names.h"
+#include "features/module53/Module53Names.h"
+#include "features/module59/Module59Names.h"
+#include "features/module73/Module73Names.h"
+#include "features/module74/Module74Names.h"
+#include "features/module75/Module75Names.h"
+#include "features/module78/Module78Names.h"
+#include "features/module81/Module81Names.h"
+#include "features/module92/Module92Shared.h"
+#include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/WindowShortcutBar.h"
+
+namespace {
+
+namespace n = features::names;
+using ui::WindowShortcutBar;
+
+bool InGroup(int32_t group, const std::string& window) {
+    for (const auto& [label, name] : (*WindowShortcutBar::groups)[std::size_t(group)])
+        if (name == window) return true;
+    return false;
+}
+
+TEST(ShortcutGroups, EveryWindowFindsItsOwnButton) {
+    ui::GameGlobals::StaticInit();
+    WindowShortcutBar::BuildTable();
+    struct Case {
+        int32_t group;
+        std::string window;
+    } cases[] = {
+        {6, features::ItemGridWindow::kRegistryName},
+        {6, features::Module04Start::kWindowName},
+        {6, n::kModule59WindowName},
+        {6, n::kModule38WindowName},
+        {8, features::Module92Data::ShopKey1},  // the main shop, once its list came
+        {8, features::Module92Data::ShopKey2},  // the shop window's default
+        {9, n::kModule78WindowName},
+        {9, "Module93Window"},
+        {9, n::kModule73WindowName},
+        {9, n::kModule74WindowName},
+        {9, n::kModule100WindowName},
+        {9, n::kModule49WindowName},
+        {10, n::kModule95WindowName},
+        {10, n::kModule75WindowName},
+        {10, n::kModule81MailboxWindowName},
+        {10, n::kModule29WindowName},
+        {10, n::kModule52WindowName},
+        {16, n::kModule53WindowName},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(InGroup(c.group, c.window)) << c.window << " in group " << c.group;
+
+    // The buttons of groups 6, 9 and 10 open their windows by registry name.
+    const auto& registered = ui::ComponentRegistry::TableClasses();
+    for (int32_t group : {6, 9, 10})
+        for (const auto& [label, window] : (*WindowShortcutBar::groups)[std::size_t(group)])
+            EXPECT_TRUE(std::find(registered.begin(), registered.end(), window) != registered.end())
+                << window << " of group " << group << " is no registered window";
+    WindowShortcutBar::ResetStatics();
+}
+
+}  // namespace
