@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "tween/RegisterTypes.h"
+#include "ui/UIAssets.h"
 #include "ui/chat/ChatViewUtil.h"
 #include "ui/effects/TweenEndDestroyer.h"
 #include "ui/grid/ItemListView.h"
@@ -68,6 +69,7 @@ void RegisterTypes() {
     registered = true;
     uikit::RegisterTypes();
     tween::RegisterTypes();
+    UIAssets::RegisterFileTypes();
 
     engine::Class<RegisteredView>("RegisteredView")
         .Base<engine::MonoBehaviour>()

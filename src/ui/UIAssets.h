@@ -15,8 +15,13 @@ namespace ui {
 
 class UIAssets {
 public:
-    // The built-in resource loaded as the fallback font.
+    // The built-in resource loaded as the fallback font: a UI font file
+    // (data/resources/UI/FallbackFont.font).
     static constexpr const char* kFallbackFontResource = "UI/FallbackFont";
+    // The shipped files of this extension load as UI fonts.
+    static constexpr const char* kFontFileExtension = ".font";
+    // Adds the UI font files to the shipped resources' file types.
+    static void RegisterFileTypes();
 
     static void SetSlot1(engine::Object* reference);
     static uikit::UIFont* GetFont();
@@ -25,6 +30,8 @@ public:
     // Loaded on first request; none when the resource is missing (tried
     // again on the next request).
     static uikit::UIFont* GetFallbackFont();
+    // Unloads the texture the fallback font draws from and empties its
+    // slot; the next request loads it again.
     static void UnloadFallbackFont();
 
     static uikit::UISpriteAtlas* GetAtlasA();

@@ -4,6 +4,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Assets.h"
 
@@ -90,6 +91,35 @@ TEST_F(ResourcesTest, UnusedAssetsAreFreedAndLoadAgain) {
     EXPECT_NE(again.GetInstanceID(), first.GetInstanceID());
     Resources::UnloadAsset(again);
     EXPECT_FALSE(again);
+}
+
+// A file type of an upper area: its files become what the maker gives,
+// the same object while it lives and a new one after it was destroyed; a
+// maker that gives nothing loads nothing.
+TEST_F(ResourcesTest, AnAddedFileTypeLoadsThroughItsMaker) {
+    engine::test::Reset();
+    root.Write("kit/face.Kit", "size 20");
+    root.Write("kit/broken.kit", "");
+    std::vector<std::string> made;
+    Resources::RegisterFileType(".kit", [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        made.push_back(name + ":" + std::string(bytes.begin(), bytes.end()));
+        if (bytes.empty()) return engine::Handle<engine::Object>();
+        return engine::Handle<engine::Object>(engine::GameObject::Create(name).get());
+    });
+    auto face = Resources::Load<engine::GameObject>("kit/face");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->name(), "face");
+    EXPECT_EQ(Resources::Load("kit/face.Kit"), face) << "the same object while it lives";
+    EXPECT_EQ(made, std::vector<std::string>{"face:size 20"});
+    engine::Object::DestroyImmediate(face.get());
+    auto again = Resources::Load<engine::GameObject>("kit/face");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again.GetInstanceID(), face.GetInstanceID());
+    EXPECT_FALSE(Resources::Load("kit/broken"));
+    EXPECT_EQ(made.size(), 3u);
+    Resources::RegisterFileType(
+        ".kit", [](const std::string&, const std::vector<uint8_t>&) { return engine::Handle<engine::Object>(); });
+    engine::test::Shutdown();
 }
 
 TEST(ResourcesRoot, ShipsWithTheProgram) {

@@ -132,6 +132,8 @@ protected:
     void TearDown() override {
         GuideSession::ResetForTests();
         Module82Controller::Destroy();
+        // The controller's globals measured the screen: the next windows start at scale 1.
+        framework::SceneContext::ContentScale = framework::SceneContext::DesignScale = 1;
         ui::HudScreenAnchors::Reset();
         ui::PeriodicActionService::ResetForTests();
         ui::CameraShake::ResetForTests();

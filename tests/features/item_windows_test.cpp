@@ -530,7 +530,8 @@ namespace {
 TEST_F(ItemWindows, AMarkedButtonGivesARegionTwoUnitsSmallerAndClearingClosesTheGuideWindows) {
     auto button = ui::UIFactory::CreateWidget(root->gameObject(), "", 0, 0, 125, 60, 24);
     engine::test::Step(1);
-    ui::RegisteredView::SetScreenScales(1.0f, 1.0f);
+    ui::RegisteredView::ResetStatics();
+    framework::SceneContext::ContentScale = 1.0f;
     int taps = 0;
     auto region = GuideSession::Start(
         button->gameObject(), [&] { ++taps; }, 1, 0.01f);

@@ -491,7 +491,7 @@ TEST(Module03Guide, TheGuideRegionCoversTabThreeAtTheScreenScale) {
     };
     for (const Case& c : {Case{1.0f, 130, 50, 15, 253}, Case{1.5f, 195, 75, 22, 379}}) {
         ui::RegisteredView::ResetStatics();
-        ui::RegisteredView::SetScreenScales(c.scale, c.scale);
+        framework::SceneContext::ContentScale = c.scale;
         const std::shared_ptr<TouchRegion> region = Module03Window::GuideRegion(3);
         ASSERT_TRUE(region);
         EXPECT_EQ(region->Kind, 1);
@@ -500,4 +500,5 @@ TEST(Module03Guide, TheGuideRegionCoversTabThreeAtTheScreenScale) {
             << c.scale;
     }
     ui::RegisteredView::ResetStatics();
+    framework::SceneContext::ContentScale = 1.0f;
 }

@@ -23,6 +23,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0794.h"
@@ -366,6 +367,8 @@ TEST_F(Module22Test, TheStripCountsDownAndLeavesWithTheMap) {
     EXPECT_TRUE(hud.ui->gameObject()->activeSelf());
     EXPECT_EQ(hud.targetFrame->transform()->localPosition(), engine::Vector3(40, -20, 0));
     Module82Controller::Destroy();
+    // The controller's globals measured the screen: the next windows start at scale 1.
+    framework::SceneContext::ContentScale = framework::SceneContext::DesignScale = 1;
     ui::UIRoots::Reset();
 }
 

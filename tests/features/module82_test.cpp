@@ -234,6 +234,8 @@ protected:
     }
     void TearDown() override {
         Module82Controller::Destroy();
+        // The controller's globals measured the screen: the next windows start at scale 1.
+        framework::SceneContext::ContentScale = framework::SceneContext::DesignScale = 1;
         ui::HudScreenAnchors::Reset();
         framework::DataManager::Instance().LocalPlayer.reset();
         framework::ConfigTables::Instance().Reset();
@@ -734,6 +736,8 @@ TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHidde
     EXPECT_EQ(targets->LocateButton("Module53Window"), anchor->gameObject());
     EXPECT_EQ(targets->LocateButton("Nothing"), nullptr);
     Module82Controller::Destroy();
+    // The controller's globals measured the screen: the next windows start at scale 1.
+    framework::SceneContext::ContentScale = framework::SceneContext::DesignScale = 1;
     EXPECT_EQ(targets->LocateButton("Module88Window"), nullptr) << "no main screen";
 }
 
@@ -1688,6 +1692,8 @@ TEST_F(Module82Hud, Module03sTrackerComesHiddenHidesForAnUntrackedIdAndGoesWithI
     overlay->ShowTracker(true);
     Module03Tracker* tracker = Module03Tracker::Instance;
     ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(ui::GameObjectUtil::GetSlot18(), hud_->root.get()) << "the controller's root is the shared parent";
+    EXPECT_EQ(tracker->transform()->parent(), hud_->root->transform());
     ASSERT_TRUE(tracker->buttonA && tracker->buttonB && tracker->buttonC);
     EXPECT_FALSE(tracker->buttonA->gameObject()->activeSelf() || tracker->buttonB->gameObject()->activeSelf() ||
                  tracker->buttonC->gameObject()->activeSelf());
@@ -1952,6 +1958,8 @@ TEST(Module82MapPanelRules, TheFirstMatchingRuleWins) {
 TEST_F(Module82Hud, TheQuestListShowsWithTheFirstTabAndRebuildsItsContainer) {
     features::IMainScreenQuests* before = engine::Service<features::IMainScreenQuests>::Find();
     Module82Controller::Destroy();
+    // The controller's globals measured the screen: the next windows start at scale 1.
+    framework::SceneContext::ContentScale = framework::SceneContext::DesignScale = 1;
     RegisterModule94Views();  // installs the quest views the main screen places
     Module94Registry::ResetForTests();
     hud_ = &Module82Controller::Create();

@@ -37,6 +37,7 @@
 #include "scene/map/MapTileStreamer.h"
 #include "scene/services/CooldownTracker.h"
 #include "scene/services/KindListenerRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/window/UIRoots.h"
 
 namespace {
@@ -178,6 +179,37 @@ TEST_F(MainSceneLabels, ADropBeforeAnyLabelLeavesTheOwnCharactersLabelFacingTheM
     EXPECT_GT(up.y - at.y, 20.0f) << "and stands upright";
     EXPECT_GE(at.x, 0.0f);
     EXPECT_LT(at.x, float(W)) << "on the screen";
+}
+
+class MainSceneObjects : public ::testing::Test, protected MainSceneOnDevMap {
+protected:
+    void SetUp() override {
+        scene::test::StartGoldenScene(W, H, DEVDATA_DIR);
+        ui::GameObjectUtil::ResetCache();
+    }
+    void TearDown() override {
+        Clear();
+        ui::GameObjectUtil::ResetCache();
+    }
+};
+
+// The game scene's layout holds the main screen's fixed UI objects under the
+// UI root, in its layer: the parent of code-built popups, the layer parent
+// and the parent of dialogs, which is found by its own name and not taken
+// from the layer parent.
+TEST_F(MainSceneObjects, TheFixedUiObjectsStandUnderTheUiRoot) {
+    Build();
+    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+    ASSERT_NE(uiRoot, nullptr);
+    for (engine::GameObject* go :
+         {ui::GameObjectUtil::FindCached5(), ui::GameObjectUtil::FindCached6(), ui::GameObjectUtil::FindCached17()}) {
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->transform()->parent(), uiRoot->transform()) << go->name();
+        EXPECT_EQ(go->layer(), uiRoot->layer()) << go->name();
+        EXPECT_EQ(go->transform()->localScale(), engine::Vector3(1, 1, 1)) << go->name();
+    }
+    EXPECT_EQ(ui::GameObjectUtil::FindCached17()->name(), ui::GameObjectUtil::kFixedNames[17]);
+    EXPECT_NE(ui::GameObjectUtil::FindCached17(), ui::GameObjectUtil::FindCached6());
 }
 
 }  // namespace

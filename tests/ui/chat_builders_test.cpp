@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/chat/ChatViewUtil.h"
@@ -34,7 +35,6 @@ public:
         lineTemplate = t;
     }
     void AddBottomAnchor(engine::GameObject*) override {}
-    float PixelScale() const override { return 1; }
     int inputs = 0, badges = 0;
     engine::GameObject* list = nullptr;
     engine::Transform* lineTemplate = nullptr;
@@ -123,10 +123,21 @@ TEST_F(ChatBuilders, ListBarGoesUnderTheHolderWithTheLineTemplate) {
     EXPECT_EQ(parts.lineTemplate->gameObject()->name(), ChatViewUtil::kLineTemplateName);
 }
 
+// The screen height in pixels over the main scene's UI scale: ten units
+// above the bottom edge at any screen size.
 TEST_F(ChatBuilders, TheBottomAnchorSitsTenUnitsAboveTheScreenEdge) {
-    engine::Screen::SetResolution(1136, 640, false);
-    engine::GameObject* anchor = ChatViewUtil::BuildBottomAnchor(window->transform());
-    EXPECT_EQ(anchor->transform()->localPosition(), Vector3(0, -310, -1.9f));
+    struct Case {
+        int32_t width, height;
+        float uiScale, y;
+    };
+    for (const Case& c : {Case{1136, 640, 1.0f, -310}, Case{1600, 900, 1.40625f, -310}, Case{1136, 1280, 1.0f, -630},
+                          Case{960, 640, 0.5f, -630}}) {
+        engine::Screen::SetResolution(c.width, c.height, false);
+        framework::SceneContext::UiScale = c.uiScale;
+        engine::GameObject* anchor = ChatViewUtil::BuildBottomAnchor(window->transform());
+        EXPECT_EQ(anchor->transform()->localPosition(), Vector3(0, c.y, -1.9f)) << c.height << " at " << c.uiScale;
+    }
+    framework::SceneContext::UiScale = 1;
 }
 
 }  // namespace

@@ -126,8 +126,8 @@ TEST_F(Util, CleanUpSkipsNullElementsAndEmptiesTheContainer) {
 
 TEST_F(Util, TextHelpers) {
     EXPECT_EQ(GameObjectUtil::HexEncodeUtf8(""), "");
-    EXPECT_EQ(GameObjectUtil::HexEncodeUtf8("\n"), "%0a");
-    EXPECT_EQ(GameObjectUtil::HexEncodeUtf8("A\x01"), "%41%01");
+    EXPECT_EQ(GameObjectUtil::HexEncodeUtf8("\n"), "%a") << "no leading zero";
+    EXPECT_EQ(GameObjectUtil::HexEncodeUtf8("A\x01\x10"), "%41%1%10");
     EXPECT_EQ(GameObjectUtil::HexEncodeUtf8("中"), "%e4%b8%ad");
     EXPECT_EQ(GameObjectUtil::BuildTextList("T", "S"), "[S]T[-]");
     EXPECT_EQ(GameObjectUtil::BuildTextListB("T"), "[044d83]T[-]");

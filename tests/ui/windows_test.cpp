@@ -334,3 +334,41 @@ TEST_F(Windows, ASwitchableWindowClosesTheOneShownBeforeIt) {
     EXPECT_EQ(ui::GameGlobals::LastSwitchedName, "SwitchA");
     ui::GameGlobals::FeatureWindows = saved;
 }
+
+// The holder takes the scales the main scene measured into the scene
+// context: the full-screen scale only for exactly 1136 x 640, the window
+// scale for every other size, none when the view does not fit the screen.
+TEST_F(Windows, TheLayoutScalesTheHolderByTheMeasuredScreenScales) {
+    struct Case {
+        int32_t width, height;
+        bool fit;
+        float scale;
+    };
+    framework::SceneContext::ContentScale = 0.8f;
+    framework::SceneContext::DesignScale = 1.25f;
+    RegisteredView::ResetStatics();
+    EXPECT_FLOAT_EQ(RegisteredView::ScreenScale(), 0.8f) << "before any layout: the window scale";
+    framework::SceneContext::ContentScale = 0.7f;
+    EXPECT_FLOAT_EQ(RegisteredView::ScreenScale(), 0.7f) << "not stored";
+    framework::SceneContext::ContentScale = 0.8f;
+    for (const Case& c : {Case{1136, 640, true, 1.25f}, Case{1135, 640, true, 0.8f}, Case{1136, 639, true, 0.8f},
+                          Case{974, 535, true, 0.8f}, Case{1136, 640, false, 1.0f}}) {
+        RegisteredView* v = OpenView("A");
+        v->width = c.width;
+        v->height = c.height;
+        v->fitToScreen = c.fit;
+        engine::Transform* holder = v->GetParentTransform();
+        ASSERT_NE(holder, nullptr);
+        holder->SetLocalScale(engine::Vector3(3, 3, 3));
+        holder->SetLocalPosition(engine::Vector3(5, 6, 7));
+        v->Layout();
+        EXPECT_EQ(holder->localScale(), engine::Vector3(c.scale, c.scale, c.scale)) << c.width << "x" << c.height;
+        EXPECT_EQ(holder->localPosition(), engine::Vector3(0, 0, 0)) << c.width << "x" << c.height;
+        if (c.fit) EXPECT_FLOAT_EQ(RegisteredView::ScreenScale(), c.scale) << "the last layout's scale";
+        v->Close();
+        engine::test::Step();
+    }
+    framework::SceneContext::ContentScale = 1;
+    framework::SceneContext::DesignScale = 1;
+    RegisteredView::ResetStatics();
+}

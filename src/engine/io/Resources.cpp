@@ -25,7 +25,8 @@ namespace {
 
 struct ResourcesState {
     fs::path root = CLIENT_RESOURCES_DIR;
-    std::map<std::string, Handle<Object>, std::less<>> cache;  // by resolved file
+    std::map<std::string, Handle<Object>, std::less<>> cache;         // by resolved file
+    std::map<std::string, Resources::FileMaker, std::less<>> makers;  // by lower-case extension
 };
 
 ResourcesState& R() {
@@ -92,6 +93,15 @@ Handle<Object> LoadFile(const fs::path& file) {
         return {};
     }
     std::string name = file.stem().string();
+    if (auto maker = R().makers.find(LowerExtension(file)); maker != R().makers.end()) {
+        Handle<Object> made = maker->second(name, bytes);
+        if (!made) {
+            Debug::LogError("Resources.Load: " + key + ": nothing made of it");
+            return {};
+        }
+        cache[key] = made;
+        return made;
+    }
     AssetType type = Resources::TypeOfFile(file.filename().string());
     std::shared_ptr<Object> obj;
     std::string error;
@@ -130,6 +140,12 @@ fs::path Resources::root() { return R().root; }
 void Resources::SetRoot(fs::path root) {
     R().root = std::move(root);
     R().cache.clear();
+}
+
+void Resources::RegisterFileType(const std::string& extension, FileMaker make) {
+    std::string ext = extension;
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    R().makers[ext] = std::move(make);
 }
 
 AssetType Resources::TypeOfFile(std::string_view fileName) {

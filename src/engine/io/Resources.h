@@ -8,13 +8,18 @@
 // The asset type follows the file's extension: .txt .json .xml .csv .html
 // .md are text, .bytes and anything else bytes (both TextAsset), .wav audio
 // (AudioClip), .png .jpg .jpeg textures (Texture2D), .prefab / .scene descriptions
-// (PrefabAsset). Loading the same path again gives the same object while
-// it lives.
+// (PrefabAsset). An upper area can add a file type of its own
+// (RegisterFileType): its files become the objects its maker gives. Loading
+// the same path again gives the same object while it lives.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/io/AssetBundle.h"
@@ -33,6 +38,15 @@ public:
     static Handle<T> Load(std::string_view path) {
         return Load(path).As<T>();
     }
+
+    // A file type made by an upper area (the UI kit's fonts from their
+    // descriptions): files of that extension (with its dot, any case) are
+    // handed to `make` with the file's name without extension and its
+    // bytes; the object it gives (none on a fault, which it logs) is what
+    // Load returns, and its maker keeps it alive. Registering an extension
+    // again replaces its maker.
+    using FileMaker = std::function<Handle<Object>(const std::string& name, const std::vector<uint8_t>& bytes)>;
+    static void RegisterFileType(const std::string& extension, FileMaker make);
 
     // The asset type a file name stands for.
     static AssetType TypeOfFile(std::string_view fileName);

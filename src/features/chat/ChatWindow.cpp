@@ -79,7 +79,6 @@ public:
         view->content = list;
     }
     void AddBottomAnchor(engine::GameObject*) override {}
-    float PixelScale() const override { return 1.0f; }
 };
 }  // namespace
 

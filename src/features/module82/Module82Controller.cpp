@@ -170,6 +170,8 @@ Module82Controller::Module82Controller() {
     root = UIFactory::AddChildAt(uiRoot, 0, 0, 0);
     root->SetName(n::kModule82RootName);
     if (uiRoot) root->SetLayer(uiRoot->layer());
+    // The feature views of the main screen build their parts under it.
+    ui::GameObjectUtil::SetSlot18(root.get());
     GameGlobals::PanelDepthCounter = 0;
     auto panel = root->AddComponent<uikit::UIRenderPanel>();
     panel->SetDepth(GameGlobals::NextPanelDepth());

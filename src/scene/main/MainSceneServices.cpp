@@ -41,6 +41,7 @@
 #include "scene/services/DevShortcuts.h"
 #include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
+#include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfigDetailPopup.h"
@@ -307,6 +308,12 @@ void BuildGameScene() {
             anchor->SetLayer(uiRoot->layer());
         }
     }
+    // The main screen's fixed UI objects under the UI root: the parent of
+    // the main screen's code-built popups and overlays, the layer parent
+    // (moved aside while a preview stage shows) and the parent of dialogs.
+    if (uiRoot)
+        for (int32_t slot : {5, 6, 17})
+            ui::UIFactory::AddChildAt(uiRoot, 0, 0, 0)->SetName(ui::GameObjectUtil::kFixedNames[std::size_t(slot)]);
     // The entities' container, with the panel their labels and plates draw
     // through under the main camera, before any entity or drop is placed.
     SceneLookups::EntityContainer();

@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -454,7 +455,8 @@ engine::GameObject* ChatViewUtil::BuildBottomAnchor(engine::Transform* parent) {
     Box(anchor, Vector3(0, 0, 0), Vector3(1, 1, 1));
     anchor->transform()->SetLocalPosition(Vector3(-1.3f, 0, 0));
     IChatViewParts* parts = Parts();
-    const float scale = parts != nullptr && parts->PixelScale() > 0 ? parts->PixelScale() : 1.0f;
+    // Ten units above the screen's bottom edge at the main scene's scale.
+    const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;
     anchor->transform()->SetLocalPosition(Vector3(0, -float(engine::Screen::height()) / (2 * scale) + 10, -1.9f));
     anchor->transform()->SetLocalScale(Vector3(1, 1, 1));
     if (parts != nullptr) parts->AddBottomAnchor(anchor);

@@ -47,8 +47,6 @@ public:
     virtual void AddStripButton(engine::GameObject* button) = 0;
     virtual void AddListBar(engine::GameObject* bar, engine::GameObject* list, engine::Transform* lineTemplate) = 0;
     virtual void AddBottomAnchor(engine::GameObject* anchor) = 0;
-    // SceneContext.PixelScale: screen pixels per UI unit.
-    virtual float PixelScale() const = 0;
 };
 
 class ChatViewUtil : public engine::MonoBehaviour {

@@ -82,7 +82,7 @@ std::string GameObjectUtil::HexEncodeUtf8(const std::string& text) {
     out.reserve(text.size() * 3);
     for (unsigned char byte : text) {
         out += kHexPrefix;
-        out.push_back(kDigits[byte >> 4]);
+        if (byte >= 16) out.push_back(kDigits[byte >> 4]);
         out.push_back(kDigits[byte & 0x0f]);
     }
     return out;

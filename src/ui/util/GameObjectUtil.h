@@ -77,7 +77,9 @@ public:
     static void ResetCache();
 
     static std::string FormatNumber(int32_t n);
-    // Two lower-case hexadecimal digits per UTF-8 byte, each after the prefix.
+    // Each UTF-8 byte after the prefix, in lower-case hexadecimal without
+    // leading zeros (a byte below 16 is one digit; the prefix marks where
+    // the next byte begins).
     static std::string HexEncodeUtf8(const std::string& text);
     // TextStyle::TemplateA with the style in placeholder 1 and the text in 2.
     static std::string BuildTextList(const std::string& text, const std::string& style);

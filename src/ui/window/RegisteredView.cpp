@@ -19,14 +19,10 @@ namespace ui {
 
 namespace {
 
-struct Scales {
-    float cached = 0;
-    float window = 1;
-    float fullScreen = 1;
-};
-Scales& S() {
-    static Scales s;
-    return s;
+// The last scale a layout computed; 0 until the first one.
+float& CachedScale() {
+    static float scale = 0;
+    return scale;
 }
 
 bool IsZero(const engine::Vector3& v) { return (v - engine::Vector3(0, 0, 0)).sqrMagnitude() < 1e-10f; }
@@ -37,14 +33,11 @@ uikit::UIRenderPanel* HolderPanel(engine::Transform* holder) {
 
 }  // namespace
 
-float RegisteredView::ScreenScale() { return S().cached != 0 ? S().cached : S().window; }
-
-void RegisteredView::SetScreenScales(float windowScale, float fullScreenScale) {
-    S().window = windowScale;
-    S().fullScreen = fullScreenScale;
+float RegisteredView::ScreenScale() {
+    return CachedScale() != 0 ? CachedScale() : framework::SceneContext::ContentScale;
 }
 
-void RegisteredView::ResetStatics() { S() = Scales{}; }
+void RegisteredView::ResetStatics() { CachedScale() = 0; }
 
 void RegisteredView::SetObjectName(const std::string& name) { gameObject()->SetName(name); }
 const std::string& RegisteredView::WindowName() const { return gameObject()->name(); }
@@ -104,8 +97,11 @@ void RegisteredView::Layout() {
     if (holder == nullptr) return;
     ResetHolder();
     if (!fitToScreen) return;
-    float scale = width == kFullScreenWidth && height == kFullScreenHeight ? S().fullScreen : S().window;
-    S().cached = scale;
+    // The scales the main scene measured from its screen anchors.
+    const float scale = width == kFullScreenWidth && height == kFullScreenHeight
+                            ? framework::SceneContext::DesignScale
+                            : framework::SceneContext::ContentScale;
+    CachedScale() = scale;
     // Windows that replace each other open from where the last one did.
     if (GameGlobals::InSecondSet(WindowName()) && IsZero(openPosition)) openPosition = GameGlobals::LastViewPosition;
     if (!IsZero(openPosition)) GameGlobals::LastViewPosition = openPosition;

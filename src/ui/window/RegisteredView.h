@@ -75,10 +75,12 @@ public:
     static constexpr float kClosePreviousDelay = 0.02f;
 
     // The last scale Layout computed, else the window scale (not stored).
+    // Layout takes the scene context's two scales (1 until the main scene
+    // measures its screen): SceneContext::ContentScale, the standard window
+    // box fitted into the screen, and SceneContext::DesignScale, 1136 x 640
+    // fitted, for full-screen windows.
     static float ScreenScale();
-    // The two scale factors of the UI root (1 until it is measured): the
-    // standard window box fitted into the screen, and 1136 x 640 fitted.
-    static void SetScreenScales(float windowScale, float fullScreenScale);
+    // Forgets the last computed scale.
     static void ResetStatics();
 
     bool isOpen = false;
