@@ -74,10 +74,7 @@ bool FlushUnflushedFolders(std::string* error) {
 
 }  // namespace
 
-bool StartupState::MatchesFixedValue() {
-    auto state = framework::DeviceInfo::NetworkState();
-    return state && *state == kFixedNetworkWord;
-}
+bool StartupState::MatchesFixedValue() { return framework::DeviceInfo::IsDefaultNetworkState(); }
 
 std::string StartupState::VersionFileUrl() {
     return framework::AssetPaths::RemoteUrl(std::string("/") + names::kVersionFile);

@@ -29,11 +29,8 @@ class ClientUpdateCheck;
 
 class StartupState {
 public:
-    // The network state word with which the downloads start without asking:
-    // the one the native layer reports for a WiFi network, and the one the
-    // session's network state starts with before it reports any.
-    static constexpr const char* kFixedNetworkWord = "wifi";
-    // SessionGlobals.MatchesFixedValue: the session's network state is that word.
+    // SessionGlobals.MatchesFixedValue: the session's network state is still
+    // its initial word (framework::DeviceInfo::IsDefaultNetworkState).
     static bool MatchesFixedValue();
     // The default of PackageFileName.
     static constexpr const char* kPackageFileName = "vrtk_client";

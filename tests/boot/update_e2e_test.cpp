@@ -946,7 +946,7 @@ TEST_F(Update, TheServerWindowAsksWhetherToUpdateNowWhileTheDownloadsWait) {
     struct Case {
         const char* network;
         bool asked;
-    } cases[] = {{"3g", true}, {StartupState::kFixedNetworkWord, false}};
+    } cases[] = {{"3g", true}, {framework::DeviceInfo::kDefaultNetworkState, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.network);
         fs::remove_all(local_);

@@ -158,13 +158,19 @@ TEST_F(SessionTest, ARejectedLoginOnlyBroadcastsItsCode) {
 TEST_F(SessionTest, AcceptedLoginStoresEntriesReplacingByIdAndResolvingHostNames) {
     session->Connect("127.0.0.1", 4000);
     Receive(3, 0,
-            LoginReply(0, {{1, "10.0.0.1", 9000, ""}, {2, "10.0.0.2", 9001, "localhost"}, {1, "10.0.0.9", 9009, ""}}));
+            LoginReply(0, {{1, "10.0.0.1", 9000, ""},
+                           {2, "10.0.0.2", 9001, "localhost"},
+                           {1, "10.0.0.9", 9009, ""},
+                           {4, "10.0.0.4", 9004, "localhost"},
+                           {4, "10.0.0.8", 9008, ""}}));
     SettleLookups();
     EXPECT_TRUE(session->IsLoginAccepted());
     const auto& servers = session->Connection()->Servers();
-    ASSERT_EQ(servers.size(), 2u);
+    ASSERT_EQ(servers.size(), 3u);
     EXPECT_EQ(servers.at(1)->address, "10.0.0.9") << "the later entry of an id wins";
     EXPECT_EQ(servers.at(1)->port, 9009);
+    EXPECT_EQ(servers.at(4)->address, "10.0.0.8") << "the look-up of a replaced entry does not bring it back";
+    EXPECT_EQ(servers.at(4)->port, 9008);
     EXPECT_EQ(servers.at(2)->address, "127.0.0.1") << "a host name is replaced by its first address";
     EXPECT_EQ(servers.at(2)->hostName, "") << "the host name is not copied";
     EXPECT_EQ(session->Connection()->GetServer(2), servers.at(2).get());
@@ -173,7 +179,7 @@ TEST_F(SessionTest, AcceptedLoginStoresEntriesReplacingByIdAndResolvingHostNames
 
     // A reply whose server list state is not 0 stores but does not signal.
     Receive(3, 0, LoginReply(5, {{3, "10.0.0.3", 1, ""}}));
-    EXPECT_EQ(servers.size(), 3u);
+    EXPECT_EQ(servers.size(), 4u);
     EXPECT_EQ(signals->serverList, 1);
 }
 

@@ -148,9 +148,9 @@ protected:
 
 TEST_F(DeviceInfoTest, NetworkStateStartsAtItsDefault) {
     EXPECT_TRUE(DeviceInfo::IsDefaultNetworkState());
-    DeviceInfo::SetNetworkState(std::string("wifi"));
+    DeviceInfo::SetNetworkState(std::string("3g"));
     EXPECT_FALSE(DeviceInfo::IsDefaultNetworkState());
-    EXPECT_EQ(values.GetText(DeviceInfo::kNetworkStateField), "wifi");
+    EXPECT_EQ(values.GetText(DeviceInfo::kNetworkStateField), "3g");
 }
 
 TEST_F(DeviceInfoTest, ReportsSetTheValuesAndTheIPKind) {

@@ -22,6 +22,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0440.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowManager.h"
 
@@ -148,6 +149,11 @@ void StartupBehaviour::Start() {
     engine::Application::SetRunInBackground(true);
     RegisterHubListeners();
     tables_ = &framework::ConfigTables::Instance();
+    // Each table that arrives shows the share loaded on the loading overlay
+    // while the start-up lives.
+    tables_->SetProgressHook([](const std::string& text, int32_t percent) {
+        if (StartupBehaviour::Instance()) ui::LoadingOverlay::Instance()->SetProgress(text, percent);
+    });
     tables_->LoadAll();
     if (tables_->Loaded()) OnConfigTablesLoaded({});
 }

@@ -21,6 +21,7 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
+#include "framework/data/EntityTable.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
@@ -110,6 +111,8 @@ void Module68Proxy::OnRegister() {
     // of its name and gone hears nothing more.
     if (listening_) return;
     listening_ = true;
+    // On the arena map an entity that changes its id keeps being followed.
+    framework::EntityTable::SetTrackedId = [](int64_t newId) { Module68Data::TrackedId = newId; };
     using framework::OnPacketReply;
     using framework::OnReply;
     OnPacketReply(this, n::kModule68JoinedReplyId, &Module68Proxy::OnJoined);

@@ -26,9 +26,10 @@ public:
     static constexpr int kDeviceModelField = 10;
     static constexpr int kFreeMemoryField = 11;    // integer
     static constexpr int kSystemMemoryField = 12;  // integer
-    // The network state before the native layer has reported one; the
-    // session values start with it.
-    static constexpr const char* kDefaultNetworkState = "unknown";
+    // The network state before the native layer has reported one (the
+    // session values start with it), which is also the word the native layer
+    // reports for a WiFi network: with it the downloads start without asking.
+    static constexpr const char* kDefaultNetworkState = "wifi";
     // The IP kind word of the device report that means IPv6.
     static constexpr const char* kIPv6Word = "ipv6";
     // Path of the statistics service below the account-server address

@@ -132,8 +132,12 @@ void NetworkSession::OnLoginReply(const engine::Value& argument) {
     // Read through a const view: the entries are decoded one at a time and
     // not kept, so a long list costs no more than its bytes.
     const net::Msg0003& view = *reply;
+    lastEntryOfServer_.clear();
+    int32_t index = -1;
     for (const auto& entry : view.servers) {
+        ++index;
         if (!entry) continue;
+        lastEntryOfServer_[entry->serverId] = index;
         auto record = std::make_unique<net::Msg1010>();
         record->serverId = entry->serverId;
         record->port = entry->port;
@@ -143,16 +147,17 @@ void NetworkSession::OnLoginReply(const engine::Value& argument) {
         ++pendingLookups_;
         const int32_t id = entry->serverId;
         const std::string fallback = entry->address;
-        engine::Dns::BeginGetHostAddresses(entry->hostName, [alive, generation, connection, id, fallback](
+        engine::Dns::BeginGetHostAddresses(entry->hostName, [alive, generation, connection, id, index, fallback](
                                                                 std::vector<engine::IPAddress> addresses,
                                                                 std::string error) {
             auto self = alive.lock();
             if (!self || !*self) return;  // the session has gone
             NetworkSession& session = **self;
             if (generation != session.serverListGeneration_ || connection != session.connection_) return;
+            const bool replaced = session.lastEntryOfServer_[id] != index;
             if (!error.empty()) {
                 engine::Debug::Log("server " + std::to_string(id) + ": " + error + "; using its address " + fallback);
-            } else if (const net::Msg1010* old = connection->GetServer(id)) {
+            } else if (const net::Msg1010* old = connection->GetServer(id); old && !replaced) {
                 auto record = std::make_unique<net::Msg1010>();
                 record->serverId = old->serverId;
                 record->port = old->port;

@@ -103,6 +103,10 @@ private:
     bool loginAccepted_ = false;
     uint64_t serverListGeneration_ = 0;  // look-ups of an older list are ignored
     int32_t pendingLookups_ = 0;
+    // The list's last entry for each server id: a look-up answer stands only
+    // for the entry that asked, so a later entry of the same id keeps its
+    // place.
+    std::map<int32_t, int32_t> lastEntryOfServer_;
     bool announceWhenResolved_ = false;
     std::shared_ptr<NetworkSession*> alive_ = std::make_shared<NetworkSession*>(this);  // look-ups check it
     std::optional<Bytes> sessionData_;

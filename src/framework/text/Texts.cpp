@@ -184,7 +184,7 @@ const std::vector<std::string>& BuiltinText::Entries() {
         "start.version=版本号：",
         "start.name_forbidden=名字中含有不允许使用的文字",
         // configuration tables
-        "config.loading=正在加载配置...",
+        "config.loading=正在加载配置...{1}%",
         "config.failed=配置加载失败：",
         "config.done=配置加载完成",
         // resource update

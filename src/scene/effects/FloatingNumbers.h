@@ -47,7 +47,7 @@ public:
     // when there is one, else a new one.
     static engine::Handle<FloatingNumberWidget> Create(engine::GameObject* host);
     // The pool that expired numbers go back to (UIFactory::Recycle).
-    static constexpr int32_t kPoolLimit = 32;
+    static constexpr int32_t kPoolLimit = 160;
     static void RegisterTypes();
 
     int32_t value = 0;

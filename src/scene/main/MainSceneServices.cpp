@@ -197,7 +197,9 @@ public:
 class SceneHost final : public IMainSceneHost {
 public:
     void StartSceneSound() override { framework::SoundFacade::Init(); }
-    void RegisterScenePool() override { framework::ComponentPool::Register<FloatingNumberWidget>(160); }
+    void RegisterScenePool() override {
+        framework::ComponentPool::Register<FloatingNumberWidget>(FloatingNumberWidget::kPoolLimit);
+    }
     void LeaveMapFeatures() override { ui::PeriodicActionService::Instance().ResetState(true); }
     void ClearSceneSounds() override { framework::SoundFacade::ReleasePositional(); }
     void ClearConfigPopup() override { ui::ConfigDetailPopup::instance = nullptr; }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/connection/DeviceInfo.h"
 #include "framework/mvc/Services.h"
 
 namespace scene {
@@ -33,7 +34,7 @@ public:
     static constexpr const char* kTextA = "";
     static constexpr const char* kTextB = "0";
     static constexpr const char* kTextC = "ios";
-    static constexpr const char* kDefault7 = "wifi";
+    static constexpr const char* kDefault7 = framework::DeviceInfo::kDefaultNetworkState;
     static constexpr const char* kDefault13 = "";
     static constexpr const char* kDefault14 = "127.0.0.1";
     static constexpr const char* kDefault15 = "127.0.0.1";
