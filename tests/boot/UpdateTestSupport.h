@@ -119,7 +119,8 @@ struct Session final : framework::ISessionValues {
 // is the word the session starts with (the downloads go without asking).
 inline void PointAt(Session& session, const std::string& server, const std::string& folder) {
     session.SetText(framework::AssetPaths::kResourceServerField, server);
-    session.SetText(framework::DeviceInfo::kNetworkStateField, std::string(framework::DeviceInfo::kDefaultNetworkState));
+    session.SetText(framework::DeviceInfo::kNetworkStateField,
+                    std::string(framework::DeviceInfo::kDefaultNetworkState));
     framework::AssetPaths::SetResourceFolder(folder);
 }
 

@@ -461,7 +461,8 @@ TEST_P(LostGameConnection, IsOneLogLineAndTheBoxThatLeadsBackToTheLogin) {
     ASSERT_TRUE(RunUntil([&] { return !fakes_.boxes.empty(); })) << "nothing shown";
     engine::test::StepFor(2.0);
     ASSERT_EQ(fakes_.boxes.size(), 1u) << fakes_.boxes.back();
-    const std::string network = framework::BuiltinText::Get(framework::BuiltinText::kNetworkError);
+    const std::string network = framework::TextTable::Format(
+        {framework::BuiltinText::Get(framework::BuiltinText::kNetworkError), std::nullopt});
     const std::string connect = framework::BuiltinText::Get(framework::BuiltinText::kConnectFailed);
     EXPECT_TRUE(fakes_.boxes[0] == network || fakes_.boxes[0] == connect) << fakes_.boxes[0];
     int lines = 0;

@@ -36,6 +36,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
+#include "net/messages/Msg0012.h"
 #include "net/messages/Msg0056.h"
 #include "net/messages/Msg0150.h"
 #include "net/messages/Msg0190.h"
@@ -58,6 +59,7 @@
 #include "scene/combat/CombatNames.h"
 #include "scene/combat/SkillCaster.h"
 #include "scene/combat/SkillRecords.h"
+#include "scene/entity/CompanionActors.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
@@ -512,6 +514,36 @@ TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests)
     features::Module102Requests::SendRequest10400706();
     ASSERT_TRUE(RunUntil([&] { return player.animState == 3; })) << "the guide step's hold did not arrive";
     ASSERT_TRUE(RunUntil([&] { return !own->HoldFlag; }));
+}
+
+// The development world's developer command module103_relog: the first
+// development player takes a new id (the record's kind 7), then his
+// companion does (the linked actor's new id) and follows him under it.
+TEST_F(SceneSyncOnTheServer, TheWorldsRelogGivesAPlayerAndHisCompanionNewIds) {
+    std::stringstream world;
+    world << "on login\n  login 0\n  session\n  entities\n"
+          << std::ifstream(std::string(WORLD_DIR) + "/module103.script").rdbuf();
+    GameServer server(world.str());
+    Connect(server);
+    const auto& first = dev::kDevEntities[0];
+    ASSERT_TRUE(RunUntil([&] { return Player(first.id) && EntityRegistry::Get(first.companion); }))
+        << "the first development player and his companion did not appear";
+    const framework::EntityPtr player = EntityRegistry::Get(first.id);
+    const framework::EntityPtr companion = EntityRegistry::Get(first.companion);
+
+    net::Msg0012 relog;
+    relog.commandWord = "module103_relog";
+    session_->GetConnection()->Send(relog);
+    ASSERT_TRUE(RunUntil([] { return EntityRegistry::Get(20013) != nullptr; })) << "the companion kept its id";
+    EXPECT_EQ(EntityRegistry::Get(20003), player);
+    EXPECT_EQ(player->GetData()->EntityId, 20003);
+    EXPECT_EQ(EntityRegistry::Get(first.id), nullptr);
+    EXPECT_EQ(EntityRegistry::Get(20013), companion);
+    EXPECT_EQ(companion->GetData()->EntityId, 20013);
+    EXPECT_EQ(EntityRegistry::Get(first.companion), nullptr);
+    auto* linked = dynamic_cast<scene::CompanionActorEntity*>(companion.get());
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->GetOwner().get(), dynamic_cast<scene::ActorEntity*>(player.get()));
 }
 
 TEST_F(SceneSyncOnTheServer, EffectsAndRepositionsOfTheAnnouncedPlayers) {

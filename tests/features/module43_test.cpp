@@ -2,13 +2,17 @@
 // group number outside 1-3 stopping it), the linked-id and key look-ups,
 // the reset, the slot positions by entry count, the player pages and the
 // tracker's order by seconds left.
+#include "features/module43/Module43.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/module43/Module43Data.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module43/Module43Windows.h"
+#include "framework/mvc/Services.h"
 
 using namespace features;
 
@@ -63,6 +67,36 @@ TEST_F(Module43DataTest, TheLinkedIdComesFromTheFirstEntryWithALinkedRecord) {
     ASSERT_NE(Module43Data::FindByKey(1, 3), nullptr);
     EXPECT_EQ(Module43Data::FindByKey(1, 3)->linkedId, 72);
     EXPECT_EQ(Module43Data::FindByKey(1, 4), nullptr);
+}
+
+// The switches the module's link sits on: what reaches them.
+struct RecordedSwitches : framework::IFeatureSwitches {
+    bool DialogWindowEnabled() const override { return true; }
+    void ClearRequestPending() override {}
+    bool TouchMaskShown() const override { return false; }
+    bool DimOverlayShown() const override { return false; }
+    int32_t GuideLevelThreshold() const override { return 12; }
+    void SetFeatureOpen(const std::string&, bool) override {}
+    void SetFeatureFlag(bool) override {}
+    void SetFeatureIndex(int32_t i) override { index = i; }
+    int32_t index = -9;
+};
+
+// The own character's record names its group (field 34, less 1, from the
+// data manager): the linked ids are looked up in that group; the calls go
+// on to the switches under the module's link.
+TEST_F(Module43DataTest, TheOwnCharactersGroupIsTheCurrentGroup) {
+    RecordedSwitches base;
+    engine::ScopedService<framework::IFeatureSwitches> slot(&base);
+    InstallModule43Services();
+    Module43Data::Fill({Entry(1, 7, 1, 71), Entry(2, 7, 3, 73)});
+    framework::services::SetFeatureIndex(3 - 1);
+    EXPECT_EQ(Module43Data::currentGroup, 2);
+    EXPECT_EQ(Module43Data::FindLinkedId(7), 73);
+    EXPECT_EQ(base.index, 2);
+    EXPECT_EQ(framework::services::GuideLevelThreshold(), 12);
+    framework::services::SetFeatureIndex(1 - 1);
+    EXPECT_EQ(Module43Data::FindLinkedId(7), 71);
 }
 
 TEST_F(Module43DataTest, ResetEmptiesTheSlotsAndKeepsTheGroup) {

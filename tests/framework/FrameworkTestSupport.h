@@ -26,12 +26,18 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 
 namespace framework::test {
 
 using framework::Bytes;
 
 // A received frame: length, id, code, payload.
+// The box of a lost main connection: the network-error text without a code.
+inline std::string LostConnectionText() {
+    return TextTable::Format({BuiltinText::Get(BuiltinText::kNetworkError), std::nullopt});
+}
+
 inline Bytes Frame(int32_t id, int32_t code, const Bytes& payload = {}) {
     Bytes f(12 + payload.size());
     framework::WriteInt32LE(f.data(), static_cast<int32_t>(8 + payload.size()));

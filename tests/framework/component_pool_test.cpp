@@ -66,8 +66,14 @@ TEST_F(Pool, ADestroyedSpareStaysUntilRemoved) {
     ComponentPool::Put(a);
     engine::Object::DestroyImmediate(a->gameObject());
     EXPECT_EQ(ComponentPool::Count<Pooled>(), 1);
-    EXPECT_EQ(ComponentPool::Peek<Pooled>(), nullptr);  // reads as destroyed
-    EXPECT_TRUE(ComponentPool::Remove(a));
+    // Handed out as it is: destroyed, but still the pool's entry, so the
+    // caller can take it out.
+    const engine::Handle<Pooled> dead = ComponentPool::Peek<Pooled>();
+    EXPECT_EQ(dead, nullptr);
+    EXPECT_EQ(dead.GetInstanceID(), a.GetInstanceID());
+    EXPECT_TRUE(ComponentPool::Remove(dead));
+    EXPECT_EQ(ComponentPool::Count<Pooled>(), 0);
+    EXPECT_EQ(ComponentPool::Peek<Pooled>().GetInstanceID(), 0);  // none
     ComponentPool::Put(MakePooled());
     ComponentPool::Clear<Pooled>();
     EXPECT_EQ(ComponentPool::Count<Pooled>(), 0);

@@ -292,7 +292,7 @@ TEST_F(EndToEndTest, TheServerClosingIsAFailureThatClearsTheHub) {
     auto& c = *session->GetConnection();
     ASSERT_TRUE(RunUntil(c, [&] { return !services.boxes.empty(); }));
     EXPECT_TRUE(session->IsLoginAccepted()) << "the reply before the close was dispatched";
-    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kNetworkError));
+    EXPECT_EQ(services.boxes[0].message, test::LostConnectionText());
     EXPECT_FALSE(c.IsConnected());
     EXPECT_EQ(MessageHub::KeyCount(), 0u);
 }
@@ -303,7 +303,7 @@ TEST_F(EndToEndTest, AnImpossibleLengthFromTheServerIsAFailure) {
     session->Connect("127.0.0.1", server.port());
     auto& c = *session->GetConnection();
     ASSERT_TRUE(RunUntil(c, [&] { return !services.boxes.empty(); }));
-    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kNetworkError));
+    EXPECT_EQ(services.boxes[0].message, test::LostConnectionText());
     EXPECT_FALSE(c.IsConnected());
 }
 
@@ -322,7 +322,9 @@ TEST_F(EndToEndTest, ANegativeClockCodeDisconnects) {
     ASSERT_TRUE(RunUntil(c, [&] { return !services.boxes.empty(); }));
     SceneContext::MainScene = nullptr;
     EXPECT_FALSE(c.IsConnected());
-    EXPECT_NE(services.boxes[0].message.find(BuiltinText::Get(BuiltinText::kNetworkError)), std::string::npos);
+    // The box shows the server's code.
+    EXPECT_EQ(services.boxes[0].message, TextTable::Format({BuiltinText::Get(BuiltinText::kNetworkError), "-5"}));
+    EXPECT_NE(services.boxes[0].message.find("-5"), std::string::npos);
     EXPECT_EQ(MessageHub::KeyCount(), 0u);
 }
 

@@ -296,6 +296,7 @@ TEST_F(SessionTest, ANegativeClockCodeDisconnectsAndOffersTheWayBack) {
     ASSERT_EQ(services.boxes.size(), 1u);
     EXPECT_EQ(services.boxes[0].message,
               TextTable::Format({BuiltinText::Get(BuiltinText::kNetworkError), std::string("-7")}));
+    EXPECT_NE(services.boxes[0].message.find("-7"), std::string::npos) << "the box shows the code";
     services.calls.clear();
     services.boxes[0].confirm();
     EXPECT_TRUE(scene.cleared);

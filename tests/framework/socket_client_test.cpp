@@ -213,7 +213,7 @@ TEST_F(SocketClientTest, ASendErrorIsANetworkError) {
     sockets.net->failSends = true;
     c->Send(CommandRequest(1));
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kNetworkError));
+    EXPECT_EQ(services.boxes[0].message, test::LostConnectionText());
     EXPECT_FALSE(c->IsConnected());
 }
 
@@ -385,7 +385,7 @@ TEST_F(SocketClientTest, ThePeersCloseGoesThroughTheFailurePath) {
     c->Update();
     EXPECT_FALSE(c->IsConnected());
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kNetworkError));
+    EXPECT_EQ(services.boxes[0].message, test::LostConnectionText());
     EXPECT_EQ(MessageHub::KeyCount(), 0u);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"listener", "messageBox", "clearChannel:Main",
                                                         "clearTimer:Main", "clearTimer:SecondTimer"}));
@@ -403,7 +403,7 @@ TEST_F(SocketClientTest, ABrokenLengthFieldIsAFailureNotAGrowingBuffer) {
     EXPECT_FALSE(c->IsConnected());
     EXPECT_EQ(recorder->codes.size(), 0u) << "Close drops what was queued";
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kNetworkError));
+    EXPECT_EQ(services.boxes[0].message, test::LostConnectionText());
 }
 
 TEST_F(SocketClientTest, ReadErrorsAndMissingSockets) {

@@ -184,4 +184,30 @@ TEST_F(FloatingNumbersTest, ExpiredNumbersAreRecycledAndReused) {
     EXPECT_EQ(first->spriteName, scene::names::kNumberSpriteMiss);
 }
 
+// A spare whose object was destroyed while pooled (a scene unload) is
+// dropped from the pool; the number shows on the next live spare.
+TEST_F(FloatingNumbersTest, ADestroyedSpareIsDroppedAndTheNextOneUsed) {
+    scene::FloatingNumberWidget::RegisterTypes();
+    holder.Show(host.get(), anchor->transform(), 3, 1, 10, 0);
+    holder.Show(host.get(), anchor->transform(), 3, 1, 20, 0);
+    const auto a = holder.entries[0].widget;
+    const auto b = holder.entries[1].widget;
+    scene::test::StepScene(37);
+    ASSERT_EQ(framework::ComponentPool::Count<scene::FloatingNumberWidget>(), 2);
+    // The spare at the front of the pool goes with its object.
+    const auto front = framework::ComponentPool::Peek<scene::FloatingNumberWidget>();
+    const auto next = front == a ? b : a;
+    engine::Object::DestroyImmediate(front->gameObject());
+    holder.Show(host.get(), anchor->transform(), 3, 1, 30, 0);
+    EXPECT_EQ(Last(), next.get());
+    EXPECT_EQ(framework::ComponentPool::Count<scene::FloatingNumberWidget>(), 0);
+    // With only a destroyed spare left, a new widget is made.
+    scene::test::StepScene(37);
+    ASSERT_EQ(framework::ComponentPool::Count<scene::FloatingNumberWidget>(), 1);
+    engine::Object::DestroyImmediate(next->gameObject());
+    holder.Show(host.get(), anchor->transform(), 3, 1, 40, 0);
+    EXPECT_TRUE(Last() != nullptr);
+    EXPECT_EQ(framework::ComponentPool::Count<scene::FloatingNumberWidget>(), 0);
+}
+
 }  // namespace

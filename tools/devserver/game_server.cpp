@@ -650,6 +650,20 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         record.piece = std::make_unique<net::Msg1029>();
         record.piece->first = 1;
         record.piece->second = look.piece;
+        // The second appearance table wears the same outfit and held item.
+        record.appearanceA2 = look.outfitItem;
+        record.appearanceA11 = look.heldItem;
+        // Its mount and the mount's level, and its title (the wardrobe's
+        // worn entry, shown over its head).
+        record.linkedEntryModel = look.mount;
+        record.linkedEntryValue = look.mountLevel;
+        record.module73ItemId = look.title;
+        // The raw VIP value: VIP level 3 (value mod 100, plus 1).
+        record.vipValue = 102;
+        // Group 1, the one the map entry names (module102.script), and the
+        // sect the sect window lists it in (module29.script, id 77).
+        record.groupId = 1;
+        record.featureFlagValue = 77;
         write(Frame(kSessionDataId, 0, registry.Serialize(record)));
     };
     auto announceChat = [&]() {

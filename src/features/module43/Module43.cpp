@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "features/messages/MainConnection.h"
+#include "features/module29/ChainedFeatureSwitches.h"
 #include "features/module43/Module43Data.h"
 #include "features/module43/Module43EntryCell.h"
 #include "features/module43/Module43Names.h"
@@ -157,7 +158,22 @@ void RegisterModule43() {
     engine::Class<Module43TrackerPanel>(n::kModule43TrackerName).Base<engine::MonoBehaviour>();
 }
 
+namespace {
+// The own character's record names its group (field 34, 1-3): the group
+// index the tracker panel shows and the linked ids are looked up in, until
+// the window's request button asks for another.
+class Module43Switches final : public ChainedFeatureSwitches {
+public:
+    using ChainedFeatureSwitches::ChainedFeatureSwitches;
+    void SetFeatureIndex(int32_t index) override {
+        Module43Data::currentGroup = index;
+        ChainedFeatureSwitches::SetFeatureIndex(index);
+    }
+};
+}  // namespace
+
 void InstallModule43Services() {
+    ChainedFeatureSwitches::InstallLink<Module43Switches>();
     static EntryWalk walk;
     engine::Service<IModule43EntryWalk>::Install(&walk);
     InstallModule43Tracker();

@@ -47,7 +47,10 @@ private:
 };
 
 std::string ConnectFailedText() { return BuiltinText::Get(BuiltinText::kConnectFailed); }
-std::string NetworkErrorText() { return BuiltinText::Get(BuiltinText::kNetworkError); }
+// A lost stream has no code to show: the text's placeholder goes.
+std::string NetworkErrorText() {
+    return TextTable::Format({BuiltinText::Get(BuiltinText::kNetworkError), std::nullopt});
+}
 
 // 1 to 3 decimal digits.
 bool IsAddressPart(const std::string& part) {

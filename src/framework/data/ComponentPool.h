@@ -4,11 +4,21 @@
 // out the oldest spare one without taking it, and Remove takes it. Nothing
 // here touches the components themselves. Main thread only.
 //
+// The engine may destroy a spare's object while it waits (a scene unload):
+// it stays in the pool, Peek hands it out as it is (a handle that keeps its
+// identity and tests as destroyed), and Remove takes it like any other.
+//
 //   ComponentPool::Register<Label>(160);
-//   if (auto spare = ComponentPool::Peek<Label>()) ComponentPool::Remove<Label>(spare);
+//   engine::Handle<Label> spare = ComponentPool::Peek<Label>();
+//   while (spare.GetInstanceID() != 0 && !spare) {  // a destroyed spare
+//       ComponentPool::Remove(spare);
+//       spare = ComponentPool::Peek<Label>();
+//   }
+//   if (spare) ComponentPool::Remove(spare);
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -22,49 +32,75 @@ class ComponentPool {
 public:
     template <class T>
     static void Register(int32_t limit) {
-        RegisterType(typeid(T), limit);
+        RegisterType(typeid(T), std::make_unique<Pool<T>>(limit));
     }
-    // The oldest spare component (it stays in the pool); none when the
-    // class is not registered or its pool is empty. It may be one whose
-    // object was destroyed meanwhile.
+    // The oldest spare component (it stays in the pool), under the handle
+    // it was put in with; an empty handle (instance id 0) when the class is
+    // not registered or its pool is empty.
     template <class T>
     static engine::Handle<T> Peek() {
-        Pool* pool = Find(typeid(T));
+        Pool<T>* pool = Find<T>();
         if (!pool || pool->spare.empty()) return {};
-        return engine::Handle<T>(pool->spare.front().template As<T>());
+        return pool->spare.front();
     }
+    // Takes the first entry that is this component, destroyed or not.
     template <class T>
     static bool Remove(const engine::Handle<T>& component) {
-        return RemoveFrom(typeid(T), component.GetInstanceID(), component.raw());
+        Pool<T>* pool = Find<T>();
+        if (!pool || !component.raw()) return false;
+        auto& spare = pool->spare;
+        for (auto it = spare.begin(); it != spare.end(); ++it) {
+            if (it->raw() == component.raw() && it->GetInstanceID() == component.GetInstanceID()) {
+                spare.erase(it);
+                return true;
+            }
+        }
+        return false;
     }
+    // False for an unregistered class, a null or destroyed component, or a
+    // pool that holds more than its limit.
     template <class T>
     static bool Put(const engine::Handle<T>& component) {
-        return PutInto(typeid(T), engine::Handle<engine::Component>(component));
+        Pool<T>* pool = Find<T>();
+        if (!pool || !component) return false;
+        if (int32_t(pool->spare.size()) > pool->limit) return false;
+        pool->spare.push_back(component);
+        return true;
     }
     // Empties the pool (the components are not destroyed).
     template <class T>
     static void Clear() {
-        if (Pool* pool = Find(typeid(T))) pool->spare.clear();
+        if (Pool<T>* pool = Find<T>()) pool->spare.clear();
     }
     // Spare components of the class, -1 when it is not registered.
     template <class T>
     static int32_t Count() {
-        Pool* pool = Find(typeid(T));
+        Pool<T>* pool = Find<T>();
         return pool ? int32_t(pool->spare.size()) : -1;
     }
     // Forgets every class (tests).
     static void ResetForTests();
 
 private:
-    struct Pool {
-        int32_t limit = 0;
-        std::vector<engine::Handle<engine::Component>> spare;
+    struct PoolBase {
+        explicit PoolBase(int32_t l) : limit(l) {}
+        virtual ~PoolBase() = default;
+        int32_t limit;
     };
-    static Pool* Find(const std::type_info& type);
-    static std::unordered_map<std::type_index, Pool>& Pools();
-    static void RegisterType(const std::type_info& type, int32_t limit);
-    static bool RemoveFrom(const std::type_info& type, int instanceId, const void* object);
-    static bool PutInto(const std::type_info& type, const engine::Handle<engine::Component>& component);
+    // The spares of one class, oldest first, under their own handles.
+    template <class T>
+    struct Pool final : PoolBase {
+        using PoolBase::PoolBase;
+        std::vector<engine::Handle<T>> spare;
+    };
+    template <class T>
+    static Pool<T>* Find() {
+        // The pool of typeid(T) was made by Register<T>.
+        return static_cast<Pool<T>*>(FindType(typeid(T)));
+    }
+    static std::unordered_map<std::type_index, std::unique_ptr<PoolBase>>& Pools();
+    static PoolBase* FindType(const std::type_info& type);
+    static void RegisterType(const std::type_info& type, std::unique_ptr<PoolBase> pool);
 };
 
 }  // namespace framework

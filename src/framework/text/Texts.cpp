@@ -158,7 +158,8 @@ const std::vector<std::string>& BuiltinText::Entries() {
     static const std::vector<std::string> entries = {
         // connection and session
         "net.connect_failed=连接服务器失败，请检查网络后重试",
-        "net.network_error=网络异常，与服务器的连接已断开",
+        // {1}: the server's code, where one is known (the clock reply).
+        "net.network_error=网络异常{1}，与服务器的连接已断开",
         "net.network_lost=网络连接已断开，请检查网络设置",
         "net.network_failure=网络连接失败，请重新进入游戏",
         "net.session_ended=您的账号已在其他设备登录",

@@ -53,7 +53,14 @@ void FloatingNumberWidget::RegisterTypes() { framework::ComponentPool::Register<
 
 engine::Handle<FloatingNumberWidget> FloatingNumberWidget::Create(engine::GameObject* host) {
     if (!host) return nullptr;
-    if (engine::Handle<FloatingNumberWidget> spare = framework::ComponentPool::Peek<FloatingNumberWidget>()) {
+    engine::Handle<FloatingNumberWidget> spare = framework::ComponentPool::Peek<FloatingNumberWidget>();
+    // A spare whose object went with an unloaded scene is dropped, so that
+    // it neither blocks the front of the pool nor counts to its limit.
+    while (spare.GetInstanceID() != 0 && !spare) {
+        framework::ComponentPool::Remove(spare);
+        spare = framework::ComponentPool::Peek<FloatingNumberWidget>();
+    }
+    if (spare) {
         framework::ComponentPool::Remove(spare);
         spare->transform()->SetParent(host->transform(), false);
         spare->gameObject()->SetActive(true);
