@@ -7,6 +7,7 @@
 #include "ui/UIAssets.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/popup/PopupNames.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/CaptionCheckbox.h"
@@ -24,7 +25,9 @@
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/interact/UIProgressMeter.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UIFont.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 namespace ui {
@@ -162,6 +165,42 @@ engine::Handle<uikit::UISliderMeter> UIFactory::CreateSlider(engine::GameObject*
     slider->SetBackground(back.get());
     slider->SetValue(value);
     return slider;
+}
+
+engine::Handle<uikit::UIInput> UIFactory::CreateTextInput(engine::GameObject* parent, bool withBackground, int x, int y,
+                                                          int width, int height) {
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create(kTextInputName);
+    if (parent) {
+        go->transform()->SetParent(parent->transform(), false);
+        go->SetLayer(parent->layer());
+    }
+    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    go->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
+    if (withBackground) {
+        engine::Handle<uikit::UILegacySlicedSprite> back =
+            uikit::UITools::CreateWidget<uikit::UILegacySlicedSprite>(go.get());
+        back->gameObject()->SetName(kTextInputBackgroundName);
+        back->SetAtlas(UIAssets::GetAtlasA());
+        back->SetSpriteName(LiteralTable::Get(LiteralTable::kInputSkin, LiteralTable::kNormal));
+        back->SetPivot(uikit::UIElementPivot::TopLeft);
+        back->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    }
+    engine::Handle<uikit::UIInput> input = go->AddComponent<uikit::UIInput>();
+    input->keyboardType = kTextInputMode;
+    engine::Handle<uikit::UILabel> label = AddChildComponent<uikit::UILabel>(go.get(), 0, 0, 0);
+    label->gameObject()->SetName(kTextInputLabelName);
+    label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
+    input->label = label;
+    engine::Handle<engine::BoxCollider> box = go->AddComponent<engine::BoxCollider>();
+    box->SetCenter(engine::Vector3(float(width / 2), 0, 1));
+    box->SetSize(engine::Vector3(float(width), float(height), 1));
+    SetLabelFont(label.get());
+    label->SetPivot(uikit::UIElementPivot::Left);
+    label->SetDimensions(width, height);
+    label->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    label->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    label->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
+    return input;
 }
 
 engine::Handle<CaptionCheckbox> UIFactory::CreateCaptionCheckbox(engine::GameObject* parent, const std::string& caption,

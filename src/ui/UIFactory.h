@@ -19,6 +19,7 @@
 namespace uikit {
 class UIAtlasSprite;
 class UIFont;
+class UIInput;
 class UILabel;
 class UISliderMeter;
 class UISpriteAtlas;
@@ -89,6 +90,17 @@ public:
     static engine::Handle<uikit::UISliderMeter> CreateSlider(engine::GameObject* parent, int x, int y, int width,
                                                              int height, const std::string& backgroundSprite,
                                                              const std::string& thumbSprite, float value);
+    // A text input on a new object at (x, y, 0), with the input skin's
+    // background (top left at the origin) when asked; its label (left pivot,
+    // width x height, depth next of the parent's) at the object's origin and
+    // its touch area the label's box to the right. The input setting is the
+    // input mode 12; no character limit.
+    static constexpr const char* kTextInputName = "TextInput";
+    static constexpr const char* kTextInputBackgroundName = "TextInputBackground";
+    static constexpr const char* kTextInputLabelName = "Label";
+    static constexpr int32_t kTextInputMode = 12;
+    static engine::Handle<uikit::UIInput> CreateTextInput(engine::GameObject* parent, bool withBackground, int x, int y,
+                                                          int width, int height);
     // A caption check box with the caption under the parent at (x, y, 0).
     static engine::Handle<CaptionCheckbox> CreateCaptionCheckbox(engine::GameObject* parent, const std::string& caption,
                                                                  int x, int y);

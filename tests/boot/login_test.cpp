@@ -790,7 +790,10 @@ TEST_F(LoginFrontEnd, TheLoginPanelBuildsOnceFindsItsWindowAndHandsTheAccountOve
         EXPECT_EQ(panel->accountLabel->GetPivot(), uikit::UIElementPivot::Left);
         EXPECT_EQ(account->gameObject()->GetComponent<engine::BoxCollider>()->center(), engine::Vector3(100, 0, 1));
         EXPECT_EQ(account->gameObject()->GetComponent<uikit::UIInput>()->characterLimit, 1000);
-        EXPECT_EQ(password->gameObject()->GetComponent<uikit::UIInput>()->characterLimit, 12);
+        // The factory's input mode, and no cap on the password's length.
+        auto* passwordInput = password->gameObject()->GetComponent<uikit::UIInput>().get();
+        EXPECT_EQ(passwordInput->keyboardType, 12);
+        EXPECT_EQ(passwordInput->Validate("a-long-passphrase-of-30-chars!"), "a-long-passphrase-of-30-chars!");
         engine::Object::Destroy(holder.get());
         engine::test::Step(1);
     }

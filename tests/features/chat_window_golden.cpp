@@ -35,10 +35,12 @@
 #include "framework/sound/SoundSettings.h"
 #include "net/messages/Msg1016.h"
 #include "scene/state/SceneState.h"
+#include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PlayerActionMenu.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
@@ -469,6 +471,19 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
     link->scrollArea = {};
     link->UseSmallRows();
     EXPECT_EQ(link->PopupPlace(3), engine::Vector3(170, -135, 0));
+}
+
+TEST_F(ChatWindowTest, ATapOnALineRunsTheLinkUnderIt) {
+    engine::Handle<uikit::UILabel> label = ui::UIFactory::CreateLabel(root->gameObject(), "", 0, 0, 300, 30, 20);
+    label->SetPivot(uikit::UIElementPivot::Left);
+    label->SetText("[url=player:77|阿飞]阿飞[/url]");
+    engine::Handle<ChatLinkView> link = label->gameObject()->AddComponent<ChatLinkView>();
+    Frame();
+    // On the link's first character.
+    uikit::UICamera::lastHit.point = label->transform()->TransformPoint(engine::Vector3(8, 0, 0));
+    link->OnClick(label->gameObject());
+    ASSERT_TRUE(link->lastPlayer) << "the link's target, not the word under the tap";
+    EXPECT_EQ(link->lastPlayer->id, 77);
 }
 
 // Module75's player list as the chat's panel button opens it.

@@ -1,5 +1,7 @@
 // The scripted guide sequences and the guide configuration's quest hooks.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -12,11 +14,13 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/guidance/FeatureIntroOverlay.h"
+#include "features/guidance/GuidanceServices.h"
 #include "features/guidance/GuidePromptPopups.h"
 #include "features/guidance/GuideSession.h"
 #include "features/guide/GuideActionPopup.h"
 #include "features/guide/GuideNames.h"
 #include "features/items/ItemCatalog.h"
+#include "features/module82/Module82Hud.h"
 #include "features/module94/Module94Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
@@ -181,7 +185,26 @@ TEST_F(GuideScripts, TheNoticeGuideWaitsForAMapOfTheFirstBand) {
     GuideSession::RunDeferred();
     EXPECT_TRUE(noticeShown());
     EXPECT_EQ(GuideSession::guideName, std::optional<std::string>(names::kNoticeGuideName));
+
+    // Closing the popup lets the guide go on from its first step: the main
+    // entry part, then (on its tap) the bag's entry, with the gained item as
+    // the target and no guide named.
+    GuideSessionView session;
+    engine::ScopedService<ui::IGuideSession> sessionSlot(&session);
     ui::TimedClosePopup::Instance()->Close();
+    EXPECT_EQ(GuideSession::lastTarget.get(), host.main.get());
+    EXPECT_FALSE(GuideSession::guideName);
+    EXPECT_EQ(GuideSession::targetItem, std::optional<std::string>(ui::TimedClosePopup::kGuideItem));
+    EXPECT_TRUE(host.found.empty());
+    ASSERT_TRUE(GuideSession::lastRegion && GuideSession::lastRegion->Callback);
+    GuideSession::lastRegion->Callback();
+    EXPECT_EQ(GuideSession::lastTarget.get(), host.entry.get());
+    EXPECT_EQ(host.found, (std::vector<std::string>{ui::TimedClosePopup::kGuideEntry}));
+    const auto& entries = EntryButtonBar::kEntries;
+    EXPECT_TRUE(std::any_of(std::begin(entries), std::end(entries), [](const EntryButtonBar::EntryRow& row) {
+        return std::string(row.id) == ui::TimedClosePopup::kGuideEntry;
+    })) << "the entry bar has the entry the guide goes on to";
+
     engine::test::Step(1);
     GuideSession::RunDeferred();
     EXPECT_FALSE(noticeShown()) << "the action ran once";

@@ -15,6 +15,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemGridWindow.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -123,6 +124,22 @@ TEST_F(ItemGrid, TheOpenWindowShowsTheSceneCooldownsOnItsCellsUntilItCloses) {
     engine::Object::DestroyImmediate(w->gameObject());
     cooldowns.Set("100012002", 5, 0, 10);
     EXPECT_NE(cooldowns.Find("100012002"), nullptr);
+}
+
+TEST_F(ItemGrid, TheCellsHearOfTheBagSlotUnlockCountdownFromTheSceneTracker) {
+    ItemCellHooks hooks;
+    {
+        scene::SceneStartupListA cooldowns;
+        cooldowns.MakeCurrent();
+        EXPECT_FALSE(hooks.SlotUnlockCounting());
+        cooldowns.Set("100012001", 5, 0, 10);
+        EXPECT_FALSE(hooks.SlotUnlockCounting()) << "an item's waiting time";
+        cooldowns.Set(ItemConfigRoot::unlockProgressKey, 5, 0, 10);
+        EXPECT_TRUE(hooks.SlotUnlockCounting());
+        cooldowns.Remove(ItemConfigRoot::unlockProgressKey);
+        EXPECT_FALSE(hooks.SlotUnlockCounting());
+    }
+    EXPECT_FALSE(hooks.SlotUnlockCounting()) << "no main scene, no countdown";
 }
 
 TEST_F(ItemGrid, TheMarkerCheckTheCloseNotificationsAndTheSampleCatalog) {

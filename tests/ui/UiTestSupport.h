@@ -114,6 +114,11 @@ struct FakeGameServices : IItemRows, IReviveState, IGuideSession, IEntityNavigat
     void MarkContinuing(engine::GameObject* target, int32_t kind, float) override {
         guideCalls.push_back("mark " + (target ? target->name() : std::string("-")) + " " + std::to_string(kind));
     }
+    void StartEntryGuide(const std::string& item, const std::string& entry, const std::optional<std::string>& name,
+                         bool fromFirstStep) override {
+        guideCalls.push_back("entry guide " + item + " " + entry + " " + name.value_or("-") +
+                             (fromFirstStep ? " first" : " entry"));
+    }
     // IEntityNavigation
     std::vector<int64_t> entities;
     std::vector<int64_t> wentTo;

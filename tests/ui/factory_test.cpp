@@ -9,12 +9,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/data/ComponentPool.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/TypedLists.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/window/ComponentHosts.h"
 #include "ui/window/WindowManager.h"
@@ -24,6 +26,9 @@
 #include "uikit/interact/UIScrollArea.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
+#include "uikit/text/UIInput.h"
+#include "uikit/text/UILabel.h"
 
 namespace {
 
@@ -51,6 +56,38 @@ TEST_F(Factory, AddChildComponentPlacesAChildWithTheClass) {
     EXPECT_EQ(cell->transform()->parent(), parent->transform());
     EXPECT_EQ(cell->transform()->localPosition(), engine::Vector3(3, 4, 0));
     EXPECT_EQ(cell->gameObject()->layer(), 5);
+}
+
+TEST_F(Factory, TextInputsTakeTheInputModeAndTheirBackgroundOnlyWhenAsked) {
+    auto parent = engine::GameObject::Create("parent");
+    for (bool withBackground : {false, true}) {
+        SCOPED_TRACE(withBackground);
+        engine::Handle<uikit::UIInput> input =
+            ui::UIFactory::CreateTextInput(parent.get(), withBackground, 7, -9, 201, 30);
+        ASSERT_TRUE(input);
+        engine::Transform* t = input->transform();
+        EXPECT_EQ(t->parent(), parent->transform());
+        EXPECT_EQ(t->localPosition(), engine::Vector3(7, -9, 0));
+        EXPECT_EQ(input->keyboardType, ui::UIFactory::kTextInputMode);
+        EXPECT_EQ(input->characterLimit, 0) << "the factory caps no length";
+        ASSERT_TRUE(input->label);
+        EXPECT_EQ(input->label->transform()->parent(), t);
+        EXPECT_EQ(input->label->GetPivot(), uikit::UIElementPivot::Left);
+        EXPECT_EQ(input->label->GetWidth(), 201);
+        auto box = input->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->center(), engine::Vector3(100, 0, 1)) << "half the width, truncated";
+        EXPECT_EQ(box->size(), engine::Vector3(201, 30, 1));
+        engine::Transform* back = t->Find(ui::UIFactory::kTextInputBackgroundName);
+        ASSERT_EQ(back != nullptr, withBackground);
+        if (!back) continue;
+        auto sprite = back->gameObject()->GetComponent<uikit::UILegacySlicedSprite>();
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->GetSpriteName(),
+                  ui::LiteralTable::Get(ui::LiteralTable::kInputSkin, ui::LiteralTable::kNormal));
+        EXPECT_EQ(sprite->GetPivot(), uikit::UIElementPivot::TopLeft);
+        EXPECT_EQ(back->localPosition(), engine::Vector3(0, 0, 0));
+    }
 }
 
 TEST_F(Factory, RecycleKeepsAcceptedComponentsAndDestroysRefusedOnes) {

@@ -97,11 +97,21 @@ TEST_F(Widgets, AForbiddenSpriteNameIsRefusedAndNotKept) {
 TEST_F(Widgets, FillBarAppliesWhatWasSetBeforeItsAtlas) {
     auto bar = ui::UIFactory::CreateFillBar(root->gameObject(), "", 10, 20, 158, 23, 0);
     bar->SetFillAmount(0.3f);
+    bar->centerOnPivot = true;
+    bar->SetPivot(uikit::UIElementPivot::Left);
     engine::test::Step();  // Start builds the sprite
     ASSERT_TRUE(bar->sprite);
+    // Moved by hand before the atlas comes: the atlas puts back what the
+    // bar's setters stored.
+    bar->transform()->SetLocalPosition(Vector3(-50, -60, 0));
+    bar->sprite->SetPivot(uikit::UIElementPivot::Right);
+    bar->sprite->transform()->SetLocalPosition(Vector3(5, 5, 0));
     bar->SetAtlasSprite(atlas.get(), ui::skin::kBarFill);
     EXPECT_FLOAT_EQ(bar->sprite->GetFillAmount(), 0.3f);
     EXPECT_EQ(bar->sprite->GetWidth(), 158);
+    EXPECT_EQ(bar->transform()->localPosition(), Vector3(10, 20, 0));
+    EXPECT_EQ(bar->sprite->GetPivot(), uikit::UIElementPivot::Left);
+    EXPECT_EQ(bar->sprite->transform()->localPosition(), Vector3(0, 0, 0)) << "centred on its pivot";
     bar->SetSize(60, 10);
     EXPECT_EQ(bar->sprite->GetWidth(), 158);  // applied on the next frame
     engine::test::Step();
@@ -109,7 +119,7 @@ TEST_F(Widgets, FillBarAppliesWhatWasSetBeforeItsAtlas) {
     EXPECT_EQ(bar->transform()->localPosition(), Vector3(10, 20, 0));
 }
 
-TEST_F(Widgets, StepGaugeStaysWithinItsFiveSteps) {
+TEST_F(Widgets, StepGaugeFallsBackToEmptyPastItsFiveSteps) {
     auto gauge = ui::UIFactory::AddChildComponent<ui::StepGauge>(root->gameObject(), 0, 0, 0);
     gauge->SetCaption("进度");
     engine::test::Step();
@@ -117,15 +127,16 @@ TEST_F(Widgets, StepGaugeStaysWithinItsFiveSteps) {
     struct Case {
         int delta, steps;
         bool active;
-    } cases[] = {{1, 1, true},   {2, 3, true},   {-1, 2, true}, {5, 5, true},
-                 {-9, 0, false}, {-1, 0, false}, {1, 1, true},  {-1, 0, false}};
+    } cases[] = {{1, 1, true},  {2, 3, true}, {-1, 2, true},  {3, 5, true},   {1, 0, false}, {1, 1, true},
+                 {5, 0, false}, {4, 4, true}, {-9, 0, false}, {-1, 0, false}, {1, 1, true},  {-1, 0, false}};
     for (const Case& c : cases) {
         gauge->Step(c.delta);
         SCOPED_TRACE(c.delta);
         EXPECT_EQ(gauge->steps, c.steps);
         EXPECT_FLOAT_EQ(gauge->fraction, 0.2f * float(c.steps));
         EXPECT_FLOAT_EQ(gauge->bar->fillAmount, gauge->fraction);
-        EXPECT_EQ(gauge->icon->GetSpritePath(), c.active ? ui::StepGauge::kIconActive : ui::StepGauge::kIconInactive);
+        EXPECT_EQ(gauge->icon->GetSpritePath(),
+                  ui::StepGauge::PathOf(c.active ? ui::StepGauge::kIconActive : ui::StepGauge::kIconInactive));
         EXPECT_EQ(gauge->label->GetColor(), c.active ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 1));
     }
 }

@@ -1,6 +1,8 @@
 // Buttons under the event camera: tint states through press, release and
 // hover by control scheme, disabling through the collider, click callbacks,
 // sprites per state; the messenger's triggers and the activator.
+#include <functional>
+
 #include "UikitTestSupport.h"
 #include "uikit/interact/UIButtons.h"
 #include "uikit/tween/UIPropertyTweens.h"
@@ -121,6 +123,40 @@ TEST_F(Buttons, TouchShowsNormalWhenEnabledAndSpritesFollowTheState) {
     sprite->gameObject()->SetActive(false);
     sprite->gameObject()->SetActive(true);
     EXPECT_EQ(button->GetState(), UIButtonState::Normal) << "touch scheme";
+}
+
+TEST_F(Buttons, EnablingAndDisablingShowTheStatesSprite) {
+    auto root = Root();
+    auto atlas = MakeAtlas(8, 8, {{"up", 0, 0, 4, 4}, {"down", 4, 0, 4, 4}, {"off", 0, 4, 4, 4}});
+    auto sprite = uikit::UITools::AddSprite(root->gameObject(), atlas.get(), "up");
+    auto* collider = uikit::UITools::AddBoxCollider(sprite->gameObject()).get();
+    auto button = sprite->gameObject()->AddComponent<UIPushButton>();
+    button->pressedSpriteName = "down";
+    button->disabledSpriteName = "off";
+    engine::test::Step(2);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int state;
+        const char* sprite;
+    } cases[] = {
+        {"pressed", [&] { button->SetState(UIButtonState::Pressed, false); }, UIButtonState::Pressed, "down"},
+        {"disabled while pressed", [&] { button->SetIsEnabled(false); }, UIButtonState::Disabled, "off"},
+        {"enabled again", [&] { button->SetIsEnabled(true); }, UIButtonState::Normal, "up"},
+        {"pressed again", [&] { button->SetState(UIButtonState::Pressed, false); }, UIButtonState::Pressed, "down"},
+        {"re-enabled under touch", [&] { button->OnEnable(); }, UIButtonState::Normal, "up"},
+        {"re-enabled without its collider",
+         [&] {
+             collider->SetEnabled(false);
+             button->OnEnable();
+         },
+         UIButtonState::Disabled, "off"},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(button->GetState(), c.state) << c.what;
+        EXPECT_EQ(sprite->GetSpriteName(), c.sprite) << c.what;
+    }
 }
 
 TEST_F(Buttons, TintsTweenOverTheirDurationAndInstantOnesJump) {

@@ -2,9 +2,12 @@
 // (or a child of one) and outside every container, dragging a copy, and the
 // tools the items use.
 #include "UikitTestSupport.h"
+#include "uikit/interact/UIButtons.h"
 #include "uikit/interact/UIDragDrop.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/interaction/UITableLayout.h"
+#include "uikit/tween/UIPositionSpring.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 using namespace uikit::test;
 using engine::Vector2;
@@ -163,6 +166,53 @@ TEST_F(DragDrop, DraggingACopyLeavesTheSourceAndDestroysTheCopyOnRelease) {
     engine::test::Step(2);
     EXPECT_EQ(home->transform()->childCount(), 1) << "the copy is gone";
     EXPECT_EQ(item->transform()->parent(), home->transform());
+}
+
+TEST_F(DragDrop, ADragStopsTheItemsTweenAndSpringAndACopyKeepsTheSourcesRestingTint) {
+    auto home = uikit::UITools::AddChild(root->gameObject());
+    auto item = Item(home.get(), "Gem", -200, 0);
+    // A tween and a spring that keep running without moving the item.
+    auto tween = item->gameObject()->AddComponent<uikit::UIPositionTween>();
+    tween->style = uikit::UITweenStyle::Loop;
+    tween->from = tween->to = item->transform()->localPosition();
+    auto spring = item->gameObject()->AddComponent<uikit::UIPositionSpring>();
+    spring->target = Vector3(500, 500, 0);
+    spring->strength = 0;
+    auto tint = item->gameObject()->AddComponent<uikit::UIButtonTint>();
+    const engine::Color resting(0.2f, 0.4f, 0.6f, 1);
+    tint->SetDefaultColor(resting);
+    auto copied = Item(home.get(), "Copied", 100, 0);
+    copied->cloneOnDrag = true;
+    auto copiedTint = copied->gameObject()->AddComponent<uikit::UIButtonTint>();
+    copiedTint->SetDefaultColor(resting);
+    copiedTint->pressedColor = engine::Color(0.9f, 0.1f, 0.1f, 1);
+    engine::test::Step(2);
+    ASSERT_TRUE(tween->enabled() && spring->enabled());
+
+    auto dragStart = [&](engine::GameObject* go) {
+        const Vector2 at = At(go);
+        Finger(engine::InputEvent::Type::TouchDown, 0, at);
+        engine::test::StepFor(0.3);  // the press tint has reached the pressed colour
+        for (int i = 1; i <= 3; ++i) {
+            Finger(engine::InputEvent::Type::TouchMove, 0, at + Vector2(30.0f * float(i), 0));
+            engine::test::Step();
+        }
+        return at + Vector2(90, 0);
+    };
+    Vector2 end = dragStart(item->gameObject());
+    EXPECT_FALSE(tween->enabled()) << "the tween no longer moves the dragged item";
+    EXPECT_FALSE(spring->enabled()) << "nor does the spring";
+    Finger(engine::InputEvent::Type::TouchUp, 0, end);
+    engine::test::Step(2);
+
+    end = dragStart(copied->gameObject());
+    ASSERT_EQ(home->transform()->childCount(), 3);
+    engine::GameObject* copy = home->transform()->GetChild(2)->gameObject();
+    auto copyTint = copy->GetComponent<uikit::UIButtonTint>();
+    ASSERT_TRUE(copyTint);
+    EXPECT_EQ(copyTint->GetDefaultColor(), resting) << "not the pressed colour it was copied in";
+    Finger(engine::InputEvent::Type::TouchUp, 0, end);
+    engine::test::Step(2);
 }
 
 TEST_F(DragDrop, ASecondFingerDoesNotMoveADraggedItem) {

@@ -306,9 +306,12 @@ TEST_F(Labels, WordsAndLinksUnderACharacter) {
         {"go [url=https://example.org/a]here[/url] now", 32, "https://example.org/a"},
         {"go [url=http://x.y]here[/url] now", 35, ""},  // after the closing code
         {"go [url=HTTP://x.y]here", 20, "HTTP://x.y"},  // an unclosed link reaches to the end
-        {"go [url=javascript:alert(1)]here[/url]", 30, ""},
-        {"go [url=file:///etc/passwd]here[/url]", 30, ""},
-        {"go [url=https://]here[/url]", 18, ""},
+        // Any target comes back as written: the chat's own links among them.
+        {"[url=item:100301,2]护身符[/url]", 20, "item:100301,2"},
+        {"他 [url=player:77|阿飞]阿飞[/url] 说", 20, "player:77|阿飞"},
+        {"[url=voice:9001,5]#v[/url]", 19, "voice:9001,5"},
+        {"go [url=]here[/url]", 10, ""},
+        {"go [url=https://x.y]here[/url]", 2, ""},  // before the link
         {"no link here", 3, ""},
     };
     for (const Case& c : cases) {

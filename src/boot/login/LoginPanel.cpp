@@ -30,36 +30,6 @@ using framework::MessageHub;
 
 LoginPanel::LoginPanel() : sessionAccountAtCreation(framework::services::SessionText(session::kUserId)) {}
 
-engine::Handle<uikit::UIInput> LoginPanel::CreateTextInput(engine::GameObject* parent, int x, int y, int width,
-                                                           int height) {
-    auto go = engine::GameObject::Create("TextInput");
-    if (parent) {
-        go->transform()->SetParent(parent->transform(), false);
-        go->SetLayer(parent->layer());
-    }
-    go->transform()->SetLocalScale(Vector3(1, 1, 1));
-    go->transform()->SetLocalPosition(Vector3(float(x), float(y), 0));
-    auto input = go->AddComponent<uikit::UIInput>();
-    input->characterLimit = kFactoryLimit;
-    auto label = ui::UIFactory::AddChildComponent<uikit::UILabel>(go.get(), 0, 0, 0);
-    label->gameObject()->SetName("Label");
-    label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
-    input->label = label;
-    auto box = go->AddComponent<engine::BoxCollider>();
-    box->SetCenter(Vector3(float(width / 2), 0, 1));
-    box->SetSize(Vector3(float(width), float(height), 1));
-    // The shared UI font (the engine's default one until the start-up has it).
-    ui::UIFactory::SetLabelFont(label.get());
-    label->SetColor(engine::Color::white);
-    label->SetFontSize(20);
-    label->SetPivot(uikit::UIElementPivot::Left);
-    label->SetDimensions(width, height);
-    label->transform()->SetLocalPosition(Vector3(0, 0, 0));
-    label->transform()->SetLocalScale(Vector3(1, 1, 1));
-    label->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
-    return input;
-}
-
 engine::Handle<LoginPanel> LoginPanel::Show(engine::GameObject* parent) {
     if (instance) {
         instance->gameObject()->SetActive(true);
@@ -80,10 +50,10 @@ engine::Handle<LoginPanel> LoginPanel::Show(engine::GameObject* parent) {
         box->SetCenter(Vector3(132, -8, 0));
         box->SetSize(Vector3(132, 82, 0));
     }
-    auto account = CreateTextInput(panel->gameObject(), -116, -74, kInputWidth, kInputHeight);
+    auto account = ui::UIFactory::CreateTextInput(panel->gameObject(), false, -116, -74, kInputWidth, kInputHeight);
     account->gameObject()->SetName(names::objects::kAccountInput);
     account->characterLimit = kAccountLimit;
-    auto password = CreateTextInput(panel->gameObject(), -116, -111, kInputWidth, kInputHeight);
+    auto password = ui::UIFactory::CreateTextInput(panel->gameObject(), false, -116, -111, kInputWidth, kInputHeight);
     password->gameObject()->SetName(names::objects::kPasswordInput);
     password->inputType = uikit::UIInput::InputType::Password;
     panel->accountLabel = account->label;

@@ -29,7 +29,6 @@ public:
     // The text inputs: 200 x 30 each.
     static constexpr int32_t kInputWidth = 200, kInputHeight = 30;
     static constexpr int32_t kAccountLimit = 1000;
-    static constexpr int32_t kFactoryLimit = 12;
 
     // The login front end's atlas (LoginAssets): set by the login scene's
     // root once the scene's bundle is in.
@@ -63,11 +62,6 @@ public:
     void PassAccount();
     static void QuitApplication();
     static void ApplyAtlas(engine::Transform* root);
-    // UIFactory.CreateTextInput without a background: the input on a new
-    // object at (x, y), its label (left pivot) at the object's origin, its
-    // touch area the label's width to the right.
-    static engine::Handle<uikit::UIInput> CreateTextInput(engine::GameObject* parent, int x, int y, int width,
-                                                          int height);
 
 protected:
     // The account input (the object its label sits on).

@@ -86,6 +86,11 @@ void GuideSessionView::MarkContinuing(engine::GameObject* target, int32_t kind, 
         target, [] { GuideSession::Continue(); }, kind, delay);
 }
 
+void GuideSessionView::StartEntryGuide(const std::string& item, const std::string& entry,
+                                       const std::optional<std::string>& name, bool fromFirstStep) {
+    GuideSession::StartEntryGuide(item, entry, name, fromFirstStep);
+}
+
 void GuideMaskHooks::CloseTouchBlocker() {
     if (TouchBlocker::shown) TouchBlocker::Close();
 }

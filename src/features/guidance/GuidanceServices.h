@@ -27,6 +27,8 @@ public:
     bool TouchMaskShown() const override;
     void CloseTouchMask() override;
     void MarkContinuing(engine::GameObject* target, int32_t kind, float delay) override;
+    void StartEntryGuide(const std::string& item, const std::string& entry, const std::optional<std::string>& name,
+                         bool fromFirstStep) override;
 };
 
 // A marker of the guide is shown on the touch mask.

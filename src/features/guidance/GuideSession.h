@@ -203,8 +203,8 @@ public:
     static void RunItemGuide();
     static void RunModule63Guide();
     static void RunModule93Guide();
-    static void StartEntryGuide(const std::string& item, const std::string& entry, const std::string& name,
-                                bool fromFirstStep);
+    static void StartEntryGuide(const std::string& item, const std::string& entry,
+                                const std::optional<std::string>& name, bool fromFirstStep);
     static void RunEntryGuide();
     static void RunNoticeGuide();
     static void QueueNoticeGuide();

@@ -171,8 +171,8 @@ void GuideSession::RunModule93Guide() {
     }
 }
 
-void GuideSession::StartEntryGuide(const std::string& item, const std::string& entry, const std::string& name,
-                                   bool fromFirstStep) {
+void GuideSession::StartEntryGuide(const std::string& item, const std::string& entry,
+                                   const std::optional<std::string>& name, bool fromFirstStep) {
     targetItem = item;
     guideName = name;
     entryId = entry;

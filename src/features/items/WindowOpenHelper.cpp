@@ -14,6 +14,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
+#include "scene/services/CooldownTracker.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
@@ -120,6 +121,10 @@ bool ItemCellHooks::SelectionMode() { return FeatureJumpDispatcher::Instance().s
 std::map<int32_t, ui::ItemRef>& ItemCellHooks::Selection() { return FeatureJumpDispatcher::Instance().selection; }
 void ItemCellHooks::PutItem(const ui::ItemRef& item) { ItemCatalog::Instance().PutItem(item); }
 std::optional<int32_t> ItemCellHooks::BagCapacity() { return ItemCatalog::Instance().GetCount(); }
+bool ItemCellHooks::SlotUnlockCounting() {
+    const scene::SceneStartupListA* tracker = scene::SceneStartupListA::Current();
+    return tracker != nullptr && tracker->Find(ItemConfigRoot::unlockProgressKey) != nullptr;
+}
 void ItemCellHooks::OpenForItem(int32_t contextKind, const ui::ItemRef& item) {
     WindowOpenHelper::OpenForItem(contextKind, item);
 }

@@ -58,6 +58,8 @@ public:
     void PutItem(const ui::ItemRef& item) override;
     void OpenForItem(int32_t contextKind, const ui::ItemRef& item) override;
     std::optional<int32_t> BagCapacity() override;
+    // The main scene's waiting times hold the bag slot unlock's.
+    bool SlotUnlockCounting() override;
 };
 ItemCellHooks& TheItemCellHooks();
 

@@ -651,7 +651,7 @@ void Module51ScoreBar::Build() {
         auto f = UIFactory::CreateFillBar(go, BarPicture(picture), 0, 0, 217, 23, 0);
         f->gameObject()->SetName(name);
         f->transform()->SetLocalScale(Vector3(1, 14, 1));
-        f->transform()->SetLocalPosition(Vector3(x, -10, 0));
+        f->SetPosition(x, -10, 0);
         f->SetInvertFill(inverted);
         f->SetFillDirection(0);
         f->SetFillAmount(0);

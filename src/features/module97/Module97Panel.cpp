@@ -73,7 +73,7 @@ Module97MemberCell::Module97MemberCell(engine::GameObject* parent) {
     bar->SetAtlasSprite(nullptr, n::kModule97BarSprite);
     if (bar) {
         bar->gameObject()->SetName(n::kModule97BarName);
-        bar->transform()->SetLocalPosition(Vector3(kBarX, kBarY, kBarZ));
+        bar->SetPosition(kBarX, kBarY, kBarZ);
         bar->transform()->SetLocalScale(Vector3(kBarScale, kBarScale, 1));
         bar->SetPivot(3);
     }

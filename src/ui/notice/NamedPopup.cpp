@@ -7,6 +7,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/popup/PopupServices.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/window/UIRoots.h"
@@ -139,6 +140,7 @@ void TimedClosePopup::Close() {
     if (!picturePath.empty()) framework::ResourceLoader::Instance().Release(picturePath);
     RegisteredView::Close();
     if (TheTimedPopup() == this) TheTimedPopup() = nullptr;
+    popup::GuideStartEntry(kGuideItem, kGuideEntry, std::nullopt, true);
 }
 
 }  // namespace ui

@@ -60,6 +60,10 @@ public:
     static constexpr int32_t kBodyTextId = 110217;
     static constexpr int32_t kTitleTextId = 110218;
     static constexpr float kCloseDelay = 3.0f;
+    // Where the guide goes on after the close: the gained item, found in the
+    // bag behind the entry bar's bag entry.
+    static constexpr const char* kGuideItem = "100301";
+    static constexpr const char* kGuideEntry = "Module88";
 
     engine::Handle<uikit::UIAtlasSprite> closeButton;
     std::string picturePath;
@@ -69,6 +73,8 @@ public:
     void Build();
     void ShowCloseButton();
     void OnCloseClicked(engine::GameObject*);
+    // Releases the picture, closes the view, drops the instance and lets
+    // the guide go on to the gained item's entry.
     void Close() override;
 
 protected:

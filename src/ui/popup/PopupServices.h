@@ -40,6 +40,11 @@ public:
     // GuideSession.MarkTarget on the target with a delegate on the guide's
     // continuation.
     virtual void MarkContinuing(engine::GameObject* target, int32_t kind, float delay) = 0;
+    // GuideSession.StartEntryGuide: the guide goes on to the item and the
+    // entry button of the entry bar, under the name (none: no guide is
+    // named); from its first step it marks the main entry part first.
+    virtual void StartEntryGuide(const std::string& item, const std::string& entry,
+                                 const std::optional<std::string>& name, bool fromFirstStep) = 0;
 };
 
 // ItemCatalog.GetRow: the four counts of an item's configuration row.
@@ -146,9 +151,11 @@ struct SharedPlayerTarget {
 
 namespace popup {
 // The calls, with what they do without a service.
-bool GuideIsCurrent(const std::string& key);                                // false
-void GuideStart(engine::GameObject* target, int32_t mode, float delay);     // nothing
-void GuideEnd();                                                            // nothing
+bool GuideIsCurrent(const std::string& key);                             // false
+void GuideStart(engine::GameObject* target, int32_t mode, float delay);  // nothing
+void GuideEnd();                                                         // nothing
+void GuideStartEntry(const std::string& item, const std::string& entry,  // nothing
+                     const std::optional<std::string>& name, bool fromFirstStep);
 std::optional<std::array<int32_t, 4>> ItemRow(const std::string& itemKey);  // none
 IReviveState* ReviveState();                                                // none
 IPartyRequests* PartyRequests();                                            // none

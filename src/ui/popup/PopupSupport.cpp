@@ -46,6 +46,10 @@ void GuideStart(engine::GameObject* target, int32_t mode, float delay) {
 void GuideEnd() {
     if (auto* g = engine::Service<IGuideSession>::Find()) g->End();
 }
+void GuideStartEntry(const std::string& item, const std::string& entry, const std::optional<std::string>& name,
+                     bool fromFirstStep) {
+    if (auto* g = engine::Service<IGuideSession>::Find()) g->StartEntryGuide(item, entry, name, fromFirstStep);
+}
 std::optional<std::array<int32_t, 4>> ItemRow(const std::string& itemKey) {
     auto* rows = engine::Service<IItemRows>::Get();
     return rows ? rows->GetRow(itemKey) : std::nullopt;

@@ -105,9 +105,12 @@ void FillBar::ApplyAtlas(uikit::UISpriteAtlas* atlas, const std::string& name) {
     if (engine::Material* m = atlas->GetMaterial()) m->SetShader(engine::Shader::Find(kFillShaderName));
     spriteWidth = float(sprite->GetWidth());
     spriteHeight = float(sprite->GetHeight());
-    sprite->SetFillAmount(fillAmount);
-    sprite->SetFillDirection(fillDirection);
-    sprite->SetInvertFill(invertFill);
+    // What was set before the atlas came holds again.
+    SetPivot(pivot);
+    SetFillAmount(fillAmount);
+    SetFillDirection(fillDirection);
+    SetInvertFill(invertFill);
+    SetPosition(position.x, position.y, position.z);
 }
 
 void FillBar::SetFillAmount(float value) {

@@ -11,6 +11,7 @@
 #include "framework/text/Texts.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
@@ -185,6 +186,7 @@ void ProgressItemCell::OnEffectLoaded(framework::LoadParam& asset) {
         const float k = framework::SceneContext::ContentScale;
         t->SetLocalScale(engine::Vector3(k, k, k));
         t->SetLocalPosition(engine::Vector3(0, 0, 0));
+        GameObjectUtil::RefreshShaders(t, false);
     } else {
         engine::Debug::LogWarning("progress cell: the bundle " + asset.path + " holds no " + kEffectName);
     }

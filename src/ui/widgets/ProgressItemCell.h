@@ -32,9 +32,9 @@ public:
     virtual bool ShowsNumericLabel() const { return false; }
     static constexpr const char* kFillSpriteName = "ProgressFill";
     static constexpr const char* kFillSprite = "dev_bar_fill";
-    // The overlay's size.
-    static inline int32_t overlayWidth = 80;
-    static inline int32_t overlayHeight = 80;
+    // The overlay's size: the item icon's.
+    static inline int32_t overlayWidth = kIconSize;
+    static inline int32_t overlayHeight = kIconSize;
 
     // The first of the waiting flags is the masked cell's collider gate.
     bool waitingFlagB = true;

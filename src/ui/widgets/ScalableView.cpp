@@ -74,6 +74,7 @@ void ScalableView::OnModelLoaded(framework::LoadParam& asset) {
     t->SetLocalRotation(engine::Quaternion::identity);
     t->SetLocalScale(engine::Vector3(1, 1, 1));
     t->SetLocalPosition(engine::Vector3(0, 0, 0));
+    GameObjectUtil::RefreshShaders(t, false);
     if (onLoaded) onLoaded();
 }
 

@@ -19,15 +19,22 @@ class GameSprite;
 
 class StepGauge : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kIconActive = "ui/gauge?gauge_icon_on";
-    static constexpr const char* kIconInactive = "ui/gauge?gauge_icon_off";
-    static constexpr const char* kBarBackground = "ui/gauge?gauge_bar_bg";
-    static constexpr const char* kBarFill = "ui/gauge?gauge_bar_fill";
+    // The sprites: assets of the gauge's bundle in the UI folder.
+    static constexpr const char* kBundle = "gauge";
+    static constexpr const char* kFolder = "ui";
+    static constexpr const char* kIconActive = "gauge_icon_on";
+    static constexpr const char* kIconInactive = "gauge_icon_off";
+    static constexpr const char* kBarBackground = "gauge_bar_bg";
+    static constexpr const char* kBarFill = "gauge_bar_fill";
     static constexpr int32_t kSteps = 5;
+
+    // The sprite path of one of the gauge's assets.
+    static std::string PathOf(const char* asset);
 
     void Build();
     void SetCaption(const std::string& text) { caption = text; }
-    // Moves by delta fifths; the step stays within 0..5.
+    // Moves by delta fifths; past 5 it falls back to 0, and below 0 it
+    // stays at 0; at 0 the gauge shows its inactive look.
     void Step(int32_t delta);
     void SetActiveLook(bool active);
     void Clear();

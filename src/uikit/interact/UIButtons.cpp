@@ -187,7 +187,7 @@ void UIPushButton::SetIsEnabled(bool value) {
         return;
     }
     c->SetEnabled(value);
-    UIButtonTint::SetState(value ? UIButtonState::Normal : UIButtonState::Disabled, false);
+    SetState(value ? UIButtonState::Normal : UIButtonState::Disabled, false);
 }
 
 void UIPushButton::Init() {
@@ -244,9 +244,9 @@ void UIPushButton::OnEnable() {
         else if (UICamera::currentScheme == UIControlScheme::Mouse)
             OnHover(UICamera::hoveredObject.get() == gameObject());
         else
-            UIButtonTint::SetState(UIButtonState::Normal, false);
+            SetState(UIButtonState::Normal, false);
     } else {
-        UIButtonTint::SetState(UIButtonState::Disabled, true);
+        SetState(UIButtonState::Disabled, true);
     }
 }
 

@@ -11,10 +11,13 @@
 #include "uikit/UIRealClock.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/interact/UIButtons.h"
 #include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/interaction/UITableLayout.h"
 #include "uikit/panel/UIScreenRoot.h"
+#include "uikit/tween/UIPositionSpring.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 namespace uikit {
 
@@ -61,6 +64,11 @@ void UIDraggableItem::OnDragStart() {
     ct->SetLocalPosition(transform()->localPosition());
     ct->SetLocalRotation(transform()->localRotation());
     ct->SetLocalScale(transform()->localScale());
+    // The copy shows the source's resting tint, not the pressed one it was
+    // copied in.
+    if (engine::Handle<UIButtonTint> copyTint = copy->GetComponent<UIButtonTint>())
+        if (engine::Handle<UIButtonTint> sourceTint = GetComponent<UIButtonTint>())
+            copyTint->SetDefaultColor(sourceTint->GetDefaultColor());
     if (pointer != nullptr) {
         // The source is told at once that it is no longer pressed; the rest
         // of the gesture goes to the copy.
@@ -85,6 +93,9 @@ void UIDraggableItem::OnDragDropStart() {
     if (UIDragDropParent::root()) t->SetParent(UIDragDropParent::root().get(), true);
     Vector3 p = t->localPosition();
     t->SetLocalPosition(Vector3(p.x, p.y, 0));
+    // A running position tween or spring would fight the pointer.
+    if (engine::Handle<UIPositionTween> tween = GetComponent<UIPositionTween>()) tween->SetEnabled(false);
+    if (engine::Handle<UIPositionSpring> spring = GetComponent<UIPositionSpring>()) spring->SetEnabled(false);
     UIDragTools::NotifyElementsInChildren(gameObject());
     RequestLayoutReposition();
 }

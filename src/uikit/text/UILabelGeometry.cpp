@@ -32,21 +32,6 @@ struct ScratchClear {
     }
 };
 
-// Only web addresses are offered as link targets.
-bool IsWebAddress(const std::u16string& target) {
-    auto startsWith = [&](const char* prefix) {
-        size_t n = std::char_traits<char>::length(prefix);
-        if (target.size() < n) return false;
-        for (size_t i = 0; i < n; ++i) {
-            char16_t c = target[i];
-            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
-            if (c != char16_t(prefix[i])) return false;
-        }
-        return true;
-    };
-    return (startsWith("http://") && target.size() > 7) || (startsWith("https://") && target.size() > 8);
-}
-
 }  // namespace
 
 void UILabel::OnFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs, UIFastList<Color32>& cols) {
@@ -252,9 +237,8 @@ std::string UILabel::GetUrlAtCharacterIndex(int index) {
     if (b == std::u16string::npos) return std::string();
     const size_t c = t.find(std::u16string(kLinkClose), b);
     if (c != std::u16string::npos && c < size_t(index)) return std::string();
-    const std::u16string target = t.substr(u, b - u);
-    if (!IsWebAddress(target)) return std::string();
-    return engine::Utf16ToUtf8(target);
+    // The target as written: what it names is for whoever follows the link.
+    return engine::Utf16ToUtf8(t.substr(u, b - u));
 }
 
 }  // namespace uikit

@@ -1,5 +1,6 @@
 // The action indicator's states: precedence, forcing, the travel button's
 // maps, automatic play, and the destination marker arriving late.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,9 @@ struct TravelGuide : ui::IGuideSession {
     bool TouchMaskClosed() const override { return maskClosed; }
     bool TouchMaskShown() const override { return maskShown; }
     void CloseTouchMask() override { calls.push_back("close mask"); }
+    void StartEntryGuide(const std::string&, const std::string&, const std::optional<std::string>&, bool) override {
+        calls.push_back("entry guide");
+    }
     void MarkContinuing(engine::GameObject* target, int32_t kind, float delay) override {
         const bool travelButton = target == ActionIndicator::Instance().travelButton->gameObject();
         calls.push_back(std::string("mark ") + (travelButton ? "travel" : "other") + " " + std::to_string(kind) +
