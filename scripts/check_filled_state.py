@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """Lists what the running client reads and nothing in it fills.
 
-    scripts/check_filled_state.py [--build DIR] [--jobs N] [--only KINDS] [ROOT]
+    scripts/check_filled_state.py [--build DIR] [--jobs N] [--only KINDS] [--explain NAME] [ROOT]
 
 ROOT is the project folder (default: this one). DIR is a configured build
 tree whose compile_commands.json names the translation units (default:
 ROOT/build-check, configured here, without building, when it is missing;
 the generated message headers are made in it). KINDS is a comma list of
 field, note and hook (default: all three). N is the number of parsing
-processes (default: 8).
+processes (default: 8). --explain NAME prints, instead of the list, every
+read and write the check saw of the fields named NAME (Field or
+Class::Field) and the writes of the records that hold them.
+
+The facts of a run are kept in DIR/filled-state under the digest of the
+sources: a run on an unchanged tree takes seconds.
 
 The check reads the code as the compiler does (clang's own library, from
 the Debian package python3-clang-14) and parses every translation unit of
@@ -550,8 +555,11 @@ class Worker:
         cache[key] = value
         return value
 
-    def note_context(self, stack, i):
-        """listen, send or other for a notification's name used at stack[i]."""
+    def note_context(self, stack, i, declared=False):
+        """listen, send, alias, compare or other for a notification's name
+        used at stack[i]. A comparison is a listen for a declaration's name
+        (DECLARED) or when the other side is a notification's name; it never
+        sends."""
         K = self.K
         for fn in reversed(stack[:i]):
             if fn.kind in (K.CXX_METHOD, K.FUNCTION_DECL) and fn.spelling == 'ListNotificationInterests':
@@ -575,15 +583,15 @@ class Worker:
                 if name in LISTEN_BODY_CALLS or name in LISTEN_CALLS:
                     return 'listen'
                 if name in ('operator==', 'operator!='):
-                    return 'listen' if self.compares_notification(p, node) else 'other'
+                    return 'listen' if declared or self.compares_notification(p, node) else 'compare'
                 if name in ('basic_string', 'basic_string_view', 'operator basic_string_view') or \
                         (callee is not None and callee.kind == K.CONSTRUCTOR):
                     i -= 1
                     continue
                 return 'send'
             if p.kind == K.BINARY_OPERATOR:
-                if self.op_after(p, next(p.get_children())) in ('==', '!=') and self.compares_notification(p, node):
-                    return 'listen'
+                if self.op_after(p, next(p.get_children())) in ('==', '!='):
+                    return 'listen' if declared or self.compares_notification(p, node) else 'compare'
                 return 'other'
             if p.kind == K.VAR_DECL:
                 return 'alias' if self.notification_def(p) or self.string_const(p) is not None else 'send'
@@ -673,8 +681,8 @@ class Worker:
                     else:
                         self.facts['uses'].append((usr, 'R', self.rel(cursor), cursor.location.line))
             elif k == K.DECL_REF_EXPR and self.notification_def(r) and client:
-                ctx = self.note_context(stack, len(stack) - 1)
-                if ctx != 'alias':
+                ctx = self.note_context(stack, len(stack) - 1, declared=True)
+                if ctx not in ('alias', 'compare'):
                     self.facts['names'].append(('def', r.get_usr(), ctx, self.rel(cursor), cursor.location.line))
             elif k == K.DECL_REF_EXPR and r.kind == K.VAR_DECL and client:
                 text = self.string_const(r)
@@ -866,6 +874,9 @@ class Worker:
                 break
             if c.kind == self.K.DECL_REF_EXPR and self.notification_def(c.referenced):
                 alias = c.referenced.get_usr()
+                break
+            if c.kind == self.K.DECL_REF_EXPR and self.string_const(c.referenced) is not None:
+                text = self.string_const(c.referenced)  # a name of the names file
                 break
         self.facts['defs'][usr] = (self.qualified(cursor), self.rel(cursor), cursor.location.line, text, alias)
 
@@ -1139,7 +1150,8 @@ def main(argv):
         elif a == '--explain' and args:
             explain = args.pop(0)
         elif a.startswith('-') or root is not None:
-            fail('usage: check_filled_state.py [--build DIR] [--jobs N] [--only field,note,hook] [ROOT]')
+            fail('usage: check_filled_state.py [--build DIR] [--jobs N] [--only field,note,hook] [--explain NAME] '
+                 '[ROOT]')
         else:
             root = a
     root = os.path.abspath(root or os.path.join(HERE, '..'))

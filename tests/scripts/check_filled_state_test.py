@@ -64,7 +64,8 @@ struct DemoData {
     int Unread = 0;
 };
 DemoData& Demo();
-inline constexpr framework::NotificationDef<> kHeard{"Demo.Heard"};
+inline constexpr const char* kHeardName = "Demo.Heard";
+inline constexpr framework::NotificationDef<> kHeard{kHeardName};
 inline constexpr framework::NotificationDef<> kBoth{"Demo.Both"};
 class IDemoHooks {
 public:
@@ -123,8 +124,8 @@ void Test() { Demo().OnlyTestWrites = 4; }
 EXPECTED = [
     'field DemoData::OnlyTestWrites src/features/demo/DemoData.h:7 read at src/features/demo/Demo.cpp:17',
     'field DemoData::SceneWrites src/features/demo/DemoData.h:8 read at src/features/demo/Demo.cpp:17',
-    'hook IDemoHooks::Amount src/features/demo/DemoData.h:22',
-    'note Demo.Heard src/features/demo/DemoData.h:16 listened for at src/features/demo/Demo.cpp:16',
+    'hook IDemoHooks::Amount src/features/demo/DemoData.h:23',
+    'note Demo.Heard src/features/demo/DemoData.h:17 listened for at src/features/demo/Demo.cpp:16',
 ]
 
 
