@@ -301,9 +301,7 @@ TEST_F(Module94WindowsTest, TheStateDumpWritesTheOpenWindowBeforeTheQuestRegistr
     std::vector<std::string> log;
     const int listener = engine::Debug::AddListener(
         [&log](std::string_view m, std::string_view, engine::LogType) { log.emplace_back(m); });
-    auto at = [&log](const std::string& line) {
-        return std::find(log.begin(), log.end(), line) - log.begin();
-    };
+    auto at = [&log](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
     Module94Registry::Instance().AddRecord(Module94Registry::Instance().CreateRecord(7001, 2, {}));
 
     scene::DeveloperCommands::Run("dumpstate");
