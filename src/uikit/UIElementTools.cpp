@@ -186,7 +186,8 @@ void UIMathUtil::ResizeElement(UIElement& w, int pivot, float x, float y, int mi
         if ((uint32_t(dx) | uint32_t(dy)) < 2u) return;
         dx >>= 1;
         dy >>= 1;
-        AdjustElement(w, float(-dx), float(-dy), float(dx), float(dy), minWidth, minHeight, maxWidth, maxHeight);
+        // A resize about the centre is bounded by the minimum size only.
+        AdjustElement(w, float(-dx), float(-dy), float(dx), float(dy), minWidth, minHeight, 100000, 100000);
         return;
     }
     Vector3 v = Quaternion::Inverse(w.GetCachedTransform()->localRotation()) * Vector3(x, y, 0);

@@ -78,6 +78,9 @@ public:
     // world space), or stops the one it has.
     virtual void BeginPositionSpring(engine::Transform& target, const engine::Vector3& localPosition,
                                      float strength) = 0;
+    // The same spring towards a world position (world space, real time).
+    virtual void BeginWorldPositionSpring(engine::Transform& target, const engine::Vector3& worldPosition,
+                                          float strength) = 0;
     virtual void StopPositionSpring(engine::Transform& target) = 0;
 };
 

@@ -6,8 +6,10 @@
 #include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/resources/ResourceLoader.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -114,6 +116,22 @@ TEST_F(BoxAndTextures, TextureCellNamesSizeAndTints) {
     cell->Release();
     EXPECT_EQ(cell->GetName(), "");
     EXPECT_FALSE(cell->textureWidget->gameObject()->activeSelf());
+}
+
+TEST_F(BoxAndTextures, AFailedTextureShowsTheShippedMissingPicture) {
+    auto cell = ui::UIFactory::AddChildComponent<ui::CellGroupView>(root->gameObject(), 0, 0, 0);
+    cell->SetSize(120, 80);
+    cell->SetTextureName("");
+    engine::test::Step(2);
+    ASSERT_TRUE(cell->textureWidget);
+    int loaded = 0;
+    cell->loadedHandler = uikit::UIObjectEventHandler::Callback([&](engine::GameObject*) { ++loaded; });
+    framework::LoadRequest failed(framework::LoadKind::Texture, "icons/none.png", 2);
+    cell->OnTextureFailed(failed);
+    engine::Texture* shown = cell->textureWidget->GetMainTexture();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width(), 64);
+    EXPECT_EQ(loaded, 1);
 }
 
 TEST_F(BoxAndTextures, TextureIconButtonLooks) {

@@ -1,8 +1,12 @@
 // Chat line texts: the formatter by channel and kind, what a peer's name,
 // text and attachment may do to the markup, the width cut, the typed-input
 // limit, markup stripping and the channel colours of a line's label.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/Gzip.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1053.h"
@@ -154,6 +161,20 @@ TEST_F(ChatLines, VoiceItemAndRecordLinesAndTheirPlainFallbacks) {
               std::string(ChatViewUtil::kPlainSeparator) + "[url=minirecord:3,x,y]我的 x-y[/url]");
     record->attachment->data = "3,x";  // too few parts: the plain text
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*record, ""), std::string(ChatViewUtil::kSeparator) + "record");
+}
+
+TEST_F(ChatLines, TheWorldsSharedRecordNamesItsStageFromTheDevelopmentTable) {
+    std::ifstream in(std::filesystem::path(DEVDATA_DIR) / "res" / "config" / "share_record.json.gz", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << "the development data has no shared-record table";
+    framework::ConfigTables::Instance().SetTableForTests(
+        ChatViewUtil::kRecordTable, framework::Json::Deserialize(engine::Gzip::DecompressText(bytes)));
+    auto record = Line(2, "云天行", "", 7);
+    record->attachment = std::make_unique<net::Msg1053>();
+    record->attachment->data = "10100,3,2";  // what the world's guild line shares
+    const std::string out = ChatViewUtil::FormatChatLine(*record, "");
+    EXPECT_NE(out.find("[url=record:10100,3,2]青云试炼 3-2[/url]"), std::string::npos) << out;
+    framework::ConfigTables::Instance().Reset();
 }
 
 TEST_F(ChatLines, APeersMarkupCannotOpenLinksOrColours) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Services.h"
 #include "ui/Services.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/PopupNames.h"
+#include "ui/popup/PositionedPopup.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -170,6 +173,26 @@ TEST_F(ConfirmDialogs, TheFrameworksConfirmDialogServiceShowsIt) {
     EXPECT_EQ(ConfirmDialog::messageLabel->GetText(), "网络断开");
     Press(d->firstButton->gameObject());
     EXPECT_EQ(confirmed, 1);
+}
+
+// Stands in for the item windows' tappable-word component, which the game
+// registers under the popups' component name.
+class WordLinks : public engine::MonoBehaviour {};
+
+TEST_F(ConfirmDialogs, TheMessageAndThePositionedBodyCarryTheTappableWordComponent) {
+    static const bool registered = [] {
+        engine::Class<WordLinks>(ui::popup::kWordLinkComponent).Base<engine::MonoBehaviour>();
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    ShowDialog();
+    ASSERT_TRUE(ConfirmDialog::messageLabel);
+    EXPECT_TRUE(ConfirmDialog::messageLabel->gameObject()->GetComponent(ui::popup::kWordLinkComponent));
+    ui::PositionedPopup* p = ui::PositionedPopup::Instance();
+    p->Show("规则说明", "", 350, 230, 20, 0, 0, true);
+    Frame(2);
+    ASSERT_TRUE(p->bodyLabel);
+    EXPECT_TRUE(p->bodyLabel->gameObject()->GetComponent(ui::popup::kWordLinkComponent));
 }
 
 }  // namespace

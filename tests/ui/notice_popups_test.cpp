@@ -103,6 +103,9 @@ TEST_F(NoticePopups, TheNoticeCountsDownFromFiveAndConfirmsOnce) {
     Frame();
     ASSERT_TRUE(w->messageLabel);
     EXPECT_EQ(w->messageLabel->GetText(), "剩余5");
+    EXPECT_EQ(w->messageLabel->GetColor(), engine::Color(26.0f / 255.0f, 37.0f / 255.0f, 27.0f / 255.0f, 1.0f))
+        << "the dark text on the light frame";
+    EXPECT_EQ(w->messageLabel->GetEffectStyle(), uikit::UILabel::Effect::None);
     EXPECT_EQ(w->zOffset, -500);
     EXPECT_EQ(w->GetWidth(), 400);
     EXPECT_FALSE(w->closeButton->gameObject()->activeSelf()) << "no corner button";
@@ -133,9 +136,16 @@ TEST_F(NoticePopups, APressDuringTheCountdownConfirmsOnceAndCloses) {
     EXPECT_EQ(confirms->count, 1);
 }
 
+// A number callback that keeps what it is given.
+NumberInputPopup::NumberInputCallback Collecting(std::vector<int32_t>& got) {
+    NumberInputPopup::NumberInputCallback c;
+    c += engine::Callback<void(int32_t)>([&got](int32_t n) { got.push_back(n); });
+    return c;
+}
+
 TEST_F(NoticePopups, TheNumberInputHandsOverTheTypedNumber) {
     std::vector<int32_t> got;
-    NumberInputPopup::Show(NumberInputPopup::NumberInputCallback([&](int32_t n) { got.push_back(n); }));
+    NumberInputPopup::Show(Collecting(got));
     NumberInputPopup* p = NumberInputPopup::Instance();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->transform()->parent(), root->transform());
@@ -148,7 +158,7 @@ TEST_F(NoticePopups, TheNumberInputHandsOverTheTypedNumber) {
     } cases[] = {{"42", true, 42},  {"-7", true, -7},  {"", false, 0},
                  {"abc", false, 0}, {"12x", false, 0}, {"99999999999", false, 0}};
     for (const Case& c : cases) {
-        NumberInputPopup::Show(NumberInputPopup::NumberInputCallback([&](int32_t n) { got.push_back(n); }));
+        NumberInputPopup::Show(Collecting(got));
         EXPECT_EQ(NumberInputPopup::Instance(), p) << "one popup, reused";
         p->inputField->label->SetText(c.text);
         got.clear();
@@ -158,7 +168,7 @@ TEST_F(NoticePopups, TheNumberInputHandsOverTheTypedNumber) {
         EXPECT_EQ(p->frameObject->activeSelf(), !c.accepted) << "the frame goes with the popup";
         if (c.accepted) EXPECT_EQ(p->inputField->GetText(), "") << "shown again empty";
     }
-    NumberInputPopup::callback = nullptr;
+    NumberInputPopup::callback.Clear();
     p->gameObject()->SetActive(true);
     p->inputField->label->SetText("abc");
     p->OnConfirm(nullptr);

@@ -54,7 +54,7 @@ TEST_F(Keypad, StartPutsTheRootUnderTheNamedParentAndBindsTheKeys) {
 
 TEST_F(Keypad, DigitsAreGroupedByThreeAndConfirmWritesThemPlain) {
     int called = 0;
-    pad->callback = NumberKeypad::NumberKeypadCallback([&] { ++called; });
+    pad->callback += engine::Callback<void()>([&] { ++called; });
     Type("01234567");
     EXPECT_EQ(pad->display->GetText(), "123,456,7") << "no leading zero";
     Click(pad->confirmKey);
@@ -97,7 +97,7 @@ TEST_F(Keypad, SetValueShowsThePlainNumberAndKeepsTheGroupCount) {
 
 TEST_F(Keypad, WithoutATargetConfirmOnlyHides) {
     int called = 0;
-    pad->callback = NumberKeypad::NumberKeypadCallback([&] { ++called; });
+    pad->callback += engine::Callback<void()>([&] { ++called; });
     pad->target = {};
     Type("5");
     Click(pad->confirmKey);

@@ -186,7 +186,7 @@ TEST_F(Popups, TheEntityPromptShowsItsRecordAndGoesToTheEntity) {
     EXPECT_EQ(prompt->nameLabel->GetText(), "铁匠") << "an empty record leaves the prompt as it was";
     Seconds(2.2);
     EXPECT_FALSE(held) << "and the next check removes it";
-    EXPECT_EQ(ui::SceneConstants::defaultIds[0], 400000001);
+    EXPECT_EQ(ui::SceneConstants::defaultIds[0], 100000001) << "the first character type's basic attack";
 }
 
 }  // namespace

@@ -60,10 +60,11 @@ protected:
     static void Frame(int n = 1) { ui::test::Frame(n); }
     CodeBuiltPanel* Open(int32_t max) {
         CodeBuiltPanel* p = CodeBuiltPanel::Instance();
-        p->Show(max, 1, CodeBuiltPanel::CodeBuiltPanelCallback([this] {
-                    calls.push_back("confirm " + std::to_string(CodeBuiltPanel::currentValue));
-                }),
-                CodeBuiltPanel::CodeBuiltPanelCallback([this] { calls.push_back("close"); }));
+        CodeBuiltPanel::CodeBuiltPanelCallback confirm, close;
+        confirm += engine::Callback<void()>(
+            [this] { calls.push_back("confirm " + std::to_string(CodeBuiltPanel::currentValue)); });
+        close += engine::Callback<void()>([this] { calls.push_back("close"); });
+        p->Show(max, 1, std::move(confirm), std::move(close));
         Frame(2);
         return p;
     }

@@ -157,6 +157,15 @@ TEST_F(Numbers, ABrokenChildEndsTheLayoutWithoutFailing) {
     n->SetNumber(55, "");
     EXPECT_EQ(n->GetCount(), 1);
     EXPECT_EQ(n->transform()->childCount(), 2);
+
+    // Where the symbol goes such a child does not stop the number: the
+    // symbol gets a sprite of its own, placed after the children there are,
+    // which the surplus clean-up then takes away again.
+    n->SetNumber(5, "s");
+    EXPECT_EQ(n->GetCount(), 2);
+    EXPECT_EQ(n->transform()->childCount(), 3);
+    engine::test::Step();
+    EXPECT_EQ(n->transform()->childCount(), 2);
 }
 
 TEST_F(Numbers, CountdownBannerCountsDownAndClosesAfterZero) {

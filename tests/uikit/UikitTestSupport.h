@@ -134,6 +134,9 @@ struct FakeInteraction : uikit::IUIInteraction {
     void BeginPositionSpring(engine::Transform&, const engine::Vector3& to, float strength) override {
         calls.push_back("spring:" + to.ToString() + "@" + std::to_string(int(strength)));
     }
+    void BeginWorldPositionSpring(engine::Transform&, const engine::Vector3& to, float strength) override {
+        calls.push_back("world spring:" + to.ToString() + "@" + std::to_string(int(strength)));
+    }
     void StopPositionSpring(engine::Transform&) override { calls.push_back("stop"); }
 };
 

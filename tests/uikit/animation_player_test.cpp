@@ -222,6 +222,15 @@ TEST_F(AnimationPlayerTest, HoverTriggersPlayEachWayOnceAndClicksCanPlayBackward
     EXPECT_FLOAT_EQ(X(anim.get()), 10.0f);
 }
 
+TEST_F(AnimationPlayerTest, OnlyAFoundAnimationIsStoppedAtStart) {
+    Handle<engine::Animation> anim = Animated("button");
+    anim->SetEnabled(true);
+    Handle<uikit::UIAnimationTrigger> assigned = anim->gameObject()->AddComponent<uikit::UIAnimationTrigger>();
+    assigned->target = anim;
+    engine::test::Step();
+    EXPECT_TRUE(anim->enabled()) << "an assigned animation is left as it was set up";
+}
+
 TEST_F(AnimationPlayerTest, PressTriggersFollowTheDragOffAndBack) {
     Handle<engine::Animation> anim = Animated("button");
     Handle<uikit::UIAnimationTrigger> press = anim->gameObject()->AddComponent<uikit::UIAnimationTrigger>();

@@ -75,6 +75,8 @@ TEST_F(ToggleTest, AGroupKeepsOneOnUnlessNoneIsAllowed) {
     a->OnClick();  // stays on
     EXPECT_TRUE(a->GetValue());
     EXPECT_TRUE(changes.empty());
+    a->SetChecked(false);  // the older property keeps the group's rule
+    EXPECT_TRUE(a->isChecked());
     a->optionCanBeNone = true;
     a->OnClick();
     EXPECT_FALSE(a->GetValue());

@@ -57,6 +57,21 @@ TEST_F(LayoutTest, GridPositionsPerPivotAndArrangement) {
     }
 }
 
+TEST_F(LayoutTest, NamesSortInTheCultureOrder) {
+    struct Case {
+        const char *a, *b;
+        int order;
+    } cases[] = {
+        // Letters compare before their case; the same letters put lower case first.
+        {"a", "B", -1},      {"B", "a", 1},           {"a", "A", -1},          {"Item", "item", 1},
+        {"same", "same", 0}, {"cell1", "cell10", -1}, {"cell10", "cell2", -1},
+    };
+    for (const Case& c : cases) {
+        Handle<engine::GameObject> a = engine::GameObject::Create(c.a), b = engine::GameObject::Create(c.b);
+        EXPECT_EQ(UIGridLayout::SortByName(a->transform(), b->transform()), c.order) << c.a << " / " << c.b;
+    }
+}
+
 TEST_F(LayoutTest, GridHiddenChildrenOneLineAndSorting) {
     // An inactive child takes no cell and is not shifted by the pivot.
     Handle<UIGridLayout> g = Grid(3);

@@ -328,4 +328,20 @@ TEST_F(TweenTest, SteeringBeginsAndStopsARealTimeLocalSpring) {
     EXPECT_FALSE(sp->enabled());
 }
 
+TEST_F(TweenTest, AWorldSpringEndsOnItsWorldTargetThoughTheParentMoves) {
+    Handle<engine::GameObject> parent = engine::GameObject::Create("parent");
+    Handle<engine::GameObject> go = engine::GameObject::Create("steered");
+    go->transform()->SetParent(parent->transform(), false);
+    uikit::UIPositionSpringSteering().BeginWorldPositionSpring(*go->transform(), Vector3(0, 50, 0), 13.0f);
+    Handle<uikit::UIPositionSpring> sp = go->GetComponent<uikit::UIPositionSpring>();
+    ASSERT_TRUE(sp);
+    EXPECT_TRUE(sp->worldSpace);
+    EXPECT_TRUE(sp->useRealTime);
+    engine::test::Step(2);
+    parent->transform()->SetPosition(Vector3(30, 0, 0));
+    for (int i = 0; i < 600 && sp->enabled(); ++i) engine::test::Step();
+    EXPECT_FALSE(sp->enabled());
+    EXPECT_EQ(go->transform()->position(), Vector3(0, 50, 0));
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/widgets/SceneConstants.h"
+
 namespace scene::combat_names {
 
 // The skill table (a configuration table keyed by the skill id's decimal
@@ -79,6 +81,6 @@ inline constexpr const char* kOpenDialogNotification = "SceneObjectOpenDialog";
 inline constexpr const char* kCollectDoneNotification = "SceneObjectCollected";
 
 // The basic attack of each character class (the class is the index).
-inline constexpr std::array<int32_t, 4> kBasicAttacks = {100000001, 200000001, 300000001, 400000001};
+inline constexpr std::array<int32_t, 4> kBasicAttacks = ui::SceneConstants::kDefaultIds;
 
 }  // namespace scene::combat_names

@@ -6,6 +6,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "scene/combat/CombatNames.h"
+#include "ui/widgets/SceneConstants.h"
 
 namespace scene {
 
@@ -18,7 +19,11 @@ bool BasicAttackSkills::Contains(int32_t skillId) {
     return false;
 }
 
-bool BasicAttackSkills::IsListedSpecial(int32_t id) { return id == 409000001 || id == 409000002 || id == 409000003; }
+bool BasicAttackSkills::IsListedSpecial(int32_t id) {
+    for (int32_t special : ui::SceneConstants::specialIds)
+        if (special == id) return true;
+    return false;
+}
 
 bool MapIdRules::IsBand100InGroup(int32_t id) { return uint32_t(id % 100000 - 10000) < 10000u; }
 

@@ -17,6 +17,7 @@
 #include "scene/services/ErrorCodeTable.h"
 #include "scene/state/SceneState.h"
 #include "ui/popup/PopupServices.h"
+#include "ui/widgets/SceneConstants.h"
 
 namespace scene {
 
@@ -45,10 +46,11 @@ public:
     bool SceneStateFlag() const override { return SceneState::Map30101Flag; }
 };
 
-// The basic attack of each character class.
+// The basic attack of each character class: the scene constants' default
+// ids, which a running guide may change.
 class ClassSkills final : public framework::IRouteLookup {
 public:
-    std::array<int32_t, 4> ClassTable() const override { return combat_names::kBasicAttacks; }
+    std::array<int32_t, 4> ClassTable() const override { return ui::SceneConstants::defaultIds; }
 };
 
 }  // namespace

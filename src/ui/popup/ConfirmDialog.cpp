@@ -76,6 +76,7 @@ void ConfirmDialog::BuildParts() {
     } else {
         messageLabel = UIFactory::CreateLabelC(content, popup::kInitialLabelText, 0, 0, 100, 30, 20);
     }
+    messageLabel->gameObject()->AddComponent(popup::kWordLinkComponent);
     messageLabel->SetText(message);
     messageLabel->gameObject()->SetName(popup::kMessageLabelName);
     messageLabel->SetPivot(uikit::UIElementPivot::Center);

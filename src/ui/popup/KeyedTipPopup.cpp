@@ -87,6 +87,7 @@ void KeyedTipPopup::OnBuilt() {
 
     dontShowToggle = UIFactory::CreateChildD(content, popup::kToggleInitialText, 0, 0);
     dontShowToggle->SetPosition(52, -85, 0);
+    dontShowToggle->transform()->SetLocalScale(Vector3(120, 22, 0));
     dontShowToggle->SetText(ToggleCaption());
     dontShowToggle->gameObject()->SetActive(toggleVisible);
 

@@ -29,6 +29,10 @@ inline constexpr std::array kSkinSprites = {kDialogFrameSprite, kHeaderStripSpri
 // --- object names
 inline constexpr const char* kDialogObjectName = "ConfirmDialog";
 inline constexpr const char* kMessageLabelName = "MessageLabel";
+// The component that makes a label's words tappable (links to web pages,
+// windows and places), added by its registered class name: the item windows
+// that own it register it.
+inline constexpr const char* kWordLinkComponent = "LinkLabel";
 inline constexpr const char* kTitleLabelName = "DialogTitle";
 inline constexpr const char* kInitialLabelText = "";
 inline constexpr const char* kInitialCaption = "";
@@ -125,7 +129,9 @@ inline constexpr const char* kTipCancelTextKey = "tip_cancel";
 inline constexpr const char* kTipConfirmTextKey = "tip_confirm";
 inline constexpr const char* kReplyHintTextKey = "reply_hint";
 // The revive popup's texts (keys of the text table) and its separator.
-inline constexpr const char* kReviveSeparator = "，";
+// Between the revive message's first and second lines; the number keypad
+// groups its digits with the same text and removes it before reading them.
+inline constexpr const char* kReviveSeparator = ",";
 inline constexpr const char* kReviveTitleKey = "revive_title";
 inline constexpr const char* kReviveLine2Key = "revive_line2";
 inline constexpr const char* kReviveKilledByKey = "revive_killed_by";

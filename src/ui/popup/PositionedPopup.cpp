@@ -72,6 +72,7 @@ void PositionedPopup::BuildParts() {
     bodyLabel->SetWidth(w - 35);
     const bool noTitle = title.empty();
     bodyLabel->transform()->SetLocalPosition(Vector3(25, noTitle ? 25.0f : 0.0f, 0));
+    bodyLabel->gameObject()->AddComponent(popup::kWordLinkComponent);
 
     clipPanel = bodyLabel->gameObject()->AddComponent<uikit::UIRenderPanel>();
     clipPanel->SetDepth(GetPanelDepth() + 5);

@@ -185,8 +185,8 @@ void CodeBuiltPanel::OnCornerButton(engine::GameObject*) { Close(); }
 void CodeBuiltPanel::Close() {
     if (closeCallback) closeCallback();
     ResetWheels();
-    confirmCallback = nullptr;
-    closeCallback = nullptr;
+    confirmCallback.Clear();
+    closeCallback.Clear();
     currentValue = 0;
     WindowBase::Close();
 }

@@ -27,7 +27,8 @@ class SpriteButton;
 
 class CodeBuiltPanel : public WindowBase {
 public:
-    using CodeBuiltPanelCallback = engine::Callback<void()>;
+    // Several targets, called in the order added.
+    using CodeBuiltPanelCallback = engine::Multicast<void()>;
 
     static constexpr const char* kInstanceName = "CodeBuiltPanelInstance";
     static constexpr const char* kWindowName = "CodeBuiltPanel";

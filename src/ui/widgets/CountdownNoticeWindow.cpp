@@ -46,7 +46,7 @@ void CountdownNoticeWindow::Build() {
     zOffset = -500;
     Init(400, 250);
     engine::GameObject* content = contentRoot.get();
-    messageLabel = UIFactory::CreateLabel(content, messagePrefix + std::to_string(countdown), 0, 0, 100, 30, 20);
+    messageLabel = UIFactory::CreateLabelC(content, messagePrefix + std::to_string(countdown), 0, 0, 100, 30, 20);
     messageLabel->SetFontSize(24);
     messageLabel->gameObject()->SetName(kLabelName);
     messageLabel->SetAlignment(2);
@@ -71,8 +71,8 @@ void CountdownNoticeWindow::Build() {
 }
 
 void CountdownNoticeWindow::Show() {
-    RegisteredView::Show();
-    WindowBase::Layout();
+    WindowBase::Show();
+    Refresh();
     SetBackgroundSprite(kFrameSprite);
     if (auto* scene = engine::Service<ISceneNoticeState>::Find()) scene->SetNoticeShown(true);
     countdown = kStart;

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "ui/UIAssets.h"
+#include "ui/chat/ChatViewUtil.h"
 #include "ui/skin/LiteralTable.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
@@ -146,7 +147,11 @@ int32_t InputField::TextWidth(const std::string& utf8) {
 }
 
 char32_t InputField::LimitChar(const std::string& current, char32_t character) const {
-    return TextWidth(current) + (character < 255 ? 1 : 2) > maxLength ? 0 : character;
+    // The shared width check of the chat views, with this field's own width.
+    if (character <= 0xFFFF)
+        return ChatViewUtil::LimitInputWidth(maxLength, current, char16_t(character)) != 0 ? character : 0;
+    // Beyond the basic plane a character is two code units of two columns.
+    return ChatViewUtil::LimitInputWidth(maxLength - 2, current, u'\uFFFF') != 0 ? character : 0;
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/GameObject.h"
 #include "framework/mvc/GameDelegates.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {
@@ -75,7 +76,7 @@ public:
     static constexpr const char* kDisplayName = "Display";
     // Put between each three digits of the display, and removed again
     // before the number is read.
-    static constexpr const char* kSeparator = ",";
+    static constexpr const char* kSeparator = popup::kReviveSeparator;
     static constexpr int32_t kConfirmTextId = 11;
     static constexpr std::size_t kMaxDisplayLength = 6;
 

@@ -23,7 +23,8 @@ namespace ui {
 
 class NumberInputPopup : public WindowBase {
 public:
-    using NumberInputCallback = engine::Callback<void(int32_t)>;
+    // Several targets, called in the order added.
+    using NumberInputCallback = engine::Multicast<void(int32_t)>;
 
     static constexpr const char* kObjectName = "NumberInputPopup";
     static constexpr const char* kButtonCaption = "OK";

@@ -22,7 +22,8 @@ namespace ui {
 
 class NumberKeypad : public engine::MonoBehaviour {
 public:
-    using NumberKeypadCallback = engine::Callback<void()>;
+    // Several targets, called in the order added.
+    using NumberKeypadCallback = engine::Multicast<void()>;
 
     static constexpr const char* kObjectName = "NumberKeypad";
     // The scene object the keypad's root is put under.

@@ -1,5 +1,6 @@
 // The fixed values the scene code reads: the default route config id per
-// character type index, a second set of config ids, the model names the
+// character type index (the route planner's table), a second set of config
+// ids, the model names the
 // scene-entity model code treats apart, and the scene-effect kind bits.
 // Guide sequences overwrite entries 1 and 2 of the default table while they
 // run; nothing else changes these values.
@@ -13,7 +14,9 @@
 namespace ui {
 
 struct SceneConstants {
-    static inline std::array<int32_t, 4> defaultIds = {400000001, 400000002, 400000003, 400000004};
+    // The basic attack of each character type: the route planner's default.
+    static constexpr std::array<int32_t, 4> kDefaultIds = {100000001, 200000001, 300000001, 400000001};
+    static inline std::array<int32_t, 4> defaultIds = kDefaultIds;
     static inline const std::array<int32_t, 3> specialIds = {409000001, 409000002, 409000003};
     static inline const std::string specialModelName = "model_special";
     static inline const std::vector<std::string> modelNames = {"model_mount_a", "model_mount_b", "model_mount_c"};

@@ -34,15 +34,15 @@ void SpriteNumber::SetPosition(int32_t x, int32_t y, int32_t z) {
     transform()->SetLocalPosition(startPosition);
 }
 
-bool SpriteNumber::PlaceSprite(int32_t index, const std::string& spriteName, bool pixelPerfect) {
+bool SpriteNumber::PlaceSprite(int32_t index, const std::string& spriteName, bool pixelPerfect, bool replaceForeign) {
     engine::Transform* own = transform();
     const float x = -float(spacing * index);
     uikit::UIAtlasSprite* sprite = nullptr;
-    if (own->childCount() > index) {
-        engine::Transform* child = own->GetChild(index);
-        engine::Handle<uikit::UIAtlasSprite> existing =
-            child ? child->gameObject()->GetComponent<uikit::UIAtlasSprite>() : engine::Handle<uikit::UIAtlasSprite>();
-        if (!existing) return false;
+    engine::Transform* child = own->childCount() > index ? own->GetChild(index) : nullptr;
+    engine::Handle<uikit::UIAtlasSprite> existing =
+        child ? child->gameObject()->GetComponent<uikit::UIAtlasSprite>() : engine::Handle<uikit::UIAtlasSprite>();
+    if (child && !existing && !replaceForeign) return false;
+    if (existing) {
         sprite = existing.get();
         sprite->SetSpriteName(spriteName);
         child->SetLocalPosition(engine::Vector3(x, 0, 0));
@@ -70,13 +70,14 @@ void SpriteNumber::SetNumber(int32_t value, const std::string& newSymbol) {
             return;
         }
         for (int32_t rest = value; rest > 0; rest /= 10) {
-            if (!PlaceSprite(count, prefix + std::to_string(rest % 10), true)) return;
+            if (!PlaceSprite(count, prefix + std::to_string(rest % 10), true, false)) return;
             ++count;
         }
         const float shift = keepAnchor ? 0.0f : count == 1 ? 10.0f : float((count - 1) * spacing);
         transform()->SetLocalPosition(engine::Vector3(startPosition.x + shift, startPosition.y, startPosition.z));
         if (!symbol.empty()) {
-            if (!PlaceSprite(count, prefix + symbol, false)) return;
+            // A child there without a sprite gets a new symbol sprite.
+            PlaceSprite(count, prefix + symbol, false, true);
             ++count;
         }
         engine::Transform* own = transform();

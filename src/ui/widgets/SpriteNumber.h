@@ -72,8 +72,9 @@ protected:
     void Start() override;
 
 private:
-    // False when the child at the index cannot be re-used (the caller stops).
-    bool PlaceSprite(int32_t index, const std::string& spriteName, bool pixelPerfect);
+    // False when the child at the index carries no sprite to re-use (the
+    // caller stops), unless replaceForeign makes a new sprite in its stead.
+    bool PlaceSprite(int32_t index, const std::string& spriteName, bool pixelPerfect, bool replaceForeign);
 };
 
 class TimedSpriteNumber : public engine::MonoBehaviour {

@@ -24,7 +24,7 @@ public:
     static constexpr const char* kObjectName = "TextureCell";
     static constexpr const char* kWidgetName = "TextureCellQuad";
     // The built-in picture shown when a texture does not load.
-    static constexpr const char* kFallbackTexture = "ui/missing_texture";
+    static constexpr const char* kFallbackTexture = "UI/MissingTexture";
     static const engine::Color kDisabledColor;
     static const engine::Color kPressedColor;
 

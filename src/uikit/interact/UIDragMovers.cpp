@@ -269,10 +269,7 @@ bool UIDraggableView::ConstrainToBounds(bool immediate) {
     if (immediate) {
         t->SetPosition(t->position() - offset);
     } else if (IUIInteraction* interaction = engine::Service<IUIInteraction>::Get()) {
-        // The spring runs in local space: the world target in the parent's.
-        const Vector3 world = t->position() - offset;
-        const Vector3 local = t->parent() != nullptr ? t->parent()->InverseTransformPoint(world) : world;
-        interaction->BeginPositionSpring(*t, local, 13.0f);
+        interaction->BeginWorldPositionSpring(*t, t->position() - offset, 13.0f);
     } else {
         t->SetPosition(t->position() - offset);
     }

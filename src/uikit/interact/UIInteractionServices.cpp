@@ -29,6 +29,11 @@ void UIScrollAreaInteraction::BeginPositionSpring(engine::Transform& target, con
     UIPositionSpringSteering().BeginPositionSpring(target, localPosition, strength);
 }
 
+void UIScrollAreaInteraction::BeginWorldPositionSpring(engine::Transform& target, const engine::Vector3& worldPosition,
+                                                       float strength) {
+    UIPositionSpringSteering().BeginWorldPositionSpring(target, worldPosition, strength);
+}
+
 void UIScrollAreaInteraction::StopPositionSpring(engine::Transform& target) {
     UIPositionSpringSteering().StopPositionSpring(target);
 }

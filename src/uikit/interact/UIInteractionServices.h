@@ -16,6 +16,8 @@ public:
     void ScrollAreaPanelMoved(engine::GameObject& panelObject) override;
     void ScrollAreaClipRegionChanged(engine::GameObject& panelObject) override;
     void BeginPositionSpring(engine::Transform& target, const engine::Vector3& localPosition, float strength) override;
+    void BeginWorldPositionSpring(engine::Transform& target, const engine::Vector3& worldPosition,
+                                  float strength) override;
     void StopPositionSpring(engine::Transform& target) override;
 };
 

@@ -14,8 +14,29 @@ namespace uikit {
 using engine::Transform;
 using engine::Vector3;
 
+namespace {
+
+int Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// The platform's culture order of names: letters compare without their
+// case first; of two names that differ only in case, the one whose first
+// differing letter is lower case comes first.
+int CultureCompare(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int x = Lower(static_cast<unsigned char>(a[i])), y = Lower(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i] > b[i] ? -1 : 1;  // lower case ('a' > 'A') first
+    return 0;
+}
+
+}  // namespace
+
 int UIGridLayout::SortByName(const Transform* a, const Transform* b) {
-    return a->gameObject()->name().compare(b->gameObject()->name());
+    return CultureCompare(a->gameObject()->name(), b->gameObject()->name());
 }
 
 int UIGridLayout::SortHorizontal(const Transform* a, const Transform* b) {

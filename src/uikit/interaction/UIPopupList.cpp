@@ -93,8 +93,10 @@ void UIPopupList::OnEnable() {
         if (legacyFont->IsDynamic()) {
             trueTypeFont = Handle<engine::Font>(legacyFont->GetDynamicFont());
             fontStyle = legacyFont->GetDynamicFontStyle();
+            useDynamicFont = true;
         } else if (!bitmapFont) {
             bitmapFont = legacyFont;
+            useDynamicFont = false;
         }
         legacyFont = {};
     }

@@ -62,6 +62,7 @@ public:
     float textScale = 0.0f;             // older font scale
     engine::Handle<UIFont> legacyFont;  // older font field
     engine::Handle<UILabel> textLabel;  // older label that follows the value
+    bool useDynamicFont = false;        // the dynamic font is the one in use
 
     static UIPopupList* current();
 
@@ -71,6 +72,9 @@ public:
     void SetValue(const std::optional<std::string>& value);
     void SetValue(const std::string& value) { SetValue(std::optional<std::string>(value)); }
     void SetValue(const char* value) { SetValue(std::string(value)); }
+    // The older selection pair.
+    const std::optional<std::string>& GetSelection() const { return GetValue(); }
+    void SetSelection(const std::optional<std::string>& value) { SetValue(value); }
     engine::Object* GetFont() const;
     void SetFont(engine::Object* font);
     bool IsOpen() const { return bool(child_); }

@@ -51,7 +51,9 @@ public:
 
     bool GetValue() const { return state_; }
     void SetValue(bool state);
-    bool isChecked() const { return state_; }  // the older property
+    // The older property: reads the state, writes through SetValue.
+    bool isChecked() const { return state_; }
+    void SetChecked(bool state) { SetValue(state); }
     void Set(bool state);
     bool HasStarted() const { return started_; }
 

@@ -73,6 +73,13 @@ void UIPositionSpringSteering::BeginPositionSpring(engine::Transform& target, co
     sp->useRealTime = true;
 }
 
+void UIPositionSpringSteering::BeginWorldPositionSpring(engine::Transform& target, const engine::Vector3& worldPosition,
+                                                        float strength) {
+    UIPositionSpring* sp = UIPositionSpring::Begin(target.gameObject(), worldPosition, strength);
+    sp->worldSpace = true;
+    sp->useRealTime = true;
+}
+
 void UIPositionSpringSteering::StopPositionSpring(engine::Transform& target) {
     if (engine::Handle<UIPositionSpring> sp = target.gameObject()->GetComponent<UIPositionSpring>())
         sp->SetEnabled(false);

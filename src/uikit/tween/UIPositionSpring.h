@@ -57,6 +57,8 @@ private:
 class UIPositionSpringSteering {
 public:
     void BeginPositionSpring(engine::Transform& target, const engine::Vector3& localPosition, float strength);
+    // World space, real time.
+    void BeginWorldPositionSpring(engine::Transform& target, const engine::Vector3& worldPosition, float strength);
     void StopPositionSpring(engine::Transform& target);
 };
 

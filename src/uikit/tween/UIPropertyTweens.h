@@ -30,7 +30,9 @@ public:
     UIAnchoredRect* GetCachedRect();
     float GetValue();
     void SetValue(float v);
-    float alpha() { return GetValue(); }  // older name of the value
+    // Older names of the value.
+    float alpha() { return GetValue(); }
+    void SetAlpha(float v) { SetValue(v); }
     static UIAlphaTween* Begin(engine::GameObject* go, float duration, float alpha);
     void CaptureFrom() override { from = GetValue(); }
     void CaptureTo() override { to = GetValue(); }
@@ -52,6 +54,9 @@ public:
 
     engine::Color GetValue();
     void SetValue(const engine::Color& c);
+    // Older names of the value.
+    engine::Color color() { return GetValue(); }
+    void SetColor(const engine::Color& c) { SetValue(c); }
     static UIColorTween* Begin(engine::GameObject* go, float duration, const engine::Color& color);
     void CaptureFrom() override { from = GetValue(); }
     void CaptureTo() override { to = GetValue(); }
@@ -77,6 +82,9 @@ public:
     engine::Camera* GetCachedCamera();
     float GetValue();
     void SetValue(float v);
+    // Older names of the value.
+    float fov() { return GetValue(); }
+    void SetFov(float v) { SetValue(v); }
     static UIFovTween* Begin(engine::GameObject* go, float duration, float fieldOfView);
     void CaptureFrom() override { from = GetValue(); }
     void CaptureTo() override { to = GetValue(); }
@@ -97,6 +105,9 @@ public:
     engine::Camera* GetCachedCamera();
     float GetValue();
     void SetValue(float v);
+    // Older names of the value.
+    float orthoSize() { return GetValue(); }
+    void SetOrthoSize(float v) { SetValue(v); }
     static UIOrthoSizeTween* Begin(engine::GameObject* go, float duration, float size);
     void CaptureFrom() override { from = GetValue(); }
     void CaptureTo() override { to = GetValue(); }
@@ -137,12 +148,18 @@ private:
 class UIWidthTween : public UISizeTween {
 public:
     UIWidthTween() : UISizeTween(true) {}
+    // Older names of the value.
+    int width() { return GetValue(); }
+    void SetWidth(int v) { SetValue(v); }
     static UIWidthTween* Begin(UIElement* element, float duration, int width);
 };
 
 class UIHeightTween : public UISizeTween {
 public:
     UIHeightTween() : UISizeTween(false) {}
+    // Older names of the value.
+    int height() { return GetValue(); }
+    void SetHeight(int v) { SetValue(v); }
     static UIHeightTween* Begin(UIElement* element, float duration, int height);
 };
 
@@ -157,7 +174,9 @@ public:
     engine::Transform* GetCachedTransform();
     engine::Vector3 GetValue();
     void SetValue(const engine::Vector3& v);
-    engine::Vector3 position() { return GetValue(); }  // older name of the value
+    // Older names of the value.
+    engine::Vector3 position() { return GetValue(); }
+    void SetPosition(const engine::Vector3& v) { SetValue(v); }
     static UIPositionTween* Begin(engine::GameObject* go, float duration, const engine::Vector3& position);
     void CaptureFrom() override { from = GetValue(); }
     void CaptureTo() override { to = GetValue(); }
@@ -181,6 +200,9 @@ public:
 
     engine::Quaternion GetValue();
     void SetValue(const engine::Quaternion& q);
+    // Older names of the value.
+    engine::Quaternion rotation() { return GetValue(); }
+    void SetRotation(const engine::Quaternion& q) { SetValue(q); }
     static UIRotationTween* Begin(engine::GameObject* go, float duration, const engine::Quaternion& rotation);
     void CaptureFrom() override { from = GetValue().eulerAngles(); }
     void CaptureTo() override { to = GetValue().eulerAngles(); }
@@ -199,6 +221,9 @@ public:
 
     engine::Vector3 GetValue();
     void SetValue(const engine::Vector3& v);
+    // Older names of the value.
+    engine::Vector3 scale() { return GetValue(); }
+    void SetScale(const engine::Vector3& v) { SetValue(v); }
     static UIScaleTween* Begin(engine::GameObject* go, float duration, const engine::Vector3& scale);
     void CaptureFrom() override { from = GetValue(); }
     void CaptureTo() override { to = GetValue(); }
@@ -222,6 +247,9 @@ public:
     engine::AudioSource* GetAudioSource();
     float GetValue();
     void SetValue(float v);
+    // Older names of the value.
+    float volume() { return GetValue(); }
+    void SetVolume(float v) { SetValue(v); }
     static UIVolumeTween* Begin(engine::GameObject* go, float duration, float volume);
     void CaptureFrom() override { from = GetValue(); }
     void CaptureTo() override { to = GetValue(); }

@@ -78,7 +78,10 @@ void UIAnimationTrigger::Start() {
         if (animator->enabled()) animator->SetEnabled(false);
         return;
     }
-    if (!target) target = gameObject()->GetComponentInChildren<engine::Animation>();
+    // Only an animation found here is stopped from playing by itself; an
+    // assigned one is left as it was set up.
+    if (target) return;
+    target = gameObject()->GetComponentInChildren<engine::Animation>();
     if (target && target->enabled()) target->SetEnabled(false);
 }
 
