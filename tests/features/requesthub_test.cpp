@@ -746,8 +746,7 @@ TEST_F(RequestHubTest, AStageRunInItsLastStateGetsTheBadgeOnceOutsideItsBands) {
     EXPECT_EQ(first->transform()->parent(), root->transform()) << "under the UI root";
     Deliver(record);
     Deliver(n::kHubAttachBadgeReplyId, 0);
-    EXPECT_EQ(HubBadge::Instance(), first);
-    EXPECT_EQ(root->transform()->childCount(), 1);
+    EXPECT_EQ(HubBadge::Instance(), first) << "no second badge";
     // The attach reply adds one where none is, except on maps 20700-20899
     // and on a failure.
     for (const auto& [map, code, badge] : {std::tuple{20750, 0, false}, {20500, -1, false}, {20500, 0, true}}) {

@@ -201,7 +201,8 @@ TEST_F(TouchMaskTest, AForwardedTapNeverComesBackIntoTheHole) {
 
 // While a tap is forwarded through the hole the scene's ground tap area
 // is off, so the tap reaches the element under the hole and not the
-// ground; five channel ticks later it is on again.
+// ground; it is on again five ticks after the main channel first sees the
+// restore.
 TEST_F(TouchMaskTest, AForwardedTapTurnsTheGroundTapAreaOffForFiveTicks) {
     features::GuideMaskHooks hooks;
     engine::ScopedService<features::ITouchMaskHooks> slot{&hooks};
@@ -212,7 +213,7 @@ TEST_F(TouchMaskTest, AForwardedTapTurnsTheGroundTapAreaOffForFiveTicks) {
     Frames(1);
     TapHole();
     EXPECT_FALSE(box->enabled());
-    for (int i = 0; i < 4; ++i) framework::EventChannels::TickAll();
+    for (int i = 0; i < 5; ++i) framework::EventChannels::TickAll();
     EXPECT_FALSE(box->enabled());
     framework::EventChannels::TickAll();
     EXPECT_TRUE(box->enabled());
