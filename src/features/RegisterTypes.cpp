@@ -14,6 +14,7 @@
 #include "features/module82/HeartbeatMonitor.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/HubActionBar.h"
+#include "features/requesthub/HubBadge.h"
 #include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubEventIntroWindow.h"
@@ -109,6 +110,7 @@ void RegisterTypes() {
     engine::Class<HubStatsPanel>("HubStatsPanel").Base<engine::MonoBehaviour>();
     RegisterPagedListView();
     engine::Class<HubNumberBanner>("HubNumberBanner").Base<engine::MonoBehaviour>();
+    engine::Class<HubBadge>("HubBadge").Base<engine::MonoBehaviour>();
     engine::Class<HubTargetListPanel>("HubTargetListPanel").Base<engine::MonoBehaviour>();
     engine::Class<MapRankPanel>(names::kMapRankPanelName).Base<engine::MonoBehaviour>();
     engine::Class<HubTargetRewardPopup>("HubTargetRewardPopup").Base<engine::MonoBehaviour>();

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -60,6 +61,7 @@
 #include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/ActivityRecords.h"
+#include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/GameSettings.h"
@@ -938,6 +940,29 @@ TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
     tabs->SetThirdTabShown(true);
     EXPECT_EQ(tabs->slideButton->transform()->localPosition().x, Module82Ui::kSlideOutX);
     EXPECT_FALSE(Module82Ui::ThirdTabHidden);
+}
+
+// The hub's leave, confirmed on map 30201 (whose entry hid the main
+// interface): the tab panel is on again and slides back into view.
+TEST_F(Module82Hud, AConfirmedHubLeaveBringsTheTabPanelBackIntoView) {
+    features::test::InstalledHubServices hub;
+    InstallModule82Services();
+    Module82Ui* tabs = hud_->ui.get();
+    const engine::Vector3 home = tabs->RestPosition();
+    framework::DataManager::Instance().LocalPlayer->MapId = 30201;
+    tabs->SetHidden(true);
+    tabs->SetShown(false);
+    for (int i = 0; i < 30; ++i) engine::test::Step(1);
+    ASSERT_FALSE(tabs->gameObject()->activeSelf());
+    auto bar = ui::UIFactory::AddChildComponent<HubActionBar>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(1);
+    bar->ConfirmLeave();
+    EXPECT_TRUE(tabs->gameObject()->activeSelf());
+    EXPECT_FALSE(tabs->hidden);
+    for (int i = 0; i < 30; ++i) engine::test::Step(1);
+    EXPECT_EQ(tabs->transform()->localPosition(), home) << "slid in";
+    engine::Object::DestroyImmediate(bar->gameObject());
+    HubActionBar::Instance = {};
 }
 
 // The map entry's layout of the main interface: on a map without the third

@@ -14,6 +14,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
+#include "features/module01/Module01StageHud.h"
 #include "features/module08/Module08Data.h"
 #include "features/module33/Module33State.h"
 #include "features/notes/SharedNotes.h"
@@ -202,6 +203,30 @@ TEST_F(HubActionBarTest, ModeOneHoldsTheCardsAndOnlyTheResumingModesLetThemRun) 
     EXPECT_EQ(neighbours_.resumed, 1);
     EXPECT_EQ(At(bar->leaveButton).x, 0);
     EXPECT_EQ(At(bar->leaveButton).y, -26);
+}
+
+// Module01's stage panel counts down with the hub's cards: the bar's mask
+// (mode 1) takes its tick off the ticker, a resuming mode puts it back and
+// the modes between leave it held.
+TEST_F(HubActionBarTest, TheMaskHoldsModule01sStagePanelUntilAResumingMode) {
+    framework::SecondTicker::Reset();
+    test::InstalledHubServices hub;
+    Module01StageHud* stage = Add<Module01StageHud>();
+    net::Msg0228 record;
+    record.remainingSeconds = 30;
+    record.totalSeconds = 60;
+    stage->OnStageStart(record);
+    ASSERT_EQ(framework::SecondTicker::ActiveCount(), 1u);
+    HubActionBar* bar = Add<HubActionBar>();
+    EXPECT_EQ(framework::SecondTicker::RemovalQueueSize(), 0u) << "the build's mode 2 lets it run";
+    bar->SetMode(1);
+    EXPECT_EQ(framework::SecondTicker::RemovalQueueSize(), 1u) << "held";
+    bar->SetMode(4);
+    EXPECT_EQ(framework::SecondTicker::RemovalQueueSize(), 1u) << "still held";
+    bar->SetMode(0);
+    EXPECT_EQ(framework::SecondTicker::RemovalQueueSize(), 0u) << "running again";
+    EXPECT_EQ(framework::SecondTicker::ActiveCount(), 1u) << "once";
+    framework::SecondTicker::Reset();
 }
 
 TEST_F(HubActionBarTest, SeventyBandMapsShowOnlyTheLeaveButtonOnMapsEndingInOne) {

@@ -9,20 +9,24 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
 #include "../support/OneConnectionFactory.h"
 #include "FeaturesTestSupport.h"
+#include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "features/RegisterTypes.h"
 #include "features/guidance/GuideSession.h"
 #include "features/instance/Instance.h"
 #include "features/instance/InstancePanels.h"
 #include "features/module19/Module19Command.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/DropListSelector.h"
+#include "features/requesthub/HubBadge.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
@@ -69,9 +73,13 @@
 #include "net/messages/Msg0998.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/state/SceneState.h"
+#include "ui/RegisterTypes.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/UIRoots.h"
 #include "ui/window/WindowShortcutBar.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -705,4 +713,47 @@ TEST_F(RequestHubTest, TheDropListSelectsARowAndTellsItsOwner) {
     selector->SetData({entries[2]});
     EXPECT_EQ(selector->rows.size(), 1u);
     EXPECT_EQ(selector->SelectedItem(), nullptr) << "new data selects none";
+}
+
+TEST_F(RequestHubTest, AStageRunInItsLastStateGetsTheBadgeOnceOutsideItsBands) {
+    ui::RegisterTypes();
+    features::RegisterTypes();
+    auto root = uikit::UITools::CreateUI(false);
+    ui::UIRoots::SetUIRoot(root->gameObject());
+    test::InstalledHubServices hub;
+    struct Row {
+        int32_t map, state, specialMap;
+        bool badge;
+    };
+    for (const Row& r : {Row{20500, 3, 0, true}, Row{20500, 2, 0, false}, Row{20810, 3, 0, false},
+                         Row{24010, 3, 0, false}, Row{20500, 3, 50001, false}}) {
+        if (HubBadge* badge = HubBadge::Instance()) engine::Object::DestroyImmediate(badge->gameObject());
+        own_->MapId = r.map;
+        scene::SceneState::SpecialMapId = r.specialMap;
+        net::Msg0228 record;
+        record.state = r.state;
+        Deliver(record);
+        EXPECT_EQ(HubBadge::Instance() != nullptr, r.badge) << r.map << " state " << r.state;
+    }
+    scene::SceneState::SpecialMapId = 0;
+    // A second record, and the server's attach reply, add no second badge.
+    own_->MapId = 20500;
+    net::Msg0228 record;
+    record.state = 3;
+    Deliver(record);
+    HubBadge* first = HubBadge::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->transform()->parent(), root->transform()) << "under the UI root";
+    Deliver(record);
+    Deliver(n::kHubAttachBadgeReplyId, 0);
+    EXPECT_EQ(HubBadge::Instance(), first) << "no second badge";
+    // The attach reply adds one where none is, except on maps 20700-20899
+    // and on a failure.
+    for (const auto& [map, code, badge] : {std::tuple{20750, 0, false}, {20500, -1, false}, {20500, 0, true}}) {
+        if (HubBadge* b = HubBadge::Instance()) engine::Object::DestroyImmediate(b->gameObject());
+        own_->MapId = map;
+        Deliver(n::kHubAttachBadgeReplyId, code);
+        EXPECT_EQ(HubBadge::Instance() != nullptr, badge) << map << " code " << code;
+    }
+    ui::UIRoots::Reset();
 }

@@ -76,6 +76,24 @@ TEST_F(SceneServicesTest, TheOwnCharacterWalksToTheNearestMarkerOnce) {
     EXPECT_TRUE(Module69Data::MarkerWalkStarted);
 }
 
+// A landing on Module69's map runs its map handler through the own
+// character's host: the walk data is asked for again with the server's
+// variant and the marker walk may start anew. Elsewhere nothing runs.
+TEST_F(SceneServicesTest, ALandingOnMap30201ReloadsModule69sWalkData) {
+    scene::SceneLocalPlayerHost host;
+    engine::ScopedService<scene::ILocalPlayerHost> slot{&host};
+    for (const auto& [map, reloaded] : {std::pair{30200, false}, std::pair{30201, true}}) {
+        Module69Data::ResetForTests();
+        Module69Data::MarkerWalkStarted = true;
+        own_->MapId = map;
+        player_->movementLocked = true;
+        player_->leapTarget = engine::Vector3(1200, 1000, 0);
+        player_->EndLeap();
+        EXPECT_EQ(Module69Data::VariantLoaded, reloaded) << map;
+        EXPECT_EQ(Module69Data::MarkerWalkStarted, !reloaded) << map;
+    }
+}
+
 TEST_F(SceneServicesTest, NoMarkerOrADeadCharacterWalksNowhere) {
     Module69Data::WalkToNearestMarker();
     EXPECT_FALSE(Module69Data::MarkerWalkStarted) << "no marker on the map";

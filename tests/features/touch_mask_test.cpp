@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +19,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/windows/TouchMask.h"
 #include "framework/channels/EventChannel.h"
+#include "scene/main/MainScene.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -195,6 +197,27 @@ TEST_F(TouchMaskTest, AForwardedTapNeverComesBackIntoTheHole) {
     Frames(1);
     TapHole();
     EXPECT_EQ(log_, (std::vector<std::string>{"done"}));
+}
+
+// While a tap is forwarded through the hole the scene's ground tap area
+// is off, so the tap reaches the element under the hole and not the
+// ground; it is on again five ticks after the main channel first sees the
+// restore.
+TEST_F(TouchMaskTest, AForwardedTapTurnsTheGroundTapAreaOffForFiveTicks) {
+    features::GuideMaskHooks hooks;
+    engine::ScopedService<features::ITouchMaskHooks> slot{&hooks};
+    auto ground = engine::GameObject::Create("TapArea");
+    auto box = ground->AddComponent<engine::BoxCollider>();
+    scene::MainScene::Create()->tapArea = ground;
+    TouchMask::Instance()->Show(Region(1, 80, 40), Button(), 0);
+    Frames(1);
+    TapHole();
+    EXPECT_FALSE(box->enabled());
+    for (int i = 0; i < 5; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(box->enabled());
+    framework::EventChannels::TickAll();
+    EXPECT_TRUE(box->enabled());
+    scene::MainScene::Destroy();
 }
 
 TEST_F(TouchMaskTest, ADelayedShowWaitsAndACloseCancelsIt) {

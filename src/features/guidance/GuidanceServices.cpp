@@ -12,6 +12,7 @@
 #include "features/windows/TouchMask.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"
+#include "scene/main/MainScene.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "ui/GameServices.h"
@@ -97,6 +98,8 @@ void GuideMaskHooks::CloseTouchBlocker() {
 }
 
 void GuideMaskHooks::ClearScreenForGuide() { GuideSession::CloseOverlays(); }
+
+void GuideMaskHooks::SetScreenColliderEnabled(bool enabled) { scene::MainScene::SetTapAreaEnabled(enabled); }
 
 bool GuideSwitches::DialogWindowEnabled() const { return ui::GameGlobals::Switch06; }
 // The request flag and the two modules' holders are the

@@ -38,12 +38,14 @@ public:
 };
 
 // The touch mask's hooks: the screen-wide touch blocker closes before a
-// delayed mask shows, and each shown marker clears the overlays that would
-// cover it.
+// delayed mask shows, each shown marker clears the overlays that would
+// cover it, and the scene's ground tap area is off while the mask forwards
+// a tap (so the tap reaches what lies under the hole, not the ground).
 class GuideMaskHooks final : public ITouchMaskHooks {
 public:
     void CloseTouchBlocker() override;
     void ClearScreenForGuide() override;
+    void SetScreenColliderEnabled(bool enabled) override;
 };
 
 // The feature switches of the feature code, in the place of the game

@@ -164,6 +164,12 @@ void Module01StageHud::StopCountdown() {
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &Module01StageHud::Tick));
 }
 
+void Module01StageHud::Suspend() { StopCountdown(); }
+
+void Module01StageHud::Resume() {
+    framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &Module01StageHud::Tick));
+}
+
 void Module01StageHud::Tick() {
     if (Hooks().HubTimedViewShown()) return;
     --RemainingSeconds;

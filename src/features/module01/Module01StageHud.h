@@ -58,6 +58,10 @@ public:
     void OnRewards(const net::Msg0229& m);
     void StartCountdown();
     void StopCountdown();
+    // Held by the hub's action bar behind its mask, and let run again: the
+    // once-a-second tick leaves the ticker and comes back.
+    void Suspend();
+    void Resume();
     void Tick();
     // Builds the labels (once the panel's assets are there).
     void OnAssetsLoaded();

@@ -17,6 +17,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/Map30201Handler.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/map/MapData.h"
 #include "ui/autoplay/AutoPlayScene.h"
@@ -142,6 +143,12 @@ struct MarkerWalk final : ui::IModule69Walk {
     bool Module69Walking() const override { return Module69Data::VariantLoaded; }
     void RunModule69Walk() override { Module69Data::WalkToNearestMarker(); }
 };
+
+// Map 30201 is Module69's map: the own character's landing and its death
+// there spawn the map's configured objects and load its variant walk data.
+struct Map30201Handler final : scene::IMap30201Handler {
+    void Run() override { Module69Data::EnterMap(); }
+};
 }  // namespace
 
 void InstallModule69Walk() {
@@ -159,6 +166,9 @@ void InstallModule69Services() {
     if (!engine::Service<IModule65StateCells>::Installed()) engine::Service<IModule65StateCells>::Install(&stateCells);
     static MapCounter counter;
     if (!engine::Service<IModule69MapCounter>::Installed()) engine::Service<IModule69MapCounter>::Install(&counter);
+    static Map30201Handler map30201;
+    if (!engine::Service<scene::IMap30201Handler>::Installed())
+        engine::Service<scene::IMap30201Handler>::Install(&map30201);
 }
 
 }  // namespace features

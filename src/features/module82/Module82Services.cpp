@@ -400,6 +400,26 @@ struct DevShortcutHost final : scene::IDevShortcutHost {
     void RefreshOpenStates() override { RefreshOpenEntries(); }
 };
 
+// The hub's action bar and the main screen's tab panel: a confirmed leave
+// shows the panel again (its root back on) and slides it into view. What
+// the bar asks of the other modules goes to the neighbours installed before.
+struct HubBarTabPanel final : IHubBarNeighbours {
+    IHubBarNeighbours* inner = nullptr;
+    IHubBarNeighbours& In() const {
+        static IHubBarNeighbours none;
+        return inner ? *inner : none;
+    }
+    void Module82SetHidden(bool hidden) override {
+        if (Module82Ui::Instance) Module82Ui::Instance->SetHidden(hidden);
+    }
+    void Module82SetExpanded(bool expanded) override {
+        if (Module82Ui::Instance) Module82Ui::Instance->SetShown(expanded);
+    }
+    void Module33Join(int32_t kind) override { In().Module33Join(kind); }
+    void SuspendModule01GoalPanel() override { In().SuspendModule01GoalPanel(); }
+    void ResumeModule01GoalPanel() override { In().ResumeModule01GoalPanel(); }
+};
+
 }  // namespace
 
 bool HubMapPanelsExist() { return Module82MapPanels::instance != nullptr; }
@@ -489,6 +509,9 @@ void InstallModule82Services() {
     static DevShortcutHost devShortcuts;
     if (!engine::Service<scene::IDevShortcutHost>::Installed())
         engine::Service<scene::IDevShortcutHost>::Install(&devShortcuts);
+    static HubBarTabPanel hubBar;
+    if (auto* installed = engine::Service<IHubBarNeighbours>::Find(); installed != &hubBar) hubBar.inner = installed;
+    engine::Service<IHubBarNeighbours>::Install(&hubBar);
 }
 
 }  // namespace features

@@ -12,6 +12,7 @@
 #include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
 #include "features/requesthub/HubActionBar.h"
+#include "features/requesthub/HubBadge.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubGoalPanel.h"
 #include "features/requesthub/HubNumberBanner.h"
@@ -173,6 +174,9 @@ struct HubSceneViewsService final : IHubSceneViews {
     void NumberBannerShow(int32_t second, int32_t first) override { HubNumberBanner::Show(second, first); }
     void AttachmentAdd(int64_t entityId) override { EntityAttachmentRegistry::Instance().Add({entityId}); }
     void AttachmentRemove(int64_t entityId) override { EntityAttachmentRegistry::Instance().Remove(entityId); }
+    // The badge of a stage run in its last state.
+    bool BadgeExists() override { return HubBadge::Instance() != nullptr; }
+    void AddBadge() override { HubBadge::Add(); }
     // The result window's next-stage step: outside the stage map's band the
     // next stage starts with a fresh start overlay (made when none is
     // there); the number banner is hidden and the slot card greyed.
@@ -186,11 +190,18 @@ struct HubSceneViewsService final : IHubSceneViews {
 };
 
 // The action bar's join button sends Module33's join request (id 0 and the
-// kind).
+// kind); its mask holds Module01's stage panel with the hub's cards and lets
+// it run again.
 struct BarNeighbours final : IHubBarNeighbours {
     void Module33Join(int32_t kind) override {
         framework::Send(Module33Note::Join,
                         BodyTable{{names::kModule33KeyId, int64_t(0)}, {names::kModule33KeyJoin, kind}});
+    }
+    void SuspendModule01GoalPanel() override {
+        if (Module01StageHud::Instance) Module01StageHud::Instance->Suspend();
+    }
+    void ResumeModule01GoalPanel() override {
+        if (Module01StageHud::Instance) Module01StageHud::Instance->Resume();
     }
 };
 

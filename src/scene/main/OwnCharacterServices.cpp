@@ -23,6 +23,7 @@
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/ConfiguredSceneEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/Map30201Handler.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
@@ -266,6 +267,10 @@ int32_t SceneLocalPlayerHost::Module01State() const {
 bool SceneLocalPlayerHost::TrySendAutoRevive() {
     IPlayerFeatures* features = PlayerFeatures();
     return features && features->TrySendAutoRevive();
+}
+
+void SceneLocalPlayerHost::RunMap30201Handler() {
+    if (auto* handler = engine::Service<IMap30201Handler>::Find()) handler->Run();
 }
 
 bool SceneLocalPlayerHost::ReviveDelayFlag() const {

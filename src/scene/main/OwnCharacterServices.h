@@ -81,6 +81,8 @@ public:
     bool ReviveDelayFlag() const override;
     // The feature modules' automatic revival request (IPlayerFeatures).
     bool TrySendAutoRevive() override;
+    // The installed map-30201 handler (IMap30201Handler).
+    void RunMap30201Handler() override;
 };
 
 class SceneActorRules final : public IActorRules {

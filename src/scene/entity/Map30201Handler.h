@@ -1,0 +1,16 @@
+// The handler of map 30201, which the feature module of that map installs:
+// the own character's host runs it when the character lands from a leap
+// there and when it dies there (ILocalPlayerHost::RunMap30201Handler).
+#pragma once
+
+namespace scene {
+
+// None installed: nothing runs.
+class IMap30201Handler {
+public:
+    static constexpr const char* kServiceName = "scene::IMap30201Handler";
+    virtual ~IMap30201Handler() = default;
+    virtual void Run() = 0;
+};
+
+}  // namespace scene
