@@ -5,7 +5,9 @@
 // number back. The item window asks for its list and shows its entries with
 // their price and stock; the hub request's lists land in Module14Data, the
 // summary's items merged by name, while a list with an error code changes
-// nothing.
+// nothing. The second item window shows Module92's list of shop 2 as the
+// server sends it: the price in wallet amount 9, the bought count and the
+// limit of each goods.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -15,6 +17,7 @@
 #include "features/module14/Module14Data.h"
 #include "features/module14/Module14Names.h"
 #include "features/module14/Module14Window.h"
+#include "features/module92/Module92.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0911.h"
@@ -46,7 +49,13 @@ constexpr const char* kScript =
     "countdown=60\n"
     "on message 911\n"
     "  expect Msg0911 valueA=3 valueB=4\n"
-    "  send kModule14SendResultReplyId 0\n";
+    "  send kModule14SendResultReplyId 0\n"
+    // Module92's list of shop 2, the one item window B asks for (bought,
+    // limit, price in wallet amount 9); another shop gets other goods.
+    "on message 365 kind=2\n"
+    "  reply Msg0366 0 kind=2 entries=[{\"1\":7,\"2\":200003,\"5\":2,\"10\":10,\"11\":10,\"13\":80}]\n"
+    "on message 365\n"
+    "  reply Msg0366 0 kind=11 entries=[{\"1\":1,\"2\":200004,\"5\":1,\"6\":20}]\n";
 
 // The request hub's list view, showing tab 2.
 struct FakeHubView : IModule14HubView {
@@ -76,6 +85,7 @@ protected:
         auto own = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule14();
+        RegisterModule92();
         net::Msg0041 balances;
         balances.value8 = 321;
         features::test::ServerSendsBalances(balances);
@@ -83,9 +93,13 @@ protected:
     engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
     FakeHubView hubView_;
     engine::ScopedService<IModule14HubView> hubSlot_{&hubView_};
-    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module14Proxy>()); }
+    void RegisterProxies() override {
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module14Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module92Proxy>());
+    }
     void Unregister() override {
         AppFacade::Instance().RemoveProxy(Module14Proxy::NAME);
+        AppFacade::Instance().RemoveProxy(Module92Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module14BoardMediator::NAME);
         AppFacade::Instance().RemoveMediator(Module14ItemMediatorA::NAME);
         AppFacade::Instance().RemoveMediator(Module14ItemMediatorB::NAME);
@@ -212,18 +226,14 @@ TEST_P(Module14OnTheServer, BoardPagesItemListAndHubData) {
     EXPECT_EQ(requestsOfB().size(), 3u);
     EXPECT_EQ(items->balanceLabel->GetText(), "金币：400");
     EXPECT_EQ(itemsB->balanceLabel->GetText(), "积分：55");
-    Module92Entry kindB;
-    kindB.ItemId = "200003";
-    kindB.Kind = 2;
-    kindB.Used = 10;
-    kindB.Limit = 10;
-    kindB.PriceB = 80;
-    framework::Send(AppFacade::Instance(), Module92Note::EntryList, std::vector<Module92Entry>{kindB});
-    Pump(3);
+    // Module92 asked for shop 2 each time; its list fills the cells.
     std::vector<Module14ItemCell*> cellsB;
-    for (auto& c : itemsB->gameObject()->GetComponentsInChildren<Module14ItemCell>())
-        if (c->entry) cellsB.push_back(c.get());
-    ASSERT_EQ(cellsB.size(), 1u);
+    ASSERT_TRUE(RunUntil([&] {
+        cellsB.clear();
+        for (auto& c : itemsB->gameObject()->GetComponentsInChildren<Module14ItemCell>())
+            if (c->entry) cellsB.push_back(c.get());
+        return FramesOf(server, 365).size() == 3 && cellsB.size() == 1;
+    }));
     EXPECT_EQ(cellsB[0]->priceLabel->GetText(), "积分：80");
     EXPECT_EQ(cellsB[0]->stockLabel->GetText(), "剩余0/10");
 }

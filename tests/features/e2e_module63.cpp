@@ -156,4 +156,25 @@ TEST_P(Module63OnTheServer, TheCoverQuestionRepeatsTheRequestOnceAndAFailedReply
     EXPECT_EQ(window->selected->IdText, "100101");
 }
 
+TEST_P(Module63OnTheServer, TheCoverQuestionSendsAgainWhatTheReplyNames) {
+    // The server names the item and the two row values to send again
+    // (fields 2-4), here not those of the request.
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 112\n  reply Msg0113 0 itemId=100109 rowValue3=4 itemB=2 "
+                                 "shortfallHundredths=250\n");
+    Connect(server);
+    Module63Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    framework::Send(AppFacade::Instance(), ItemWindowNote::ItemChosen, Item());
+    Pump(5);
+    ui::KeyedTipPopup::answers[n::kTipCoverShortfall] = true;
+    window->SendUpgrade();
+    auto repeat = server.WaitForFrame(
+        112, [&] { Pump(); }, 2);
+    ASSERT_TRUE(repeat) << "the confirmed repeat";
+    net::Msg0112 expected;
+    expected.itemId = 100109, expected.rowValue3 = 4, expected.itemB = 2, expected.coverShortfall = 1;
+    EXPECT_EQ(repeat->payloadHex, features::test::HexOf(expected));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module63OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

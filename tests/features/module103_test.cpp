@@ -476,7 +476,10 @@ TEST_F(Module103Records, GainNoticesByKind) {
     framework::ConfigTables::Instance().SetTableForTests(features::ConfigCache::kNames[4],
                                                          framework::Json::Deserialize(R"({"3001": {"name": "小狐"}})"));
     support::NoticeLog notices;
-    support::NotificationRecorder log({features::module103_names::kGainFirst, features::module103_names::kGainSecond});
+    // The first gain notification (list entry 3, the top-up currency) is the
+    // level record's change the top-up and reward windows refresh on.
+    support::NotificationRecorder log(
+        {features::names::kLevelRecordChangedNote, features::module103_names::kGainSecond});
     Module103Proxy proxy;
     net::Msg0412 m;
     auto entry = [&](int32_t kind, int32_t value, int32_t amount) {
@@ -492,12 +495,14 @@ TEST_F(Module103Records, GainNoticesByKind) {
     entry(9, 0, 5);
     entry(7, 0, 5);
     entry(4, 3001, 1);
+    entry(1, 0, 4);
     entry(1, 3, 2);
     m.noticeTexts = {"额外"};
     proxy.OnGainNotices(m, packet);
     EXPECT_EQ(notices.shown,
-              (std::vector<std::string>{"金币0", "金币+5", "经验5点", "声望5", "获得小狐", "丁+2", "额外"}));
-    EXPECT_EQ(log.Names(), (std::vector<std::string>{features::module103_names::kGainFirst,
+              (std::vector<std::string>{"金币0", "金币+5", "经验5点", "声望5", "获得小狐", "甲+4", "丁+2", "额外"}));
+    EXPECT_EQ(log.Names(), (std::vector<std::string>{features::module103_names::kGainSecond,
+                                                     features::names::kLevelRecordChangedNote,
                                                      features::module103_names::kGainSecond}));
 
     // A list entry outside the list ends the handler after what was shown.

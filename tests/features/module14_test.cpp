@@ -92,10 +92,10 @@ TEST(Module14ItemList, EntriesOfAnItemListAreOfKindA) {
     const std::vector<Module92Entry> list = Module14ItemWindowA::EntriesOf(m);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].ItemId, "200001");
-    EXPECT_EQ(list[0].Used, 3);
-    EXPECT_EQ(list[0].ValueC, 4);
-    EXPECT_EQ(list[0].PriceA, 50);
-    EXPECT_EQ(list[0].Limit, 10);
+    EXPECT_EQ(list[0].extra10, 3);
+    EXPECT_EQ(list[0].extra3, 4);
+    EXPECT_EQ(list[0].price8, 50);
+    EXPECT_EQ(list[0].extra11, 10);
     EXPECT_EQ(list[0].Kind, 1);
     EXPECT_NE(list[0].Extra, nullptr);
 }
@@ -114,10 +114,10 @@ TEST_F(Module14Test, TheCellShowsPriceAndStockByCurrencyKind) {
         Module92Entry e;
         e.ItemId = "999999";  // no item data: icon and name stay
         e.Kind = c.kind;
-        e.Used = c.used;
-        e.Limit = c.limit;
-        e.PriceA = 50;
-        e.PriceB = 80;
+        e.extra10 = c.used;
+        e.extra11 = c.limit;
+        e.price8 = 50;
+        e.price9 = 80;
         cell->SetEntry(engine::Value(e));
         EXPECT_EQ(cell->priceLabel->GetText(), c.price) << c.kind;
         EXPECT_EQ(cell->stockLabel->GetText(), c.stock) << c.kind;

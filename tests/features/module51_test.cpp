@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "features/module08/Module08.h"
 #include "features/module51/Module51Data.h"
 #include "features/module51/Module51Game.h"
 #include "features/module51/Module51Names.h"
@@ -21,6 +23,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0490.h"
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteNumber.h"
@@ -247,13 +250,24 @@ TEST_F(Module51Game, TheScoreBarPutsTheOwnSideLeftAndGuardsAMissingMaximum) {
     framework::DataManager::Instance().LocalPlayer = own;
     framework::ConfigTables::Instance().SetTableForTests(names::kModule51BarTable,
                                                          framework::Json::Deserialize(R"({"score_bar":{"max":1000}})"));
-    own->SideValue = 1;
+    // The own side arrives with the join reply (its result kind 5 only
+    // stores the group value).
+    framework::AppFacade::Instance().RegisterProxy(std::make_shared<Module08Proxy>());
+    auto joined = [](int32_t group) {
+        net::Msg0490 m;
+        m.groupValue = group;
+        m.resultKind = 5;
+        features::test::Deliver(m);
+    };
+    joined(1);
     bar->SetScores(250, 500);
     EXPECT_FLOAT_EQ(bar->leftAmount, 0.25f);
     EXPECT_FLOAT_EQ(bar->rightAmount, 0.5f);
-    own->SideValue = 2;
+    joined(2);
     bar->SetScores(250, 500);
     EXPECT_FLOAT_EQ(bar->leftAmount, 0.5f);
+    framework::AppFacade::Instance().RemoveProxy(Module08Proxy::NAME);
+    framework::MessageHub::Clear();
     framework::ConfigTables::Instance().SetTableForTests(names::kModule51BarTable, framework::Json::Deserialize("{}"));
     bar->SetScores(250, 500);
     EXPECT_FLOAT_EQ(bar->leftAmount, 0.0f) << "no maximum: empty bars, no division by zero";

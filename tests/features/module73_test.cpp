@@ -317,7 +317,7 @@ TEST_F(Module73Test, TheItemPopupsUseHandsTheItemWithItsShopEntryOn) {
     EXPECT_EQ(shop->ItemId, "1300101");
     EXPECT_EQ(shop->Tab, 1);
     EXPECT_EQ(shop->Price, 10);
-    EXPECT_EQ(shop->Limit, 3);
+    EXPECT_EQ(shop->extra11, 3);
 }
 
 TEST_F(Module73Test, TheDataListLeavesOutTheHiddenIdsAndSelectsTheFirst) {

@@ -5,6 +5,7 @@
 // that reach the open view of Module79.
 #include "features/module88/Module88.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -102,6 +103,8 @@ TEST_F(Module88OnTheFacade, ABagChangeIsAlwaysFollowedByTheChangeNote) {
     EXPECT_TRUE(ItemCatalog::Instance().IsInitialised()) << "an empty list rebuilds the tables";
     framework::Send(f, n::ItemListKind2, BodyTable{{keys::Kind, int32_t{2}}});
     EXPECT_EQ(ItemCatalog::Instance().GetCount(), 40) << "no count: nothing happens";
+    EXPECT_EQ(std::count(window->calls.begin(), window->calls.end(), "refreshAll"), 2)
+        << "each applied bag list refreshes the bag views";
 }
 
 TEST_F(Module88OnTheFacade, TheMediatorRoutesEachInterestToItsWindowReaction) {

@@ -281,7 +281,7 @@ TEST_F(Module94WindowsTest, AcceptClosesTheWindowAndSendsOnlyUnderTheAcceptCapti
 TEST_F(Module94WindowsTest, ThePlateLinkAsksOnlyWhenTheTierTintsThePlate) {
     for (int32_t tier : {103, 102, 50, -4}) {
         SCOPED_TRACE(tier);
-        own_->RankValue = tier;
+        own_->Field21 = tier;  // the own character record's VIP value
         auto* w = Open<Module94MainWindow>(n::kModule94MainWindowName);
         framework::Send(framework::AppFacade::Instance(), Module94Note::MainPanel, Panel(3, 2, 1));
         const bool tinted = tier <= Module94MainWindow::kPlateTierLimit;

@@ -2,8 +2,10 @@
 // the player sees: the item module's proxy copies the message into the own
 // character's record and announces it, every cost kind then pays from its
 // balance (kind 4 from two of them), and the bag shows the four amounts.
+// The own character's change follows each announcement.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +51,7 @@ protected:
 TEST_F(OwnBalancesFromTheServer, EveryCostKindPaysFromTheBalanceTheServerSentAndTheBagShowsIt) {
     auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
     engine::test::Step(2);
-    test::NotificationRecorder changed({item_names::OwnBalancesChanged.Name()});
+    test::NotificationRecorder changed({item_names::OwnBalancesChanged.Name(), item_names::OwnCharacterUpdated.Name()});
     net::Msg0041 balances;
     balances.value1 = 1200;
     balances.value2 = 88;
@@ -57,7 +59,9 @@ TEST_F(OwnBalancesFromTheServer, EveryCostKindPaysFromTheBalanceTheServerSentAnd
     balances.value4 = 5000;
     balances.value5 = 7;
     test::ServerSendsBalances(balances);
-    ASSERT_EQ(changed.entries.size(), 1u) << "the proxy announces the new balances once";
+    ASSERT_EQ(changed.Names(),
+              (std::vector<std::string>{item_names::OwnBalancesChanged.Name(), item_names::OwnCharacterUpdated.Name()}))
+        << "the proxy announces the new balances once, then the own character's change (Module53's own view)";
     panel->ShowOwnerText();  // the bag's answer to the announcement
 
     struct Case {
@@ -86,7 +90,7 @@ TEST_F(OwnBalancesFromTheServer, EveryCostKindPaysFromTheBalanceTheServerSentAnd
     net::Msg0041 spent;
     spent.value3 = 40;
     test::ServerSendsBalances(spent);
-    EXPECT_EQ(changed.entries.size(), 2u);
+    EXPECT_EQ(changed.entries.size(), 4u);
     EXPECT_TRUE(CostCheck::HasEnough(40, 4));
     EXPECT_FALSE(CostCheck::HasEnough(1, 3));
     EXPECT_EQ(framework::DataManager::Instance().LocalPlayer->OwnBalances.value5, 0);

@@ -75,6 +75,13 @@ constexpr int32_t kClockId = 440;
 constexpr int32_t kClockRequestCommand = framework::kHeartbeatCommand;
 namespace names = boot::login;
 
+// The class of a top-level message id (its class number); empty for a
+// command id.
+std::string ClassOfId(int32_t id) {
+    const net::MessageType* type = net::MessageRegistry::Instance().FindById(id);
+    return type ? std::string(type->name) : std::string();
+}
+
 // UTF-16 code units of a UTF-8 text, and whether every character keeps the
 // role-name rule (a malformed sequence breaks it).
 bool CheckRoleName(const std::string& s, size_t& units) {
@@ -225,13 +232,22 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
             } else if ((w.size() == 3 || w.size() == 4) && w[1] == "message") {
                 int64_t id, nth = 0;
                 if (!ParseInt(w[2], id)) return fail("message id is not a number");
+                if (w.size() == 4 && w[3].find('=') != std::string::npos) {
+                    // The frames of the id whose field has that value.
+                    std::string why;
+                    if (!CheckModuleAction(ClassOfId(int32_t(id)), {w[3]}, false, "", &why)) return fail(why);
+                    section = "message " + std::to_string(id) + " " + w[3];
+                    out.sections[section];
+                    out.sectionLines.emplace(section, number);
+                    continue;
+                }
                 if (w.size() == 4 && (!ParseInt(w[3], nth) || nth < 1))
                     return fail("the frame's number is not a whole number from 1");
                 section = "message " + std::to_string(id) + (nth > 0 ? " #" + std::to_string(nth) : "");
             } else if (w.size() == 3 && w[1] == "command") {
                 section = "command " + w[2];
             } else {
-                return fail("unknown event (connect, login, clock, message ID [N], command WORD)");
+                return fail("unknown event (connect, login, clock, message ID [N | NAME=VALUE], command WORD)");
             }
             out.sections[section];
             out.sectionLines.emplace(section, number);
@@ -864,8 +880,15 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     };
     // The section of the frame just received: the one for its number among
     // the frames of its id, else the one for every frame of the id.
-    auto messageSection = [&](int32_t id) -> const std::vector<GameScriptAction>* {
+    auto messageSection = [&](int32_t id, const Bytes& payload) -> const std::vector<GameScriptAction>* {
         const std::string key = "message " + std::to_string(id);
+        // A section for a field's value comes first: "message 365 kind=2".
+        for (auto v = options_.script.sections.lower_bound(key + " "); v != options_.script.sections.end(); ++v) {
+            if (v->first.compare(0, key.size() + 1, key + " ") != 0) break;
+            const std::string condition = v->first.substr(key.size() + 1);
+            if (condition.find('=') == std::string::npos) continue;
+            if (MatchRequest(ClassOfId(id), {condition}, id, payload, nullptr)) return &v->second;
+        }
         auto it = s->framesOfId.find(id);
         if (it != s->framesOfId.end())
             if (auto* nth = section(key + " #" + std::to_string(it->second))) return nth;
@@ -973,11 +996,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 Log(who + ": chat login (character " + std::to_string(s->chatCharacter) + ", session texts " +
                     (login && !login->sessionText13.empty() && !login->sessionText20.empty() ? "given" : "missing") +
                     ")");
-                if (auto* actions = messageSection(id)) run(*actions);
+                if (auto* actions = messageSection(id, payload)) run(*actions);
             } else if (auto* command = commandSection(id, payload)) {
                 run(*command);
                 Record("handled " + std::to_string(id));
-            } else if (auto* scripted = messageSection(id)) {
+            } else if (auto* scripted = messageSection(id, payload)) {
                 run(*scripted);
                 // A test that saw the frame waits for this line before it reads what the actions checked.
                 Record("handled " + std::to_string(id));
@@ -1101,7 +1124,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 Log(who + ": main scene ready: announcing the development players");
                 announceEntities(features::module103_dev::kDevWalkEveryMs);
             } else {
-                if (auto* actions = messageSection(id))
+                if (auto* actions = messageSection(id, payload))
                     run(*actions);
                 else if (options_.verbose)
                     Log(who + ": message " + std::to_string(id) + " (" + std::to_string(payload.size()) + " bytes)");

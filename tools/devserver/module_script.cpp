@@ -331,6 +331,10 @@ bool MatchRequest(const std::string& className, const std::vector<std::string>& 
         return false;
     }
     auto message = registry.Deserialize(payload, className);
+    if (!message) {
+        if (difference) *difference = "the frame does not decode as " + className;
+        return false;
+    }
     const Json got = msgjson::ToJson(*message);
     // The wanted values as the class holds them: a nested object may name
     // its fields by number or by name, and the fields it leaves out are

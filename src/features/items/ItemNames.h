@@ -51,6 +51,7 @@ inline constexpr NotificationDef<int32_t> SelectionCleared{"Item.SelectionCleare
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind1{"Item.ChangeKind1"};
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind5or6{"Item.ChangeKind5or6"};
 inline constexpr NotificationDef<> OwnBalancesChanged{names::kOwnBalancesChangedNote};
+inline constexpr NotificationDef<> OwnCharacterUpdated{names::kOwnCharacterUpdatedNote};
 inline constexpr NotificationDef<BodyTable> Msg0429Reply{"Item.Msg0429Reply"};
 inline constexpr NotificationDef<BodyTable> Msg0430Reply{"Item.Msg0430Reply"};
 inline constexpr NotificationDef<> DelayedRefresh{"Item.DelayedRefresh"};

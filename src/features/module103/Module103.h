@@ -154,7 +154,9 @@ inline constexpr const char* kLevelUp = "module103.level_up";
 inline constexpr const char* kGuide = "module103.guide";
 // The guide signal goes to the HUD under the one name both sides use.
 inline constexpr const char* kGuideSignal = names::kHudAltTargetPopupNote;
-inline constexpr const char* kGainFirst = "module103.gain_first";
+// The first (a gain of list entry 3, the top-up currency) is the level
+// record's change.
+inline constexpr const char* kGainFirst = names::kLevelRecordChangedNote;
 inline constexpr const char* kGainSecond = "module103.gain_second";
 // The guide notification's body while the guide object is in the scene.
 inline constexpr const char* kGuideObjectName = "GuideRoot";

@@ -402,13 +402,13 @@ void Module14ItemCell::SetEntry(const engine::Value& data) {
     entry = *e;
     itemId = e->ItemId;
     if (!priceLabel) return;
-    const int32_t remaining = e->Limit - e->Used;
+    const int32_t remaining = e->extra11 - e->extra10;
     const int32_t kindA = KindNumber(Module92Ids::KindA), kindB = KindNumber(Module92Ids::KindB);
-    if (e->Kind == kindA) priceLabel->SetText(TextTable::GetText(n::kModule14TextPrefixA) + Dec(e->PriceA));
+    if (e->Kind == kindA) priceLabel->SetText(TextTable::GetText(n::kModule14TextPrefixA) + Dec(e->price8));
     stockLabel->SetText(TextTable::GetTextById(kStockText) + Dec(remaining));
     if (e->Kind == kindB) {
-        priceLabel->SetText(TextTable::GetText(n::kModule14TextPrefixB) + Dec(e->PriceB));
-        stockLabel->SetText(TextTable::Format({TextTable::GetTextById(kStockTextB), Dec(remaining), Dec(e->Limit)}));
+        priceLabel->SetText(TextTable::GetText(n::kModule14TextPrefixB) + Dec(e->price9));
+        stockLabel->SetText(TextTable::Format({TextTable::GetTextById(kStockTextB), Dec(remaining), Dec(e->extra11)}));
     }
     // An item without item data keeps the icon and the name as they were.
     std::shared_ptr<framework::ItemData> data2;
@@ -417,7 +417,7 @@ void Module14ItemCell::SetEntry(const engine::Value& data) {
     } catch (const std::exception&) {}
     if (!data2) return;
     item = data2;
-    item->number4 = e->ValueC;
+    item->number4 = e->extra3;
     item->ref1 = std::make_shared<Module92Entry>(*e);
     icon->SetOrClearData(item);
     icon->SetShowMode(2);
@@ -449,10 +449,10 @@ std::vector<Module92Entry> Module14ItemWindowA::EntriesOf(const net::Msg0912& m)
         if (!r) continue;
         Module92Entry e;
         e.ItemId = Dec(r->itemId);
-        e.Used = r->used;
-        e.ValueC = r->valueC;
-        e.PriceA = r->price;
-        e.Limit = r->limit;
+        e.extra10 = r->used;
+        e.extra3 = r->valueC;
+        e.price8 = r->price;
+        e.extra11 = r->limit;
         e.Kind = KindNumber(Module92Ids::KindA);
         e.Extra = std::make_shared<std::vector<engine::Value>>();
         list.push_back(e);

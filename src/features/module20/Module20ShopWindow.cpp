@@ -68,9 +68,11 @@ engine::Handle<uikit::UILabel> LeftLabel(engine::GameObject* parent, int x, int 
     return label;
 }
 
+// The own rank value: the own character record's VIP value (its last two
+// digits the VIP step, 0 for none).
 int32_t OwnRank() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own ? own->RankValue : 0;
+    return own ? own->Field21 : 0;
 }
 
 }  // namespace

@@ -69,7 +69,6 @@ inline constexpr const char* kModule21ProductShownKey = "shown";
 inline constexpr const char* kModule21ProductNumberKey = "number";
 inline constexpr const char* kModule98StartPaymentNote = "Module98Note.StartPayment";
 inline constexpr const char* kModule98Request0804Note = "Module98Note.Request0804";
-inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
 inline constexpr const char* kModule21PayHeaderSprite = "dev_header_strip";
 inline constexpr const char* kModule21PayBackgroundSprite = "dev_panel";
 inline constexpr const char* kModule21PayIconSprite = "dev_icon_gem";

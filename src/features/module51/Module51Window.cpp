@@ -667,8 +667,9 @@ void Module51ScoreBar::SendReady() { framework::Send(AppFacade::Instance(), Modu
 void Module51ScoreBar::SetScores(int32_t scoreA, int32_t scoreB) {
     auto table = framework::ConfigTables::Instance().Get(n::kModule51BarTable);
     const int32_t max = ui::ConfigPath::GetInt(table.get(), n::kModule51BarMaxPath);
-    auto own = framework::DataManager::Instance().LocalPlayer;
-    const bool ownFirst = own && own->SideValue == 1;
+    // The own side is the group value the contest's join reply gave the
+    // own character (kept by Module08).
+    const bool ownFirst = Module08Data::GroupValue() == 1;
     // A missing maximum would divide by zero: the bars stay empty then.
     auto part = [&](int32_t score) { return max != 0 ? float(score) / float(max) : 0.0f; };
     const std::string nameA = TextTable::GetText(n::kModule51SideNameKey1);

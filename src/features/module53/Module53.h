@@ -161,9 +161,10 @@ struct Module53Notes {
     static constexpr Def<int32_t> PageSlotAction{names::kModule53NoteSlotAction};
 };
 
-// The own character's data changed (sent by the shared feature data).
+// The own character's data changed (sent by the item module's proxy after
+// it has copied the own balances).
 struct GameNotes {
-    static constexpr framework::NotificationDef<> OwnCharacterUpdated{"GameNotes.OwnCharacterUpdated"};
+    static constexpr framework::NotificationDef<> OwnCharacterUpdated{names::kOwnCharacterUpdatedNote};
 };
 
 // The panel-set views that Module53's replies call when they are open. The

@@ -72,6 +72,9 @@ void Module63Proxy::OnUpgradeReply(const net::Msg0113& m) {
         framework::Send(framework::AppFacade::Instance(), Module63Note::Upgraded, m.upgradedItemId);
         return;
     }
+    // The request to send again is the one the reply names (its fields 2-4),
+    // still once for the player's one request.
+    if (offer.HasPending()) offer.Sent(Module63UpgradeBody{std::to_string(m.itemId), m.rowValue3, m.itemB, 0});
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module63Proxy::ConfirmCoverShortfall);
     offer.Offer(n::kTipCoverShortfall, m.shortfallTenths, m.shortfallHundredths, confirm,

@@ -36,13 +36,13 @@ Module92Entry Module72EntryOf(const net::Msg1028& row, int32_t tab) {
     e.Kind = row.priceKind;
     e.Price = row.price;
     e.Tab = tab;
-    e.ValueC = row.valueC;
-    e.Limit = row.limit;
+    e.extra3 = row.valueC;
+    e.extra11 = row.limit;
     e.ItemCount = row.value4;
     e.Id = row.id;
     e.ValueH = row.valueH;
     e.ValueI = row.valueI;
-    e.Used = row.used;
+    e.extra10 = row.used;
     for (size_t i = 0; i < row.costs.size(); ++i)
         if (const auto& pair = row.costs[i]) e.Pairs.emplace_back(pair->first, pair->second);
     return e;

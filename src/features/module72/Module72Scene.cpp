@@ -27,8 +27,8 @@ void BuildModule72Scene() {
             list[size_t(i)].ItemId = std::to_string(200001 + i);
             list[size_t(i)].Kind = 2 + i % 2;
             list[size_t(i)].Price = i == 1 ? 0 : 50 * (i + 1);
-            list[size_t(i)].Limit = i == 2 ? 0 : 5;
-            list[size_t(i)].Used = 3;
+            list[size_t(i)].extra11 = i == 2 ? 0 : 5;
+            list[size_t(i)].extra10 = 3;
         }
         framework::Send(features::Module72Note::ListReceived, list);
     };

@@ -107,8 +107,8 @@ void Module72EntryView::Show(const engine::Value& data) {
         priceIcon->SetSpriteName(std::string(ui::widgets::kKindIconPrefix) + std::to_string(e->Kind));
         priceIcon->gameObject()->SetActive(true);
     }
-    limitLabel->SetText(e->Limit != 0 ? TextTable::GetTextById(kLimitText) + std::to_string(e->Limit - e->Used)
-                                      : TextTable::GetTextById(kNoLimitText));
+    limitLabel->SetText(e->extra11 != 0 ? TextTable::GetTextById(kLimitText) + std::to_string(e->extra11 - e->extra10)
+                                        : TextTable::GetTextById(kNoLimitText));
     std::shared_ptr<framework::ItemData> item;
     try {
         item = ui::ItemUtil::GetItemData(e->ItemId);

@@ -96,7 +96,7 @@ void Module73ItemPopup::Show(const std::shared_ptr<ItemGroupEntry>& shown) {
         detail->ItemId = shown->id;
         detail->Tab = 1;
         detail->Price = 10;
-        detail->Limit = shown->amount;
+        detail->extra11 = shown->amount;
         item->shopRecord = detail;
     }
     Refresh();

@@ -498,6 +498,7 @@ void Module88Proxy::OnBalances(const net::Msg0041& m) {
     b.value8 = m.value8;
     b.value9 = m.value9;
     framework::Send(*this, n::OwnBalancesChanged);
+    framework::Send(*this, n::OwnCharacterUpdated);
 }
 
 void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
@@ -626,6 +627,9 @@ void Module88Command::Execute(framework::INotification& notification) {
                 if (it != table->end())
                     if (const auto* list = it->second.TryAs<ItemGroupList>()) entries = *list;
                 ItemCatalog::Instance().Init(BodyInt(*table, keys::Count), entries);
+                // The bag's windows (the exchange, the store, the slot
+                // windows) refill their bag views from the new bag.
+                SendNotification(n::RefreshAllNote.Name());
                 return;
             }
             case 8:

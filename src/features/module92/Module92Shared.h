@@ -19,15 +19,14 @@ class JsonValue;
 
 namespace features {
 
+// One priced entry. Module14's item windows read the goods' third value
+// (extra3), the count bought so far (extra10), the price in wallet amount 8
+// for its kind A and in amount 9 for its kind B (price8, price9) and the
+// purchase limit (extra11); Module72 the same third value, count and limit.
 struct Module92Entry {
     std::string ItemId;  // decimal
     std::shared_ptr<void> Extra;
     int32_t Kind = 0;  // currency kind
-    int32_t ValueC = 0;
-    int32_t Used = 0;
-    int32_t PriceA = 0;
-    int32_t PriceB = 0;
-    int32_t Limit = 0;
     // Module72's priced entries besides: the price (its currency is Kind),
     // the tab the entry belongs to, the item count, the row id, two more
     // values and the row's value pairs.

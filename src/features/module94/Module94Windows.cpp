@@ -385,7 +385,8 @@ void Module94MainWindow::OnBuilt() {
     qualityPlate = Sprite(root, n::kModule94QualitySprite, 254, -311, 150, 59, 1);
     qualityPlate->gameObject()->SetName(n::kModule94MainPlateName);
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (own && own->RankValue <= kPlateTierLimit) qualityPlate->SetColor(kCyan);
+    // The tier value is the own character record's VIP value.
+    if (own && own->Field21 <= kPlateTierLimit) qualityPlate->SetColor(kCyan);
 
     upgradeMark = Sprite(a, n::kModule94UpgradeSprite, 882, -382, 86, 36, 1);
     upgradeMark->gameObject()->SetName(n::kModule94MainUpgradeName);

@@ -204,6 +204,12 @@ inline constexpr const char* kTravelPromptArgument = "5";
 // balances message into the own character's balances; every window that
 // shows a balance re-reads them then.
 inline constexpr const char* kOwnBalancesChangedNote = "Item.OwnBalancesChanged";
+// Posted by the same proxy right after it (no body): the own character's
+// data changed (Module53's own view refreshes its costs).
+inline constexpr const char* kOwnCharacterUpdatedNote = "GameNotes.OwnCharacterUpdated";
+// Sent (no body) after each gained entry of the currency kind, and heard by
+// the top-up window and Module17's reward window.
+inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
 
 // ---------------------------------------------------------------- feature-jump dispatcher's item operations
 // The attribute table's node of an attribute (its decimal id, then this):
