@@ -534,8 +534,6 @@ struct Module75Data {
 
 class LocalPlayerData : public PlayerData {
 public:
-    // The own side (1 or 2) in a two-side contest; 0 outside one.
-    int32_t SideValue = 0;
     // The other players the server last listed for the own character.
     std::vector<Module75Data> PlayerEntries;
     // The own stat record's values by field number (fields 3-22 but the level's).
@@ -549,9 +547,6 @@ public:
     std::vector<int64_t> TeamMembers;
     // Created with the own character, written only by the item module's proxy.
     framework::OwnBalances OwnBalances;
-    // The own rank value (its last two digits the step the shop's rank
-    // requirements compare with).
-    int32_t RankValue = 0;
     // Two values the HUD stores for other views.
     int32_t PairFirst = 0;
     int32_t PairSecond = 0;
