@@ -1,13 +1,17 @@
 // What Module73 installs: the item store's kind-3 change sets on the own
-// character's looks, and its calls into Module92's purchase popup and
-// Module20's count window.
+// character's looks, its calls into Module92's purchase popup and Module20's
+// count window and page key, and the exchange Module20's purchase ends in.
 #include <memory>
+#include <string>
 
 #include "engine/core/Service.h"
+#include "features/module20/Module20Data.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module73/Module73.h"
 #include "features/module88/Module88.h"
 #include "features/module92/Module92Window.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
 
 namespace features {
 
@@ -22,7 +26,7 @@ struct Kind3Changes final : IKind3ItemChanges {
 
 // The item popup's use hands the item (with the shop entry the popup gave
 // it) to Module92's purchase popup, which shows it and fills itself a
-// moment later. Nothing reads Module20's page key.
+// moment later; the hint panel's jump leaves its page key with Module20.
 class Module73Hooks final : public IModule73Neighbours {
 public:
     void StartDelayedItemAction(const std::shared_ptr<framework::ItemData>& item) override {
@@ -32,6 +36,30 @@ public:
     void OpenPurchaseView(const std::shared_ptr<framework::ItemData>& item) override {
         if (item) Module20Runner::Instance()->InvokeLater(item);
     }
+    void SetModule20PageKey(const std::string& key) override { Module20State::pageKey = key; }
+};
+
+// The shop's neighbours as installed before (the gift window's picker), with
+// Module73's part: after a purchase the item the module's detail window
+// offered (the one selected when it opened, whose missing cost the purchase
+// bought) is exchanged. No module has Module21's item window, so nothing
+// answers the combine window's hiding of its part.
+class Module20Hooks final : public IModule20Neighbours {
+public:
+    IModule20Neighbours* inner = nullptr;
+    IModule20Neighbours& In() {
+        static IModule20Neighbours none;
+        return inner ? *inner : none;
+    }
+    bool SendModule73Pending() override {
+        const std::shared_ptr<framework::ItemData> pending = Module73Controller::selectedItem;
+        if (!pending) return false;
+        framework::Send(framework::AppFacade::Instance(), Module73Note::SendMsg0145, pending);
+        return true;
+    }
+    void OpenModule75Picker(const std::string& opener) override { In().OpenModule75Picker(opener); }
+    void CloseModule75Picker() override { In().CloseModule75Picker(); }
+    int32_t Module75Member(int64_t id) override { return In().Module75Member(id); }
 };
 
 }  // namespace
@@ -41,6 +69,10 @@ void InstallModule73Services() {
     engine::Service<IKind3ItemChanges>::Install(&kind3);
     static Module73Hooks module73;
     if (!engine::Service<IModule73Neighbours>::Installed()) engine::Service<IModule73Neighbours>::Install(&module73);
+    static Module20Hooks module20;
+    if (auto* installed = engine::Service<IModule20Neighbours>::Find(); installed != &module20)
+        module20.inner = installed;
+    engine::Service<IModule20Neighbours>::Install(&module20);
 }
 
 }  // namespace features
