@@ -845,13 +845,18 @@ TEST_F(Module82Hud, TheSkillDataReadsTheOwnCharacterAndDrivesTheSkillButtons) {
     own->Field6 = 2;
     own->EntityId = 10001;
     own->Kind = framework::EntityKind::Kind262;
+    // The main screen built once the own character's record is there.
+    Module82Controller::Destroy();
+    hud_ = &Module82Controller::Create();
     Module93Data::ResetForTests();
     Module93Data::SetSlots(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{0, 1002, 1001, 0, 0}));
     EXPECT_EQ(Module93Data::GetSlot(0), 31) << "the basic attack of the own class";
 
     // The resource: 0 before the own actor exists, then the server's value.
     EXPECT_EQ(hooks->OwnResource(), 0);
-    auto player = scene::SpawnOwnCharacter(own)->Player();
+    scene::SpawnOwnCharacter(own);
+    auto player = scene::ExistingOwnEntity();
+    ASSERT_TRUE(player);
     net::Msg1022 resource;
     resource.changeKind = 2;
     resource.newValue = 60;
