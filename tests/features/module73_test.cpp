@@ -225,29 +225,23 @@ TEST_F(Module73Test, TheItemCommandPutsKind3ChangesOnTheLooksAndRefreshesTheMode
     EXPECT_EQ(*heard.Last<int32_t>(Module73Note::RefreshModel.Name()), 0);
 }
 
-// Module73's part of the shop's neighbours: a purchase exchanges the item
-// the detail window offered, when one is selected; the shop's other
-// neighbours (the gift window's picker) stay as installed before; the hint
-// panel's jump leaves its page key with the shop.
+// A purchase exchanges the item the detail window offered, when one is
+// selected; the hint panel's jump leaves its page key with the shop.
 TEST_F(Module73Test, APurchaseExchangesTheSelectedItemAndTheHintLeavesTheShopsPageKey) {
-    struct Picker final : IModule20Neighbours {
-        int32_t Module75Member(int64_t id) override { return id == 5 ? 1 : 0; }
-    } picker;
-    engine::ScopedService<IModule20Neighbours> pickerSlot(&picker);
     InstallModule73Services();
+    IModule73PendingExchange* exchange = engine::Service<IModule73PendingExchange>::Get();
+    ASSERT_NE(exchange, nullptr);
     support::NotificationRecorder heard({Module73Note::SendMsg0145.Name()});
-    EXPECT_FALSE(Module20Neighbours().SendModule73Pending()) << "nothing selected";
+    EXPECT_FALSE(exchange->SendModule73Pending()) << "nothing selected";
     EXPECT_TRUE(heard.entries.empty());
     auto item = std::make_shared<framework::ItemData>();
     item->IdText = "1300101";
     Module73Controller::selectedItem = item;  // as the entry cell's detail button leaves it
-    EXPECT_TRUE(Module20Neighbours().SendModule73Pending());
+    EXPECT_TRUE(exchange->SendModule73Pending());
     ASSERT_EQ(heard.Names(), std::vector<std::string>{Module73Note::SendMsg0145.Name()});
     const auto* sent = heard.Last<std::shared_ptr<framework::ItemData>>(Module73Note::SendMsg0145.Name());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, item);
-    EXPECT_EQ(Module20Neighbours().Module75Member(5), 1) << "the picker installed before answers";
-    EXPECT_EQ(Module20Neighbours().Module75Member(6), 0);
 
     Module20State::pageKey.clear();
     Module73Neighbours().SetModule20PageKey(n::kModule73HintPageKey);

@@ -123,9 +123,6 @@ class IModule20Neighbours {
 public:
     static constexpr const char* kServiceName = "features::IModule20Neighbours";
     virtual ~IModule20Neighbours() = default;
-    // Module73's pending object: sent on with its notification after a
-    // purchase, when there is one.
-    virtual bool SendModule73Pending() { return false; }
     // Module21's window's part that the combine window hides while open.
     virtual void SetModule21PartVisible(bool) {}
     // The Module75 picker: opened from the gift window, closed when an
@@ -135,5 +132,14 @@ public:
     virtual int32_t Module75Member(int64_t) { return 1; }
 };
 IModule20Neighbours& Module20Neighbours();
+
+// Module73's pending object, sent on with its notification after a purchase
+// when there is one (true then). None installed: nothing is sent.
+class IModule73PendingExchange {
+public:
+    static constexpr const char* kServiceName = "features::IModule73PendingExchange";
+    virtual ~IModule73PendingExchange() = default;
+    virtual bool SendModule73Pending() = 0;
+};
 
 }  // namespace features

@@ -39,27 +39,17 @@ public:
     void SetModule20PageKey(const std::string& key) override { Module20State::pageKey = key; }
 };
 
-// The shop's neighbours as installed before (the gift window's picker), with
-// Module73's part: after a purchase the item the module's detail window
-// offered (the one selected when it opened, whose missing cost the purchase
-// bought) is exchanged. No module has Module21's item window, so nothing
-// answers the combine window's hiding of its part.
-class Module20Hooks final : public IModule20Neighbours {
+// After a purchase the item the module's detail window offered (the one
+// selected when it opened, whose missing cost the purchase bought) is
+// exchanged.
+class PendingExchange final : public IModule73PendingExchange {
 public:
-    IModule20Neighbours* inner = nullptr;
-    IModule20Neighbours& In() {
-        static IModule20Neighbours none;
-        return inner ? *inner : none;
-    }
     bool SendModule73Pending() override {
         const std::shared_ptr<framework::ItemData> pending = Module73Controller::selectedItem;
         if (!pending) return false;
         framework::Send(framework::AppFacade::Instance(), Module73Note::SendMsg0145, pending);
         return true;
     }
-    void OpenModule75Picker(const std::string& opener) override { In().OpenModule75Picker(opener); }
-    void CloseModule75Picker() override { In().CloseModule75Picker(); }
-    int32_t Module75Member(int64_t id) override { return In().Module75Member(id); }
 };
 
 }  // namespace
@@ -69,10 +59,8 @@ void InstallModule73Services() {
     engine::Service<IKind3ItemChanges>::Install(&kind3);
     static Module73Hooks module73;
     if (!engine::Service<IModule73Neighbours>::Installed()) engine::Service<IModule73Neighbours>::Install(&module73);
-    static Module20Hooks module20;
-    if (auto* installed = engine::Service<IModule20Neighbours>::Find(); installed != &module20)
-        module20.inner = installed;
-    engine::Service<IModule20Neighbours>::Install(&module20);
+    static PendingExchange exchange;
+    engine::Service<IModule73PendingExchange>::Install(&exchange);
 }
 
 }  // namespace features
