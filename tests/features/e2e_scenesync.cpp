@@ -482,9 +482,9 @@ TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests)
     EXPECT_EQ(own->MapX, 400);
     EXPECT_EQ(own->MapY, 800);
     EXPECT_EQ(own->Field34, 1);
-    EXPECT_EQ(row.filled.back(), (std::vector<int32_t>{0, 1002, 0, 0, 0}));
+    EXPECT_EQ(row.filled.back(), (std::vector<int32_t>{0, 1002, 1001, 0, 0}));
     EXPECT_EQ(features::EffectToggleFlags::Slots,
-              (std::vector<int32_t>{scene::combat_names::kBasicAttacks[0], 1002, 0, 0, 0}));
+              (std::vector<int32_t>{scene::combat_names::kBasicAttacks[0], 1002, 1001, 0, 0}));
 
     // The map's objects: opening the glimmer runs the server's bar over it,
     // the gathered herb leaves the map.

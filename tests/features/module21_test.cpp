@@ -21,6 +21,8 @@
 #include "features/module21/Module21PayNotes.h"
 #include "features/module21/Module21PayWindow.h"
 #include "features/module21/Module21Window.h"
+#include "features/module82/Module82.h"
+#include "features/module99/Module99.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -28,9 +30,11 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0549.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1017.h"
 #include "ui/RegisterTypes.h"
+#include "ui/globals/GameGlobals.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -265,4 +269,27 @@ TEST_F(Module21Test, TheViewButtonOpensTheExtraViewAndTheItemButtonWaitsForTheMo
     window->OnButton(nullptr);
     EXPECT_TRUE(recorder.entries.empty());
     EXPECT_EQ(views.opened, 2);
+}
+
+// What Module21 answers for Module99: the further tab follows the server's
+// eighth switch, and a slot's tier is compared with the own rank value.
+TEST_F(Module21Test, Module99sTabAndTierFollowTheServersSwitchAndTheOwnRank) {
+    InstallModule21Services();
+    IModule99Neighbours* neighbours = engine::Service<IModule99Neighbours>::Get();
+    ASSERT_NE(neighbours, nullptr);
+    Module82Proxy switches;
+    net::Msg0549 m;
+    for (int32_t value : {0, 1}) {
+        m.switch8 = value;
+        switches.OnSwitchReply(m);
+        EXPECT_EQ(neighbours->ExtraTabShown(), value != 0) << value;
+    }
+    EXPECT_EQ(neighbours->OwnTierValue(), 0) << "no own character";
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Field21 = 104;  // the own-character record's VIP value (Msg0005 field 21)
+    framework::DataManager::Instance().LocalPlayer = own;
+    EXPECT_EQ(neighbours->OwnTierValue(), 104);
+    framework::DataManager::Instance().LocalPlayer.reset();
+    ui::GameGlobals::StaticInit();
+    ui::GameGlobals::ResetOpenFeatures();
 }

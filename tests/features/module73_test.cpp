@@ -21,6 +21,7 @@
 #include "engine/io/Gzip.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
+#include "features/module20/Module20Data.h"
 #include "features/module73/Module73Names.h"
 #include "features/module73/Module73Popups.h"
 #include "features/module73/Module73Window.h"
@@ -222,6 +223,30 @@ TEST_F(Module73Test, TheItemCommandPutsKind3ChangesOnTheLooksAndRefreshesTheMode
     ASSERT_EQ(heard.Names(), std::vector<std::string>{Module73Note::RefreshModel.Name()});
     ASSERT_NE(heard.Last<int32_t>(Module73Note::RefreshModel.Name()), nullptr);
     EXPECT_EQ(*heard.Last<int32_t>(Module73Note::RefreshModel.Name()), 0);
+}
+
+// A purchase exchanges the item the detail window offered, when one is
+// selected; the hint panel's jump leaves its page key with the shop.
+TEST_F(Module73Test, APurchaseExchangesTheSelectedItemAndTheHintLeavesTheShopsPageKey) {
+    InstallModule73Services();
+    IModule73PendingExchange* exchange = engine::Service<IModule73PendingExchange>::Get();
+    ASSERT_NE(exchange, nullptr);
+    support::NotificationRecorder heard({Module73Note::SendMsg0145.Name()});
+    EXPECT_FALSE(exchange->SendModule73Pending()) << "nothing selected";
+    EXPECT_TRUE(heard.entries.empty());
+    auto item = std::make_shared<framework::ItemData>();
+    item->IdText = "1300101";
+    Module73Controller::selectedItem = item;  // as the entry cell's detail button leaves it
+    EXPECT_TRUE(exchange->SendModule73Pending());
+    ASSERT_EQ(heard.Names(), std::vector<std::string>{Module73Note::SendMsg0145.Name()});
+    const auto* sent = heard.Last<std::shared_ptr<framework::ItemData>>(Module73Note::SendMsg0145.Name());
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(*sent, item);
+
+    Module20State::pageKey.clear();
+    Module73Neighbours().SetModule20PageKey(n::kModule73HintPageKey);
+    EXPECT_EQ(Module20State::pageKey, n::kModule73HintPageKey);
+    Module20State::pageKey.clear();
 }
 
 TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagButNeverByTwoEmptyTags) {

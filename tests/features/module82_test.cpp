@@ -5,6 +5,7 @@
 #include "features/module82/Module82.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -52,8 +53,10 @@
 #include "features/module82/Module82Notes.h"
 #include "features/module82/Module82Tracker.h"
 #include "features/module82/Module82Windows.h"
+#include "features/module88/Module88.h"
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
+#include "features/module93/Module93SlotView.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/QuestViews.h"
 #include "features/module94/TargetListPanel.h"
@@ -70,6 +73,7 @@
 #include "features/world/EntityStatusRegistry.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
@@ -79,15 +83,19 @@
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0041.h"
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0593.h"
+#include "net/messages/Msg1022.h"
 #include "scene/SceneServices.h"
 #include "scene/combat/CombatNames.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/entry/MapEntryNotes.h"
+#include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
@@ -104,6 +112,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureCells.h"
@@ -819,6 +828,96 @@ TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpt
     Notify(hudnote::kSidePanelValue, engine::Value(int32_t(4)));
     ASSERT_TRUE(panel->valueIcon);
     EXPECT_EQ(panel->valueIcon->gameObject()->name(), "Module82Value3");
+}
+
+// The skill data asks the main screen and the own character: slot 0 is the
+// basic attack of the own class, the resource is what the server's
+// attribute change of kind 2 gave the own actor, the upgrade's requirement A
+// is the balances the server sent, the bar shows the skills it is given and
+// a cooled skill that the guide waits for points the guide at its button.
+TEST_F(Module82Hud, TheSkillDataReadsTheOwnCharacterAndDrivesTheSkillButtons) {
+    InstallModule82Services();
+    IModule93Hooks* hooks = engine::Service<IModule93Hooks>::Get();
+    ASSERT_NE(hooks, nullptr);
+    struct Classes final : framework::IRouteLookup {
+        std::array<int32_t, 4> ClassTable() const override { return {11, 21, 31, 41}; }
+    } classes;
+    engine::ScopedService<framework::IRouteLookup> classSlot(&classes);
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->Field6 = 2;
+    own->EntityId = 10001;
+    own->Kind = framework::EntityKind::Kind262;
+    // The main screen built once the own character's record is there.
+    Module82Controller::Destroy();
+    hud_ = &Module82Controller::Create();
+    Module93Data::ResetForTests();
+    Module93Data::SetSlots(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{0, 1002, 1001, 0, 0}));
+    EXPECT_EQ(Module93Data::GetSlot(0), 31) << "the basic attack of the own class";
+
+    // The resource: 0 before the own actor exists, then the server's value.
+    EXPECT_EQ(hooks->OwnResource(), 0);
+    scene::SpawnOwnCharacter(own);
+    auto player = scene::ExistingOwnEntity();
+    ASSERT_TRUE(player);
+    net::Msg1022 resource;
+    resource.changeKind = 2;
+    resource.newValue = 60;
+    player->ApplyAttributeChange(resource);
+    EXPECT_EQ(hooks->OwnResource(), 60);
+    struct Case {
+        int32_t cost;
+        bool usable;
+    };
+    for (const Case& c : {Case{59, true}, Case{60, false}, Case{0, true}}) {
+        Module93Skill skill;
+        skill.Id = 1002;
+        skill.Cost = c.cost;
+        Module93Data::PutSkill(1002, skill);
+        EXPECT_EQ(Module93Data::IsUsable(1002), c.usable) << "cost " << c.cost;
+    }
+
+    // Requirement A: the balances' third and fourth amounts.
+    Module88Proxy balances;
+    net::Msg0041 amounts;
+    amounts.value3 = 3600;
+    amounts.value4 = 52000;
+    balances.OnBalances(amounts);
+    EXPECT_EQ(hooks->RequirementAmounts(), (std::pair<int32_t, int32_t>{3600, 52000}));
+
+    // The bar: the skills' icons on slots 1 and 2, the rest empty; a slot's
+    // object is the flight target of the new-skill popup.
+    Module82Panel* panel = hud_->sidePanel.get();
+    ASSERT_EQ(Module82Panel::current, panel);
+    EXPECT_EQ(panel->skillIds[0], 31) << "the attack button";
+    hooks->FillMainBar(*Module93Data::Slots);
+    EXPECT_EQ(panel->skillIds, (std::vector<int32_t>{31, 1002, 1001, 0, 0}));
+    ASSERT_EQ(panel->skillIcons.size(), 5u);
+    EXPECT_FALSE(panel->skillIcons[0]) << "the attack button keeps its own look";
+    EXPECT_TRUE(panel->skillIcons[1]->gameObject()->activeSelf());
+    EXPECT_EQ(panel->skillIcons[1]->GetSpritePath(), Module93SlotView::SkillIconPath(1002));
+    EXPECT_TRUE(panel->skillIcons[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->skillIcons[3]->gameObject()->activeSelf());
+    EXPECT_EQ(hooks->MainBarSlot(2), panel->slots[2]->gameObject());
+    EXPECT_EQ(hooks->MainBarSlot(5), nullptr);
+
+    // The guide's step is the skill: its cooldown's end marks its button.
+    GuideSession::ResetForTests();
+    Module93Skill cooling;
+    cooling.Id = 1001;
+    cooling.Ready = false;
+    Module93Data::PutSkill(1001, cooling);
+    GuideSession::guideName = "1001";
+    GuideSession::targetItem = "1001";
+    Module93Data::SetCoolingDown(1001, false);
+    EXPECT_EQ(GuideSession::lastTarget.get(), panel->slots[2]->gameObject());
+    GuideSession::ResetForTests();
+    GuideSession::targetItem = "1001";
+    Module93Data::SetCoolingDown(1001, false);
+    EXPECT_FALSE(GuideSession::lastTarget) << "another step: the bar is not told";
+
+    GuideSession::ResetForTests();
+    scene::ResetLocalPlayer();
+    Module93Data::ResetForTests();
 }
 
 TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {

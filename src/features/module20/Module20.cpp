@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
 #include "features/messages/MainConnection.h"
 #include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
@@ -134,7 +135,7 @@ void Module20Proxy::OnReplyB(const engine::Value& packet) {
     framework::Send(framework::AppFacade::Instance(), Module20Note::ReplyBDone);
     if (Module20View* view = Module20Runner::Existing()) view->Close();
     framework::Send(framework::AppFacade::Instance(), Module20Note::PurchaseDone);
-    Module20Neighbours().SendModule73Pending();
+    if (auto* exchange = engine::Service<IModule73PendingExchange>::Get()) exchange->SendModule73Pending();
 }
 
 void Module20Proxy::OnMsg0456(const engine::Value& packet) {

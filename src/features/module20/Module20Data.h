@@ -56,6 +56,12 @@ struct Module20Kinds {
 };
 
 // The body of the purchase, gift and pending-purchase notifications.
+// The page key another module's jump leaves for the shop (Module73's hint
+// panel writes it).
+struct Module20State {
+    static inline std::string pageKey;
+};
+
 struct Module20Order {
     int32_t kind = 0;
     int32_t itemId = 0;
@@ -117,9 +123,6 @@ class IModule20Neighbours {
 public:
     static constexpr const char* kServiceName = "features::IModule20Neighbours";
     virtual ~IModule20Neighbours() = default;
-    // Module73's pending object: sent on with its notification after a
-    // purchase, when there is one.
-    virtual bool SendModule73Pending() { return false; }
     // Module21's window's part that the combine window hides while open.
     virtual void SetModule21PartVisible(bool) {}
     // The Module75 picker: opened from the gift window, closed when an
@@ -129,5 +132,14 @@ public:
     virtual int32_t Module75Member(int64_t) { return 1; }
 };
 IModule20Neighbours& Module20Neighbours();
+
+// Module73's pending object, sent on with its notification after a purchase
+// when there is one (true then). None installed: nothing is sent.
+class IModule73PendingExchange {
+public:
+    static constexpr const char* kServiceName = "features::IModule73PendingExchange";
+    virtual ~IModule73PendingExchange() = default;
+    virtual bool SendModule73Pending() = 0;
+};
 
 }  // namespace features

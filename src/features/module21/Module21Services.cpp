@@ -1,6 +1,6 @@
 // What Module21 installs: its store (container 7) fed by the item module's
-// lists, the store's step of the session reset, and the game-wide top-up
-// switch for Module99's shortfalls.
+// lists, the store's step of the session reset, and for Module99 the
+// game-wide top-up and further-tab switches and the own rank value.
 #include <string>
 #include <vector>
 
@@ -11,8 +11,11 @@
 #include "features/module21/Module21PayNotes.h"
 #include "features/module88/Module88.h"
 #include "features/module99/Module99.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0035.h"
+#include "ui/globals/GameGlobals.h"
 
 namespace features {
 
@@ -49,9 +52,15 @@ struct StoreReset final : framework::IFeatureItemsReset {
 };
 
 // Module99's shortfalls open the top-up window only while the game-wide
-// top-up switch is on.
+// top-up switch is on; the server's eighth switch adds its further tab; a
+// slot's tier is compared with the own rank value.
 struct Module99Host final : IModule99Neighbours {
     bool TopUpAllowed() override { return Module21PayEntry::Enabled; }
+    bool ExtraTabShown() override { return ui::GameGlobals::Switch08; }
+    int32_t OwnTierValue() override {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        return own ? own->Field21 : 0;
+    }
 };
 
 }  // namespace

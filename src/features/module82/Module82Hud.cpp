@@ -31,6 +31,7 @@
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
 #include "features/module93/Module93Data.h"
+#include "features/module93/Module93SlotView.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/QuestViews.h"
 #include "features/module94/TargetListPanel.h"
@@ -82,6 +83,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureCells.h"
@@ -1607,8 +1609,16 @@ void Module82Panel::Build() {
                                         : uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSkillClick);
         }
         slots.push_back(cell);
+        engine::Handle<ui::GameSprite> icon;
+        if (cell && i > 0) {
+            icon = UIFactory::CreateSprite(cell->gameObject(), "", 0, 0, -1, kSkillIconSize, kSkillIconSize);
+            icon->SetDepth(cell->depth + 2);
+            icon->gameObject()->SetActive(false);
+        }
+        skillIcons.push_back(icon);
     }
-    skillIds[0] = Module93Data::GetSlot(0);
+    // The attack button: the basic attack of the own character's class.
+    skillIds[0] = framework::DataManager::Instance().GetClassEntry();
 }
 
 void Module82Panel::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
@@ -1633,7 +1643,16 @@ void Module82Panel::SetReadyAll(bool value) {
 }
 
 void Module82Panel::FillSlots(const std::vector<int32_t>& ids) {
-    for (int32_t i = 1; i < kSlots; ++i) skillIds[i] = i < int32_t(ids.size()) ? ids[i] : 0;
+    for (int32_t i = 1; i < kSlots; ++i) {
+        skillIds[i] = i < int32_t(ids.size()) ? ids[i] : 0;
+        const engine::Handle<ui::GameSprite> icon = i < int32_t(skillIcons.size()) ? skillIcons[i] : nullptr;
+        if (!icon) continue;
+        if (skillIds[i] >= 1) {
+            icon->SetSpriteNameAndLoad(Module93SlotView::SkillIconPath(skillIds[i]));
+            icon->SetSize(kSkillIconSize, kSkillIconSize);
+        }
+        icon->gameObject()->SetActive(skillIds[i] >= 1);
+    }
 }
 
 void Module82Panel::SetSlotsEnabled(bool enabled) {

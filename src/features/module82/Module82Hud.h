@@ -47,6 +47,7 @@ class UILabel;
 namespace ui {
 class IconCell;
 class CellGroupView;
+class GameSprite;
 class ScalableView;
 }  // namespace ui
 
@@ -467,8 +468,8 @@ public:
     void Slide(bool shown);
     // Slots 1-4 ready or not.
     void SetReadyAll(bool ready);
-    // Slots 1-4 from entries 1-4 of the list; a shorter list leaves the
-    // missing slots empty (0).
+    // Slots 1-4 from entries 1-4 of the list, each showing its skill's
+    // icon; a shorter list leaves the missing slots empty (0).
     void FillSlots(const std::vector<int32_t>& skillIds);
     // Every slot's object on or off (the own character's effect 5006 holds
     // the slots off).
@@ -517,6 +518,9 @@ public:
     static constexpr int32_t kCannotUseTextId = 110339;
 
     std::vector<engine::Handle<ui::IconCell>> slots;
+    // The skill icon over each skill button (slots 1-4; none on slot 0).
+    std::vector<engine::Handle<ui::GameSprite>> skillIcons;
+    static constexpr int32_t kSkillIconSize = 48;
     std::vector<int32_t> skillIds = std::vector<int32_t>(kSlots, 0);
     std::vector<bool> ready = std::vector<bool>(kSlots, true);
     std::vector<bool> disabled = std::vector<bool>(kSlots, false);

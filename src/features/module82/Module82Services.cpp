@@ -49,11 +49,14 @@
 #include "features/windows/TouchMask.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "scene/SceneServices.h"
 #include "scene/combat/PkModePanel.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/entry/MapEntryHooks.h"
+#include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
 #include "scene/services/DevShortcuts.h"
@@ -186,9 +189,39 @@ public:
     std::string FormatThousands(int32_t value) const override { return Module78Helper::FormatThousands(value); }
 };
 
-// The skill data's calls on the main screen's skill buttons.
+// The skill data's calls on the main screen's skill buttons, and the own
+// character's values it reads.
 class HudSkillHooks final : public IModule93Hooks {
 public:
+    // Slot 0 holds the basic attack of the own character's class.
+    int32_t DefaultSkillId() override { return framework::DataManager::Instance().GetClassEntry(); }
+    // What skills cost is paid from the own actor's attribute of kind 2.
+    int32_t OwnResource() override {
+        auto own = scene::ExistingOwnEntity();
+        return own ? own->Values().secondStat : 0;
+    }
+    // The upgrade's requirement A is held in the own balances' third and
+    // fourth amounts.
+    std::pair<int32_t, int32_t> RequirementAmounts() override {
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        if (!own) return {0, 0};
+        return {own->OwnBalances.value3, own->OwnBalances.value4};
+    }
+    void FillMainBar(const std::vector<int32_t>& slots) override {
+        if (Module82Panel::current) Module82Panel::current->FillSlots(slots);
+    }
+    engine::GameObject* MainBarSlot(int32_t index) override {
+        Module82Panel* panel = Module82Panel::current;
+        if (!panel || index < 0 || index >= int32_t(panel->slots.size()) || !panel->slots[size_t(index)])
+            return nullptr;
+        return panel->slots[size_t(index)]->gameObject();
+    }
+    // A skill whose cooldown ended is the running guide's step: the skill
+    // bar points the guide on.
+    bool GuideWaitsFor(const std::string& step) override { return GuideSession::IsCurrent(step); }
+    void GuideCooldownDone(int32_t) override {
+        if (Module82Panel::current) Module82Panel::current->StartGuide();
+    }
     void RefreshAffordable(bool allUsable, int32_t value) override {
         if (Module82Panel::current) Module82Panel::current->RefreshUsable(allUsable, value);
     }

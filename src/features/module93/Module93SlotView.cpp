@@ -41,6 +41,8 @@ std::shared_ptr<framework::EventChannel> Channel() {
 
 Module93SlotView::Module93SlotView() : FrameSpriteName(n::kModule93FrameSprite) {}
 
+std::string Module93SlotView::SkillIconPath(int32_t skillId) { return IconPath(std::to_string(skillId)); }
+
 void Module93SlotView::Build() {
     engine::GameObject* self = gameObject();
     if (FrameSpriteName) {

@@ -56,6 +56,9 @@ public:
 
     Module93SlotView();
 
+    // The icon of a skill id (the skill icon folder's bundle of that id).
+    static std::string SkillIconPath(int32_t skillId);
+
     void Build();
     void SetData(int32_t id);
     bool IsReady() const { return Ready; }
