@@ -115,6 +115,7 @@ protected:
 };
 
 TEST_F(StartScreenTest, TheBuildWaitsForTheThirdAtlasRunsOnceAndTheSkinReplacesTheButtonsLook) {
+    values.ints[boot::SessionFields::kPlatform] = 10042;
     auto screen = boot::BuildStartScreen(root_.get());
     engine::test::Step(1);
     // The third atlas comes from the loader the screen adds to its parent.

@@ -67,9 +67,9 @@ TEST(ConfigPath, IntReadsAsATable) {
 // 15 digits, the exponent form only beyond them or below 1E-5.
 TEST(ConfigPath, DecimalsReadAsTextInTheGeneralForm) {
     const JsonValue numbers = Json::Deserialize(R"({"a": {"v": [30.0, 1500.0, 250.0, 0.25, -12.5, 0.0001,
-        0.000001, 1e20, 123456789012345678.0, 0.1, 100000000000000.0]}})");
+        0.000001, 1.5e20, 123456789012345678.0, 0.1, 100000000000000.0]}})");
     const char* want[] = {
-        "30",  "1500",           "250", "0.25", "-12.5", "0.0001", "1E-06", "1E+20", "1.23456789012346E+17",
+        "30",  "1500",           "250", "0.25", "-12.5", "0.0001", "1E-06", "1.5E+20", "1.23456789012346E+17",
         "0.1", "100000000000000"};
     for (size_t i = 0; i < std::size(want); ++i) {
         SCOPED_TRACE(want[i]);

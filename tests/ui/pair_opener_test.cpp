@@ -111,7 +111,7 @@ TEST_F(Pair, ASecondPairBeforeTheArrangementReplacesTheFirst) {
 // With the item tip window second, both windows keep their blockers: the
 // tip window takes its own touches.
 TEST_F(Pair, TheItemWindowSecondKeepsEveryBlocker) {
-    ComponentRegistry::Instance().AddEntry(DelayedWindowOpener::kItemWindowName, "PairWide");
+    ComponentRegistry::Instance().ReplaceEntry(DelayedWindowOpener::kItemWindowName, "PairWide");
     auto* a = static_cast<ui::WindowBase*>(OpenView("PairNarrow"));
     auto* b = static_cast<ui::WindowBase*>(OpenView(DelayedWindowOpener::kItemWindowName));
     engine::test::Step(2);
@@ -136,7 +136,7 @@ TEST(ChildUtil, AttachLabelPairHoldsTheChildsFrameAndLabelOnce) {
     label->gameObject()->SetName(ui::ChildUtil::kPairLabelPath);
     engine::GameObject* child = ui::ChildUtil::AttachLabelPair(root->transform(), "Row");
     EXPECT_EQ(child, row.get());
-    auto* view = child->GetComponent<ui::LabelPairView>();
+    auto view = child->GetComponent<ui::LabelPairView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->sprite, sprite);
     EXPECT_EQ(view->label, label);

@@ -21,6 +21,7 @@
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/util/WalkGrid.h"
+#include "uikit/text/UILabel.h"
 
 using engine::Vector2;
 using ui::ItemUtil;
@@ -238,7 +239,7 @@ TEST_F(CostLabel, TheTouchBoxCoversTheTextRightOfTheLabelsAnchor) {
     const float width = label->GetPrintedSize().x;
     ASSERT_GT(width, 0);
     ItemUtil::BuildDescription("100301", 5, label.get(), 1, true);
-    auto* box = label->gameObject()->GetComponent<engine::BoxCollider>();
+    auto box = label->gameObject()->GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr);
     EXPECT_FLOAT_EQ(box->size().x, width);
     EXPECT_FLOAT_EQ(box->center().x, width / 2);
