@@ -33,8 +33,8 @@
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
-#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/interact/UIButtons.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace boot {
@@ -261,8 +261,8 @@ engine::Handle<StartScreen> BuildStartScreen(engine::GameObject* parent) {
     refs->startSprite->SetDepth(2);
     if (auto box = uikit::UITools::AddBoxCollider(button.get()))
         box->SetSize(Vector3(float(StartScreen::kStartButtonWidth), float(StartScreen::kStartButtonHeight), 0));
-    auto caption =
-        ui::UIFactory::CreateLabel(button.get(), names::start::kStartCaptionText, 0, 0, StartScreen::kStartButtonWidth - 20, 40, 30);
+    auto caption = ui::UIFactory::CreateLabel(button.get(), names::start::kStartCaptionText, 0, 0,
+                                              StartScreen::kStartButtonWidth - 20, 40, 30);
     caption->SetPivot(uikit::UIElementPivot::Center);
     caption->transform()->SetLocalPosition(Vector3(0, 0, 0));
     caption->gameObject()->SetName("StartCaption");
