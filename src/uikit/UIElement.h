@@ -40,8 +40,9 @@ struct AspectMode {
 // Called when the element moved in its panel.
 using ElementChangedHandler = engine::Multicast<void()>;
 // Asked by the event camera before it reports a touch on the element; false
-// lets the touch pass through.
-using ElementHitCheckHandler = engine::Callback<bool(const engine::Vector3& worldPosition)>;
+// lets the touch pass through. Several checks run earliest-added first; the
+// last one's answer counts.
+using ElementHitCheckHandler = engine::Multicast<bool(const engine::Vector3& worldPosition)>;
 
 // Thrown by the setters of properties an element kind does not support.
 class NotImplementedException : public std::logic_error {

@@ -20,9 +20,16 @@ using engine::Value;
 
 namespace {
 
+// A type that can hold null: not a number, a truth value or one of the
+// engine's value structures (vectors, colours, rectangles...).
 bool IsClassType(const std::type_info& t) {
-    return t != typeid(bool) && t != typeid(int32_t) && t != typeid(int64_t) && t != typeid(float) &&
-           t != typeid(double) && t != typeid(void);
+    for (const std::type_info* value :
+         {&typeid(bool), &typeid(int32_t), &typeid(int64_t), &typeid(float), &typeid(double), &typeid(void),
+          &typeid(engine::Vector2), &typeid(engine::Vector3), &typeid(engine::Vector4), &typeid(engine::Quaternion),
+          &typeid(engine::Matrix4x4), &typeid(engine::Rect), &typeid(engine::Ray), &typeid(engine::Bounds),
+          &typeid(engine::Plane), &typeid(engine::Color), &typeid(engine::Color32)})
+        if (t == *value) return false;
+    return true;
 }
 
 std::string FloatText(double v) {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIElement.h"
 #include "uikit/UIKitServices.h"
@@ -25,6 +26,7 @@ engine::Rect FromBounds(const engine::Bounds& b) {
 }  // namespace
 
 void UIScreenAnchor::Awake() {
+    cachedAnimation_ = GetComponent<engine::Animation>();
     ScreenResized().Add(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
     subscribed_ = true;
 }
@@ -50,6 +52,7 @@ void UIScreenAnchor::Start() {
 }
 
 void UIScreenAnchor::Update() {
+    if (engine::Animation* a = cachedAnimation_.get(); a != nullptr && a->enabled() && a->isPlaying()) return;
     engine::GameObject* c = container.get();
     engine::Handle<UIElement> element = c != nullptr ? c->GetComponent<UIElement>() : nullptr;
     engine::Handle<UIRenderPanel> panel = (c != nullptr && !element) ? c->GetComponent<UIRenderPanel>() : nullptr;

@@ -11,6 +11,10 @@
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 
+namespace engine {
+class Animation;
+}  // namespace engine
+
 namespace uikit {
 
 class UIScreenRoot;
@@ -39,6 +43,8 @@ public:
     void ScreenSizeChanged();
 
 private:
+    // The object's legacy animation: while it plays, it moves the object.
+    engine::Handle<engine::Animation> cachedAnimation_;
     engine::Handle<UIScreenRoot> screenRoot_;
     bool subscribed_ = false;
 };

@@ -49,7 +49,11 @@ public:
 // The older stored form of a record; the system only reads these.
 class UILegacySpriteRecord {
 public:
-    std::string name = UISpriteRecord::kDefaultName;
+    // Not the current record's default: an unnamed old record stays
+    // distinguishable from an unnamed new one.
+    static constexpr const char* kDefaultName = "Legacy Sprite";
+
+    std::string name = kDefaultName;
     engine::Rect outer = engine::Rect(0, 0, 1, 1);
     engine::Rect inner = engine::Rect(0, 0, 1, 1);
     bool rotated = false;

@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/Screen.h"
-#include "engine/io/Assets.h"
 #include "engine/io/Download.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
@@ -124,10 +123,9 @@ Vector3 UITools::Round(const Vector3& v) { return Vector3(Mathf::Round(v.x), Mat
 
 void UITools::Destroy(engine::Object* obj) {
     if (obj == nullptr || obj->IsDestroyed()) return;
-    if (dynamic_cast<GameObject*>(obj) != nullptr || dynamic_cast<engine::Component*>(obj) != nullptr)
-        engine::Object::Destroy(obj);
-    else
-        engine::Assets::Destroy(obj);
+    // Deferred for every kind of object: a material or mesh given up in the
+    // middle of a frame stays usable to the end of that frame.
+    engine::Object::Destroy(obj);
 }
 
 void UITools::Broadcast(std::string_view funcName) {

@@ -102,8 +102,8 @@ public:
 
     // Each component rounded with halves to even.
     static engine::Vector3 Round(const engine::Vector3& v);
-    // Game objects and components at the end of the frame; other engine
-    // objects (materials, meshes) at once.
+    // Every engine object (game objects, components, materials, meshes) at
+    // the end of the frame.
     static void Destroy(engine::Object* obj);
     template <class T>
     static void Destroy(const engine::Handle<T>& h) {

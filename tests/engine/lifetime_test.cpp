@@ -9,6 +9,8 @@
 #include "EngineTestSupport.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Time.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Material.h"
 
 using namespace engine;
 using engine::test::AddProbe;
@@ -56,6 +58,21 @@ TEST_F(Lifetime, DestroyedHandleIsNullAtTheEndOfTheFrameAndNotBefore) {
     test::Step(3);
     EXPECT_TRUE(victim == nullptr);
     EXPECT_NE(victim.GetInstanceID(), 0);  // the id stays readable as a key
+}
+
+// An asset given up in the middle of a frame stays usable to its end, then
+// reads null and leaves the asset store.
+TEST_F(Lifetime, ADestroyedAssetLastsToTheEndOfTheFrameAndLeavesTheStore) {
+    Handle<Material> material = Material::Create();
+    const int stored = Assets::count();
+    auto killer = AddProbe(GameObject::Create("killer"), "k");
+    std::vector<bool> aliveAfter;
+    killer->onUpdate = [&](Probe&) { Object::Destroy(material); };
+    killer->onLateUpdate = [&](Probe&) { aliveAfter.push_back(bool(material)); };
+    test::Step();
+    EXPECT_EQ(aliveAfter, (std::vector<bool>{true}));
+    EXPECT_TRUE(material == nullptr);
+    EXPECT_EQ(Assets::count(), stored - 1);
 }
 
 TEST_F(Lifetime, DestroyCalledBetweenFramesTakesEffectAtTheEndOfTheNextFrame) {

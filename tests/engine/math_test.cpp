@@ -146,6 +146,9 @@ TEST(Mathf, ScalarHelpersFollowTheEngineRules) {
     EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0000001f));
     EXPECT_TRUE(Mathf::Approximately(0.0f, 0.0f));
     EXPECT_FALSE(Mathf::Approximately(1.0f, 1.0001f));
+    // Near zero the floor is eight smallest normal floats (about 9.4e-38).
+    EXPECT_TRUE(Mathf::Approximately(0.0f, 9e-38f));
+    EXPECT_FALSE(Mathf::Approximately(0.0f, 1e-37f));
     EXPECT_FLOAT_EQ(Mathf::SmoothStep(0.0f, 10.0f, 0.5f), 5.0f);
     EXPECT_EQ(Mathf::NextPowerOfTwo(100), 128);
     EXPECT_EQ(Mathf::NextPowerOfTwo(128), 128);

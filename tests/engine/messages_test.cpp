@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Reflection.h"
@@ -45,6 +46,16 @@ public:
 };
 const ClassRegistrar kLoose =
     Class<LooseReceiver>("MessagesLooseReceiver").Base<MonoBehaviour>().Method("Hit", &LooseReceiver::Hit);
+
+// Hears the application pause and resume.
+class PauseListener : public MonoBehaviour {
+public:
+    std::string tagName = "p";
+    void OnApplicationPause(bool paused) { Record(tagName + (paused ? ":paused" : ":resumed")); }
+};
+const ClassRegistrar kPauseListener = Class<PauseListener>("MessagesPauseListener")
+                                          .Base<MonoBehaviour>()
+                                          .Method("OnApplicationPause", &PauseListener::OnApplicationPause);
 
 // Not registered: it has no methods to call by name.
 class Silent : public MonoBehaviour {};
@@ -189,6 +200,30 @@ TEST_F(Messages, ComponentsForwardToTheirGameObject) {
     auto silent = go->AddComponent<Silent>();
     silent->SendMessage("Hit", Value(int32_t(1)));
     EXPECT_EQ(Events(), (Strings{"a:Hit 1"}));
+}
+
+// Going to the background and back reaches every declaring component of
+// every active object, disabled ones included; inactive objects hear nothing,
+// and setting the same state again sends nothing.
+TEST_F(Messages, TheApplicationPausingAndResumingReachesEveryActiveObject) {
+    auto a = GameObject::Create("a");
+    a->AddComponent<PauseListener>()->tagName = "a";
+    auto child = GameObject::Create("child");
+    child->transform()->SetParent(a->transform());
+    auto off = child->AddComponent<PauseListener>();
+    off->tagName = "child";
+    off->SetEnabled(false);
+    auto hidden = GameObject::Create("hidden");
+    hidden->AddComponent<PauseListener>()->tagName = "hidden";
+    hidden->SetActive(false);
+    a->AddComponent<Silent>();
+
+    Application::SetInBackground(true);
+    Application::SetInBackground(true);
+    EXPECT_EQ(Events(), (Strings{"a:paused", "child:paused"}));
+    Events().clear();
+    Application::SetInBackground(false);
+    EXPECT_EQ(Events(), (Strings{"a:resumed", "child:resumed"}));
 }
 
 // --- Invoke ----------------------------------------------------------------

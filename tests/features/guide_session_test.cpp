@@ -195,6 +195,10 @@ TEST_F(GuideSessionTest, TheFeatureSwitchesAnswerTheMaskAndTheLevelGateAndOpenTh
     TouchMask::IsShowing = true;
     EXPECT_TRUE(framework::services::TouchMaskShown());
     TouchMask::IsShowing = false;
+    EXPECT_FALSE(framework::services::DimOverlayShown());
+    FeatureIntroOverlay::shown = true;
+    EXPECT_TRUE(framework::services::DimOverlayShown()) << "the feature introduction dims the guide's window";
+    FeatureIntroOverlay::shown = false;
     EXPECT_EQ(framework::services::GuideLevelThreshold(), 30) << "the own-character handler's level gate";
     framework::services::SetFeatureOpen("Module62Window", true);
     EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen("Module62Window", false));

@@ -3,6 +3,7 @@
 // about; a cell that polls until its task changes; the main window's close
 // on an empty reply, its stars, their effects, its reward rows built once,
 // its accept and its plate link by the own tier.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +12,14 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/Module94Windows.h"
+#include "features/module94/QuestViews.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -27,6 +30,7 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1019.h"
 #include "net/messages/Msg1117.h"
+#include "scene/dev/DeveloperTools.h"
 #include "ui/RegisterTypes.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/GameSprite.h"
@@ -289,4 +293,32 @@ TEST_F(Module94WindowsTest, ThePlateLinkAsksOnlyWhenTheTierTintsThePlate) {
         w->Close();
         engine::test::Step();
     }
+}
+
+TEST_F(Module94WindowsTest, TheStateDumpWritesTheOpenWindowBeforeTheQuestRegistry) {
+    InstallQuestStateDump();
+    scene::DeveloperSettings::Enabled = true;
+    std::vector<std::string> log;
+    const int listener = engine::Debug::AddListener(
+        [&log](std::string_view m, std::string_view, engine::LogType) { log.emplace_back(m); });
+    auto at = [&log](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+    Module94Registry::Instance().AddRecord(Module94Registry::Instance().CreateRecord(7001, 2, {}));
+
+    scene::DeveloperCommands::Run("dumpstate");
+    EXPECT_LT(at(n::kViewDumpNone), at(n::kQuestDumpHeaderA)) << "no view: said so, and the registry still written";
+    EXPECT_LT(at(n::kQuestDumpHeaderA), std::ptrdiff_t(log.size()));
+
+    auto* w = Open<Module94MainWindow>(n::kModule94MainWindowName);
+    framework::Send(framework::AppFacade::Instance(), Module94Note::MainPanel, Panel(3, 2, 4));
+    log.clear();
+    scene::DeveloperCommands::Run("dumpstate");
+    const auto header = at(n::kViewDumpHeader);
+    EXPECT_LT(header, at("quest:100300009"));
+    EXPECT_LT(at("quest:100300009"), at("stars:4"));
+    EXPECT_LT(at("stars:4"), at(n::kQuestDumpHeaderA)) << "the view before the registry";
+    EXPECT_LT(at("7001:2"), std::ptrdiff_t(log.size()));
+    EXPECT_EQ(at(n::kViewDumpNone), std::ptrdiff_t(log.size()));
+    w->Close();
+    engine::Debug::RemoveListener(listener);
+    scene::DeveloperSettings::Enabled = false;
 }

@@ -132,6 +132,29 @@ TEST_F(Tables, ProgressAndTheLoadedBroadcast) {
     EXPECT_TRUE(ResourceLoader::Instance().loaded().empty());
 }
 
+TEST_F(Tables, AfterTheSessionResetTheNextStartUpWaitsForEveryTable) {
+    StartUp("a,b");
+    tables().LoadNext();
+    tables().LoadNext();
+    Arrive(Table("a"), "{}");
+    Arrive(Table("b"), "{}");
+    ASSERT_TRUE(tables().Loaded());
+
+    tables().ClearLoaded();
+    percents.clear();
+    StartUp("a,b,c");
+    EXPECT_EQ(tables().Total(), 3);
+    EXPECT_EQ(tables().PendingNames(), (std::vector<std::string>{"a", "b", "c"}));
+    for (int i = 0; i < 3; ++i) tables().LoadNext();
+    Arrive(Table("a"), "{}");
+    EXPECT_FALSE(tables().Loaded());
+    Arrive(Table("b"), "{}");
+    Arrive(Table("c"), "{}");
+    EXPECT_TRUE(tables().Loaded());
+    EXPECT_EQ(hub.loaded, 2);
+    EXPECT_EQ(percents, (std::vector<int32_t>{34, 67, 100}));
+}
+
 TEST_F(Tables, ATableNamedTwiceCountsTwice) {
     StartUp("a,a");
     tables().LoadNext();

@@ -11,6 +11,7 @@
 #include "net/messages/Msg0002.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0440.h"
+#include "net/messages/Msg1010.h"
 
 using namespace framework;
 
@@ -65,6 +66,9 @@ TEST(FramingTest, MessageFrameCarriesClassNumberAndPayload) {
     EXPECT_EQ(ReadInt32LE(g.data() + 8), 440);
     EXPECT_EQ(ReadInt32LE(g.data() + 12), 0);
     EXPECT_TRUE(std::equal(payload.begin(), payload.end(), g.begin() + 16));
+
+    net::Msg1010 nested;  // a class that otherwise stands inside other messages
+    EXPECT_EQ(ReadInt32LE(EncodeMessageFrame(nested, 0).data() + 8), 1010);
 }
 
 TEST(FramingTest, ParsePacketNeedsACompleteHeader) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "UikitTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
@@ -297,7 +298,23 @@ TEST_F(EventTest, RaycastRanksByPanelAndElementDepth) {
         {"as built", [](Scene&) {}, "Over"},  // 2003 > 2001 > 1050
         {"hidden by alpha", [](Scene& sc) { sc.over->GetComponent<uikit::UIElement>()->SetAlpha(0); }, "Under"},
         {"hit check refuses",
-         [](Scene& sc) { sc.over->GetComponent<uikit::UIElement>()->hitCheck = [](const Vector3&) { return false; }; },
+         [](Scene& sc) {
+             sc.over->GetComponent<uikit::UIElement>()->hitCheck.Add([](const Vector3&) { return false; });
+         },
+         "Under"},
+        {"the last of two hit checks accepts",
+         [](Scene& sc) {
+             auto& checks = sc.over->GetComponent<uikit::UIElement>()->hitCheck;
+             checks.Add([](const Vector3&) { return false; });
+             checks.Add([](const Vector3&) { return true; });
+         },
+         "Over"},
+        {"the last of two hit checks refuses",
+         [](Scene& sc) {
+             auto& checks = sc.over->GetComponent<uikit::UIElement>()->hitCheck;
+             checks.Add([](const Vector3&) { return true; });
+             checks.Add([](const Vector3&) { return false; });
+         },
          "Under"},
         {"disabled element", [](Scene& sc) { sc.over->GetComponent<uikit::UIElement>()->SetEnabled(false); }, "Under"},
         {"element depths swapped", [](Scene& sc) { sc.under->GetComponent<uikit::UIElement>()->SetDepth(9); }, "Under"},
@@ -582,6 +599,32 @@ TEST_F(EventTest, PauseReleasesEveryPressWithoutAClick) {
     EXPECT_EQ(notes.find("OnClick"), std::string::npos) << notes;
     EXPECT_FALSE(UICamera::IsPressed(b.get()));
     EXPECT_TRUE(UICamera::touchPointers.empty());
+}
+
+// Minimising the window while the mouse holds a button (the window goes to
+// the background, then loses the focus, which lets the button go) releases
+// the button without a click.
+TEST_F(EventTest, GoingToTheBackgroundReleasesAHeldButtonWithoutAClick) {
+    auto root = Root();
+    auto b = Button(root->gameObject(), "B", 0, 0);
+    engine::test::Step();
+    Mouse(T::MouseDown, At(b.get()));
+    engine::test::Step();
+    TakeNotes();
+    ASSERT_TRUE(UICamera::IsPressed(b.get()));
+    engine::Application::SetInBackground(true);
+    std::string notes = Join(TakeNotes());
+    EXPECT_NE(notes.find("B:OnPress(false)"), std::string::npos) << notes;
+    EXPECT_FALSE(UICamera::IsPressed(b.get()));
+    engine::InputEvent focusLost;
+    focusLost.type = T::FocusLost;
+    engine::InputEvents::Push(focusLost);
+    engine::test::Step(2);
+    engine::Application::SetInBackground(false);
+    engine::test::Step();
+    notes += Join(TakeNotes());
+    EXPECT_EQ(notes.find("OnClick"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("OnPress(true)"), std::string::npos) << notes;
 }
 
 // A finger lifted while no event camera ran never shows its end to the

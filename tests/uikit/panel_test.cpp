@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "UikitTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/render/Mesh.h"
 #include "uikit/UIRealClock.h"
@@ -248,6 +250,31 @@ TEST_F(Panels, DrawCallPlacementClipRangeAndPixelSnapping) {
     EXPECT_FLOAT_EQ(sub->drawCallClipRange.y, -0.5f);
     sub->SetSortingOrder(7);
     EXPECT_EQ(sub->drawCalls.buffer[0]->GetSortingOrder(), 7) << "the order reaches the draw calls at once";
+}
+
+// Only the Windows platforms with graphics below shader level 40 offset the
+// draw calls by half a pixel.
+TEST_F(Panels, HalfPixelOffsetOnOldWindowsGraphicsOnly) {
+    struct Case {
+        int platform;
+        int shaderLevel;
+        bool offset;
+    } cases[] = {
+        {2, 30, true},  {10, 30, true}, {5, 35, true},   {7, 30, true},
+        {2, 40, false}, {8, 30, false}, {11, 30, false}, {13, 20, false},
+    };
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    const int level = engine::SystemInfo::graphicsShaderLevel();
+    auto root = MakeRoot();
+    for (const Case& c : cases) {
+        engine::Application::SetPlatform(engine::RuntimePlatform(c.platform));
+        engine::SystemInfo::SetGraphicsShaderLevel(c.shaderLevel);
+        auto p = SubPanel(root.get(), 1);
+        EXPECT_EQ(p->GetHalfPixelOffset(), c.offset) << c.platform << " at level " << c.shaderLevel;
+    }
+    engine::Application::SetPlatform(platform);
+    engine::SystemInfo::SetGraphicsShaderLevel(level);
+    EXPECT_EQ(engine::SystemInfo::graphicsShaderLevel(), 40) << "the stand-in's graphics";
 }
 
 TEST_F(Panels, ClipRegionRulesAndCullingPause) {

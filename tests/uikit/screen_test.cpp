@@ -2,6 +2,7 @@
 // stretches and the two camera fits, on several screen sizes.
 #include "UikitTestSupport.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/Model.h"
 #include "uikit/UIScreenAnchor.h"
 #include "uikit/panel/UICameraFit.h"
 #include "uikit/panel/UIScreenStretch.h"
@@ -153,6 +154,53 @@ TEST_F(Screens, AnchorsFollowEveryFrameUnlessRunOnce) {
     none->gameObject()->SetLayer(20);  // no camera draws it
     engine::test::Step(1);
     EXPECT_TRUE(none->enabled()) << "without container and camera nothing happens, and it stays on";
+}
+
+// While a legacy animation on the object plays, neither an anchor nor a
+// stretch touches the object; once it has stopped they take over again.
+TEST_F(Screens, APlayingAnimationHoldsOffAnchorsAndStretches) {
+    auto clip = std::make_shared<engine::AnimationClip>("slide");
+    engine::AnimationChannel channel;
+    channel.property = engine::AnimationPath::Translation;
+    channel.times = {0, 1};
+    channel.values = {Vector4(0, 0, 0, 0), Vector4(10, 0, 0, 0)};
+    clip->AddChannel(channel);
+    auto play = [&](engine::GameObject* go) {
+        auto anim = go->AddComponent<engine::Animation>();
+        anim->SetPlayAutomatically(false);
+        anim->AddClip(engine::Handle<engine::AnimationClip>(clip.get()));
+        anim->Play("slide");
+        return anim;
+    };
+    auto root = MakeRoot();
+    auto box = UITools::CreateWidget<uikit::UIElement>(root->gameObject());
+    box->SetDimensions(40, 20);
+    auto anchored = UITools::AddChild(root->gameObject());
+    auto anchorAnimation = play(anchored.get());
+    auto a = anchored->AddComponent<UIScreenAnchor>();
+    a->container = box->gameObject();
+    a->side = UIScreenAnchorSide::TopLeft;
+    a->runOnlyOnce = false;
+    auto quad = UITools::CreateWidget<uikit::UIElement>(root->gameObject());
+    quad->SetDimensions(10, 10);
+    auto stretchAnimation = play(quad->gameObject());
+    auto st = quad->gameObject()->AddComponent<UIScreenStretch>();
+    st->style = StretchStyle::Both;
+    st->runOnlyOnce = false;
+
+    engine::test::Step(3);
+    const Vector3 sliding = anchored->transform()->localPosition();
+    EXPECT_GT(sliding.x, 0.0f);
+    EXPECT_EQ(sliding.y, 0.0f) << "the animation moves it, not the anchor";
+    EXPECT_EQ(quad->width, 10);
+    EXPECT_EQ(quad->height, 10);
+
+    anchorAnimation->Stop();
+    stretchAnimation->Stop();
+    engine::test::Step(1);
+    EXPECT_TRUE(Near(anchored->transform()->localPosition(), Vector3(-20, 10, 0)));
+    EXPECT_EQ(quad->width, 1136);
+    EXPECT_EQ(quad->height, 640);
 }
 
 TEST_F(Screens, StretchToTheScreenAndToContainers) {

@@ -78,6 +78,15 @@ TEST_F(Labels, SettersCompareFirstAndClampTheirValues) {
     l->SetShrinkToFit(true);
     EXPECT_EQ(l->GetOverflowMethod(), Overflow::ShrinkContent);
 
+    // The same material again marks nothing.
+    engine::Handle<engine::Material> material = engine::Material::Create();
+    l->SetMaterial(material.get());
+    EXPECT_TRUE(l->GetShouldBeProcessed());
+    l->GetPrintedSize();
+    l->SetMaterial(material.get());
+    EXPECT_FALSE(l->GetShouldBeProcessed()) << "the material it has";
+    l->SetMaterial(static_cast<engine::Material*>(nullptr));
+
     // A text set again changes nothing, not even the collider.
     auto box = l->gameObject()->AddComponent<engine::BoxCollider>();
     l->autoResizeBoxCollider = true;

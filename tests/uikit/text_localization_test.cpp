@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Resources.h"
+#include "uikit/interact/UIProgressMeter.h"
+#include "uikit/panel/UITextureQuad.h"
 #include "uikit/text/ByteTextReader.h"
 #include "uikit/text/UILocalizedText.h"
 #include "uikit/text/UITextLog.h"
@@ -100,6 +102,7 @@ TEST(ByteTextReader, Dictionary) {
               "multi = one\\ntwo\n"
               "empty =\n"
               "=novalue\n"
+              "=a=b\n"
               "noequals\n"
               "   = spaces key\n"
               "dup = first\n"
@@ -113,6 +116,7 @@ TEST(ByteTextReader, Dictionary) {
     EXPECT_EQ(d["dup"], "second") << "a later line replaces the earlier";
     EXPECT_EQ(d["中文"], "值") << "ideographic spaces are trimmed too";
     EXPECT_EQ(d.count("empty"), 0u);
+    EXPECT_EQ(d.count("a"), 0u) << "nothing before the first equals sign: skipped";
 }
 
 TEST(ByteTextReader, CsvRecords) {
@@ -302,6 +306,40 @@ TEST_F(Languages, ChatLogStartsAtTheEnd) {
     empty->Add("x");
     empty->OnScroll(1);
     EXPECT_FALSE(empty->IsValid());
+}
+
+// A log with a scroll bar: the bar holds the position (scrolling sets the
+// bar, the bar moves the log), and its bar size shows how much fits.
+TEST_F(Languages, AScrollBarDrivesTheLog) {
+    auto font = MakeBitmapFont();
+    auto label = UITools::CreateWidget<uikit::UILabel>(panel->gameObject());
+    label->SetBitmapFont(font.get());
+    label->SetFontSize(18);
+    label->SetSpacingY(2);
+    label->SetDimensions(200, 100);  // five lines of 20
+    auto barObject = UITools::AddChild(panel->gameObject());
+    auto thumb = UITools::CreateWidget<uikit::UITextureQuad>(barObject.get());
+    auto bar = barObject->AddComponent<uikit::UIScrollBarMeter>();
+    bar->SetForeground(thumb.get());
+    bar->SetValue(0);
+    auto log = label->gameObject()->AddComponent<uikit::UITextLog>();
+    log->scrollBar = bar;
+    log->style = uikit::UITextLog::Style::Chat;
+    engine::test::Step(1);
+    for (int i = 0; i < 10; ++i) log->Add("line " + std::to_string(i));
+    EXPECT_FLOAT_EQ(bar->GetBarSize(), 0.5f) << "five of ten lines fit";
+    EXPECT_FLOAT_EQ(bar->GetValue(), 1.0f) << "the chat style starts at the end";
+    EXPECT_EQ(label->GetText(), "line 5\nline 6\nline 7\nline 8\nline 9");
+
+    bar->SetValue(0.0f);  // the player drags the bar to the top
+    EXPECT_FLOAT_EQ(log->GetScrollValue(), 0.0f);
+    EXPECT_EQ(label->GetText(), "line 0\nline 1\nline 2\nline 3\nline 4");
+    log->OnDrag(engine::Vector2(0, 20));  // dragging one line up moves the bar, which moves the log
+    EXPECT_FLOAT_EQ(bar->GetValue(), 0.2f);
+    EXPECT_EQ(label->GetText(), "line 1\nline 2\nline 3\nline 4\nline 5");
+    log->Clear();
+    log->Rebuild();
+    EXPECT_FLOAT_EQ(bar->GetBarSize(), 1.0f) << "nothing to scroll";
 }
 
 TEST(RealTimeBehaviour, StepsInWholeMillisecondsAtMostOneSecond) {

@@ -220,6 +220,7 @@ public:
     float ratio = 0;
     std::string text;
     int other = 0;
+    engine::Vector3 offset;
     int Doubled() const { return count * 2; }
 };
 const engine::ClassRegistrar kHolder = engine::Class<Holder>("BindingHolder")
@@ -228,6 +229,7 @@ const engine::ClassRegistrar kHolder = engine::Class<Holder>("BindingHolder")
                                            .Field("ratio", &Holder::ratio)
                                            .Field("text", &Holder::text)
                                            .Field("other", &Holder::other)
+                                           .Field("offset", &Holder::offset)
                                            .Property("doubled", &Holder::Doubled);
 
 }  // namespace
@@ -260,6 +262,13 @@ TEST_F(Tools, PropertyReferencesConvertCommonTypes) {
         EXPECT_EQ(c.ref->Get(), c.stored) << c.ref->GetName();
     }
     EXPECT_EQ(log.Count(engine::LogType::Error, "Unable to convert"), 3) << "refusals are logged while playing";
+    // Null converts only for members that can hold it: a vector cannot.
+    UIPropertyReference offset(h.get(), "offset");
+    for (auto [ref, ok] : {std::pair{&offset, false}, std::pair{&text, true}, std::pair{&count, false}}) {
+        Value none;
+        EXPECT_EQ(ref->Convert(none), ok) << ref->GetName();
+    }
+    EXPECT_FALSE(offset.Set(Value())) << "a vector keeps its value";
     UIPropertyReference doubled(h.get(), "doubled");
     EXPECT_EQ(doubled.Get(), Value(int32_t(8)));
     EXPECT_FALSE(doubled.Set(Value(int32_t(1)))) << "a property without a setter";

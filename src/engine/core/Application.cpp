@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Value.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -208,6 +211,12 @@ void Application::SetInBackground(bool on) {
     }
     for (auto& [id, listener] : listeners)
         if (listener) listener(on);
+    // Every behaviour hears that the application pauses or resumes, as the
+    // engine message "OnApplicationPause"(paused).
+    const Value paused(on);
+    for (const Handle<GameObject>& go : FindObjectsOfType<GameObject>())
+        if (GameObject* g = go.get())
+            g->SendMessage("OnApplicationPause", paused, SendMessageOptions::DontRequireReceiver);
 }
 
 int Application::AddBackgroundListener(std::function<void(bool)> listener) {

@@ -59,7 +59,10 @@ public:
 
     // In the background: the window minimised or hidden (its events set it;
     // tests may). The listeners hear each change, in the order added, on
-    // the thread that sets it (the window's: the main thread).
+    // the thread that sets it (the window's: the main thread); then every
+    // component of every active game object that declares it gets the
+    // engine message "OnApplicationPause" with true (into the background)
+    // or false (back).
     static bool isInBackground();
     static void SetInBackground(bool on);
     static int AddBackgroundListener(std::function<void(bool inBackground)> listener);

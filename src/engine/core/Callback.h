@@ -17,10 +17,12 @@
 // memory is still kept until the frame ends. Other targets count as alive for
 // as long as the callback exists.
 //
-// Multicast<void(Args...)> is an ordered listener list: Add appends, Remove
+// Multicast<R(Args...)> is an ordered listener list: Add appends, Remove
 // takes out the last added equal callback, Invoke calls a snapshot of the list
 // in order, skips callbacks removed meanwhile and those whose target has died.
-// An exception from a listener propagates and ends that invocation.
+// A list whose callbacks return a value answers with the last one called (a
+// value-initialised R when none was). An exception from a listener propagates
+// and ends that invocation.
 #pragma once
 
 #include <concepts>
@@ -230,10 +232,10 @@ private:
 template <class Signature>
 class Multicast;
 
-template <class... Args>
-class Multicast<void(Args...)> {
+template <class R, class... Args>
+class Multicast<R(Args...)> {
 public:
-    using CallbackType = Callback<void(Args...)>;
+    using CallbackType = Callback<R(Args...)>;
 
     Multicast() = default;
     Multicast(const Multicast& o) { CopyFrom(o); }
@@ -302,14 +304,23 @@ public:
     // Calls every callback of the list as it is now, in order. Callbacks added
     // during the call wait for the next one; callbacks removed during the call
     // are not called any more.
-    void Invoke(Args... args) const {
+    R Invoke(Args... args) const {
         std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-        for (const auto& e : snapshot) {
-            if (e->removed || !e->callback.IsAlive()) continue;
-            e->callback(args...);
+        if constexpr (std::is_void_v<R>) {
+            for (const auto& e : snapshot) {
+                if (e->removed || !e->callback.IsAlive()) continue;
+                e->callback(args...);
+            }
+        } else {
+            R result{};
+            for (const auto& e : snapshot) {
+                if (e->removed || !e->callback.IsAlive()) continue;
+                result = e->callback(args...);
+            }
+            return result;
         }
     }
-    void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
+    R operator()(Args... args) const { return Invoke(std::forward<Args>(args)...); }
 
 private:
     struct Entry {

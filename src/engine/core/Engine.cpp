@@ -334,6 +334,9 @@ void Engine::Reset() {
         for (auto& h : roots) detail::DestroyNow(h.get());
         detail::CompactLists();
     }
+    // What their callbacks gave up for the end of the frame (materials,
+    // meshes) goes now.
+    detail::ProcessDestroys();
     detail::CompactLists();
     s.objects.clear();
     s.behaviours.clear();

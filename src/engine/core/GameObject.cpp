@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Value.h"
+#include "engine/io/Assets.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -424,7 +425,13 @@ void ProcessDestroys() {
             later.push_back(std::move(req));
             continue;
         }
-        if (std::shared_ptr<Object> obj = req.target.lock()) DestroyNow(obj.get());
+        if (std::shared_ptr<Object> obj = req.target.lock()) {
+            DestroyNow(obj.get());
+            // An asset destroyed this way also leaves the asset store, as
+            // one destroyed at once does.
+            if (dynamic_cast<GameObject*>(obj.get()) == nullptr && dynamic_cast<Component*>(obj.get()) == nullptr)
+                Assets::Destroy(obj.get());
+        }
     }
     s.destroys = std::move(later);
 }

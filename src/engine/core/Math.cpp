@@ -153,7 +153,9 @@ float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity
 }
 
 bool Mathf::Approximately(float a, float b) {
-    return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+    // The floor is eight times the smallest normal float: below about
+    // 9.4e-38 every two values count as equal.
+    return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.0f);
 }
 
 int Mathf::NextPowerOfTwo(int value) {

@@ -13,6 +13,14 @@ int32_t SystemInfo::systemMemorySize() {
     return static_cast<int32_t>((static_cast<int64_t>(pages) * size) / (1024 * 1024));
 }
 
+namespace {
+int32_t g_shaderLevel = 40;
+}  // namespace
+
+int32_t SystemInfo::graphicsShaderLevel() { return g_shaderLevel; }
+
+void SystemInfo::SetGraphicsShaderLevel(int32_t level) { g_shaderLevel = level; }
+
 int64_t Profiler::usedHeapSize() {
     // The second figure of statm is the resident set, in pages.
     std::FILE* file = std::fopen("/proc/self/statm", "r");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Service.h"
+#include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuideSession.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/TouchBlocker.h"
@@ -98,11 +99,13 @@ void GuideMaskHooks::CloseTouchBlocker() {
 void GuideMaskHooks::ClearScreenForGuide() { GuideSession::CloseOverlays(); }
 
 bool GuideSwitches::DialogWindowEnabled() const { return ui::GameGlobals::Switch06; }
-// The request flag, the dim overlay and the two modules' holders are the
+// The request flag and the two modules' holders are the
 // game globals' answers too: the modules that own them answer in their links.
 void GuideSwitches::ClearRequestPending() {}
 bool GuideSwitches::TouchMaskShown() const { return TouchMask::IsShowing; }
-bool GuideSwitches::DimOverlayShown() const { return false; }
+// The dim overlay over the guide's window is the feature introduction: while
+// it shows, the guide window stays as it is.
+bool GuideSwitches::DimOverlayShown() const { return FeatureIntroOverlay::shown; }
 int32_t GuideSwitches::GuideLevelThreshold() const { return GuideSession::levelGate; }
 void GuideSwitches::SetFeatureOpen(const std::string& name, bool open) { ui::GameGlobals::SetFeatureOpen(name, open); }
 void GuideSwitches::SetFeatureFlag(bool) {}

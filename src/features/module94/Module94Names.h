@@ -81,6 +81,13 @@ inline constexpr const char* kQuestRemovedEvent = "quest.removed";
 inline constexpr const char* kQuestDumpHeaderA = "quests in progress";
 inline constexpr const char* kQuestDumpHeaderB = "other quests";
 inline constexpr const char* kQuestDumpSeparator = ":";
+// The open Module94 view's dump: its header, its values' keys, and the line
+// when none is open.
+inline constexpr const char* kViewDumpHeader = "Module94 view";
+inline constexpr const char* kViewDumpQuest = "quest";
+inline constexpr const char* kViewDumpStars = "stars";
+inline constexpr const char* kViewDumpAccept = "accept";
+inline constexpr const char* kViewDumpNone = "no Module94 view is open";
 // The link markup of quest texts: {name|map|x|y|target}; what it becomes.
 inline constexpr const char* kQuestLinkPattern = R"(\{([^|{}]+)\|(-?\d{1,9})\|(-?\d{1,9})\|(-?\d{1,9})\|(-?\d{1,9})\})";
 inline constexpr const char* kQuestLinkStart = "[00ff00]";

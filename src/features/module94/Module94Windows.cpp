@@ -556,6 +556,18 @@ void Module94MainWindow::Close() {
         framework::AssetPaths::BundlePath(n::kModule94Bundle, n::kModule94BundleFolder));
 }
 
+std::vector<std::string> Module94MainWindow::DumpState() const {
+    std::vector<std::string> out{n::kViewDumpHeader};
+    out.push_back(std::string(n::kViewDumpQuest) + n::kQuestDumpSeparator + std::to_string(QuestId()));
+    out.push_back(std::string(n::kViewDumpStars) + n::kQuestDumpSeparator + std::to_string(lastStars));
+    out.push_back(std::string(n::kViewDumpAccept) + n::kQuestDumpSeparator + acceptCaption);
+    for (const auto* label :
+         {&valueLabel, &rowLabel, &groupLabel, &amountLabel, &infoLabel, &countLabel, &totalLabel, &questLabel})
+        if (*label) out.push_back((*label)->gameObject()->name() + n::kQuestDumpSeparator + (*label)->GetText());
+    for (const auto& line : out) engine::Debug::Log(line);
+    return out;
+}
+
 // ---------------------------------------------------------------- registration
 
 void RegisterModule94Windows() {

@@ -171,6 +171,9 @@ public:
     void OnPlateLink(engine::GameObject* clicked);
     void OnPlateConfirmed();
     void Close() override;
+    // The window's state, line by line, to the developer log (and returned):
+    // the quest, the stars, the accept caption and every label's text.
+    std::vector<std::string> DumpState() const;
 
     // The x of entry i of a reward row of n entries.
     static int32_t RewardX(int32_t i, int32_t n) { return kRewardCentreX + kRewardStep * i - (kRewardStep * n) / 2; }

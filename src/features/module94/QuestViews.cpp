@@ -21,6 +21,7 @@
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/Module94StoryViews.h"
+#include "features/module94/Module94Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
@@ -1109,9 +1110,17 @@ void InstallModule94Services() {
 }
 
 void InstallQuestStateDump() {
-    // The developer command's dump of the quest registry.
+    // The developer command's dump: the open Module94 view's state, then the
+    // quest registry. Without an open view a line says so and the registry
+    // is still written.
     struct QuestDump final : scene::IQuestStateDump {
-        void DumpQuests() override { Module94Registry::Instance().Dump(); }
+        void DumpQuests() override {
+            if (const auto* view = dynamic_cast<const Module94MainWindow*>(Module94View::instance.get()))
+                view->DumpState();
+            else
+                engine::Debug::LogWarning(n::kViewDumpNone);
+            Module94Registry::Instance().Dump();
+        }
     };
     static QuestDump questDump;
     if (!engine::Service<scene::IQuestStateDump>::Installed())

@@ -42,7 +42,9 @@ void NetPacket::FreePooled() noexcept {
     size_ = 0;
 }
 
-int32_t MessageIdOf(const net::MessageBase& message) { return message.Type().messageId; }
+// Every class travels under its number, also a class that otherwise only
+// stands inside other messages.
+int32_t MessageIdOf(const net::MessageBase& message) { return message.Type().classNumber; }
 
 Bytes MessageEncoder::Serialize(net::MessageBase& message) {
     return net::MessageRegistry::Instance().Serialize(message);

@@ -34,6 +34,15 @@ void ConfigTables::Reset() {
     errorCodesHook_ = nullptr;
 }
 
+void ConfigTables::ClearLoaded() {
+    loaded_ = false;
+    started_ = false;
+    pending_.clear();
+    total_ = arrived_ = 0;
+    attempts_.clear();
+    failed_.clear();
+}
+
 void ConfigTables::SetTableForTests(const std::string& name, JsonValue value) {
     Entry e;
     e.value = std::make_shared<const JsonValue>(std::move(value));

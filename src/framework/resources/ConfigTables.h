@@ -91,11 +91,11 @@ public:
     void SetErrorCodesHook(std::function<void(const std::string&)> hook) { errorCodesHook_ = std::move(hook); }
 
     // The session reset: the loaded and started flags cleared, so that the
-    // next LoadAll loads the files again.
-    void ClearLoaded() {
-        loaded_ = false;
-        started_ = false;
-    }
+    // next LoadAll loads the files again. The counts, the names still
+    // pending and the attempts start over with it, so the next start-up
+    // waits for every table of the list it downloads; the tables already
+    // held stay until their new files replace them.
+    void ClearLoaded();
     // A fresh holder, and a parsed table put in place (tests).
     void Reset();
     void SetTableForTests(const std::string& name, JsonValue value);

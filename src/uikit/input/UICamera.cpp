@@ -49,6 +49,7 @@ void UICamera::ResetStatics() {
     controllerPointer = UIPointerState{};
     nextAxisRepeatTime = 0.0f;
     touchPointers.clear();
+    fingersReleasedByPause_.clear();
     lastScreenWidth = lastScreenHeight = 0;
     isDragging = false;
     hoveredObject = nullptr;
@@ -103,7 +104,7 @@ void UICamera::Start() {
     // The stand-in's cameras sort transparent geometry by render queue alone
     // and send no mouse events of their own, so there is no sort mode or
     // event mask to set here.
-    if (engine::Application::isPlaying() && IsMainEventCamera()) UIDebugOverlay::SetDebugRaycast(showDebugOverlay);
+    if (IsMainEventCamera()) UIDebugOverlay::SetDebugRaycast(showDebugOverlay);
 }
 
 // --- cameras ---------------------------------------------------------------------------

@@ -237,6 +237,11 @@ public:
     void ShowTooltip(bool show);
 
 private:
+    // The fingers a pause let go of while they were still down: they are not
+    // taken up again (as a new press, and a click on their lifting) until
+    // they end.
+    static inline std::vector<int> fingersReleasedByPause_;
+
     void ProcessOthers();
     static void HitTest(const engine::Vector2& position);
     void ReleaseLostTouches(const std::vector<int>& liveIds);

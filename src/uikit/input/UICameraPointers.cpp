@@ -48,11 +48,18 @@ void UICamera::HitTest(const Vector2& position) {
 void UICamera::ProcessTouches() {
     currentScheme = UIControlScheme::Touch;
     const int count = engine::Input::touchCount();
-    std::vector<int> live;
+    std::vector<int> live, seen;
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !multiTouchEnabled) break;
         engine::Touch touch = engine::Input::GetTouch(i);
         currentPointerId = multiTouchEnabled ? touch.fingerId : 1;
+        const bool ends = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+        seen.push_back(currentPointerId);
+        if (auto it = std::find(fingersReleasedByPause_.begin(), fingersReleasedByPause_.end(), currentPointerId);
+            it != fingersReleasedByPause_.end()) {
+            if (ends) fingersReleasedByPause_.erase(it);
+            continue;
+        }
         currentPointer = GetPointer(currentPointerId);
         UIPointerState* p = currentPointer;
         const bool pressed = touch.phase == engine::TouchPhase::Began || p->isNewPress;
@@ -79,6 +86,9 @@ void UICamera::ProcessTouches() {
         currentPointer = nullptr;
     }
     ReleaseLostTouches(live);
+    // A finger gone without an end phase is forgotten too.
+    std::erase_if(fingersReleasedByPause_,
+                  [&](int id) { return std::find(seen.begin(), seen.end(), id) == seen.end(); });
     if (count == 0 && mouseEnabled) ProcessMouse();
 }
 
@@ -324,7 +334,12 @@ void UICamera::OnApplicationPause(bool) {
             pressed.push_back(id);
         }
         currentPointer = nullptr;
-        for (int id : pressed) RemovePointer(id);
+        for (int id : pressed) {
+            RemovePointer(id);
+            if (std::find(fingersReleasedByPause_.begin(), fingersReleasedByPause_.end(), id) ==
+                fingersReleasedByPause_.end())
+                fingersReleasedByPause_.push_back(id);
+        }
     }
     if (mouseEnabled) {
         for (int b = 0; b < 3; ++b) {

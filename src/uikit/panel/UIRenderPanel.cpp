@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
@@ -464,9 +466,11 @@ bool UIRenderPanel::ConstrainTargetToBounds(Transform* target, bool immediate) {
 // --- engine entry points --------------------------------------------------------
 
 void UIRenderPanel::Awake() {
-    // The half-pixel offset is for Windows Direct3D 9 players only; the
-    // stand-in's rasteriser samples pixel centres like every other target.
-    halfPixelOffset = false;
+    // Direct3D 9 class graphics on the Windows platforms (player, Xbox 360,
+    // web player, editor) sample half a pixel off.
+    const int platform = int(engine::Application::platform());
+    halfPixelOffset = (platform == 2 || platform == 10 || platform == 5 || platform == 7) &&
+                      engine::SystemInfo::graphicsShaderLevel() < 40;
 }
 
 void UIRenderPanel::FindParentPanel() {

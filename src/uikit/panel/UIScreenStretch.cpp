@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIKitServices.h"
@@ -18,6 +19,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 void UIScreenStretch::Awake() {
+    animation_ = gameObject()->GetComponent<engine::Animation>();
     area = engine::Rect(0, 0, 0, 0);
     element_ = gameObject()->GetComponent<UIElement>();
     sprite_ = gameObject()->GetComponent<UIAtlasSprite>();
@@ -47,6 +49,7 @@ void UIScreenStretch::Start() {
 }
 
 void UIScreenStretch::Update() {
+    if (engine::Animation* a = animation_.get(); a != nullptr && a->isPlaying()) return;
     if (style == StretchStyle::None) return;
     engine::GameObject* c = container.get();
     engine::Handle<UIElement> ce = c != nullptr ? c->GetComponent<UIElement>() : nullptr;

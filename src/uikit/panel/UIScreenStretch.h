@@ -10,6 +10,10 @@
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 
+namespace engine {
+class Animation;
+}  // namespace engine
+
 namespace uikit {
 
 class UIAtlasSprite;
@@ -42,6 +46,9 @@ public:
     void ScreenSizeChanged();
 
 private:
+    // The object's legacy animation: while it plays, the object is left as
+    // it animates.
+    engine::Handle<engine::Animation> animation_;
     engine::Handle<UIElement> element_;
     engine::Handle<UIAtlasSprite> sprite_;
     engine::Handle<UIRenderPanel> panel_;

@@ -105,14 +105,12 @@ std::unordered_map<std::string, std::string> ByteTextReader::ReadDictionary() {
         std::optional<std::string> line = ReadLine(true);
         if (!line) break;
         if (line->rfind(kCommentPrefix, 0) == 0) continue;
-        // At most two parts at the first '=', empty parts dropped.
+        // Two parts at the first '=': a line with nothing before it or
+        // nothing after it is skipped.
         const std::string& l = *line;
-        size_t first = 0;
-        while (first < l.size() && l[first] == '=') ++first;
-        if (first >= l.size()) continue;
-        const size_t eq = l.find('=', first);
-        if (eq == std::string::npos || eq + 1 >= l.size()) continue;
-        const std::string key = Trim(l.substr(first, eq - first));
+        const size_t eq = l.find('=');
+        if (eq == std::string::npos || eq == 0 || eq + 1 >= l.size()) continue;
+        const std::string key = Trim(l.substr(0, eq));
         const std::string val = ReplaceAll(Trim(l.substr(eq + 1)), kEscapeText, kLineJoinText);
         dict[key] = val;
     }

@@ -562,6 +562,7 @@ void UILabel::SetMaterial(engine::Material* m) {
 }
 
 void UILabel::SetMaterial(const std::shared_ptr<engine::Material>& m) {
+    if (material == m) return;
     MarkAsChanged();
     material = m;
     MarkAsChanged();

@@ -77,6 +77,7 @@ void RegisterTextTypes() {
         .Base<engine::MonoBehaviour>()
         .Method("OnScroll", &UITextLog::OnScroll)
         .Method("OnDrag", &UITextLog::OnDrag)
+        .Method("OnScrollBar", &UITextLog::OnScrollBar)
         .Method("Clear", &UITextLog::Clear);
     engine::Class<Localization>("Localization").Base<engine::MonoBehaviour>();
     engine::Class<UILocalizedText>("UILocalizedText")

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
+#include "uikit/input/EventDelegate.h"
+#include "uikit/interact/UIProgressMeter.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -19,6 +21,10 @@ bool UITextLog::IsValid() const {
 void UITextLog::SetScrollValue(float v) {
     v = Mathf::Clamp01(v);
     if (!IsValid() || scroll == v) return;
+    if (UIProgressMeter* bar = scrollBar.get()) {
+        bar->SetValue(v);
+        return;
+    }
     scroll = v;
     UpdateVisibleText();
 }
@@ -78,6 +84,8 @@ void UITextLog::Rebuild() {
         }
         totalLines += int(p.lines.size());
     }
+    if (auto* bar = dynamic_cast<UIScrollBarMeter*>(scrollBar.get()))
+        bar->SetBarSize(totalLines == 0 ? 1.0f : 1.0f - float(GetScrollHeight()) / float(totalLines));
     UpdateVisibleText();
 }
 
@@ -118,8 +126,14 @@ void UITextLog::OnDrag(engine::Vector2 delta) {
     if (h > 0) SetScrollValue(scroll + (delta.y / GetLineHeight()) / float(h));
 }
 
+void UITextLog::OnScrollBar() {
+    if (UIProgressMeter* bar = UIProgressMeter::current()) scroll = bar->GetValue();
+    UpdateVisibleText();
+}
+
 void UITextLog::Start() {
     if (!textLabel) textLabel = gameObject()->GetComponentInChildren<UILabel>();
+    if (UIProgressMeter* bar = scrollBar.get()) EventDelegate::Add(&bar->onChange, EventCallback(this, "OnScrollBar"));
     if (UILabel* l = textLabel.get()) l->SetOverflowMethod(UILabel::Overflow::ClampContent);
     if (style == Style::Chat) {
         if (UILabel* l = textLabel.get()) l->SetPivot(6);

@@ -2,9 +2,10 @@
 // of messages). New paragraphs are appended and the oldest is recycled once
 // the history is full. The log wraps each paragraph with the label's
 // settings, shows as many whole lines as fit the label's height from the
-// scroll position on, and scrolls by the wheel (OnScroll) and by dragging
-// (OnDrag). The text style starts at the top; the chat style is anchored
-// at the bottom and starts scrolled to the end.
+// scroll position on, and scrolls by the wheel (OnScroll), by dragging
+// (OnDrag) and by an attached scroll bar or slider (scrollBar), which then
+// holds the scroll position. The text style starts at the top; the chat
+// style is anchored at the bottom and starts scrolled to the end.
 //
 // Main thread only.
 #pragma once
@@ -19,6 +20,7 @@
 namespace uikit {
 
 class UILabel;
+class UIProgressMeter;
 
 struct UITextLogParagraph {
     std::string text;
@@ -35,6 +37,7 @@ public:
     static constexpr const char* kLineBreak = "\n";
 
     engine::Handle<UILabel> textLabel;
+    engine::Handle<UIProgressMeter> scrollBar;
     int style = Style::Text;
     int paragraphHistory = 50;
     char16_t lineSeparator = u'\n';
@@ -56,6 +59,8 @@ public:
 
     void OnScroll(float delta);
     void OnDrag(engine::Vector2 delta);
+    // The scroll bar's change callback: the log follows the bar's value.
+    void OnScrollBar();
 
     void Start() override;
     void Update() override;
