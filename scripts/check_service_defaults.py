@@ -19,7 +19,10 @@ whose providers are still being written.
 Prints one line per method (the interface, the method, the header and line)
 and fails with status 1; status 2 for a bad root or a bad allow-list line.
 An allow-list entry that no longer matches such a method fails too, so the
-list does not outlive what it excuses.
+list does not outlive what it excuses. scripts/check_filled_state.py holds
+the same methods to the providers that are installed, on the compiler's
+view of the code; the entries only it needs are in the sections headed
+"# ---- Installed".
 """
 import os
 import re
@@ -193,11 +196,19 @@ def does_nothing(body, params):
 
 
 def read_allowed(path):
+    """The entries, and those of the sections about installed providers
+    (headed "# ---- Installed ..."), which scripts/check_filled_state.py
+    checks: there a class that overrides the method exists but is not the
+    one installed, so this check sees nothing to excuse."""
     allowed = {}
+    installed_only = set()
     if not os.path.exists(path):
-        return allowed
+        return allowed, installed_only
+    section = ''
     with open(path, encoding='utf-8') as f:
         for ln, raw in enumerate(f, 1):
+            if raw.startswith('# ----'):
+                section = raw
             line = raw.split('#', 1)[0].rstrip()
             if not line.strip():
                 continue
@@ -205,7 +216,9 @@ def read_allowed(path):
             if not m:
                 fail('%s:%d: expected "Interface::Method reason", got "%s"' % (path, ln, raw.rstrip()))
             allowed[(m.group(1), m.group(2))] = (m.group(3).strip(), ln)
-    return allowed
+            if section.startswith('# ---- Installed'):
+                installed_only.add((m.group(1), m.group(2)))
+    return allowed, installed_only
 
 
 def main():
@@ -273,7 +286,7 @@ def main():
                 if does_nothing(mbody, params) and mname not in overridden:
                     found.append((name, mname, path, line))
 
-    allowed = read_allowed(os.path.join(root, 'scripts', 'service_defaults_allowed.txt'))
+    allowed, installed_only = read_allowed(os.path.join(root, 'scripts', 'service_defaults_allowed.txt'))
     status = 0
     for name, mname, path, line in found:
         if (name, mname) in allowed:
@@ -282,7 +295,7 @@ def main():
         status = 1
     listed = {(n, m) for n, m, _, _ in found}
     for (name, mname), (_, ln) in sorted(allowed.items(), key=lambda kv: kv[1][1]):
-        if (name, mname) not in listed:
+        if (name, mname) not in listed and (name, mname) not in installed_only:
             print('scripts/service_defaults_allowed.txt:%d: %s::%s is no longer a default that does nothing '
                   'unoverridden; take it out' % (ln, name, mname))
             status = 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and tests with (among
 # them Mesa's EGL and GL drivers with llvmpipe, so that the OpenGL backend
-# runs without a GPU, libepoxy, and Xvfb for the window test).
+# runs without a GPU, libepoxy, Xvfb for the window test, and clang's
+# Python binding for scripts/check_filled_state.py).
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -14,7 +15,7 @@ PACKAGES=(
   libtinygltf-dev
   libepoxy-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri xvfb xauth
   libprotobuf-dev libprotoc-dev protobuf-compiler
-  python3
+  python3 python3-clang-14
 )
 
 missing=()
