@@ -29,7 +29,7 @@
 # with exit status 0 (add --screenshot out.png to keep the last frame: the
 # map with the own character, the main screen and the open bag). One log
 # line a step ("client: ...", "login: ...", "server list: ...").
-# Bounded: the client stops after 1500 frames (50 s at 30 frames a second)
+# Bounded: the client stops after 1700 frames (57 s at 30 frames a second)
 # or 45 frames after the map entry and the input script's last command; the
 # servers are stopped when the client ends (and each ends by itself after
 # four minutes).
@@ -54,7 +54,7 @@ fi
 # shellcheck source=run/servers.sh
 # With --window the game is the person's: no input script, no frame limit,
 # and the servers stay for two hours (closing the window ends the run).
-played=(--frames 1500 --input scripts/input/guest_login.input)
+played=(--frames 1700 --input scripts/input/guest_login.input)
 for arg in "$@"; do
   if [ "$arg" = --window ]; then
     played=()

@@ -15,6 +15,7 @@
 #include "boot/start/SDKInterface.h"
 #include "boot/start/SplashScreen.h"
 #include "boot/start/StartNames.h"
+#include "boot/start/StartScreen.h"
 #include "boot/start/StartupBehaviour.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -365,14 +366,10 @@ void BuildLoginScene() {
     // The start-up behaviour ticks the loader; the backdrop the channels.
     auto scene = boot::BuildLoginScene(features::scenes::DevSampleFolder(), false);
     backdrop->worldRoot = scene.world;
-    if (!boot::SDKInterface::pendingLoginMessage.empty()) {
-        std::string pending = std::move(boot::SDKInterface::pendingLoginMessage);
-        boot::SDKInterface::pendingLoginMessage.clear();
-        boot::SDKInterface::HandleMessage(pending);
-        return;
-    }
-    Step("login scene; opening the sign-in screen");
-    boot::SDKInterface::Login();
+    // The title screen: its start (pressed, or by itself once its skin is
+    // in) opens the sign-in screen, or hands a pending login message on.
+    boot::BuildStartScreen(scene.uiRoot.get());
+    Step("login scene; showing the title screen");
 }
 
 // The native side, as the application starts it.

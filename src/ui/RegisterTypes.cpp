@@ -33,6 +33,7 @@
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/ImageStateButton.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/MaskedItemCell.h"
@@ -83,6 +84,7 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method("ArrangePair", &DelayedWindowOpener::ArrangePair);
     engine::Class<ChildMarker>("ChildMarker").Base<engine::MonoBehaviour>();
+    engine::Class<LabelPairView>("LabelPairView").Base<engine::MonoBehaviour>();
     engine::Class<GameSprite>("GameSprite").Base<uikit::UIAtlasSprite>();
     engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
@@ -160,6 +162,7 @@ void RegisterTypes() {
         .Base<uikit::UIGridLayout>()
         .Method("BuildStep", &ItemListView::BuildStep);
     engine::Class<SwitchView>("SwitchView").Base<UIBehaviourBase>();
+    engine::Class<ImageStateButton>("ImageStateButton").Base<uikit::UIImageSwapButton>();
     engine::Class<TabBar>("TabBar").Base<engine::MonoBehaviour>();
     engine::Class<ButtonView>("ButtonView").Base<UIBehaviourBase>();
     engine::Class<ItemIconCell>("ItemIconCell").Base<ButtonView>();

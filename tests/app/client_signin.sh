@@ -29,7 +29,7 @@ fail() { echo "$1"; echo "--- account server:"; cat "$work/account.log"; echo "-
 start_main_job_servers "$data" "$settings"
 
 mkdir -p "$work/data"
-"$client" --frames 1500 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+"$client" --frames 1700 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
           --screenshot "$work/end.png" > "$work/out.log" 2> "$work/err.log"
 rc=$?
@@ -37,7 +37,8 @@ rc=$?
 
 previous=0
 for step in 'client: native side started' \
-            'client: login scene; opening the sign-in screen' \
+            'client: login scene; showing the title screen' \
+            'start screen: signing in through the SDK' \
             'client: resources up to date \(version 1\)' \
             "client: configuration tables loaded: $ntables of $ntables" \
             'sdk: signed in; on to the server selection' \

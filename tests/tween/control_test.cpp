@@ -46,6 +46,21 @@ TEST_F(Control, AnIdenticalTweenDropsItselfAndADifferentOneReplaces) {
     }
 }
 
+// A path is an array, compared by identity: a second path move with the
+// same points in a new array replaces the running one.
+TEST_F(Control, APathMoveWithTheSamePointsReplacesTheRunningOne) {
+    auto go = Make("g");
+    const tween::PointArray points{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}};
+    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"path", points, "duration", 2.0f}));
+    Step();
+    auto first = Tweens(go)[0];
+    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"path", points, "duration", 2.0f}));
+    Step();
+    auto left = Tweens(go);
+    ASSERT_EQ(1u, left.size());
+    EXPECT_NE(left[0], first);
+}
+
 TEST_F(Control, TweensOfAnotherVariantOrStillWaitingAreLeftAlone) {
     auto go = Make("g");
     TweenEngine::StartMoveBy(go, TweenEngine::BuildArgs({"amount", Vector3(1, 0, 0), "duration", 5.0f}));

@@ -327,17 +327,33 @@ TEST_F(Events, NamedPathsAreFoundInAnyCaseAndHandedOutAsCopies) {
     EXPECT_FALSE(NamedTweenPath::GetPoints("nowhere").has_value());
     EXPECT_EQ(1, log.Count(LogType::Log, "nowhere"));
 
-    // A path registered under a name in use takes the name over.
+    // A path registered under a name in use is refused with an error; the
+    // first one keeps the name.
     auto again = Inactive("p2");
     auto newer = again->AddComponent<NamedTweenPath>();
     newer->pathName = "harbour ROAD";
     newer->nodes = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
     again->SetActive(true);
-    EXPECT_EQ(3u, NamedTweenPath::GetPoints("Harbour Road")->size());
+    EXPECT_EQ(1, log.Count(LogType::Error, "harbour road"));
+    EXPECT_EQ(2u, NamedTweenPath::GetPoints("Harbour Road")->size());
 
     // The path stays found when its object is gone.
-    engine::Object::DestroyImmediate(again);
-    EXPECT_EQ(3u, NamedTweenPath::GetPoints("Harbour Road")->size());
+    engine::Object::DestroyImmediate(path->gameObject());
+    EXPECT_EQ(2u, NamedTweenPath::GetPoints("Harbour Road")->size());
+
+    // Every cased letter is lower-cased, not only ASCII; other scripts are
+    // kept as they are.
+    struct Case {
+        const char* registered;
+        const char* looked;
+    } names[] = {{"Ärm Straße", "äRM STRAßE"}, {"ΔΡΌΜΟΙ", "δρόμοι"}, {"дорога", "ДОРОГА"}, {"城门", "城门"}};
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.registered);
+        auto named = Inactive(c.registered);
+        named->AddComponent<NamedTweenPath>()->pathName = c.registered;
+        named->SetActive(true);
+        EXPECT_TRUE(NamedTweenPath::GetPoints(c.looked).has_value());
+    }
 
     // A new component registers under the empty name with two origin points.
     Make("unnamed")->AddComponent<NamedTweenPath>();

@@ -284,6 +284,7 @@ public:
     void SetPath(const std::vector<engine::Vector2>& p) override {
         path = p;
         pathList = &p;
+        ++pathsSet;
     }
     void ClearPath() override { ++pathClears; }
     void MoveToPoint(float x, float y, float speed, double) override { moves.push_back(engine::Vector3(x, y, speed)); }
@@ -303,7 +304,7 @@ public:
     std::string objectName;
     std::string modelFolder = "role";
     bool following = false;
-    int destroyed = 0, inits = 0, placements = 0, pathClears = 0, blockChanges = 0, appearances = 0;
+    int destroyed = 0, inits = 0, placements = 0, pathClears = 0, pathsSet = 0, blockChanges = 0, appearances = 0;
     std::vector<engine::Vector2> placedAt;
     engine::Vector2 mapPosition{0, 0};
     std::vector<engine::Vector2> path;

@@ -18,7 +18,7 @@ namespace {
 
 const JsonValue& Table() {
     static const JsonValue t = Json::Deserialize(R"({
-        "10100": {"level": 5, "name": "村口", "none": null, "three": 3.0, "half": 2.5, "quarter": 0.25,
+        "10100": {"level": 5, "name": "村口", "none": null, "three": 3.0, "thirty": 30.0, "half": 2.5, "quarter": 0.25,
                   "padded": " 12 ", "bad": "12a", "empty": "", "flag": true, "big": 3000000000,
                   "neg": -7, "sep": "1,234.5", "exp": "1e3", "huge": "1e300",
                   "steps": [10, {"x": 4}, [7, 8]], "": {"deep": 9}},
@@ -37,13 +37,13 @@ struct IntCase {
 
 TEST(ConfigPath, IntReadsAsATable) {
     const IntCase cases[] = {
-        {"10100.level", 5, Want::Value},     {"10100.missing", 0, Want::Value},  {"10100.none", 0, Want::Value},
-        {"nothere.level", 0, Want::Value},   {"10100.padded", 12, Want::Value},  {"10100.three", 3, Want::Value},
-        {"10100.neg", -7, Want::Value},      {"10100.steps.0", 10, Want::Value}, {"10100.steps.1.x", 4, Want::Value},
-        {"10100.steps.2.1", 8, Want::Value}, {"10100..deep", 9, Want::Value},    {"10100.level.past", 0, Want::Value},
-        {"10100.half", 0, Want::Format},     {"10100.bad", 0, Want::Format},     {"10100.empty", 0, Want::Format},
-        {"10100.flag", 0, Want::Format},     {"10100.steps.x", 0, Want::Format}, {"10100.steps.3", 0, Want::Range},
-        {"10100.steps.-1", 0, Want::Range},  {"10100.big", 0, Want::Range},
+        {"10100.level", 5, Want::Value},      {"10100.missing", 0, Want::Value},   {"10100.none", 0, Want::Value},
+        {"nothere.level", 0, Want::Value},    {"10100.padded", 12, Want::Value},   {"10100.three", 3, Want::Value},
+        {"10100.neg", -7, Want::Value},       {"10100.thirty", 30, Want::Value},   {"10100.steps.0", 10, Want::Value},
+        {"10100.steps.1.x", 4, Want::Value},  {"10100.steps.2.1", 8, Want::Value}, {"10100..deep", 9, Want::Value},
+        {"10100.level.past", 0, Want::Value}, {"10100.half", 0, Want::Format},     {"10100.bad", 0, Want::Format},
+        {"10100.empty", 0, Want::Format},     {"10100.flag", 0, Want::Format},     {"10100.steps.x", 0, Want::Format},
+        {"10100.steps.3", 0, Want::Range},    {"10100.steps.-1", 0, Want::Range},  {"10100.big", 0, Want::Range},
     };
     for (const IntCase& c : cases) {
         SCOPED_TRACE(c.path);
@@ -61,6 +61,21 @@ TEST(ConfigPath, IntReadsAsATable) {
     }
     // The 64-bit reader takes what the 32-bit one refuses.
     EXPECT_EQ(ConfigPath::GetLong(&Table(), "10100.big"), 3000000000LL);
+}
+
+// A decimal number reads back as the table wrote it: plain decimals up to
+// 15 digits, the exponent form only beyond them or below 1E-5.
+TEST(ConfigPath, DecimalsReadAsTextInTheGeneralForm) {
+    const JsonValue numbers = Json::Deserialize(R"({"a": {"v": [30.0, 1500.0, 250.0, 0.25, -12.5, 0.0001,
+        0.000001, 1.5e20, 123456789012345678.0, 0.1, 100000000000000.0]}})");
+    const char* want[] = {
+        "30",  "1500",           "250", "0.25", "-12.5", "0.0001", "1E-06", "1.5E+20", "1.23456789012346E+17",
+        "0.1", "100000000000000"};
+    for (size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(want[i]);
+        EXPECT_EQ(ConfigPath::GetString(&numbers, "a.v." + std::to_string(i)), want[i]);
+    }
+    EXPECT_EQ(ConfigPath::GetLong(&numbers, "a.v.1"), 1500);
 }
 
 TEST(ConfigPath, FloatsStringsAndNodes) {

@@ -14,6 +14,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/NavigationFlags.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -103,11 +104,16 @@ TEST_F(Registry, PathsPlaceStillActorsAndHandFollowersTheSharedList) {
     EXPECT_EQ(walkerA->pathClears, 1);
     EXPECT_EQ(walkerB->pathClears, 0) << "kind 261 keeps its path";
 
-    // An empty path is ignored, for still and following actors alike.
+    // An empty path: a still actor stays where it is; a following one
+    // stops (the shared list emptied, its path cleared, none set).
     EntityRegistry::ApplyPath(50, {}, 1);
-    EntityRegistry::ApplyPath(52, {}, 1);
     EXPECT_EQ(still->placedAt.size(), 1u);
-    EXPECT_EQ(EntityRegistry::pendingPath.size(), 1u);
+    EXPECT_EQ(still->data->Direction, 6);
+    const auto pathsSet = walkerA->pathsSet;
+    EntityRegistry::ApplyPath(51, {}, 1);
+    EXPECT_TRUE(EntityRegistry::pendingPath.empty());
+    EXPECT_EQ(walkerA->pathClears, 2);
+    EXPECT_EQ(walkerA->pathsSet, pathsSet);
     EntityRegistry::ApplyPath(999, {Vector2(1, 1)}, 1);  // unknown: nothing
 
     EntityRegistry::MoveActorTo(51, 3, 4);
@@ -181,6 +187,12 @@ TEST_F(Registry, PickingFindsTheEntityUnderTheTouch) {
     EXPECT_TRUE(EntityRegistry::PickAt(centre));
     EXPECT_EQ(hooks.stops, 1) << "kind 257 stops the automatic actions";
     EXPECT_EQ(hooks.target, EntityRegistry::Get(70));
+    // While the navigation helpers suspend picking, a touch picks nothing.
+    ui::NavigationFlags::SetPickSuspended(true);
+    EXPECT_FALSE(EntityRegistry::PickAt(centre));
+    EXPECT_EQ(hooks.stops, 1);
+    ui::NavigationFlags::SetPickSuspended(false);
+    EXPECT_TRUE(EntityRegistry::PickAt(centre));
     engine::test::Shutdown();
 }
 

@@ -285,6 +285,24 @@ TEST_F(ListAndTabs, SwitchGroupIsARadioGroup) {
     EXPECT_FALSE(group[0]->collider->enabled());
     EXPECT_EQ(group[0]->sprite->GetSpriteName(),
               ui::LiteralTable::Get(group[0]->skinName, ui::SwitchView::kDisabledPart));
+    // The face's state look follows: a hover or a press shows the same
+    // sprite as the face, on, off or disabled.
+    for (size_t i : {0u, 1u, 2u}) {
+        SCOPED_TRACE(i);
+        ui::SwitchView& s = *group[i];
+        ASSERT_TRUE(s.imageState);
+        EXPECT_EQ(s.imageState->target, s.sprite);
+        const std::string face = s.sprite->GetSpriteName();
+        for (const std::string* name :
+             {&s.imageState->normalSpriteName, &s.imageState->hoverSpriteName, &s.imageState->pressedSpriteName})
+            EXPECT_EQ(*name, face);
+        const std::pair<int, int> size{s.sprite->GetWidth(), s.sprite->GetHeight()};
+        s.imageState->OnPress(true);
+        EXPECT_EQ(s.sprite->GetSpriteName(), face);
+        EXPECT_EQ((std::pair<int, int>{s.sprite->GetWidth(), s.sprite->GetHeight()}), size)
+            << "the face keeps its size";
+        s.imageState->OnPress(false);
+    }
 }
 
 }  // namespace

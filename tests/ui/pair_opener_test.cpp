@@ -23,6 +23,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 
 using engine::Vector3;
@@ -105,6 +106,48 @@ TEST_F(Pair, ASecondPairBeforeTheArrangementReplacesTheFirst) {
     ASSERT_TRUE(opener->first);
     EXPECT_EQ(opener->first->WindowName(), "PairNarrow");
     EXPECT_FALSE(opener->IsInvoking("ArrangePair"));
+}
+
+// With the item tip window second, both windows keep their blockers: the
+// tip window takes its own touches.
+TEST_F(Pair, TheItemWindowSecondKeepsEveryBlocker) {
+    ComponentRegistry::Instance().ReplaceEntry(DelayedWindowOpener::kItemWindowName, "PairWide");
+    auto* a = static_cast<ui::WindowBase*>(OpenView("PairNarrow"));
+    auto* b = static_cast<ui::WindowBase*>(OpenView(DelayedWindowOpener::kItemWindowName));
+    engine::test::Step(2);
+    DelayedWindowOpener::Instance()->OpenLater("PairNarrow", DelayedWindowOpener::kItemWindowName, engine::Value(),
+                                               nullptr);
+    engine::test::StepFor(0.2f);
+    ASSERT_TRUE(DelayedWindowOpener::Instance()->first);
+    for (auto* w : {a, b})
+        EXPECT_TRUE(w->GetParentTransform()->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
+}
+
+TEST(ChildUtil, AttachLabelPairHoldsTheChildsFrameAndLabelOnce) {
+    engine::test::Reset();
+    ui::RegisterTypes();
+    auto root = uikit::UITools::CreateUI(false);
+    auto row = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    row->SetName("Row");
+    auto frame = ui::UIFactory::AddChildAt(row.get(), 0, 0, 0);
+    frame->SetName(ui::ChildUtil::kPairSpritePath);
+    auto sprite = frame->AddComponent<uikit::UILegacySlicedSprite>();
+    auto label = ui::UIFactory::CreateLabel(row.get(), "x", 0, 0, 10, 10, 10);
+    label->gameObject()->SetName(ui::ChildUtil::kPairLabelPath);
+    engine::GameObject* child = ui::ChildUtil::AttachLabelPair(root->transform(), "Row");
+    EXPECT_EQ(child, row.get());
+    auto view = child->GetComponent<ui::LabelPairView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->sprite, sprite);
+    EXPECT_EQ(view->label, label);
+    // A parent that carries a pair view already: the child gets none.
+    root->gameObject()->AddComponent<ui::LabelPairView>();
+    auto other = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    other->SetName("Other");
+    EXPECT_EQ(ui::ChildUtil::AttachLabelPair(root->transform(), "Other"), other.get());
+    EXPECT_FALSE(other->GetComponent<ui::LabelPairView>());
+    EXPECT_THROW(ui::ChildUtil::AttachLabelPair(root->transform(), "None"), std::invalid_argument);
+    engine::test::Shutdown();
 }
 
 TEST(ChildUtil, FindsComponentsOfNamedChildren) {

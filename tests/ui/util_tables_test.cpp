@@ -10,14 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/util/WalkGrid.h"
+#include "uikit/text/UILabel.h"
 
 using engine::Vector2;
 using ui::ItemUtil;
@@ -223,6 +227,24 @@ TEST(ItemIds, NamesAmountsAndCostTexts) {
 }  // namespace
 
 namespace {
+
+// The cost label's touch box covers its text: the label is anchored at its
+// left edge, so the box is centred half the text's width to the right.
+class CostLabel : public ui::test::SkinTest {};
+
+TEST_F(CostLabel, TheTouchBoxCoversTheTextRightOfTheLabelsAnchor) {
+    FakeCatalog catalog;
+    engine::ScopedService<ui::IItemCatalog> installed(&catalog);
+    auto label = ui::UIFactory::CreateLabel(root->gameObject(), "药水 需要5个", 0, 0, 300, 30, 20);
+    const float width = label->GetPrintedSize().x;
+    ASSERT_GT(width, 0);
+    ItemUtil::BuildDescription("100301", 5, label.get(), 1, true);
+    auto box = label->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->size().x, width);
+    EXPECT_FLOAT_EQ(box->center().x, width / 2);
+    EXPECT_EQ(label->gameObject()->name(), "100301");
+}
 
 TEST(ItemIds, BuildersFillWhatTheRowHolds) {
     framework::ConfigTables::Instance().SetTableForTests(ItemUtil::kItemTable, framework::Json::Deserialize(R"({

@@ -1706,6 +1706,9 @@ def login_sprites(sprites, captions):
         "kCreatePressed": login_button(180, 64, red2, red, "创建角色", captions),
         "kNameBar": login_frame(130, 50, dark, dark2),
         "kRandomName": login_button(60, 44, (70, 110, 160, 255), (40, 64, 104, 255), "随机", captions),
+        # The title screen's start button (its caption is a label on it).
+        "kStartNormal": login_frame(240, 72, red, red2, radius=14),
+        "kStartHover": login_frame(240, 72, (214, 84, 60, 255), red, (255, 236, 170, 255), radius=14),
     }
     made = []
     for key, value in sprites.items():
@@ -1743,12 +1746,13 @@ def build_login_art(src, out, bundletool):
     window, the role creation and the server cells, and the role stage's
     music and voices. Returns the bundle count."""
     login = header_names(LOGIN_NAMES, ("kLoginBundle", "kLoginBundleFolder", "kEffectFolder", "kStageMusic",
-                                       "kVoicePrefix", "kCreateEffect", "kMarkerEffect"))
+                                       "kVoicePrefix", "kCreateEffect", "kMarkerEffect", "kStartEffect"))
     captions = json.loads(read_text(os.path.join(src, "login_captions.json")))
     pack_atlas(login_sprites(namespace_names(LOGIN_NAMES, "sprites"), captions), login["kLoginBundleFolder"],
                login["kLoginBundle"], out, bundletool)
     count = 1
-    effects = [login["kDecorationEffect%d" % i] for i in range(1, 7)] + [login["kCreateEffect"], login["kMarkerEffect"]]
+    effects = [login["kDecorationEffect%d" % i] for i in range(1, 7)] + [login["kCreateEffect"], login["kMarkerEffect"],
+                                                                          login["kStartEffect"]]
     for name in effects:
         pack_bundle({name + ".glb": glb(UI_EFFECT)}, login["kEffectFolder"], name, out, bundletool)
         count += 1

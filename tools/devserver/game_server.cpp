@@ -528,6 +528,10 @@ bool GameServer::Start(std::string* error) {
         const std::filesystem::path statsFile = lists_->folder / statsPath.substr(1, statsPath.find('?') - 1);
         std::filesystem::create_directories(statsFile.parent_path(), ec);
         std::ofstream(statsFile) << "{\"ok\": 1}\n";
+        // The title screen's start report: taken, answered the same way.
+        const std::filesystem::path startFile = lists_->folder / std::string(names::start::kReportPath).substr(1);
+        std::filesystem::create_directories(startFile.parent_path(), ec);
+        std::ofstream(startFile) << "{\"ok\": 1}\n";
         ResourcesOptions ro;
         ro.port = options_.listsPort;
         ro.root = lists_->folder;

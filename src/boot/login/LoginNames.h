@@ -114,6 +114,22 @@ inline constexpr const char* kNoticePartB = "/notice.json?channel=";
 inline constexpr const char* kNoticePartC = "&server=";
 inline constexpr const char* kNoticePartD = "&version=";
 
+// The title screen's start report: session text 14 is the web service's
+// host[:port]; the service answers the path with a small document.
+namespace start {
+inline constexpr const char* kReportPartA = "http://";
+inline constexpr const char* kReportPath = "/client/start";
+inline constexpr const char* kReportPartB = "/client/start?device=";
+inline constexpr const char* kReportPartC = "&channel=";
+inline constexpr const char* kReportPartD = "&package=";
+inline constexpr const char* kReportPartE = "&extra=";
+// The skin download's suffix (after the mapped path's separator), the
+// version label's built-in text key and the start button's caption.
+inline constexpr const char* kSkinSuffix = "skin";
+inline constexpr const char* kVersionTextKey = "start.version";
+inline constexpr const char* kStartCaptionText = "开始游戏";
+}  // namespace start
+
 // ---------------------------------------------------------------- client side
 
 // Player preferences.
@@ -135,6 +151,12 @@ inline constexpr const char* kServerPopup = "ServerPopup";
 inline constexpr const char* kRoleCreation = "RoleCreation";
 inline constexpr const char* kRoleStage = "RoleStage";
 inline constexpr const char* kStartScreen = "StartScreen";
+// The title screen's children: the start button with its caption, the
+// version label, and the two buttons shown instead for SDK packages.
+inline constexpr const char* kStartButton = "StartButton";
+inline constexpr const char* kStartCaption = "StartButton/StartCaption";
+inline constexpr const char* kVersionLabel = "VersionLabel";
+inline constexpr const char* kSdkButton = "SdkButton";
 // The parent of the login backdrop's tiles and segments.
 inline constexpr const char* kLoginWorld = "LoginWorld";
 inline constexpr const char* kEnterButton = "EnterButton";
@@ -179,6 +201,9 @@ inline constexpr const char* kCreate = "login_create";
 inline constexpr const char* kCreatePressed = "login_create_down";
 inline constexpr const char* kNameBar = "login_name_bar";
 inline constexpr const char* kRandomName = "login_dice";
+// The title screen's start button (its skin atlas is this atlas).
+inline constexpr const char* kStartNormal = "login_start";
+inline constexpr const char* kStartHover = "login_start_over";
 }  // namespace sprites
 
 // The notice board's sprites: rows of the development skin
@@ -203,6 +228,8 @@ inline constexpr const char* kDecorationEffect5 = "login_glow_lantern";
 inline constexpr const char* kDecorationEffect6 = "login_glow_sparks";
 inline constexpr const char* kCreateEffect = "login_create_glow";
 inline constexpr const char* kMarkerEffect = "login_server_marker";
+// The title screen's effect (also the bundle it asks the loader for).
+inline constexpr const char* kStartEffect = "login_start_glow";
 
 // Pictures (AssetPaths::SimplePath of the name).
 inline constexpr const char* kServerBackground = "login_background";

@@ -1,5 +1,6 @@
 #include "boot/login/LoginPanel.h"
 
+#include "boot/login/LoginFlow.h"
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginWidgets.h"
 #include "boot/login/ServerSelect.h"
@@ -15,6 +16,7 @@
 #include "framework/sound/SoundFacade.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -29,6 +31,16 @@ using framework::MessageHandler;
 using framework::MessageHub;
 
 LoginPanel::LoginPanel() : sessionAccountAtCreation(framework::services::SessionText(session::kUserId)) {}
+
+engine::Handle<LoginPanel> LoginPanel::Show() {
+    engine::GameObject* parent = nullptr;
+    if (LoginFlow::current && LoginFlow::current->loginRoot) {
+        parent = LoginFlow::current->loginRoot.get();
+        parent->SetActive(true);
+    }
+    if (!parent) parent = ui::UIRoots::UIRoot();
+    return Show(parent);
+}
 
 engine::Handle<LoginPanel> LoginPanel::Show(engine::GameObject* parent) {
     if (instance) {

@@ -54,6 +54,9 @@ public:
 
     // Builds the panel under parent (once; later calls re-activate it).
     static engine::Handle<LoginPanel> Show(engine::GameObject* parent);
+    // The same under the login scene's screens (the login root shown), as
+    // the title screen opens it.
+    static engine::Handle<LoginPanel> Show();
 
     void OnReady(const engine::Value&);
     void OnConnectFailed(const engine::Value&);
@@ -71,5 +74,9 @@ protected:
     void Update() override;
     void OnDestroy() override;
 };
+
+// The game's own account-login panel as the title screen knows it: its
+// shared skin atlas is sharedAtlas.
+using AccountLoginPanel = LoginPanel;
 
 }  // namespace boot

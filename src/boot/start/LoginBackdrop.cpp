@@ -5,6 +5,7 @@
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginPanel.h"
 #include "boot/login/LoginWidgets.h"
+#include "boot/start/StartScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
@@ -23,7 +24,6 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
-#include "ui/start/StartScreen.h"
 #include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
@@ -196,9 +196,9 @@ void LoginBackdrop::OnDestroy() {
 
 void LoginStartScreen::Start() {
     const int32_t w = engine::Screen::width(), h = engine::Screen::height();
-    framework::SceneContext::UiScale = ui::StartScreen::UiScale(w, h);
+    framework::SceneContext::UiScale = boot::StartScreen::UiScale(w, h);
     // The server window's picture, sized as the server window sizes it.
-    const auto size = ui::StartScreen::BackgroundSize(w, h);
+    const auto size = boot::StartScreen::BackgroundSize(w, h);
     auto background = CreateTextureView(gameObject(), framework::AssetPaths::SimplePath(login::kServerBackground), 0, 0,
                                         0, size.width, size.height);
     background->SetDepth(-1);

@@ -220,7 +220,10 @@ public:
 // ---------------------------------------------------------------- bridge
 
 void SDKInterface::Init() { Plugin_Init(); }
-void SDKInterface::Login() { Plugin_Login(); }
+void SDKInterface::Login() {
+    if (sink.login) return sink.login();
+    Plugin_Login();
+}
 void SDKInterface::Exit() { Plugin_Exit(); }
 void SDKInterface::ShieldPush(bool on) { Plugin_ShieldPush(on); }
 void SDKInterface::ShowCenter() { Plugin_ShowCenter(); }

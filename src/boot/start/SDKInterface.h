@@ -154,6 +154,9 @@ public:
     static bool IsPackageInListA();
     static bool IsPackageInListB();
     static bool IsPackageInListF();
+    // The SDK-login packages (list A): their title screen shows the two SDK
+    // buttons instead of the start button and does not start by itself.
+    static bool IsSdkLoginPackage() { return IsPackageInListA(); }
     static bool IsPackageInList(char list, int32_t packageId);
     // The platforms whose connects take the asynchronous mode.
     static bool IsListedPlatform();
@@ -180,12 +183,13 @@ public:
     // re-login scene has loaded.
     static inline std::string pendingLoginMessage;
 
-    // Where the payment and the two reports go: the native bridge unless
-    // set (tests record them here).
+    // Where the payment, the two reports and the sign-in go: the native
+    // bridge unless set (tests record them here).
     struct BridgeSink {
         std::function<void(int32_t amount, int32_t number, const std::string& text1, const std::string& text2)> pay;
         std::function<void(const std::string& record)> playerInfo;
         std::function<void(const std::string& level)> level;
+        std::function<void()> login;
     };
     static inline BridgeSink sink;
 

@@ -4,6 +4,7 @@
 
 #include "boot/start/SDKInterface.h"
 #include "boot/start/StartNames.h"
+#include "boot/start/StartScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
-#include "ui/start/StartScreen.h"
 #include "uikit/panel/UITextureQuad.h"
 
 namespace boot {
@@ -38,7 +38,7 @@ void SplashScreen::Start() {
     }
     Invoke("Finish", kShowSeconds);
     const int w = engine::Screen::width(), h = engine::Screen::height();
-    const float s = ui::StartScreen::UiScale(w, h);
+    const float s = boot::StartScreen::UiScale(w, h);
     transform()->SetLocalScale(engine::Vector3(1 / s, 1 / s, 1 / s));
     auto quad = gameObject()->AddComponent<uikit::UITextureQuad>();
     quad->SetMainTexture(picture.get());

@@ -13,6 +13,7 @@
 #include "boot/start/SDKInterface.h"
 #include "boot/start/ScreenBlocker.h"
 #include "boot/start/SplashScreen.h"
+#include "boot/start/StartScreen.h"
 #include "boot/start/StartupBehaviour.h"
 #include "boot/start/VirtualJoystick.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +50,10 @@ void RegisterStartTypes() {
         .Method("ShowTile", &LoginBackdrop::ShowTile)
         .Method("LoadLayers", &LoginBackdrop::LoadLayers);
     engine::Class<LoginStartScreen>("LoginStartScreen").Base<engine::MonoBehaviour>();
+    engine::Class<StartSceneRefs>("StartSceneRefs").Base<engine::MonoBehaviour>();
+    engine::Class<StartScreen>("StartScreen")
+        .Base<engine::MonoBehaviour>()
+        .Method(StartScreen::kBuildMethod, &StartScreen::Build);
     engine::Class<LoginPanel>("LoginPanel")
         .Base<engine::MonoBehaviour>()
         .Method(LoginPanel::kPassAccountMethod, &LoginPanel::PassAccount);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "boot/start/StartNames.h"
+#include "boot/start/StartScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -12,7 +13,6 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "ui/UIFactory.h"
-#include "ui/start/StartScreen.h"
 #include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -32,7 +32,7 @@ engine::Vector2 PositionOf(engine::GameObject* go) {
 }  // namespace
 
 void VirtualJoystick::Start() {
-    uiScale = ui::StartScreen::UiScale(engine::Screen::width(), engine::Screen::height());
+    uiScale = boot::StartScreen::UiScale(engine::Screen::width(), engine::Screen::height());
     gameObject()->SetName(StartNames::kJoystickName);
     gameObject()->AddComponent<uikit::UIRenderPanel>()->SetDepth(1);
     transform()->SetLocalPosition(engine::Vector3(100, 100, 0));

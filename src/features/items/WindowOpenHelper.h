@@ -16,6 +16,7 @@
 
 #include "framework/data/EntityData.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/window/DelayedWindowOpener.h"
 
 namespace features {
 
@@ -37,7 +38,7 @@ struct PendingItemOpen {
 class WindowOpenHelper {
 public:
     static constexpr const char* kDetailWindowName = "MainScreenView";
-    static constexpr const char* kTipWindowName = "ItemTipWindow";
+    static constexpr const char* kTipWindowName = ui::DelayedWindowOpener::kItemWindowName;
     static constexpr int32_t kListedNotice = 110456;
     static constexpr int32_t kBlockTicks = 15;
 

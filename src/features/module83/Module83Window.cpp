@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boot/start/StartScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -29,7 +30,6 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/skin/LiteralTable.h"
-#include "ui/start/StartScreen.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
@@ -586,7 +586,7 @@ void Module83ListPanel::OnMarkerClick(engine::GameObject* object) {
 }
 
 void Module83ListPanel::OnMapTap(engine::GameObject*) {
-    const float scale = ui::StartScreen::UiScale(engine::Screen::width(), engine::Screen::height());
+    const float scale = boot::StartScreen::UiScale(engine::Screen::width(), engine::Screen::height());
     const Vector3 pointer = engine::Input::mousePosition();
     TapAt(Vector2((pointer.x - float(engine::Screen::width() / 2)) / scale,
                   (pointer.y - float(engine::Screen::height() / 2)) / scale));

@@ -26,8 +26,9 @@ public:
     engine::Color lineColour = engine::Color(0, 1, 1, 1);
     std::vector<engine::Vector3> nodes = {engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 0)};
 
-    // Enters this component under its lower-cased name. A name in use is
-    // taken over: the path registered last is the one found.
+    // Enters this component under its lower-cased name (every cased letter,
+    // not only ASCII). A name in use is refused with an error: the path
+    // registered first keeps it.
     void Register();
     // Draws the path (when enabled and holding points) through TweenEngine::DrawCurve.
     void DrawGizmos();

@@ -41,4 +41,15 @@ engine::GameObject* ChildUtil::CreateChildObject() {
     return go->AddComponent<ChildMarker>()->gameObject();
 }
 
+engine::GameObject* ChildUtil::AttachLabelPair(engine::Transform* parent, std::string_view path) {
+    if (parent == nullptr) throw std::invalid_argument("child look-up without a parent");
+    engine::GameObject* child = FindChildObject(parent->gameObject(), path);
+    if (!parent->gameObject()->GetComponent<LabelPairView>()) {
+        auto view = child->AddComponent<LabelPairView>();
+        view->sprite = FindSlicedSprite(child, kPairSpritePath);
+        view->label = FindLabel(child, kPairLabelPath);
+    }
+    return child;
+}
+
 }  // namespace ui

@@ -1,10 +1,12 @@
 #include "ui/util/ConfigPath.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -23,21 +25,35 @@ std::string DoubleText(double v) {
     // The shortest of up to 15 significant digits that reads back the same;
     // 15 at most even when none does.
     char buf[64];
-    for (int digits = 1; digits <= 15; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*G", digits, v);
+    int digits = 1;
+    for (; digits <= 15; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*E", digits - 1, v);
         if (std::strtod(buf, nullptr) == v) break;
     }
-    std::string s = buf;
-    // "%G" writes "1E+20"; the exponent stays as it is, only its sign of a
-    // positive exponent and leading zeros are tidied.
-    if (auto e = s.find('E'); e != std::string::npos) {
-        std::string mant = s.substr(0, e), exp = s.substr(e + 1);
-        char sign = exp[0];
-        exp = exp.substr(1);
-        while (exp.size() > 2 && exp[0] == '0') exp.erase(0, 1);
-        s = mant + "E" + sign + exp;
+    if (digits > 15) digits = 15;
+    std::snprintf(buf, sizeof buf, "%.*E", digits - 1, v);
+    const int exponent = std::atoi(std::strchr(buf, 'E') + 1);
+    // The general form: plain decimals (30, 1500, 0.25) unless the exponent
+    // is below -5 or reaches the 15 digits, where it is written "1.5E+20".
+    if (exponent >= -5 && exponent < 15) {
+        std::snprintf(buf, sizeof buf, "%.*f", std::max(0, digits - 1 - exponent), v);
+        std::string s = buf;
+        if (s.find('.') != std::string::npos) {
+            while (s.back() == '0') s.pop_back();
+            if (s.back() == '.') s.pop_back();
+        }
+        return s;
     }
-    return s;
+    std::string s = buf;
+    std::string mant = s.substr(0, s.find('E')), exp = s.substr(s.find('E') + 1);
+    if (mant.find('.') != std::string::npos) {
+        while (mant.back() == '0') mant.pop_back();
+        if (mant.back() == '.') mant.pop_back();
+    }
+    char sign = exp[0];
+    exp = exp.substr(1);
+    while (exp.size() > 2 && exp[0] == '0') exp.erase(0, 1);
+    return mant + "E" + sign + exp;
 }
 
 const JsonValue* TableObject(const char* name) {

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "framework/resources/ConfigTables.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/NavigationFlags.h"
 
 namespace ui {
 
@@ -131,12 +132,14 @@ void EntityRegistry::ApplyPath(int64_t id, const std::vector<engine::Vector2>& p
     framework::EntityPtr entity = Get(id);
     auto* actor = As<IActorEntity>(entity);
     if (actor == nullptr) return;
-    if (path.empty()) {
-        engine::Debug::LogWarning("entity registry: an empty path for entity " + std::to_string(id) + " is ignored");
-        return;
-    }
     framework::EntityData* data = entity->GetData();
     if (!actor->FollowReadyA() || !actor->FollowReadyB()) {
+        // Nowhere to jump to: the entity stays where it is.
+        if (path.empty()) {
+            engine::Debug::LogWarning("entity registry: an empty path for entity " + std::to_string(id) +
+                                      " is ignored");
+            return;
+        }
         const engine::Vector2& last = path.back();
         data->MapX = engine::CheckedInt<int32_t>(last.x, "entity path", "end x");
         data->MapY = engine::CheckedInt<int32_t>(last.y, "entity path", "end y");
@@ -150,10 +153,13 @@ void EntityRegistry::ApplyPath(int64_t id, const std::vector<engine::Vector2>& p
     pendingPath.clear();
     pendingPath.insert(pendingPath.end(), path.begin(), path.end());
     if (data->Kind != framework::EntityKind::Kind261) actor->ClearPath();
-    actor->SetPath(pendingPath);
+    // An empty path stops a following actor: its old path is cleared above
+    // and no new one is set.
+    if (!pendingPath.empty()) actor->SetPath(pendingPath);
 }
 
 bool EntityRegistry::PickAt(const engine::Vector3& screenPoint) {
+    if (NavigationFlags::pickSuspended) return false;
     IEntityRegistryHooks* hooks = engine::Service<IEntityRegistryHooks>::Find();
     if (hooks != nullptr && hooks->PickSuspended()) return false;
     engine::Handle<engine::Camera> camera = engine::Camera::main();

@@ -236,8 +236,10 @@ void MakeTappable(uikit::UILabel* label, const std::optional<CatalogItem>& item)
     engine::GameObject* go = label->gameObject();
     engine::Handle<engine::BoxCollider> box = go->GetComponent<engine::BoxCollider>();
     if (!box) box = go->AddComponent<engine::BoxCollider>();
+    // Centred on the text of a label anchored at its left edge.
     const engine::Vector2 size = label->GetPrintedSize();
     box->SetSize(engine::Vector3(size.x, size.y, 0));
+    box->SetCenter(engine::Vector3(size.x * 0.5f, 0, 0));
     go->SetName(item ? item->id : std::string());
     uikit::UIEventRelay::Get(go)->onClick = uikit::UIObjectEventHandler::Callback(&ItemUtil::OnItemIconClick);
 }

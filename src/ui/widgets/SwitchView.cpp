@@ -98,7 +98,9 @@ void SwitchView::ApplyTint(bool highlight) {
 void SwitchView::PlayClickSound() { framework::SoundFacade::PlayClick(); }
 
 void SwitchView::ShowPart(const char* part) {
-    if (sprite) sprite->SetSpriteName(LiteralTable::Get(skinName, part));
+    const std::string& name = LiteralTable::Get(skinName, part);
+    if (sprite) sprite->SetSpriteName(name);
+    if (imageState) imageState->SetNames(name);
 }
 
 void SwitchView::ApplyState() { ShowPart(on ? kOnPart : kOffPart); }
@@ -133,6 +135,8 @@ void SwitchView::Start() {
     uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(gameObject());
     relay->onPress.Add(uikit::UIBoolEventHandler::Callback(this, &SwitchView::OnPress));
     relay->onClick.Add(uikit::UIObjectEventHandler::Callback(this, &SwitchView::OnClick));
+    imageState = gameObject()->AddComponent<ImageStateButton>();
+    imageState->target = sprite;
     ApplyState();
     SetDepth(depth);
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "ui/widgets/ImageStateButton.h"
 #include "ui/widgets/ToggleGroup.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "uikit/input/UIEventRelay.h"
@@ -40,6 +41,8 @@ public:
 
     engine::Handle<uikit::UILegacySlicedSprite> sprite;
     engine::Handle<uikit::UILabel> label;
+    // The face's look by pointer state (the face's sprite for all three).
+    engine::Handle<ImageStateButton> imageState;
     std::string skinName = kSkinName;
     std::optional<std::string> group;
     uikit::UIObjectEventHandler pressHandler;

@@ -36,8 +36,9 @@ public:
     static constexpr float kArrangeDelay = 0.1f;
     // Width kept free for the shortcut bar at the screen's left edge.
     static constexpr int32_t kShortcutBarReservedWidth = 63;
-    // The item window that takes its own touches and gets the pair's item.
-    static constexpr const char* kItemWindowName = "RegisteredWindow089";
+    // The item window that takes its own touches and gets the pair's item
+    // (the item tip window registers under this name).
+    static constexpr const char* kItemWindowName = "ItemTipWindow";
     static constexpr int kSlideSteps = 10;
 
     // The opener on the UI root, made on first use.
