@@ -18,7 +18,7 @@ start_main_job_servers "$data" "$settings"
 
 cat "$login_input" "$hub_input" > "$work/input.txt"
 mkdir -p "$work/data"
-"$client" --frames 1900 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+"$client" --frames 1980 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/input.txt" \
           --screenshot "$work/end.png" > "$work/out.log" 2> "$work/err.log"
 rc=$?

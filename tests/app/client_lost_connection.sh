@@ -31,7 +31,7 @@ printf '%b\n' "$actions" > "$work/world/lost-connection.script"
 start_main_job_servers "$data" "$settings" "$work/world"
 
 mkdir -p "$work/data"
-"$client" --frames 1700 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+"$client" --frames 1780 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
           > "$work/out.log" 2> "$work/err.log"
 rc=$?

@@ -29,7 +29,7 @@ fail() { echo "$1"; echo "--- account server:"; cat "$work/account.log"; echo "-
 start_main_job_servers "$data" "$settings"
 
 mkdir -p "$work/data"
-"$client" --frames 1700 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+"$client" --frames 1780 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
           --screenshot "$work/end.png" > "$work/out.log" 2> "$work/err.log"
 rc=$?

@@ -447,7 +447,7 @@ TEST_F(StoryRun, AShownModelGlidesAtItsDepthAndContinuesOnce) {
 }
 
 TEST_F(StoryRun, TheGuidedAnimationGlidesTwoLegsAndTellsTheHubForTheOwnCharacter) {
-    NotificationRecorder notes({n::kGuideHubPointNote});
+    NotificationRecorder notes({GuideNote::HubPoint.Name()});
     player_->GetRootObject()->AddComponent<engine::Animation>();
     PutPlayerAt(2377 - 80, 2199);
     StartGuideAnimation(7);

@@ -47,7 +47,6 @@ inline constexpr const char* kGuideNoRowLog = "guide: no bag row for the guide i
 inline constexpr int32_t kGuideProgressMessageId = 1159;
 // Notifications the guide sends.
 inline constexpr const char* kGuideStepReachedNote = "Guide.StepReached";
-inline constexpr const char* kGuideReportStageNote = "Guide.ReportStage";
 inline constexpr const char* kGuideValueNote = "Guide.Value";
 inline constexpr const char* kGuideMainScreenModeNote = "Guide.MainScreenMode";
 inline constexpr const char* kGuideAutoTravelNote = "Guide.AutoTravelStart";
@@ -180,7 +179,6 @@ inline constexpr const char* kGuideQuest51Passage = "quest51";
 inline constexpr const char* kGuideStagePassageA = "stage_a";
 inline constexpr const char* kGuideStagePassageB = "stage_b";
 inline constexpr const char* kGuideStagePassageC = "stage_c";
-inline constexpr const char* kGuideStoryMapRequestNote = "Guide.StoryMapRequest";
 inline constexpr const char* kGuideMainUiFlagNote = "Guide.MainUiFlag";
 inline constexpr const char* kGuideMainUiModeNote = "Guide.MainUiMode";
 inline constexpr const char* kGuideStageSound = "guide_stage";
@@ -205,10 +203,8 @@ inline constexpr const char* kGuideSlideHintImage = "guide_slide_hint";
 // The story's drops: their display name prefix and kind text.
 inline constexpr const char* kGuideDropNamePrefix = "宝物";
 inline constexpr const char* kGuideDropKindText = "guide_drop";
-// The guided animation: the clip its entity plays, the request hub's
-// notification of the final point.
+// The guided animation: the clip its entity plays.
 inline constexpr const char* kGuideAnimClip = "run";
-inline constexpr const char* kGuideHubPointNote = "Guide.HubPoint";
 // The quest guides: their maps, passages, effects (in the guide's effect
 // folder), the marker of quest 03 (its texture and its object's name), the
 // window quest 03 closes, the sprites of quest 49's panel and quest 56's

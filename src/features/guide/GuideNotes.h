@@ -8,6 +8,7 @@
 #include "features/guide/GuideNames.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "features/requesthub/HubNotes.h"
 #include "scene/state/TextItem.h"
 #include "ui/travel/AutoTravel.h"
 
@@ -16,8 +17,8 @@ namespace features {
 struct GuideNote {
     // The id of every record the story runner takes.
     static constexpr framework::NotificationDef<int32_t> StepReached{names::kGuideStepReachedNote};
-    // The stage the request hub reports to the server.
-    static constexpr framework::NotificationDef<int32_t> ReportStage{names::kGuideReportStageNote};
+    // The stage the request hub reports to the server (Msg0325).
+    static constexpr const auto& ReportStage = HubNote::Msg0325;
     static constexpr framework::NotificationDef<int32_t> Value{names::kGuideValueNote};
     // 1 the main screen's normal mode, 2 its guided mode.
     static constexpr framework::NotificationDef<int32_t> MainScreenMode{names::kGuideMainScreenModeNote};
@@ -29,10 +30,12 @@ struct GuideNote {
     static constexpr framework::NotificationDef<int32_t> MapModeValue{names::kGuideMapModeValueNote};
     static constexpr framework::NotificationDef<> RouteFinished{names::kGuideRouteFinishedNote};
     static constexpr framework::NotificationDef<> DropsCollected{names::kGuideDropsCollectedNote};
-    static constexpr framework::NotificationDef<int32_t> StoryMapRequest{names::kGuideStoryMapRequestNote};
+    // The map the request hub asks the server for (Msg0542).
+    static constexpr const auto& StoryMapRequest = HubNote::Msg0542;
     static constexpr framework::NotificationDef<bool> MainUiFlag{names::kGuideMainUiFlagNote};
     static constexpr framework::NotificationDef<bool> MainUiMode{names::kGuideMainUiModeNote};
-    static constexpr framework::NotificationDef<engine::Vector2> HubPoint{names::kGuideHubPointNote};
+    // The final point the request hub sends the server (Msg0377).
+    static constexpr const auto& HubPoint = HubNote::Msg0377;
     // The entity quest 56's guide highlights (its data record).
     static constexpr framework::NotificationDef<std::shared_ptr<framework::EntityData>> TargetHighlight{
         names::kGuideTargetHighlightNote};

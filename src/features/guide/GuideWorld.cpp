@@ -26,7 +26,7 @@ void Note(const std::string& what) { engine::Debug::Log("guide: " + what + " (no
 }  // namespace
 
 void IGuideWorld::ReportGuideStage(int32_t stage) {
-    framework::AppFacade::Instance().SendNotification(names::kGuideReportStageNote, engine::Value(stage));
+    framework::Send(framework::AppFacade::Instance(), GuideNote::ReportStage, stage);
 }
 void IGuideWorld::HighlightSlot(int32_t slot, Callback) { Note("slot highlight " + std::to_string(slot)); }
 void IGuideWorld::ClearPanelGuide() {}

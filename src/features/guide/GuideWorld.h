@@ -27,8 +27,8 @@ public:
     using Callback = std::function<void()>;
     virtual ~IGuideWorld() = default;
 
-    // The request hub reports the stage to the server (fallback: the
-    // notification names::kGuideReportStageNote with the boxed stage).
+    // The request hub reports the stage to the server (Msg0325): the
+    // hub's notification with the boxed stage.
     virtual void ReportGuideStage(int32_t stage);
     // Module82's panel: the slot highlight (the callback when given runs
     // after the player's tap) and the removal of its marker; its screen's
