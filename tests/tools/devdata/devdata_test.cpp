@@ -172,7 +172,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module65Window,"
         "Module65ShopWindow,stage,module93,featurebadge,update_rewards,pkmode,guide,guidepicture,packcontents,ornament,"
         "trail,"
-        "common,status,infopopup,groupeditems,"
+        "common,status,infopopup,groupeditems,share_record,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
