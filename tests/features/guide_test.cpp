@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Model.h"
 #include "features/guide/GuideNames.h"
+#include "features/guide/GuideNotes.h"
 #include "features/guide/GuideScenes.h"
 #include "features/guide/StoryIntroView.h"
 #include "features/module94/Module94Data.h"

@@ -55,29 +55,12 @@ StartScreen::Size StartScreen::BackgroundSize(int32_t screenWidth, int32_t scree
     return Size{int32_t(width), int32_t(virtualHeight)};
 }
 
-std::string StartScreen::PercentEncode(const std::string& text) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '_' || c == '.' || c == '~';
-        if (plain) {
-            out += char(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
 std::string StartScreen::StartReportAddress(const std::string& service, const std::string& device,
                                             const std::string& channel, int32_t package, const std::string& extra) {
     std::string url = std::string(names::start::kReportPartA) + service + names::start::kReportPartB +
-                      PercentEncode(device) + names::start::kReportPartC + PercentEncode(channel) +
-                      names::start::kReportPartD + std::to_string(package);
-    if (!extra.empty()) url += names::start::kReportPartE + PercentEncode(extra);
+                      framework::EscapeQueryValue(device) + names::start::kReportPartC +
+                      framework::EscapeQueryValue(channel) + names::start::kReportPartD + std::to_string(package);
+    if (!extra.empty()) url += names::start::kReportPartE + framework::EscapeQueryValue(extra);
     return url;
 }
 

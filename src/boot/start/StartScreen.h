@@ -78,7 +78,6 @@ public:
     // text is percent-encoded; the report carries no session token.
     static std::string StartReportAddress(const std::string& service, const std::string& device,
                                           const std::string& channel, int32_t package, const std::string& extra);
-    static std::string PercentEncode(const std::string& text);
     // The skin's download address.
     static std::string SkinAddress();
     // The bundle asked for at start (and its callbacks cancelled at the end).

@@ -6,9 +6,9 @@
 
 #include "engine/core/Math.h"
 #include "features/guide/GuideNames.h"
+#include "features/requesthub/HubNotes.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
-#include "features/requesthub/HubNotes.h"
 #include "scene/state/TextItem.h"
 #include "ui/travel/AutoTravel.h"
 
