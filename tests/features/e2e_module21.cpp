@@ -177,7 +177,7 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
         if (cell->view) cells.push_back(cell->view->bigNumber->GetText() + "/" + cell->view->smallNumber->GetText());
     EXPECT_EQ(cells, (std::vector<std::string>{"6/60", "30/300", "648/6480", "98/980"}));
     EXPECT_EQ(recorder.entries.size(), 1u);
-    EXPECT_EQ(window->firstDigit->GetText(), "4");
+    EXPECT_EQ(window->firstDigit->spriteName, std::string(n::kModule21LevelDigitPrefix) + "4");
     EXPECT_FALSE(window->secondDigit->gameObject()->activeSelf());
     EXPECT_EQ(window->progressLabel->GetText(), "120/500");
     EXPECT_EQ(window->progressMax, 500);

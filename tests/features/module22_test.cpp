@@ -17,9 +17,15 @@
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82MapPanels.h"
+#include "features/module97/Module97Data.h"
+#include "features/module97/Module97Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/windows/EntryBar.h"
 #include "features/windows/PageDots.h"
+#include "features/world/MapOverlay.h"
 #include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -27,11 +33,13 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0794.h"
+#include "net/messages/Msg0828.h"
 #include "net/messages/Msg0866.h"
 #include "net/messages/Msg0867.h"
 #include "net/messages/Msg0868.h"
 #include "net/messages/Msg0869.h"
 #include "net/messages/Msg0870.h"
+#include "net/messages/Msg0878.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1134.h"
@@ -44,6 +52,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
@@ -311,6 +320,85 @@ TEST_F(Module22Test, TheSecondCountPanelCountsInTheStoredRecord) {
     EXPECT_EQ(r->seconds, -1);
 }
 
+// The main screen's map panels make both count panels by the class names
+// they were registered under; a record that comes between the making and
+// the build is kept and shown by it.
+TEST_F(Module22Test, TheMapPanelsMakeTheCountPanelsAndARecordBeforeTheBuildIsShown) {
+    using P = Module82MapPanels;
+    auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), 0, -70, 0);
+    ASSERT_TRUE(holder->AddComponent(P::kRows[P::Module22PanelA].className));
+    ASSERT_TRUE(Module22CountPanel::Instance) << "the panel is current from its making on";
+    auto r = std::make_shared<net::Msg0868>();
+    r->countA = 2;
+    r->countB = 3;
+    Module22CountPanel::Instance->Show(r);
+    engine::test::Step();
+    EXPECT_EQ(Module22CountPanel::Instance->line2->GetText(), "存活2/3");
+    auto icon = Module22CountPanel::Instance->iconButton;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->gameObject()->name(), n::kModule22IconName);
+    EXPECT_EQ(icon->text, framework::TextTable::GetText(n::kModule22IconText));
+
+    SetMap(70201);
+    auto second = ui::UIFactory::AddChildAt(root_->gameObject(), 0, -70, 0);
+    ASSERT_TRUE(second->AddComponent(P::kRows[P::Module22PanelB].className));
+    ASSERT_TRUE(Module22CountPanelB::Instance);
+    auto b = std::make_shared<net::Msg0869>();
+    b->lineB = 1;
+    Module22CountPanelB::Instance->Show(b);
+    engine::test::Step();
+    EXPECT_EQ(Module22CountPanelB::Instance->line2->GetText(), "乙1");
+}
+
+namespace {
+// A record as the connection hands it to the hub, with its result code.
+void Deliver(net::MessageBase& m, int32_t code) {
+    const int32_t id = framework::MessageIdOf(m);
+    framework::NetPacket packet;
+    framework::NetPacket::HeaderBytes header{};
+    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(id) >> (8 * i));
+    for (int i = 0; i < 4; ++i) header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
+    packet.SetHeader(header);
+    packet.SetPayload(framework::MessageEncoder::Serialize(m));
+    framework::MessageHub::Broadcast(id, engine::Value(framework::SharePacket(std::move(packet))));
+}
+}  // namespace
+
+// A pushed invitation joins the pending requests as a kind-2 request and
+// shows the entry row's request entry carrying it, whatever its result code;
+// a reply with an error code changes nothing.
+TEST_F(Module22Test, APushedInvitationReachesTheEntryRowWhateverItsCode) {
+    framework::AppFacade::Reset();
+    Module97Helper::PendingRequests.clear();
+    Module22Proxy proxy;
+    support::NotificationRecorder recorder({EntryBarNote::kAddName, Module22Note::Got0878.Name()});
+    net::Msg0828 invite;
+    invite.requestId = 101;
+    invite.requesterName = "柳如烟";
+    for (int32_t code : {0, -3}) Deliver(invite, code);
+    ASSERT_EQ(recorder.entries.size(), 2u);
+    const auto* entry = recorder.Last<Module82Entry>(EntryBarNote::kAddName);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->name, n::kModule97PartyEntryKind);
+    EXPECT_FALSE(entry->removeOnTap);
+    const auto* carried = entry->payload.TryAs<std::shared_ptr<net::Msg0828>>();
+    ASSERT_TRUE(carried && *carried);
+    EXPECT_EQ((*carried)->requesterName, "柳如烟");
+    ASSERT_EQ(Module97Helper::PendingRequests.size(), 2u);
+    EXPECT_EQ(Module97Helper::PendingRequests[0].size(), 1u);
+    EXPECT_EQ(Module97Helper::PendingRequests[0].at(n::kModule22KindKey).As<int32_t>(), 2);
+    net::Msg0878 page;
+    Deliver(page, -3);
+    EXPECT_EQ(recorder.entries.size(), 2u) << "a reply with an error code is dropped";
+    Module97Helper::PendingRequests.clear();
+    framework::MessageHub::Clear();
+}
+
+// The text entry's checked text goes to the command's request name.
+TEST(Module22Rules, TheTextEntrySendsTheCommandsMottoRequest) {
+    EXPECT_STREQ(Module22TextEntry::Send0827.Name(), Module22Request::Send0827);
+}
+
 TEST_F(Module22Test, TheStripCountsDownAndLeavesWithTheMap) {
     SetMap(70202);
     auto r = std::make_shared<net::Msg0866>();
@@ -359,11 +447,17 @@ TEST_F(Module22Test, TheStripCountsDownAndLeavesWithTheMap) {
     EXPECT_FALSE(view->slots[1]->gameObject()->activeSelf());
     Seconds(1);
     EXPECT_FALSE(view->tensDigit->gameObject()->activeSelf());
+    // The map's overlay is up while the strip is.
+    MapOverlay::Open();
+    engine::test::Step();
+    ASSERT_TRUE(MapOverlay::IsOpen);
     SetMap(1001);
     Seconds(1);
     engine::test::Step();
     EXPECT_FALSE(view);
     EXPECT_FALSE(Module22SidesView::Instance);
+    EXPECT_FALSE(MapOverlay::IsOpen) << "the overlay leaves with the strip";
+    EXPECT_FALSE(MapOverlay::Instance);
     EXPECT_TRUE(hud.ui->gameObject()->activeSelf());
     EXPECT_EQ(hud.targetFrame->transform()->localPosition(), engine::Vector3(40, -20, 0));
     Module82Controller::Destroy();
@@ -386,6 +480,9 @@ TEST_F(Module22Test, ASlotShowsItsPlayersLiveBarsAndARedSlotWalksToThatPlayer) {
     ui::EntityRegistry::Add(player);
     player->Values().hp = 90;
     player->Values().maxHp = 120;
+    // The second pair as the player's record holds it.
+    data->Field15 = 1;
+    data->Field17 = 4;
     auto r = std::make_shared<net::Msg0866>();
     r->firstSide.push_back(std::make_unique<net::Msg1134>());
     auto e = std::make_unique<net::Msg1134>();
@@ -403,9 +500,11 @@ TEST_F(Module22Test, ASlotShowsItsPlayersLiveBarsAndARedSlotWalksToThatPlayer) {
     ASSERT_EQ(view->slots.size(), 6u);
     auto slot = view->slots[3];
     EXPECT_EQ(slot->percentLabelA->GetText(), "25%") << "first the record's values";
+    EXPECT_EQ(slot->percentLabelB->GetText(), "50%");
     Seconds(1.05);
     EXPECT_EQ(slot->percentLabelA->GetText(), "75%") << "then the live player's";
-    EXPECT_EQ(slot->percentLabelB->GetText(), "50%");
+    EXPECT_EQ(slot->percentLabelB->GetText(), "25%");
+    EXPECT_FLOAT_EQ(slot->barB->transform()->localScale().x, 0.25f);
 
     scene::LocalPlayer& own = scene::LocalPlayer::Create();
     own.EnsureRoot();
@@ -483,7 +582,7 @@ TEST_F(Module22Test, TheNameWindowTakesLettersDigitsAndIdeographsAndSendsTheChec
     ASSERT_EQ(recorder.entries.size(), 1u);
     const auto* sent = recorder.Last<std::vector<std::string>>(Module22Request::Send0795);
     ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(*sent, (std::vector<std::string>{"3", "云天"}));
+    EXPECT_EQ(*sent, (std::vector<std::string>{"3", "云 天"})) << "checked without its gaps, sent as typed";
 }
 
 }  // namespace

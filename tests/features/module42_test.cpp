@@ -187,6 +187,8 @@ TEST_F(Module42Test, ActivationGoesToModule33And24And32BeforeTheServer) {
     EXPECT_EQ(recorder.Names(),
               (std::vector<std::string>{Module42Note::RequestShared.Name(), Module42Note::Module24Request.Name(),
                                         Module42Note::Module32Request.Name()}));
+    // The special activity's pick is the escort command's start.
+    EXPECT_STREQ(Module42Note::Module24Request.Name(), features::names::kModule24StartNote);
     // Without Module33's id known (0), id 0 is not taken for it.
     links_.module33Id = 0;
     recorder.entries.clear();

@@ -96,6 +96,8 @@ TEST_F(Module98Rules, AStatusReplaysTheRecordAndItsActiveFlag) {
     }
     EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module98Note::Status.Name(), Module98Note::Level.Name(),
                                                           Module98Note::Status.Name(), Module98Note::Level.Name()}));
+    // The status is what the top-up window starts its payment on.
+    EXPECT_STREQ(Module98Note::Status.Name(), PayNotes::Module98StartPayment.Name());
 }
 
 // ---------------------------------------------------------------- the window's rules

@@ -47,6 +47,10 @@ void Module21ItemCell::Build() {
     iconCell = ui::UIFactory::AddChildComponent<ui::ItemIconCell>(holder.get(), 0, 0, 0);
     iconCell->SetContextKind(0);
     iconCell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+    // The row shows the bare icon: no count, no state mark, no background of its own.
+    iconCell->ShowCountLabel(false);
+    iconCell->ShowStateMark(false);
+    iconCell->SetBuildBackground(false);
     iconCell->SetShowMode(kIconMode);
     auto overlay = ui::UIFactory::CreateButton(iconCell->gameObject(), kOverlaySprite, 0, 0);
     overlay->SetDepth(2);

@@ -225,10 +225,9 @@ void Module21PayWindow::Build() {
     nextLevelLabel->SetOverflowMethod(0);
     nextLevelLabel->SetAlignment(2);
     nextLevelLabel->SetDepth(2);
-    firstDigit = UIFactory::CreateLabel(root, "", 166, -155, 16, 20, 24);
-    firstDigit->SetDepth(2);
-    secondDigit = UIFactory::CreateLabel(root, "", 180, -155, 16, 20, 24);
-    secondDigit->SetDepth(2);
+    // The level as two digit pictures.
+    firstDigit = Sprite(root, n::kModule21LevelDigitZero, 170, -155, 16, 20, 2);
+    secondDigit = Sprite(root, n::kModule21LevelDigitZero, 180, -155, 16, 20, 2);
     privilegesButton = UIFactory::CreateWidget(root, Text(kPrivilegesText), 858, -155, 155, 58, 24);
     privilegesButton->onPress = uikit::UIObjectEventHandler::Callback(&Module21PayWindow::OpenPrivileges);
     privilegesButton->SetDepth(2);
@@ -278,11 +277,12 @@ void Module21PayWindow::ShowLevel() {
     const std::optional<PayLevelRecord> record = source ? source->LevelRecord() : std::nullopt;
     if (!record || !firstDigit) return;
     if (record->code == kTopLevelCode) {
-        firstDigit->SetText("1");
-        secondDigit->SetText("0");
+        firstDigit->SetSpriteName(n::kModule21LevelDigitTop);
+        secondDigit->SetSpriteName(n::kModule21LevelDigitZero);
         secondDigit->gameObject()->SetActive(true);
     } else {
-        firstDigit->SetText(std::to_string(record->code != 0 ? record->code % 100 + 1 : 0));
+        firstDigit->SetSpriteName(n::kModule21LevelDigitPrefix +
+                                  std::to_string(record->code != 0 ? record->code % 100 + 1 : 0));
         secondDigit->gameObject()->SetActive(false);
     }
     ShowProgress(*record);

@@ -85,8 +85,8 @@ public:
     static inline bool choiceMade = false;
 
     std::unique_ptr<ui::ScrollGrid> grid;
-    engine::Handle<uikit::UILabel> currencyLabel, nextLevelLabel, progressLabel, firstDigit, secondDigit;
-    engine::Handle<uikit::UIAtlasSprite> progressFill;
+    engine::Handle<uikit::UILabel> currencyLabel, nextLevelLabel, progressLabel;
+    engine::Handle<uikit::UIAtlasSprite> progressFill, firstDigit, secondDigit;
     engine::Handle<ui::SpriteButton> privilegesButton;
     std::string nextLevelText;
     int32_t progressMax = 100, progressValue = 0;

@@ -12,8 +12,11 @@
 #include "features/module22/Module22Data.h"
 #include "features/module22/Module22Names.h"
 #include "features/module22/Module22Windows.h"
+#include "features/module97/Module97Data.h"
+#include "features/module97/Module97Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
+#include "features/windows/EntryBar.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -175,42 +178,44 @@ Module22Proxy::Module22Proxy() : framework::Proxy(std::string(NAME)) {
     AddRecord<net::Msg0875>(&Module22Proxy::On0875);
     AddRecord<net::Msg0878>(&Module22Proxy::On0878);
     AddRecord<net::Msg0884>(&Module22Proxy::On0884);
-    AddRecord<net::Msg0828>(&Module22Proxy::On0828);
-    AddRecord<net::Msg0866>(&Module22Proxy::On0866);
-    AddRecord<net::Msg0867>(&Module22Proxy::On0867);
-    AddStatus(n::kModule22Reply25, &Module22Proxy::OnReply25);
-    AddStatus(n::kModule22Reply26, &Module22Proxy::OnReply26);
-    AddRecord<net::Msg0868>(&Module22Proxy::On0868);
-    AddRecord<net::Msg0869>(&Module22Proxy::On0869);
-    AddRecord<net::Msg0876>(&Module22Proxy::On0876);
-    AddStatus(n::kModule22Reply30, &Module22Proxy::OnReply30);
+    AddRecord<net::Msg0828>(&Module22Proxy::On0828, true);
+    AddRecord<net::Msg0866>(&Module22Proxy::On0866, true);
+    AddRecord<net::Msg0867>(&Module22Proxy::On0867, true);
+    AddStatus(n::kModule22Reply25, &Module22Proxy::OnReply25, true);
+    AddStatus(n::kModule22Reply26, &Module22Proxy::OnReply26, true);
+    AddRecord<net::Msg0868>(&Module22Proxy::On0868, true);
+    AddRecord<net::Msg0869>(&Module22Proxy::On0869, true);
+    AddRecord<net::Msg0876>(&Module22Proxy::On0876, true);
+    AddStatus(n::kModule22Reply30, &Module22Proxy::OnReply30, true);
 }
 
-void Module22Proxy::AddStatus(int32_t id, void (Module22Proxy::*effect)()) {
-    // The pushed states too act only on code 0: an error reply changes nothing.
+void Module22Proxy::AddStatus(int32_t id, void (Module22Proxy::*effect)(), bool pushed) {
+    // A reply acts only on code 0 (an error reply changes nothing); a state
+    // the server pushes acts whatever its code.
     engine::Callback<void()> call(this, effect);
     framework::MessageHub::AddListener(framework::KeyOf(id),
-                                       framework::MessageHandler([call](const engine::Value& argument) {
+                                       framework::MessageHandler([call, pushed](const engine::Value& argument) {
                                            if (!call.IsAlive()) return;
                                            const framework::NetPacket* packet = framework::PacketOf(argument);
                                            if (!packet)
                                                throw std::invalid_argument("Module22: a reply that is no packet");
-                                           if (packet->ResultCode() != 0) return;
+                                           if (!pushed && packet->ResultCode() != 0) return;
                                            call();
                                        }));
 }
 
 template <class M>
-void Module22Proxy::AddRecord(void (Module22Proxy::*handler)(std::shared_ptr<M>)) {
+void Module22Proxy::AddRecord(void (Module22Proxy::*handler)(std::shared_ptr<M>), bool pushed) {
     engine::Callback<void(std::shared_ptr<M>)> call(this, handler);
     framework::MessageHub::AddListener(
-        framework::KeyOf(M::kMessageId), framework::MessageHandler([call](const engine::Value& argument) {
+        framework::KeyOf(M::kMessageId), framework::MessageHandler([call, pushed](const engine::Value& argument) {
             if (!call.IsAlive()) return;
             const framework::NetPacket* packet = framework::PacketOf(argument);
             if (!packet) throw std::invalid_argument("Module22: a reply that is no packet");
-            if (packet->ResultCode() != 0) return;
-            // Pushed records too: an error reply closes no window and opens
-            // none. A payload that does not decode goes on as none.
+            // An error reply closes no window and opens none; a pushed record
+            // goes on whatever its code. A payload that does not decode goes
+            // on as none.
+            if (!pushed && packet->ResultCode() != 0) return;
             call(std::shared_ptr<M>(framework::MessageHub::Deserialize<M>(packet->Payload())));
         }));
 }
@@ -395,9 +400,16 @@ void Module22Proxy::On0884(std::shared_ptr<net::Msg0884> m) {
 // -- pushed records
 
 void Module22Proxy::On0828(std::shared_ptr<net::Msg0828> m) {
-    // Module97's pending list and Module82's entry row take it when they
-    // listen for Module82's entry notification.
-    framework::Send(AppFacade::Instance(), Module22Note::Module82Entry, m);
+    // A kind-2 request joins the pending list, and the entry row shows the
+    // party-request entry carrying the record.
+    Module97Request request;
+    request[n::kModule22KindKey] = engine::Value(int32_t(2));
+    Module97Helper::PendingRequests.push_back(std::move(request));
+    Module82Entry entry;
+    entry.name = n::kModule97PartyEntryKind;
+    entry.removeOnTap = false;
+    if (m) entry.payload = engine::Value(m);
+    framework::Send(AppFacade::Instance(), EntryBarNote::Add, entry);
 }
 void Module22Proxy::On0866(std::shared_ptr<net::Msg0866> m) { Module22SidesView::ShowPushed(m); }
 void Module22Proxy::On0867(std::shared_ptr<net::Msg0867> m) {

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/module22/Module22Names.h"
+#include "features/names/FeatureNames.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
@@ -63,7 +64,7 @@ struct Module22Request {
     static constexpr const char* Send0803 = "Module22.Send0803";
     static constexpr const char* Send0802 = "Module22.Send0802";
     static constexpr const char* Send0804 = "Module22.Send0804";
-    static constexpr const char* Send0827 = "Module22.Send0827";
+    static constexpr const char* Send0827 = names::kModule22Send0827Note;
     static constexpr const char* Send0829 = "Module22.Send0829";
     static constexpr const char* Request1513 = "Module22.Request1513";
     static constexpr const char* Request1514 = "Module22.Request1514";
@@ -102,9 +103,6 @@ struct Module22Note {
     static constexpr const char* SetValue = "Module22Note.SetValue";
     // Module79's player record (Msg0327), sent when it answers a query.
     static constexpr framework::NotificationDef<Rec<net::Msg0327>> Got0327{"Module79Note.Got0327"};
-    // Module82's pending entry: the decoded Msg0828 (Module82 adds it to
-    // its entry row when it listens).
-    static constexpr framework::NotificationDef<Rec<net::Msg0828>> Module82Entry{"Module82Note.Entry"};
 };
 
 // The number conversions of the command's bodies. Each throws on a value it
@@ -154,9 +152,10 @@ public:
 private:
     void SendOn(net::MessageBase& message);
     void SendCommand(int32_t id);
-    void AddStatus(int32_t id, void (Module22Proxy::*effect)());
+    // A pushed state or record acts whatever its result code; a reply only on 0.
+    void AddStatus(int32_t id, void (Module22Proxy::*effect)(), bool pushed = false);
     template <class M>
-    void AddRecord(void (Module22Proxy::*handler)(std::shared_ptr<M>));
+    void AddRecord(void (Module22Proxy::*handler)(std::shared_ptr<M>), bool pushed = false);
 
     // Status effects.
     void OnReply01();

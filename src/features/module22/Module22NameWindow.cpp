@@ -61,6 +61,7 @@ void Module22WindowA::OnBuilt() {
         UIFactory::CreateLabel(root, TextTable::GetText(n::kModule22WindowAPromptText), 160, -167, 290, 30, 20);
     prompt->SetDepth(2);
     nameInput = UIFactory::CreateInputField(root, 129, -127, 315, 30);
+    nameInput->SetInitialText(TextTable::GetText(n::kModule22WindowAInputOption));
     nameInput->maxLength = n::kModule22NameLimit;
     nameInput->maxLines = 1;
     for (int32_t i = 0; i < 5; ++i) {
@@ -120,7 +121,8 @@ void Module22WindowA::OnSubmit(engine::GameObject*) {
         ui::NoticeManager::Instance().Show(TextTable::GetText(n::kModule22NameEmptyText));
         return;
     }
-    Module22Send(Module22Request::Send0795, engine::Value(std::vector<std::string>{portrait, name}));
+    // The checked name goes out as typed.
+    Module22Send(Module22Request::Send0795, engine::Value(std::vector<std::string>{portrait, nameInput->GetText()}));
 }
 
 }  // namespace features

@@ -219,6 +219,8 @@ inline constexpr const char* kModule22WindowATitleSprite = "dev_caption_3";
 inline constexpr const char* kModule22WindowAPromptText = "module22.name_prompt";
 inline constexpr const char* kModule22WindowASubmitText = "module22.name_submit";
 inline constexpr const char* kModule22NameHint = "module22.name_hint";
+// The name field's first text: the hint the submit takes for no name.
+inline constexpr const char* kModule22WindowAInputOption = kModule22NameHint;
 inline constexpr const char* kModule22NameEmptyText = "module22.name_empty";
 inline constexpr const char* kModule22SelectFrameSprite = "dev_tab_selected";
 inline constexpr int32_t kModule22NameLimit = 12;

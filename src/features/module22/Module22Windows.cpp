@@ -23,6 +23,7 @@
 #include "features/windows/MemberDialog.h"
 #include "features/windows/PageDots.h"
 #include "features/windows/TextPopup.h"
+#include "features/world/MapOverlay.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
@@ -62,6 +63,7 @@
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -71,6 +73,7 @@
 #include "ui/skin/LiteralTable.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowManager.h"
@@ -539,6 +542,7 @@ void Module22TabPanelB::Build() {
     grid->SetLayout(0, 181, 0);
     grid->loadNextEnabled = true;
     grid->onLoadNext = framework::GameDelegate(this, &Module22TabPanelB::LoadMore);
+    grid->SetLoadingLabelPosition(323, -435);
     grid->SetDepth(ui::WindowManager::depth - 1);
     if (pending) Show(pending);
 }
@@ -1608,6 +1612,7 @@ void Module22ListWindow::BuildList() {
     if (kind() == Kind::G) {
         grid->loadNextEnabled = true;
         grid->onLoadNext = framework::GameDelegate(this, &Module22ListWindow::LoadMore);
+        grid->SetLoadingLabelPosition(211, -421);
     }
     grid->SetDepth(ui::WindowManager::depth + 1);
 }
@@ -1641,6 +1646,7 @@ void Module22ListWindow::Close() {
 void Module22VersusWindow::OnBuilt() { Build(); }
 
 void Module22VersusWindow::Build() {
+    zOffset = -500;
     Init(890, 514);
     CloseFrame(this);
     GameObject* content = contentRoot ? contentRoot.get() : gameObject();
@@ -1761,8 +1767,8 @@ void Module22WindowH::Close() {
 // ---------------------------------------------------------------- count panels
 
 namespace {
-Sprite IconButton(engine::Component* panel, const char* name, const char* sprite, const char* text,
-                  uikit::UIObjectEventHandler::Callback onClick) {
+engine::Handle<ui::IconCell> IconButton(engine::Component* panel, const char* name, const char* sprite,
+                                        const char* text, uikit::UIObjectEventHandler::Callback onClick) {
     // Without the main screen's anchor the button stands beside the panel.
     GameObject* root = IconRoot();
     Vector3 at(0, 0, 0);
@@ -1770,9 +1776,11 @@ Sprite IconButton(engine::Component* panel, const char* name, const char* sprite
         root = panel->transform()->parent() ? panel->transform()->parent()->gameObject() : panel->gameObject();
         at = panel->transform()->localPosition();
     }
-    Sprite icon = MakeButton(root, sprite, at.x - 228, at.y - 50, 75, 75, onClick, 2);
-    icon->gameObject()->SetName(name);
-    MakeLabel(icon->gameObject(), T(text), -30, -20, 100, 30, 18, 3);
+    engine::Handle<ui::IconCell> icon = ui::GameGlobals::CreateScaledButton(
+        root, name, sprite, n::kModule22SharedIconFrame, "", 75, 75, int32_t(at.x) - 228, int32_t(at.y) - 50, true);
+    if (!icon) return {};
+    icon->SetText(T(text), true);
+    icon->clickHandler = onClick;
     return icon;
 }
 
@@ -1789,10 +1797,11 @@ Label MapLabel(GameObject* go) {
 }
 }  // namespace
 
-Module22CountPanel::Module22CountPanel() = default;
+// The live panel from its making on: a record that arrives before the
+// build is stored and shown by it.
+Module22CountPanel::Module22CountPanel() { Instance = engine::Handle<Module22CountPanel>(this); }
 
 void Module22CountPanel::Start() {
-    Instance = engine::Handle<Module22CountPanel>(this);
     GameObject* go = gameObject();
     iconButton = IconButton(this, n::kModule22IconName, n::kModule22IconSprite, n::kModule22IconText,
                             uikit::UIObjectEventHandler::Callback(this, &Module22CountPanel::OpenMainWindow));
@@ -1859,10 +1868,11 @@ void Module22CountPanel::OnDestroy() {
     if (Instance.get() == this) Instance = {};
 }
 
-Module22CountPanelB::Module22CountPanelB() = default;
+// The live panel from its making on: a record that arrives before the
+// build is stored and shown by it.
+Module22CountPanelB::Module22CountPanelB() { Instance = engine::Handle<Module22CountPanelB>(this); }
 
 void Module22CountPanelB::Start() {
-    Instance = engine::Handle<Module22CountPanelB>(this);
     GameObject* go = gameObject();
     iconButton = IconButton(this, n::kModule22CountBIconName, n::kModule22CountBIconSprite, n::kModule22CountBIconText,
                             uikit::UIObjectEventHandler::Callback(this, &Module22CountPanelB::OpenMainWindow));
@@ -1965,10 +1975,12 @@ void Module22SidesSlot::Tick() {
     if (!entry) return;
     auto player = PlayerOf(entry->entityId);
     if (!player) return;
-    // The scene keeps a player's first pair live; the second stays as the
-    // record gave it.
+    // The scene keeps a player's first pair live; the second pair is the one
+    // the player's own record holds (its value and maximum after the first's).
     const scene::ActorData& values = player->Values();
-    const int32_t v[4] = {values.hp, values.maxHp, entry->valueB, entry->maxB};
+    const framework::PlayerData* record = player->GetPlayerData();
+    const int32_t v[4] = {values.hp, values.maxHp, record ? record->Field15 : entry->valueB,
+                          record ? record->Field17 : entry->maxB};
     barA->transform()->SetLocalScale(Vector3(BarScale(v[0], v[1], true), 1, 1));
     barB->transform()->SetLocalScale(Vector3(BarScale(v[2], v[3], false), 1, 1));
     percentLabelA->SetText(Percent(v[0], v[1]));
@@ -2068,6 +2080,8 @@ void Module22SidesView::Tick() {
     }
     Instance = {};
     engine::Object::Destroy(gameObject());
+    // The map's overlay goes with the strip.
+    if (MapOverlay::Instance) MapOverlay::Instance->Close();
     if (Module82Controller* hud = Module82Controller::Current(); hud && hudMoved) {
         if (hud->ui) hud->ui->gameObject()->SetActive(true);
         if (hud->targetFrame) hud->targetFrame->SetCoordinates(int32_t(savedPosition.x), int32_t(savedPosition.y), 0);
@@ -2178,6 +2192,7 @@ void Module22WindowB::Create() {
     grid->SetLayout(341, -131, 0);
     grid->loadNextEnabled = true;
     grid->onLoadNext = framework::GameDelegate(this, &Module22WindowB::LoadMore);
+    grid->SetLoadingLabelPosition(323, -435);
     grid->SetDepth(ui::WindowManager::depth + 1);
     filterToggle = UIFactory::CreateChildD(content, T(n::kModule22FilterText), 27, -363);
     filterToggle->SetColor(27 / 255.0f, 36 / 255.0f, 37 / 255.0f, 1);

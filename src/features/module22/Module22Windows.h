@@ -171,6 +171,8 @@ public:
 
 protected:
     void Start() override { Build(); }
+    // The tab asks for the team list each time it shows.
+    void OnEnable() override { Refresh(); }
 };
 
 // ---------------------------------------------------------------- tab C
@@ -631,7 +633,7 @@ public:
     static inline engine::Handle<Module22CountPanel> Instance;
 
     engine::Handle<uikit::UILabel> mapLabel, line1, line2, noticeLine, timeLine, line3;
-    engine::Handle<uikit::UIAtlasSprite> iconButton;
+    engine::Handle<ui::IconCell> iconButton;
     std::shared_ptr<net::Msg0868> stored;
 
     Module22CountPanel();
@@ -650,7 +652,7 @@ public:
     static inline engine::Handle<Module22CountPanelB> Instance;
 
     engine::Handle<uikit::UILabel> mapLabel, line1, line2, timeLine;
-    engine::Handle<uikit::UIAtlasSprite> iconButton;
+    engine::Handle<ui::IconCell> iconButton;
     std::shared_ptr<net::Msg0869> stored;
 
     Module22CountPanelB();

@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "features/module24/Module24Names.h"
+#include "features/module42/Module42Names.h"
 #include "features/module67/Module67OverlayService.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"

@@ -20,7 +20,6 @@ inline constexpr int32_t kModule24StartCommand = 10401521;
 inline constexpr int32_t kModule24StatusCommand = 10401523;
 inline constexpr const char* kModule24ProxyName = "Module24Proxy";
 // Notifications.
-inline constexpr const char* kModule24StartNote = "Module24Note.Start";
 inline constexpr const char* kModule24StoppedNote = "Module24Note.Stopped";
 // The prompt's entity and the text-table keys of the prompt and stop notice.
 inline constexpr int32_t kModule24PromptEntityId = 803040101;
@@ -70,6 +69,9 @@ inline constexpr const char* kModule24Folder = "module24";
 inline constexpr const char* kModule24SpriteExtension = ".png";
 inline constexpr const char* kModule24PageName = "Module24Page";
 inline constexpr const char* kModule24ListPageName = "Module24ListPage";
+// The object names the detail pages give their description and hint labels.
+inline constexpr const char* kModule24DescriptionName = "Module24Description";
+inline constexpr const char* kModule24HintName = "Module24Hint";
 inline constexpr const char* kModule24ListName = "Module24EntryList";
 inline constexpr const char* kModule24CloseIconName = "Module24Close";
 inline constexpr const char* kModule24BadgeName = "Module24Badge";

@@ -12,8 +12,10 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemCatalog.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module24/Module24Names.h"
+#include "features/module42/Module42Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
@@ -190,6 +192,8 @@ void Module24TaskRewardCell::Build() {
         icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 40, 3, -1);
         icon->gameObject()->SetName("Module24TaskRewardIcon");
         icon->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+        // The tap area spans the cell's width.
+        icon->SetColliderBox(0, 0, 0, 100, float(ui::ItemIconCell::kFrameSize), 1);
         icon->SetContextKind(12);
         icon->SetDepth(2);
     }
@@ -237,6 +241,7 @@ void Module24TaskCell::Build() {
     rewardList->SetLayout(-346, -19, 0);
     rewardList->SetDepth(50);
     rewardList->SetScrollBarVisible(false);
+    rewardList->EnableCulling(50, 40);
 }
 
 void Module24TaskCell::SetData(const engine::Value& data) {
@@ -433,7 +438,7 @@ void Module24TaskCell::OnAction(engine::GameObject*) {
     if (target == n::kModule24Module42Window) {
         const int64_t at = record->values.empty() ? 0 : record->values[0] - 1;
         // A position outside the jump list selects nothing.
-        if (at >= 0 && at < int64_t(kJumpIds.size())) PendingLinks::Module42Index = kJumpIds[size_t(at)];
+        if (at >= 0 && at < int64_t(kJumpIds.size())) Module42Window::SelectedId = kJumpIds[size_t(at)];
     } else if (target != n::kModule24TopUpWindow) {
         GuideSession::BeforeOpen();
     }
@@ -506,6 +511,7 @@ void Module24DetailPage::OnInit() {
         second = Label(go, "", 679, -475, 100, 30, 20, 3);
         backdrop = Sprite(go, n::kModule24CellSprite, 567, -244, 12, 96, 2);
         auto arrow = Sprite(go, n::kModule24StripSprite, 575, -318, 45, 50, 2);
+        arrow->transform()->SetLocalEulerAngles(Vector3(0, 180, -90));
         arrow->transform()->SetLocalScale(Vector3(0.8f, 1, 1));
     } else if (variant_ == Variant::Progress) {
         second = Label(go, "", 679, -466, 100, 30, 20, 3);
@@ -570,11 +576,15 @@ void Module24DetailPage::BuildItemRows() {
         // Whole triples only: a trailing pair or single value has no count.
         for (int64_t i = 0; i + 2 < count; i += 3) {
             const std::string id = D(triples[size_t(i)]);
-            auto item = Module24RewardItem(int32_t(triples[size_t(i)]), -1, int32_t(triples[size_t(i + 1)]), 0);
+            // The shown item carries the icon count as its state; what the
+            // player owns is the bag's count of the id.
+            auto item = Module24RewardItem(int32_t(triples[size_t(i)]), -1, 0, int32_t(triples[size_t(i + 1)]));
             const float x = float(612 - int64_t(47 * count / 3) + int64_t(100 * i / 3));
             auto cell = AddIcon(item, x, -244, n::kModule24IconPrefix + D(i));
+            cell->ShowCountLabel(false);
             if (Module24Detail::IsListedId(&id)) SpecialEffect(cell->gameObject());
-            const int64_t owned = item ? item->count : 0;
+            const ItemPtr held = ItemCatalog::Instance().CreateItem(id);
+            const int64_t owned = held ? held->count : 0;
             const int64_t required = triples[size_t(i + 2)];
             auto l = Label(cell->gameObject(), "", 32, -25, 100, 30, 20, 7);
             l->SetPivot(5);
@@ -690,8 +700,14 @@ void Module24ListPage::OnInit() {
     engine::GameObject* go = gameObject();
     strip = Sprite(go, n::kModule24StripSprite, 580, -88, 758, 79, 1);
     auto panel = strip->gameObject()->AddComponent<uikit::UIRenderPanel>();
+    // The header draws from its own queue and clips its texts to the strip.
+    panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
+    panel->startingRenderQueue = 3400;
     panel->depth = 60;
+    panel->SetClipping(uikit::PanelClipping::SoftEdge);
+    panel->SetBaseClipRegion(engine::Vector4(0, 29, 770, 142));
     description = Label(strip->gameObject(), descriptionText, -357, 29, 714, 60, 18, 2);
+    description->gameObject()->SetName(n::kModule24DescriptionName);
     description->SetPivot(0);
     description->SetOverflowMethod(0);
     description->SetDimensions(714, 60);
@@ -701,6 +717,7 @@ void Module24ListPage::OnInit() {
         Module24Detail::ShowPeriod(description.get(), Id(108200), *record, Id(108201) + record->description,
                                    Id(108208));
     hint = Label(strip->gameObject(), hintText, 357, -24, 100, 30, 18, 2);
+    hint->gameObject()->SetName(n::kModule24HintName);
     hint->SetPivot(5);
     hint->SetEffectStyle(0);
     hint->transform()->SetLocalPosition(Vector3(357, -24, 0));
@@ -709,6 +726,7 @@ void Module24ListPage::OnInit() {
     list->SetLayout(579, -194, -1);
     list->SetScrollBarPosition(642, -232, -1);
     list->SetDepth(35);
+    list->EnableCulling(15, 90);
     built = true;
 }
 
@@ -1102,14 +1120,23 @@ void Module24Kind6Window::BuildWindow() {
     countdownLabel->SetColor(1, 0, 0, 1);
     actionButton = UIFactory::CreateIconCell(
         content, "Module24Kind6Action", n::kModule24ButtonSprite, n::kModule24ButtonSprite, "", 583, -417,
-        uikit::UIObjectEventHandler::Callback(this, &Module24Kind6Window::OnAction), n::kModule24ButtonSprite, true);
-    if (actionButton) actionButton->SetDepth(1);
+        uikit::UIObjectEventHandler::Callback(this, &Module24Kind6Window::OnAction), ui::widgets::kSharedAtlasKey,
+        true);
+    if (actionButton) {
+        actionButton->SetSize(153, 55);
+        // The caption: larger than the default, white, at the button's centre.
+        actionButton->labelFontSize = 24;
+        actionButton->SetPartColor(1, 1, 1, 1);
+        actionButton->SetPartPosition(0, 0, 0);
+        actionButton->SetDepth(1);
+    }
     rewardGrid =
         std::make_unique<ui::ScrollGrid>(content, ui::ScrollGrid::HORIZONTAL, "Module24Kind6Rewards", 170, -2, 422, 86);
     rewardGrid->SetupCells<Module24RewardCell>(85, 85, 1, 1, 0, 0);
     rewardGrid->SetLayout(430, -308, 0);
     rewardGrid->SetScrollBarVisible(false);
     rewardGrid->SetDepth(GetPanelDepth() + 1);
+    rewardGrid->EnableCulling(40, 40);
 }
 
 void Module24Kind6Window::Refresh() {

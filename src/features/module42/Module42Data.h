@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "features/module42/Module42Names.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
@@ -68,7 +69,7 @@ struct Module42Note {
     static constexpr NotificationDef0 CodeNotice{"Module42Note.CodeNotice"};
     static constexpr NotificationDef0 ActivityNotice{"Module42Note.ActivityNotice"};
     // The request notifications of the features Module42 starts.
-    static constexpr NotificationDef0 Module24Request{"Module24Request"};
+    static constexpr NotificationDef0 Module24Request{names::kModule24StartNote};
     static constexpr NotificationDef0 Module32Request{"Module32Request"};
     static constexpr NotificationDef0 Module33Request{"Module33Request"};
     static constexpr NotificationDef0 Module44Request{"Module44Request"};

@@ -53,6 +53,9 @@ inline constexpr int32_t kModule42TravelMap = 10400;
 inline constexpr int32_t kModule42TravelX = 2100;
 inline constexpr int32_t kModule42TravelY = 5050;
 inline constexpr int32_t kModule42Module68Map = 30101;
+// The escort's start, which the proxy sends when activity 100000031 is
+// picked and Module24's command takes.
+inline constexpr const char* kModule24StartNote = "Module24Note.Start";
 // The travel of activity 100000031: its map, the character it leads to and
 // the place.
 inline constexpr int32_t kModule42SpecialTravelMap = 10200;

@@ -23,7 +23,6 @@ inline constexpr const char* kModule98ChooseValueNote = "Module98Note.ChooseValu
 inline constexpr const char* kModule98FourthNote = "Module98Note.Fourth";
 inline constexpr const char* kModule98ClaimItemsNote = "Module98Note.ClaimItems";
 inline constexpr const char* kModule98SixthNote = "Module98Note.Sixth";
-inline constexpr const char* kModule98StatusNote = "Module98Note.Status";
 inline constexpr const char* kModule98LevelNote = "Module98Note.Level";
 inline constexpr const char* kModule98LevelUpNote = "Module98Note.LevelUp";
 inline constexpr const char* kModule98FocusLevelNote = "Module98Note.FocusLevel";
