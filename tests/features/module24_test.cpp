@@ -16,6 +16,7 @@
 #include "features/module24/Module24Names.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module25/Module25.h"
+#include "features/module42/Module42Window.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/channels/EventChannel.h"
@@ -395,10 +396,11 @@ TEST_F(Module24Test, TheJumpListPositionComesFromTheServerAndIsChecked) {
         cell->SetData(engine::Value(task));
         support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
         cell->OnAction(nullptr);
-        EXPECT_EQ(PendingLinks::Module42Index, expected) << value;  // outside 1-5: left as it was
+        // The window's selection; outside 1-5: left as it was.
+        EXPECT_EQ(Module42Window::SelectedId, expected) << value;
         EXPECT_EQ(recorder.entries.size(), 1u) << value;
     }
-    PendingLinks::ResetForTests();
+    Module42Window::SelectedId = Module42Window::kNoSelection;
 }
 
 // The entity the periodic action service works on is nobody's opponent

@@ -314,8 +314,8 @@ void Module21PayWindow::OpenPrivileges(engine::GameObject*) {
 void Module21PayWindow::Close() {
     if (grid) grid->Destroy();
     grid.reset();
-    currencyLabel = nextLevelLabel = progressLabel = firstDigit = secondDigit = {};
-    progressFill = {};
+    currencyLabel = nextLevelLabel = progressLabel = {};
+    progressFill = firstDigit = secondDigit = {};
     privilegesButton = {};
     framework::AppFacade::Instance().RemoveMediator(Module21PayMediator::NAME);
     // The choice belongs to this opening.

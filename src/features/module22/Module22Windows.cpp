@@ -1797,9 +1797,11 @@ Label MapLabel(GameObject* go) {
 }
 }  // namespace
 
+Module22CountPanel::Module22CountPanel() = default;
+
 // The live panel from its making on: a record that arrives before the
 // build is stored and shown by it.
-Module22CountPanel::Module22CountPanel() { Instance = engine::Handle<Module22CountPanel>(this); }
+void Module22CountPanel::Awake() { Instance = engine::Handle<Module22CountPanel>(this); }
 
 void Module22CountPanel::Start() {
     GameObject* go = gameObject();
@@ -1868,9 +1870,11 @@ void Module22CountPanel::OnDestroy() {
     if (Instance.get() == this) Instance = {};
 }
 
+Module22CountPanelB::Module22CountPanelB() = default;
+
 // The live panel from its making on: a record that arrives before the
 // build is stored and shown by it.
-Module22CountPanelB::Module22CountPanelB() { Instance = engine::Handle<Module22CountPanelB>(this); }
+void Module22CountPanelB::Awake() { Instance = engine::Handle<Module22CountPanelB>(this); }
 
 void Module22CountPanelB::Start() {
     GameObject* go = gameObject();

@@ -643,6 +643,7 @@ public:
     void OpenWindowE(engine::GameObject*);
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 };
@@ -662,6 +663,7 @@ public:
     void OpenWindowE(engine::GameObject*);
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 };

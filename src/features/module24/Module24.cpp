@@ -224,8 +224,10 @@ void Module24Overlay::OnSecondButton(engine::GameObject*) {
 
 // ---------------------------------------------------------------- countdown panel
 
+Module24CountdownPanel::Module24CountdownPanel() = default;
+
 // The current panel from its making on, before its build.
-Module24CountdownPanel::Module24CountdownPanel() { Current = engine::Handle<Module24CountdownPanel>(this); }
+void Module24CountdownPanel::Awake() { Current = engine::Handle<Module24CountdownPanel>(this); }
 
 void Module24CountdownPanel::Build() {
     Background = ui::UIFactory::CreateButton(gameObject(), n::kModule24FrameSprite, 0, 0);

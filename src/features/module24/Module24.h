@@ -109,6 +109,7 @@ public:
     void SetValues(int32_t seconds, int32_t count);
 
 protected:
+    void Awake() override;
     void Start() override { Build(); }
 };
 
