@@ -389,15 +389,16 @@ TEST_P(Module22OnTheServer, RepliesActOnlyOnSuccess) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 10101520\n"
                                  "  send kModule22Reply16 -5\n"
-                                 "  send kModule22Reply26 0\n"
-                                 "  send kModule22Reply25 -5\n"
+                                 "  send kModule22Reply25 0\n"
+                                 "  send kModule22Reply26 -5\n"
                                  "  send kModule22Reply01 -3\n"
                                  "on message 10101518\n"
                                  "  send kModule22Reply16 0\n");
     Connect(server);
     support::NoticeLog notices;
     Module22Send(Module22Request::Request1520);
-    // The good push sets the state; the failed one after it leaves it.
+    // A pushed state acts whatever its code: the failed one after the good
+    // one sets the state too.
     ASSERT_TRUE(RunUntil([&] { return Module22Data::State == 1; }));
     Pump(10);
     EXPECT_EQ(Module22Data::State, 1);
