@@ -45,7 +45,7 @@ protected:
         QuestGuideStep49::Current.reset();
         QuestGuideStep56::Current.reset();
         scene::SkillTargetState::selectedTargetId = 0;
-        features::GuideScene::GuidedMove = false;
+        framework::SceneContext::GuidedMove = false;
         GuideScene::TearDown();
     }
     int32_t Children(engine::GameObject* parent) const { return parent->transform()->childCount(); }
@@ -106,7 +106,7 @@ TEST_F(QuestGuide, Quest03MarksItsPlaceAndItsPassageOverABlockerEndsIt) {
     EXPECT_FALSE(step->ArrivalEffect) << "not there yet";
     PutPlayerAt(2290 + 99, 5230 - 99);
     ASSERT_TRUE(TickUntil([&] { return bool(step->ArrivalEffect); }, 10));
-    EXPECT_TRUE(features::GuideScene::GuidedMove);
+    EXPECT_TRUE(framework::SceneContext::GuidedMove);
     EXPECT_EQ(fake_.calls, (std::vector<std::string>{"stopPeriodic"}));
     EXPECT_EQ(step->ArrivalEffect->transform()->localPosition(), engine::Vector3(2200, -100, 5200));
     Ticks(40);
@@ -130,7 +130,7 @@ TEST_F(QuestGuide, Quest03MarksItsPlaceAndItsPassageOverABlockerEndsIt) {
     EXPECT_FALSE(step->Marker);
     EXPECT_FALSE(step->ArrivalEffect);
     EXPECT_FALSE(step->PlayerEffect);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(framework::SceneContext::GuidedMove);
     EXPECT_EQ(Children(sceneRoot_.get()), 0);
 }
 
@@ -138,11 +138,11 @@ TEST_F(QuestGuide, Quest04HoldsTheCharacterUntilItsPassageCloses) {
     auto without = std::make_shared<QuestGuideStep04>();
     scene::LocalPlayer::ResetInstance();
     without->Start();
-    EXPECT_FALSE(features::GuideScene::GuidedMove) << "no own character: nothing";
+    EXPECT_FALSE(framework::SceneContext::GuidedMove) << "no own character: nothing";
     player_ = &scene::LocalPlayer::Spawn(own_);
     auto step = std::make_shared<QuestGuideStep04>();
     step->Start();
-    EXPECT_TRUE(features::GuideScene::GuidedMove);
+    EXPECT_TRUE(framework::SceneContext::GuidedMove);
     ASSERT_TRUE(step->CharacterEffect);
     Ticks(60);
     EXPECT_FALSE(step->BlockerRoot);
@@ -155,11 +155,11 @@ TEST_F(QuestGuide, Quest04HoldsTheCharacterUntilItsPassageCloses) {
     const engine::Vector2 size = ScreenBlockerSize(1136, 640, 2);
     EXPECT_EQ(size, engine::Vector2(768, 520)) << "200 units beyond the screen";
     EXPECT_EQ(blocker->GetDepth(), -1);
-    EXPECT_TRUE(features::GuideScene::GuidedMove) << "also during the blocker";
+    EXPECT_TRUE(framework::SceneContext::GuidedMove) << "also during the blocker";
     TestGuideWindow::Tap();
     Ticks(1);
     EXPECT_FALSE(step->BlockerRoot);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(framework::SceneContext::GuidedMove);
 }
 
 TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
@@ -177,7 +177,7 @@ TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
     step->Start();
     ASSERT_TRUE(TestGuideWindow::IsShowing(n::kGuideQuest10Passage));
     EXPECT_FALSE(GuideWindowArgs::Instance->NotifyOnClose);
-    EXPECT_TRUE(features::GuideScene::GuidedMove);
+    EXPECT_TRUE(framework::SceneContext::GuidedMove);
     TestGuideWindow::Tap();
     ASSERT_TRUE(step->Walk);
     EXPECT_TRUE(step->Script.front()->IsKind(n::kGuideKindAction));
@@ -194,7 +194,7 @@ TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
     EXPECT_EQ(notes.entries[1].name, n::kGuideMainScreenModeNote);
     EXPECT_EQ(notes.entries[1].body.As<int32_t>(), 1);
     EXPECT_EQ(animator_->GetInteger(n::kGuideActionParameter), 0);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(framework::SceneContext::GuidedMove);
     // 30 steps of 1/30.02 of the way: short of the point by under a unit.
     EXPECT_NEAR(RootPoint(player_)->x, 6911, 1);
     EXPECT_NEAR(RootPoint(player_)->y, 7450, 1);
@@ -222,7 +222,7 @@ TEST_F(QuestGuide, Quest49ReplacesThePanelAndLeavingTheMapPutsItBack) {
     EXPECT_EQ(TestGuideWindow::opened.size(), 1u) << "the second waits while the first runs";
     TestGuideWindow::Tap();
     ASSERT_TRUE(step->WalkStep);
-    EXPECT_TRUE(features::GuideScene::GuidedMove);
+    EXPECT_TRUE(framework::SceneContext::GuidedMove);
     // The panel button walks to the fallback point without a target.
     step->OnPanelButton(nullptr);
     EXPECT_EQ(std::get<engine::Vector2>(player_->target), engine::Vector2(1312, 1336));
@@ -231,7 +231,7 @@ TEST_F(QuestGuide, Quest49ReplacesThePanelAndLeavingTheMapPutsItBack) {
     Ticks(11);
     EXPECT_FALSE(QuestGuideStep49::Current);
     EXPECT_FALSE(step->Panel);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(framework::SceneContext::GuidedMove);
     ASSERT_EQ(fake_.panelPlaces.size(), 2u);
     EXPECT_EQ(fake_.panelPlaces[1], engine::Vector3(12, -40, 0)) << "truncated toward zero";
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
@@ -265,13 +265,13 @@ TEST_F(QuestGuide, Quest49CodesShowTheLaterPassagesAndCollectTheDrops) {
     EXPECT_EQ(fake_.menuMarks.size(), 2u) << "the end runs again";
     // Code 2 off the map: no passage, the panel goes, the watch stops at its first check.
     framework::SceneMath::MapIdText = "10100";
-    features::GuideScene::GuidedMove = true;
+    framework::SceneContext::GuidedMove = true;
     NotificationRecorder notes({n::kGuideDropsCollectedNote});
     step->OnHubEvent(2);
     EXPECT_FALSE(step->Panel);
     EXPECT_EQ(TestGuideWindow::opened.size(), 3u);
     Ticks(31);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(framework::SceneContext::GuidedMove);
     Ticks(300);
     EXPECT_TRUE(notes.entries.empty()) << "nothing is collected off the map";
 }

@@ -19,10 +19,7 @@
 #include "features/module94/Module94Data.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/windows/TouchMask.h"
-#include "framework/connection/MessageHub.h"
-#include "framework/connection/Replies.h"
 #include "framework/mvc/Services.h"
-#include "net/messages/Msg0730.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
@@ -35,15 +32,6 @@
 namespace features {
 
 namespace {
-
-void OnProgressMessage(const engine::Value& argument) {
-    const auto* packet = framework::detail::ReplyPacket(argument, names::kGuideProgressMessageId, "guide progress",
-                                                        framework::ReplyCodes::MustBeZero);
-    if (!packet) return;
-    // The message is one int32, as the one-field class reads it.
-    auto message = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload());
-    if (message) OnGuideProgress(message->stage);
-}
 
 class GuideEntries : public IGuideEntries {
 public:
@@ -148,11 +136,6 @@ void StartGuideAnimation(int64_t entityId) {
     step->Start();
 }
 
-void RegisterGuide() {
-    framework::MessageHub::AddListener(framework::KeyOf(names::kGuideProgressMessageId),
-                                       framework::MessageHandler(&OnProgressMessage));
-}
-
 namespace {
 
 // The session reset's steps in the scene and the guide: the touch mask
@@ -201,6 +184,7 @@ void InstallGuideServices() {
             OnGuideStageReply(step);
             OnQuestGuideHubEvent(step);
         }
+        void GuideStoryStage(int32_t kind) override { OnGuideStoryStage(kind); }
     };
     static HubReplies hubReplies;
     if (!engine::Service<IHubGuideReplies>::Installed()) engine::Service<IHubGuideReplies>::Install(&hubReplies);

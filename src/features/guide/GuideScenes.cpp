@@ -35,6 +35,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureCells.h"
@@ -87,7 +88,7 @@ engine::Handle<engine::GameObject> Instantiate(framework::LoadParam& asset, cons
 
 void ReleaseFlags() {
     framework::SceneContext::PeriodicActionRunning = false;
-    features::GuideScene::GuidedMove = false;
+    framework::SceneContext::GuidedMove = false;
     IGuideWorld::Get().SetPeriodicEnabled(false);
 }
 
@@ -107,7 +108,7 @@ void StepDoneCallback::Invoke() const {
 // ---------------------------------------------------------------- scene model dialogue
 
 void SceneModelDialogStep::Run() {
-    features::GuideScene::GuidedMove = true;
+    framework::SceneContext::GuidedMove = true;
     RequirePlayer("model scene").StopMoving();
     GuideLive::Hold(shared_from_this());
     GuideCurrentSteps::controller = shared_from_this();
@@ -200,7 +201,7 @@ void SceneModelDialogStep::Cancel() {
 void PanelModelDialogStep::Run() {
     GuideCurrentSteps::controller = shared_from_this();
     GuideLive::Hold(shared_from_this());
-    features::GuideScene::GuidedMove = true;
+    framework::SceneContext::GuidedMove = true;
     RequirePlayer("panel model scene").StopMoving();
     Panel = ui::UIFactory::AddChildAt(RequireCached(ui::GameObjectUtil::FindCached1(), "panel model scene", "UI root"),
                                       0, 0, 0);
@@ -250,7 +251,7 @@ void PanelModelDialogStep::OpenDialog() {
 
 void PanelModelDialogStep::OnDialogClosed(engine::GameObject*) {
     if (!Panel) return;
-    features::GuideScene::GuidedMove = false;
+    framework::SceneContext::GuidedMove = false;
     engine::Object::Destroy(Panel.get());
     Panel = {};
     IGuideWorld::Get().SetHudOverlayActive(true);
@@ -258,8 +259,8 @@ void PanelModelDialogStep::OnDialogClosed(engine::GameObject*) {
 }
 
 void PanelModelDialogStep::Release() {
-    features::GuideScene::GuidedMove = false;
-    features::GuideScene::StoryLock = false;
+    framework::SceneContext::GuidedMove = false;
+    framework::SceneContext::StoryLock = false;
     auto& player = RequirePlayer("panel model scene");
     if (auto point = RootPoint(&player)) player.position = *point;
     player.UpdateCamera();
@@ -657,7 +658,7 @@ float CharacterShowcaseStep::GrowthOf(int32_t type) {
 }
 
 void CharacterShowcaseStep::Start() {
-    features::GuideScene::GuidedMove = true;
+    framework::SceneContext::GuidedMove = true;
     IGuideWorld::Get().StopPeriodicActions();
     RequirePlayer("showcase").StopMoving();
     BlockerRoot =
@@ -701,7 +702,7 @@ void CharacterShowcaseStep::OnWindowClosed(engine::GameObject*) {
     GuideLive::Drop(this);
     if (!OnDone) throw std::invalid_argument("showcase: no continuation");
     OnDone(nullptr);
-    features::GuideScene::GuidedMove = false;
+    framework::SceneContext::GuidedMove = false;
     if (BlockerRoot) engine::Object::DestroyImmediate(BlockerRoot.get());
     BlockerRoot = {};
     ui::NamedPopupEntry::Show(n::kGuideShowcasePopup, kPopupValue);
@@ -736,13 +737,15 @@ void ActorCardStep::Run() {
         const char* model;
         const char* text;
     };
-    const Item items[] = {{kSlotA, type == 1 ? n::kGuideCardItemModelA1 : n::kGuideCardItemModelA2,
+    // The outfit and held slots of the item statics.
+    const int32_t slotA = ui::ItemUtil::TypeConstants()[1], slotB = ui::ItemUtil::TypeConstants()[10];
+    const Item items[] = {{slotA, type == 1 ? n::kGuideCardItemModelA1 : n::kGuideCardItemModelA2,
                            type == 1 ? n::kGuideCardItemTextA1 : n::kGuideCardItemTextA2},
-                          {kSlotB, type == 1 ? n::kGuideCardItemModelB1 : n::kGuideCardItemModelB2,
+                          {slotB, type == 1 ? n::kGuideCardItemModelB1 : n::kGuideCardItemModelB2,
                            type == 1 ? n::kGuideCardItemTextB1 : n::kGuideCardItemTextB2}};
     for (const Item& item : items) {
         auto record = std::make_shared<framework::GeneralItemData>();
-        record->textA = item.model;
+        record->SetText(item.model);
         record->textB = item.text;
         data->ItemsA[item.slot] = record;
     }

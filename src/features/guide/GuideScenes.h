@@ -172,7 +172,7 @@ private:
 class ActorCardStep : public std::enable_shared_from_this<ActorCardStep>, public GuideStep {
 public:
     static constexpr float kMapX = 3435, kMapY = 3890;
-    static constexpr int32_t kDirection = -135, kSlotA = 1, kSlotB = 2;
+    static constexpr int32_t kDirection = -135;
     StepDoneHandler OnDone;
     StepRecord Record;
     std::shared_ptr<scene::SceneEntity> Character;

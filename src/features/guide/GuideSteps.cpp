@@ -581,6 +581,7 @@ void ShowModelStep::OnModelLoaded(framework::LoadParam& asset) {
     Model->SetName(std::string(n::kGuideShowModelPrefix) + name);
     Model->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     Model->SetActive(true);
+    ui::GameObjectUtil::RefreshShaders(Model->transform(), false);
     const int32_t showTicks = int32_t(Record->Delay * 60.0f);
     if (Steps == 0) {
         Model->transform()->SetLocalPosition(engine::Vector3(Current.x, Current.y, 200));

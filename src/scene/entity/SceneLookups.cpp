@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/OutsideNumbers.h"
+#include "framework/mvc/Services.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
@@ -16,7 +17,9 @@
 
 namespace scene {
 
-bool SceneLookups::SceneHolds() { return leaping || SceneState::InputBlocked || ui::EntityRegistry::actionBlock; }
+bool SceneLookups::SceneHolds() {
+    return leaping || SceneState::InputBlocked || ui::EntityRegistry::actionBlock || framework::SceneContext::StoryLock;
+}
 
 bool SceneLookups::CanPlayerAct() {
     LocalPlayer* player = LocalPlayer::Instance();

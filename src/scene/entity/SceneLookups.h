@@ -26,7 +26,7 @@ public:
     // The scene-wide holds on the own character: its leap, a scripted
     // sequence holding the scene (SceneState::InputBlocked, which the guide's
     // sequences and two feature views raise) and the entity registry's
-    // hide-all flag (its action block).
+    // hide-all flag (its action block), and a running story's lock.
     static bool SceneHolds();
     // SceneContext.CanPlayerAct: an own character whose own test passes
     // (LocalPlayer::CanAct), no hold.
