@@ -20,6 +20,7 @@
 #include "features/guide/GuideScenes.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/player/PlayerLook.h"
 #include "ui/UIAssets.h"
 #include "ui/widgets/ScalableView.h"
@@ -49,8 +50,8 @@ protected:
         GuideLive::Clear();
         MapTileSwap::Current.reset();
         GuideOverlay::Instance.reset();
-        framework::SceneContext::GuidedMove = false;
-        framework::SceneContext::StoryLock = false;
+        scene::SceneLookups::GuidedMove = false;
+        scene::SceneLookups::StoryLock = false;
         framework::SceneContext::PeriodicActionRunning = false;
         ui::UIAssets::Clear();
         GuideScene::TearDown();
@@ -64,7 +65,7 @@ TEST_F(GuideScenes, TheSceneModelPassageClosesItselfAfter150TicksAndTheStoryGoes
     auto step = std::make_shared<SceneModelDialogStep>();
     step->Run();
     step->OnDone = [&](engine::GameObject*) { ++done; };
-    EXPECT_TRUE(framework::SceneContext::GuidedMove && framework::SceneContext::PeriodicActionRunning);
+    EXPECT_TRUE(scene::SceneLookups::GuidedMove && framework::SceneContext::PeriodicActionRunning);
     EXPECT_EQ(fake_.calls, (std::vector<std::string>{"hudOff"}));
     ASSERT_TRUE(step->Blocker);
     EXPECT_FLOAT_EQ(step->Blocker->GetAlpha(), 0.01f);
@@ -76,7 +77,7 @@ TEST_F(GuideScenes, TheSceneModelPassageClosesItselfAfter150TicksAndTheStoryGoes
     EXPECT_TRUE(TestGuideWindow::IsShowing(n::kGuideIntroTapPrompt));
     Ticks(1);
     EXPECT_FALSE(TestGuideWindow::current->IsOpen()) << "closed by the step 150 ticks after it opened";
-    EXPECT_FALSE(framework::SceneContext::GuidedMove || framework::SceneContext::PeriodicActionRunning);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove || framework::SceneContext::PeriodicActionRunning);
     Ticks(9);
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(step->Model);
@@ -104,7 +105,7 @@ TEST_F(GuideScenes, AClosedSceneModelPassageLeavesNoTimeoutAndACancelContinuesNo
     Ticks(300);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(cancelled->Blocker);
-    EXPECT_FALSE(framework::SceneContext::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
 }
 
 TEST_F(GuideScenes, ThePanelModelContinuesBeforeReleasingThePlayerAndACancelWhileLoadingOpensNothing) {
@@ -119,9 +120,9 @@ TEST_F(GuideScenes, ThePanelModelContinuesBeforeReleasingThePlayerAndACancelWhil
     std::vector<std::string> order;
     auto step = std::make_shared<PanelModelDialogStep>();
     step->Run();
-    step->OnDone.Add([&] { order.push_back(framework::SceneContext::StoryLock ? "locked" : "free"); });
+    step->OnDone.Add([&] { order.push_back(scene::SceneLookups::StoryLock ? "locked" : "free"); });
     step->OnDone.Add([&] { order.push_back("second"); });
-    framework::SceneContext::StoryLock = true;
+    scene::SceneLookups::StoryLock = true;
     ASSERT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideModelScenePassage); }, 300));
     ASSERT_TRUE(step->Panel);
     engine::Transform* model = nullptr;
@@ -137,7 +138,7 @@ TEST_F(GuideScenes, ThePanelModelContinuesBeforeReleasingThePlayerAndACancelWhil
     EXPECT_TRUE(order.empty());
     Ticks(1);
     EXPECT_EQ(order, (std::vector<std::string>{"locked", "second"})) << "the chain in order, before the release";
-    EXPECT_FALSE(framework::SceneContext::StoryLock);
+    EXPECT_FALSE(scene::SceneLookups::StoryLock);
     EXPECT_EQ(player_->position, engine::Vector2(300, 400));
 }
 
@@ -352,7 +353,7 @@ TEST_F(GuideScenes, TheShowcaseGrowsTheOwnTypesModelAndContinuesWhenItsPassageCl
     auto step = std::make_shared<CharacterShowcaseStep>();
     step->Start();
     step->OnDone = [&](engine::GameObject*) { ++done; };
-    EXPECT_TRUE(framework::SceneContext::GuidedMove);
+    EXPECT_TRUE(scene::SceneLookups::GuidedMove);
     ASSERT_TRUE(step->BlockerRoot);
     ASSERT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideShowcasePassage); }, 300));
     auto model = step->BlockerRoot->transform()->Find(n::kGuideShowcaseModel2);
@@ -364,7 +365,7 @@ TEST_F(GuideScenes, TheShowcaseGrowsTheOwnTypesModelAndContinuesWhenItsPassageCl
     TestGuideWindow::Tap();
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(step->BlockerRoot);
-    EXPECT_FALSE(framework::SceneContext::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
     Ticks(1);
     EXPECT_FALSE(keep) << "the model went with the blocker";
 }

@@ -28,6 +28,7 @@
 #include "framework/text/Texts.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIAssets.h"
@@ -88,7 +89,7 @@ engine::Handle<engine::GameObject> Instantiate(framework::LoadParam& asset, cons
 
 void ReleaseFlags() {
     framework::SceneContext::PeriodicActionRunning = false;
-    framework::SceneContext::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     IGuideWorld::Get().SetPeriodicEnabled(false);
 }
 
@@ -108,7 +109,7 @@ void StepDoneCallback::Invoke() const {
 // ---------------------------------------------------------------- scene model dialogue
 
 void SceneModelDialogStep::Run() {
-    framework::SceneContext::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     RequirePlayer("model scene").StopMoving();
     GuideLive::Hold(shared_from_this());
     GuideCurrentSteps::controller = shared_from_this();
@@ -201,7 +202,7 @@ void SceneModelDialogStep::Cancel() {
 void PanelModelDialogStep::Run() {
     GuideCurrentSteps::controller = shared_from_this();
     GuideLive::Hold(shared_from_this());
-    framework::SceneContext::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     RequirePlayer("panel model scene").StopMoving();
     Panel = ui::UIFactory::AddChildAt(RequireCached(ui::GameObjectUtil::FindCached1(), "panel model scene", "UI root"),
                                       0, 0, 0);
@@ -251,7 +252,7 @@ void PanelModelDialogStep::OpenDialog() {
 
 void PanelModelDialogStep::OnDialogClosed(engine::GameObject*) {
     if (!Panel) return;
-    framework::SceneContext::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     engine::Object::Destroy(Panel.get());
     Panel = {};
     IGuideWorld::Get().SetHudOverlayActive(true);
@@ -259,8 +260,8 @@ void PanelModelDialogStep::OnDialogClosed(engine::GameObject*) {
 }
 
 void PanelModelDialogStep::Release() {
-    framework::SceneContext::GuidedMove = false;
-    framework::SceneContext::StoryLock = false;
+    scene::SceneLookups::GuidedMove = false;
+    scene::SceneLookups::StoryLock = false;
     auto& player = RequirePlayer("panel model scene");
     if (auto point = RootPoint(&player)) player.position = *point;
     player.UpdateCamera();
@@ -658,7 +659,7 @@ float CharacterShowcaseStep::GrowthOf(int32_t type) {
 }
 
 void CharacterShowcaseStep::Start() {
-    framework::SceneContext::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     IGuideWorld::Get().StopPeriodicActions();
     RequirePlayer("showcase").StopMoving();
     BlockerRoot =
@@ -702,7 +703,7 @@ void CharacterShowcaseStep::OnWindowClosed(engine::GameObject*) {
     GuideLive::Drop(this);
     if (!OnDone) throw std::invalid_argument("showcase: no continuation");
     OnDone(nullptr);
-    framework::SceneContext::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     if (BlockerRoot) engine::Object::DestroyImmediate(BlockerRoot.get());
     BlockerRoot = {};
     ui::NamedPopupEntry::Show(n::kGuideShowcasePopup, kPopupValue);

@@ -106,11 +106,6 @@ struct SceneContext {
     static float UiScale;
     // Set while the periodic action service is on.
     static bool PeriodicActionRunning;
-    // Set while a guide step holds the own character: the scene's automatic
-    // targeting keeps its current target.
-    static inline bool GuidedMove = false;
-    // Set while a story runs: the player's own actions are refused.
-    static inline bool StoryLock = false;
     // The automatic play's hold: while it is set, an arrival in the resume
     // mode leaves the periodic action service as it is.
     static inline bool AutoPlayHold = false;

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/core/OutsideNumbers.h"
-#include "framework/mvc/Services.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
@@ -18,7 +17,7 @@
 namespace scene {
 
 bool SceneLookups::SceneHolds() {
-    return leaping || SceneState::InputBlocked || ui::EntityRegistry::actionBlock || framework::SceneContext::StoryLock;
+    return leaping || SceneState::InputBlocked || ui::EntityRegistry::actionBlock || StoryLock;
 }
 
 bool SceneLookups::CanPlayerAct() {

@@ -22,6 +22,11 @@ class SceneLookups {
 public:
     // Set while the own character leaps.
     static inline bool leaping = false;
+    // Set while a guide step holds the own character: the scene's automatic
+    // targeting keeps its current target.
+    static inline bool GuidedMove = false;
+    // Set while a story runs: the player's own actions are refused.
+    static inline bool StoryLock = false;
 
     // The scene-wide holds on the own character: its leap, a scripted
     // sequence holding the scene (SceneState::InputBlocked, which the guide's

@@ -583,7 +583,7 @@ void MainScene::AutoTargetArena() {
 void MainScene::AutoTarget() {
     ITargetingHost& targets = Targets();
     if (!localPlayer || !autoTargetEnabled || framework::SceneContext::PeriodicActionRunning ||
-        framework::SceneContext::GuidedMove)
+        SceneLookups::GuidedMove)
         return;
     if (TargetSelection::selectedId >= 1) {
         const int64_t id = TargetSelection::selectedId;
