@@ -1525,7 +1525,7 @@ def build_guide_bundles(out, bundletool):
     prefabs, effects = names["kGuidePrefabFolder"], names["kGuideEffectFolder"]
     gold, blue = (1, 0.8, 0.3, 0.8), (0.3, 0.6, 1, 1)
     # The panel scene shows the cutscene model 833 units down at scale 3.3.
-    assets = [(prefabs, names["kGuideCutsceneModel"], guide_model(blue, True, 230))]
+    assets = [(effects, names["kGuideCutsceneModel"], guide_model(blue, True, 230))]
     for key in ("kGuidePanelEffectC", "kGuidePanelEffectE", "kGuideOverlayPrefab", "kGuideDropRewardAsset"):
         assets.append((prefabs, names[key], guide_model(gold, False)))
     assets.append((prefabs, names["kGuideArrowAsset"], guide_arrow_model(gold)))

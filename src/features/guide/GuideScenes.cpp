@@ -63,8 +63,8 @@ engine::GameObject* RequireCached(engine::GameObject* object, const char* who, c
 
 // The blocker sprite of a model scene (dark: the scene fades out behind
 // it), faded from nearly clear.
-engine::Handle<uikit::UIElement> FadingBlocker(engine::GameObject* parent) {
-    auto blocker = MakeScreenBlocker(parent);
+engine::Handle<uikit::UIElement> FadingBlocker(engine::GameObject* parent, bool lowered = true) {
+    auto blocker = MakeScreenBlocker(parent, lowered);
     engine::Handle<uikit::UIElement> element(blocker->GetComponent<uikit::UIAtlasSprite>().get());
     element->SetColor(engine::Color(0, 0, 0, 1));
     return element;
@@ -101,6 +101,13 @@ void Destroy(engine::GameObject* object) {
 
 std::string GuidePrefabPath(const char* name) { return framework::AssetPaths::BundlePath(name, n::kGuidePrefabFolder); }
 
+namespace {
+
+// The model scenes' model is one of the guide's effect bundles.
+std::string CutscenePath() { return framework::AssetPaths::BundlePath(n::kGuideCutsceneModel, n::kGuideEffectFolder); }
+
+}  // namespace
+
 void StepDoneCallback::Invoke() const {
     const auto chain = chain_;
     for (const auto& callback : chain) callback();
@@ -128,13 +135,13 @@ void SceneModelDialogStep::Run() {
 
 void SceneModelDialogStep::LoadModel() {
     framework::ResourceLoader::Instance().LoadBundle(
-        GuidePrefabPath(n::kGuideCutsceneModel), framework::LoadCallback(this, &SceneModelDialogStep::OnModelLoaded),
+        CutscenePath(), framework::LoadCallback(this, &SceneModelDialogStep::OnModelLoaded),
         {}, framework::LoadStatusCallback(this, &SceneModelDialogStep::OnLoadFailed), {}, 2);
 }
 
 void SceneModelDialogStep::OnLoadFailed(framework::LoadRequest&) {
     // Without its model the scene is skipped; the story goes on.
-    engine::Debug::LogWarning("model scene: no bundle at " + GuidePrefabPath(n::kGuideCutsceneModel));
+    engine::Debug::LogWarning("model scene: no bundle at " + CutscenePath());
     if (Blocker) engine::Object::Destroy(Blocker->gameObject());
     Blocker = {};
     OnDialogClosed(nullptr);
@@ -218,12 +225,12 @@ void PanelModelDialogStep::Run() {
 
 void PanelModelDialogStep::LoadModel() {
     framework::ResourceLoader::Instance().LoadBundle(
-        GuidePrefabPath(n::kGuideCutsceneModel), framework::LoadCallback(this, &PanelModelDialogStep::OnModelLoaded),
+        CutscenePath(), framework::LoadCallback(this, &PanelModelDialogStep::OnModelLoaded),
         {}, framework::LoadStatusCallback(this, &PanelModelDialogStep::OnLoadFailed), {}, 2);
 }
 
 void PanelModelDialogStep::OnLoadFailed(framework::LoadRequest&) {
-    engine::Debug::LogWarning("panel model scene: no bundle at " + GuidePrefabPath(n::kGuideCutsceneModel));
+    engine::Debug::LogWarning("panel model scene: no bundle at " + CutscenePath());
     OnDialogClosed(nullptr);
 }
 
@@ -236,7 +243,8 @@ void PanelModelDialogStep::OnModelLoaded(framework::LoadParam& asset) {
     model->transform()->Rotate(engine::Vector3(0, -180, 0));
     SetAction(model.get(), 0);
     scene::GameObjectUtil::RefreshShaders(model->transform(), false);
-    auto blocker = FadingBlocker(Panel.get());
+    // In front of the model and over the first blocker: the button's own depth.
+    auto blocker = FadingBlocker(Panel.get(), false);
     blocker->transform()->SetLocalPosition(engine::Vector3(0, 0, -960));
     FadeThen(blocker.get(), 0.0f, [weak = weak_from_this()] {
         if (auto s = weak.lock()) s->OpenDialog();

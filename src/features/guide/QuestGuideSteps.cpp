@@ -115,10 +115,10 @@ engine::Vector2 ScreenBlockerSize(int32_t width, int32_t height, float scale) {
     return engine::Vector2(float(int32_t(screen.x + 200)), float(int32_t(screen.y + 200)));
 }
 
-engine::Handle<engine::GameObject> MakeScreenBlocker(engine::GameObject* parent) {
+engine::Handle<engine::GameObject> MakeScreenBlocker(engine::GameObject* parent, bool lowered) {
     auto blocker = ui::UIFactory::CreateButton(parent, n::kGuidePlainSprite, 0, 0,
                                                uikit::UIObjectEventHandler::Callback([](engine::GameObject*) {}));
-    blocker->SetDepth(-1);
+    if (lowered) blocker->SetDepth(-1);
     const engine::Vector2 size =
         ScreenBlockerSize(engine::Screen::width(), engine::Screen::height(), framework::SceneContext::UiScale);
     blocker->SetSize(size.x, size.y);
