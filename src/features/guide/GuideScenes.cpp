@@ -426,6 +426,9 @@ void FeaturePanelStep::Start() {
         if (!raised) {
             raised = panel->AddComponent<uikit::UIRenderPanel>();
             RaisedPanel = engine::Handle<engine::Component>(raised.get());
+        } else if (!OwnPanel) {
+            OwnPanel = engine::Handle<engine::Component>(raised.get());
+            OwnDepth = raised->GetDepth();
         }
         raised->SetDepth(20);
         panel->SetActive(false);
@@ -468,6 +471,9 @@ void FeaturePanelStep::Cleanup() {
     auto keep = shared_from_this();
     if (RaisedPanel) engine::Object::Destroy(RaisedPanel.get());
     RaisedPanel = {};
+    // A panel of the object's own goes back to its depth.
+    if (auto* own = dynamic_cast<uikit::UIRenderPanel*>(OwnPanel.get())) own->SetDepth(OwnDepth);
+    OwnPanel = {};
     Destroy(EffectA.get());
     Destroy(EffectB.get());
     GuideLive::Drop(this);

@@ -134,8 +134,11 @@ public:
     StepDoneHandler OnDone;
     StepRecord Record;
     engine::Handle<engine::GameObject> EffectA, EffectB, Blocker;
-    // The panel the start added to the feature panel's object.
+    // The panel the start added to the feature panel's object; or, when
+    // the object has a panel of its own, that panel and the depth it had.
     engine::Handle<engine::Component> RaisedPanel;
+    engine::Handle<engine::Component> OwnPanel;
+    int32_t OwnDepth = 0;
 
     void Start();
     void BuildBlocker();
