@@ -164,7 +164,7 @@ TEST_F(QuestGuide, Quest04HoldsTheCharacterUntilItsPassageCloses) {
 }
 
 TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
-    NotificationRecorder notes({n::kGuideAutoTravelNote, n::kGuideMainScreenModeNote});
+    NotificationRecorder notes({n::kGuideTravelNote, n::kGuideMainScreenModeNote});
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     own_->MapX = 6355;
     ui::LoadingOverlay::showing = true;
@@ -190,8 +190,8 @@ TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
     EXPECT_TRUE(notes.entries.empty());
     Ticks(32);
     ASSERT_EQ(notes.entries.size(), 2u);
-    EXPECT_EQ(notes.entries[0].body.As<ui::TravelTarget>().mapId, 10100);
-    EXPECT_EQ(notes.entries[0].body.As<ui::TravelTarget>().x, 6911);
+    EXPECT_EQ(notes.entries[0].body.As<scene::TravelTarget>().mapId, 10100);
+    EXPECT_EQ(notes.entries[0].body.As<scene::TravelTarget>().x, 6911);
     EXPECT_EQ(notes.entries[1].name, n::kGuideMainScreenModeNote);
     EXPECT_EQ(notes.entries[1].body.As<int32_t>(), 1);
     EXPECT_EQ(animator_->GetInteger(n::kGuideActionParameter), 0);

@@ -1031,9 +1031,9 @@ def build_startup_assets(src, out, bundletool):
     devskin = json.loads(read_text(os.path.join(src, "res", "ui", "devskin", "devskin.skin.json")))
     for key, colour in (("kAtlasBBundle", [70, 110, 160, 255]), ("kAtlasCBundle", [160, 110, 70, 255])):
         name = ui[key]
-        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 96, "sprites": [
+        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 200, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites()})
+             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites() + guide_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
         with tempfile.TemporaryDirectory() as stage:
@@ -1315,6 +1315,13 @@ ENTITY_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".
                             "EntityNames.h")
 
 
+def guide_sprites():
+    """The story's skip button background (atlas B), 94 x 95."""
+    name = feature_names()["kGuideSkipButtonSprite"]
+    return [{"name": name, "kind": "frame", "width": 94, "height": 95, "border": [12, 12, 12, 12], "radius": 16,
+             "thickness": 3, "color": [40, 34, 28, 230], "color2": [70, 58, 44, 230], "edge": [230, 190, 110, 255]}]
+
+
 def drop_sprites():
     """The name plate and the four icon classes of the drops on the map
     (atlases B and C): the plate by its name, the icons by their prefix and
@@ -1536,6 +1543,22 @@ def build_guide_bundles(out, bundletool):
         model = names["kGuideShowcaseModel%d" % t]
         bundle = names["kGuidePlayerModelPrefix"] + str(t)
         assets.append((names["kGuidePlayerKindText"], bundle, (model, guide_model(CLASS_COLOURS[t - 1], True))))
+    # The story of map 10100: its entity effects and shown models (the
+    # guide's prefabs, a few in the scene-model folder), the escort scene
+    # (of which only its visible child shows) and the introduction's two
+    # models.
+    scenes = names["kGuideSceneModelFolder"]
+    story = ["kGuideStoryEffect01", "kGuideStoryEffect02", "kGuideStoryEffect03", "kGuideFlippedEffect",
+             "kGuideQuarterTurnEffect", "kGuideScreenEffect", "kGuideStoryIntroModelA"]
+    story += ["kGuideStoryModel%02d" % i for i in range(1, 8)]
+    for key in story:
+        assets.append((prefabs, names[key], guide_model(gold, False)))
+    assets.append((scenes, names["kGuideTurnedEffect"], guide_model(gold, False)))
+    assets.append((names["kGuideStoryIntroFolderB"], names["kGuideStoryIntroModelB"], guide_model(blue, False)))
+    escort = [{"name": names["kGuideEscortVisibleChild"], "parent": None,
+               "boxes": [((-30, 0, -30), (30, 40, 30), blue, 0)]},
+              {"name": "escort_hidden", "parent": None, "boxes": [((-60, 0, -60), (60, 10, 60), gold, 0)]}]
+    assets.append((scenes, names["kGuideEscortSceneModel"], rigid_glb(escort)))
     for folder, bundle, data in assets:
         asset, glb = data if isinstance(data, tuple) else (bundle, data)
         pack_bundle({asset + ".glb": glb}, folder, bundle, out, bundletool)
