@@ -1061,9 +1061,10 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 # The maps the development world moves the own character to (their ids
 # from the feature names files): the bracket event's map, the two-sided
 # event's, the map of Module42's travel (large enough for its place) and
-# the request hub's stage map.
+# the request hub's stage map and the map of the guide's story (large
+# enough for the story's points).
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
-                ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2))
+                ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2), ("kGuideStoryMapId", 13, 10))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)
@@ -1111,7 +1112,7 @@ def build_maps(out):
     prefix = names["kTilePrefix"]
     features = feature_names()
     for key, columns, rows in DEV_MAPS + FEATURE_MAPS:
-        map_id = names[key] if key in names else features[key]
+        map_id = int(names[key] if key in names else features[key])
         width, height = int(columns * TILE_WIDTH), int(rows * TILE_HEIGHT)
         folder = names["kMapFileFolder"].strip("/")
         write(os.path.join(res, folder, "%d%s" % (map_id, names["kMapFileExtension"])), map_file(width, height))

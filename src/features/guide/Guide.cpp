@@ -25,6 +25,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/state/SceneState.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/EntityRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -91,7 +92,7 @@ public:
         region->X += extraX;
         if (width > 0) region->Width = width;
     }
-    float MarkerDelay() const override { return GuideSession::markerDelay; }
+    float MarkerDelay() const override { return ui::GameGlobals::ViewMoveTime; }
     void Continue() override { GuideSession::Continue(); }
 };
 
