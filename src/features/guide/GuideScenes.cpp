@@ -135,8 +135,8 @@ void SceneModelDialogStep::Run() {
 
 void SceneModelDialogStep::LoadModel() {
     framework::ResourceLoader::Instance().LoadBundle(
-        CutscenePath(), framework::LoadCallback(this, &SceneModelDialogStep::OnModelLoaded),
-        {}, framework::LoadStatusCallback(this, &SceneModelDialogStep::OnLoadFailed), {}, 2);
+        CutscenePath(), framework::LoadCallback(this, &SceneModelDialogStep::OnModelLoaded), {},
+        framework::LoadStatusCallback(this, &SceneModelDialogStep::OnLoadFailed), {}, 2);
 }
 
 void SceneModelDialogStep::OnLoadFailed(framework::LoadRequest&) {
@@ -225,8 +225,8 @@ void PanelModelDialogStep::Run() {
 
 void PanelModelDialogStep::LoadModel() {
     framework::ResourceLoader::Instance().LoadBundle(
-        CutscenePath(), framework::LoadCallback(this, &PanelModelDialogStep::OnModelLoaded),
-        {}, framework::LoadStatusCallback(this, &PanelModelDialogStep::OnLoadFailed), {}, 2);
+        CutscenePath(), framework::LoadCallback(this, &PanelModelDialogStep::OnModelLoaded), {},
+        framework::LoadStatusCallback(this, &PanelModelDialogStep::OnLoadFailed), {}, 2);
 }
 
 void PanelModelDialogStep::OnLoadFailed(framework::LoadRequest&) {

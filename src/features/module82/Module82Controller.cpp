@@ -1,4 +1,3 @@
-#include "features/guide/GuideNames.h"
 #include "features/module82/Module82Controller.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
+#include "features/guide/GuideNames.h"
 #include "features/module05/Module05Config.h"
 #include "features/module06/Module06Data.h"
 #include "features/module33/Module33State.h"

@@ -1,4 +1,3 @@
-#include "features/guide/GuideNames.h"
 #include "features/module82/Module82Hud.h"
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
+#include "features/guide/GuideNames.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
 #include "features/module65/Module65Data.h"
