@@ -380,10 +380,6 @@ TEST_F(LocalPlayerTest, CanPlayerActHonoursTheSceneHolds) {
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "the registry hides every entity";
     EXPECT_FALSE(player_->CanPlayerAct()) << "the own character asks the same";
     ui::EntityRegistry::actionBlock = false;
-    scene::SceneLookups::StoryLock = true;
-    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "a running story locks the player's own actions";
-    scene::SceneLookups::StoryLock = false;
-    EXPECT_TRUE(scene::SceneLookups::CanPlayerAct());
     LocalPlayer::ResetInstance();
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "no own character yet";
 }

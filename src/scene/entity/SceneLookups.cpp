@@ -16,9 +16,7 @@
 
 namespace scene {
 
-bool SceneLookups::SceneHolds() {
-    return leaping || SceneState::InputBlocked || ui::EntityRegistry::actionBlock || StoryLock;
-}
+bool SceneLookups::SceneHolds() { return leaping || SceneState::InputBlocked || ui::EntityRegistry::actionBlock; }
 
 bool SceneLookups::CanPlayerAct() {
     LocalPlayer* player = LocalPlayer::Instance();
