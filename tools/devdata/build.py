@@ -1566,6 +1566,29 @@ def build_guide_bundles(out, bundletool):
     return len(assets)
 
 
+def build_guide_tiles(out):
+    """The story's swapped map tiles (AssetPaths::SubFolderPath: OUT/res/sub/
+    FOLDER/NAME, the names of src/features/guide/GuideNames.h): columns 3 to
+    5, rows 0 to 3, each in its first state (a: green) and its second (b:
+    scorched), so the swap can be seen. The client decodes them by content."""
+    names = feature_names()
+    m = re.search(r'SubFolderRoot = "/?([^"]+)";', read_text(ASSET_PATHS).decode("utf-8"))
+    if not m:
+        fail("%s names no SubFolderRoot" % ASSET_PATHS)
+    root = m.group(1)
+    folder = os.path.join(out, "res", root, names["kGuideTileFolder"])
+    count = 0
+    for col in (3, 4, 5):
+        for row in range(4):
+            for suffix, a, b in ((names["kGuideTileSuffixA"], [60, 120, 70, 255], [80, 150, 90, 255]),
+                                 (names["kGuideTileSuffixB"], [110, 60, 40, 255], [60, 40, 30, 255])):
+                name = "%s%d%s%d%s" % (names["kGuideTilePrefix"], col, names["kGuideTileSeparator"], row, suffix)
+                write(os.path.join(folder, name), png({"width": 64, "height": 96, "fill": "checker", "cell": 16,
+                                                       "color": a, "color2": b}))
+                count += 1
+    return count
+
+
 # --- the client's own bundles -------------------------------------------------
 
 SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
@@ -2365,6 +2388,7 @@ def main():
     bundles += build_window_assets(a.src, a.out, a.bundletool)
     bundles += build_pk_mode_atlas(a.out, a.bundletool)
     build_maps(a.out)
+    build_guide_tiles(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))
 
