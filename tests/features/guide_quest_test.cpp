@@ -20,6 +20,7 @@
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/SceneLookups.h"
+#include "scene/main/LocalPlayerEntry.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureView.h"
@@ -190,8 +191,8 @@ TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
     EXPECT_TRUE(notes.entries.empty());
     Ticks(32);
     ASSERT_EQ(notes.entries.size(), 2u);
-    EXPECT_EQ(notes.entries[0].body.As<scene::TravelTarget>().mapId, 10100);
-    EXPECT_EQ(notes.entries[0].body.As<scene::TravelTarget>().x, 6911);
+    EXPECT_EQ(notes.entries[0].body.As<::scene::TravelTarget>().mapId, 10100);
+    EXPECT_EQ(notes.entries[0].body.As<::scene::TravelTarget>().x, 6911);
     EXPECT_EQ(notes.entries[1].name, n::kGuideMainScreenModeNote);
     EXPECT_EQ(notes.entries[1].body.As<int32_t>(), 1);
     EXPECT_EQ(animator_->GetInteger(n::kGuideActionParameter), 0);
