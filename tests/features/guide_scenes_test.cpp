@@ -145,6 +145,8 @@ TEST_F(GuideScenes, ThePanelModelContinuesBeforeReleasingThePlayerAndACancelWhil
 TEST_F(GuideScenes, TheTileSwapRequestsItsTilesTickByTickAndFilesThemByTheirMarker) {
     EXPECT_EQ(MapTileSwap::TileName({4, 2}, true), "tile4_2a.jpg");
     EXPECT_EQ(MapTileSwap::TileName({3, 0}, false), "tile3_0b.jpg");
+    // Requests that find no tile: the tiles below are filed by hand.
+    engine::Application::SetPersistentDataPath(CLIENT_TEST_SOURCE_DIR);
     auto swap = std::make_shared<MapTileSwap>();
     swap->Begin();
     EXPECT_EQ(MapTileSwap::Current, swap);

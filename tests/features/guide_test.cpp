@@ -125,6 +125,8 @@ TEST_F(StoryRun, TheFreshScriptHoldsTheEscortsAndABuiltOneIsKept) {
 }
 
 TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
+    // A data folder without the story's bundles: each load fails.
+    engine::Application::SetPersistentDataPath(CLIENT_TEST_SOURCE_DIR);
     NotificationRecorder notes({n::kGuideStepReachedNote, n::kGuideMainScreenModeNote});
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     StoryRunner::Instance().Start(55);
