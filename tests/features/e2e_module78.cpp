@@ -33,6 +33,7 @@
 #include "net/messages/Msg0326.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0596.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"

@@ -522,7 +522,7 @@ void Module78Window::Refresh() {
     if (label8) label8->SetText(F(kExtraText, {D(s.ExtraValue)}));
     if (label9) label9->SetText(F(kClassText, {T(ClassTextId(own->Kind))}));
     UpdateBarOne();
-    if (s.PoolTwoCurrent) UpdateBarTwo(*s.PoolTwoCurrent);
+    UpdateBarTwo(s.PoolTwoCurrent.value_or(0));
     UpdateBarThree();
     if (view) view->ShowScore();
     if (rating) {
@@ -540,7 +540,11 @@ void Module78Window::UpdateBarOne() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!barOne || !own) return;
     const Module78State& s = Module78StateOf(*own);
-    if (!s.PoolOneCurrent || !s.PoolOneMax) return;
+    // Unknown values: an empty bar without caption.
+    if (!s.PoolOneCurrent || !s.PoolOneMax) {
+        barOne->SetValue(0);
+        return;
+    }
     barOne->SetMax(*s.PoolOneMax);
     barOne->SetValue(*s.PoolOneCurrent);
     barOne->SetText(D(*s.PoolOneCurrent) + n::kModule78BarSeparator + D(*s.PoolOneMax));
@@ -550,7 +554,10 @@ void Module78Window::UpdateBarTwo(int32_t current) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!barTwo || !own) return;
     const Module78State& s = Module78StateOf(*own);
-    if (!s.PoolTwoMax) return;
+    if (!s.PoolTwoMax) {
+        barTwo->SetValue(0);
+        return;
+    }
     barTwo->SetMax(*s.PoolTwoMax);
     barTwo->SetValue(current);
     barTwo->SetText(D(current) + n::kModule78BarSeparator + D(*s.PoolTwoMax));
