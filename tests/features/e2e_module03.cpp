@@ -10,6 +10,8 @@
 #include "features/module03/Module03Data.h"
 #include "features/module03/Module03Names.h"
 #include "features/notes/SharedNotes.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0519.h"
 #include "ui/grid/GridListView.h"
@@ -44,7 +46,9 @@ protected:
         framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
                                                              framework::Json::Deserialize(kTable));
         Module03Data::ResetForTests();
-        Module03Data::PlayerLevel = 30;
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Level = 30;
+        framework::DataManager::Instance().LocalPlayer = own;
         Module03Start::StartTab = 0;
         RegisterModule03();
     }
@@ -52,6 +56,7 @@ protected:
     void Unregister() override {
         AppFacade::Instance().RemoveProxy(Module03Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module03Mediator::NAME);
+        framework::DataManager::Instance().LocalPlayer.reset();
         Module03Data::ResetForTests();
     }
 };

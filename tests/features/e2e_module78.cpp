@@ -33,6 +33,7 @@
 #include "net/messages/Msg0326.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0596.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -146,8 +147,6 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     Connect(server);
     Module78State& s = Own();
     s.Stat4 = 120;
-    s.PoolOneCurrent = 300, s.PoolOneMax = 500, s.PoolTwoCurrent = 80, s.PoolTwoMax = 200;
-    s.Score = 8800;
     Module78Window* window = OpenWindow<Module78Window>(n::kModule78WindowName);
     ASSERT_NE(window, nullptr);
     auto score = server.WaitForFrame(n::kModule78ScoreCommand, [&] { Pump(); });
@@ -159,12 +158,18 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     EXPECT_EQ(Text(window->groupName.get()), "帮会：无");
     EXPECT_EQ(Text(window->groupValue.get()), "无");
     EXPECT_EQ(Text(window->value4.get()), "攻击：120");
+    // What no server message fills shows no text (not a 0): the two pairs,
+    // the panel value, the score and the rating badge.
+    for (uikit::UILabel* label : {window->value1.get(), window->value2.get(), window->label7.get()})
+        EXPECT_EQ(Text(label), "");
     ASSERT_TRUE(window->view);
-    EXPECT_EQ(Text(window->view->headline.get()), "8800");
+    EXPECT_EQ(Text(window->view->headline.get()), "");
+    ASSERT_TRUE(window->rating);
+    EXPECT_FALSE(window->rating->gameObject()->activeSelf());
     EXPECT_EQ(window->view->cells.size(), 12u);
     support::CompareWithGolden(GoldenDir(), "module78_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // The experience reply updates bar 3 while the window is open.
-    s.Experience = 40;
+    framework::DataManager::Instance().LocalPlayer->Field18 = 40;
     framework::Send(AppFacade::Instance(), Module78Note::OwnExperienceChanged);
     window->Close();
 }

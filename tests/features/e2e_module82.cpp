@@ -21,6 +21,7 @@
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module93/Module93Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -207,7 +208,7 @@ TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndClos
     EXPECT_EQ(told, (std::vector<std::string>{Module82Note::SwitchesChanged.Name(), Module82Note::FlagChanged.Name(),
                                               Module82Note::FlagChanged.Name(), Module82Note::FlagChanged.Name(),
                                               Module82Note::Flag1003.Name()}));
-    EXPECT_TRUE(Module82State::SkillLock);
+    EXPECT_TRUE(Module93Data::Blocked);
     ASSERT_EQ(Module82State::Statuses.size(), 3u);
     EXPECT_EQ(Module82State::Statuses[0].Value, 99);
     EXPECT_EQ(Module82State::Statuses[2].Params, (std::vector<int32_t>{3, 4}));

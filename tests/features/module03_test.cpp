@@ -55,9 +55,16 @@ protected:
         framework::TextTable::Load("110516={1}转{2}\n");
     }
     void TearDown() override {
+        framework::DataManager::Instance().LocalPlayer.reset();
         Module03Data::ResetForTests();
         framework::TextTable::ResetForTests();
         engine::test::Shutdown();
+    }
+    // The own character's record as the sign-in gives it, at the level.
+    static void OwnAtLevel(int32_t level) {
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Level = level;
+        framework::DataManager::Instance().LocalPlayer = own;
     }
     static Module03Entry Entry(int32_t id, int32_t tab, int64_t endFlag, int32_t count = 1) {
         Module03Entry e;
@@ -72,7 +79,7 @@ protected:
 }  // namespace
 
 TEST_F(Module03Test, StoredEntriesTakeTheirStateAndTheBadgesFollowTheOpenOnes) {
-    Module03Data::PlayerLevel = 30;
+    OwnAtLevel(30);
     Module03Data& d = Module03Data::Instance();
     d.StoreEntryList({Entry(11, 1, 0), Entry(11, 2, 0)});
     for (auto& e : d.EntriesByKind()[1]) EXPECT_EQ(e.State, 0);
@@ -97,7 +104,7 @@ TEST_F(Module03Test, StoredEntriesTakeTheirStateAndTheBadgesFollowTheOpenOnes) {
 }
 
 TEST_F(Module03Test, EntriesOfOneIdInARowEachTakeTheIdsValuesAndTheirOwnState) {
-    Module03Data::PlayerLevel = 30;
+    OwnAtLevel(30);
     Module03Data& d = Module03Data::Instance();
     ASSERT_TRUE(d.StoreEntryList(
         {Entry(10, 0, 1, 0), Entry(10, 2, 1), Entry(10, 1, 0), Entry(12, 1, 1), Entry(12, 1, 1, 0), Entry(11, 1, 1)}));

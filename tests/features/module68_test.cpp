@@ -28,7 +28,9 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0283.h"
+#include "scene/entity/ActorEntity.h"
 #include "scene/entry/MapEntryHooks.h"
+#include "ui/util/EntityRegistry.h"
 #include "uikit/UITools.h"
 
 using namespace features;
@@ -113,6 +115,27 @@ TEST_F(Module68DataTest, TheArenaSwitchFollowsTheMapAndTheMatch) {
         EXPECT_EQ(windows_.shown, c.shown) << c.what;
         EXPECT_EQ(hud_.hidden, c.shown ? std::vector<bool>{true} : std::vector<bool>{}) << c.what;
     }
+}
+
+// An entity that changes its id on the arena map is the arena entity: the
+// next switch removes it from the scene.
+TEST_F(Module68DataTest, AnEntityRenamedOnTheArenaIsRemovedAtTheNextSwitch) {
+    engine::test::Reset();
+    framework::AppFacade::Instance().RegisterProxy(std::make_shared<Module68Proxy>());
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = n::kModule68ArenaMap;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto data = std::make_shared<scene::ActorData>();
+    data->EntityId = 501;
+    auto entity = std::make_shared<scene::ActorEntity>();
+    entity->SetEntityData(data);
+    ui::EntityRegistry::Add(entity);
+    ui::EntityRegistry::Table().Rekey(501, 502);
+    EXPECT_EQ(Module68Data::ArenaEntityId, 502);
+    Module68Data::UpdateForMap();
+    EXPECT_EQ(ui::EntityRegistry::Get(502), nullptr);
+    framework::EntityTable::SetTrackedId = nullptr;
+    engine::test::Shutdown();
 }
 
 TEST(Module68CountdownWindowTest, KeepsAnEarlyTextAndStartsNothingBelowOneSecond) {

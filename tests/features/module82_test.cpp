@@ -44,6 +44,7 @@
 #include "features/module33/Module33.h"
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
+#include "features/module40/Module40.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
 #include "features/module82/Module82Controller.h"
@@ -87,6 +88,8 @@
 #include "net/messages/Msg0041.h"
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0593.h"
+#include "net/messages/Msg0603.h"
+#include "net/messages/Msg0634.h"
 #include "net/messages/Msg1022.h"
 #include "scene/SceneServices.h"
 #include "scene/combat/CombatNames.h"
@@ -584,6 +587,46 @@ TEST_F(Module82Hud, TheEntrySwitchOpensItsFeatureAndShowsItsEntryOnlyForAOne) {
         EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen("Module48Window", false)) << c.value;
     }
     ui::GameGlobals::ResetOpenFeatures();
+}
+
+// The entry state tells its first two values and gives Module40 its entry
+// id only while the second value is not 0.
+TEST_F(Module82Hud, TheEntryStateGivesModule40ItsEntryIdWhileItsSecondValueIsSet) {
+    Module82Proxy proxy;
+    support::NotificationRecorder log({Module82Note::Triple.Name()});
+    struct Case {
+        int32_t valueA, valueB, entryId, expected;
+    };
+    for (const Case& c : {Case{4, 1, 3, 3}, Case{5, 0, 9, -1}, Case{6, 2, 7, 7}}) {
+        net::Msg0634 m;
+        m.valueA = c.valueA;
+        m.valueB = c.valueB;
+        m.entryId = c.entryId;
+        proxy.OnTripleReply(m);
+        EXPECT_EQ(Module40State::EntryId, c.expected) << c.entryId;
+        const auto* body = log.Last<ui::KeyValueTable>(Module82Note::Triple.Name());
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->at(names::kModule82TripleValueAKey).As<int32_t>(), c.valueA);
+        EXPECT_EQ(body->at(names::kModule82TripleValueBKey).As<int32_t>(), c.valueB);
+    }
+    Module40State::EntryId = -1;
+}
+
+// The settings reply marks the settings entry for a 2 only, and tells the
+// marker's listeners each time.
+TEST_F(Module82Hud, TheSettingsReplyMarksTheSettingsEntryForATwo) {
+    Module82Proxy proxy;
+    support::NotificationRecorder log({GameSettingsNote::EntryMarker.Name()});
+    for (const auto& [setting, marked] : {std::pair{2, true}, std::pair{1, false}, std::pair{0, false}}) {
+        net::Msg0603 m;
+        m.setting = setting;
+        proxy.OnSettingReply(m);
+        EXPECT_EQ(GameSettings::Instance().Data().EntryMarker, marked) << setting;
+        const bool* told = log.Last<bool>(GameSettingsNote::EntryMarker.Name());
+        ASSERT_NE(told, nullptr);
+        EXPECT_TRUE(*told);
+    }
+    GameSettings::Instance().Data().EntryMarker = false;
 }
 
 TEST_F(Module82Hud, TheEntryBarPacksTheEntriesOfOpenFeaturesIntoConsecutiveSlots) {

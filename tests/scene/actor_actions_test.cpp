@@ -301,6 +301,19 @@ TEST_F(ActorActionsTest, TheOwnSecondStatReachesTheSkillsAndTheHud) {
     EXPECT_EQ(log.entries[0].body.As<int32_t>(), 60);
 }
 
+// The total value the server reports is kept and posted as reported.
+TEST_F(ActorActionsTest, TheReportedTotalValueIsKeptAndPosted) {
+    support::NotificationRecorder log({en::kTotalValue.Name()});
+    net::Msg1022 change;
+    change.changeKind = 3;
+    change.newValue = 4200;
+    auto actor = Registered(8, framework::EntityKind::Kind262);
+    actor->ApplyAttributeChange(change);
+    EXPECT_EQ(actor->GetActorData()->totalValue, 4200);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].body.As<int64_t>(), 4200);
+}
+
 // A hit is kept by every actor; a monster with a model takes the hit pose
 // when idle (unless its record forbids it), and a hit of type 2 knocks it
 // back from its attacker by the scene's knock-back distance.

@@ -111,8 +111,8 @@ void Module68Proxy::OnRegister() {
     // of its name and gone hears nothing more.
     if (listening_) return;
     listening_ = true;
-    // On the arena map an entity that changes its id keeps being followed.
-    framework::EntityTable::SetTrackedId = [](int64_t newId) { Module68Data::TrackedId = newId; };
+    // On the arena map an entity that changes its id is the arena entity.
+    framework::EntityTable::SetTrackedId = [](int64_t newId) { Module68Data::ArenaEntityId = newId; };
     using framework::OnPacketReply;
     using framework::OnReply;
     OnPacketReply(this, n::kModule68JoinedReplyId, &Module68Proxy::OnJoined);

@@ -65,7 +65,6 @@ void Module68Data::UpdateForMap() {
 void Module68Data::ResetForTests() {
     Log.clear();
     ArenaEntityId = 0;
-    TrackedId = 0;
     CurrentResult.reset();
 }
 

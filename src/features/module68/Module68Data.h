@@ -50,11 +50,9 @@ public:
 struct Module68Data {
     // Every log record of the run, newest first.
     static inline std::vector<Module68Body> Log;
-    // The arena entity's id, removed from the scene on every switch.
+    // The arena entity's id, removed from the scene on every switch: the
+    // entity table keeps it when an entity changes its id on the arena map.
     static inline int64_t ArenaEntityId = 0;
-    // The entity followed on the arena map: the entity table moves it to an
-    // entity's new id when the entity changes its id there.
-    static inline int64_t TrackedId = 0;
     // None until a match reply makes one; replaced or updated, never reset.
     static inline std::shared_ptr<Module68Result> CurrentResult;
     // The current result, made when there is none.

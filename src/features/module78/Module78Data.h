@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "features/items/ItemRecords.h"
@@ -29,18 +30,20 @@ struct ItemGroupEntry;
 
 // The own character's values the character module keeps (on the own
 // record): the six attribute values and the extra value and grade of its
-// replies, and the values its window shows, which the own-data updates set.
+// replies, and the values its window shows once the own-data updates set
+// them. Nothing in the game sends those yet: until one is set, the window
+// shows no text for it (rather than a 0). The experience is the own
+// record's own (its experience field).
 struct Module78State {
     int32_t Stat1 = 0, Stat2 = 0, Stat3 = 0, Stat4 = 0, Stat5 = 0, Stat6 = 0;
     int32_t ExtraValue = 0;
     int32_t ExtraGrade = 0;
     int32_t GroupValue = 0;
-    int32_t PairOneCurrent = 0, PairOneMax = 0, PairTwoCurrent = 0, PairTwoMax = 0;
-    int32_t PoolOneCurrent = 0, PoolOneMax = 0, PoolTwoCurrent = 0, PoolTwoMax = 0;
-    int64_t Experience = 0;
-    int32_t Score = 0;
-    int32_t Rating = 0;
-    int32_t PanelValue = 0;
+    std::optional<int32_t> PairOneCurrent, PairOneMax, PairTwoCurrent, PairTwoMax;
+    std::optional<int32_t> PoolOneCurrent, PoolOneMax, PoolTwoCurrent, PoolTwoMax;
+    std::optional<int32_t> Score;
+    std::optional<int32_t> Rating;
+    std::optional<int32_t> PanelValue;
 };
 
 // The state on a player's record (made empty on first use).

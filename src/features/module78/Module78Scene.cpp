@@ -17,7 +17,9 @@ using scenes::Prepare;
 using scenes::UseDevBundles;
 
 // The character window of a tier-1 character of class 3 without a group;
-// its model loads from the development bundles.
+// its model loads from the development bundles. The values no server
+// message fills (the pairs, the pools, score, rating, panel value) show no
+// text, as in the game.
 void BuildModule78Scene() {
     UseDevBundles();
     Prepare({});
@@ -27,9 +29,6 @@ void BuildModule78Scene() {
     own->Kind = 3;
     features::Module78State& s = features::Module78StateOf(*own);
     s.Stat3 = 45, s.Stat4 = 120, s.Stat5 = 30, s.Stat6 = 88;
-    s.PairOneCurrent = 300, s.PairOneMax = 500, s.PairTwoCurrent = 90, s.PairTwoMax = 120;
-    s.PoolOneCurrent = 300, s.PoolOneMax = 500, s.PoolTwoCurrent = 80, s.PoolTwoMax = 200;
-    s.Score = 8800, s.Rating = 12, s.PanelValue = 15;
     framework::DataManager::Instance().LocalPlayer = own;
     Open(n::kModule78WindowName);
 }

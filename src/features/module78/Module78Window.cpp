@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
@@ -46,6 +47,10 @@ using ui::UIFactory;
 std::string T(int32_t id) { return TextTable::GetTextById(id); }
 std::string F(int32_t id, const std::vector<std::string>& args) { return FormatIndexedSafe(T(id), args); }
 std::string D(int64_t v) { return std::to_string(v); }
+// A current and maximum line; none (no text) until both are known.
+std::string Pair(int32_t id, const std::optional<int32_t>& current, const std::optional<int32_t>& maximum) {
+    return current && maximum ? F(id, {D(*current), D(*maximum)}) : std::string();
+}
 
 // ---- the equipment view
 constexpr int32_t kCellSize = 70;
@@ -402,7 +407,7 @@ void Module78EquipView::ShowScore() {
     const framework::PlayerData* own = Own();
     if (!headline || !own) return;
     auto* state = own->Modules.Find<Module78State>();
-    headline->SetText(D(state ? state->Score : 0));
+    headline->SetText(state && state->Score ? D(*state->Score) : std::string());
 }
 
 void Module78EquipView::OnClose() {
@@ -490,9 +495,12 @@ void Module78Window::Build() {
     view->index = 7;
     const framework::PlayerData* own = Own();
     const auto* state = own ? own->Modules.Find<Module78State>() : nullptr;
-    rating = UIFactory::CreateRatingView(root, state ? state->Rating : 0, kRatingW, kRatingH, kRatingX, kRatingY);
+    const bool rated = state && state->Rating;
+    rating = UIFactory::CreateRatingView(root, rated ? *state->Rating : 0, kRatingW, kRatingH, kRatingX, kRatingY);
     rating->gameObject()->SetName(n::kModule78RatingName);
     rating->SetDepth(3);
+    // No rating known: no badge (rather than a rating of 0).
+    rating->gameObject()->SetActive(rated);
     framework::Send(framework::AppFacade::Instance(), Module78Note::ScoreRequest);
     Invoke("Refresh", 0.5f);
 }
@@ -503,21 +511,24 @@ void Module78Window::Refresh() {
     const Module78State& s = Module78StateOf(*own);
     if (title)
         title->SetText(FormatIndexedSafe(TextTable::GetText(n::kModule78TitleText), {own->ExtraText.value_or("")}));
-    if (value1) value1->SetText(F(kPairOneText, {D(s.PairOneCurrent), D(s.PairOneMax)}));
-    if (value2) value2->SetText(F(kPairTwoText, {D(s.PairTwoCurrent), D(s.PairTwoMax)}));
+    if (value1) value1->SetText(Pair(kPairOneText, s.PairOneCurrent, s.PairOneMax));
+    if (value2) value2->SetText(Pair(kPairTwoText, s.PairTwoCurrent, s.PairTwoMax));
     if (value4) value4->SetText(F(kStat4Text, {D(s.Stat4)}));
     if (value6) value6->SetText(F(kStat6Text, {D(s.Stat6)}));
     if (value3) value3->SetText(F(kStat3Text, {D(s.Stat3)}));
     if (value5) value5->SetText(F(kStat5Text, {D(s.Stat5)}));
     if (level) level->SetText(LevelLine(own->Level));
-    if (label7) label7->SetText(F(kPanelText, {D(s.PanelValue)}));
+    if (label7) label7->SetText(s.PanelValue ? F(kPanelText, {D(*s.PanelValue)}) : std::string());
     if (label8) label8->SetText(F(kExtraText, {D(s.ExtraValue)}));
     if (label9) label9->SetText(F(kClassText, {T(ClassTextId(own->Kind))}));
     UpdateBarOne();
-    UpdateBarTwo(s.PoolTwoCurrent);
+    UpdateBarTwo(s.PoolTwoCurrent.value_or(0));
     UpdateBarThree();
     if (view) view->ShowScore();
-    if (rating) rating->SetValue(s.Rating);
+    if (rating) {
+        rating->gameObject()->SetActive(s.Rating.has_value());
+        if (s.Rating) rating->SetValue(*s.Rating);
+    }
     const Module65State& group = Module65StateOf(*own);
     if (groupName) groupName->SetText(F(kGroupText, {group.Id != 0 ? group.GroupName : T(kNoGroupText)}));
     if (groupValue)
@@ -529,25 +540,34 @@ void Module78Window::UpdateBarOne() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!barOne || !own) return;
     const Module78State& s = Module78StateOf(*own);
-    barOne->SetMax(s.PoolOneMax);
-    barOne->SetValue(s.PoolOneCurrent);
-    barOne->SetText(D(s.PoolOneCurrent) + n::kModule78BarSeparator + D(s.PoolOneMax));
+    // Unknown values: an empty bar without caption.
+    if (!s.PoolOneCurrent || !s.PoolOneMax) {
+        barOne->SetValue(0);
+        return;
+    }
+    barOne->SetMax(*s.PoolOneMax);
+    barOne->SetValue(*s.PoolOneCurrent);
+    barOne->SetText(D(*s.PoolOneCurrent) + n::kModule78BarSeparator + D(*s.PoolOneMax));
 }
 
 void Module78Window::UpdateBarTwo(int32_t current) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!barTwo || !own) return;
     const Module78State& s = Module78StateOf(*own);
-    barTwo->SetMax(s.PoolTwoMax);
+    if (!s.PoolTwoMax) {
+        barTwo->SetValue(0);
+        return;
+    }
+    barTwo->SetMax(*s.PoolTwoMax);
     barTwo->SetValue(current);
-    barTwo->SetText(D(current) + n::kModule78BarSeparator + D(s.PoolTwoMax));
+    barTwo->SetText(D(current) + n::kModule78BarSeparator + D(*s.PoolTwoMax));
 }
 
 void Module78Window::UpdateBarThree() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!barThree || !own) return;
-    const Module78State& s = Module78StateOf(*own);
-    barThree->SetValue(s.Experience);
+    const int64_t experience = own->Field18;
+    barThree->SetValue(experience);
     const framework::JsonValue* row =
         config::NodeAt(experienceTable.get(), n::kModule78ExperiencePrefix + D(own->Level % 1000));
     const framework::JsonArray* list = row ? row->TryArray() : nullptr;
@@ -557,7 +577,7 @@ void Module78Window::UpdateBarThree() {
     auto r = std::from_chars(text.data(), text.data() + text.size(), maximum);
     if (r.ec != std::errc()) return;
     barThree->SetMax(maximum);
-    barThree->SetText(D(s.Experience) + n::kModule78BarSeparator + D(maximum));
+    barThree->SetText(D(experience) + n::kModule78BarSeparator + D(maximum));
 }
 
 void Module78Window::RefreshView() {

@@ -11,10 +11,13 @@
 #include "features/messages/MainConnection.h"
 #include "features/module05/Module05Config.h"
 #include "features/module06/Module06Data.h"
+#include "features/module40/Module40.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
 #include "features/module82/Module82Windows.h"
+#include "features/module93/Module93Data.h"
+#include "features/settings/GameSettings.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -34,6 +37,8 @@
 #include "net/messages/Msg0539.h"
 #include "net/messages/Msg0549.h"
 #include "net/messages/Msg0593.h"
+#include "net/messages/Msg0603.h"
+#include "net/messages/Msg0634.h"
 #include "net/messages/Msg1003.h"
 #include "net/messages/Msg1093.h"
 #include "scene/entity/TargetHealthBar.h"
@@ -82,7 +87,7 @@ constexpr const char* kModule48Feature = "Module48Window";
 
 void Module82State::ResetForTests() {
     Flags.clear();
-    SkillLock = false;
+    Module93Data::Blocked = false;
     Flag1003 = false;
     StartFlag = false;
     Statuses.clear();
@@ -110,6 +115,8 @@ Module82Proxy::Module82Proxy() : framework::Proxy(std::string(NAME)) {
     framework::OnReply(this, &Module82Proxy::OnEntrySwitch);
     framework::OnReply(this, &Module82Proxy::OnFlagReply);
     framework::OnReply(this, &Module82Proxy::OnModule06State);
+    framework::OnReply(this, &Module82Proxy::OnSettingReply);
+    framework::OnReply(this, &Module82Proxy::OnTripleReply);
     MessageHub::AddListener(KeyOf(framework::MessageIdOf(net::Msg0539())),
                             MessageHandler(this, &Module82Proxy::OnModule05List));
 }
@@ -216,7 +223,8 @@ void Module82Proxy::OnStatusList(const net::Msg0510& m) {
         s.Params = e->params;
         if (s.Id == 5020) locked = true;
     }
-    Module82State::SkillLock = locked;
+    // Status 5020 blocks every skill of the bar.
+    Module93Data::Blocked = locked;
     // The own character's statuses for the status row.
     std::vector<OwnStatus> own;
     own.reserve(statuses.size());
@@ -224,7 +232,7 @@ void Module82Proxy::OnStatusList(const net::Msg0510& m) {
     Module82State::Statuses = std::move(statuses);
     AppFacade::Instance().SendNotification(hudnote::kOwnStatusChanged, engine::Value(std::move(own)));
     if (!Module82Panel::current) return;
-    Module82Panel::current->SetReadyAll(!Module82State::SkillLock);
+    Module82Panel::current->SetReadyAll(!Module93Data::Blocked);
     framework::Send(AppFacade::Instance(), Module82Note::StatusList);
 }
 
@@ -264,6 +272,17 @@ void Module82Proxy::OnFlagReply(const net::Msg1003& m) {
     } else {
         framework::Send(AppFacade::Instance(), Module82Note::Flag1003, false);
     }
+}
+
+void Module82Proxy::OnSettingReply(const net::Msg0603& m) {
+    GameSettings::Instance().Data().EntryMarker = m.setting == 2;
+    GameSettings::NotifyEntryMarker(true);
+}
+
+void Module82Proxy::OnTripleReply(const net::Msg0634& m) {
+    ui::KeyValueTable body{{names::kModule82TripleValueAKey, m.valueA}, {names::kModule82TripleValueBKey, m.valueB}};
+    Module40State::EntryId = m.valueB != 0 ? m.entryId : -1;
+    framework::Send(AppFacade::Instance(), Module82Note::Triple, std::move(body));
 }
 
 // ---------------------------------------------------------------- command

@@ -28,6 +28,8 @@ class Msg0525;
 class Msg0549;
 class Msg0593;
 class Msg1003;
+class Msg0603;
+class Msg0634;
 }  // namespace net
 
 namespace framework {
@@ -46,11 +48,10 @@ struct StatusEntry {
     int64_t Value = 0;
 };
 
-// The proxy's shared state: flags by id, the skill lock and the last flag
-// reply. Kept for the run; ResetForTests clears it.
+// The proxy's shared state: flags by id and the last flag reply (the skill
+// lock is the skill data's block). Kept for the run; ResetForTests clears it.
 struct Module82State {
     static inline std::map<int32_t, bool> Flags;
-    static inline bool SkillLock = false;
     static inline bool Flag1003 = false;
     static inline bool StartFlag = false;
     static inline std::vector<StatusEntry> Statuses;
@@ -89,6 +90,11 @@ public:
     void OnReadyReply(const engine::Value& packet);
     void OnEntrySwitch(const net::Msg0593& m);
     void OnFlagReply(const net::Msg1003& m);
+    // The settings reply: 2 marks the settings entry of the main screen.
+    void OnSettingReply(const net::Msg0603& m);
+    // The entry state: its first two values go out in a table; the third is
+    // Module40's entry id while the second is not 0 (else none, -1).
+    void OnTripleReply(const net::Msg0634& m);
 
 private:
     void SendOn(net::MessageBase& message);

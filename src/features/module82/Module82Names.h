@@ -25,6 +25,10 @@ inline constexpr int32_t kModule82SceneStartARequestId = 11400003;
 inline constexpr int32_t kModule82SceneStartBRequestId = 11400348;
 inline constexpr const char* kModule82ProxyName = "Module82Proxy";
 inline constexpr const char* kModule82MediatorName = "Module82Mediator";
+// The entry state reply's notification and the keys of its body.
+inline constexpr const char* kModule82TripleNote = "Module82TripleNotification";
+inline constexpr const char* kModule82TripleValueAKey = "TripleValueA";
+inline constexpr const char* kModule82TripleValueBKey = "TripleValueB";
 // The HUD's objects.
 inline constexpr const char* kModule82FixedWidgetName = "Module82FixedWidget";
 inline constexpr const char* kModule82RowEase = "easeOutQuad";

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
+#include "features/module82/Module82Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/EntryBar.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/EntityNames.h"
 #include "ui/globals/GlobalsNames.h"
+#include "ui/popup/PopupSupport.h"
 
 namespace features {
 
@@ -40,6 +42,8 @@ struct Module82Note {
     // Module06's data holds the new state (Module06's own notification).
     static constexpr framework::NotificationDef<> Module06State{names::kModule06ChangedNote};
     static constexpr framework::NotificationDef<> Module06Extra{"Module06ExtraChanged"};
+    // The entry state's first two values (a table under the two triple keys).
+    static constexpr framework::NotificationDef<ui::KeyValueTable> Triple{names::kModule82TripleNote};
 };
 
 // The names the HUD's mediator listens to. The text-bool, passed and class

@@ -165,7 +165,7 @@ void Module99Data::ResetForTests() {
     boardStage = 1;
     boardSlot = boardCounter = boardPieceShown = entryBadgeCount = 0;
     badges.clear();
-    milestoneProgress = 0;
+    milestoneProgress.reset();
     milestoneClaimed.clear();
     entries.clear();
     smallHighlight = {};

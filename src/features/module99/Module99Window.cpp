@@ -84,6 +84,10 @@ constexpr int32_t kTextThreshold = 101328;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 std::string Dec(int64_t v) { return std::to_string(v); }
+// The progress value as text; none before it is known.
+std::string ProgressText() {
+    return Module99Data::milestoneProgress ? Dec(*Module99Data::milestoneProgress) : std::string();
+}
 
 void Post(const framework::NotificationDef<>& def) { framework::Send(AppFacade::Instance(), def); }
 template <class T, class B>
@@ -1001,7 +1005,7 @@ void Module99MilestoneMark::SetIndex(int32_t index) {
         selectedSpritePath = paths[5];
         show(claimedSprite.get());
         stateKey = kClaimedKey;
-    } else if (Module99Data::milestoneProgress < threshold) {
+    } else if (!Module99Data::milestoneProgress || *Module99Data::milestoneProgress < threshold) {
         normalSpritePath = paths[0];
         selectedSpritePath = paths[3];
         show(lockedSprite.get());
@@ -1174,7 +1178,7 @@ void Module99MilestonePanel::OnInit() {
         progressBar->gameObject()->SetActive(false);
     }
     if (!progressLabel) {
-        progressLabel = UIFactory::CreateLabel(go, Dec(Module99Data::milestoneProgress), 220, -110, 100, 30, 20);
+        progressLabel = UIFactory::CreateLabel(go, ProgressText(), 220, -110, 100, 30, 20);
         progressLabel->SetPivot(kPivotCentre);
         progressLabel->SetAlignment(2);
         progressLabel->SetDepth(2);
@@ -1237,7 +1241,7 @@ void Module99MilestonePanel::ShowMilestone(int32_t index) {
     shownThreshold = Threshold(index);
     const auto& claimed = Module99Data::milestoneClaimed;
     const bool claimable = std::find(claimed.begin(), claimed.end(), shownThreshold) == claimed.end() &&
-                           shownThreshold <= Module99Data::milestoneProgress;
+                           Module99Data::milestoneProgress && shownThreshold <= *Module99Data::milestoneProgress;
     if (claimButton) claimButton->SetEnabled(claimable);
     for (auto& icon : rewardIcons)
         if (icon) engine::Object::Destroy(icon->gameObject());
@@ -1286,9 +1290,10 @@ void Module99MilestonePanel::OnClaimed() {
 
 void Module99MilestonePanel::Refresh() {
     if (progressLabel)
-        progressLabel->SetText(TextTable::GetText(n::kModule99TextProgressPrefix) +
-                               Dec(Module99Data::milestoneProgress) +
-                               TextTable::GetText(n::kModule99TextProgressSuffix));
+        progressLabel->SetText(Module99Data::milestoneProgress
+                                   ? TextTable::GetText(n::kModule99TextProgressPrefix) + ProgressText() +
+                                         TextTable::GetText(n::kModule99TextProgressSuffix)
+                                   : std::string());
     BuildMarkers();
     ShowMilestone(FirstUnclaimed());
     for (auto* list : {&pageDots, &gridCellObjects}) {
@@ -1304,7 +1309,7 @@ void Module99MilestonePanel::ShowProgress() {
     if (!progressBar) return;
     progressBar->gameObject()->SetActive(true);
     progressBar->SetMax(100);
-    progressBar->SetValue(Module99Data::milestoneProgress);
+    progressBar->SetValue(Module99Data::milestoneProgress.value_or(0));
 }
 
 void Module99MilestonePanel::OnClose() {

@@ -485,6 +485,7 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
             }
             break;
         case 3:
+            v.totalValue = change.newValue;
             framework::Send(entity_names::kTotalValue, v.totalValue);
             break;
         case 4:
