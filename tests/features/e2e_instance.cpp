@@ -288,7 +288,7 @@ TEST_P(InstanceWindows, TheChoiceCountsDownAndPicksOnce) {
     state->secondsLeft = 12;
     state->badges = {2, 0, 1, 9};  // one more than the slots
     state->pictures = {3, 4};      // fewer pictures than slots
-    framework::Send(AppFacade::Instance(), InstanceNote::ChoiceState, std::shared_ptr<const net::Msg0984>(state));
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0984Arrived, std::shared_ptr<const net::Msg0984>(state));
     Pump(2);
     EXPECT_EQ(window->secondsLeft, 12);
     EXPECT_FALSE(window->slotLabels[0]->gameObject()->activeSelf());
@@ -429,6 +429,8 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
         std::vector<TeamRosterMember> Members() const override { return members; }
         std::string ChangedNote() const override { return "TeamChanged"; }
         std::string LeaveNote() const override { return "TeamLeave"; }
+        std::vector<TeamRosterApplicant> Applicants() const override { return {}; }
+        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
     } roster;
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     SceneInstanceWindow::TargetMapId = 20200;
@@ -538,6 +540,8 @@ TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
         std::vector<TeamRosterMember> Members() const override { return members; }
         std::string ChangedNote() const override { return "TeamChanged"; }
         std::string LeaveNote() const override { return "TeamLeave"; }
+        std::vector<TeamRosterApplicant> Applicants() const override { return {}; }
+        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
     } roster;
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     SceneInstanceWindow::TargetMapId = 20200;
@@ -574,7 +578,7 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     ASSERT_NE(window, nullptr);
     Pump(3);
     EXPECT_EQ(hub.Names().front(), HubNote::Command10400911.Name());
-    framework::Send(AppFacade::Instance(), InstanceNote::MilestoneTabCount, 7);
+    framework::Send(AppFacade::Instance(), HubReplyNote::StageMapMsg0401, 7);
     Pump(1);
     EXPECT_EQ(window->tabButtons.size(), 5u) << "five tab texts";
     framework::Send(AppFacade::Instance(), InstanceNote::MilestoneSelectTab, 1);
@@ -582,7 +586,7 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0550.Name()), 2);
     auto state = std::make_shared<net::Msg0551>();
     state->starTotal = 30;
-    framework::Send(AppFacade::Instance(), InstanceNote::MilestoneState, std::shared_ptr<const net::Msg0551>(state));
+    framework::Send(AppFacade::Instance(), HubReplyNote::StageMapMsg0551, std::shared_ptr<const net::Msg0551>(state));
     Pump(2);
     EXPECT_EQ(window->counterLabel->GetText(), "30");
     EXPECT_EQ(window->rewardCells, 4);
@@ -590,6 +594,15 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
                                support::GoldenWriter::SoftwareOnly);
     window->ClaimClicked(nullptr);
     EXPECT_EQ(*hub.Last<std::vector<int32_t>>(HubNote::Msg0552.Name()), (std::vector<int32_t>{2, 12}));
+    // The server's plain acknowledgement of the claim asks for the category again.
+    const auto asked = [&] {
+        const std::vector<std::string> names = hub.Names();
+        return std::count(names.begin(), names.end(), HubNote::Msg0550.Name());
+    };
+    const auto before = asked();
+    framework::Send(AppFacade::Instance(), HubReplyNote::AckReceived);
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0550.Name()), 2);
     state = std::make_shared<net::Msg0551>();
     state->starTotal = 30;
     state->claimed = {12};
@@ -677,27 +690,50 @@ TEST_P(InstanceWindows, ARewardCellKeepsItsItemForAnUnknownRow) {
 
 TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     support::NotificationRecorder hub({HubNote::Command10100403.Name(), HubNote::Msg0406.Name(),
-                                       HubNote::Msg0404.Name(), InstanceTeamNote::InviteAction.Name()});
+                                       HubNote::Msg0404.Name(), InstanceTeamNote::InviteAction.Name(),
+                                       InstanceTeamNote::ApplicantAction.Name()});
+    struct Roster : ITeamRoster {
+        std::vector<TeamRosterApplicant> applicants;
+        bool InTeam() const override { return true; }
+        bool IsLeader() const override { return true; }
+        int32_t Mode() const override { return 0; }
+        std::vector<TeamRosterMember> Members() const override { return {}; }
+        std::string ChangedNote() const override { return "TeamChanged"; }
+        std::string LeaveNote() const override { return "TeamLeave"; }
+        std::vector<TeamRosterApplicant> Applicants() const override { return applicants; }
+        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
+    } roster;
+    engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     auto* invite = OpenWindow<TeamInviteWindow>(n::kInstanceInviteWindow);
     ASSERT_NE(invite, nullptr);
     Pump(3);
     EXPECT_EQ(hub.Names(), std::vector<std::string>{HubNote::Command10100403.Name()});
-    std::vector<std::shared_ptr<const net::Msg1045>> players;
+    auto players = std::make_shared<net::Msg0304>();
     for (int64_t id : {101, 102}) {
-        auto m = std::make_shared<net::Msg1045>();
+        auto m = std::make_unique<net::Msg1045>();
         m->entryId = id;
         m->name = "p" + std::to_string(id);
         m->level = 2500;  // power
         m->shownValue = 40;
-        players.push_back(m);
+        players->entries.push_back(std::move(m));
     }
-    framework::Send(AppFacade::Instance(), InstanceTeamNote::InviteList, players);
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0304List, std::shared_ptr<const net::Msg0304>(players));
     ASSERT_EQ(invite->rows.size(), 2u);
     EXPECT_EQ(invite->rows[0].power, 2500);
     invite->OnRowClick(1);
     EXPECT_EQ(*hub.Last<int64_t>(InstanceTeamNote::InviteAction.Name()), 102);
-    framework::Send(AppFacade::Instance(), InstanceTeamNote::ApplicantsChanged);
+    // The team's applicants replace the list when they change; none is an
+    // empty list, and an applicant's accept answers with its id.
+    framework::Send(AppFacade::Instance(), framework::NotificationDef<>{"TeamApplicants"});
     EXPECT_TRUE(invite->rows.empty()) << "no applicants";
+    roster.applicants = {{301, "雪见", 3100, 45}};
+    framework::Send(AppFacade::Instance(), framework::NotificationDef<>{"TeamApplicants"});
+    ASSERT_EQ(invite->rows.size(), 1u);
+    EXPECT_TRUE(invite->rows[0].applicant);
+    EXPECT_EQ(invite->rows[0].power, 3100);
+    EXPECT_EQ(invite->rows[0].level, 45);
+    invite->OnRowClick(0);
+    EXPECT_EQ(*hub.Last<std::vector<int64_t>>(InstanceTeamNote::ApplicantAction.Name()), std::vector<int64_t>{301});
     invite->Close();
 
     InstanceEnterWindow::FreeSlots = 1;
@@ -705,15 +741,15 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     ASSERT_NE(candidates, nullptr);
     Pump(3);
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0406.Name()), 0);
-    std::vector<std::shared_ptr<const net::Msg1079>> rows;
+    auto rows = std::make_shared<net::Msg0405>();
     for (int64_t id : {201, 202, 203}) {
-        auto m = std::make_shared<net::Msg1079>();
+        auto m = std::make_unique<net::Msg1079>();
         m->playerId = id;
         m->name = "c" + std::to_string(id);
         m->kind = 2;
-        rows.push_back(m);
+        rows->entries.push_back(std::move(m));
     }
-    framework::Send(AppFacade::Instance(), InstanceTeamNote::CandidateList, rows);
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>(rows));
     ASSERT_EQ(candidates->ids.size(), 3u);
     candidates->InviteSelected(nullptr);
     EXPECT_EQ(hub.Last<int64_t>(HubNote::Msg0404.Name()), nullptr) << "nothing ticked: nothing sent";

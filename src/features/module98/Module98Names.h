@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "features/module21/Module21Names.h"
 #include "features/names/FeatureNames.h"
 
 namespace features::names {
@@ -23,7 +24,8 @@ inline constexpr const char* kModule98ChooseValueNote = "Module98Note.ChooseValu
 inline constexpr const char* kModule98FourthNote = "Module98Note.Fourth";
 inline constexpr const char* kModule98ClaimItemsNote = "Module98Note.ClaimItems";
 inline constexpr const char* kModule98SixthNote = "Module98Note.Sixth";
-inline constexpr const char* kModule98StatusNote = "Module98Note.Status";
+// The top-up window of Module21 starts its payment on the same notification.
+inline constexpr const char* kModule98StatusNote = kModule98StartPaymentNote;
 inline constexpr const char* kModule98LevelNote = "Module98Note.Level";
 inline constexpr const char* kModule98LevelUpNote = "Module98Note.LevelUp";
 inline constexpr const char* kModule98FocusLevelNote = "Module98Note.FocusLevel";
