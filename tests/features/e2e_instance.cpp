@@ -5,6 +5,8 @@
 // state; golden images of the instance and choice windows. (The request
 // hub turns the notifications checked here into the server's requests.)
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,25 @@ protected:
         return MakeInstanceRecords(
             {{20100, 2, 3, 1, 1, 3}, {20110, 1}, {20140, 1, 3, 1}, {20500, 0, 0, 0, 1, 2}, {20200, 1}, {20300, 5}}, 7,
             4);
+    }
+};
+
+// The windows with the request hub's command and proxy on a connection to
+// the development game server.
+class InstanceWindowsOnTheWorld : public InstanceWindows {
+protected:
+    void Register() override {
+        InstanceWindows::Register();
+        AppFacade::Instance().RegisterCommands<RequestHubCommand>(HubNames());
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<RequestHubProxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(RequestHubProxy::NAME);
+        for (const std::string& name : HubNames()) AppFacade::Instance().RemoveCommand(name);
+        InstanceWindows::Unregister();
+    }
+    static std::vector<std::string> HubNames() {
+        return std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll));
     }
 };
 
@@ -616,6 +637,28 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     EXPECT_FALSE(window->claimButton->IsEnabled()) << "48 is not reached";
 }
 
+// Against the development world: the milestone window's opening request
+// brings the number of categories (its tabs), a category's request its
+// counter, and a claim the hub's plain acknowledgement, on which the window
+// asks for the category again.
+TEST_P(InstanceWindowsOnTheWorld, TheMilestoneWindowShowsTheWorldsCategoriesAndRefreshesAfterAClaim) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/requesthub.script").rdbuf();
+    ASSERT_FALSE(world.str().empty());
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    auto* window = OpenWindow<MilestoneRewardWindow>(n::kInstanceMilestoneWindow);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->tabButtons.size() == 3u; })) << "the world's three categories";
+    window->SelectTab(0);
+    ASSERT_TRUE(RunUntil([&] { return window->counterLabel && window->counterLabel->GetText() == "20"; }))
+        << "no category state";
+    window->ClaimClicked(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(552, [&] { Pump(); })) << "no claim";
+    EXPECT_TRUE(RunUntil([&] { return server.FramesOf(550).size() == 2u; }))
+        << "the acknowledgement asks for the category again";
+}
+
 TEST_P(InstanceWindows, Module77PopupPicksItsPictureAndReleasesItOnce) {
     Module77Popup* popup = Module77Popup::Instance();
     ASSERT_NE(popup, nullptr);
@@ -831,3 +874,4 @@ TEST_P(InstanceWindows, AShowEndsOnceAtItsLengthOrOnASkip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InstanceWindows, backendtest::BothBackends(), backendtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, InstanceWindowsOnTheWorld, backendtest::BothBackends(), backendtest::BackendName);
