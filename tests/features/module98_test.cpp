@@ -104,8 +104,8 @@ TEST_F(Module98Rules, AStatusReplaysTheRecordAndItsActiveFlag) {
 // open window chose goes to payment.
 TEST_F(Module98Rules, AStatusStartsThePaymentOfTheTopUpWindowsChoice) {
     Module21PayWindow::ResetForTests();
-    auto* window = engine::GameObject::Create("pay")->AddComponent<Module21PayWindow>();
-    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module21PayMediator>(window));
+    auto window = engine::GameObject::Create("pay")->AddComponent<Module21PayWindow>();
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module21PayMediator>(window.get()));
     Module98Proxy proxy;
     net::Msg0185 m;
     m.level = 105;
