@@ -5,6 +5,8 @@
 // state; golden images of the instance and choice windows. (The request
 // hub turns the notifications checked here into the server's requests.)
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,25 @@ protected:
         return MakeInstanceRecords(
             {{20100, 2, 3, 1, 1, 3}, {20110, 1}, {20140, 1, 3, 1}, {20500, 0, 0, 0, 1, 2}, {20200, 1}, {20300, 5}}, 7,
             4);
+    }
+};
+
+// The windows with the request hub's command and proxy on a connection to
+// the development game server.
+class InstanceWindowsOnTheWorld : public InstanceWindows {
+protected:
+    void Register() override {
+        InstanceWindows::Register();
+        AppFacade::Instance().RegisterCommands<RequestHubCommand>(HubNames());
+    }
+    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<RequestHubProxy>()); }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(RequestHubProxy::NAME);
+        for (const std::string& name : HubNames()) AppFacade::Instance().RemoveCommand(name);
+        InstanceWindows::Unregister();
+    }
+    static std::vector<std::string> HubNames() {
+        return std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll));
     }
 };
 
@@ -288,7 +309,7 @@ TEST_P(InstanceWindows, TheChoiceCountsDownAndPicksOnce) {
     state->secondsLeft = 12;
     state->badges = {2, 0, 1, 9};  // one more than the slots
     state->pictures = {3, 4};      // fewer pictures than slots
-    framework::Send(AppFacade::Instance(), InstanceNote::ChoiceState, std::shared_ptr<const net::Msg0984>(state));
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0984Arrived, std::shared_ptr<const net::Msg0984>(state));
     Pump(2);
     EXPECT_EQ(window->secondsLeft, 12);
     EXPECT_FALSE(window->slotLabels[0]->gameObject()->activeSelf());
@@ -429,6 +450,8 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
         std::vector<TeamRosterMember> Members() const override { return members; }
         std::string ChangedNote() const override { return "TeamChanged"; }
         std::string LeaveNote() const override { return "TeamLeave"; }
+        std::vector<TeamRosterApplicant> Applicants() const override { return {}; }
+        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
     } roster;
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     SceneInstanceWindow::TargetMapId = 20200;
@@ -538,6 +561,8 @@ TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
         std::vector<TeamRosterMember> Members() const override { return members; }
         std::string ChangedNote() const override { return "TeamChanged"; }
         std::string LeaveNote() const override { return "TeamLeave"; }
+        std::vector<TeamRosterApplicant> Applicants() const override { return {}; }
+        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
     } roster;
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     SceneInstanceWindow::TargetMapId = 20200;
@@ -574,7 +599,7 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     ASSERT_NE(window, nullptr);
     Pump(3);
     EXPECT_EQ(hub.Names().front(), HubNote::Command10400911.Name());
-    framework::Send(AppFacade::Instance(), InstanceNote::MilestoneTabCount, 7);
+    framework::Send(AppFacade::Instance(), HubReplyNote::StageMapMsg0401, 7);
     Pump(1);
     EXPECT_EQ(window->tabButtons.size(), 5u) << "five tab texts";
     framework::Send(AppFacade::Instance(), InstanceNote::MilestoneSelectTab, 1);
@@ -582,7 +607,7 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0550.Name()), 2);
     auto state = std::make_shared<net::Msg0551>();
     state->starTotal = 30;
-    framework::Send(AppFacade::Instance(), InstanceNote::MilestoneState, std::shared_ptr<const net::Msg0551>(state));
+    framework::Send(AppFacade::Instance(), HubReplyNote::StageMapMsg0551, std::shared_ptr<const net::Msg0551>(state));
     Pump(2);
     EXPECT_EQ(window->counterLabel->GetText(), "30");
     EXPECT_EQ(window->rewardCells, 4);
@@ -590,6 +615,15 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
                                support::GoldenWriter::SoftwareOnly);
     window->ClaimClicked(nullptr);
     EXPECT_EQ(*hub.Last<std::vector<int32_t>>(HubNote::Msg0552.Name()), (std::vector<int32_t>{2, 12}));
+    // The server's plain acknowledgement of the claim asks for the category again.
+    const auto asked = [&] {
+        const std::vector<std::string> names = hub.Names();
+        return std::count(names.begin(), names.end(), HubNote::Msg0550.Name());
+    };
+    const auto before = asked();
+    framework::Send(AppFacade::Instance(), HubReplyNote::AckReceived);
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0550.Name()), 2);
     state = std::make_shared<net::Msg0551>();
     state->starTotal = 30;
     state->claimed = {12};
@@ -601,6 +635,28 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     EXPECT_EQ(MilestoneRewardWindow::CounterText(9), "09");
     window->SlotClicked(window->slotSprites[3]->gameObject());
     EXPECT_FALSE(window->claimButton->IsEnabled()) << "48 is not reached";
+}
+
+// Against the development world: the milestone window's opening request
+// brings the number of categories (its tabs), a category's request its
+// counter, and a claim the hub's plain acknowledgement, on which the window
+// asks for the category again.
+TEST_P(InstanceWindowsOnTheWorld, TheMilestoneWindowShowsTheWorldsCategoriesAndRefreshesAfterAClaim) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/requesthub.script").rdbuf();
+    ASSERT_FALSE(world.str().empty());
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    auto* window = OpenWindow<MilestoneRewardWindow>(n::kInstanceMilestoneWindow);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->tabButtons.size() == 3u; })) << "the world's three categories";
+    window->SelectTab(0);
+    ASSERT_TRUE(RunUntil([&] { return window->counterLabel && window->counterLabel->GetText() == "20"; }))
+        << "no category state";
+    window->ClaimClicked(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(552, [&] { Pump(); })) << "no claim";
+    EXPECT_TRUE(RunUntil([&] { return server.FramesOf(550).size() == 2u; }))
+        << "the acknowledgement asks for the category again";
 }
 
 TEST_P(InstanceWindows, Module77PopupPicksItsPictureAndReleasesItOnce) {
@@ -677,27 +733,50 @@ TEST_P(InstanceWindows, ARewardCellKeepsItsItemForAnUnknownRow) {
 
 TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     support::NotificationRecorder hub({HubNote::Command10100403.Name(), HubNote::Msg0406.Name(),
-                                       HubNote::Msg0404.Name(), InstanceTeamNote::InviteAction.Name()});
+                                       HubNote::Msg0404.Name(), InstanceTeamNote::InviteAction.Name(),
+                                       InstanceTeamNote::ApplicantAction.Name()});
+    struct Roster : ITeamRoster {
+        std::vector<TeamRosterApplicant> applicants;
+        bool InTeam() const override { return true; }
+        bool IsLeader() const override { return true; }
+        int32_t Mode() const override { return 0; }
+        std::vector<TeamRosterMember> Members() const override { return {}; }
+        std::string ChangedNote() const override { return "TeamChanged"; }
+        std::string LeaveNote() const override { return "TeamLeave"; }
+        std::vector<TeamRosterApplicant> Applicants() const override { return applicants; }
+        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
+    } roster;
+    engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     auto* invite = OpenWindow<TeamInviteWindow>(n::kInstanceInviteWindow);
     ASSERT_NE(invite, nullptr);
     Pump(3);
     EXPECT_EQ(hub.Names(), std::vector<std::string>{HubNote::Command10100403.Name()});
-    std::vector<std::shared_ptr<const net::Msg1045>> players;
+    auto players = std::make_shared<net::Msg0304>();
     for (int64_t id : {101, 102}) {
-        auto m = std::make_shared<net::Msg1045>();
+        auto m = std::make_unique<net::Msg1045>();
         m->entryId = id;
         m->name = "p" + std::to_string(id);
         m->level = 2500;  // power
         m->shownValue = 40;
-        players.push_back(m);
+        players->entries.push_back(std::move(m));
     }
-    framework::Send(AppFacade::Instance(), InstanceTeamNote::InviteList, players);
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0304List, std::shared_ptr<const net::Msg0304>(players));
     ASSERT_EQ(invite->rows.size(), 2u);
     EXPECT_EQ(invite->rows[0].power, 2500);
     invite->OnRowClick(1);
     EXPECT_EQ(*hub.Last<int64_t>(InstanceTeamNote::InviteAction.Name()), 102);
-    framework::Send(AppFacade::Instance(), InstanceTeamNote::ApplicantsChanged);
+    // The team's applicants replace the list when they change; none is an
+    // empty list, and an applicant's accept answers with its id.
+    framework::Send(AppFacade::Instance(), framework::NotificationDef<>{"TeamApplicants"});
     EXPECT_TRUE(invite->rows.empty()) << "no applicants";
+    roster.applicants = {{301, "雪见", 3100, 45}};
+    framework::Send(AppFacade::Instance(), framework::NotificationDef<>{"TeamApplicants"});
+    ASSERT_EQ(invite->rows.size(), 1u);
+    EXPECT_TRUE(invite->rows[0].applicant);
+    EXPECT_EQ(invite->rows[0].power, 3100);
+    EXPECT_EQ(invite->rows[0].level, 45);
+    invite->OnRowClick(0);
+    EXPECT_EQ(*hub.Last<std::vector<int64_t>>(InstanceTeamNote::ApplicantAction.Name()), std::vector<int64_t>{301});
     invite->Close();
 
     InstanceEnterWindow::FreeSlots = 1;
@@ -705,15 +784,15 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     ASSERT_NE(candidates, nullptr);
     Pump(3);
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0406.Name()), 0);
-    std::vector<std::shared_ptr<const net::Msg1079>> rows;
+    auto rows = std::make_shared<net::Msg0405>();
     for (int64_t id : {201, 202, 203}) {
-        auto m = std::make_shared<net::Msg1079>();
+        auto m = std::make_unique<net::Msg1079>();
         m->playerId = id;
         m->name = "c" + std::to_string(id);
         m->kind = 2;
-        rows.push_back(m);
+        rows->entries.push_back(std::move(m));
     }
-    framework::Send(AppFacade::Instance(), InstanceTeamNote::CandidateList, rows);
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>(rows));
     ASSERT_EQ(candidates->ids.size(), 3u);
     candidates->InviteSelected(nullptr);
     EXPECT_EQ(hub.Last<int64_t>(HubNote::Msg0404.Name()), nullptr) << "nothing ticked: nothing sent";
@@ -795,3 +874,4 @@ TEST_P(InstanceWindows, AShowEndsOnceAtItsLengthOrOnASkip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InstanceWindows, backendtest::BothBackends(), backendtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, InstanceWindowsOnTheWorld, backendtest::BothBackends(), backendtest::BackendName);

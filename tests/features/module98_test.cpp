@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "features/module21/Module21PayWindow.h"
 #include "features/module98/Module98Data.h"
 #include "features/module98/Module98Names.h"
 #include "features/module98/Module98Window.h"
@@ -98,6 +100,23 @@ TEST_F(Module98Rules, AStatusReplaysTheRecordAndItsActiveFlag) {
                                                           Module98Note::Status.Name(), Module98Note::Level.Name()}));
     // The status is what the top-up window starts its payment on.
     EXPECT_STREQ(Module98Note::Status.Name(), PayNotes::Module98StartPayment.Name());
+}
+
+// The status reply is the top-up window's signal to pay: the product the
+// open window chose goes to payment.
+TEST_F(Module98Rules, AStatusStartsThePaymentOfTheTopUpWindowsChoice) {
+    Module21PayWindow::ResetForTests();
+    auto window = engine::GameObject::Create("pay")->AddComponent<Module21PayWindow>();
+    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module21PayMediator>(window.get()));
+    Module98Proxy proxy;
+    net::Msg0185 m;
+    m.level = 105;
+    Module21PayWindow::Choose(Module21ProductEntry{60, 60, 2});
+    ASSERT_TRUE(Module21PayWindow::choiceMade);
+    proxy.OnStatus(m);
+    EXPECT_FALSE(Module21PayWindow::choiceMade) << "the chosen product was taken to payment";
+    framework::AppFacade::Instance().RemoveMediator(Module21PayMediator::NAME);
+    Module21PayWindow::ResetForTests();
 }
 
 // ---------------------------------------------------------------- the window's rules

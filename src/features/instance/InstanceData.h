@@ -22,8 +22,6 @@
 
 namespace net {
 class Msg0478;
-class Msg0551;
-class Msg0984;
 class Msg1086;
 }  // namespace net
 
@@ -43,15 +41,12 @@ struct InstanceNote {
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0478>> Records{
         names::kInstanceRecordsNote};
     static constexpr framework::NotificationDef<int32_t> CellRefresh{names::kInstanceCellRefreshNote};
-    static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0984>> ChoiceState{
-        names::kInstanceChoiceStateNote};
+    // The choice window's state, the milestone window's tab count, state and
+    // claim come as the request hub's replies (HubReplyNote::Msg0984Arrived,
+    // StageMapMsg0401, StageMapMsg0551 and AckReceived).
     // The selected entry's cell row (its map id text under the id key): from
     // a cell click and from the window's own selection.
     static constexpr framework::NotificationDef<InstanceEntryRow> EntrySelected{names::kInstanceEntrySelectedNote};
-    static constexpr framework::NotificationDef<int32_t> MilestoneTabCount{names::kMilestoneTabCountNote};
-    static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0551>> MilestoneState{
-        names::kMilestoneStateNote};
-    static constexpr framework::NotificationDef<> MilestoneClaimed{names::kMilestoneClaimedNote};
     static constexpr framework::NotificationDef<int32_t> MilestoneSelectTab{names::kMilestoneSelectTabNote};
     // Handled by Module56's command once it exists.
     static constexpr framework::NotificationDef<> Module56Start{names::kInstanceModule56StartNote};

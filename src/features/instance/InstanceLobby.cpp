@@ -119,9 +119,8 @@ void TeamMemberCard::ShowDetail(int32_t value) { detail = value; }
 InstanceEnterMediator::InstanceEnterMediator(InstanceEnterWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> InstanceEnterMediator::ListNotificationInterests() {
-    std::vector<std::string> names{InstanceLobbyNote::ReadyStates.Name(), InstanceLobbyNote::TargetMap.Name(),
-                                   SharedNote::CloseWindows.Name(),       InstanceLobbyNote::MemberDetails.Name(),
-                                   HubReplyNote::Msg0323Arrived.Name(),   HubReplyNote::Msg0413List.Name()};
+    std::vector<std::string> names{HubReplyNote::Msg0323Arrived.Name(), InstanceLobbyNote::TargetMap.Name(),
+                                   SharedNote::CloseWindows.Name(), HubReplyNote::Msg0413List.Name()};
     if (const ITeamRoster* team = Team()) names.insert(names.begin(), team->ChangedNote());
     return names;
 }
@@ -131,17 +130,11 @@ void InstanceEnterMediator::HandleNotification(framework::INotification& notific
     if (!window) return;
     if (Team() && notification.Name() == Team()->ChangedNote()) {
         window->OnTeamChanged();
-    } else if (InstanceLobbyNote::ReadyStates.Matches(notification)) {
-        const auto* m = framework::BodyOf(InstanceLobbyNote::ReadyStates, notification);
-        window->OnReadyStates(m && *m ? m->get() : nullptr);
     } else if (InstanceLobbyNote::TargetMap.Matches(notification)) {
         if (const std::string* text = framework::BodyOf(InstanceLobbyNote::TargetMap, notification))
             window->OnTargetMap(*text);
     } else if (SharedNote::CloseWindows.Matches(notification)) {
         window->Close();
-    } else if (InstanceLobbyNote::MemberDetails.Matches(notification)) {
-        if (const auto* list = framework::BodyOf(InstanceLobbyNote::MemberDetails, notification))
-            window->OnMemberDetails(*list);
     } else if (HubReplyNote::Msg0323Arrived.Matches(notification)) {
         // The request hub's proxy passes the server's ready states and
         // member details on as its replies.

@@ -34,12 +34,9 @@ namespace features {
 
 class DropListSelector;
 
+// The members' ready states and details come as the request hub's replies
+// (HubReplyNote::Msg0323Arrived and Msg0413List).
 struct InstanceLobbyNote {
-    // From the request hub's reply handlers.
-    static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0323>> ReadyStates{
-        names::kInstanceTeamReadyStatesNote};
-    static constexpr framework::NotificationDef<std::vector<std::shared_ptr<const net::Msg1081>>> MemberDetails{
-        names::kInstanceTeamMemberDetailsNote};
     // A new target map for the members (its id as text).
     static constexpr framework::NotificationDef<std::string> TargetMap{names::kInstanceTeamTargetMapNote};
 };

@@ -103,15 +103,9 @@ inline constexpr const char* kInstanceEntrySelectedNote = kInstanceEntryCellSele
 // The hub's acknowledgement of a purchase that enters nothing: the entry's
 // cell takes the bought attempts.
 inline constexpr const char* kInstanceCellRefreshNote = "HubEntryRefused";
-inline constexpr const char* kInstanceChoiceStateNote = "InstanceChoiceStateNote";
-inline constexpr const char* kMilestoneTabCountNote = "MilestoneTabCountNote";
-inline constexpr const char* kMilestoneStateNote = "MilestoneStateNote";
-inline constexpr const char* kMilestoneClaimedNote = "MilestoneClaimedNote";
 inline constexpr const char* kMilestoneSelectTabNote = "MilestoneSelectTabNote";
 // Module56's open notification (its command handles it).
 inline constexpr const char* kInstanceModule56StartNote = kModule56OpenNote;
-inline constexpr const char* kInstanceTeamReadyStatesNote = "TeamReadyStatesNote";
-inline constexpr const char* kInstanceTeamMemberDetailsNote = "TeamMemberDetailsNote";
 inline constexpr const char* kInstanceTeamTargetMapNote = "TeamTargetMapNote";
 inline constexpr const char* kInstanceEnterMediator = "InstanceEnterMediator";
 inline constexpr const char* kInstanceInviteWindow = "TeamInviteWindow";
@@ -221,9 +215,6 @@ inline constexpr const char* kInstanceTierStampName = "InstanceTierStamp";
 inline constexpr const char* kInstanceCandidateWindow = "TeamCandidateWindow";
 inline constexpr const char* kInstanceMediatorD = "Feature52MediatorD";
 inline constexpr const char* kInstanceMediatorE = "Feature52MediatorE";
-inline constexpr const char* kInstanceTeamInviteListNote = "TeamInviteListNote";
-inline constexpr const char* kInstanceTeamCandidateListNote = "TeamCandidateListNote";
-inline constexpr const char* kInstanceTeamApplicantsChangedNote = "TeamApplicantsChangedNote";
 inline constexpr const char* kInstanceTeamCandidateConfirmNote = "TeamCandidateConfirmNote";
 inline constexpr const char* kInstanceTeamCandidateFirstNote = "TeamCandidateFirstNote";
 inline constexpr const char* kInstanceTeamInviteActionNote = "TeamInviteActionNote";

@@ -13,6 +13,7 @@
 #include "features/messages/MessageCopy.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/WindowWidgets.h"
@@ -390,13 +391,15 @@ void AttemptPurchaseWindow::Close() {
 
 Feature52MediatorB::Feature52MediatorB(InstanceChoiceWindow* window) : WindowMediator(NAME, window) {}
 
-std::vector<std::string> Feature52MediatorB::ListNotificationInterests() { return {InstanceNote::ChoiceState.Name()}; }
+std::vector<std::string> Feature52MediatorB::ListNotificationInterests() {
+    return {HubReplyNote::Msg0984Arrived.Name()};
+}
 
 void Feature52MediatorB::HandleNotification(framework::INotification& notification) {
-    if (!InstanceNote::ChoiceState.Matches(notification)) return;
+    if (!HubReplyNote::Msg0984Arrived.Matches(notification)) return;
     InstanceChoiceWindow* window = View();
     if (!window) return;
-    const auto* m = framework::BodyOf(InstanceNote::ChoiceState, notification);
+    const auto* m = framework::BodyOf(HubReplyNote::Msg0984Arrived, notification);
     window->ApplyState(m ? *m : nullptr);
 }
 
@@ -851,20 +854,20 @@ void Module77Popup::Close() {
 Feature52MediatorA::Feature52MediatorA(MilestoneRewardWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Feature52MediatorA::ListNotificationInterests() {
-    return {InstanceNote::MilestoneState.Name(), InstanceNote::MilestoneClaimed.Name(),
-            InstanceNote::MilestoneTabCount.Name(), InstanceNote::MilestoneSelectTab.Name()};
+    return {HubReplyNote::StageMapMsg0551.Name(), HubReplyNote::AckReceived.Name(),
+            HubReplyNote::StageMapMsg0401.Name(), InstanceNote::MilestoneSelectTab.Name()};
 }
 
 void Feature52MediatorA::HandleNotification(framework::INotification& notification) {
     MilestoneRewardWindow* window = View();
     if (!window) return;
-    if (InstanceNote::MilestoneState.Matches(notification)) {
-        const auto* m = framework::BodyOf(InstanceNote::MilestoneState, notification);
+    if (HubReplyNote::StageMapMsg0551.Matches(notification)) {
+        const auto* m = framework::BodyOf(HubReplyNote::StageMapMsg0551, notification);
         window->ShowState(m && *m ? m->get() : nullptr);
-    } else if (InstanceNote::MilestoneClaimed.Matches(notification)) {
+    } else if (HubReplyNote::AckReceived.Matches(notification)) {
         window->OnClaimed();
-    } else if (InstanceNote::MilestoneTabCount.Matches(notification)) {
-        if (const int32_t* count = framework::BodyOf(InstanceNote::MilestoneTabCount, notification))
+    } else if (HubReplyNote::StageMapMsg0401.Matches(notification)) {
+        if (const int32_t* count = framework::BodyOf(HubReplyNote::StageMapMsg0401, notification))
             window->BuildTabs(*count);
     } else if (InstanceNote::MilestoneSelectTab.Matches(notification)) {
         if (const int32_t* index = framework::BodyOf(InstanceNote::MilestoneSelectTab, notification))

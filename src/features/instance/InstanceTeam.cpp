@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/instance/InstanceLobby.h"
@@ -10,6 +11,7 @@
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/windows/WindowWidgets.h"
+#include "features/world/TeamRoster.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
@@ -64,17 +66,18 @@ std::vector<std::shared_ptr<const Row>> RowsOf(const std::shared_ptr<const Reply
 Feature52MediatorD::Feature52MediatorD(TeamInviteWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Feature52MediatorD::ListNotificationInterests() {
-    return {InstanceTeamNote::ApplicantsChanged.Name(), InstanceTeamNote::InviteList.Name(),
-            HubReplyNote::Msg0304List.Name()};
+    std::vector<std::string> names{HubReplyNote::Msg0304List.Name()};
+    if (const ITeamRoster* team = engine::Service<ITeamRoster>::Find())
+        names.insert(names.begin(), team->ApplicantsChangedNote());
+    return names;
 }
 
 void Feature52MediatorD::HandleNotification(framework::INotification& notification) {
     TeamInviteWindow* window = Window();
     if (!window) return;
-    if (InstanceTeamNote::ApplicantsChanged.Matches(notification))
+    const ITeamRoster* team = engine::Service<ITeamRoster>::Find();
+    if (team && notification.Name() == team->ApplicantsChangedNote())
         window->ShowApplicants();
-    else if (InstanceTeamNote::InviteList.Matches(notification))
-        window->ShowInviteList(framework::BodyOf(InstanceTeamNote::InviteList, notification));
     else if (HubReplyNote::Msg0304List.Matches(notification)) {
         // The request hub's proxy passes the server's invite list on as its reply.
         const auto rows = RowsOf<net::Msg1045>(framework::BodyOf(HubReplyNote::Msg0304List, notification));
@@ -102,8 +105,10 @@ void TeamInviteWindow::RefreshDepth() {
 }
 
 void TeamInviteWindow::ShowApplicants() {
-    // The party module keeps no applicants yet: an empty list.
-    ShowRows({});
+    std::vector<TeamInviteRow> copy;
+    if (const ITeamRoster* team = engine::Service<ITeamRoster>::Find())
+        for (const TeamRosterApplicant& a : team->Applicants()) copy.push_back({a.id, a.name, a.power, a.level, true});
+    ShowRows(std::move(copy));
 }
 
 void TeamInviteWindow::ShowInviteList(const std::vector<std::shared_ptr<const net::Msg1045>>* list) {
@@ -179,16 +184,14 @@ void TeamCandidateSelection::Click(size_t row) {
 Feature52MediatorE::Feature52MediatorE(TeamCandidateWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Feature52MediatorE::ListNotificationInterests() {
-    return {InstanceTeamNote::CandidateList.Name(), InstanceTeamNote::CandidateConfirm.Name(),
-            InstanceTeamNote::CandidateFirst.Name(), HubReplyNote::Msg0405List.Name()};
+    return {HubReplyNote::Msg0405List.Name(), InstanceTeamNote::CandidateConfirm.Name(),
+            InstanceTeamNote::CandidateFirst.Name()};
 }
 
 void Feature52MediatorE::HandleNotification(framework::INotification& notification) {
     TeamCandidateWindow* window = Window();
     if (!window) return;
-    if (InstanceTeamNote::CandidateList.Matches(notification))
-        window->ShowList(framework::BodyOf(InstanceTeamNote::CandidateList, notification));
-    else if (InstanceTeamNote::CandidateConfirm.Matches(notification))
+    if (InstanceTeamNote::CandidateConfirm.Matches(notification))
         window->InviteSelected(nullptr);
     else if (InstanceTeamNote::CandidateFirst.Matches(notification))
         window->SelectFirst();

@@ -26,12 +26,10 @@ class SpriteButton;
 
 namespace features {
 
+// The invite and candidate lists come as the request hub's replies
+// (HubReplyNote), the applicants' changes as the team's own notification
+// (ITeamRoster::ApplicantsChangedNote).
 struct InstanceTeamNote {
-    static constexpr framework::NotificationDef<std::vector<std::shared_ptr<const net::Msg1045>>> InviteList{
-        names::kInstanceTeamInviteListNote};
-    static constexpr framework::NotificationDef<std::vector<std::shared_ptr<const net::Msg1079>>> CandidateList{
-        names::kInstanceTeamCandidateListNote};
-    static constexpr framework::NotificationDef<> ApplicantsChanged{names::kInstanceTeamApplicantsChangedNote};
     static constexpr framework::NotificationDef<> CandidateConfirm{names::kInstanceTeamCandidateConfirmNote};
     static constexpr framework::NotificationDef<> CandidateFirst{names::kInstanceTeamCandidateFirstNote};
     // To Module75's command (its invitation and its answer to applicants).

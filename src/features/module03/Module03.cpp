@@ -191,7 +191,6 @@ void Module03Proxy::OnTrackList(const net::Msg0724& m) {
     for (const auto& e : m.entries)
         if (e) list.push_back(Module03Entry::From(*e));
     if (!d.StoreTrackList(std::move(list))) return;
-    if (IModule03Overlay* overlay = Overlay()) overlay->RefreshSidePanel();
     if (Module03SidePanel* side = Module03SidePanel::Current()) side->RefreshFromTracked();
     framework::Send(framework::AppFacade::Instance(), Module03Note::Tracker, true);
 }

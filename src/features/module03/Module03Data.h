@@ -58,8 +58,6 @@ public:
     virtual ~IModule03Overlay() = default;
     virtual void SetOverlayMode(bool on) = 0;
     virtual void ShowTracker(bool show) = 0;
-    // The side panel takes the new tracked lists.
-    virtual void RefreshSidePanel() = 0;
 };
 
 // Module03's side panel for the main screen: added under a parent, torn

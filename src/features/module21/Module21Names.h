@@ -67,7 +67,9 @@ inline constexpr const char* kModule21ProductTableB = "module21_products_b";
 inline constexpr const char* kModule21ProductPayKey = "pay";
 inline constexpr const char* kModule21ProductShownKey = "shown";
 inline constexpr const char* kModule21ProductNumberKey = "number";
-inline constexpr const char* kModule98StartPaymentNote = "Module98Note.StartPayment";
+// Module98's status notification (its status reply, Msg0185): the open
+// top-up window starts the payment of the product it chose on it.
+inline constexpr const char* kModule98StartPaymentNote = "Module98Note.Status";
 inline constexpr const char* kModule98Request0804Note = "Module98Note.Request0804";
 inline constexpr const char* kModule21PayHeaderSprite = "dev_header_strip";
 inline constexpr const char* kModule21PayBackgroundSprite = "dev_panel";

@@ -156,7 +156,6 @@ public:
         }
         if (Module03Tracker::Instance) Module03Tracker::Instance->Show(scene::TargetSelection::selectedId);
     }
-    void RefreshSidePanel() override {}
 };
 
 }  // namespace

@@ -43,6 +43,14 @@ public:
     }
     std::string ChangedNote() const override { return kModule97MembersChanged.Name(); }
     std::string LeaveNote() const override { return Module97Note::Leave.Name(); }
+    // An application's record: its field 3 is the power, its field 4 the level.
+    std::vector<TeamRosterApplicant> Applicants() const override {
+        std::vector<TeamRosterApplicant> out;
+        if (const Module97State* party = OwnParty())
+            for (const Module97Member& m : party->Applications) out.push_back({m.Id, m.Name, m.Level, m.Extra1});
+        return out;
+    }
+    std::string ApplicantsChangedNote() const override { return Module97Note::ApplicationsChanged.Name(); }
 };
 
 // The party panel, built by Module82's main UI under its parent.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "features/module21/Module21Names.h"
 #include "features/names/FeatureNames.h"
 
 namespace features::names {

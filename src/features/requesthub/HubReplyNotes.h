@@ -34,7 +34,9 @@ struct HubReplyNote {
     using Of = framework::NotificationDef<std::shared_ptr<const M>>;
 
     // The stage map window's replies: a chapter page, the challenge page
-    // (field 1) and the chapter reward state.
+    // (field 1) and the chapter reward state. The milestone window takes
+    // the same field 1 as its number of categories and the same state as
+    // its category's counter and claims.
     static constexpr Of<net::Msg0396> StageMapMsg0396{"StageMapMsg0396Notification"};
     static constexpr framework::NotificationDef<int32_t> StageMapMsg0401{"StageMapMsg0401Notification"};
     static constexpr Of<net::Msg0551> StageMapMsg0551{"StageMapMsg0551Notification"};
@@ -56,6 +58,7 @@ struct HubReplyNote {
     static constexpr Of<net::Msg0323> Msg0323Arrived{"HubMsg0323Arrived"};
     // Field 3 of Msg0565.
     static constexpr framework::NotificationDef<int32_t> Msg0565Value{"HubMsg0565Value"};
+    // A code-only success (the milestone window's claim).
     static constexpr framework::NotificationDef<> AckReceived{"HubAckReceived"};
     // The entry record kept while dropped items were collected; the hub
     // controller window was opened just before.

@@ -1,6 +1,7 @@
 // The own character's player team as other features read it: whether it is
 // in a team and leads it, the team's mode and its members in server order,
-// and the notification sent when the members change. The party module
+// and the notification sent when the members change, and the players who
+// applied to join with the notification sent when they change. The party module
 // installs it (InstallModule97Services); without it there is no team.
 #pragma once
 
@@ -17,6 +18,14 @@ struct TeamRosterMember {
     bool operator==(const TeamRosterMember&) const = default;
 };
 
+// A player who applied to join the own team, as the application gave them.
+struct TeamRosterApplicant {
+    int64_t id = 0;
+    std::string name;
+    int32_t power = 0;
+    int32_t level = 0;
+};
+
 struct ITeamRoster {
     static constexpr const char* kServiceName = "features::ITeamRoster";
     virtual ~ITeamRoster() = default;
@@ -29,6 +38,10 @@ struct ITeamRoster {
     virtual std::string ChangedNote() const = 0;
     // The name of the notification that asks the server to leave the team.
     virtual std::string LeaveNote() const = 0;
+    // The applicants in the order they applied (a copy).
+    virtual std::vector<TeamRosterApplicant> Applicants() const = 0;
+    // The name of the notification sent after an applicant came or went.
+    virtual std::string ApplicantsChangedNote() const = 0;
 };
 
 }  // namespace features
