@@ -1063,7 +1063,7 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 # event's, the map of Module42's travel (large enough for its place) and
 # the request hub's stage map.
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
-                ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2))
+                ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2), ("kModule03SideMapId", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)
