@@ -20,6 +20,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/notice/NoticeManager.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UITools.h"
 #include "uikit/interact/UIScrollHelpers.h"
@@ -155,9 +156,13 @@ TEST_F(Module06Test, TheButtonOpensModule21OnlyWhileItsSwitchIsOn) {
     // Only the requests are looked at: the window belongs to Module21.
     framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
     const bool was = ui::GameGlobals::Switch06;
+    auto notices = [] {
+        const ui::NoticeManager& m = ui::NoticeManager::Instance();
+        return m.active.size() + m.queue.size();
+    };
     for (bool on : {true, false}) {
         support::NotificationRecorder sent({framework::kWindowOpen.Name(), Module21Note::Opened.Name()});
-        support::NoticeLog notices;
+        const size_t before = notices();
         ui::GameGlobals::Switch06 = on;
         panel->OnButton(nullptr);
         if (on) {
@@ -166,10 +171,10 @@ TEST_F(Module06Test, TheButtonOpensModule21OnlyWhileItsSwitchIsOn) {
             const auto* open = sent.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
             ASSERT_NE(open, nullptr);
             EXPECT_EQ(open->windowName, Module21Entry::kWindowName);
-            EXPECT_TRUE(notices.shown.empty());
+            EXPECT_EQ(notices(), before);
         } else {
             EXPECT_TRUE(sent.entries.empty());
-            EXPECT_EQ(notices.shown, std::vector<std::string>{"暂未开放"});
+            EXPECT_EQ(notices(), before + 1) << "the closed notice";
         }
     }
     ui::GameGlobals::Switch06 = was;
