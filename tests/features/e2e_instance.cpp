@@ -212,21 +212,31 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
 }
 
 TEST_P(InstanceWindows, APendingIdSelectsByHundredsAndTheCloseNoteCloses) {
-    InstanceWindow::pendingId = 20130;
-    auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
-    ASSERT_NE(window, nullptr);
-    Pump(3);
-    framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
-    PumpLoads(20);
-    EXPECT_EQ(InstanceWindow::selectedEntry, "20100");
-    EXPECT_EQ(InstanceWindow::pendingId, InstanceRules::kNoPending) << "used once";
-    EXPECT_TRUE(window->expanded);
-    // A records note with another body hands none to the window: nothing changes.
-    framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>());
-    framework::Send(AppFacade::Instance(), SharedNote::CloseWindows);
-    Pump(3);
-    EXPECT_EQ(InstanceWindow::Instance(), nullptr);
-    EXPECT_EQ(AppFacade::Instance().RetrieveMediator(Feature52MediatorC::NAME), nullptr);
+    // The entry is set on the window itself, or handed over as the map the
+    // scene map opens with (the task board's jumps set it).
+    const std::tuple<int32_t*, int32_t, std::string> cases[] = {
+        {&InstanceWindow::pendingId, 20130, "20100"},
+        {&SceneMapStart::MapId, 20500, "20500"},
+    };
+    for (const auto& [value, id, entry] : cases) {
+        *value = id;
+        auto* window = OpenWindow<InstanceWindow>(SceneMapStart::kWindowName);
+        ASSERT_NE(window, nullptr);
+        Pump(3);
+        framework::Send(AppFacade::Instance(), InstanceNote::Records,
+                        std::shared_ptr<const net::Msg0478>(DevRecords()));
+        PumpLoads(20);
+        EXPECT_EQ(InstanceWindow::selectedEntry, entry) << id;
+        EXPECT_EQ(InstanceWindow::pendingId, InstanceRules::kNoPending) << "used once";
+        EXPECT_EQ(SceneMapStart::MapId, 0) << "used once";
+        EXPECT_TRUE(window->expanded);
+        // A records note with another body hands none to the window: nothing changes.
+        framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>());
+        framework::Send(AppFacade::Instance(), SharedNote::CloseWindows);
+        Pump(3);
+        EXPECT_EQ(InstanceWindow::Instance(), nullptr);
+        EXPECT_EQ(AppFacade::Instance().RetrieveMediator(Feature52MediatorC::NAME), nullptr);
+    }
 }
 
 // The cells are the window's entry cells: the action of an entry without

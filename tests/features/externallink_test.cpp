@@ -9,6 +9,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
 #include "features/externallink/ExternalLinkNames.h"
 #include "features/externallink/ExternalLinkViews.h"
 #include "framework/channels/EventChannel.h"
@@ -19,6 +20,7 @@
 #include "framework/text/Texts.h"
 #include "scene/main/SessionGlobals.h"
 #include "ui/RegisterTypes.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
@@ -121,10 +123,19 @@ TEST_F(ExternalLinkViewsTest, TheTextWindowShowsModule42sTextElseTheConfiguredOn
 
 TEST_F(ExternalLinkViewsTest, BannersStandBelowTheScreenFadeOnTheirOwnAndGo) {
     engine::Screen::SetResolution(1136, 640, false);
-    ExternalLinkBanner::HudRoot = {};
+    ui::GameObjectUtil::SetSlot18(nullptr);
     ExternalLinkBanner* first = ExternalLinkBanner::Create();
     first->Show(1);
     EXPECT_EQ(first->baseY, -320 - 350);
+    // Under the main screen's root the banner stands below the root's height.
+    auto hudRoot = engine::GameObject::Create("hud");
+    hudRoot->transform()->SetLocalPosition(engine::Vector3(0, -200, 0));
+    ui::GameObjectUtil::SetSlot18(hudRoot.get());
+    ExternalLinkBanner* underHud = ExternalLinkBanner::Create();
+    underHud->Show(7);
+    EXPECT_EQ(underHud->baseY, -200 - 350);
+    ui::GameObjectUtil::SetSlot18(nullptr);
+    underHud->Release();
     ASSERT_TRUE(first->panel);
     EXPECT_EQ(first->panel->GetDepth(), 600);
     auto channel = framework::EventChannels::Get(framework::kMainChannelName);

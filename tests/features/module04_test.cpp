@@ -1,12 +1,15 @@
 // Module04's rules: how many exchanges the holdings pay for, the cost icons
 // of an offer (several costs, or one cost split over two to four icons),
 // the tab badges, and the exchange request the two buttons make.
+#include "features/module04/Module04.h"
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
 #include "Module04Fixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "features/guidance/GuideSession.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
@@ -161,4 +164,28 @@ TEST_F(Module04Test, TabsCarryBadgesForWhatCanBePaidAndTheHiddenCategoryLeavesIt
     EXPECT_EQ(times, (std::vector<int32_t>{1, 4, 1}));
     window->Close();
     EXPECT_EQ(Module04Start::InitialTabIndex, 0);
+}
+
+// The list as the window shows it: no count beside an offer's or the
+// detail's icon, and while the guide stands at this window its marker goes
+// on the one-exchange button.
+TEST_F(Module04Test, TheListHidesIconCountsAndTheGuideMarksTheExchangeButton) {
+    Module04Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->detailIcon->showCount);
+    Module04List list;
+    list.kind = 101;
+    list.entries = {Offer({{1, 2}})};
+    for (bool guided : {false, true}) {
+        GuideSession::guideName.reset();
+        if (guided) GuideSession::guideName = std::string(Module04Start::kWindowName);
+        window->OnList(list);
+        for (int i = 0; i < 3; ++i) engine::test::Step();
+        const engine::GameObject* marked = GuideSession::lastTarget.get();
+        EXPECT_EQ(marked, guided ? window->exchangeOneButton->gameObject() : nullptr) << guided;
+        GuideSession::End();
+    }
+    const auto cells = window->gameObject()->GetComponentsInChildren<Module04Cell>();
+    ASSERT_FALSE(cells.empty());
+    for (const auto& cell : cells) EXPECT_FALSE(cell->iconCell->showCount);
 }

@@ -210,7 +210,7 @@ TEST_F(Module05Test, JumpsCloseTheWindowAndOpenOnlyWhatTheLevelAllows) {
     };
     const std::tuple<int32_t, int32_t, std::vector<std::string>> cases[] = {
         {13, 31, {}}, {13, 32, {n::kModule05Module91Window}}, {1, 50, {}},
-        {36, 50, {}}, {2, 1, {n::kModule05Module98View}},     {33, 1, {Module03Start::kWindowName}},
+        {36, 50, {}}, {2, 1, {n::kPrivilegesWindowName}},     {33, 1, {Module03Start::kWindowName}},
     };
     for (const auto& [id, level, windows] : cases) {
         own->Level = level;

@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/module06/Module06Data.h"
 #include "features/module06/Module06Names.h"
+#include "features/notes/SharedNotes.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/notice/NoticeManager.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UITools.h"
 #include "uikit/interact/UIScrollHelpers.h"
@@ -140,4 +146,36 @@ TEST_F(Module06Test, TheClaimButtonFollowsTheDaysStatus) {
     }
     bar->SetButtonState(7);
     EXPECT_EQ(bar->claimButton->text, "未达成") << "another status changes nothing";
+}
+
+// The info panel's button opens Module21's window while the server's feature
+// switch is on; with it off the button only shows the closed notice.
+TEST_F(Module06Test, TheButtonOpensModule21OnlyWhileItsSwitchIsOn) {
+    framework::TextTable::Load("102219=暂未开放\n");
+    auto panel = ui::UIFactory::AddChildComponent<Module06InfoPanel>(root_->gameObject(), 0, 0, 0);
+    // Only the requests are looked at: the window belongs to Module21.
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    const bool was = ui::GameGlobals::Switch06;
+    auto notices = [] {
+        const ui::NoticeManager& m = ui::NoticeManager::Instance();
+        return m.active.size() + m.queue.size();
+    };
+    for (bool on : {true, false}) {
+        support::NotificationRecorder sent({framework::kWindowOpen.Name(), Module21Note::Opened.Name()});
+        const size_t before = notices();
+        ui::GameGlobals::Switch06 = on;
+        panel->OnButton(nullptr);
+        if (on) {
+            EXPECT_EQ(sent.Names(),
+                      (std::vector<std::string>{framework::kWindowOpen.Name(), Module21Note::Opened.Name()}));
+            const auto* open = sent.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+            ASSERT_NE(open, nullptr);
+            EXPECT_EQ(open->windowName, Module21Entry::kWindowName);
+            EXPECT_EQ(notices(), before);
+        } else {
+            EXPECT_TRUE(sent.entries.empty());
+            EXPECT_EQ(notices(), before + 1) << "the closed notice";
+        }
+    }
+    ui::GameGlobals::Switch06 = was;
 }

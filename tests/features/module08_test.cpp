@@ -13,6 +13,7 @@
 #include "features/module08/Module08Data.h"
 #include "features/module08/Module08Names.h"
 #include "features/module08/Module08Views.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
@@ -179,6 +180,23 @@ TEST_F(Module08Test, TheBoardIsMadeOnlyToBeShownAndItsTwoListsDiffer) {
     EXPECT_EQ(Module08InfoPanel::Existing(), nullptr);
     ui::HudScreenAnchors::Reset();
     EXPECT_EQ(Module08InfoPanel::Instance(), nullptr) << "no anchor, no board";
+}
+
+// The event's start shows the board (the scene-instance views' switch
+// hears the visibility flag) with the event's layout and column titles;
+// the flag's end closes it.
+TEST_F(Module08Test, TheEventsStartShowsTheBoardAndItsEndClosesIt) {
+    framework::TextTable::Load("module08.title_rank=排名\n");
+    ASSERT_EQ(Module08InfoPanel::Existing(), nullptr);
+    net::Msg0345 started;
+    started.sharedValue = 7;
+    proxy_->OnStarted(started);
+    Module08InfoPanel* panel = Module08InfoPanel::Existing();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->layoutKey, n::kModule08LayoutKey);
+    EXPECT_EQ(panel->titleTexts[0], "排名");
+    framework::Send(AppFacade::Instance(), SharedNote::VisibilityFlag, false);
+    EXPECT_EQ(Module08InfoPanel::Existing(), nullptr);
 }
 
 TEST_F(Module08Test, TheListReplyDropsScorelessRowsAndKeepsItsPages) {

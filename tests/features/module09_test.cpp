@@ -12,6 +12,7 @@
 #include "engine/core/Testing.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemRecords.h"
 #include "features/module09/Module09Data.h"
 #include "features/module09/Module09QuantityDialog.h"
 #include "features/module09/Module09RecordsWindow.h"
@@ -29,6 +30,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -249,6 +251,49 @@ TEST_F(Module09Test, ASecondPageFillsItsEntriesAndFreesTheRest) {
     EXPECT_EQ(panel->SlotState(39), 2);
     panel->Fill(27, 2, 1);
     EXPECT_EQ(panel->SlotState(30), 1) << "a fill mode marks the free slots open";
+    panel->Reset();
+}
+
+// A removal lowers the count shown on the cell of the removed item; the
+// one that runs out refills the panel from the held entries.
+TEST_F(Module09Test, ARemovalLowersItsCellsCountAndAnExhaustedCellRefills) {
+    Module09Data::SlotCount = 20;
+    std::map<int32_t, std::shared_ptr<framework::ItemData>> entries;
+    for (int32_t p = 0; p < 2; ++p) {
+        entries[p] = Held(p == 0 ? 3 : 1);
+        entries[p]->Index = 40 + p;
+    }
+    Module09Data::Entries = entries;
+    auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(6);
+    panel->Fill(27, 0, 0);
+    auto cellOf = [&](int32_t uid) -> ui::ItemIconCell* {
+        for (auto& [name, cell] : panel->iconCells)
+            if (cell && cell->GetData() && cell->GetData()->Index == uid) return cell.get();
+        return nullptr;
+    };
+    ASSERT_NE(cellOf(40), nullptr);
+    ASSERT_NE(cellOf(41), nullptr);
+    auto removal = [](int32_t uid, int32_t amount) {
+        ItemChangeSet set;
+        set.tag = ItemChangeTags::Removed;
+        set.entries.push_back(std::make_shared<ItemGroupEntry>(2, uid, "", amount, 0));
+        return set;
+    };
+    panel->OnItemsChanged(removal(40, 1));
+    EXPECT_EQ(cellOf(40)->GetCount(), 2);
+    // The holdings change: a refill would show the new item at position 1.
+    auto held = *Module09Data::Entries;
+    held[1] = Held(4);
+    held[1]->Index = 42;
+    Module09Data::Entries = held;
+    panel->OnItemsChanged(removal(40, 1));
+    panel->OnItemsChanged(removal(99, 1));  // no cell holds it: nothing
+    EXPECT_EQ(cellOf(40)->GetCount(), 1);
+    EXPECT_EQ(cellOf(42), nullptr) << "a cell left with a count refills nothing";
+    panel->OnItemsChanged(removal(41, 1));
+    EXPECT_NE(cellOf(42), nullptr) << "the exhausted cell refills the panel";
+    EXPECT_EQ(cellOf(41), nullptr);
     panel->Reset();
 }
 

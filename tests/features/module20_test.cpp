@@ -189,6 +189,16 @@ TEST_F(Module20Windows, TheGiftWindowComparesTheWholeTrimmedRecipient) {
         gift->CheckRecipient();
         EXPECT_EQ(gift->warningLabel->gameObject()->activeSelf(), c.warned) << c.text;
     }
+    // The window object is kept: every opening hears the picker's choice again.
+    for (int opening = 0; opening < 2; ++opening) {
+        gift->Close();
+        EXPECT_EQ(framework::AppFacade::Instance().RetrieveMediator(Module20GiftMediator::NAME), nullptr);
+        gift->InvokeLater(ui::ItemUtil::GetItemData("100301"));
+        Frames(2);
+        gift->recipientField->SetText("");
+        framework::Send(framework::AppFacade::Instance(), Module20GiftMediator::EntryChosen, entry);
+        EXPECT_EQ(gift->RecipientText(), "雪见") << "opening " << opening + 2;
+    }
 }
 
 class Module20Combine : public Module20Windows {
@@ -254,7 +264,7 @@ TEST_F(Module20Combine, SelectingKeepsToOneQualityAndDeselectingPutsTheItemBack)
 
 TEST(Module20Overlay, TheTextHasASecondBlockWhenAHigherQualityExists) {
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load("110712=当前\n110713=下级\n107017=优秀\n107018=精良\n110929={1}{2}\n104902=生命\n");
+    framework::TextTable::Load("110712=当前\n110713=下级\n107017=优秀\n107018=精良\n110929={1}{2}\n104902=生命：\n");
     auto rows = framework::Json::Deserialize(
         "[[1,1,1,1,1,1,1],[2,2,2,2,2,2,2],[3,3,3,3,3,3,3],[4,4,4,4,4,4,4],[5,5,5,5,5,5,5],[6,6,6,6,6,6,6]]");
     auto item = [](int32_t q) {

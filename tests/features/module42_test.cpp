@@ -12,6 +12,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "features/module08/Module08Data.h"
 #include "features/module23/Module23.h"
 #include "features/module33/Module33State.h"
 #include "features/module38/Module38.h"
@@ -150,11 +151,16 @@ TEST_F(Module42Test, TheStateListStoresAllButOneIdAndSendsTheMarkerOnlyWhenAReco
 
 TEST_F(Module42Test, ReplyCodesRunTheirActionAndOthersNothing) {
     support::NotificationRecorder recorder({Module42Note::Module44Request.Name(), Module42Note::Module68Request.Name(),
-                                            Module42Note::CodeReceived.Name(), framework::kWindowOpen.Name()});
+                                            Module42Note::CodeReceived.Name(), framework::kWindowOpen.Name(),
+                                            Module08Note::Join.Name()});
     EXPECT_FALSE(Module42Data::DispatchCode("999"));
     EXPECT_TRUE(recorder.entries.empty());
     EXPECT_TRUE(Module42Data::DispatchCode(n::kModule42Code4));
     EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module42Note::Module44Request.Name()}));
+    recorder.entries.clear();
+    // The join code starts Module08's event through its command.
+    EXPECT_TRUE(Module42Data::DispatchCode(n::kModule42Code5));
+    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module08Note::Join.Name()}));
     recorder.entries.clear();
     // Code 0 away from Module68's map: Module68's request, then Module65's window closes.
     EXPECT_TRUE(Module42Data::DispatchCode(n::kModule42Code0));

@@ -22,6 +22,7 @@
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
 #include "features/module20/Module20Data.h"
+#include "features/module20/Module20Windows.h"
 #include "features/module73/Module73Names.h"
 #include "features/module73/Module73Popups.h"
 #include "features/module73/Module73Window.h"
@@ -243,10 +244,10 @@ TEST_F(Module73Test, APurchaseExchangesTheSelectedItemAndTheHintLeavesTheShopsPa
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, item);
 
-    Module20State::pageKey.clear();
+    // The shop opens on the page the hint names.
     Module73Neighbours().SetModule20PageKey(n::kModule73HintPageKey);
-    EXPECT_EQ(Module20State::pageKey, n::kModule73HintPageKey);
-    Module20State::pageKey.clear();
+    EXPECT_EQ(Module20Window::currentKind, n::kModule73HintPageKey);
+    Module20Window::currentKind = n::kModule20Kind1;
 }
 
 TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagButNeverByTwoEmptyTags) {

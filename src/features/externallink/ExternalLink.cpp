@@ -195,7 +195,7 @@ void ExternalLinkRewardCell::Build() {
     ListCell::Build();
     iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
     iconCell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
-    iconCell->ShowCountLabel(true);
+    iconCell->ShowStateMark(true);
     iconCell->SetContextKind(kRewardMode);
     iconCell->SetDepth(5);
     if (collider) collider->SetEnabled(false);
@@ -350,11 +350,13 @@ void ExternalLinkTextWindow::Build() {
         uikit::UIObjectEventHandler::Callback(this, &ExternalLinkTextWindow::OnHintButton);
     auto tint = hint->AddComponent<uikit::UIPushButton>();
     tint->tintTarget = engine::Handle<engine::GameObject>(hintSprite->gameObject());
+    tint->SetNormalSprite(n::kExternalLinkHintSprite);
     tint->SetDefaultColor(Color(1, 1, 1, 1));
     tint->hoverColor = kHintHover;
     tint->pressedColor = kHintGrey;
     tint->disabledColor = kHintGrey;
     textArea = UIFactory::CreateChildI(content);
+    textArea->colliderEnabled = true;  // the text is dragged to scroll
     textArea->SetPosition(kAreaX, kAreaY, 0);
     textArea->SetSize(kAreaW, kAreaH);
     textArea->SetDepth(GetPanelDepth() + 2);
@@ -368,6 +370,8 @@ void ExternalLinkTextWindow::BuildText(engine::GameObject* content) {
     textLabel->SetOverflowMethod(1);
     textLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     textLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    textLabel->SetAlignment(1);
+    textLabel->SetSpacingY(5);
     textLabel->SetEffectStyle(0);
     textLabel->SetDepth(4);
     textLabel->SetFontSize(kTextFont);
@@ -426,7 +430,9 @@ size_t ExternalLinkBanner::LiveCountForTests() {
 }
 
 void ExternalLinkBanner::Show(int32_t mode) {
-    const float y = HudRoot ? HudRoot->transform()->localPosition().y : float(-(engine::Screen::height() / 2));
+    // Under the main screen's root object (its slot), else under the screen.
+    engine::GameObject* hudRoot = ui::GameObjectUtil::GetSlot18();
+    const float y = hudRoot ? hudRoot->transform()->localPosition().y : float(-(engine::Screen::height() / 2));
     baseY = int32_t(y) - kBannerBelow;
     elapsed = 0;
     panel = uikit::UITools::AddChildComponent<uikit::UIRenderPanel>(ui::GameObjectUtil::FindCached1());

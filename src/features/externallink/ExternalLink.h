@@ -158,9 +158,6 @@ public:
     static ExternalLinkBanner* Current() { return current_; }
     // A new banner, kept until it has faded out.
     static ExternalLinkBanner* Create();
-    // The HUD's root object whose height the banner stands under (set by the
-    // main screen; the screen's bottom without it).
-    static inline engine::Handle<engine::GameObject> HudRoot;
 
     int32_t baseY = 0;
     bool ticking = false;

@@ -298,6 +298,12 @@ void InstanceWindow::OnRecords(const net::Msg0478* m) {
     SceneState::InstanceValue1 = m->instanceValue1;
     SceneState::InstanceValue2 = m->instanceValue2;
     InstanceTable::Merge(*m);
+    // A feature that opened the window on a map (the task board's jumps)
+    // hands that map over as the entry to select.
+    if (SceneMapStart::MapId != 0) {
+        pendingId = SceneMapStart::MapId;
+        SceneMapStart::MapId = 0;
+    }
     InstanceTable::Lists lists = InstanceTable::BuildLists(OwnLevel(), pendingId, Text(n::kInstanceTextKindA));
     listA = std::move(lists.a);
     listB = std::move(lists.b);

@@ -31,6 +31,7 @@
 #include "net/messages/Msg0508.h"
 #include "net/messages/Msg1014.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/notice/NoticeManager.h"
@@ -246,9 +247,9 @@ void ModelViewerWindow::Build() {
         go->SetName(n::kModelViewerCellPrefix + std::to_string(i));
         auto cell = go->AddComponent<ui::ItemIconCell>();
         cell->SetPosition(float((i % 3) * 100 - 120), float((i / 3) * -87 - 39), -1);
-        cell->SetContextKind(5);
+        cell->SetShowMode(5);
         cell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
-        cell->SetItemKey(kItemMode);
+        cell->SetContextKind(kItemMode);
         itemCells.push_back(cell);
     }
     for (float x : {182.0f, 826.0f}) {
@@ -327,7 +328,7 @@ void ModelViewerWindow::OnActionClick(engine::GameObject*) {
 }
 
 void ModelViewerWindow::OnJumpClick(engine::GameObject*) {
-    if (Module21Entry::Open)
+    if (ui::GameGlobals::Switch06)
         framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                         framework::WindowOpenRequest{Module21Entry::kWindowName, 0, 0, {}});
     else
@@ -341,12 +342,13 @@ void ModelViewerWindow::Close() {
     for (auto& cell : itemCells)
         if (cell) engine::Object::Destroy(cell.get());
     itemCells.clear();
-    if (picture) picture = {};
+    if (picture) picture->DestroySprite();
+    picture = {};
     WindowBase::Close();
     framework::AppFacade::Instance().RemoveMediator(ModelViewerMediator::NAME);
     MainChannel()->RemoveListener(framework::ChannelListener(this, &ModelViewerWindow::Tick));
     framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(n::kModelViewerPicture, n::kModelViewerUiFolder));
+        framework::AssetPaths::BundlePath(n::kModelViewerPictureFolder, n::kModelViewerUiFolder));
     if (Slot().get() == this) Slot() = {};
 }
 
@@ -379,6 +381,7 @@ void ModelViewerWindow::OnModelLoaded(framework::LoadParam& asset) {
     model->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
     holder->transform()->SetLocalPosition(p.holderPosition);
     holder->transform()->SetLocalEulerAngles(p.holderAngles);
+    scene::GameObjectUtil::RefreshShaders(model->transform(), false);
     uikit::UIEventRelay::Get(holder.get())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &ModelViewerWindow::OnModelClick);
     MainChannel()->AddListener(0, 0, framework::ChannelListener(this, &ModelViewerWindow::Tick));
@@ -405,6 +408,7 @@ void ModelViewerWindow::OnAttachmentLoaded(framework::LoadParam& asset) {
     copy->transform()->SetLocalScale(Vector3(1, 1, 1));
     copy->transform()->SetLocalPosition(Vector3(0, 0, 0));
     copy->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
+    scene::GameObjectUtil::RefreshShaders(copy->transform(), false);
 }
 
 void ModelViewerWindow::OnSceneLoaded(framework::LoadParam& asset) {
@@ -419,6 +423,7 @@ void ModelViewerWindow::OnSceneLoaded(framework::LoadParam& asset) {
     backdrop->transform()->SetLocalScale(Vector3(1, 1, 1));
     backdrop->transform()->SetLocalPosition(Vector3(826, -370, -200));
     backdrop->transform()->SetLocalEulerAngles(Vector3(0, 180, 0));
+    scene::GameObjectUtil::RefreshShaders(backdrop->transform(), false);
     shownObjects.push_back(backdrop);
     for (const std::string& part : hiddenPartNames)
         if (engine::Transform* child = backdrop->transform()->Find(part)) child->gameObject()->SetActive(false);

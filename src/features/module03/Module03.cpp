@@ -970,7 +970,7 @@ void RegisterModule03() {
 namespace features {
 
 namespace {
-constexpr int32_t kKindMapA = 40103, kKindMapB = 40113, kKindMapC = 40104;
+constexpr int32_t kKindMapA = 40103, kKindMapB = 40113, kKindMapC = n::kModule03SideMapId;
 // The go button's fixed place and the timer value of its wait for idle.
 constexpr int32_t kFixedPlaceMap = 10400, kIdleWaitValue = 6;
 constexpr float kFixedPlaceX = 9275, kFixedPlaceY = 811;
@@ -1053,6 +1053,7 @@ void Module03SidePanel::Build() {
                                             190);
     list->SetupCells<Module03PlaceCell>(31, 74, 1, 1, 0, 83);
     list->SetLayout(51, 56, -1);
+    list->SetScrollBarPosition(179, -259, -1);
     list->SetDepth(2);
     BuildModeButtons();
     RefreshBadge();

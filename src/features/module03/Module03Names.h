@@ -11,6 +11,8 @@ namespace features::names {
 
 // ---------------------------------------------------------------- Module03
 inline constexpr int32_t kModule03EntriesCommand = 10401102;
+// The map whose side panel lists the tracked places of the last tab.
+inline constexpr int32_t kModule03SideMapId = 40104;
 inline constexpr const char* kModule03MediatorName = "Module03Mediator";
 inline constexpr const char* kModule03DetailWindowName = "DetailWindow";
 // The entry configuration table: per entry id its name, value, kind, level,

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
+#include "features/guidance/GuideSession.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/StatKeys.h"
 #include "features/messages/MainConnection.h"
@@ -22,6 +23,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0365.h"
 #include "net/messages/Msg0366.h"
@@ -190,6 +192,7 @@ void Module04Cell::Build() {
     iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
     iconCell->gameObject()->SetName(n::kModule04CellIconName);
     iconCell->SetSize(kIconSize, kIconSize);
+    iconCell->ShowCountLabel(false);
     iconCell->SetPosition(-5, 0, 0);
     iconCell->SetDepth(3);
     nameLabel = UIFactory::CreateLabel(gameObject(), "", 108, 0, 100, 30, 20);
@@ -332,11 +335,13 @@ void Module04Window::Build() {
                                 framework::AssetPaths::BundlePathMapped(
                                     n::kModule04TextureFolder, n::kModule04DetailPicture, n::kModule04UiFolder),
                                 kDetailX, -235, 0, 300, 300);
+    detailPicture->SetDepth(2);
     detailCaption = UIFactory::CreateLabel(content, TextTable::GetTextById(kCaptionText), 415, -195, 100, 30, 20);
     detailCaption->SetDepth(3);
     detailCaption->SetFontSize(24);
     detailIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(content, kDetailX, kDetailY, 0);
     detailIcon->SetSize(kIconSize, kIconSize);
+    detailIcon->ShowCountLabel(false);
     detailIcon->SetDepth(4);
     detailIcon->SetContextKind(kItemMode);
     auto centred = [&](float x, float y) {
@@ -445,6 +450,10 @@ void Module04Window::OnList(const Module04List& list) {
         entries.push_back(std::move(e));
     }
     ReloadGrid(filterToggle && filterToggle->GetState() ? Filtered() : entries);
+    // The guide's exchange step points at the one-exchange button.
+    if (GuideSession::IsCurrent(std::string(Module04Start::kWindowName)) && exchangeOneButton)
+        GuideSession::Start(
+            exchangeOneButton->gameObject(), [] { GuideSession::End(); }, 1, 0.01f);
 }
 
 void Module04Window::OnFilter(bool on) {
@@ -583,6 +592,8 @@ void Module04Window::Close() {
     currentTab = {};
     if (detailIcon) detailIcon->Release();
     detailIcon = {};
+    if (detailPicture) detailPicture->DestroySprite();
+    detailPicture = {};
     if (offerGrid) {
         offerGrid->Destroy();
         offerGrid.reset();
@@ -595,6 +606,8 @@ void Module04Window::Close() {
     SharedChannel()->RemoveListener(framework::ChannelListener(this, &Module04Window::DestroyEffects));
     DestroyEffects();
     WindowBase::Close();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule04TextureFolder, n::kModule04UiFolder));
     framework::AppFacade::Instance().RemoveMediator(Module04Mediator::NAME);
 }
 

@@ -65,7 +65,6 @@ inline constexpr const char* kModule05IconS = "dev_status_1";
 inline constexpr const char* kModule05IconT = "dev_status_2";
 inline constexpr const char* kModule05IconU = "dev_prompt_mark";
 // The windows and feature gates the task jumps lead to.
-inline constexpr const char* kModule05Module98View = "Module98View";
 inline constexpr const char* kModule05Module62Window = "Module62Window";
 inline constexpr const char* kModule05Module59Window = "Module59Window";
 inline constexpr const char* kModule05Module64Window = "Module64Window";

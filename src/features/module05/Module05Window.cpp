@@ -16,6 +16,8 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -329,7 +331,7 @@ void Module05Window::OpenModule03Page(int32_t tab) {
 }
 
 void Module05Window::GoToTask(int32_t id) {
-    OnCloseClicked(nullptr);
+    Close();
     static constexpr std::array<int32_t, 7> kMaps{20400, 20500, 20600, 20700, 20800, 20100, 20200};
     static constexpr std::array<const char*, 7> kMapGates{
         n::kModule05MapGate17, n::kModule05MapGate18, n::kModule05MapGate18, n::kModule05MapGate20,
@@ -341,7 +343,7 @@ void Module05Window::GoToTask(int32_t id) {
     };
     switch (id) {
         case 2:
-            OpenNamed(n::kModule05Module98View);
+            OpenNamed(n::kPrivilegesWindowName);
             break;
         case 3:
             gated(n::kModule05Module62Window);
@@ -441,6 +443,7 @@ void Module05Window::GoToTask(int32_t id) {
 
 void Module05Window::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module05Mediator::NAME);
+    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kModule05FeatureName, "ui"));
     if (scrollGrid) {
         scrollGrid->Destroy();
         scrollGrid.reset();

@@ -16,12 +16,14 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0526.h"
 #include "net/messages/Msg0600.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
@@ -136,7 +138,7 @@ void Module06Mediator::HandleNotification(framework::INotification& notification
     if (!window) return;
     const Module06Data& d = Module06Data::Instance();
     if (Module21Note::Opened.Matches(notification)) {
-        window->OnCloseClicked(nullptr);
+        window->Close();
     } else if (Module06Note::Changed.Matches(notification)) {
         if (!window->rewardBar) return;
         window->rewardBar->ShowPeriod();
@@ -169,10 +171,10 @@ void Module06InfoPanel::Build() {
     frame = UIFactory::CreateButton(go, n::kModule06FrameSprite, kFrameX, kFrameY);
     frame->SetDimensions(kFrameW, kFrameH);
     frame->SetDepth(0);
-    titleLabel = UIFactory::CreateLabel(go, TextTable::GetTextById(kTitleText), 340, -35, 100, 30, 20);
+    titleLabel = UIFactory::CreateLabelStyled(go, TextTable::GetTextById(kTitleText), 340, -35, 100, 30, 20);
     titleLabel->SetFontSize(24);
     titleLabel->SetDepth(Next(go));
-    secondLabel = UIFactory::CreateLabel(go, TextTable::GetTextById(kSecondText), 60, -410, 100, 30, 20);
+    secondLabel = UIFactory::CreateLabelStyled(go, TextTable::GetTextById(kSecondText), 60, -410, 100, 30, 20);
     secondLabel->SetDepth(Next(go));
     thirdLabel = UIFactory::CreateLabel(
         go, std::string(n::kModule06ColourPrefix) + TextTable::GetTextById(kThirdText) + n::kModule06ColourEnd, 215,
@@ -214,7 +216,8 @@ void Module06InfoPanel::SetProgress(int32_t count, int32_t target) {
 
 void Module06InfoPanel::OnButton(engine::GameObject*) {
     framework::SoundFacade::PlayClick();
-    if (!Module21Entry::Open) {
+    // The switch the server's feature record sets (Module82's proxy).
+    if (!ui::GameGlobals::Switch06) {
         ui::NoticeManager::Instance().Show(TextTable::GetTextById(kClosedText));
         return;
     }
@@ -231,8 +234,9 @@ void Module06DaySlot::Build() {
     background->SetDimensions(kSlotW, kSlotH);
     background->SetDepth(Next(go));
     icon = UIFactory::CreateSprite(go, Module06Data::DayIconPath(1), 0, 10, 0, kIconW, kIconH);
-    label = UIFactory::CreateLabel(go, std::string(n::kModule06DayPrefix) + TextTable::GetTextById(kDayText), 0, -45,
-                                   100, 30, 20);
+    icon->SetDepth(Next(go));
+    label = UIFactory::CreateLabelStyled(go, std::string(n::kModule06DayPrefix) + TextTable::GetTextById(kDayText), 0,
+                                         -45, 100, 30, 20);
     label->SetFontSize(kDayFont);
     label->SetPivot(uikit::UIElementPivot::Center);
     label->transform()->SetLocalPosition(Vector3(0, -45, 0));
@@ -373,12 +377,13 @@ void Module06RewardBar::Build() {
         f,
         framework::AssetPaths::BundlePathMapped(n::kModule06AssetFolder, n::kModule06BarPicture, n::kModule06UiFolder),
         kPictureX, 0, 0, kPictureW, kPictureH);
+    picture->SetDepth(4);
     claimButton =
         UIFactory::CreateWidget(f, TextTable::GetText(n::kModule06TextClaim), kClaimX, 0, kClaimW, kClaimH, kClaimFont);
     claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module06RewardBar::OnClaim);
     claimButton->SetDepth(5);
     claimButton->SetEnabled(false);
-    periodLabel = UIFactory::CreateLabel(f, "", kPeriodX, kPeriodY, 100, 30, 20);
+    periodLabel = UIFactory::CreateLabelStyled(f, "", kPeriodX, kPeriodY, 100, 30, 20);
     periodLabel->SetDepth(6);
 }
 
@@ -468,6 +473,7 @@ void Module06Window::Close() {
     if (dayStrip) dayStrip->Clear();
     if (rewardBar) rewardBar->Cleanup();
     framework::AppFacade::Instance().RemoveMediator(Module06Mediator::NAME);
+    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kModule06FeatureName, "ui"));
     WindowBase::Close();
 }
 

@@ -458,6 +458,22 @@ void Module08ListWindow::Close() {
     WindowBase::Close();
 }
 
+// ---------------------------------------------------------------- board switch
+
+void Module08Proxy::OnRegister() {
+    auto& facade = framework::AppFacade::Instance();
+    if (!facade.HasMediator(Module08PanelSwitch::NAME))
+        facade.RegisterMediator(std::make_shared<Module08PanelSwitch>());
+}
+
+std::vector<std::string> Module08PanelSwitch::ListNotificationInterests() {
+    return {SharedNote::VisibilityFlag.Name()};
+}
+
+void Module08PanelSwitch::HandleNotification(framework::INotification& notification) {
+    if (const bool* shown = notification.Body().TryAs<bool>()) Module08InfoPanel::SetPanelShown(*shown);
+}
+
 // ---------------------------------------------------------------- registration
 
 void RegisterModule08() {

@@ -75,12 +75,24 @@ public:
     void OnStarted(const net::Msg0345& m);
     void OnTimeLeft(const net::Msg0489& m);
     void OnRecords(const net::Msg0446& m);
+    void OnRegister() override;
 
 private:
     void SendCommand(int32_t commandId);
     void StartPoll();
     void StopPoll();
     std::shared_ptr<framework::IConnection> connection_;
+};
+
+// The scene-instance views' switch of the score board, for the whole run
+// (the proxy registers it): the event's visibility flag, sent when the
+// event starts and when it ends, shows the board (making it) or closes it.
+class Module08PanelSwitch : public framework::Mediator {
+public:
+    static constexpr const char* NAME = names::kModule08PanelSwitchName;
+    Module08PanelSwitch() : framework::Mediator(std::string(NAME)) {}
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
 };
 
 class Module08Command : public framework::Command {

@@ -29,6 +29,7 @@ inline constexpr const char* kModule08ConfigRow = "module08";
 inline constexpr const char* kModule08NoticePath = "notice";
 inline constexpr const char* kModule08MaxScorePath = "max_score";
 inline constexpr const char* kModule08ProxyName = "Module08Proxy";
+inline constexpr const char* kModule08PanelSwitchName = "Module08PanelSwitch";
 inline constexpr const char* kModule08MediatorName = "Module08Mediator";
 // The registry name of the list window, and of Module42's window it closes.
 inline constexpr const char* kModule08ListWindowName = "Module08Window";

@@ -184,6 +184,7 @@ void Module08RecordPage::Build() {
     list->SetupCells<Module08RecordCell>(64, 700, 1, 1, 0, 255);
     list->SetLayout(98, -84, -1);
     list->SetScrollBarPosition(642, -232, -1);
+    list->SetLoadingLabelPosition(195, -375);
     list->loadNextEnabled = true;
     list->onLoadNext = framework::GameDelegate(this, &Module08RecordPage::OnListEnd);
     list->SetDepth(ui::WindowManager::NextDepth());
@@ -288,6 +289,7 @@ void Module08LogPage::Show() {
 void Module08LogPage::Build() {
     built = true;
     scrollArea = UIFactory::CreateChildI(gameObject());
+    scrollArea->colliderEnabled = true;  // the log is dragged to scroll
     scrollArea->SetPosition(6, -34, 0);
     scrollArea->SetSize(698, 360);
     scrollArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module08LogPage::BuildContent);
@@ -333,6 +335,8 @@ void Module08TabbedWindow::OnBuilt() {
     Init(760, 476);
     pages = UIFactory::CreateTabBar(contentRoot.get());
     pages->SetPosition(25, 29);
+    pages->SetUnderlineSize(727, 390);
+    pages->SetUnderlineEnabled(true);
     pages->AddPage<Module08RecordPage>();
     pages->AddPage<Module08LogPage>();
     pages->SetSelectedIndex(0);

@@ -133,6 +133,7 @@ void Module09ItemPanel::Start() {
     grid->Reload(std::vector<engine::Value>(size_t(pageCount)));
     recordsButton = UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(kRecordsText), 190, -392, 125, 60, 24);
     recordsButton->onPress = uikit::UIObjectEventHandler::Callback(&Module09ItemPanel::OnRecordsClick);
+    recordsButton->SetLabelEffect(0, 0, 0, 0, 1);
     helpLabel = UIFactory::CreateLabel(gameObject(), TextTable::GetTextById(kHelpText), -49, -401, 100, 30, 20);
     helpLabel->SetEffectStyle(0);
     helpLabel->SetColor(engine::Color(0, 0, 0, 1));
@@ -251,6 +252,41 @@ void Module09ItemPanel::ResetPageSlots(int32_t page) {
         for (auto& [name, slot] : slotCells)
             if (slot) slot->flag = false;
     }
+}
+
+void Module09ItemPanel::OnItemsChanged(const ItemChangeSet& set) {
+    auto cellOf = [this](int32_t uid) -> ui::ItemIconCell* {
+        for (auto& [name, cell] : iconCells)
+            if (cell && cell->GetData() && cell->GetData()->Index == uid) return cell.get();
+        return nullptr;
+    };
+    auto refills = [this](const std::string& id) {
+        if (fillMode == 0) return true;
+        try {
+            return ui::ItemUtil::KindClass(id) == fillMode;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    bool refill = false;
+    const bool added = set.tag == ItemChangeTags::Added;
+    for (const auto& entry : set.entries) {
+        if (!entry) continue;
+        ui::ItemIconCell* cell = cellOf(entry->index);
+        if (added) {
+            ItemPtr item = ItemCatalog::Instance().GetById(entry->index);
+            if (!item) continue;
+            if (cell)
+                cell->SetData(item);
+            else
+                refill |= refills(entry->id.empty() ? item->IdText : entry->id);
+        } else if (cell) {
+            const std::string id = entry->id.empty() && cell->GetData() ? cell->GetData()->IdText : entry->id;
+            cell->SetCount(cell->GetCount() - entry->amount);
+            if (cell->GetCount() < 1) refill |= refills(id);
+        }
+    }
+    if (refill) Fill(kind, 0, 0);
 }
 
 void Module09ItemPanel::Fill(int32_t kindValue, int32_t page, int32_t mode) {
@@ -416,6 +452,7 @@ void Module09Mediator::HandleNotification(framework::INotification& notification
         if (window->jumpList) window->jumpList->Fill(window->jumpListKind, window->jumpList->currentPage, 0);
     } else if (item_names::CatalogChangeNote.Matches(notification)) {
         const auto* set = framework::BodyOf(item_names::CatalogChangeNote, notification);
+        if (set && window->itemPanel) window->itemPanel->OnItemsChanged(*set);
         if (set && window->jumpList) window->jumpList->FillForItem(set);
     } else if (Module09Note::CounterChanged.Matches(notification)) {
         if (window->itemPanel) window->itemPanel->UpdateCounterText();

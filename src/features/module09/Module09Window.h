@@ -34,6 +34,8 @@ class SpriteButton;
 
 namespace features {
 
+struct ItemChangeSet;
+
 class BagGridPanel;
 
 // The background of one position: its state (0 closed, 1 holding or open,
@@ -99,6 +101,11 @@ public:
     Module09ItemPanel();
     ~Module09ItemPanel() override;
     void Fill(int32_t kindValue, int32_t page, int32_t mode);
+    // The catalogue's change of items: a removal lowers the shown count of
+    // the cell holding the item (refilling when it runs out), an addition
+    // gives the cell holding it the catalogue's item (refilling when no cell
+    // holds it). With a fill mode only items of that kind class refill.
+    void OnItemsChanged(const ItemChangeSet& set);
     void SetDepth(int32_t value);
     void SetButtons(int32_t, int32_t);
     void SetBackgroundRect(float x, float y, float w, float h);

@@ -63,6 +63,8 @@ constexpr int32_t kBadgeDepth = 10;
 // ---- the questions' dialog
 constexpr int32_t kDialogFont = 24, kDialogW = 400, kDialogH = 250;
 constexpr int32_t kDetailKind = 12;
+// The icon's own context kind (its tap shows the detail window above).
+constexpr int32_t kIconKind = 7;
 
 engine::Handle<Module10Window>& WindowSlot() {
     static engine::Handle<Module10Window> window;
@@ -217,7 +219,8 @@ void Module10ListCell::Build() {
         icon->SetSize(kIconSize, kIconSize);
         icon->SetPosition(kIconX, kIconY, kIconZ);
         icon->ShowCountLabel(false);
-        icon->SetContextKind(kDetailKind);
+        icon->SetContextKind(kIconKind);
+        icon->ShowStateMark(false);
     }
     if (!nameLabel) {
         nameLabel = UIFactory::CreateLabel(gameObject(), n::kModule10NamePlaceholder, 0, 0, kNameW, kNameH, kNameFont);

@@ -29,6 +29,7 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -121,6 +122,7 @@ void Module20CombineWindow::OnBuilt() {
     autoFillButton->gameObject()->SetName(kAutoFillName);
     autoFillButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20CombineWindow::OnClick);
     title = UIFactory::CreateLabel(root, TextTable::GetTextById(kTitleText), 0, 0, 100, 30, 20);
+    title->gameObject()->SetName(n::kModule20CombineTitleName);
     title->SetEffectStyle(0);
     title->SetDepth(2);
     title->SetPivot(Pivot::Center);
@@ -148,11 +150,12 @@ void Module20CombineWindow::OnBuilt() {
         go->SetLayer(root->layer());
         go->transform()->SetParent(root->transform(), false);
         auto cell = go->AddComponent<ui::ItemIconCell>();
-        cell->SetItemKey(-1);
+        cell->SetContextKind(-1);
         cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
         cell->SetShowMode(2);
-        cell->ShowBadgeA(false);
-        cell->ShowBadgeB(false);
+        cell->ShowCountLabel(false);
+        cell->SetBuildBackground(false);
+        cell->ShowStateMark(false);
         auto frame = UIFactory::CreateButton(go, n::kModule20SlotSprite, 0, 0);
         frame->SetDimensions(80, 80);
         frame->SetDepth(2);
@@ -429,7 +432,7 @@ void Module20CombineMediator::HandleNotification(framework::INotification& notif
 Module20InfoOverlay* Module20InfoOverlay::Instance() {
     static engine::Handle<Module20InfoOverlay> instance;
     if (!instance) {
-        auto go = UIFactory::AddChildAt(ui::UIRoots::UIRoot(), 0, 0, 0);
+        auto go = UIFactory::AddChildAt(ui::GameObjectUtil::FindCached5(), 0, 0, 0);
         go->SetName(n::kModule20OverlayObject);
         instance = go->AddComponent<Module20InfoOverlay>();
     }
@@ -458,9 +461,12 @@ void Module20InfoOverlay::BuildLabels() {
     background->SetDepth(0);
     background->transform()->SetLocalPosition(Vector3(0, 0, 1));
     background->SetDimensions(250, 271);
-    auto caption = UIFactory::CreateLabel(gameObject(), TextTable::GetTextById(110928), 54, -26, 100, 30, 20);
+    background->gameObject()->SetName(n::kModule20OverlayBackgroundName);
+    auto caption = UIFactory::CreateLabelStyled(gameObject(), TextTable::GetTextById(110928), 54, -26, 100, 30, 20);
+    caption->gameObject()->SetName(n::kModule20OverlayTitleName);
     caption->SetFontSize(24);
     textLabel = UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
+    textLabel->gameObject()->SetName(n::kModule20OverlayTextName);
     textLabel->SetEffectStyle(0);
     textLabel->SetSpacingY(3);
     textLabel->SetPivot(Pivot::TopLeft);
@@ -485,7 +491,8 @@ std::string Block(int32_t headerText, int32_t qualityName, const std::string& co
         if (k > 0) text += "\n";
         const framework::JsonValue* v =
             row && row->IsArray() && size_t(k) < row->AsArray().size() ? &row->AsArray()[size_t(k)] : nullptr;
-        text += TextTable::GetTextById(StatKeys::kValueTextIds[size_t(k)]) + "：" + (v ? ValueText(*v) : "");
+        // The value names end in their own colon: no separator of ours.
+        text += TextTable::GetTextById(StatKeys::kValueTextIds[size_t(k)]) + (v ? ValueText(*v) : "");
     }
     return text + closing;
 }

@@ -130,12 +130,13 @@ void Module20View::InvokeLaterWithTarget(const Module20Item& shown,
 
 void Module20View::OnBuilt() {
     Init(340, 510);
+    SetBackgroundSprite(n::kModule20CountFrameSprite);
     engine::GameObject* root = contentRoot.get();
     Box(root, n::kModule20TitleSprite, 170, 25, 300, 30, 0);
     Label(root, Text(n::kModule20TextCountTitle), 145, 25, 1);
     Box(root, n::kModule20PanelSprite, 170, -185, 310, 370, 0);
     iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 72, -60, 0);
-    iconCell->ShowBadgeA(false);
+    iconCell->ShowCountLabel(false);
     nameLabel = Label(root, "", 125, -40, 1);
     nameLabel->SetPivot(Pivot::Left);
     Box(root, n::kModule20DividerSprite, 170, -105, 270, 3, 1);
@@ -154,15 +155,18 @@ void Module20View::OnBuilt() {
     plusButton = UIFactory::CreateIconCell(root, kPlusName, n::kModule20ButtonSprite, n::kModule20ButtonSprite,
                                            n::kModule20ButtonSprite, 195, -268, onCount, "", true);
     plusButton->SetSize(35, 35);
+    plusButton->SetDepth(2);
     countField = ui::NumberLabelView::Create(root, 77, -270, 95, 25,
                                              ui::NumberLabelView::GameDelegate(this, &Module20View::OnCountChanged));
     countField->SetInt(kMaxCount);
     minusButton = UIFactory::CreateIconCell(root, kMinusName, n::kModule20ButtonSprite, n::kModule20ButtonSprite,
                                             n::kModule20ButtonSprite, 55, -268, onCount, "", true);
     minusButton->SetSize(35, 35);
+    minusButton->SetDepth(2);
     plusTenButton = UIFactory::CreateIconCell(root, kPlusTenName, n::kModule20ButtonSprite, n::kModule20ButtonSprite,
                                               n::kModule20ButtonSprite, 265, -268, onCount, "", true);
     plusTenButton->SetSize(90, 35);
+    plusTenButton->SetDepth(2);
     Label(plusTenButton->gameObject(), TextTable::GetTextById(kPlusTenText), 0, 0, 3)->SetPivot(Pivot::Center);
     Box(root, n::kModule20PanelSprite, 170, -325, 275, 30, 2);
     totalLabel = Label(root, "", 265, -325, 3);
@@ -310,6 +314,11 @@ int64_t Module20GiftWindow::OwnedOf(int32_t currency) {
 }
 
 void Module20GiftWindow::InvokeLater(const Module20Item& shown) {
+    // The window object stays for the run; each opening registers the
+    // mediator its close removes.
+    auto& facade = framework::AppFacade::Instance();
+    if (!facade.RetrieveMediator(Module20GiftMediator::NAME))
+        facade.RegisterMediator(std::make_shared<Module20GiftMediator>(this));
     Show();
     item = shown;
     Invoke(kShowItemMethod, 0.1f);
@@ -317,6 +326,7 @@ void Module20GiftWindow::InvokeLater(const Module20Item& shown) {
 
 void Module20GiftWindow::OnBuilt() {
     Init(360, 422);
+    SetBackgroundSprite(n::kModule20CountFrameSprite);
     engine::GameObject* root = contentRoot.get();
     Box(root, n::kModule20PanelSprite, 183, -140, 324, 290, 0);
     Box(root, n::kModule20DividerSprite, 185, -100, 300, 2, 1);
@@ -326,7 +336,7 @@ void Module20GiftWindow::OnBuilt() {
     nameLabel = Label(root, "", 120, -50, 1);
     nameLabel->SetPivot(Pivot::Left);
     iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 72, -52, 0);
-    iconCell->ShowBadgeA(false);
+    iconCell->ShowCountLabel(false);
     currencyIcon = UIFactory::CreateAtlasSprite(root, 0, 1, 95, -235, -0.01f);
     recipientField = UIFactory::CreateInputField(root, 85, -115, 130, 25);
     recipientField->changeHandler =
@@ -349,7 +359,6 @@ void Module20GiftWindow::OnBuilt() {
     confirmButton = UIFactory::CreateWidget(root, Text(n::kModule20TextSend), 180, -325, 125, 60, 24);
     confirmButton->transform()->SetLocalPosition(Vector3(180, -325, -10));
     confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20GiftWindow::Send);
-    framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module20GiftMediator>(this));
 }
 
 int32_t Module20GiftWindow::Count() const { return countField ? countField->GetValue() : 0; }

@@ -56,12 +56,6 @@ struct Module20Kinds {
 };
 
 // The body of the purchase, gift and pending-purchase notifications.
-// The page key another module's jump leaves for the shop (Module73's hint
-// panel writes it).
-struct Module20State {
-    static inline std::string pageKey;
-};
-
 struct Module20Order {
     int32_t kind = 0;
     int32_t itemId = 0;

@@ -24,6 +24,10 @@ inline constexpr const char* kModule20ViewObject = "Module20View";
 inline constexpr const char* kModule20PickerButtonName = "Module20Picker";
 inline constexpr const char* kModule20GiftObject = "Module20GiftWindow";
 inline constexpr const char* kModule20OverlayObject = "Module20InfoOverlay";
+inline constexpr const char* kModule20OverlayBackgroundName = "OverlayBackground";
+inline constexpr const char* kModule20OverlayTitleName = "OverlayTitle";
+inline constexpr const char* kModule20OverlayTextName = "OverlayText";
+inline constexpr const char* kModule20CombineTitleName = "CombineTitle";
 inline constexpr const char* kModule20GridName = "Module20Grid";
 inline constexpr const char* kModule20CombineGridName = "Module20CombineGrid";
 inline constexpr const char* kModule20Module21Window = "Module21Window";
@@ -49,6 +53,8 @@ inline constexpr const char* kModule20TabBackSprite = "dev_tab";
 inline constexpr const char* kModule20PanelSprite = "dev_panel";
 inline constexpr const char* kModule20TitleSprite = "dev_title_bar";
 inline constexpr const char* kModule20SlotSprite = "dev_check_off";
+// The frame of the count and gift windows.
+inline constexpr const char* kModule20CountFrameSprite = "dev_dialog_frame";
 // The decoration behind the slots: a sprite of the atlas bundle ui/module20.
 inline constexpr const char* kModule20Bundle = "module20";
 inline constexpr const char* kModule20BundleFolder = "ui";

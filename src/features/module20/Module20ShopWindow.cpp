@@ -112,7 +112,7 @@ void Module20ShopCell::Build() {
     limitLabel = LeftLabel(go, kNameX, kLimitY);
     iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(go, -200, -85, -1);
     iconCell->SetDepth(3);
-    iconCell->ShowBadgeA(false);
+    iconCell->ShowCountLabel(false);
     iconCell->SetContextKind(kIconMode);
     buyButton = UIFactory::CreateWidget(go, Text(n::kModule20TextBuy), 132, -125, 104, 50, 24);
     buyButton->SetDepth(3);

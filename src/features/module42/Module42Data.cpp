@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/module08/Module08Data.h"
 #include "features/module42/Module42Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/FeatureNotice.h"
@@ -115,7 +116,7 @@ bool Module42Data::DispatchCode(const std::string& code) {
             framework::Send(facade, Module42Note::Module44Request);
             break;
         case 5:
-            framework::Send(facade, Module42Note::Module08Request);
+            framework::Send(facade, Module08Note::Join);
             break;
         case 6:
             OpenModule87Window(kModule87StatesId);

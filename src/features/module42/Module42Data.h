@@ -75,7 +75,6 @@ struct Module42Note {
     static constexpr NotificationDef0 Module44Request{"Module44Request"};
     static constexpr NotificationDef0 Module65Request{"Module65Request"};
     static constexpr NotificationDef0 Module68Request{"Module68Request"};
-    static constexpr NotificationDef0 Module08Request{"Module08Request"};
     static constexpr NotificationDef0 Feature44WindowARequest{"Feature44WindowARequest"};
 };
 

@@ -36,7 +36,7 @@ public:
     void OpenPurchaseView(const std::shared_ptr<framework::ItemData>& item) override {
         if (item) Module20Runner::Instance()->InvokeLater(item);
     }
-    void SetModule20PageKey(const std::string& key) override { Module20State::pageKey = key; }
+    void SetModule20PageKey(const std::string& key) override { Module20Window::currentKind = key; }
 };
 
 // After a purchase the item the module's detail window offered (the one

@@ -9,6 +9,7 @@
 
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/window/WindowShortcutBar.h"
 
 namespace framework {
 class ItemData;
@@ -61,10 +62,11 @@ struct Module03Start {
     static inline int32_t StartTab = 0;
 };
 
-// The scene map window and the map it opens with (the features that open
-// it set the map first).
+// The scene map window (the scene-instance hub, opened on the list entry
+// of a map) and the map it opens with: the features that open it set the
+// map first, the window takes it over as its entry to select and resets it.
 struct SceneMapStart {
-    static constexpr const char* kWindowName = "SceneMapWindow";
+    static constexpr const char* kWindowName = ui::shortcut::kHostP52;
     static inline int32_t MapId = 0;
 };
 
@@ -127,10 +129,10 @@ struct Module43Shared {
 };
 
 // Module21's window, opened from Module06's info panel while the main
-// screen's proxy has marked it open; Opened closes the panels that lead to it.
+// server's feature switch (GameGlobals::Switch06) is on; Opened closes the
+// panels that lead to it.
 struct Module21Entry {
     static constexpr const char* kWindowName = "Module21Window";
-    static inline bool Open = false;
 };
 struct Module21Note {
     static constexpr framework::NotificationDef<> Opened{"Module21Note.Opened"};
