@@ -18,6 +18,7 @@
 #include "features/module29/Module29Names.h"
 #include "features/module29/Module29State.h"
 #include "features/names/FeatureNames.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -42,12 +43,14 @@
 #include "net/messages/Msg0831.h"
 #include "net/messages/Msg1130.h"
 #include "net/messages/Msg1131.h"
+#include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
@@ -94,6 +97,13 @@ void Notice(const std::string& text) {
 void OpenWindow(const std::string& name, int32_t param, int32_t mode) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, param, mode, {}});
+}
+
+// The travel listener runs every third tick of the main channel, at most 30 times.
+constexpr int32_t kTravelInterval = 3, kTravelCount = 30;
+
+std::shared_ptr<framework::EventChannel> TravelChannel() {
+    return framework::EventChannels::Get(n::kDefaultChannelName);
 }
 
 int64_t NumberOf(const Module29KeyTable& table, const char* key) {
@@ -221,7 +231,8 @@ void Module29Proxy::OnNoticeReply(const net::Msg0812& m) { Notice(Fmt(110703, {m
 void Module29Proxy::OnPromptReply(const engine::Value& packet) {
     const framework::NetPacket* p = framework::PacketOf(packet);
     if (!p || p->ResultCode() != 0) return;
-    if (Module29Prompt::instance) return;
+    ui::WindowManager::Close();
+    GuideActions::OpenGuideWindow(n::kModule29GuideArgument);
     Module29Prompt::Create();
 }
 
@@ -670,7 +681,11 @@ void Module29InfoPage::OnInputChanged() {
 
 Module29Prompt* Module29Prompt::Create() {
     if (instance) return instance.get();
-    return UIFactory::CreateWithComponent<Module29Prompt>().get();
+    // Held at once, so a second reply in the same frame finds this one.
+    engine::GameObject* root = ui::GameObjectUtil::FindCached1();
+    instance = root ? UIFactory::AddChildComponent<Module29Prompt>(root, 0, 0, 0)
+                    : UIFactory::CreateWithComponent<Module29Prompt>();
+    return instance.get();
 }
 
 void Module29Prompt::Start() {
@@ -766,6 +781,7 @@ Module29EntryView::Module29EntryView(engine::GameObject* parent) {
     travel = UIFactory::CreateWidget(parent, T(110722), 25, 0, 125, 60, 24);
     travel->SetDepth(3);
     travel->SetSize(102, 48);
+    travel->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29EntryView::OnTravelClick);
     doneMark = Button(parent, "dev_check_on", 187, 0, 0, 0, 3);
     doneMark->gameObject()->SetActive(false);
     for (int32_t j = 0; j < 3; ++j) {
@@ -802,9 +818,43 @@ void Module29EntryView::SetRecord(const net::Msg1131& entry, const std::vector<s
     title->SetText(Fmt(110723, {colour, Dec(count - entry.progressCount), Dec(count), name}));
 }
 
+void Module29EntryView::OnTravelClick(engine::GameObject*) {
+    ui::PeriodicActionService::Instance().Stop();
+    travelPlace.clear();
+    if (const framework::JsonValue* place = Module29UpgradeConfig::NodeAt(row, n::kModule29PlaceKey + 1);
+        place && place->IsArray())
+        for (const framework::JsonValue& v : place->AsArray())
+            travelPlace.push_back(v.IsInt() || v.IsDouble() ? int32_t(v.IsInt() ? v.AsInt() : v.AsDouble()) : 0);
+    TravelChannel()->AddListener(kTravelInterval, kTravelCount, framework::ChannelListener(&OnTravelTick), nullptr,
+                                 -1);
+    OpenWindow(n::kModule29WindowName, 0, 2);
+}
+
+void Module29EntryView::OnTravelTick() {
+    // A row without its three place values sends nobody anywhere.
+    if (travelPlace.size() >= 3) {
+        framework::IndexPair request;
+        request.First = travelPlace[0];
+        request.Second = 0;
+        request.X = float(travelPlace[1]);
+        request.Y = float(travelPlace[2]);
+        request.Last = scene::LocalPlayer::kModeAutoPlay;
+        ui::AutoTravel::pendingRequest = request;
+        ui::AutoTravel::GoTo(request);
+    }
+    const scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (player && player->GetActionMode() == scene::LocalPlayer::kModeAutoPlay) return;
+    TravelChannel()->RemoveListener(framework::ChannelListener(&OnTravelTick));
+}
+
 void Module29ListPage::Build() {
     engine::GameObject* go = gameObject();
     Button(go, "dev_panel", 461, -176, 924, 330, 0);
+    Button(go, "dev_header_strip", 123, -394, 0, 0, 0);
+    auto help = Button(go, "dev_prompt_mark", 879, -412, 0, 0, 1);
+    help->gameObject()->SetName(n::kModule29HelpName);
+    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(&Module29ListPage::ShowHelp), help->GetWidth(),
+              help->GetHeight());
     bar = UIFactory::AddChildComponent<ui::ValueBar>(go, 243, -396, 0);
     bar->gameObject()->SetName(n::kModule29ListBarName);
     bar->SetSize(478, 25);
@@ -826,6 +876,10 @@ void Module29ListPage::Build() {
         label->SetEffectStyle(2);
         thresholds.push_back(label);
     }
+}
+
+void Module29ListPage::ShowHelp(engine::GameObject*) {
+    if (auto* popup = ui::PositionedPopup::Instance()) popup->Show(T(110733), T(110731), 410, 280, 20, 0, 0, true);
 }
 
 int32_t Module29ListPage::MarkerX(int32_t progress, int32_t n) {

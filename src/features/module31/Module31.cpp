@@ -211,11 +211,6 @@ void Module31Window::ApplyGates(const Module29UpgradeEntry& e) {
     if (last) statsLabel->transform()->SetLocalPosition(engine::Vector3(785, -175, 0));
 }
 
-void Module31Window::OnClosed() {
-    Module31EntryWindow::OnClosed();
-    framework::AppFacade::Instance().RemoveMediator(Module31Mediator::NAME);
-}
-
 Module31Mediator::Module31Mediator(Module31Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module31Mediator::ListNotificationInterests() {

@@ -26,6 +26,7 @@
 #include "features/guidance/GuideSession.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
+#include "features/module27/Module27Names.h"
 #include "features/module65/Module65Data.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
@@ -2359,7 +2360,8 @@ void Module82IconGroup::RebuildEntries() {
     for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
         if (row.kind != group) continue;
         ui::IconCell* entry = FindEntry(row.name);
-        if (!IsLevelReached(row.level)) {
+        const bool announced = row.name != names::kModule27WindowName || Module82IconGroupTwo::module27Open;
+        if (!announced || !IsLevelReached(row.level)) {
             if (entry) RemoveEntry(entry);
         } else if (!entry) {
             AddEntry(row.name, row.icon);
@@ -2482,6 +2484,11 @@ void Module82IconGroup::OnEntryClick(engine::GameObject* clicked) {
     framework::WindowOpenRequest request;
     request.windowName = clicked->name();
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void Module82IconGroupTwo::ApplyModule27Entry(bool open) {
+    module27Open = open;
+    if (instance) instance->RebuildEntries();
 }
 
 void Module82IconGroupTwo::SetNamedBadge(bool show) {

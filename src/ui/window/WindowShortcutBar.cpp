@@ -190,7 +190,7 @@ void WindowShortcutBar::BuildTable() {
         g.emplace_back(Text(110750), "Module16WindowC");
         add(std::move(g));
     }
-    add({{Keyed("shortcut_17_1"), "Module17WindowA"}, {Keyed("shortcut_17_2"), "Module17WindowB"}});
+    add({{Keyed("shortcut_17_1"), "Module31Window"}, {Keyed("shortcut_17_2"), "Module30Window"}});
     groups = std::move(table);
 }
 
