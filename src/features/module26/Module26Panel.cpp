@@ -603,7 +603,10 @@ void Module26Panel::OnClaimed() {
 
 void Module26Panel::Close() {
     CurrentTab = 0;
-    for (auto& tab : tabs) tab = nullptr;
+    for (auto& tab : tabs) {
+        if (tab) tab->DestroyCell();
+        tab = nullptr;
+    }
     for (auto& page : pages) {
         if (page) page->OnClose();
         page = nullptr;

@@ -133,6 +133,9 @@ public:
     engine::Handle<uikit::UIRenderPanel> panel;
     engine::Handle<engine::GameObject> contentRoot;
     engine::Handle<uikit::UILabel> heading, titleLabel, textLabel;
+    // The text label's own clipped panel and its drag area.
+    engine::Handle<uikit::UIRenderPanel> textPanel;
+    engine::Handle<engine::BoxCollider> textCollider;
     engine::Handle<uikit::UIAtlasSprite> backdrop, textFrame;
     engine::Handle<ui::SpriteButton> claimButton;
     std::vector<engine::Handle<engine::GameObject>> rewardCells;

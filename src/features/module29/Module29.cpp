@@ -434,7 +434,8 @@ void Module29InfoPage::BuildWithId() {
     auto deco2 = Button(go, "dev_header_strip", 191, -282, 0, 0, 2);
     auto help = Button(go, "dev_prompt_mark", 879, -412, 0, 0, 1);
     help->gameObject()->SetName(n::kModule29HelpName);
-    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick), 40, 40);
+    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick), help->GetWidth() + 10,
+              help->GetHeight() + 10);
     auto holder0 = Button(go, "dev_badge", 738, -194, 0, 0, 4);
     n0 = Label(holder0->gameObject(), "", 2, -28, 5);
     n0->SetPivot(uikit::UIElementPivot::Center);
@@ -484,7 +485,10 @@ void Module29InfoPage::BuildWithId() {
     i0 = Label(go, "", 513, -199, 4);
     i0->SetSpacingY(10);
     textInput = UIFactory::CreateInputFieldB(go, 15, -300, 100, 30);
+    textInput->SetPosition(15, -300, -1);
     textInput->SetSize(350, 75);
+    // A long motto grows the label downwards.
+    textInput->SetOverflow(3);
     textInput->changeCallback =
         uikit::EventCallback(engine::Callback<void()>(this, &Module29InfoPage::OnInputChanged), "OnInputChanged");
 }
@@ -495,7 +499,12 @@ void Module29InfoPage::BuildWithoutId() {
     closeLabel->SetFontSize(24);
     closeLabel->SetSpacingY(10);
     closeLabel->gameObject()->SetName(n::kModule29CloseLabelName);
-    Clickable(closeLabel.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::CloseWindow), 300, 40);
+    // The whole text is the close area, from the label's left edge.
+    closeLabel->ProcessText();
+    Clickable(closeLabel.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::CloseWindow),
+              closeLabel->GetWidth(), closeLabel->GetHeight());
+    if (auto box = closeLabel->gameObject()->GetComponent<engine::BoxCollider>())
+        box->SetCenter(Vector3(float(closeLabel->GetWidth()) * 0.5f, 0, 0));
 }
 
 std::string Module29InfoPage::BadgeOf(int32_t level) const {

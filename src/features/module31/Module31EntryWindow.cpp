@@ -99,6 +99,8 @@ void Module31EntryWindow::Build() {
     entryList->SetScrollBarVisible(false);
     entryList->SetDepth(ui::WindowManager::NextDepth());
     auto touch = Label(root, "", 535, -260, 1);
+    touch->SetPivot(uikit::UIElementPivot::Center);
+    touch->transform()->SetLocalPosition(Vector3(535, -260, -10));
     touch->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(300, 300, 0));
     uikit::UIEventRelay::Get(touch->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::OnModelClick);
@@ -277,8 +279,7 @@ void Module31EntryWindow::SetEntry(const Module29EntryPtr& entry) {
         mainButton->SetText(TextTable::GetText(n::kModule29TextActivate));
         Place(statsLabel.get(), 785, -175);
         const std::string source = Cfg::TextAt(table, id + n::kModule29SourceSuffix);
-        auto item = ui::ItemUtil::GetItemDataFor(source);
-        itemLink->SetText(std::string(n::kModule29LinkColour) + (item ? item->itemName : source) +
+        itemLink->SetText(std::string(n::kModule29LinkColour) + ui::ItemUtil::ColoredNameById(source) +
                           n::kModule29ClosingCode);
         itemLink->gameObject()->SetName(source);
     }

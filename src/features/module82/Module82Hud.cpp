@@ -1117,7 +1117,8 @@ enum class Tap {
     Module16Panel,
     RequestHubPanel,
     Module19,
-    Module18
+    Module18,
+    SettingsPanel
 };
 struct TapRow {
     const char* name;
@@ -1127,7 +1128,7 @@ struct TapRow {
 };
 constexpr TapRow kTapRows[] = {
     {"Module83Window", Tap::Window, "Module83Window", true},
-    {"Module26Window", Tap::Window, "Module26Window", false},
+    {"Module26Window", Tap::SettingsPanel, "Module26Window", false},
     {n::kModule82ScaledButton, Tap::QuickButton, "Module26Window", true},
     {Module82IconGroupOne::kAnchorEntry, Tap::GroupOne, "", false},
     {Module82IconGroupTwo::kAnchorEntry, Tap::GroupTwo, "", false},
@@ -1233,6 +1234,13 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
                 break;
             case Tap::Module18:
                 OpenWindow(Module18Data::GetOpenWindowName(), false, clicked);
+                break;
+            case Tap::SettingsPanel:
+                // The settings panel opened from its entry starts on its announcement page.
+                if (cell) cell->ShowBadge(false);
+                GameSettings::Instance().Data().EntryMarker = false;
+                GameSettings::Instance().Data().SetPanelRequested(true);
+                OpenWindow(row.window, row.openOnly, clicked);
                 break;
         }
         return;
