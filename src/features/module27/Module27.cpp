@@ -182,6 +182,7 @@ void Module27RankRow::Build() {
     nameLabel->SetAlignment(2);
     // A long name shrinks instead of running over the value column.
     nameLabel->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
+    nameLabel->SetDimensions(150, 30);
     valueLabel = UIFactory::CreateLabel(gameObject(), "", 207, 0, 100, 30, 20);
     valueLabel->SetEffectStyle(0);
     icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
@@ -307,6 +308,7 @@ void Module27RankWindow::Build() {
     pageLabel->SetAlignment(2);
     // A long page text shrinks to its box.
     pageLabel->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
+    pageLabel->SetDimensions(51, 24);
     rulesLabel = label(885, -545, 100, 30, 24, Text(kRulesText));
     rulesLabel->SetColor(kBrown);
     {

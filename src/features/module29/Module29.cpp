@@ -879,10 +879,15 @@ void Module29ListPage::Build() {
         auto effect = Button(box->gameObject(), "dev_reveal", 0, 0, 0, 0, 6);
         effect->gameObject()->SetActive(false);
         effects.push_back(effect);
-        Clickable(box.get(), uikit::UIObjectEventHandler::Callback(this, &Module29ListPage::OnBoxClick), 40, 40);
+        Clickable(box.get(), uikit::UIObjectEventHandler::Callback(this, &Module29ListPage::OnBoxClick),
+                  box->GetWidth(), box->GetHeight());
         boxes.push_back(box);
         auto label = Label(bar->gameObject(), "", labelX[i], 37, 4);
+        label->gameObject()->SetName(n::kModule29ThresholdLabelName);
         label->SetEffectStyle(2);
+        label->SetGradient(true);
+        label->SetGradientTop(engine::Color(1, 1, 1, 1));
+        label->SetGradientBottom(engine::Color(1, 195 / 255.0f, 0, 1));
         thresholds.push_back(label);
     }
 }
@@ -910,6 +915,7 @@ void Module29ListPage::Refresh() {
     for (int32_t i = 0; i < 3; ++i) {
         if (std::find(opened.begin(), opened.end(), i) != opened.end()) {
             boxes[size_t(i)]->SetSpriteName("dev_icon_gem");
+            boxes[size_t(i)]->MakePixelPerfect();
             effects[size_t(i)]->gameObject()->SetActive(false);
         } else {
             effects[size_t(i)]->gameObject()->SetActive(N != 0 && i < message->progress / N);
@@ -946,8 +952,11 @@ Module29BoxPopup* Module29BoxPopup::Instance() {
 void Module29BoxPopup::OnInit() {
     engine::GameObject* go = gameObject();
     auto frame = Button(go, "dev_dialog_frame", 0, 0, 431, 258, -1);
+    frame->gameObject()->SetName(n::kModule29BoxFrameName);
+    frame->SetPivot(uikit::UIElementPivot::Top);
     frame->transform()->SetLocalPosition(Vector3(0, 100, 0));
     label = Label(go, "", -54, 60, 2);
+    label->gameObject()->SetName(n::kModule29BoxLabelName);
     Button(go, "dev_title_bar", 0, 60, 300, 33, 1);
     Button(go, "dev_panel", 0, 0, 406, 169, 0);
     claimButton = UIFactory::CreateWidget(go, T(102501), -7, -116, 125, 60, 24);
@@ -955,6 +964,8 @@ void Module29BoxPopup::OnInit() {
     claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnClaimClick);
     if (done) claimButton->SetTintFlag(true);
     auto close = UIFactory::CreateWidget(go, "", 204, 95, 125, 60, 24);
+    close->gameObject()->SetName(n::kModule29CloseSprite);
+    close->spriteName = n::kModule29CloseSprite;
     close->SetSize(73, 72);
     close->SetDepth(2);
     close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnCloseClick);
@@ -977,10 +988,20 @@ void Module29BoxPopup::Show(int32_t thresholdValue, int32_t index, bool isDone) 
         for (const auto& r : list->AsArray()) {
             if (!r.IsArray() || r.AsArray().empty()) continue;
             auto item = ui::ItemUtil::GetItemDataFor(ui::ConfigPath::TextOf(r.AsArray()[0]));
+            // The row's amount and fourth value, as an item row gives them.
+            auto value = [&](size_t k) {
+                const auto& v = r.AsArray();
+                return k < v.size() && v[k].IsInt() ? int32_t(v[k].AsInt()) : 0;
+            };
+            if (item) {
+                item->count = value(1);
+                item->State = value(2);
+            }
             auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
             cell->gameObject()->SetName(n::kModule29CellPrefix + Dec(int64_t(i)));
             cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
             cell->transform()->SetLocalPosition(Vector3(-150 + 100 * float(i), -20, 0));
+            cell->SetShowMode(3);
             cell->SetContextKind(12);
             if (item) cell->SetOrClearData(item);
             cells.push_back(cell);
