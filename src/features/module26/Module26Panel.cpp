@@ -50,6 +50,7 @@ void SaveSettings() {
 constexpr int32_t kPanelW = 974, kPanelH = 535;
 constexpr int32_t kParentDepth = 100;
 constexpr int32_t kStartOffset = -450;
+constexpr int32_t kRenderQueue = 3420;
 constexpr int32_t kTabText = 107140, kCenterText = 107150;
 constexpr float kTabX = 100, kTabY = -125, kTabStep = 75, kTabZ = -10;
 constexpr int32_t kTabW = 125, kTabH = 60, kHighlightW = 136, kHighlightH = 73, kHighlightDepth = 10;
@@ -488,6 +489,11 @@ void Module26Panel::Start() {
     // The panel stands in front of the scene's models.
     zOffset = kStartOffset;
     WindowBase::Start();
+}
+
+void Module26Panel::Layout() {
+    WindowBase::Layout();
+    SetRenderQueue(kRenderQueue);
 }
 
 void Module26Panel::OnBuilt() {

@@ -246,6 +246,8 @@ public:
     void ShowAnnouncement(const std::shared_ptr<Module26Announcement>& table);
     void OnClaimed();
     void Close() override;
+    // The window's layout, then its holder drawn from render queue 3420 on.
+    void Layout() override;
 
 protected:
     void Start() override;
