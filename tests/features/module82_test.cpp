@@ -87,6 +87,8 @@
 #include "net/messages/Msg0041.h"
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0593.h"
+#include "net/messages/Msg0937.h"
+#include "net/messages/Msg0938.h"
 #include "net/messages/Msg1022.h"
 #include "scene/SceneServices.h"
 #include "scene/combat/CombatNames.h"
@@ -126,8 +128,6 @@
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
-#include "net/messages/Msg0937.h"
-#include "net/messages/Msg0938.h"
 
 using namespace features;
 using ui::GameGlobals;

@@ -1,7 +1,5 @@
 #include "features/module26/Module26EntryCell.h"
 
-#include "features/items/ItemDetailWindow.h"
-
 #include <exception>
 
 #include "engine/core/Log.h"

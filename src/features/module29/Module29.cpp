@@ -434,8 +434,8 @@ void Module29InfoPage::BuildWithId() {
     auto deco2 = Button(go, "dev_header_strip", 191, -282, 0, 0, 2);
     auto help = Button(go, "dev_prompt_mark", 879, -412, 0, 0, 1);
     help->gameObject()->SetName(n::kModule29HelpName);
-    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick), help->GetWidth() + 10,
-              help->GetHeight() + 10);
+    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick),
+              help->GetWidth() + 10, help->GetHeight() + 10);
     auto holder0 = Button(go, "dev_badge", 738, -194, 0, 0, 4);
     n0 = Label(holder0->gameObject(), "", 2, -28, 5);
     n0->SetPivot(uikit::UIElementPivot::Center);
@@ -834,8 +834,7 @@ void Module29EntryView::OnTravelClick(engine::GameObject*) {
         place && place->IsArray())
         for (const framework::JsonValue& v : place->AsArray())
             travelPlace.push_back(v.IsInt() || v.IsDouble() ? int32_t(v.IsInt() ? v.AsInt() : v.AsDouble()) : 0);
-    TravelChannel()->AddListener(kTravelInterval, kTravelCount, framework::ChannelListener(&OnTravelTick), nullptr,
-                                 -1);
+    TravelChannel()->AddListener(kTravelInterval, kTravelCount, framework::ChannelListener(&OnTravelTick), nullptr, -1);
     OpenWindow(n::kModule29WindowName, 0, 2);
 }
 

@@ -304,8 +304,8 @@ void Module31ShowcaseView::Build() {
     };
     sprite("dev_dialog_frame", 36, -11, 732, 440, 0);
     sprite("dev_title_bar", 40, 180, 420, 40, 1);
-    auto title = UIFactory::CreateLabel(go, framework::TextTable::GetText(names::kModule31TextShowcaseTitle), -25,
-                                        177, 100, 30, 20);
+    auto title = UIFactory::CreateLabel(go, framework::TextTable::GetText(names::kModule31TextShowcaseTitle), -25, 177,
+                                        100, 30, 20);
     title->SetFontSize(30);
     title->SetDepth(2);
     auto close = UIFactory::CreateWidget(go, "", 395, 205, 75, 75, 24);
@@ -317,9 +317,8 @@ void Module31ShowcaseView::Build() {
     const struct {
         const char* text;
         int x;
-    } columns[] = {{names::kModule31TextColumnA, -250},
-                   {names::kModule31TextColumnB, 0},
-                   {names::kModule31TextColumnC, 230}};
+    } columns[] = {
+        {names::kModule31TextColumnA, -250}, {names::kModule31TextColumnB, 0}, {names::kModule31TextColumnC, 230}};
     for (const auto& c : columns) {
         auto l = UIFactory::CreateLabelStyled(go, framework::TextTable::GetText(c.text), c.x, 127, 100, 30, 24);
         l->SetDepth(3);
