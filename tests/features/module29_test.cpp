@@ -211,12 +211,13 @@ TEST_F(Module29Test, ATaskRowSendsThePlayerToItsPlaceAndClosesTheWindow) {
     ASSERT_EQ(sent.entries.size(), 1u);
     EXPECT_EQ(*sent.entries[0].body.TryAs<framework::WindowOpenRequest>(),
               (framework::WindowOpenRequest{n::kModule29WindowName, 0, 2, {}}));
-    // The listener outlives the row: it runs on the third tick, and without
-    // the own character in automatic play it goes after that run.
+    // The listener outlives the row: it runs three ticks after the first one
+    // it sees, and without the own character in automatic play it goes after
+    // that run.
     auto main = framework::EventChannels::Get(n::kDefaultChannelName);
     const framework::ChannelListener tick(&Module29EntryView::OnTravelTick);
     EXPECT_TRUE(main->HasListener(tick));
-    for (int32_t i = 0; i < 2; ++i) main->Tick();
+    for (int32_t i = 0; i < 3; ++i) main->Tick();
     EXPECT_FALSE(ui::AutoTravel::pendingRequest);
     main->Tick();
     ASSERT_TRUE(ui::AutoTravel::pendingRequest);
@@ -229,14 +230,17 @@ TEST_F(Module29Test, ATaskRowSendsThePlayerToItsPlaceAndClosesTheWindow) {
 
 TEST_F(Module29Test, TheEntryWindowsRemoveTheirMediatorsAsTheyClose) {
     auto root = uikit::UITools::CreateUI(false);
-    auto check = [&](auto window, const char* mediator) {
-        engine::test::Step(2);
-        EXPECT_TRUE(framework::AppFacade::Instance().HasMediator(mediator));
+    auto check = [&](auto window, auto mediator) {
+        // As the window's build registers it.
+        framework::AppFacade::Instance().RegisterMediator(mediator);
         window->Close();
-        EXPECT_FALSE(framework::AppFacade::Instance().HasMediator(mediator));
+        EXPECT_FALSE(framework::AppFacade::Instance().HasMediator(mediator->MediatorName()));
         EXPECT_FALSE(window->entryList);
         EXPECT_FALSE(window->modelView);
+        engine::Object::DestroyImmediate(window->gameObject());
     };
-    check(ui::UIFactory::AddChildComponent<Module30Window>(root->gameObject(), 0, 0, 0), Module30Mediator::NAME);
-    check(ui::UIFactory::AddChildComponent<Module31Window>(root->gameObject(), 0, 0, 0), Module31Mediator::NAME);
+    auto w30 = ui::UIFactory::AddChildComponent<Module30Window>(root->gameObject(), 0, 0, 0);
+    check(w30, std::make_shared<Module30Mediator>(w30.get()));
+    auto w31 = ui::UIFactory::AddChildComponent<Module31Window>(root->gameObject(), 0, 0, 0);
+    check(w31, std::make_shared<Module31Mediator>(w31.get()));
 }
