@@ -4,11 +4,15 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "features/ItemDetailTargets.h"
+#include "features/items/ItemDetailWindow.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module26/Module26EntryCell.h"
 #include "features/module26/Module26Names.h"
 #include "features/module26/Module26Panel.h"
+#include "features/module42/Module42Window.h"
 #include "features/names/FeatureNames.h"
 #include "features/settings/GameSettings.h"
 #include "framework/data/DataManager.h"
@@ -91,10 +95,14 @@ TEST_F(Module26EntryCellTest, GoOpensTheTargetThenClosesThePanel) {
     const framework::WindowOpenRequest close{n::kModule26PanelName, -1, 2, {}};
     EXPECT_EQ(Click("Module30Window"),
               (std::vector<framework::WindowOpenRequest>{{"Module30Window", 0, 0, {}}, close}));
-    // Two underscores: the key and the first value only.
+    // Two underscores: the key and the first value only, which Module42's
+    // window starts on.
+    InstallItemDetailTargets();
     EXPECT_EQ(Click(std::string(n::kModule26ValueKeyA) + "_12_9"),
               (std::vector<framework::WindowOpenRequest>{{n::kModule26ValueKeyA, 0, 0, {}}, close}));
-    EXPECT_EQ(PendingLinks::Module42Index, 12);
+    EXPECT_EQ(Module42Window::SelectedId, 12);
+    engine::Service<IItemDetailTargets>::Uninstall(engine::Service<IItemDetailTargets>::Find());
+    Module42Window::SelectedId = Module42Window::kNoSelection;
 }
 
 TEST_F(Module26EntryCellTest, NothingOpensWhenRefused) {

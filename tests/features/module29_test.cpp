@@ -2,7 +2,8 @@
 // entries (stages and the training stage's test on the level), Module31's
 // opening of Module30's feature, the model view's stage, scale and grade,
 // the preview's level steps, the list page's marker, the info page's
-// badges and level texts, the member names, and the close reply's two ways.
+// badges and level texts, the member names, the close reply's two ways, a
+// task row's travel and the entry windows' close.
 #include "features/module29/Module29.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,17 @@
 #include "features/module31/Module31ModelView.h"
 #include "features/module31/Module31Names.h"
 #include "features/names/FeatureNames.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0831.h"
 #include "net/messages/Msg1132.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/travel/AutoTravel.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -194,4 +198,49 @@ TEST_F(Module29Test, TheShowcasePlacesItsAnchorsAndScaleByTheEntryId) {
         view->OnClose();
         engine::test::Step(1);
     }
+}
+
+TEST_F(Module29Test, ATaskRowSendsThePlayerToItsPlaceAndClosesTheWindow) {
+    auto root = uikit::UITools::CreateUI(false);
+    Module29EntryView view(root->gameObject());
+    const framework::JsonValue row = framework::Json::Deserialize(R"({"place":[10200,800,900]})");
+    view.row = &row;
+    ui::AutoTravel::pendingRequest.reset();
+    support::NotificationRecorder sent({framework::kWindowOpen.Name()});
+    view.OnTravelClick(nullptr);
+    ASSERT_EQ(sent.entries.size(), 1u);
+    EXPECT_EQ(*sent.entries[0].body.TryAs<framework::WindowOpenRequest>(),
+              (framework::WindowOpenRequest{n::kModule29WindowName, 0, 2, {}}));
+    // The listener outlives the row: it runs three ticks after the first one
+    // it sees, and without the own character in automatic play it goes after
+    // that run.
+    auto main = framework::EventChannels::Get(n::kDefaultChannelName);
+    const framework::ChannelListener tick(&Module29EntryView::OnTravelTick);
+    EXPECT_TRUE(main->HasListener(tick));
+    for (int32_t i = 0; i < 3; ++i) main->Tick();
+    EXPECT_FALSE(ui::AutoTravel::pendingRequest);
+    main->Tick();
+    ASSERT_TRUE(ui::AutoTravel::pendingRequest);
+    const framework::IndexPair& r = *ui::AutoTravel::pendingRequest;
+    EXPECT_EQ((std::vector<float>{float(r.First), float(r.Second), r.X, r.Y, float(r.Last)}),
+              (std::vector<float>{10200, 0, 800, 900, 8}));
+    EXPECT_FALSE(main->HasListener(tick));
+    ui::AutoTravel::pendingRequest.reset();
+}
+
+TEST_F(Module29Test, TheEntryWindowsRemoveTheirMediatorsAsTheyClose) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto check = [&](auto window, auto mediator) {
+        // As the window's build registers it.
+        framework::AppFacade::Instance().RegisterMediator(mediator);
+        window->Close();
+        EXPECT_FALSE(framework::AppFacade::Instance().HasMediator(mediator->MediatorName()));
+        EXPECT_FALSE(window->entryList);
+        EXPECT_FALSE(window->modelView);
+        engine::Object::DestroyImmediate(window->gameObject());
+    };
+    auto w30 = ui::UIFactory::AddChildComponent<Module30Window>(root->gameObject(), 0, 0, 0);
+    check(w30, std::make_shared<Module30Mediator>(w30.get()));
+    auto w31 = ui::UIFactory::AddChildComponent<Module31Window>(root->gameObject(), 0, 0, 0);
+    check(w31, std::make_shared<Module31Mediator>(w31.get()));
 }

@@ -41,6 +41,7 @@
 #include "features/module03/Module03Data.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
+#include "features/module27/Module27.h"
 #include "features/module33/Module33.h"
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
@@ -90,6 +91,8 @@
 #include "net/messages/Msg0593.h"
 #include "net/messages/Msg0603.h"
 #include "net/messages/Msg0634.h"
+#include "net/messages/Msg0937.h"
+#include "net/messages/Msg0938.h"
 #include "net/messages/Msg1022.h"
 #include "scene/SceneServices.h"
 #include "scene/combat/CombatNames.h"
@@ -722,6 +725,25 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     EXPECT_TRUE(Module82IconGroup::IsLevelReached(30));
     own->Level = 2;
     EXPECT_FALSE(Module82IconGroup::IsLevelReached(1));
+}
+
+TEST_F(Module82Hud, Module27sEntryStandsInTheSecondGroupFromItsOpenPushToItsClosePush) {
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroup>();
+    group->Build(nullptr, Module82IconGroupTwo::kKind);
+    group->menuTable = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
+        R"({"1": {"name": "Module27Window", "level": 1, "kind": 3}, "2": {"name": "Module90Window", "level": 1, "kind": 3}})"));
+    Module82IconGroupTwo::instance = group.get();
+    group->RebuildEntries();
+    EXPECT_EQ(group->FindEntry("Module27Window"), nullptr) << "the ranking is not open yet";
+    EXPECT_NE(group->FindEntry("Module90Window"), nullptr);
+    Notify(Module27Note::Opened.Name(), engine::Value(std::make_shared<net::Msg0937>()));
+    EXPECT_NE(group->FindEntry("Module27Window"), nullptr);
+    Notify(Module27Note::Closed.Name(), engine::Value(std::make_shared<net::Msg0938>()));
+    EXPECT_EQ(group->FindEntry("Module27Window"), nullptr);
+    EXPECT_NE(group->FindEntry("Module90Window"), nullptr);
+    Module82IconGroupTwo::instance = nullptr;
+    Module82IconGroupTwo::module27Open = false;
 }
 
 TEST_F(Module82Hud, Module05sFeatureFollowsItsRowsLevelAlsoWhileItsEntryIsNotBuilt) {

@@ -11,6 +11,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -62,7 +63,23 @@ void Module26AnnouncementPage::Build() {
     textLabel->SetEffectStyle(0);
     textLabel->SetSpacingY(5);
     textLabel->SetDepth(2);
+    // The text scrolls up and down inside the frame: the label is its own
+    // clipped panel, dragged along y by its collider.
+    engine::GameObject* text = textLabel->gameObject();
+    textPanel = text->AddComponent<uikit::UIRenderPanel>();
+    textPanel->SetDepth(depth + 5);
+    textPanel->SetClipping(uikit::PanelClipping::SoftEdge);
+    textPanel->SetBaseClipRegion(engine::Vector4(361, -144, 746, 302));
+    textCollider = text->AddComponent<engine::BoxCollider>();
+    textCollider->SetCenter(Vector3(271, -90, 0));
+    textCollider->SetSize(Vector3(565, 200, 0));
+    auto drag = text->AddComponent<uikit::UILegacyDragPanel>();
+    drag->axisScale = Vector3(0, 1, 0);
+    drag->keepInsidePanel = true;
+    text->AddComponent<uikit::UILegacyDragContents>()->dragPanel = drag;
     claimButton = UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(kClaimText), 880, -485, 125, 60, 24);
+    claimButton->SetDepth(1);
+    claimButton->SetLabelEffect(2, 0.3764706f, 0.14117648f, 0, 1);
     claimButton->SetText(TextTable::GetTextById(kClaimText));
     uikit::UIEventRelay::Get(claimButton->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module26AnnouncementPage::OnClaimClick);
@@ -77,6 +94,12 @@ void Module26AnnouncementPage::SetData(const engine::Value& data) {
     std::string text;
     for (const std::string& line : reply->lines) text += line + kLineSeparator;
     if (textLabel) textLabel->SetText(text);
+    // The drag area covers the whole text.
+    if (textLabel && textCollider) {
+        const float h = textLabel->GetPrintedSize().y;
+        textCollider->SetCenter(Vector3(360, -h * 0.5f, -1));
+        textCollider->SetSize(Vector3(715, h, 0));
+    }
     for (auto& cell : rewardCells)
         if (cell) engine::Object::Destroy(cell.get());
     rewardCells.clear();

@@ -6,6 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "features/guidance/GuideSession.h"
+#include "features/items/ItemDetailWindow.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module26/Module26Names.h"
 #include "features/names/FeatureNames.h"
@@ -188,7 +189,7 @@ void Module26EntryCell::OnGoClick(engine::GameObject*) {
             target.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
         name = key;
         if (key == n::kModule26ValueKeyA) {
-            PendingLinks::Module42Index = Decimal(value);
+            if (auto* targets = engine::Service<IItemDetailTargets>::Get()) targets->SetModule42StartId(Decimal(value));
         } else if (key == n::kModule26ValueKeyB) {
             Module26Jump::Selection = Decimal(value);
         } else if (key == n::kModule26ValueKeyC) {

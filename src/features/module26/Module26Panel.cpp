@@ -49,6 +49,8 @@ void SaveSettings() {
 // ---- the panel's layout
 constexpr int32_t kPanelW = 974, kPanelH = 535;
 constexpr int32_t kParentDepth = 100;
+constexpr int32_t kStartOffset = -450;
+constexpr int32_t kRenderQueue = 3420;
 constexpr int32_t kTabText = 107140, kCenterText = 107150;
 constexpr float kTabX = 100, kTabY = -125, kTabStep = 75, kTabZ = -10;
 constexpr int32_t kTabW = 125, kTabH = 60, kHighlightW = 136, kHighlightH = 73, kHighlightDepth = 10;
@@ -483,7 +485,16 @@ bool Module26Panel::HasFifthTab() { return boot::SDKInterface::GetPlatformNumber
 
 bool Module26Panel::HasCenterEntry() { return boot::SDKInterface::IsCenterEntryId(scene::SessionGlobals::GetInt26()); }
 
-void Module26Panel::Start() { WindowBase::Start(); }
+void Module26Panel::Start() {
+    // The panel stands in front of the scene's models.
+    zOffset = kStartOffset;
+    WindowBase::Start();
+}
+
+void Module26Panel::Layout() {
+    WindowBase::Layout();
+    SetRenderQueue(kRenderQueue);
+}
 
 void Module26Panel::OnBuilt() {
     Init(kPanelW, kPanelH);
@@ -603,7 +614,10 @@ void Module26Panel::OnClaimed() {
 
 void Module26Panel::Close() {
     CurrentTab = 0;
-    for (auto& tab : tabs) tab = nullptr;
+    for (auto& tab : tabs) {
+        if (tab) tab->DestroyCell();
+        tab = nullptr;
+    }
     for (auto& page : pages) {
         if (page) page->OnClose();
         page = nullptr;

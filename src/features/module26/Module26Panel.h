@@ -133,6 +133,9 @@ public:
     engine::Handle<uikit::UIRenderPanel> panel;
     engine::Handle<engine::GameObject> contentRoot;
     engine::Handle<uikit::UILabel> heading, titleLabel, textLabel;
+    // The text label's own clipped panel and its drag area.
+    engine::Handle<uikit::UIRenderPanel> textPanel;
+    engine::Handle<engine::BoxCollider> textCollider;
     engine::Handle<uikit::UIAtlasSprite> backdrop, textFrame;
     engine::Handle<ui::SpriteButton> claimButton;
     std::vector<engine::Handle<engine::GameObject>> rewardCells;
@@ -243,6 +246,8 @@ public:
     void ShowAnnouncement(const std::shared_ptr<Module26Announcement>& table);
     void OnClaimed();
     void Close() override;
+    // The window's layout, then its holder drawn from render queue 3420 on.
+    void Layout() override;
 
 protected:
     void Start() override;

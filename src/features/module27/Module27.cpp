@@ -144,6 +144,9 @@ void Module27RewardCell::Build() {
     if (!icon) {
         icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 40, 3, -1);
         icon->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+        auto box = icon->gameObject()->AddComponent<engine::BoxCollider>();
+        box->SetCenter(Vector3(0, 0, 0));
+        box->SetSize(Vector3(100, float(ui::ItemIconCell::kFrameSize), 0));
         icon->SetContextKind(12);
         icon->SetShowMode(2);
     }
@@ -177,8 +180,16 @@ void Module27RankRow::Build() {
     nameLabel = UIFactory::CreateLabel(gameObject(), "", 40, 0, 150, 30, 20);
     nameLabel->SetEffectStyle(0);
     nameLabel->SetAlignment(2);
+    // A long name shrinks instead of running over the value column.
+    nameLabel->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
+    nameLabel->SetDimensions(150, 30);
     valueLabel = UIFactory::CreateLabel(gameObject(), "", 207, 0, 100, 30, 20);
     valueLabel->SetEffectStyle(0);
+    icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
+    icon->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+    icon->ShowCountLabel(false);
+    icon->SetContextKind(12);
+    icon->SetShowMode(2);
     auto grid = [&](float x, float y, float w, float h, int32_t lx) {
         auto g = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::HORIZONTAL,
                                                   n::kModule27RowPrefix + std::string("Grid"), x, y, w, h);
@@ -295,6 +306,9 @@ void Module27RankWindow::Build() {
     pageLabel = label(534, -545, 51, 24, 24, "");
     pageLabel->SetDepth(1);
     pageLabel->SetAlignment(2);
+    // A long page text shrinks to its box.
+    pageLabel->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
+    pageLabel->SetDimensions(51, 24);
     rulesLabel = label(885, -545, 100, 30, 24, Text(kRulesText));
     rulesLabel->SetColor(kBrown);
     {
@@ -326,6 +340,7 @@ void Module27RankWindow::Build() {
         root, n::kModule27ExtraButtonName, n::kModule27ButtonSprite, n::kModule27ButtonSprite, "", 910, -20,
         uikit::UIObjectEventHandler::Callback(this, &Module27RankWindow::OnButtonClick), ui::widgets::kSharedAtlasKey,
         false);
+    extraButton->labelFontSize = 24;
     extraButton->SetText(Text(kExtraText), true);
     extraButton->SetPartColor(1, 1, 1, 1);
     extraButton->SetPartPosition(0, 0, 0);

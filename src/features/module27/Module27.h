@@ -105,6 +105,8 @@ public:
     static inline int32_t SharedDepth = -1;
 
     engine::Handle<uikit::UILabel> rankLabel, nameLabel, valueLabel;
+    // An empty item icon: the row gives it no item.
+    engine::Handle<ui::ItemIconCell> icon;
     std::unique_ptr<ui::ScrollGrid> wideGrid, smallGrid;
     bool built = false;
 

@@ -195,6 +195,8 @@ void Module28UpgradePanel::Build() {
     hintLabel = Label(go, Text(kHintText), -114, -468, 2);
     upgradeButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule28TextUpgrade), 5, -393, 125, 60, 24);
     upgradeButton->SetDepth(2);
+    // Held, the button goes on upgrading.
+    upgradeButton->repeatPress = true;
     upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module28UpgradePanel::OnUpgradeClick);
     toggle = UIFactory::CreateChildD(go, TextTable::GetText(n::kModule28TextToggle), -100, -441);
     toggle->stateHandler = engine::Callback<void(bool)>(this, &Module28UpgradePanel::OnToggleChanged);

@@ -18,6 +18,7 @@
 #include "features/module29/Module29Names.h"
 #include "features/module29/Module29State.h"
 #include "features/names/FeatureNames.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -42,12 +43,14 @@
 #include "net/messages/Msg0831.h"
 #include "net/messages/Msg1130.h"
 #include "net/messages/Msg1131.h"
+#include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
@@ -94,6 +97,13 @@ void Notice(const std::string& text) {
 void OpenWindow(const std::string& name, int32_t param, int32_t mode) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{name, param, mode, {}});
+}
+
+// The travel listener runs every third tick of the main channel, at most 30 times.
+constexpr int32_t kTravelInterval = 3, kTravelCount = 30;
+
+std::shared_ptr<framework::EventChannel> TravelChannel() {
+    return framework::EventChannels::Get(n::kDefaultChannelName);
 }
 
 int64_t NumberOf(const Module29KeyTable& table, const char* key) {
@@ -221,7 +231,8 @@ void Module29Proxy::OnNoticeReply(const net::Msg0812& m) { Notice(Fmt(110703, {m
 void Module29Proxy::OnPromptReply(const engine::Value& packet) {
     const framework::NetPacket* p = framework::PacketOf(packet);
     if (!p || p->ResultCode() != 0) return;
-    if (Module29Prompt::instance) return;
+    ui::WindowManager::Close();
+    GuideActions::OpenGuideWindow(n::kModule29GuideArgument);
     Module29Prompt::Create();
 }
 
@@ -423,7 +434,8 @@ void Module29InfoPage::BuildWithId() {
     auto deco2 = Button(go, "dev_header_strip", 191, -282, 0, 0, 2);
     auto help = Button(go, "dev_prompt_mark", 879, -412, 0, 0, 1);
     help->gameObject()->SetName(n::kModule29HelpName);
-    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick), 40, 40);
+    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick),
+              help->GetWidth() + 10, help->GetHeight() + 10);
     auto holder0 = Button(go, "dev_badge", 738, -194, 0, 0, 4);
     n0 = Label(holder0->gameObject(), "", 2, -28, 5);
     n0->SetPivot(uikit::UIElementPivot::Center);
@@ -473,7 +485,10 @@ void Module29InfoPage::BuildWithId() {
     i0 = Label(go, "", 513, -199, 4);
     i0->SetSpacingY(10);
     textInput = UIFactory::CreateInputFieldB(go, 15, -300, 100, 30);
+    textInput->SetPosition(15, -300, -1);
     textInput->SetSize(350, 75);
+    // A long motto grows the label downwards.
+    textInput->SetOverflow(3);
     textInput->changeCallback =
         uikit::EventCallback(engine::Callback<void()>(this, &Module29InfoPage::OnInputChanged), "OnInputChanged");
 }
@@ -484,7 +499,12 @@ void Module29InfoPage::BuildWithoutId() {
     closeLabel->SetFontSize(24);
     closeLabel->SetSpacingY(10);
     closeLabel->gameObject()->SetName(n::kModule29CloseLabelName);
-    Clickable(closeLabel.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::CloseWindow), 300, 40);
+    // The whole text is the close area, from the label's left edge.
+    closeLabel->ProcessText();
+    Clickable(closeLabel.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::CloseWindow),
+              closeLabel->GetWidth(), closeLabel->GetHeight());
+    if (auto box = closeLabel->gameObject()->GetComponent<engine::BoxCollider>())
+        box->SetCenter(Vector3(float(closeLabel->GetWidth()) * 0.5f, 0, 0));
 }
 
 std::string Module29InfoPage::BadgeOf(int32_t level) const {
@@ -670,7 +690,11 @@ void Module29InfoPage::OnInputChanged() {
 
 Module29Prompt* Module29Prompt::Create() {
     if (instance) return instance.get();
-    return UIFactory::CreateWithComponent<Module29Prompt>().get();
+    // Held at once, so a second reply in the same frame finds this one.
+    engine::GameObject* root = ui::GameObjectUtil::FindCached1();
+    instance = root ? UIFactory::AddChildComponent<Module29Prompt>(root, 0, 0, 0)
+                    : UIFactory::CreateWithComponent<Module29Prompt>();
+    return instance.get();
 }
 
 void Module29Prompt::Start() {
@@ -766,6 +790,7 @@ Module29EntryView::Module29EntryView(engine::GameObject* parent) {
     travel = UIFactory::CreateWidget(parent, T(110722), 25, 0, 125, 60, 24);
     travel->SetDepth(3);
     travel->SetSize(102, 48);
+    travel->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29EntryView::OnTravelClick);
     doneMark = Button(parent, "dev_check_on", 187, 0, 0, 0, 3);
     doneMark->gameObject()->SetActive(false);
     for (int32_t j = 0; j < 3; ++j) {
@@ -802,9 +827,42 @@ void Module29EntryView::SetRecord(const net::Msg1131& entry, const std::vector<s
     title->SetText(Fmt(110723, {colour, Dec(count - entry.progressCount), Dec(count), name}));
 }
 
+void Module29EntryView::OnTravelClick(engine::GameObject*) {
+    ui::PeriodicActionService::Instance().Stop();
+    travelPlace.clear();
+    if (const framework::JsonValue* place = Module29UpgradeConfig::NodeAt(row, n::kModule29PlaceKey + 1);
+        place && place->IsArray())
+        for (const framework::JsonValue& v : place->AsArray())
+            travelPlace.push_back(v.IsInt() || v.IsDouble() ? int32_t(v.IsInt() ? v.AsInt() : v.AsDouble()) : 0);
+    TravelChannel()->AddListener(kTravelInterval, kTravelCount, framework::ChannelListener(&OnTravelTick), nullptr, -1);
+    OpenWindow(n::kModule29WindowName, 0, 2);
+}
+
+void Module29EntryView::OnTravelTick() {
+    // A row without its three place values sends nobody anywhere.
+    if (travelPlace.size() >= 3) {
+        framework::IndexPair request;
+        request.First = travelPlace[0];
+        request.Second = 0;
+        request.X = float(travelPlace[1]);
+        request.Y = float(travelPlace[2]);
+        request.Last = scene::LocalPlayer::kModeAutoPlay;
+        ui::AutoTravel::pendingRequest = request;
+        ui::AutoTravel::GoTo(request);
+    }
+    const scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (player && player->GetActionMode() == scene::LocalPlayer::kModeAutoPlay) return;
+    TravelChannel()->RemoveListener(framework::ChannelListener(&OnTravelTick));
+}
+
 void Module29ListPage::Build() {
     engine::GameObject* go = gameObject();
     Button(go, "dev_panel", 461, -176, 924, 330, 0);
+    Button(go, "dev_header_strip", 123, -394, 0, 0, 0);
+    auto help = Button(go, "dev_prompt_mark", 879, -412, 0, 0, 1);
+    help->gameObject()->SetName(n::kModule29HelpName);
+    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(&Module29ListPage::ShowHelp), help->GetWidth(),
+              help->GetHeight());
     bar = UIFactory::AddChildComponent<ui::ValueBar>(go, 243, -396, 0);
     bar->gameObject()->SetName(n::kModule29ListBarName);
     bar->SetSize(478, 25);
@@ -820,12 +878,21 @@ void Module29ListPage::Build() {
         auto effect = Button(box->gameObject(), "dev_reveal", 0, 0, 0, 0, 6);
         effect->gameObject()->SetActive(false);
         effects.push_back(effect);
-        Clickable(box.get(), uikit::UIObjectEventHandler::Callback(this, &Module29ListPage::OnBoxClick), 40, 40);
+        Clickable(box.get(), uikit::UIObjectEventHandler::Callback(this, &Module29ListPage::OnBoxClick),
+                  box->GetWidth(), box->GetHeight());
         boxes.push_back(box);
         auto label = Label(bar->gameObject(), "", labelX[i], 37, 4);
+        label->gameObject()->SetName(n::kModule29ThresholdLabelName);
         label->SetEffectStyle(2);
+        label->SetGradient(true);
+        label->SetGradientTop(engine::Color(1, 1, 1, 1));
+        label->SetGradientBottom(engine::Color(1, 195 / 255.0f, 0, 1));
         thresholds.push_back(label);
     }
+}
+
+void Module29ListPage::ShowHelp(engine::GameObject*) {
+    if (auto* popup = ui::PositionedPopup::Instance()) popup->Show(T(110733), T(110731), 410, 280, 20, 0, 0, true);
 }
 
 int32_t Module29ListPage::MarkerX(int32_t progress, int32_t n) {
@@ -847,6 +914,7 @@ void Module29ListPage::Refresh() {
     for (int32_t i = 0; i < 3; ++i) {
         if (std::find(opened.begin(), opened.end(), i) != opened.end()) {
             boxes[size_t(i)]->SetSpriteName("dev_icon_gem");
+            boxes[size_t(i)]->MakePixelPerfect();
             effects[size_t(i)]->gameObject()->SetActive(false);
         } else {
             effects[size_t(i)]->gameObject()->SetActive(N != 0 && i < message->progress / N);
@@ -883,8 +951,11 @@ Module29BoxPopup* Module29BoxPopup::Instance() {
 void Module29BoxPopup::OnInit() {
     engine::GameObject* go = gameObject();
     auto frame = Button(go, "dev_dialog_frame", 0, 0, 431, 258, -1);
+    frame->gameObject()->SetName(n::kModule29BoxFrameName);
+    frame->SetPivot(uikit::UIElementPivot::Top);
     frame->transform()->SetLocalPosition(Vector3(0, 100, 0));
     label = Label(go, "", -54, 60, 2);
+    label->gameObject()->SetName(n::kModule29BoxLabelName);
     Button(go, "dev_title_bar", 0, 60, 300, 33, 1);
     Button(go, "dev_panel", 0, 0, 406, 169, 0);
     claimButton = UIFactory::CreateWidget(go, T(102501), -7, -116, 125, 60, 24);
@@ -892,6 +963,8 @@ void Module29BoxPopup::OnInit() {
     claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnClaimClick);
     if (done) claimButton->SetTintFlag(true);
     auto close = UIFactory::CreateWidget(go, "", 204, 95, 125, 60, 24);
+    close->gameObject()->SetName(n::kModule29CloseSprite);
+    close->spriteName = n::kModule29CloseSprite;
     close->SetSize(73, 72);
     close->SetDepth(2);
     close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnCloseClick);
@@ -914,10 +987,20 @@ void Module29BoxPopup::Show(int32_t thresholdValue, int32_t index, bool isDone) 
         for (const auto& r : list->AsArray()) {
             if (!r.IsArray() || r.AsArray().empty()) continue;
             auto item = ui::ItemUtil::GetItemDataFor(ui::ConfigPath::TextOf(r.AsArray()[0]));
+            // The row's amount and fourth value, as an item row gives them.
+            auto value = [&](size_t k) {
+                const auto& v = r.AsArray();
+                return k < v.size() && v[k].IsInt() ? int32_t(v[k].AsInt()) : 0;
+            };
+            if (item) {
+                item->count = value(1);
+                item->State = value(2);
+            }
             auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
             cell->gameObject()->SetName(n::kModule29CellPrefix + Dec(int64_t(i)));
             cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
             cell->transform()->SetLocalPosition(Vector3(-150 + 100 * float(i), -20, 0));
+            cell->SetShowMode(3);
             cell->SetContextKind(12);
             if (item) cell->SetOrClearData(item);
             cells.push_back(cell);

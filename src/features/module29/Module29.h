@@ -177,8 +177,18 @@ public:
     std::vector<engine::Handle<uikit::UIAtlasSprite>> checks;
     const framework::JsonValue* row = nullptr;
 
+    // The place (map id, x, y) of the row last sent travelling; the travel
+    // listener outlives the window, so it keeps its own copy.
+    static inline std::vector<int32_t> travelPlace;
+
     explicit Module29EntryView(engine::GameObject* parent);
     void SetRecord(const net::Msg1131& entry, const std::vector<std::string>& texts);
+    // Stops automatic play, starts the travel listener (every third tick,
+    // at most 30 times) and closes the window.
+    void OnTravelClick(engine::GameObject*);
+    // Sends the own character to the row's place; the listener stays while
+    // the character is in automatic play.
+    static void OnTravelTick();
 };
 
 class Module29ListPage : public engine::MonoBehaviour, public ui::ITabPage {
@@ -202,9 +212,10 @@ public:
     void Build();
     void Refresh();
     void OnBoxClick(engine::GameObject* clicked);
+    // The page's help text in the positioned popup.
+    static void ShowHelp(engine::GameObject*);
     // The marker's x for a progress value and N conditions.
     static int32_t MarkerX(int32_t progress, int32_t n);
-    void OnTravelClick(engine::GameObject* clicked);
 };
 
 class Module29BoxPopup : public SubView {

@@ -256,7 +256,7 @@ void Module29UpgradeCell::SetData(const engine::Value& item) {
     entry->IconName = Module29UpgradeConfig::TextAt(table, id + n::kModule29IconInfix + Dec(entry->TierA));
     entry->GroupId = Module29UpgradeConfig::IntAt(table, id + n::kModule29GroupSuffix);
     SetSprite(namePlate.get(), (n::kModule29NamePlatePrefix + id));
-    if (!entry->IconName.empty()) SetSprite(icon.get(), (entry->IconName));
+    SetSprite(icon.get(), (entry->IconName));
     const bool selected = Module29UpgradeConfig::Selected() == this;
     switch (entry->State) {
         case 2:
@@ -346,7 +346,7 @@ void Module29UpgradePanel::OnInit() {
     auto titleBar1 = Bar(c, n::kModule29TitleBarSprite, 0, -70, 190, 35, 1);
     titleBar1->gameObject()->SetName(n::kModule29TitleBarName);
     auto styled = [&](const char* key, float y) {
-        auto l = UIFactory::CreateLabel(c, TextTable::GetText(key), 0, int(y), 100, 30, 20);
+        auto l = UIFactory::CreateLabelStyled(c, TextTable::GetText(key), 0, int(y), 100, 30, 20);
         l->SetPivot(uikit::UIElementPivot::Center);
         Place(l.get(), 0, y);
         l->SetFontSize(22);

@@ -168,11 +168,6 @@ void Module30Window::ApplyGates(const Module29UpgradeEntry& e) {
     if (last) statsLabel->transform()->SetLocalPosition(engine::Vector3(785, -175, 0));
 }
 
-void Module30Window::OnClosed() {
-    Module31EntryWindow::OnClosed();
-    framework::AppFacade::Instance().RemoveMediator(Module30Mediator::NAME);
-}
-
 Module30Mediator::Module30Mediator(Module30Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module30Mediator::ListNotificationInterests() {

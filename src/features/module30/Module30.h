@@ -74,7 +74,7 @@ protected:
     const char* HintText() const override { return names::kModule30TextHint; }
     const char* UpgradeText() const override { return names::kModule30TextUpgrade; }
     void ApplyGates(const Module29UpgradeEntry& entry) override;
-    void OnClosed() override;
+    const char* MediatorName() const override { return names::kModule30MediatorName; }
 };
 
 class Module30Mediator : public WindowMediator<Module30Window> {

@@ -211,11 +211,6 @@ void Module31Window::ApplyGates(const Module29UpgradeEntry& e) {
     if (last) statsLabel->transform()->SetLocalPosition(engine::Vector3(785, -175, 0));
 }
 
-void Module31Window::OnClosed() {
-    Module31EntryWindow::OnClosed();
-    framework::AppFacade::Instance().RemoveMediator(Module31Mediator::NAME);
-}
-
 Module31Mediator::Module31Mediator(Module31Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module31Mediator::ListNotificationInterests() {
@@ -309,15 +304,26 @@ void Module31ShowcaseView::Build() {
     };
     sprite("dev_dialog_frame", 36, -11, 732, 440, 0);
     sprite("dev_title_bar", 40, 180, 420, 40, 1);
-    auto title =
-        UIFactory::CreateLabel(go, framework::TextTable::GetText(names::kModule31TextHint), -25, 177, 100, 30, 20);
+    auto title = UIFactory::CreateLabel(go, framework::TextTable::GetText(names::kModule31TextShowcaseTitle), -25, 177,
+                                        100, 30, 20);
     title->SetFontSize(30);
     title->SetDepth(2);
     auto close = UIFactory::CreateWidget(go, "", 395, 205, 75, 75, 24);
     close->SetDepth(5);
+    close->spriteName = names::kModule31CloseSprite;
     close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module31ShowcaseView::OnCloseClick);
     sprite("dev_panel", 35, -31, 702, 374, 1);
     sprite("dev_header_strip", 35, 130, 630, 35, 2);
+    const struct {
+        const char* text;
+        int x;
+    } columns[] = {
+        {names::kModule31TextColumnA, -250}, {names::kModule31TextColumnB, 0}, {names::kModule31TextColumnC, 230}};
+    for (const auto& c : columns) {
+        auto l = UIFactory::CreateLabelStyled(go, framework::TextTable::GetText(c.text), c.x, 127, 100, 30, 24);
+        l->SetDepth(3);
+        l->SetEffectStyle(2);
+    }
     sprite("dev_menu_bg", 35, -50, 685, 315, 2);
     for (int32_t i = 0; i < 3; ++i) {
         float x = 0, y = 0;

@@ -80,7 +80,7 @@ protected:
     const char* HintText() const override { return names::kModule31TextHint; }
     const char* UpgradeText() const override { return names::kModule31TextUpgrade; }
     void ApplyGates(const Module29UpgradeEntry& entry) override;
-    void OnClosed() override;
+    const char* MediatorName() const override { return names::kModule31MediatorName; }
 };
 
 class Module31Mediator : public WindowMediator<Module31Window> {

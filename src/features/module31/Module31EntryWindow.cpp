@@ -21,6 +21,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
@@ -86,6 +87,10 @@ std::optional<int32_t> Module31EntryWindow::StepPreview(int32_t level, int32_t s
 void Module31EntryWindow::Build() {
     Init(974, 535);
     engine::GameObject* root = contentRoot.get();
+    auto bar = engine::GameObject::Create(ui::WindowShortcutBar::kObjectName);
+    bar->SetLayer(root->layer());
+    bar->transform()->SetParent(root->transform(), false);
+    bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(kShortcutGroup, WindowName());
     Sprite(root, "dev_menu_bg", 500, -277, 940, 500, 0)->gameObject()->SetName(BackgroundText());
     entryList =
         std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule29EntryListName, 32, -181, 330, 456);
@@ -94,6 +99,8 @@ void Module31EntryWindow::Build() {
     entryList->SetScrollBarVisible(false);
     entryList->SetDepth(ui::WindowManager::NextDepth());
     auto touch = Label(root, "", 535, -260, 1);
+    touch->SetPivot(uikit::UIElementPivot::Center);
+    touch->transform()->SetLocalPosition(Vector3(535, -260, -10));
     touch->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(300, 300, 0));
     uikit::UIEventRelay::Get(touch->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::OnModelClick);
@@ -272,8 +279,7 @@ void Module31EntryWindow::SetEntry(const Module29EntryPtr& entry) {
         mainButton->SetText(TextTable::GetText(n::kModule29TextActivate));
         Place(statsLabel.get(), 785, -175);
         const std::string source = Cfg::TextAt(table, id + n::kModule29SourceSuffix);
-        auto item = ui::ItemUtil::GetItemDataFor(source);
-        itemLink->SetText(std::string(n::kModule29LinkColour) + (item ? item->itemName : source) +
+        itemLink->SetText(std::string(n::kModule29LinkColour) + ui::ItemUtil::ColoredNameById(source) +
                           n::kModule29ClosingCode);
         itemLink->gameObject()->SetName(source);
     }
@@ -348,7 +354,7 @@ void Module31EntryWindow::OnActionClick(engine::GameObject* clicked) {
 }
 
 void Module31EntryWindow::OnItemClick(engine::GameObject* clicked) {
-    framework::SoundFacade::PlayFixed2();
+    framework::SoundFacade::PlayClick();
     if (!clicked) return;
     if (auto item = ui::ItemUtil::GetItemDataFor(clicked->name())) WindowOpenHelper::OpenForItem(12, item);
 }
@@ -359,15 +365,21 @@ void Module31EntryWindow::OnUpgradeClick(engine::GameObject*) {
     upgradePanel->Slide(true);
 }
 
-void Module31EntryWindow::OnClosed() {
+void Module31EntryWindow::Close() {
+    WindowBase::Close();
     if (entryList) entryList->Destroy();
     entryList.reset();
+    nameImage = {};
+    skillIcon = {};
     if (upgradePanel) upgradePanel->OnClose();
     upgradePanel = {};
     if (Module29UpgradeCell* selected = Cfg::Selected()) selected->Release();
     Cfg::SelectedCell = {};
     if (modelView) modelView->Clear();
     modelView = {};
+    previousArrow = {};
+    nextArrow = {};
+    framework::AppFacade::Instance().RemoveMediator(MediatorName());
 }
 
 }  // namespace features

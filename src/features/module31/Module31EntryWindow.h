@@ -49,6 +49,8 @@ struct Module29OwnDisplay {
 class Module31EntryWindow : public ui::WindowBase {
 public:
     static constexpr std::array<int32_t, 3> kTiers{60, 40, 20};
+    // The shortcut bar's group that holds both windows.
+    static constexpr int32_t kShortcutGroup = 17;
 
     // Set by the module's window before it builds.
     bool trackA = false;
@@ -90,10 +92,15 @@ public:
     // (-1 previous, +1 next, 0 none); none when the step is refused.
     static std::optional<int32_t> StepPreview(int32_t level, int32_t step);
 
+    // Closes the window, tears down the list, the upgrade panel, the
+    // family's selected cell and the model view, and removes the module's
+    // mediator.
+    void Close() override;
+
 protected:
     void Build();
-    void OnClosed() override;
     // The module's parts.
+    virtual const char* MediatorName() const = 0;
     virtual void SendActivate(int32_t id) = 0;
     virtual void ApplyResult(Module29UpgradeEntry& entry, const Module29KeyTable& table) = 0;
     virtual const char* WindowName() const = 0;

@@ -54,5 +54,10 @@ inline constexpr const char* kModule31ShowcaseName = "Module31Showcase";
 inline constexpr const char* kModule31AnchorPrefix = "Anchor";
 inline constexpr const char* kModule31TextHint = "module31.hint";
 inline constexpr const char* kModule31TextUpgrade = "module31.upgrade";
+inline constexpr const char* kModule31TextShowcaseTitle = "module31.showcase_title";
+inline constexpr const char* kModule31TextColumnA = "module31.column_a";
+inline constexpr const char* kModule31TextColumnB = "module31.column_b";
+inline constexpr const char* kModule31TextColumnC = "module31.column_c";
+inline constexpr const char* kModule31CloseSprite = "dev_close";
 
 }  // namespace features::names

@@ -106,6 +106,7 @@ void Module32Panel::Build() {
     timeLabel->transform()->SetLocalPosition(Vector3(110, -265, 0));
     auto button = [&](int32_t text, const char* name, int x) {
         auto b = UIFactory::CreateWidget(go, Text(text), x, -300, 80, 40, 20);
+        b->transform()->SetLocalPosition(Vector3(float(x), -300, -10));
         b->SetSize(80, 40);
         b->SetDepth(2);
         b->gameObject()->SetName(name);

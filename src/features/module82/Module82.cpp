@@ -11,6 +11,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module05/Module05Config.h"
 #include "features/module06/Module06Data.h"
+#include "features/module27/Module27.h"
 #include "features/module40/Module40.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Names.h"
@@ -407,6 +408,8 @@ const std::vector<Route>& Routes() {
              c.ClearTarget();
          }},
         {h::kClearTarget, Plain(&C::ClearTarget)},
+        {Module27Note::Opened.Name(), [](C&, const engine::Value&) { Module82IconGroupTwo::ApplyModule27Entry(true); }},
+        {Module27Note::Closed.Name(), [](C&, const engine::Value&) { Module82IconGroupTwo::ApplyModule27Entry(false); }},
         {h::kHideEntryBar, Plain(&C::HideEntryBar)},
         {h::kRefreshMenu,
          [](C& c, const engine::Value& b) {

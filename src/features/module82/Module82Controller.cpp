@@ -14,6 +14,8 @@
 #include "features/guide/GuideNames.h"
 #include "features/module05/Module05Config.h"
 #include "features/module06/Module06Data.h"
+#include "features/module29/Module29.h"
+#include "features/module29/Module29Names.h"
 #include "features/module33/Module33State.h"
 #include "features/module68/Module68Data.h"
 #include "features/module82/HeartbeatMonitor.h"
@@ -782,6 +784,8 @@ void Module82Controller::RefreshNotice(int32_t featureId) {
     const std::string name = nameNode && nameNode->IsString() ? nameNode->AsString() : std::string();
     const int64_t kind = kindNode && kindNode->IsInt() ? kindNode->AsInt() : 0;
     const bool on = ui::FeatureBadgeState::StateOf(featureId) != 0;
+    // Module29's window shows its own marker for its tip.
+    if (name == names::kModule29WindowName) framework::Send(framework::AppFacade::Instance(), Module29Note::Mark);
     if (kind == 2) {
         const framework::JsonValue* entryNode = record->AsObject().Find(kBadgeEntryKey);
         const std::string entry = entryNode && entryNode->IsString() ? entryNode->AsString() : std::string();

@@ -27,6 +27,7 @@
 #include "features/guide/GuideNames.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
+#include "features/module27/Module27Names.h"
 #include "features/module65/Module65Data.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
@@ -1119,7 +1120,8 @@ enum class Tap {
     Module16Panel,
     RequestHubPanel,
     Module19,
-    Module18
+    Module18,
+    SettingsPanel
 };
 struct TapRow {
     const char* name;
@@ -1129,7 +1131,7 @@ struct TapRow {
 };
 constexpr TapRow kTapRows[] = {
     {"Module83Window", Tap::Window, "Module83Window", true},
-    {"Module26Window", Tap::Window, "Module26Window", false},
+    {"Module26Window", Tap::SettingsPanel, "Module26Window", false},
     {n::kModule82ScaledButton, Tap::QuickButton, "Module26Window", true},
     {Module82IconGroupOne::kAnchorEntry, Tap::GroupOne, "", false},
     {Module82IconGroupTwo::kAnchorEntry, Tap::GroupTwo, "", false},
@@ -1235,6 +1237,13 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
                 break;
             case Tap::Module18:
                 OpenWindow(Module18Data::GetOpenWindowName(), false, clicked);
+                break;
+            case Tap::SettingsPanel:
+                // The settings panel opened from its entry starts on its announcement page.
+                if (cell) cell->ShowBadge(false);
+                GameSettings::Instance().Data().EntryMarker = false;
+                GameSettings::Instance().Data().SetPanelRequested(true);
+                OpenWindow(row.window, row.openOnly, clicked);
                 break;
         }
         return;
@@ -2362,7 +2371,8 @@ void Module82IconGroup::RebuildEntries() {
     for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
         if (row.kind != group) continue;
         ui::IconCell* entry = FindEntry(row.name);
-        if (!IsLevelReached(row.level)) {
+        const bool announced = row.name != names::kModule27WindowName || Module82IconGroupTwo::module27Open;
+        if (!announced || !IsLevelReached(row.level)) {
             if (entry) RemoveEntry(entry);
         } else if (!entry) {
             AddEntry(row.name, row.icon);
@@ -2485,6 +2495,11 @@ void Module82IconGroup::OnEntryClick(engine::GameObject* clicked) {
     framework::WindowOpenRequest request;
     request.windowName = clicked->name();
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void Module82IconGroupTwo::ApplyModule27Entry(bool open) {
+    module27Open = open;
+    if (instance) instance->RebuildEntries();
 }
 
 void Module82IconGroupTwo::SetNamedBadge(bool show) {

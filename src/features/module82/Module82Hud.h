@@ -738,6 +738,10 @@ struct Module82IconGroupTwo {
     static inline Module82IconGroup* instance = nullptr;
     // The badge of every entry named kBadgeEntry.
     static void SetNamedBadge(bool shown);
+    // Module27's entry is in the group only while the server has the
+    // feature open (its open push until its close push).
+    static inline bool module27Open = false;
+    static void ApplyModule27Entry(bool open);
 };
 
 }  // namespace features
