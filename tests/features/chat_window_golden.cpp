@@ -455,9 +455,10 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
     struct {
         const char* target;
         bool runs;
-    } cases[] = {{"voice:9001,5", true},   {"voice:9001", false}, {"voice:x,5", false},       {"serveritem,77", true},
-                 {"serveritem,7x", false}, {"text,你好", true},   {"player:77|阿飞", true},   {"player:77", false},
-                 {"player,x/阿飞", false}, {"nosuch:1", false},   {"position,1001,3", false}, {"", false}};
+    } cases[] = {{"voice:9001,5", true},   {"voice:9001", false},  {"voice:x,5", false},       {"serveritem,77", true},
+                 {"serveritem,7x", false}, {"text,你好", true},    {"player:77|阿飞", true},   {"player:77", false},
+                 {"player,x/阿飞", false}, {"nosuch:1", false},    {"position,1001,3", false}, {"", false},
+                 {"storeditem:0", true},   {"storeditem:x", false}};
     for (const auto& c : cases) {
         bool ran = false;
         EXPECT_NO_THROW(ran = link->RunLink(c.target)) << c.target;
@@ -653,6 +654,17 @@ TEST_F(ChatWindowTest, TheStripShowsTenFacesAndTheBannerOneBroadcastEveryFiveSec
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_NE(seen[2].find("三"), std::string::npos);
     EXPECT_FALSE(banner.root->activeSelf()) << "hidden five seconds after the last";
+    ASSERT_TRUE(banner.icon);
+    EXPECT_EQ(banner.icon->transform()->localPosition(), engine::Vector3(-178, 0, 0));
+    // The face icons' holder follows the label's printed lines.
+    for (const auto& [text, y] :
+         {std::pair<std::string, float>{"一#01", 26},
+          {"二二二二二二二二二二二二二二二二二二二#01", 13},
+          {"三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三#01", 27}}) {
+        banner.queue.push_back(Line(3, 20002, "阿飞", text));
+        banner.ShowNext();
+        EXPECT_EQ(banner.lineHolder->transform()->localPosition().y, y) << banner.label->GetPrintedSize().y;
+    }
     window->stripObject->SetActive(false);
     window->ShowBroadcastLine(Line(3, 20002, "阿飞", "丢失"));
     EXPECT_TRUE(banner.queue.empty()) << "a line for a hidden banner is lost";

@@ -53,8 +53,13 @@ protected:
         Module03Data::ResetForTests();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load("110516={1}转{2}\n");
+        // The own character, as the login's own-character record gives it.
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Level = 30;
+        framework::DataManager::Instance().LocalPlayer = own;
     }
     void TearDown() override {
+        framework::DataManager::Instance().LocalPlayer.reset();
         Module03Data::ResetForTests();
         framework::TextTable::ResetForTests();
         engine::test::Shutdown();
@@ -72,7 +77,6 @@ protected:
 }  // namespace
 
 TEST_F(Module03Test, StoredEntriesTakeTheirStateAndTheBadgesFollowTheOpenOnes) {
-    Module03Data::PlayerLevel = 30;
     Module03Data& d = Module03Data::Instance();
     d.StoreEntryList({Entry(11, 1, 0), Entry(11, 2, 0)});
     for (auto& e : d.EntriesByKind()[1]) EXPECT_EQ(e.State, 0);
@@ -97,7 +101,6 @@ TEST_F(Module03Test, StoredEntriesTakeTheirStateAndTheBadgesFollowTheOpenOnes) {
 }
 
 TEST_F(Module03Test, EntriesOfOneIdInARowEachTakeTheIdsValuesAndTheirOwnState) {
-    Module03Data::PlayerLevel = 30;
     Module03Data& d = Module03Data::Instance();
     ASSERT_TRUE(d.StoreEntryList(
         {Entry(10, 0, 1, 0), Entry(10, 2, 1), Entry(10, 1, 0), Entry(12, 1, 1), Entry(12, 1, 1, 0), Entry(11, 1, 1)}));

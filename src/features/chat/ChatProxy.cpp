@@ -430,8 +430,9 @@ void ChatProxy::OnItemData(const net::Msg0245& m) {
 void ChatProxy::OnBroadcastSent(const engine::Value& argument) {
     const framework::NetPacket* packet = framework::PacketOf(argument);
     if (!packet || packet->ResultCode() != 0) return;
-    // The broadcast window shows how many broadcast items are left.
-    if (BroadcastWindow* window = BroadcastWindow::Existing()) window->RefreshItemCount();
+    // The broadcast window shows how many broadcast items are left (it is
+    // made when a broadcast was sent from the input bar before it opened).
+    BroadcastWindow::Instance()->RefreshItemCount();
     SendNotification(cn::kBroadcastSent);
 }
 

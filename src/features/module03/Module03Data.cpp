@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "features/module03/Module03Names.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "net/messages/Msg1011.h"
@@ -14,6 +16,12 @@
 namespace features {
 
 namespace {
+// The own character's level (the level lock of kind-2 entries); 0 before
+// the own character is known.
+int32_t OwnLevel() {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    return own ? own->Level : 0;
+}
 
 namespace n = names;
 
@@ -75,7 +83,6 @@ void Module03Data::ResetForTests() {
     SelectedKind = 0;
     Badges = {};
     PanelBadges = {};
-    PlayerLevel = 0;
 }
 
 Module03Data::Lists& Module03Data::EntriesByKind() {
@@ -115,7 +122,7 @@ bool Module03Data::StoreEntryList(std::vector<Module03Entry> list) {
         if (e.EndFlag >= 1) e.State = 1;
         if (e.Kind == 2) {
             if (e.Count == 0) e.State = 0;
-            if (PlayerLevel < level) e.State = 2;
+            if (OwnLevel() < level) e.State = 2;
         }
         // Tab 3's badge goes on with an open entry, the other tabs' go off.
         if (e.State == 1 && e.Tab >= 1) PanelBadges[size_t(e.Tab)] = e.Tab == 3;

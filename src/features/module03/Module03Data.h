@@ -102,8 +102,6 @@ public:
     static inline std::array<bool, TabCount> Badges{};
     // The tab panels' badge flags (panel 0's is never set).
     static inline std::array<bool, TabCount> PanelBadges{};
-    // The own character's level (the level lock of kind-2 entries).
-    static inline int32_t PlayerLevel = 0;
 
     int32_t TimeBase = 0;
 
