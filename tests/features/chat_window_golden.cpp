@@ -19,8 +19,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/chat/ChatInputBar.h"
+#include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatPanels.h"
 #include "features/chat/ChatProxy.h"
@@ -472,6 +474,23 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
     link->scrollArea = {};
     link->UseSmallRows();
     EXPECT_EQ(link->PopupPlace(3), engine::Vector3(170, -135, 0));
+}
+
+// A conversation's collider follows its content where the drag has left it
+// at rest, not where the finger let go.
+TEST_F(ChatWindowTest, AConversationsColliderIsPlacedOnceTheDragHasSettled) {
+    ChatListView::RegisterType();
+    engine::Handle<engine::GameObject> go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    engine::Handle<engine::GameObject> content = ui::UIFactory::AddChildAt(go.get(), 0, 40, 0);
+    engine::Handle<engine::BoxCollider> box = content->AddComponent<engine::BoxCollider>();
+    engine::Handle<ChatListView> view = go->AddComponent<ChatListView>();
+    view->content = content;
+    Frame();
+    view->OnDragFinished();
+    EXPECT_EQ(box->center(), engine::Vector3(0, 0, 0)) << "not at the release";
+    content->transform()->SetLocalPosition(engine::Vector3(0, 100, 0));
+    Frame(30);
+    EXPECT_EQ(box->center(), engine::Vector3(0, -255, 0));
 }
 
 TEST_F(ChatWindowTest, ATapOnALineRunsTheLinkUnderIt) {

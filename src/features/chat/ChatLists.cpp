@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Text.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Physics.h"
@@ -346,12 +347,22 @@ void ChatListView::SetDrag(bool on) {
 void ChatListView::Start() {
     if (!content) return;
     if (auto drag = content->GetComponent<uikit::UILegacyDragPanel>())
-        drag->dragFinished += engine::Callback<void()>([this] {
-            if (content)
-                if (auto box = content->GetComponent<engine::BoxCollider>())
-                    box->SetCenter(Vector3(0, -155 - content->transform()->localPosition().y, 0));
-        });
+        drag->dragFinished += engine::Callback<void()>(this, &ChatListView::OnDragFinished);
     startY = int32_t(content->transform()->localPosition().y);
+}
+
+void ChatListView::RegisterType() {
+    engine::Class<ChatListView>("ChatListView")
+        .Base<engine::MonoBehaviour>()
+        .Method(kRecenterMethod, &ChatListView::RecenterCollider);
+}
+
+void ChatListView::OnDragFinished() { Invoke(kRecenterMethod, kRecenterDelay); }
+
+void ChatListView::RecenterCollider() {
+    if (!content) return;
+    if (auto box = content->GetComponent<engine::BoxCollider>())
+        box->SetCenter(Vector3(0, -155 - content->transform()->localPosition().y, 0));
 }
 
 void ChatListView::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/core/Service.h"
 #include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatLink.h"
+#include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/WordFilter.h"
 #include "features/messages/MainConnection.h"
@@ -687,6 +688,7 @@ void RegisterChat() {
     std::vector<std::string> names(cn::kCommandNames.begin(), cn::kCommandNames.end());
     framework::AppFacade::SetCommandEntry<ChatCommand>(framework::CommandSlot::ChatCommand, std::move(names));
     framework::AppFacade::SetProxyEntry<ChatProxy>(framework::ProxySlot::ChatProxy);
+    ChatListView::RegisterType();
 }
 
 }  // namespace features
