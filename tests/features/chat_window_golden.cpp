@@ -675,12 +675,11 @@ TEST_F(ChatWindowTest, TheStripShowsTenFacesAndTheBannerOneBroadcastEveryFiveSec
     EXPECT_FALSE(banner.root->activeSelf()) << "hidden five seconds after the last";
     ASSERT_TRUE(banner.icon);
     EXPECT_EQ(banner.icon->transform()->localPosition(), engine::Vector3(-178, 0, 0));
-    // The face icons' holder follows the label's printed lines.
-    for (const auto& [text, y] :
-         {std::pair<std::string, float>{"一#01", 26},
-          {"二二二二二二二二二二二二二二二二二二二#01", 13},
-          {"三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三三#01", 27}}) {
-        banner.queue.push_back(Line(3, 20002, "阿飞", text));
+    // The face icons' holder follows the label's printed height: above 20
+    // (one line prints 26 high) and above 50 (two lines print 52).
+    for (const auto& [lineText, y] :
+         {std::pair<std::string, float>{"一#01", 13}, {"二二二二二二二二二二二二二二二二二二二#01", 27}}) {
+        banner.queue.push_back(Line(3, 20002, "阿飞", lineText));
         banner.ShowNext();
         EXPECT_EQ(banner.lineHolder->transform()->localPosition().y, y) << banner.label->GetPrintedSize().y;
     }

@@ -191,6 +191,13 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
     for (size_t start = 0; start <= list.size();) {
         size_t comma = std::min(list.find(',', start), list.size());
         std::string name = list.substr(start, comma - start);
+        // The word filter's tables are plain text: words between separators.
+        if (name == "word_filter" || name == "word_filter_extra" || name == "ChatPump") {
+            nlohmann::json words = nlohmann::json::parse(Config(name + ".json.gz"), nullptr, false);
+            EXPECT_TRUE(words.is_string() && !words.get<std::string>().empty()) << name;
+            start = comma + 1;
+            continue;
+        }
         nlohmann::json t = Table(name);
         EXPECT_FALSE(t.empty()) << name;
         largest = std::max(largest, Config(name + ".json.gz").size());
