@@ -10,6 +10,7 @@
 #include "features/items/ItemNoticeWindow.h"
 #include "features/models/CharacterShowcase.h"
 #include "features/models/ModelSwapReveal.h"
+#include "features/module01/Module01StageHud.h"
 #include "features/module62/Module62Names.h"
 #include "features/module82/HeartbeatMonitor.h"
 #include "features/names/FeatureNames.h"
@@ -58,6 +59,7 @@ void RegisterTypes() {
     EntryDetailPanel::RegisterType();
     RegisterGuidePromptPopups();
     FeatureIntroOverlay::RegisterType();
+    Module01StageHud::RegisterType();
     engine::Class<HubStagePanel>("HubStagePanel")
         .Base<engine::MonoBehaviour>()
         .Method("MoveToStage", &HubStagePanel::MoveToStage)

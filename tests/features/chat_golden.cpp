@@ -20,6 +20,7 @@
 #include "ui/widgets/InputField.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 namespace {
@@ -53,6 +54,9 @@ TEST_P(ChatGolden, TheBroadcastWindowMatchesTheGoldenImage) {
     window->ShowFor(100501, 3);
     Frame(4);
     ASSERT_TRUE(window->input);
+    ASSERT_TRUE(window->input->input);
+    EXPECT_EQ(window->input->input->characterLimit, features::BroadcastWindow::kInputLimit)
+        << "before the first change";
     window->input->SetText("全服的朋友们好");
     Frame(2);
     EXPECT_EQ(window->room, 23);

@@ -389,8 +389,8 @@ TEST_F(ChatProxyTest, TemplateMessagesBecomeSystemTextsWithLinks) {
     proxy_->OnTemplateText(m);
     ASSERT_EQ(notes.entries.size(), 1u);
     EXPECT_EQ(textOf(),
-              "[url=player:77|阿飞]阿飞[/url] 获得了 [url=item:0][ff0000]【药水】[-][/url]"
-              "[url=item:1][ffffff]【药水】[-][/url]x2");
+              "[url=player:77|阿飞]阿飞[/url] 获得了 [url=storeditem:0][ff0000]【药水】[-][/url]"
+              "[url=storeditem:1][ffffff]【药水】[-][/url]x2");
     EXPECT_EQ(notes.entries.back().body.As<BodyTable>().at(cn::kKeyChannel).As<int32_t>(), 2);
     EXPECT_EQ(ChatState::ItemLinks.size(), 2u);
     EXPECT_EQ(proxy_->templateParameters.back(), "") << "an unknown kind is empty";
@@ -722,9 +722,6 @@ TEST(ChatTexts, EveryKeyTheChatReadsIsInTheShippedTextTable) {
                                      cn::kTextQueuedPrefix,
                                      cn::kTextQueuedSuffix,
                                      cn::kTextForbiddenWord,
-                                     cn::kTextGroupTooSmall,
-                                     cn::kTextShareNoTarget,
-                                     cn::kTextActionBlocked,
                                      cn::kTextNoPermission,
                                      cn::kTextNoDevice,
                                      cn::kTextTooShort,
@@ -749,7 +746,10 @@ TEST(ChatTexts, EveryKeyTheChatReadsIsInTheShippedTextTable) {
                            110242,
                            110243,
                            110246,
-                           110247};
+                           110247,
+                           cn::kTextGroupTooSmall,
+                           cn::kTextShareNoTarget,
+                           cn::kTextActionBlocked};
     for (int32_t id : ids) keys.push_back(std::to_string(id));
     for (const std::string& key : keys) {
         const std::string text = framework::TextTable::GetText(key);

@@ -19,8 +19,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/chat/ChatInputBar.h"
+#include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatPanels.h"
 #include "features/chat/ChatProxy.h"
@@ -455,9 +457,10 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
     struct {
         const char* target;
         bool runs;
-    } cases[] = {{"voice:9001,5", true},   {"voice:9001", false}, {"voice:x,5", false},       {"serveritem,77", true},
-                 {"serveritem,7x", false}, {"text,你好", true},   {"player:77|阿飞", true},   {"player:77", false},
-                 {"player,x/阿飞", false}, {"nosuch:1", false},   {"position,1001,3", false}, {"", false}};
+    } cases[] = {{"voice:9001,5", true},   {"voice:9001", false},  {"voice:x,5", false},       {"serveritem,77", true},
+                 {"serveritem,7x", false}, {"text,你好", true},    {"player:77|阿飞", true},   {"player:77", false},
+                 {"player,x/阿飞", false}, {"nosuch:1", false},    {"position,1001,3", false}, {"", false},
+                 {"storeditem:0", true},   {"storeditem:x", false}};
     for (const auto& c : cases) {
         bool ran = false;
         EXPECT_NO_THROW(ran = link->RunLink(c.target)) << c.target;
@@ -471,6 +474,23 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
     link->scrollArea = {};
     link->UseSmallRows();
     EXPECT_EQ(link->PopupPlace(3), engine::Vector3(170, -135, 0));
+}
+
+// A conversation's collider follows its content where the drag has left it
+// at rest, not where the finger let go.
+TEST_F(ChatWindowTest, AConversationsColliderIsPlacedOnceTheDragHasSettled) {
+    ChatListView::RegisterType();
+    engine::Handle<engine::GameObject> go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    engine::Handle<engine::GameObject> content = ui::UIFactory::AddChildAt(go.get(), 0, 40, 0);
+    engine::Handle<engine::BoxCollider> box = content->AddComponent<engine::BoxCollider>();
+    engine::Handle<ChatListView> view = go->AddComponent<ChatListView>();
+    view->content = content;
+    Frame();
+    view->OnDragFinished();
+    EXPECT_EQ(box->center(), engine::Vector3(0, 0, 0)) << "not at the release";
+    content->transform()->SetLocalPosition(engine::Vector3(0, 100, 0));
+    Frame(30);
+    EXPECT_EQ(box->center(), engine::Vector3(0, -255, 0));
 }
 
 TEST_F(ChatWindowTest, ATapOnALineRunsTheLinkUnderIt) {
@@ -653,6 +673,16 @@ TEST_F(ChatWindowTest, TheStripShowsTenFacesAndTheBannerOneBroadcastEveryFiveSec
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_NE(seen[2].find("三"), std::string::npos);
     EXPECT_FALSE(banner.root->activeSelf()) << "hidden five seconds after the last";
+    ASSERT_TRUE(banner.icon);
+    EXPECT_EQ(banner.icon->transform()->localPosition(), engine::Vector3(-178, 0, 0));
+    // The face icons' holder follows the label's printed height: above 20
+    // (one line prints 26 high) and above 50 (two lines print 52).
+    for (const auto& [lineText, y] :
+         {std::pair<std::string, float>{"一#01", 13}, {"二二二二二二二二二二二二二二二二二二二#01", 27}}) {
+        banner.queue.push_back(Line(3, 20002, "阿飞", lineText));
+        banner.ShowNext();
+        EXPECT_EQ(banner.lineHolder->transform()->localPosition().y, y) << banner.label->GetPrintedSize().y;
+    }
     window->stripObject->SetActive(false);
     window->ShowBroadcastLine(Line(3, 20002, "阿飞", "丢失"));
     EXPECT_TRUE(banner.queue.empty()) << "a line for a hidden banner is lost";

@@ -24,6 +24,7 @@
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
 #include "engine/scene/Transform.h"
+#include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatPanels.h"
@@ -153,6 +154,7 @@ protected:
         AppFacade::ClearTableForTests();
         AppFacade::Reset();
         ChatState::ResetForTests();
+        BroadcastWindow::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
         RegisterChat();
     }
@@ -395,6 +397,7 @@ TEST_F(ChatOnTheServer, TemplatePrivateTextAndVoiceBroadcastAndSystemNotice) {
               "全服广播");
     EXPECT_NE(std::find(notes.Names().begin(), notes.Names().end(), std::string(cn::kBroadcastSent)),
               notes.Names().end());
+    EXPECT_NE(BroadcastWindow::Existing(), nullptr) << "the reply makes the broadcast window to count the items left";
     const BodyTable& system = *notes.Last<BodyTable>(cn::kSystemText);
     EXPECT_EQ(system.at(cn::kKeyText).As<std::string>(), "维护通知");
     EXPECT_EQ(system.at(cn::kKeyChannel).As<int32_t>(), cn::kSystemChannel);

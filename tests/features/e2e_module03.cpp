@@ -6,6 +6,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "features/guidance/GuideSession.h"
 #include "features/module03/Module03.h"
 #include "features/module03/Module03Data.h"
 #include "features/module03/Module03Names.h"
@@ -16,6 +17,8 @@
 #include "net/messages/Msg0519.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -127,6 +130,26 @@ TEST_P(Module03OnTheServer, TheFirstTabShowsTheServersEntriesAndAnEntryCanBeEnte
     EXPECT_EQ(opens().back()->windowName, n::kModule03DetailWindowName);
     EXPECT_EQ(DetailWindowArgs::Id, 77);
     EXPECT_EQ(DetailWindowArgs::Mode, 2);
+    // The detail link hid the selected entry's model; the detail window's
+    // close shows it again.
+    auto model = panel->models.find(panel->selectedId);
+    ASSERT_NE(model, panel->models.end());
+    ASSERT_TRUE(model->second);
+    EXPECT_FALSE(model->second->gameObject()->activeSelf());
+    engine::Handle<engine::GameObject> detail = engine::GameObject::Create(n::kModule03DetailWindowName);
+    detail->AddComponent<DetailWindow>()->Close();
+    EXPECT_TRUE(model->second->gameObject()->activeSelf());
+    engine::Object::Destroy(detail.get());
+
+    // In a guided sequence the third tab's page, built when it is first
+    // shown, points the guide at its action button.
+    GuideSession::guideName = "guide";
+    window->SelectTab(3);
+    Pump(2);
+    ASSERT_TRUE(window->panels[3]->actionButton);
+    EXPECT_EQ(GuideSession::lastTarget.get(), window->panels[3]->actionButton->gameObject());
+    GuideSession::guideName.reset();
+    GuideSession::lastTarget = {};
 
     window->Close();
     EXPECT_TRUE(Module03Data::Instance().EntriesByKind()[0].empty()) << "closing drops the entry lists";

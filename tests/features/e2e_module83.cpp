@@ -93,7 +93,7 @@ TEST_P(Module83OnTheServer, ASecondTeleportWaitsForTheArrivalWhichPlacesTheChara
     Connect(server);
     using N = Module83Note;
     support::NotificationRecorder log(
-        {N::PositionUpdated.Name(), N::MapChanged.Name(), N::Module03Toggle.Name(), N::ArrivalDone.Name()});
+        {N::PositionUpdated.Name(), N::MapChanged.Name(), N::Module03Tracker.Name(), N::ArrivalDone.Name()});
     framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
     framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
     auto frame = server.WaitForFrame(11, [&] { Pump(); });
@@ -104,7 +104,7 @@ TEST_P(Module83OnTheServer, ASecondTeleportWaitsForTheArrivalWhichPlacesTheChara
     EXPECT_EQ(server.FramesOf(11).size(), 1u) << "the second request went out while the first was pending";
     EXPECT_EQ(arrival_.resets, 1);
     EXPECT_EQ(log.Names(),
-              (std::vector<std::string>{N::PositionUpdated.Name(), N::Module03Toggle.Name(), N::ArrivalDone.Name()}));
+              (std::vector<std::string>{N::PositionUpdated.Name(), N::Module03Tracker.Name(), N::ArrivalDone.Name()}));
     EXPECT_EQ(*log.Last<int32_t>(N::PositionUpdated.Name()), 1001);
     EXPECT_EQ(arrival_.placed, (std::vector<std::pair<int32_t, int32_t>>{{500, 600}}));
     EXPECT_TRUE(arrival_.changedTo.empty());
@@ -129,13 +129,13 @@ TEST_P(Module83OnTheServer, AFailedArrivalOnlyEndsThePendingTeleportAndAnotherMa
     Connect(server);
     using N = Module83Note;
     support::NotificationRecorder log(
-        {N::PositionUpdated.Name(), N::MapChanged.Name(), N::Module03Toggle.Name(), N::ArrivalDone.Name()});
+        {N::PositionUpdated.Name(), N::MapChanged.Name(), N::Module03Tracker.Name(), N::ArrivalDone.Name()});
     framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
     ASSERT_TRUE(RunUntil([&] { return log.entries.size() >= 5; }));
     // The failure: no placement, only the end of the arrival.
     EXPECT_EQ(log.Names(),
               (std::vector<std::string>{N::ArrivalDone.Name(), N::PositionUpdated.Name(), N::MapChanged.Name(),
-                                        N::Module03Toggle.Name(), N::ArrivalDone.Name()}));
+                                        N::Module03Tracker.Name(), N::ArrivalDone.Name()}));
     EXPECT_TRUE(Module83State::ArrivalFlag);
     EXPECT_EQ(*log.Last<int32_t>(N::MapChanged.Name()), 1002);
     EXPECT_EQ(arrival_.changedTo, std::vector<int32_t>{1002});

@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         engine::test::Reset();
         ui::RegisterTypes();
+        Module01StageHud::RegisterType();
         framework::SecondTicker::Reset();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(std::string(n::kModule01HudTimeText) + "={1}:{2}\n" + n::kModule01TextFill + "=0\n" +
@@ -46,9 +47,11 @@ protected:
     Module01StageHud* Hud(bool build = true) {
         auto go = engine::GameObject::Create("hud");
         go->transform()->SetParent(root_->transform());
-        auto hud = go->AddComponent<Module01StageHud>();
+        // Added by its class name, as the map panels add it.
+        auto* hud = dynamic_cast<Module01StageHud*>(go->AddComponent(n::kModule01PanelClass).get());
+        EXPECT_NE(hud, nullptr) << "no panel class " << n::kModule01PanelClass;
         if (build) engine::test::Step();
-        return hud.get();
+        return hud;
     }
     engine::Handle<uikit::UIRenderPanel> root_;
     std::shared_ptr<framework::LocalPlayerData> own_;

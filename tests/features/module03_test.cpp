@@ -53,6 +53,10 @@ protected:
         Module03Data::ResetForTests();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load("110516={1}转{2}\n");
+        // The own character, as the login's own-character record gives it.
+        auto own = std::make_shared<framework::LocalPlayerData>();
+        own->Level = 30;
+        framework::DataManager::Instance().LocalPlayer = own;
     }
     void TearDown() override {
         framework::DataManager::Instance().LocalPlayer.reset();

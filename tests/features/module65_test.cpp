@@ -9,6 +9,7 @@
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
+#include "features/module01/Module01Names.h"
 #include "features/module01/Module01Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Names.h"
@@ -117,6 +118,14 @@ TEST_P(Module65Parts, Module01sStageEntryIsAnnouncedOnlyWhileTheOwnStateFlagIsSe
     Own().SetFlag(true);
     framework::DataManager::Instance().LocalPlayer.reset();
     EXPECT_FALSE(hooks->StageEntryNoticeWanted()) << "no own character";
+
+    // Its help text comes from this module's configuration table.
+    EXPECT_EQ(hooks->HelpText(n::kModule01HelpKey), "") << "no table";
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule65WindowName,
+        framework::Json::Deserialize(std::string("{\"") + n::kModule01HelpKey + "\":\"四个难度\"}"));
+    Module65Data::ResetForTests();
+    EXPECT_EQ(hooks->HelpText(n::kModule01HelpKey), "四个难度");
 }
 
 TEST_P(Module65Parts, TheHudWithoutItsTableBuildsNoEntries) {

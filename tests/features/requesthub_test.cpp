@@ -25,6 +25,7 @@
 #include "features/instance/InstancePanels.h"
 #include "features/module19/Module19Command.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/DropListSelector.h"
 #include "features/requesthub/HubBadge.h"
 #include "features/requesthub/HubNotes.h"
@@ -331,7 +332,7 @@ TEST_F(RequestHubTest, EachNotificationSendsItsRequest) {
         {&HubNote::Command10100403, 10100403}, {&HubNote::Command10400913, 10400913},
         {&HubNote::Command11401207, 11401207}, {&HubNote::Command11401206, 11401206},
         {&HubNote::Command10100402, 10100402}, {&HubNote::Command10100301, 10100301},
-        {&HubNote::Command11401208, 11401208}, {&HubNote::Command10100418, 10100418},
+        {&HubNote::Command11401208, 11401208}, {&SharedNote::StageEntryNotice, 10100418},
         {&HubNote::Command10400915, 10400915}, {&HubNote::Command10400918, 10400918},
         {&HubNote::Command10401511, 10401511}, {&HubNote::Command10400936, 10400936},
         {&HubNote::Command10400935, 10400935}, {&HubNote::Command10401401, 10401401},

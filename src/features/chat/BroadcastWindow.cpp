@@ -13,6 +13,7 @@
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
@@ -74,7 +75,9 @@ void BroadcastWindow::OnBuilt() {
     roomLabel = ui::UIFactory::CreateLabelC(content, "", 353, -132, 100, 30, 24);
     roomLabel->SetColor(engine::Color(0, 0, 0, 1));
     sendButton = ui::UIFactory::CreateWidget(content, Text(110243), 270, -173, 125, 60, 24);
-    sendButton->onPress = uikit::UIObjectEventHandler::Callback(this, &BroadcastWindow::OnSend);
+    // The click (not the press): a touch that slides off the button sends nothing.
+    uikit::UIEventRelay::Get(sendButton->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &BroadcastWindow::OnSend);
     engine::Handle<engine::GameObject> holder = ui::UIFactory::AddChildAt(content, 26, -13, 0);
     input = ui::UIFactory::CreateInputFieldB(holder.get(), 0, 0, 100, 30);
     input->gameObject()->SetName(kInputName);
@@ -82,6 +85,7 @@ void BroadcastWindow::OnBuilt() {
     input->SetSize(486, 108);
     input->SetInitialText(Text(BroadcastRoom::kPlaceholderText));
     input->SetOverflow(3);
+    input->maxLength = kInputLimit;
     input->maxLines = 10;
     input->fontSize = 24;
     input->SetDepth(4);

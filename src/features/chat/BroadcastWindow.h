@@ -26,6 +26,8 @@ public:
     static constexpr const char* kTitleBarSprite = "dev_title_bar";
     static constexpr const char* kInputName = "BroadcastInput";
     static constexpr int32_t kLevelNeeded = 20;
+    // The character limit the input starts with, before the room takes over.
+    static constexpr int32_t kInputLimit = 120;
 
     static BroadcastWindow* Instance();
     // The window when one was made and is still there; never makes one.

@@ -293,11 +293,11 @@ void VoiceRecorderView::ShareItem(engine::GameObject* button) {
     framework::SoundFacade::PlayFixed2();
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (channel == 3 && (!own || own->TeamMembers.size() <= 1)) {
-        Notice(Text(cn::kTextGroupTooSmall));
+        Notice(framework::TextTable::GetTextById(cn::kTextGroupTooSmall));
         return;
     }
     if (channel == cn::kPrivateChannel && ChatState::PrivateTargetId == -1) {
-        Notice(Text(cn::kTextShareNoTarget));
+        Notice(framework::TextTable::GetTextById(cn::kTextShareNoTarget));
         return;
     }
     ChatLinkRequest share;
@@ -308,7 +308,8 @@ void VoiceRecorderView::ShareItem(engine::GameObject* button) {
     if (button == nullptr) return;
     if (!cooldownSprite) {
         cooldownSprite = ui::UIFactory::CreateButton(button, kOverlaySprite, 0, 0);
-        cooldownSprite->SetColor(engine::Color(1, 0, 0, 175 / 255.0f));
+        // The 8-bit colour (1, 0, 0, 175): nearly black, partly see-through.
+        cooldownSprite->SetColor(engine::Color(1 / 255.0f, 0, 0, 175 / 255.0f));
         cooldownSprite->SetDimensions(50, 50);
         cooldownSprite->SetSpriteType(uikit::UISpriteType::Filled);
         cooldownSprite->SetDepth(10);
@@ -389,8 +390,8 @@ void VoiceRecorderView::ToggleVoiceMode(engine::GameObject*) {
 }
 
 void VoiceRecorderView::OnTalkPress(engine::GameObject*, bool pressed) {
-    if (isPressed == pressed) return;
     framework::SoundFacade::PlayFixed2();
+    if (isPressed == pressed) return;
     isPressed = pressed;
     // Nothing sounds while the microphone records: the channels are muted
     // and no new sound starts.

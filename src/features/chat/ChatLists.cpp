@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Text.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Physics.h"
@@ -105,11 +106,10 @@ void ForwardDrags(engine::GameObject* go, engine::GameObject* container) {
     engine::Handle<uikit::UILegacyDragContents> drag = go->AddComponent<uikit::UILegacyDragContents>();
     drag->dragPanel = container->GetComponent<uikit::UILegacyDragPanel>();
 }
+// The line's text as the lists show it: its line feeds stay (a channel-6
+// line has its head on a line of its own).
 std::string Prepared(const net::Msg1016& line, const std::string& styleKey) {
-    std::string text = ui::ChatViewUtil::FormatChatLine(line, styleKey);
-    text = RemoveAll(text, "\r\n");
-    text = RemoveAll(text, "\n");
-    return text;
+    return ui::ChatViewUtil::FormatChatLine(line, styleKey);
 }
 }  // namespace
 
@@ -248,23 +248,27 @@ void ChatMessageList::BuildBubble(const std::string& sender, int32_t showHead, i
     bubble->SetDepth(0);
     bubble->SetPivot(Pivot::TopLeft);
     bubble->transform()->SetLocalPosition(Vector3(-8, 13, 0.9f));
-    if (sender.empty()) {
-        avatar->transform()->SetLocalPosition(Vector3(14, -12, 0));
-        bubble->SetSpriteName(kBubbleSystem);
-        width += 20;
-    } else if (!IsOwnName(sender)) {
-        bubble->SetSpriteName(kBubbleOther);
-    }
     bubble->SetDimensions(width, height);
     if (label) {
+        // The label's collider takes the bubble's size before a system
+        // line's bubble is widened.
         label->transform()->SetParent(bubble->transform(), false);
-        label->transform()->SetLocalPosition(Vector3(sender.empty() ? 36.0f : 16.0f, -16, 0));
+        label->transform()->SetLocalPosition(Vector3(16, -16, 0));
         Box(label->gameObject(), Vector3(float(width / 2 - 25), float(15 - height / 2), 0),
             Vector3(float(width), float(height), 0));
         if (faceHolder) {
             faceHolder->transform()->SetParent(label->transform(), false);
             faceHolder->transform()->SetLocalPosition(Vector3(0, 0, 0));
         }
+    }
+    if (sender.empty()) {
+        avatar->transform()->SetLocalPosition(Vector3(14, -12, 0));
+        bubble->SetSpriteName(kBubbleSystem);
+        if (label) label->transform()->SetLocalPosition(Vector3(36, -16, 0));
+        width += 20;
+        bubble->SetDimensions(width, height);
+    } else if (!IsOwnName(sender)) {
+        bubble->SetSpriteName(kBubbleOther);
     }
     nextY -= float(height + 10);
     lastLineHeight = height + 10;
@@ -343,12 +347,22 @@ void ChatListView::SetDrag(bool on) {
 void ChatListView::Start() {
     if (!content) return;
     if (auto drag = content->GetComponent<uikit::UILegacyDragPanel>())
-        drag->dragFinished += engine::Callback<void()>([this] {
-            if (content)
-                if (auto box = content->GetComponent<engine::BoxCollider>())
-                    box->SetCenter(Vector3(0, -155 - content->transform()->localPosition().y, 0));
-        });
+        drag->dragFinished += engine::Callback<void()>(this, &ChatListView::OnDragFinished);
     startY = int32_t(content->transform()->localPosition().y);
+}
+
+void ChatListView::RegisterType() {
+    engine::Class<ChatListView>("ChatListView")
+        .Base<engine::MonoBehaviour>()
+        .Method(kRecenterMethod, &ChatListView::RecenterCollider);
+}
+
+void ChatListView::OnDragFinished() { Invoke(kRecenterMethod, kRecenterDelay); }
+
+void ChatListView::RecenterCollider() {
+    if (!content) return;
+    if (auto box = content->GetComponent<engine::BoxCollider>())
+        box->SetCenter(Vector3(0, -155 - content->transform()->localPosition().y, 0));
 }
 
 void ChatListView::OnEnable() {

@@ -124,12 +124,18 @@ public:
     static constexpr const char* kUnknownPrefix = "与 ";
     static constexpr const char* kTitleSuffix = " 私聊中";
     static constexpr const char* kNameSeparator = "[-]: ";
+    // Invoked by name a moment after a drag, once the content has come to rest.
+    static constexpr const char* kRecenterMethod = "RecenterCollider";
+    static constexpr float kRecenterDelay = 0.2f;
+    static void RegisterType();
 
     void AddLine(const ChatLine& line);
     void RefreshTitle();
     void SetTitle(bool answer);
     void OnEnable() override;
     void Start() override;
+    void OnDragFinished();
+    void RecenterCollider();
 
     engine::Handle<engine::GameObject> content;
     engine::Handle<engine::GameObject> root;

@@ -73,7 +73,8 @@ inline constexpr const char* kTextTemplateMissingSuffix = "ChatText.TemplateMiss
 inline constexpr const char* kTextTemplateFormatSuffix = "ChatText.TemplateFormatSuffix";
 
 // ---- link pieces (the chat line markup: [url=KIND:TARGET]SHOWN[/url])
-inline constexpr const char* kLinkItemOpen = "[url=item:";
+// An item link of a server text: the number of its entry in the chat's item links.
+inline constexpr const char* kLinkItemOpen = "[url=storeditem:";
 inline constexpr const char* kLinkItemIndexEnd = "][";
 inline constexpr const char* kLinkItemColourEnd = "]\xE3\x80\x90";        // 【
 inline constexpr const char* kLinkItemNameEnd = "\xE3\x80\x91[-][/url]";  // 】
@@ -116,9 +117,9 @@ inline constexpr const char* kTextConversationLimit = "ChatText.ConversationLimi
 inline constexpr const char* kTextQueuedPrefix = "ChatText.QueuedPrefix";
 inline constexpr const char* kTextQueuedSuffix = "ChatText.QueuedSuffix";
 inline constexpr const char* kTextForbiddenWord = "ChatText.ForbiddenWord";
-inline constexpr const char* kTextGroupTooSmall = "ChatText.GroupTooSmall";
-inline constexpr const char* kTextShareNoTarget = "ChatText.ShareNoTarget";
-inline constexpr const char* kTextActionBlocked = "ChatText.ActionBlocked";
+inline constexpr int32_t kTextGroupTooSmall = 110739;
+inline constexpr int32_t kTextShareNoTarget = 110738;
+inline constexpr int32_t kTextActionBlocked = 100689;
 inline constexpr const char* kTextNoPermission = "VoiceText.NoPermission";
 inline constexpr const char* kTextNoDevice = "VoiceText.NoDevice";
 inline constexpr const char* kTextTooShort = "VoiceText.TooShort";

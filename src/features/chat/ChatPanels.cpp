@@ -248,8 +248,10 @@ void BroadcastBanner::Awake() {
     label->SetSpacingY(8);
     label->SetEffectStyle(1);
     label->SetDepth(2);
+    label->gameObject()->SetName(kLabelName);
     backgroundSprite = ui::UIFactory::CreateButton(root.get(), ui::ChatViewUtil::kPanelSprite, 0, 0);
     backgroundSprite->SetDimensions(360, 40);
+    icon = ui::UIFactory::CreateButton(root.get(), kIconSprite, -178, 0);
     root->SetActive(false);
 }
 
@@ -277,13 +279,13 @@ void BroadcastBanner::ShowNext() {
         const std::string prefix = shown.substr(0, shown.find(code));
         label->SetText(prefix);
         const engine::Vector2 size = label->GetPrintedSize();
-        engine::Handle<uikit::UIAtlasSprite> icon =
+        engine::Handle<uikit::UIAtlasSprite> face =
             ui::UIFactory::CreateButton(lineHolder.get(), FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
-        icon->SetDimensions(25, 25);
-        icon->SetPivot(Pivot::TopLeft);
-        icon->SetDepth(1);
+        face->SetDimensions(25, 25);
+        face->SetPivot(Pivot::TopLeft);
+        face->SetDepth(1);
         const float m = size.x < 270 ? size.x + 2 : label->MeasureText(engine::Utf8ToUtf16(prefix)).x - 6;
-        icon->transform()->SetLocalPosition(Vector3(m, (size.x < 270 ? 31 : 29) - size.y, 0));
+        face->transform()->SetLocalPosition(Vector3(m, (size.x < 270 ? 31 : 29) - size.y, 0));
         shown = ReplaceFirst(shown, code, cn::kFacePlaceholder);
     }
     label->SetText(RemoveAll(shown, cn::kLineStrip));
@@ -291,6 +293,9 @@ void BroadcastBanner::ShowNext() {
     root->SetName(std::to_string(line->sendTime));
     const float h = label->GetPrintedSize().y;
     backgroundSprite->SetDimensions(360, Round(h) + 23);
+    // A label of two or three lines lifts its face icons with it.
+    if (h > 20) lineHolder->transform()->SetLocalPosition(Vector3(0, 13, 0));
+    if (h > 50) lineHolder->transform()->SetLocalPosition(Vector3(0, 27, 0));
     const float s = ChatStripView::Instance && ChatStripView::Instance->background
                         ? ChatStripView::Instance->background->GetHeight()
                         : 40;
@@ -651,7 +656,10 @@ void ChatWindowState::Start() {
         uikit::UIObjectEventHandler::Callback(this, &ChatWindowState::Toggle);
     menu = ui::UIFactory::AddChildAt(gameObject(), 40, 107, 0);
     menu->AddComponent<uikit::UIRenderPanel>()->SetDepth(10);
-    ui::UIFactory::CreateButton(menu.get(), ui::ChatViewUtil::kPanelSprite, 0, 0)->SetDimensions(108, 155);
+    engine::Handle<uikit::UIAtlasSprite> background =
+        ui::UIFactory::CreateButton(menu.get(), ui::ChatViewUtil::kPanelSprite, 0, 0);
+    background->SetDimensions(108, 155);
+    background->SetDepth(depth);
     for (float y : {39.0f, 1.0f, -37.0f}) {
         auto sep = ui::UIFactory::CreateButton(menu.get(), ui::ChatViewUtil::kBarSprite, 0, y);
         sep->SetDimensions(88, 3);

@@ -85,6 +85,8 @@ private:
 class BroadcastBanner : public engine::MonoBehaviour {
 public:
     static constexpr float kShowSeconds = 5;
+    static constexpr const char* kLabelName = "BannerLabel";
+    static constexpr const char* kIconSprite = "dev_action_chat";
     void Awake() override;
     void Update() override;
     void Enqueue(const ChatLine& line);
@@ -96,6 +98,7 @@ public:
     engine::Handle<engine::GameObject> root;
     engine::Handle<uikit::UIAtlasSprite> backgroundSprite;
     engine::Handle<uikit::UILabel> label;
+    engine::Handle<uikit::UIAtlasSprite> icon;
     engine::Handle<engine::GameObject> lineHolder;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Service.h"
 #include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatLink.h"
+#include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/WordFilter.h"
 #include "features/messages/MainConnection.h"
@@ -430,8 +431,9 @@ void ChatProxy::OnItemData(const net::Msg0245& m) {
 void ChatProxy::OnBroadcastSent(const engine::Value& argument) {
     const framework::NetPacket* packet = framework::PacketOf(argument);
     if (!packet || packet->ResultCode() != 0) return;
-    // The broadcast window shows how many broadcast items are left.
-    if (BroadcastWindow* window = BroadcastWindow::Existing()) window->RefreshItemCount();
+    // The broadcast window shows how many broadcast items are left (it is
+    // made when a broadcast was sent from the input bar before it opened).
+    BroadcastWindow::Instance()->RefreshItemCount();
     SendNotification(cn::kBroadcastSent);
 }
 
@@ -686,6 +688,7 @@ void RegisterChat() {
     std::vector<std::string> names(cn::kCommandNames.begin(), cn::kCommandNames.end());
     framework::AppFacade::SetCommandEntry<ChatCommand>(framework::CommandSlot::ChatCommand, std::move(names));
     framework::AppFacade::SetProxyEntry<ChatProxy>(framework::ProxySlot::ChatProxy);
+    ChatListView::RegisterType();
 }
 
 }  // namespace features

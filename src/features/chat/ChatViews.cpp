@@ -152,6 +152,7 @@ bool ChatLinkView::RunLink(const std::string& target) {
             return RunLink(std::string(cn::kLinkKinds[4]) + "," + parts[0] + "/" + name);
         }
         if (kind == "item") return RunLink(std::string(cn::kLinkKinds[1]) + "," + rest);
+        if (kind == cn::kLinkKinds[0]) return RunLink(std::string(cn::kLinkKinds[0]) + "," + rest);
         if (kind == "voice") {
             const std::vector<std::string> parts = ChatLink::Split(rest, ',');
             if (parts.size() < 2 || !ChatLink::ParseVoice(parts[0] + "/" + parts[1])) return false;
@@ -182,7 +183,7 @@ bool ChatLinkView::RunLink(const std::string& target) {
         case 6: {
             auto own = framework::DataManager::Instance().LocalPlayer;
             if (own && Module65StateOf(*own).GetFlag()) {
-                framework::services::ShowNotice(framework::TextTable::GetText(cn::kTextActionBlocked));
+                framework::services::ShowNotice(framework::TextTable::GetTextById(cn::kTextActionBlocked));
                 return true;
             }
             return ChatLink::Run(*word);

@@ -104,7 +104,7 @@ public:
     engine::Handle<engine::GameObject> popupParent;
     engine::Handle<engine::GameObject> scrollArea;
     engine::Handle<engine::GameObject> lineObject;
-    int32_t popupSide = 0;
+    int32_t popupSide = 1;
     std::string lastVoiceLink;
     bool voiceStopped = false;
     bool smallRows = false;

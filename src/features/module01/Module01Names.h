@@ -48,7 +48,7 @@ inline constexpr const char* kModule01TextAmount = "module01.amount";
 inline constexpr const char* kModule01TextChapterPrefix = "module01.chapter_prefix";
 inline constexpr const char* kModule01TextChapterSuffix = "module01.chapter_suffix";
 inline constexpr const char* kModule01TextNoLevel = "module01.no_level";
-inline constexpr const char* kModule01HelpKey = "module01.help";
+inline constexpr const char* kModule01HelpKey = "module01Help";
 // Sprites (the shared development skin holds them) and object names.
 inline constexpr const char* kModule01SpriteBackground = "dev_panel";
 inline constexpr const char* kModule01SpritePlate = "dev_page_dot";
@@ -76,7 +76,9 @@ inline constexpr const char* kModule01ChapterLabelName = "ChapterLabel";
 inline constexpr const char* kModule01AmountLabelName = "AmountLabel";
 inline constexpr const char* kModule01CaptionLabelName = "CaptionLabel";
 inline constexpr const char* kModule01HelpLabelName = "HelpLabel";
-// The stage panel: texts, the item table's name path, sprites.
+// The stage panel: its class name (the map panels add it by name), texts,
+// the item table's name path, sprites.
+inline constexpr const char* kModule01PanelClass = "Module01Panel";
 inline constexpr const char* kModule01HudStatusText = "module01.hud_status";
 inline constexpr const char* kModule01HudTimeText = "module01.hud_time";
 inline constexpr const char* kModule01HudTimeCaption = "module01.hud_time_caption";

@@ -1,5 +1,6 @@
 #include "features/module01/Module01StageHud.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module01/Module01Names.h"
@@ -66,6 +67,10 @@ std::vector<const net::Msg1050*> Rewards(const List& list) {
 }
 
 }  // namespace
+
+void Module01StageHud::RegisterType() {
+    engine::Class<Module01StageHud>(names::kModule01PanelClass).Base<engine::MonoBehaviour>();
+}
 
 Module01StageHud::Module01StageHud() : PendingStatus(Text(n::kModule01HudStatusText)) {}
 

@@ -51,6 +51,8 @@ public:
     std::string RewardText;
 
     Module01StageHud();
+    // Registers the panel under its class name, by which the map panels add it.
+    static void RegisterType();
 
     void OnStageStart(const net::Msg0228& m);
     void OnStatus(const net::Msg0347& m);

@@ -386,7 +386,11 @@ void Module01Window::OnModule02(engine::GameObject*) {
     OnCloseClicked(nullptr);
 }
 
-void Module01Window::OnHelp(engine::GameObject*) { TextPopup::Show(Text(n::kModule01HelpKey), -1)->Show(); }
+void Module01Window::OnHelp(engine::GameObject*) {
+    IModule01Hooks* hooks = engine::Service<IModule01Hooks>::Get();
+    if (TextPopup* popup = TextPopup::Show(hooks ? hooks->HelpText(n::kModule01HelpKey) : std::string(), -1))
+        popup->Show();
+}
 
 void Module01Window::OnLink(engine::GameObject*) {
     ui::DelayedWindowOpener::Instance()->OpenLater(kItemJumpHostWindowName, kItemJumpWindowName,

@@ -38,6 +38,9 @@ public:
     // Whether the stage entry is announced first: the own character's state
     // record (the flag of kind 2 of the player-flag message) is set.
     virtual bool StageEntryNoticeWanted() = 0;
+    // The help text under the key of Module65's configuration table; empty
+    // when the table has none.
+    virtual std::string HelpText(const char* key) = 0;
 };
 
 // A chapter icon of the ring: an icon cell that keeps its own scale, so the

@@ -11,6 +11,7 @@
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemRecords.h"
 #include "features/items/StatKeys.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/messages/MainConnection.h"
 #include "features/module03/Module03Names.h"
 #include "features/notes/SharedNotes.h"
@@ -56,6 +57,7 @@
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/tween/UIPropertyTweens.h"
 
@@ -242,6 +244,7 @@ void Module03EntryCell::Build() {
         nameLabel = UIFactory::CreateLabel(content.get(), "", 0, 0, 100, 30, 20);
         nameLabel->gameObject()->SetName(n::kModule03CellNameName);
         nameLabel->SetPivot(uikit::UIElementPivot::Center);
+        nameLabel->SetAlignment(1);
         nameLabel->SetDepth(uikit::UITools::NextWidgetDepth(content.get()) + 5);
         nameLabel->transform()->SetLocalPosition(Vector3(0, -2, 0));
     }
@@ -298,6 +301,9 @@ void Module03PlaceCell::Build() {
     box->SetCenter(Vector3(84, 0, 0));
     uikit::UIEventRelay::Get(nameLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module03PlaceCell::OnClick);
+    // A drag that starts on the name scrolls the side list (the forwarder
+    // finds the list's drag panel above it once it starts).
+    nameLabel->gameObject()->AddComponent<uikit::UILegacyDragContents>();
     timeLabel = UIFactory::CreateLabel(gameObject(), "", 46, 0, 100, 30, 20);
 }
 
@@ -397,6 +403,7 @@ void Module03PanelBase::BuildLayout() {
     frameC = sprite(n::kModule03FrameA, 862, -256, 300, 470, 2);
     actionButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kActionTexts[0]), 628, -423, 103, 60, 22);
     actionButton->SetDepth(1);
+    actionButton->SetLabelEffect(0, 0, 0, 0, 0);
     actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module03PanelBase::OnActionClicked);
     levelLabel = label(753, -108, 3, n::kModule03LevelName);
     countLabel = label(753, -139, 3, n::kModule03CountName);
@@ -427,13 +434,21 @@ void Module03PanelBase::BuildLayout() {
     built = true;
 }
 
-void Module03PanelBase::RefreshKind(int32_t tab) { ShowKind(tab); }
+void Module03PanelBase::RefreshKind(int32_t tab) {
+    DestroyModels();
+    ShowKind(tab);
+}
 
 void Module03PanelBase::OnItemLinkClicked(engine::GameObject*) {
-    if (auto* catalog = engine::Service<ui::IItemCatalog>::Find())
-        catalog->OpenForItem(ui::ItemUtil::kDetailWindowMode, n::kModule03CostItem);
-    else
-        engine::Debug::Log("Module03: no item window for the item link");
+    // The item as configured (the player need not own it), in the container
+    // the item window shows it from.
+    std::shared_ptr<framework::ItemData> item = ui::ItemUtil::GetItemDataFor(n::kModule03CostItem);
+    if (!item) {
+        engine::Debug::LogWarning(std::string("Module03: no configured item ") + n::kModule03CostItem);
+        return;
+    }
+    item->Container = kItemLinkContainer;
+    WindowOpenHelper::OpenForItem(ui::ItemUtil::kDetailWindowMode, item);
 }
 
 void Module03PanelBase::OnDetailClicked(engine::GameObject*) {
@@ -771,6 +786,12 @@ void Module03Panel<Tab>::BuildPanel() {
         framework::Send(framework::AppFacade::Instance(), Module03Note::RequestEntries);
     else
         framework::Send(framework::AppFacade::Instance(), Module03Note::ShowPanel, Tab);
+    // The third tab's guided step points at the entry's action button.
+    if constexpr (Tab == 3) {
+        if (GuideSession::IsActive() && actionButton)
+            GuideSession::Start(
+                actionButton->gameObject(), [] { GuideSession::Continue(); }, 1, 0.01f);
+    }
 }
 
 // ---------------------------------------------------------------- mediator
@@ -867,7 +888,7 @@ void Module03Window::Build() {
     for (int32_t i = 0; i < Module03Data::TabCount; ++i) {
         auto dot = UIFactory::CreateButton(dots.get(), n::kModule03DotSprite, float(kDotX[i]), 28);
         dot->SetDimensions(15, 15);
-        dot->SetDepth(5);
+        dot->SetDepth(3);
         dot->gameObject()->SetActive(false);
         TabDots.push_back(dot);
     }
@@ -907,7 +928,10 @@ void Module03Window::OnSelection(int32_t id) {
         panels[size_t(selectedTab)]->SelectEntry(id);
 }
 
-void Module03Window::OnShowModel() { engine::Debug::Log("Module03: the entry models are not shown in this build"); }
+void Module03Window::OnShowModel() {
+    if (selectedTab >= 0 && selectedTab < int32_t(panels.size()) && panels[size_t(selectedTab)])
+        panels[size_t(selectedTab)]->ShowCurrentModel();
+}
 
 void Module03Window::Open(int32_t argument) {
     WindowBase::Open(argument);
@@ -938,6 +962,11 @@ void DetailWindow::Open(int32_t argument) {
     shownMode = DetailWindowArgs::Mode;
     if (textLabel)
         textLabel->SetText(TextTable::Format({TextTable::GetText(n::kModule03TextDetail), std::to_string(shownId)}));
+}
+
+void DetailWindow::Close() {
+    WindowBase::Close();
+    framework::Send(framework::AppFacade::Instance(), Module03Note::ShowModel);
 }
 
 // ---------------------------------------------------------------- registration

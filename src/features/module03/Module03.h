@@ -20,6 +20,7 @@
 #include "engine/core/Value.h"
 #include "features/module03/Module03Data.h"
 #include "features/module03/Module03Names.h"
+#include "features/names/FeatureNames.h"
 #include "features/windows/TouchMask.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
@@ -64,7 +65,7 @@ struct Module03Note {
     static constexpr framework::NotificationDef<Module03Enter> Enter{"Module03Note.Enter"};
     // The map entry's mode for the map (sent by the scene's map entry).
     static constexpr framework::NotificationDef<bool> OverlayMode{scene::names::kMapModeNote};
-    static constexpr framework::NotificationDef<bool> Tracker{"Module03Note.Tracker"};
+    static constexpr framework::NotificationDef<bool> Tracker{names::kModule03TrackerNote};
     static constexpr framework::NotificationDef<int32_t> Selection{"Module03Note.Selection"};
     // The tab to show (the entry lists changed, or a panel asks for its tab).
     static constexpr framework::NotificationDef<int32_t> EntriesChanged{"Module03Note.EntriesChanged"};
@@ -222,6 +223,8 @@ public:
     // The placement of a model id (the default for ids without their own).
     static Module03Placement PlacementOf(int64_t modelId);
 
+    // The container the item link's item is shown from.
+    static constexpr int32_t kItemLinkContainer = 4;
     // Which of the seven detail labels each kind (0-4) shows.
     static const std::array<std::array<bool, 7>, 5> kKindVisibility;
 
@@ -361,6 +364,8 @@ public:
     int32_t shownMode = 0;
 
     void Open(int32_t argument) override;
+    // Closing brings back the entry model the detail link hid.
+    void Close() override;
 
 protected:
     void OnBuilt() override;

@@ -19,7 +19,8 @@ namespace {
 
 namespace n = names;
 
-// The own character's level (the level lock of kind-2 entries).
+// The own character's level (the level lock of kind-2 entries); 0 before
+// the own character is known.
 int32_t OwnLevel() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     return own ? own->Level : 0;

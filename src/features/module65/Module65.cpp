@@ -1,5 +1,7 @@
 #include "features/module65/Module65.h"
 
+#include <string>
+
 #include "engine/core/Service.h"
 #include "features/module01/Module01Window.h"
 #include "features/module65/Module65FormWindows.h"
@@ -15,6 +17,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0005.h"
+#include "ui/util/ConfigPath.h"
 
 namespace features {
 
@@ -35,6 +38,9 @@ struct StageEntryHooks final : IModule01Hooks {
     bool StageEntryNoticeWanted() override {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         return own && Module65StateOf(*own).GetFlag();
+    }
+    std::string HelpText(const char* key) override {
+        return ui::ConfigPath::GetString(Module65Data::GetTable(), key).value_or("");
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/module01/Module01Names.h"
 #include "features/module43/Module43Names.h"
 #include "features/module69/Module69Data.h"
 #include "features/module82/Module82Hud.h"
@@ -73,7 +74,7 @@ const std::array<P::Row, P::kPanelCount> P::kRows = {{
     {"Module03Panel", {567, 329, 0}, "MapModule03Panel"},
     {"HubTimerPanel", kStandard, nullptr},
     {p::kModule43TrackerName, {-93, 32, 0}, "MapModule43Panel"},
-    {"Module01Panel", kStandard, nullptr},
+    {names::kModule01PanelClass, kStandard, nullptr},
     {"HubTargetListPanel", kStandard, nullptr},
     {"HubItemPanel", kStandard, nullptr},
     {"Module32Panel", {-115, 43, 300}, "MapModule32Panel"},

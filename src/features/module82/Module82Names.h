@@ -62,6 +62,8 @@ inline constexpr const char* kModule82TabSprite = "dev_tab";
 inline constexpr const char* kModule82TabSelectedSprite = "dev_tab_selected";
 inline constexpr const char* kModule82SlotSprite = "dev_check_off";
 inline constexpr const char* kModule82MarkSprite = "dev_prompt_mark";
+// The tracker's second mark (its mode 2).
+inline constexpr const char* kModule82SecondMarkSprite = "dev_prompt_1";
 inline constexpr const char* kModule82EntrySpritePrefix = "dev_";
 // The main-screen menu table: rows keyed 1..N with the entry's name, the
 // own level it needs, its list (1 the top row, 4 the block below) and the

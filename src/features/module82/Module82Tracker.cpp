@@ -58,7 +58,7 @@ void Module03Tracker::Build() {
         uikit::UIObjectEventHandler::Callback(this, &Module03Tracker::OnClick);
     portrait->Refresh(false);
     buttonA = UIFactory::CreateButton(root, names::kModule82MarkSprite, -347, -40);
-    buttonB = UIFactory::CreateButton(root, names::kModule82MarkSprite, -348, -40);
+    buttonB = UIFactory::CreateButton(root, names::kModule82SecondMarkSprite, -348, -40);
     buttonC = UIFactory::CreateButton(root, names::kModule82PanelSprite, -315, -40);
     if (buttonA) buttonA->SetDepth(-1);
     if (buttonB) buttonB->SetDepth(-1);

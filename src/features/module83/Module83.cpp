@@ -206,7 +206,7 @@ void Module83Proxy::OnArrival(const framework::NetPacket& packet) {
         } else {
             arrival.PlaceOnMap(x, y);
         }
-        framework::Send(AppFacade::Instance(), Module83Note::Module03Toggle, false);
+        framework::Send(AppFacade::Instance(), Module83Note::Module03Tracker, false);
         CheckNearbyPoints();
     }
     framework::Send(AppFacade::Instance(), Module83Note::ArrivalDone);

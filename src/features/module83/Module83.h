@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "features/module83/Module83Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/main/LocalPlayerEntry.h"
@@ -49,7 +50,7 @@ struct Module83Note {
     // Posted on arrival.
     static constexpr framework::NotificationDef<int32_t> PositionUpdated{"Module83PositionUpdated"};
     static constexpr framework::NotificationDef<int32_t> MapChanged{"MapChanged"};
-    static constexpr framework::NotificationDef<bool> Module03Toggle{"Module03Toggle"};
+    static constexpr framework::NotificationDef<bool> Module03Tracker{names::kModule03TrackerNote};
     static constexpr framework::NotificationDef<> ArrivalDone{"Module83ArrivalDone"};
 
     // The window's interests.

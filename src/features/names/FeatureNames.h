@@ -19,6 +19,13 @@ namespace features::names {
 // The window's registry name, its bundle and the part of the bundle path
 // that the window's bundle name leaves out.
 inline constexpr const char* kModule01WindowName = "Module01Window";
+// Sent before a stage entry while the own character's state asks for it; the
+// request hub's command answers with its command request 10100418.
+inline constexpr const char* kHubStageEntryNotification = "SharedNote.StageEntryNotice";
+
+// ---------------------------------------------------------------- Module03
+// Shows (true) or dismisses (false) the tracker; Module83 dismisses it on arrival.
+inline constexpr const char* kModule03TrackerNote = "Module03Note.Tracker";
 
 // ---------------------------------------------------------------- Module05
 // The windows and feature gates the task jumps lead to.

@@ -26,7 +26,7 @@ struct SharedNote {
     static constexpr framework::NotificationDef<> CloseWindows{"SharedNote.CloseWindows"};
     // Before a stage entry while the own character's state asks for it; the
     // request hub's command answers with its command request.
-    static constexpr framework::NotificationDef<> StageEntryNotice{"SharedNote.StageEntryNotice"};
+    static constexpr framework::NotificationDef<> StageEntryNotice{names::kHubStageEntryNotification};
     // Shows (true) or hides (false) the event views of the scene instance;
     // Module08 sends it when its event starts and ends.
     static constexpr framework::NotificationDef<bool> VisibilityFlag{"SharedNote.VisibilityFlag"};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/popup/PopupNames.h"
 
@@ -72,8 +73,8 @@ struct HubNote {
     static constexpr framework::NotificationDef<> Command11401208{"HubCommand11401208Notification"};  // 35: ignored
     static constexpr framework::NotificationDef<int32_t> Msg0415{"HubMsg0415Notification"};           // 36: int text v
     static constexpr framework::NotificationDef<int32_t> Msg0356{"HubMsg0356Notification"};           // 37: boxed int v
-    static constexpr framework::NotificationDef<> Command10100418{"HubCommand10100418Notification"};  // 38: ignored
-    static constexpr framework::NotificationDef<> Command10400915{"HubCommand10400915Notification"};  // 39: ignored
+    static constexpr framework::NotificationDef<> Command10100418{names::kHubStageEntryNotification};  // 38: ignored
+    static constexpr framework::NotificationDef<> Command10400915{"HubCommand10400915Notification"};   // 39: ignored
     static constexpr framework::NotificationDef<int32_t> Msg0444{
         ui::popup::kHubMsg0444Notification};  // 40: boxed int v
     static constexpr framework::NotificationDef<int32_t> Msg0442{
@@ -119,7 +120,7 @@ struct HubNote {
         "HubMsg0302Notification",           "HubMsg0303Notification",
         "HubCommand10100301Notification",   "HubCommand11401208Notification",
         "HubMsg0415Notification",           "HubMsg0356Notification",
-        "HubCommand10100418Notification",   "HubCommand10400915Notification",
+        names::kHubStageEntryNotification,  "HubCommand10400915Notification",
         ui::popup::kHubMsg0444Notification, ui::popup::kHubMsg0442Notification,
         "HubCommand10400918Notification",   "HubMsg0406Notification",
         "HubMsg0499Notification",           "HubMsg0542Notification",

@@ -168,11 +168,13 @@ TEST_F(DevData, StartupFilesDecode) {
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
-        "questreward,reward,limit,module03,module03_model,module12,module23,module24,featuretip,feature,featureentry,"
+        "questreward,reward,guidedialog,guidename,limit,module03,module03_model,module12,module23,module24,featuretip,"
+        "feature,featureentry,"
         "Module65Window,"
         "Module65ShopWindow,stage,module93,featurebadge,update_rewards,pkmode,guide,guidepicture,packcontents,ornament,"
         "trail,"
         "common,status,infopopup,groupeditems,share_record,"
+        "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
@@ -190,6 +192,13 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
     for (size_t start = 0; start <= list.size();) {
         size_t comma = std::min(list.find(',', start), list.size());
         std::string name = list.substr(start, comma - start);
+        // The word filter's tables are plain text: words between separators.
+        if (name == "word_filter" || name == "word_filter_extra" || name == "ChatPump") {
+            nlohmann::json words = nlohmann::json::parse(Config(name + ".json.gz"), nullptr, false);
+            EXPECT_TRUE(words.is_string() && !words.get<std::string>().empty()) << name;
+            start = comma + 1;
+            continue;
+        }
         nlohmann::json t = Table(name);
         EXPECT_FALSE(t.empty()) << name;
         largest = std::max(largest, Config(name + ".json.gz").size());
