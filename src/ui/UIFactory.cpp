@@ -1,5 +1,7 @@
 #include "ui/UIFactory.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +17,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
+#include "ui/widgets/ProgressItemCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SideTabBar.h"
 #include "ui/widgets/SpriteButton.h"
@@ -129,6 +132,111 @@ engine::Handle<uikit::UILabel> UIFactory::CreateLabelStyled(engine::GameObject* 
     label->SetGradientTop(engine::Color(1, 1, 1, 1));
     label->SetGradientBottom(engine::Color(1.0f, 183 / 255.0f, 43 / 255.0f, 1.0f));
     return label;
+}
+
+engine::Handle<uikit::UILabel> UIFactory::CreateLabelWithCollider(engine::GameObject* parent, const std::string& text,
+                                                                  int x, int y,
+                                                                  uikit::UIObjectEventHandler::Callback onClick,
+                                                                  int width, int height, int fontSize) {
+    engine::Handle<uikit::UILabel> label =
+        NewLabel(parent, kLabelTextPrefix + text + kLabelTextSuffix, x, y, uikit::UIElementPivot::Left);
+    label->SetColor(engine::Color(1.0f, 247 / 255.0f, 153 / 255.0f, 1.0f));
+    label->SetDepth(3);
+    label->SetOverflowMethod(uikit::UILabel::Overflow::ResizeFreely);
+    label->SetEffectStyle(uikit::UILabel::Effect::Outline);
+    SizeLabel(label.get(), x, y, width, height, fontSize);
+    const float printed = label->GetPrintedSize().x;
+    engine::GameObject* go = label->gameObject();
+    engine::Handle<engine::BoxCollider> box = go->AddComponent<engine::BoxCollider>();
+    box->SetCenter(engine::Vector3(printed / 2, 0, 0));
+    box->SetSize(engine::Vector3(printed, float(fontSize + 10), 0));
+    // A relay of its own, even without a handler.
+    engine::Handle<uikit::UIEventRelay> relay = go->AddComponent<uikit::UIEventRelay>();
+    if (onClick) relay->onClick = std::move(onClick);
+    return label;
+}
+
+engine::Handle<uikit::UILabel> UIFactory::CreateLabelButton(engine::GameObject* parent, const std::string& text,
+                                                            float x, float y,
+                                                            uikit::UIObjectEventHandler::Callback onClick) {
+    engine::Handle<uikit::UILabel> label = CreateLabel(parent, kLabelButtonInitialText, 0, 0, 100, 30, 20);
+    label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
+    engine::GameObject* go = label->gameObject();
+    go->SetName(kLabelButtonName);
+    label->SetText(kLabelTextPrefix + text + kLabelTextSuffix);
+    label->SetAlignment(2);
+    label->SetPivot(uikit::UIElementPivot::Center);
+    go->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+    if (onClick) {
+        engine::Handle<engine::BoxCollider> box = go->AddComponent<engine::BoxCollider>();
+        box->SetCenter(engine::Vector3(0, 0, 0));
+        box->SetSize(engine::Vector3(float(label->GetWidth()), float(label->GetHeight()), 0));
+        uikit::UIEventRelay::Get(go)->onClick = std::move(onClick);
+    }
+    return label;
+}
+
+engine::Handle<uikit::UILabel> UIFactory::CreateLabelFit(engine::GameObject* parent, const std::string& text, int x,
+                                                         int y) {
+    engine::Handle<uikit::UILabel> label = CreateLabel(parent, text, x, y, 100, 30, 20);
+    label->SetFontSize(24);
+    label->SetSpacingX(1);
+    const engine::Vector2 printed = label->GetPrintedSize();
+    label->SetDimensions(int(std::nearbyint(printed.x)) + 5, int(std::nearbyint(printed.y)));
+    label->SetText(text);
+    label->SetGradient(true);
+    label->SetPivot(uikit::UIElementPivot::Center);
+    label->gameObject()->SetName(kLabelButtonName);
+    label->SetEffectStyle(uikit::UILabel::Effect::Outline);
+    label->SetGradientTop(engine::Color(1.0f, 0.9f, 0.8f, 1.0f));
+    label->SetGradientBottom(engine::Color(1.0f, 0.7f, 0.0f, 1.0f));
+    label->transform()->SetLocalPosition(engine::Vector3(float(x), float(y), 0));
+    return label;
+}
+
+void UIFactory::AddEffectStyle(uikit::UILabel* label) {
+    label->SetEffectStyle(uikit::UILabel::Effect::Shadow);
+    label->SetEffectColor(engine::Color(0, 0, 0, 1));
+}
+
+void UIFactory::SetButtonLabelEffect(SpriteButton* button) {
+    button->SetLabelEffect(2, 0.37647f, 0.14118f, 0.0f, 1.0f);
+}
+
+engine::Handle<uikit::UILegacySlicedSprite> UIFactory::CreateSpriteAt(engine::GameObject* parent,
+                                                                      uikit::UISpriteAtlas* atlas,
+                                                                      const std::string& spriteName, float x, float y,
+                                                                      float z, int depth) {
+    engine::Handle<uikit::UILegacySlicedSprite> sprite =
+        AddChildComponent<uikit::UILegacySlicedSprite>(parent, x, y, z);
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName(spriteName);
+    sprite->MakePixelPerfect();
+    sprite->transform()->SetLocalPosition(engine::Vector3(x, y, z));
+    sprite->SetDepth(depth);
+    return sprite;
+}
+
+engine::Handle<uikit::UILegacySlicedSprite> UIFactory::CreateSpriteAtB(engine::GameObject* parent,
+                                                                       uikit::UISpriteAtlas* atlas,
+                                                                       const std::string& spriteName, float x, float y,
+                                                                       float z, int depth) {
+    return CreateSpriteAt(parent, atlas, spriteName, x, y, z, depth);
+}
+
+engine::Handle<uikit::UILegacySlicedSprite> UIFactory::CreateSpriteScaled(engine::GameObject* parent, float x,
+                                                                          float y) {
+    engine::Handle<engine::GameObject> go = AddChildAt(parent, 0, 0, 0);
+    go->SetName(kDefaultChildName);
+    engine::Handle<uikit::UILegacySlicedSprite> sprite = go->AddComponent<uikit::UILegacySlicedSprite>();
+    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    sprite->SetAtlas(UIAssets::GetAtlasA());
+    sprite->SetSpriteName(kScaledFrameSprite);
+    go->transform()->SetLocalScale(
+        engine::Vector3(float(ProgressItemCellBase::overlayWidth), float(ProgressItemCellBase::overlayHeight), 0));
+    go->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+    sprite->MakePixelPerfect();
+    return sprite;
 }
 
 engine::Handle<GroupedToggle> UIFactory::CreateChildD(engine::GameObject* parent, const std::string& caption, int x,

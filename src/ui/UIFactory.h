@@ -23,6 +23,7 @@ class UIInput;
 class UILabel;
 class UISliderMeter;
 class UISpriteAtlas;
+class UILegacySlicedSprite;
 }  // namespace uikit
 
 namespace ui {
@@ -79,6 +80,50 @@ public:
     // the bottom.
     static engine::Handle<uikit::UILabel> CreateLabelStyled(engine::GameObject* parent, const std::string& text, int x,
                                                             int y, int width, int height, int fontSize);
+
+    // The name CreateLabelButton and CreateLabelFit give their label, and the
+    // markup around the caller's text of the tappable labels (underlined).
+    static constexpr const char* kLabelButtonName = "LabelButton";
+    static constexpr const char* kLabelTextPrefix = "[u]";
+    static constexpr const char* kLabelTextSuffix = "[/u]";
+    // The initial text CreateLabelButton starts its label with.
+    static constexpr const char* kLabelButtonInitialText = "";
+    // A tappable text at (x, y): the marked-up text in pale yellow
+    // (255, 247, 153), depth 3, an outline, pivot left, resizing freely, the
+    // size and font size given; a box collider over its printed width (the
+    // font size plus 10 high) and a new event relay, whose click handler the
+    // handler becomes when given.
+    static engine::Handle<uikit::UILabel> CreateLabelWithCollider(engine::GameObject* parent, const std::string& text,
+                                                                  int x, int y,
+                                                                  uikit::UIObjectEventHandler::Callback onClick,
+                                                                  int width, int height, int fontSize);
+    // A centred tappable text at (x, y, 0), named kLabelButtonName, at the
+    // parent's next depth; with a handler a box collider of the label's size
+    // and the handler on its event relay.
+    static engine::Handle<uikit::UILabel> CreateLabelButton(engine::GameObject* parent, const std::string& text,
+                                                            float x, float y,
+                                                            uikit::UIObjectEventHandler::Callback onClick = nullptr);
+    // A centred caption at (x, y, 0) sized to its text (5 wider), font size
+    // 24, spacing 1, an outline and a gold gradient, named kLabelButtonName.
+    static engine::Handle<uikit::UILabel> CreateLabelFit(engine::GameObject* parent, const std::string& text, int x,
+                                                         int y);
+    // The black shadow of the plain labels.
+    static void AddEffectStyle(uikit::UILabel* label);
+    // The brown outline of a button's caption.
+    static void SetButtonLabelEffect(SpriteButton* button);
+    // A pixel-perfect sliced sprite of the atlas at (x, y, z) with the depth.
+    static engine::Handle<uikit::UILegacySlicedSprite> CreateSpriteAt(engine::GameObject* parent,
+                                                                      uikit::UISpriteAtlas* atlas,
+                                                                      const std::string& spriteName, float x, float y,
+                                                                      float z, int depth);
+    static engine::Handle<uikit::UILegacySlicedSprite> CreateSpriteAtB(engine::GameObject* parent,
+                                                                       uikit::UISpriteAtlas* atlas,
+                                                                       const std::string& spriteName, float x, float y,
+                                                                       float z, int depth);
+    // The item frame of the first shared atlas at (x, y, 0), scaled to the
+    // shared icon size (ProgressItemCellBase's overlay size).
+    static constexpr const char* kScaledFrameSprite = "dev_select_frame";
+    static engine::Handle<uikit::UILegacySlicedSprite> CreateSpriteScaled(engine::GameObject* parent, float x, float y);
 
     // A grouped toggle with the caption (label font size 20) on a new child
     // at (x, y, 0).

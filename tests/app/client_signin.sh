@@ -94,7 +94,11 @@ for step in 'client: checking the resource version' \
             'client: loading the shared UI assets' \
             'UI assets: the font and 4 of 4 atlases are in place \([0-9]+ bundle requests\)'; do
   n=$(grep -cE -- "$step" "$work/err.log")
-  [ "$n" = 1 ] || fail "expected one line '$step', found $n"
+  want=1
+  # The title screen starts a loader of its own when the shared assets are
+  # not all there yet (a slow machine); it loads only what is still missing.
+  case "$step" in 'UI assets: '*) [ "$n" = 2 ] && want=2 ;; esac
+  [ "$n" = "$want" ] || fail "expected one line '$step', found $n"
   at=$(line_of "$step")
   [ "$at" -gt "$previous" ] || fail "'$step' (line $at) came before the loader step before it (line $previous)"
   previous=$at

@@ -8,7 +8,10 @@
 
 #include "features/items/ItemGridWindow.h"
 #include "features/module100/Module100Names.h"
+#include "features/module21/Module21Names.h"
 #include "features/module29/Module29Names.h"
+#include "features/module31/Module31Names.h"
+#include "features/module41/Module41Names.h"
 #include "features/module49/Module49Names.h"
 #include "features/module52/Module52Names.h"
 #include "features/module53/Module53Names.h"
@@ -18,10 +21,12 @@
 #include "features/module75/Module75Names.h"
 #include "features/module78/Module78Names.h"
 #include "features/module81/Module81Names.h"
+#include "features/module85/Module85Names.h"
 #include "features/module92/Module92Shared.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowShortcutBar.h"
 
@@ -60,17 +65,28 @@ TEST(ShortcutGroups, EveryWindowFindsItsOwnButton) {
         {10, n::kModule81MailboxWindowName},
         {10, n::kModule29WindowName},
         {10, n::kModule52WindowName},
+        {15, n::kModule41WindowName},
         {16, n::kModule53WindowName},
+        {16, n::kModule21WindowName},
+        {16, n::kModule85ModelWindowName},
+        {17, n::kModule30WindowName},
+        {17, n::kModule31WindowName},
     };
     for (const Case& c : cases) EXPECT_TRUE(InGroup(c.group, c.window)) << c.window << " in group " << c.group;
 
-    // The buttons of groups 6, 9 and 10 open their windows by registry name.
+    // The buttons of the plain groups open their windows by registry name.
     const auto& registered = ui::ComponentRegistry::TableClasses();
-    for (int32_t group : {6, 9, 10})
+    for (int32_t group : {6, 9, 10, 15, 16, 17})
         for (const auto& [label, window] : (*WindowShortcutBar::groups)[std::size_t(group)])
             EXPECT_TRUE(std::find(registered.begin(), registered.end(), window) != registered.end())
                 << window << " of group " << group << " is no registered window";
     WindowShortcutBar::ResetStatics();
+}
+
+// The revive popup's link opens the shop, a window the registry knows.
+TEST(WindowLinks, TheRevivePopupsLinkOpensARegisteredWindow) {
+    const auto& registered = ui::ComponentRegistry::TableClasses();
+    EXPECT_NE(std::find(registered.begin(), registered.end(), ui::popup::kReviveLinkedWindow), registered.end());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of a given class, handing pooled components back, a component under the
 // second UI root; and the lists and hosts that take their cell, item,
 // component or page class as a type argument.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,49 @@ TEST_F(Factory, TextInputsTakeTheInputModeAndTheirBackgroundOnlyWhenAsked) {
         EXPECT_EQ(sprite->GetPivot(), uikit::UIElementPivot::TopLeft);
         EXPECT_EQ(back->localPosition(), engine::Vector3(0, 0, 0));
     }
+}
+
+// The tappable texts: the label with a collider always has a relay of its
+// own and a collider as wide as its printed text, the font size plus 10
+// high; the label button gets its collider and handler only with a handler.
+TEST_F(Factory, TappableTextsAreMarkedUpAndTakeTouchesOverTheirText) {
+    auto parent = engine::GameObject::Create("parent");
+    int clicks = 0;
+    auto count = [&clicks](engine::GameObject*) { ++clicks; };
+    for (bool withHandler : {false, true}) {
+        SCOPED_TRACE(withHandler);
+        uikit::UIObjectEventHandler::Callback handler;
+        if (withHandler) handler = count;
+        auto link = ui::UIFactory::CreateLabelWithCollider(parent.get(), "go", 4, 6, handler, 150, 30, 22);
+        EXPECT_EQ(link->GetText(),
+                  std::string(ui::UIFactory::kLabelTextPrefix) + "go" + ui::UIFactory::kLabelTextSuffix);
+        EXPECT_EQ(link->GetDepth(), 3);
+        EXPECT_EQ(link->GetEffectStyle(), uikit::UILabel::Effect::Outline);
+        auto box = link->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        const float printed = link->GetPrintedSize().x;
+        EXPECT_GT(printed, 0);
+        EXPECT_EQ(box->center(), engine::Vector3(printed / 2, 0, 0));
+        EXPECT_EQ(box->size(), engine::Vector3(printed, 32, 0));
+        auto relay = link->gameObject()->GetComponent<uikit::UIEventRelay>();
+        ASSERT_TRUE(relay) << "the relay comes with or without a handler";
+        EXPECT_EQ(bool(relay->onClick), withHandler);
+
+        auto button = ui::UIFactory::CreateLabelButton(parent.get(), "ok", 10, 20, handler);
+        EXPECT_EQ(button->gameObject()->name(), ui::UIFactory::kLabelButtonName);
+        EXPECT_EQ(button->GetPivot(), uikit::UIElementPivot::Center);
+        EXPECT_EQ(button->transform()->localPosition(), engine::Vector3(10, 20, 0));
+        auto buttonBox = button->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_EQ(bool(buttonBox), withHandler);
+        if (buttonBox)
+            EXPECT_EQ(buttonBox->size(), engine::Vector3(float(button->GetWidth()), float(button->GetHeight()), 0));
+    }
+    auto caption = ui::UIFactory::CreateLabelFit(parent.get(), "兑换", 3, 4);
+    EXPECT_EQ(caption->GetFontSize(), 24);
+    EXPECT_EQ(caption->GetSpacingX(), 1);
+    EXPECT_EQ(caption->GetPivot(), uikit::UIElementPivot::Center);
+    EXPECT_EQ(caption->gameObject()->name(), ui::UIFactory::kLabelButtonName);
+    EXPECT_EQ(caption->transform()->localPosition(), engine::Vector3(3, 4, 0));
 }
 
 TEST_F(Factory, RecycleKeepsAcceptedComponentsAndDestroysRefusedOnes) {

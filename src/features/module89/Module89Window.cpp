@@ -469,7 +469,7 @@ void Module89Window::BuildLayout() {
     gameObject()->SetName(n::kModule89ModuleName);
     auto bar = UIFactory::AddChildAt(root, kShortcutX, kShortcutY, 0);
     bar->SetName(n::kModule89ShortcutBarName);
-    bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(15, n::kModule89ModuleName);
+    bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(15, n::kModule89WindowName);
     ShortcutBar = bar;
     ownRow = UIFactory::AddChildAt(root, 0, 0, 0)->AddComponent<Module89RankCell>();
     ownRow->transform()->SetLocalPosition(Vector3(kOwnRowX, kOwnRowY, kOwnRowZ));

@@ -155,7 +155,8 @@ inline constexpr const char* kReviveDroppedKey = "revive_dropped";
 inline constexpr const char* kReviveAskKey = "revive_ask";
 inline constexpr const char* kReviveAskToggleKey = "revive_ask_toggle";
 inline constexpr const char* kReviveAskTitleKey = "revive_ask_title";
-inline constexpr const char* kReviveLinkedWindow = "ReviveShopWindow";
+// The shop, where the revive item is sold.
+inline constexpr const char* kReviveLinkedWindow = "Module92Window";
 inline constexpr const char* kReviveTitleBarSprite = "dev_header_strip";
 inline constexpr const char* kRevivePanelSprite = "dev_panel";
 

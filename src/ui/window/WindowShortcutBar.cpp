@@ -180,17 +180,17 @@ void WindowShortcutBar::BuildTable() {
     add({{Text(101207), "Module55Window"}});
     {
         Group g;
-        if (Switch(11)) g.emplace_back(Keyed("shortcut_15_1"), "Module15Window");
+        if (Switch(11)) g.emplace_back(Keyed("shortcut_15_1"), "Module89Window");
         g.emplace_back(Keyed("shortcut_15_2"), "Module41Window");
         add(std::move(g));
     }
     {
-        Group g = {{Keyed("shortcut_16_1"), "Module53Window"}, {Keyed("shortcut_16_2"), "Module16Window"}};
-        if (Switch(26)) g.emplace_back(Text(110900), "Module16WindowB");
-        g.emplace_back(Text(110750), "Module16WindowC");
+        Group g = {{Keyed("shortcut_16_1"), "Module53Window"}, {Keyed("shortcut_16_2"), "Module21Window"}};
+        if (Switch(26)) g.emplace_back(Text(110900), "Module85Window");
+        g.emplace_back(Text(110750), "Module85SecondWindow");
         add(std::move(g));
     }
-    add({{Keyed("shortcut_17_1"), "Module17WindowA"}, {Keyed("shortcut_17_2"), "Module17WindowB"}});
+    add({{Keyed("shortcut_17_1"), "Module30Window"}, {Keyed("shortcut_17_2"), "Module31Window"}});
     groups = std::move(table);
 }
 
