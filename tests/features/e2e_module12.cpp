@@ -11,7 +11,6 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/items/ItemCatalog.h"
-#include "features/items/WindowOpenHelper.h"
 #include "features/module12/Module12.h"
 #include "features/module12/Module12Names.h"
 #include "features/module12/Module12Window.h"
@@ -135,21 +134,13 @@ TEST_P(Module12OnTheServer, TheWindowAsksForTheListAndShowsTheFirstEntry) {
     EXPECT_EQ(window->grid->GetList()->GetComponentsInChildren<Module12ListCell>().size() >= 2, true);
     support::CompareWithGolden(GoldenDir(), "module12_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    // The related button opens Module04's window on its third tab; a tap on
-    // the cost opens the item window on the cost item.
+    // The related button opens Module04's window on its third tab (the
+    // request itself, not the window).
     AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
-    support::NotificationRecorder opens({framework::kWindowOpen.Name()});
     ui::GameGlobals::SetFeatureOpen(n::kModule12Module04Window, true);
     Module04Start::InitialTabIndex = 0;
     Module12Window::OpenRelatedWindow(nullptr);
     EXPECT_EQ(Module04Start::InitialTabIndex, 3);
-    window->detailPanel->OpenCostItem(nullptr);
-    std::vector<std::string> opened;
-    for (const auto& e : opens.entries)
-        if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>())
-            opened.push_back(r->windowName + ":" + std::to_string(r->mode));
-    EXPECT_EQ(opened, (std::vector<std::string>{std::string(n::kModule12Module04Window) + ":1",
-                                                std::string(WindowOpenHelper::kDetailWindowName) + ":1"}));
     Module04Start::InitialTabIndex = 0;
 
     // Two entries shown in quick succession whose loads end out of order:

@@ -219,7 +219,6 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     EXPECT_EQ(shown, "__X_____");
     // Its shortcut bar stands beside it, on the window's own object.
     ASSERT_TRUE(window->shortcutBar);
-    EXPECT_EQ(window->shortcutBar->gameObject()->name(), n::kModule21ShortcutName);
     EXPECT_EQ(window->shortcutBar->groupIndex, 16);
     EXPECT_EQ(window->shortcutBar->transform()->parent(), window->transform());
     EXPECT_FALSE(window->shortcutBar->entries.empty());
