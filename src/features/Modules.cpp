@@ -119,7 +119,6 @@ void RegisterModules() {
     RegisterChat();
     // The panel set, which chat links and Module53's records open.
     RegisterPanelSet();
-    RegisterGuide();
     RegisterModule101();
     RegisterModule103();
     RegisterModule102();

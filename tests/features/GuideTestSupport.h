@@ -36,6 +36,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneLookups.h"
 #include "ui/RegisterTypes.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/EntityRegistry.h"
@@ -197,6 +198,8 @@ protected:
     void TearDown() override {
         engine::Debug::RemoveListener(logId_);
         GuideController::Instance.reset();
+        scene::SceneLookups::GuidedMove = false;
+        scene::SceneLookups::StoryLock = false;
         // A wait that never ended lets its owner go.
         if (auto wait = GuideCurrentSteps::controller) wait->Cancel();
         ResetGuide();

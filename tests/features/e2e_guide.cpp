@@ -31,6 +31,7 @@
 #include "net/messages/Msg0731.h"
 #include "net/messages/Msg0732.h"
 #include "scene/entity/DropItemEntity.h"
+#include "scene/entity/SceneLookups.h"
 #include "ui/widgets/SpriteButton.h"
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
@@ -123,7 +124,7 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     PutPlayerAt(1239, 3687);
     GuideController::Create()->Start();
     ASSERT_TRUE(GuideController::Instance);
-    EXPECT_TRUE(features::GuideScene::StoryLock);
+    EXPECT_TRUE(scene::SceneLookups::StoryLock);
     EXPECT_EQ(player_->GetPosition(), engine::Vector2(4223, 658));
 
     // The loading poll hides the HUD and reports stage 1; the pan reports
@@ -190,7 +191,7 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     ASSERT_TRUE(button);
     button->onPress.Invoke(skip.get());
     EXPECT_FALSE(GuideController::Instance);
-    EXPECT_FALSE(features::GuideScene::StoryLock);
+    EXPECT_FALSE(scene::SceneLookups::StoryLock);
     EXPECT_FALSE(engine::GameObject::Find(n::kGuideSkipButtonName));
     EXPECT_EQ(notes.Names(), (std::vector<std::string>{n::kGuideMainScreenModeNote, n::kGuideDropsCollectedNote,
                                                        n::kGuideHudVisibleNote}));
@@ -266,7 +267,7 @@ TEST_F(QuestGuideOnline, Quest49TakesTheServersCodesAndCollectsTheDrops) {
     EXPECT_EQ(notes.Names(), (std::vector<std::string>{n::kGuideDropsCollectedNote}));
     for (int i = 0; i < 50; ++i) Pump();
     EXPECT_EQ(server.ExpectResults().size(), 1u) << "one pick-up request";
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "framework/text/Texts.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillTargetState.h"
+#include "scene/entity/SceneLookups.h"
+#include "scene/main/LocalPlayerEntry.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureView.h"
@@ -45,7 +47,7 @@ protected:
         QuestGuideStep49::Current.reset();
         QuestGuideStep56::Current.reset();
         scene::SkillTargetState::selectedTargetId = 0;
-        features::GuideScene::GuidedMove = false;
+        scene::SceneLookups::GuidedMove = false;
         GuideScene::TearDown();
     }
     int32_t Children(engine::GameObject* parent) const { return parent->transform()->childCount(); }
@@ -106,7 +108,7 @@ TEST_F(QuestGuide, Quest03MarksItsPlaceAndItsPassageOverABlockerEndsIt) {
     EXPECT_FALSE(step->ArrivalEffect) << "not there yet";
     PutPlayerAt(2290 + 99, 5230 - 99);
     ASSERT_TRUE(TickUntil([&] { return bool(step->ArrivalEffect); }, 10));
-    EXPECT_TRUE(features::GuideScene::GuidedMove);
+    EXPECT_TRUE(scene::SceneLookups::GuidedMove);
     EXPECT_EQ(fake_.calls, (std::vector<std::string>{"stopPeriodic"}));
     EXPECT_EQ(step->ArrivalEffect->transform()->localPosition(), engine::Vector3(2200, -100, 5200));
     Ticks(40);
@@ -130,7 +132,7 @@ TEST_F(QuestGuide, Quest03MarksItsPlaceAndItsPassageOverABlockerEndsIt) {
     EXPECT_FALSE(step->Marker);
     EXPECT_FALSE(step->ArrivalEffect);
     EXPECT_FALSE(step->PlayerEffect);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
     EXPECT_EQ(Children(sceneRoot_.get()), 0);
 }
 
@@ -138,11 +140,11 @@ TEST_F(QuestGuide, Quest04HoldsTheCharacterUntilItsPassageCloses) {
     auto without = std::make_shared<QuestGuideStep04>();
     scene::LocalPlayer::ResetInstance();
     without->Start();
-    EXPECT_FALSE(features::GuideScene::GuidedMove) << "no own character: nothing";
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove) << "no own character: nothing";
     player_ = &scene::LocalPlayer::Spawn(own_);
     auto step = std::make_shared<QuestGuideStep04>();
     step->Start();
-    EXPECT_TRUE(features::GuideScene::GuidedMove);
+    EXPECT_TRUE(scene::SceneLookups::GuidedMove);
     ASSERT_TRUE(step->CharacterEffect);
     Ticks(60);
     EXPECT_FALSE(step->BlockerRoot);
@@ -155,15 +157,15 @@ TEST_F(QuestGuide, Quest04HoldsTheCharacterUntilItsPassageCloses) {
     const engine::Vector2 size = ScreenBlockerSize(1136, 640, 2);
     EXPECT_EQ(size, engine::Vector2(768, 520)) << "200 units beyond the screen";
     EXPECT_EQ(blocker->GetDepth(), -1);
-    EXPECT_TRUE(features::GuideScene::GuidedMove) << "also during the blocker";
+    EXPECT_TRUE(scene::SceneLookups::GuidedMove) << "also during the blocker";
     TestGuideWindow::Tap();
     Ticks(1);
     EXPECT_FALSE(step->BlockerRoot);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
 }
 
 TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
-    NotificationRecorder notes({n::kGuideAutoTravelNote, n::kGuideMainScreenModeNote});
+    NotificationRecorder notes({n::kGuideTravelNote, n::kGuideMainScreenModeNote});
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     own_->MapX = 6355;
     ui::LoadingOverlay::showing = true;
@@ -177,7 +179,7 @@ TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
     step->Start();
     ASSERT_TRUE(TestGuideWindow::IsShowing(n::kGuideQuest10Passage));
     EXPECT_FALSE(GuideWindowArgs::Instance->NotifyOnClose);
-    EXPECT_TRUE(features::GuideScene::GuidedMove);
+    EXPECT_TRUE(scene::SceneLookups::GuidedMove);
     TestGuideWindow::Tap();
     ASSERT_TRUE(step->Walk);
     EXPECT_TRUE(step->Script.front()->IsKind(n::kGuideKindAction));
@@ -189,12 +191,12 @@ TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
     EXPECT_TRUE(notes.entries.empty());
     Ticks(32);
     ASSERT_EQ(notes.entries.size(), 2u);
-    EXPECT_EQ(notes.entries[0].body.As<ui::TravelTarget>().mapId, 10100);
-    EXPECT_EQ(notes.entries[0].body.As<ui::TravelTarget>().x, 6911);
+    EXPECT_EQ(notes.entries[0].body.As<::scene::TravelTarget>().mapId, 10100);
+    EXPECT_EQ(notes.entries[0].body.As<::scene::TravelTarget>().x, 6911);
     EXPECT_EQ(notes.entries[1].name, n::kGuideMainScreenModeNote);
     EXPECT_EQ(notes.entries[1].body.As<int32_t>(), 1);
     EXPECT_EQ(animator_->GetInteger(n::kGuideActionParameter), 0);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
     // 30 steps of 1/30.02 of the way: short of the point by under a unit.
     EXPECT_NEAR(RootPoint(player_)->x, 6911, 1);
     EXPECT_NEAR(RootPoint(player_)->y, 7450, 1);
@@ -222,7 +224,7 @@ TEST_F(QuestGuide, Quest49ReplacesThePanelAndLeavingTheMapPutsItBack) {
     EXPECT_EQ(TestGuideWindow::opened.size(), 1u) << "the second waits while the first runs";
     TestGuideWindow::Tap();
     ASSERT_TRUE(step->WalkStep);
-    EXPECT_TRUE(features::GuideScene::GuidedMove);
+    EXPECT_TRUE(scene::SceneLookups::GuidedMove);
     // The panel button walks to the fallback point without a target.
     step->OnPanelButton(nullptr);
     EXPECT_EQ(std::get<engine::Vector2>(player_->target), engine::Vector2(1312, 1336));
@@ -231,7 +233,7 @@ TEST_F(QuestGuide, Quest49ReplacesThePanelAndLeavingTheMapPutsItBack) {
     Ticks(11);
     EXPECT_FALSE(QuestGuideStep49::Current);
     EXPECT_FALSE(step->Panel);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
     ASSERT_EQ(fake_.panelPlaces.size(), 2u);
     EXPECT_EQ(fake_.panelPlaces[1], engine::Vector3(12, -40, 0)) << "truncated toward zero";
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
@@ -265,13 +267,13 @@ TEST_F(QuestGuide, Quest49CodesShowTheLaterPassagesAndCollectTheDrops) {
     EXPECT_EQ(fake_.menuMarks.size(), 2u) << "the end runs again";
     // Code 2 off the map: no passage, the panel goes, the watch stops at its first check.
     framework::SceneMath::MapIdText = "10100";
-    features::GuideScene::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     NotificationRecorder notes({n::kGuideDropsCollectedNote});
     step->OnHubEvent(2);
     EXPECT_FALSE(step->Panel);
     EXPECT_EQ(TestGuideWindow::opened.size(), 3u);
     Ticks(31);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
     Ticks(300);
     EXPECT_TRUE(notes.entries.empty()) << "nothing is collected off the map";
 }

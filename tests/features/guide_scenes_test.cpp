@@ -20,6 +20,8 @@
 #include "features/guide/GuideScenes.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/SceneLookups.h"
+#include "scene/player/PlayerLook.h"
 #include "ui/UIAssets.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteNumber.h"
@@ -48,8 +50,8 @@ protected:
         GuideLive::Clear();
         MapTileSwap::Current.reset();
         GuideOverlay::Instance.reset();
-        features::GuideScene::GuidedMove = false;
-        features::GuideScene::StoryLock = false;
+        scene::SceneLookups::GuidedMove = false;
+        scene::SceneLookups::StoryLock = false;
         framework::SceneContext::PeriodicActionRunning = false;
         ui::UIAssets::Clear();
         GuideScene::TearDown();
@@ -63,7 +65,7 @@ TEST_F(GuideScenes, TheSceneModelPassageClosesItselfAfter150TicksAndTheStoryGoes
     auto step = std::make_shared<SceneModelDialogStep>();
     step->Run();
     step->OnDone = [&](engine::GameObject*) { ++done; };
-    EXPECT_TRUE(features::GuideScene::GuidedMove && framework::SceneContext::PeriodicActionRunning);
+    EXPECT_TRUE(scene::SceneLookups::GuidedMove && framework::SceneContext::PeriodicActionRunning);
     EXPECT_EQ(fake_.calls, (std::vector<std::string>{"hudOff"}));
     ASSERT_TRUE(step->Blocker);
     EXPECT_FLOAT_EQ(step->Blocker->GetAlpha(), 0.01f);
@@ -75,7 +77,7 @@ TEST_F(GuideScenes, TheSceneModelPassageClosesItselfAfter150TicksAndTheStoryGoes
     EXPECT_TRUE(TestGuideWindow::IsShowing(n::kGuideIntroTapPrompt));
     Ticks(1);
     EXPECT_FALSE(TestGuideWindow::current->IsOpen()) << "closed by the step 150 ticks after it opened";
-    EXPECT_FALSE(features::GuideScene::GuidedMove || framework::SceneContext::PeriodicActionRunning);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove || framework::SceneContext::PeriodicActionRunning);
     Ticks(9);
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(step->Model);
@@ -103,7 +105,7 @@ TEST_F(GuideScenes, AClosedSceneModelPassageLeavesNoTimeoutAndACancelContinuesNo
     Ticks(300);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(cancelled->Blocker);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
 }
 
 TEST_F(GuideScenes, ThePanelModelContinuesBeforeReleasingThePlayerAndACancelWhileLoadingOpensNothing) {
@@ -118,9 +120,9 @@ TEST_F(GuideScenes, ThePanelModelContinuesBeforeReleasingThePlayerAndACancelWhil
     std::vector<std::string> order;
     auto step = std::make_shared<PanelModelDialogStep>();
     step->Run();
-    step->OnDone.Add([&] { order.push_back(features::GuideScene::StoryLock ? "locked" : "free"); });
+    step->OnDone.Add([&] { order.push_back(scene::SceneLookups::StoryLock ? "locked" : "free"); });
     step->OnDone.Add([&] { order.push_back("second"); });
-    features::GuideScene::StoryLock = true;
+    scene::SceneLookups::StoryLock = true;
     ASSERT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideModelScenePassage); }, 300));
     ASSERT_TRUE(step->Panel);
     engine::Transform* model = nullptr;
@@ -136,13 +138,15 @@ TEST_F(GuideScenes, ThePanelModelContinuesBeforeReleasingThePlayerAndACancelWhil
     EXPECT_TRUE(order.empty());
     Ticks(1);
     EXPECT_EQ(order, (std::vector<std::string>{"locked", "second"})) << "the chain in order, before the release";
-    EXPECT_FALSE(features::GuideScene::StoryLock);
+    EXPECT_FALSE(scene::SceneLookups::StoryLock);
     EXPECT_EQ(player_->position, engine::Vector2(300, 400));
 }
 
 TEST_F(GuideScenes, TheTileSwapRequestsItsTilesTickByTickAndFilesThemByTheirMarker) {
     EXPECT_EQ(MapTileSwap::TileName({4, 2}, true), "tile4_2a.jpg");
     EXPECT_EQ(MapTileSwap::TileName({3, 0}, false), "tile3_0b.jpg");
+    // Requests that find no tile: the tiles below are filed by hand.
+    engine::Application::SetPersistentDataPath(CLIENT_TEST_SOURCE_DIR);
     auto swap = std::make_shared<MapTileSwap>();
     swap->Begin();
     EXPECT_EQ(MapTileSwap::Current, swap);
@@ -278,7 +282,12 @@ TEST_F(GuideScenes, TheActorCardMakesTheOtherTypeAndHoldsItsPartUntilTheDefaultC
     auto* player = dynamic_cast<framework::PlayerData*>(data);
     ASSERT_TRUE(player);
     ASSERT_EQ(player->ItemsA.size(), 2u);
-    EXPECT_EQ(player->ItemsA.at(ActorCardStep::kSlotA)->textA, n::kGuideCardItemModelA2);
+    // The outfit (2) carries the model the player's look reads; the held slot (11) the second item.
+    auto* outfit = dynamic_cast<framework::GeneralItemData*>(player->ItemsA.at(scene::PlayerLook::kOutfitSlot).get());
+    ASSERT_TRUE(outfit);
+    EXPECT_EQ(outfit->GetText(), n::kGuideCardItemModelA2);
+    EXPECT_EQ(outfit->textB, n::kGuideCardItemTextA2);
+    ASSERT_TRUE(player->ItemsA.count(scene::PlayerLook::kHeldSlot));
     Ticks(5);
     EXPECT_EQ(done, 0) << "waits for the root";
     auto* actor = dynamic_cast<scene::ActorEntity*>(card->Character.get());
@@ -346,7 +355,7 @@ TEST_F(GuideScenes, TheShowcaseGrowsTheOwnTypesModelAndContinuesWhenItsPassageCl
     auto step = std::make_shared<CharacterShowcaseStep>();
     step->Start();
     step->OnDone = [&](engine::GameObject*) { ++done; };
-    EXPECT_TRUE(features::GuideScene::GuidedMove);
+    EXPECT_TRUE(scene::SceneLookups::GuidedMove);
     ASSERT_TRUE(step->BlockerRoot);
     ASSERT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideShowcasePassage); }, 300));
     auto model = step->BlockerRoot->transform()->Find(n::kGuideShowcaseModel2);
@@ -358,7 +367,7 @@ TEST_F(GuideScenes, TheShowcaseGrowsTheOwnTypesModelAndContinuesWhenItsPassageCl
     TestGuideWindow::Tap();
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(step->BlockerRoot);
-    EXPECT_FALSE(features::GuideScene::GuidedMove);
+    EXPECT_FALSE(scene::SceneLookups::GuidedMove);
     Ticks(1);
     EXPECT_FALSE(keep) << "the model went with the blocker";
 }

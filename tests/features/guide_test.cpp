@@ -17,9 +17,11 @@
 #include "features/guide/StoryIntroView.h"
 #include "features/module94/Module94Data.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/RequestHub.h"
 #include "features/windows/TouchMask.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0544.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/services/ActionProgressBar.h"
@@ -123,6 +125,8 @@ TEST_F(StoryRun, TheFreshScriptHoldsTheEscortsAndABuiltOneIsKept) {
 }
 
 TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
+    // A data folder without the story's bundles: each load fails.
+    engine::Application::SetPersistentDataPath(CLIENT_TEST_SOURCE_DIR);
     NotificationRecorder notes({n::kGuideStepReachedNote, n::kGuideMainScreenModeNote});
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     StoryRunner::Instance().Start(55);
@@ -316,9 +320,17 @@ TEST_F(StoryRun, QuestSixteensPassageWaitsForTheStoryMapThenMarksTheMenu) {
 
 TEST_F(StoryRun, StoryStagesReportTheNextStageWhenTheirPassageCloses) {
     NotificationRecorder notes({n::kGuideMainUiFlagNote, n::kGuideMainUiTextNote, n::kGuideMainUiModeNote});
-    OnGuideStoryStage(1);
+    // The server's stage prompt reaches the guide through the request hub.
+    InstallGuideServices();
+    RequestHubProxy hub;
+    auto prompt = [&hub](int32_t kind) {
+        net::Msg0544 m;
+        m.guideKind = kind;
+        hub.HandleMsg0544(m);
+    };
+    prompt(1);
     EXPECT_TRUE(TestGuideWindow::opened.empty());
-    OnGuideStoryStage(0);
+    prompt(0);
     ASSERT_TRUE(TestGuideWindow::IsShowing(n::kGuideStagePassageA));
     TestGuideWindow::Tap();
     EXPECT_EQ(notes.Names(),
@@ -327,7 +339,7 @@ TEST_F(StoryRun, StoryStagesReportTheNextStageWhenTheirPassageCloses) {
     // Passage B: the map change waits for the loading overlay; the scene
     // change and stage 3 come 315 ticks after the close.
     own_->MapId = 10100;
-    OnGuideStoryStage(2);
+    prompt(2);
     TestGuideWindow::Tap();
     own_->MapId = 20100;
     ui::LoadingOverlay::showing = true;
@@ -340,7 +352,7 @@ TEST_F(StoryRun, StoryStagesReportTheNextStageWhenTheirPassageCloses) {
     Ticks(210);
     EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 3}));
     EXPECT_TRUE(Logged("the main screen has no feature panel")) << "the panel highlight ran without its panel";
-    OnGuideStoryStage(4);
+    prompt(4);
     TestGuideWindow::Tap();
     EXPECT_EQ(fake_.stages, (std::vector<int32_t>{1, 3, 5}));
 }
@@ -499,8 +511,9 @@ TEST_F(StoryRun, StoryDropsAppearOneByOneAndTheSecondSetIsClearedAgain) {
     Ticks(15 * 7);
     EXPECT_EQ(spawn->Spawned.size(), 7u);
     EXPECT_TRUE(ui::EntityRegistry::Get(10056));
-    // Shown drops have their root (a drop without one is left alone).
-    for (auto& drop : spawn->Spawned) drop->EnsureRoot();
+    // Shown drops have their object (a drop without one is left alone).
+    for (auto& drop : spawn->Spawned)
+        if (!drop->GetGameObject()) drop->Load();
     auto clear = std::make_shared<DropSpawnStep>();
     clear->Record = std::make_shared<Module96Params>();
     clear->Start(1);

@@ -309,13 +309,10 @@ TEST(GuideQueue, ANameWhoseTipHasNoGuideOpensItsFeatureAndTheNextStartsAtOnce) {
     framework::ConfigTables::Instance().SetTableForTests(
         "featuretip", framework::Json::Deserialize(R"({"GuideA": ["tipA", "pictureA"],
                                                         "GuideB": ["tipB", "pictureB", "guide"]})"));
-    std::vector<std::string> shown;
-    GuideSession::showTipView = [&](const std::string& name) { shown.push_back(name); };
     GuideSession::RunNextQueued(
         std::make_shared<std::vector<std::string>>(std::vector<std::string>{"GuideA", "GuideB"}));
     EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideA"));
     EXPECT_TRUE(ui::GameGlobals::OpenFeatures.contains("GuideB"));
-    EXPECT_EQ(shown, (std::vector<std::string>{"GuideB"}));
     EXPECT_TRUE(FeatureIntroOverlay::shown) << "the guide's tip is up";
     EXPECT_TRUE(GuideSession::IsCurrent(std::string("GuideB")));
     FeatureIntroOverlay::ResetForTests();

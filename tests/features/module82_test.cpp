@@ -35,6 +35,7 @@
 #include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
+#include "features/guide/GuideNames.h"
 #include "features/itempanel/EntryDetailPanel.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module03/Module03Data.h"
@@ -282,6 +283,16 @@ TEST_F(Module82Hud, ThePartsStandAtTheirAnchorsAndTheEntryRowAboveTheBottomEdge)
     EXPECT_EQ(hud_->featureMenu->home, engine::Vector3(120, -210, 0));
     EXPECT_EQ(hud_->featureMenu->listOne.size(), 2u);
     EXPECT_EQ(hud_->featureMenu->listTwo.size(), 1u);
+}
+
+// The guide's feature panel steps and overlay find the menu, its overlay
+// anchor and the overlay's image host on the main screen.
+TEST_F(Module82Hud, TheGuideFindsTheFeatureMenuItsOverlayAnchorAndTheImageHost) {
+    engine::GameObject* panel = ui::GameObjectUtil::FindCached11();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel, hud_->featureMenu->gameObject());
+    EXPECT_NE(panel->transform()->Find(names::kGuideOverlayAnchor), nullptr);
+    EXPECT_TRUE(engine::GameObject::Find(names::kGuideOverlayHost));
 }
 
 TEST_F(Module82Hud, Module33sMemberPanelStandsOnTheRootHiddenUntilAMemberListArrives) {

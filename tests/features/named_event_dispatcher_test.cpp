@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/module94/Module94Data.h"
 #include "features/module94/NamedEventDispatcher.h"
 
 using features::NamedEventDispatcher;
@@ -103,4 +104,17 @@ TEST(NamedEventDispatcher, HandlersThatChangeTheListWhileItIsWalked) {
     e.AddListener("x", NamedPayloadHandler(&b, &Listener::On));
     e.Dispatch(Event("x", 3));
     EXPECT_EQ(log, (std::vector<std::string>{"remover"}));
+}
+
+// The session reset empties the quest registry's lists and its listener
+// table: a view of the last session hears nothing of the next one.
+TEST(NamedEventDispatcher, TheQuestRegistrysResetDropsItsListeners) {
+    std::vector<std::string> log;
+    Listener stale{&log, "stale"};
+    auto& registry = features::Module94Registry::Instance();
+    registry.AddListener("x", NamedPayloadHandler(&stale, &Listener::On));
+    registry.Clear();
+    EXPECT_FALSE(registry.HasListeners("x"));
+    EXPECT_THROW(registry.Dispatch(Event("x", 1)), std::out_of_range);
+    EXPECT_TRUE(log.empty());
 }

@@ -31,6 +31,7 @@
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/main/LocalPlayerEntry.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainScene.h"
@@ -376,6 +377,15 @@ TEST_F(MainSceneTest, KeptTargetsByKindAndDistance) {
         // The kept target is the skills' target and carries the selected flag.
         EXPECT_EQ(scene::SkillTargetState::selectedTargetId, scene::TargetSelection::selectedId);
         EXPECT_EQ(target->IsSelected(), c.kept) << c.kind << " at " << c.distance;
+        // A guided move keeps the target the scene had, also one out of range.
+        scene::TargetSelection::selectedId = 42;
+        target->SetSelected(true);
+        scene::SceneLookups::GuidedMove = true;
+        scene->AutoTarget();
+        scene::SceneLookups::GuidedMove = false;
+        EXPECT_EQ(scene::TargetSelection::selectedId, 42) << c.kind << " at " << c.distance << " while guided";
+        EXPECT_TRUE(target->IsSelected());
+        target->SetSelected(false);
     }
 }
 

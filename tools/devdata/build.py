@@ -1031,9 +1031,9 @@ def build_startup_assets(src, out, bundletool):
     devskin = json.loads(read_text(os.path.join(src, "res", "ui", "devskin", "devskin.skin.json")))
     for key, colour in (("kAtlasBBundle", [70, 110, 160, 255]), ("kAtlasCBundle", [160, 110, 70, 255])):
         name = ui[key]
-        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 96, "sprites": [
+        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 200, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites()})
+             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites() + guide_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
         with tempfile.TemporaryDirectory() as stage:
@@ -1061,9 +1061,10 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 # The maps the development world moves the own character to (their ids
 # from the feature names files): the bracket event's map, the two-sided
 # event's, the map of Module42's travel (large enough for its place) and
-# the request hub's stage map.
+# the request hub's stage map and the map of the guide's story (large
+# enough for the story's points).
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
-                ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2))
+                ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2), ("kGuideStoryMapId", 13, 10))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)
@@ -1111,7 +1112,7 @@ def build_maps(out):
     prefix = names["kTilePrefix"]
     features = feature_names()
     for key, columns, rows in DEV_MAPS + FEATURE_MAPS:
-        map_id = names[key] if key in names else features[key]
+        map_id = int(names[key] if key in names else features[key])
         width, height = int(columns * TILE_WIDTH), int(rows * TILE_HEIGHT)
         folder = names["kMapFileFolder"].strip("/")
         write(os.path.join(res, folder, "%d%s" % (map_id, names["kMapFileExtension"])), map_file(width, height))
@@ -1313,6 +1314,13 @@ def player_badge_sprites():
 
 ENTITY_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "entity",
                             "EntityNames.h")
+
+
+def guide_sprites():
+    """The story's skip button background (atlas B), 94 x 95."""
+    name = feature_names()["kGuideSkipButtonSprite"]
+    return [{"name": name, "kind": "frame", "width": 94, "height": 95, "border": [12, 12, 12, 12], "radius": 16,
+             "thickness": 3, "color": [40, 34, 28, 230], "color2": [70, 58, 44, 230], "edge": [230, 190, 110, 255]}]
 
 
 def drop_sprites():
@@ -1525,7 +1533,7 @@ def build_guide_bundles(out, bundletool):
     prefabs, effects = names["kGuidePrefabFolder"], names["kGuideEffectFolder"]
     gold, blue = (1, 0.8, 0.3, 0.8), (0.3, 0.6, 1, 1)
     # The panel scene shows the cutscene model 833 units down at scale 3.3.
-    assets = [(prefabs, names["kGuideCutsceneModel"], guide_model(blue, True, 230))]
+    assets = [(effects, names["kGuideCutsceneModel"], guide_model(blue, True, 230))]
     for key in ("kGuidePanelEffectC", "kGuidePanelEffectE", "kGuideOverlayPrefab", "kGuideDropRewardAsset"):
         assets.append((prefabs, names[key], guide_model(gold, False)))
     assets.append((prefabs, names["kGuideArrowAsset"], guide_arrow_model(gold)))
@@ -1536,10 +1544,49 @@ def build_guide_bundles(out, bundletool):
         model = names["kGuideShowcaseModel%d" % t]
         bundle = names["kGuidePlayerModelPrefix"] + str(t)
         assets.append((names["kGuidePlayerKindText"], bundle, (model, guide_model(CLASS_COLOURS[t - 1], True))))
+    # The story of map 10100: its entity effects and shown models (the
+    # guide's prefabs, a few in the scene-model folder), the escort scene
+    # (of which only its visible child shows) and the introduction's two
+    # models.
+    scenes = names["kGuideSceneModelFolder"]
+    story = ["kGuideStoryEffect01", "kGuideStoryEffect02", "kGuideStoryEffect03", "kGuideFlippedEffect",
+             "kGuideQuarterTurnEffect", "kGuideScreenEffect", "kGuideStoryIntroModelA"]
+    story += ["kGuideStoryModel%02d" % i for i in range(1, 8)]
+    for key in story:
+        assets.append((prefabs, names[key], guide_model(gold, False)))
+    assets.append((scenes, names["kGuideTurnedEffect"], guide_model(gold, False)))
+    assets.append((names["kGuideStoryIntroFolderB"], names["kGuideStoryIntroModelB"], guide_model(blue, False)))
+    escort = [{"name": names["kGuideEscortVisibleChild"], "parent": None,
+               "boxes": [((-30, 0, -30), (30, 40, 30), blue, 0)]},
+              {"name": "escort_hidden", "parent": None, "boxes": [((-60, 0, -60), (60, 10, 60), gold, 0)]}]
+    assets.append((scenes, names["kGuideEscortSceneModel"], rigid_glb(escort)))
     for folder, bundle, data in assets:
         asset, glb = data if isinstance(data, tuple) else (bundle, data)
         pack_bundle({asset + ".glb": glb}, folder, bundle, out, bundletool)
     return len(assets)
+
+
+def build_guide_tiles(out):
+    """The story's swapped map tiles (AssetPaths::SubFolderPath: OUT/res/sub/
+    FOLDER/NAME, the names of src/features/guide/GuideNames.h): columns 3 to
+    5, rows 0 to 3, each in its first state (a: green) and its second (b:
+    scorched), so the swap can be seen. The client decodes them by content."""
+    names = feature_names()
+    m = re.search(r'SubFolderRoot = "/?([^"]+)";', read_text(ASSET_PATHS).decode("utf-8"))
+    if not m:
+        fail("%s names no SubFolderRoot" % ASSET_PATHS)
+    root = m.group(1)
+    folder = os.path.join(out, "res", root, names["kGuideTileFolder"])
+    count = 0
+    for col in (3, 4, 5):
+        for row in range(4):
+            for suffix, a, b in ((names["kGuideTileSuffixA"], [60, 120, 70, 255], [80, 150, 90, 255]),
+                                 (names["kGuideTileSuffixB"], [110, 60, 40, 255], [60, 40, 30, 255])):
+                name = "%s%d%s%d%s" % (names["kGuideTilePrefix"], col, names["kGuideTileSeparator"], row, suffix)
+                write(os.path.join(folder, name), png({"width": 64, "height": 96, "fill": "checker", "cell": 16,
+                                                       "color": a, "color2": b}))
+                count += 1
+    return count
 
 
 # --- the client's own bundles -------------------------------------------------
@@ -2376,6 +2423,7 @@ def main():
     bundles += build_window_assets(a.src, a.out, a.bundletool)
     bundles += build_pk_mode_atlas(a.out, a.bundletool)
     build_maps(a.out)
+    build_guide_tiles(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))
 

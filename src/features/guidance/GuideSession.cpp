@@ -116,7 +116,6 @@ void GuideSession::StartGuide(const std::optional<std::string>& name) {
             RunItemGuide();
             return;
         }
-        if (showTipView) showTipView(key);
         FeatureIntroOverlay::Instance()->Show();
         return;
     }
@@ -295,7 +294,6 @@ void GuideSession::ResetForTests() {
     newItemIds.clear();
     pendingItems.clear();
     currentItem.reset();
-    showTipView = nullptr;
     travelQuestA = travelQuestB = noticeQuest = blockerQuest = introQuest = 0;
     questSteps.reset();
     stepItemId.clear();

@@ -167,9 +167,6 @@ public:
     static void PlaceRegion(const std::shared_ptr<TouchRegion>& region, float delay);
     // Marks the saved target again (the saved target is the last one marked).
     static void RemarkSaved();
-    // The guide started by a name that is neither the Module53 nor the item
-    // guide (the introduction overlay shows it); the hook records it for tests.
-    static inline std::function<void(const std::string&)> showTipView;
 
     // ---- item gain hooks (the item module calls them per gained id, then
     // once per batch)
@@ -177,7 +174,6 @@ public:
     static constexpr const char* kAutoUseMapId = "10010";
     static constexpr const char* kPendingTextKey = "guide.item.use";
     static inline int32_t firstEquipId = 0;
-    static inline int32_t firstEquipPart = 1;
     static inline std::vector<std::string> usableItemIds;
     static inline std::vector<std::string> newItemIds;
     static inline std::vector<std::string> pendingItems;
@@ -198,7 +194,6 @@ public:
     static std::optional<std::string> GetFeatureIcon(const std::string& name);
     // ---- scripted guide sequences: each call runs the script's next step
     static constexpr float kMaskAlpha = 150.0f / 255.0f;
-    static inline float markerDelay = 0.3f;
     static void RunModule53Guide();
     static void RunItemGuide();
     static void RunModule63Guide();

@@ -19,15 +19,13 @@
 #include "features/module94/Module94Data.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/windows/TouchMask.h"
-#include "framework/connection/MessageHub.h"
-#include "framework/connection/Replies.h"
 #include "framework/mvc/Services.h"
-#include "net/messages/Msg0730.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/state/SceneState.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/EntityRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -35,15 +33,6 @@
 namespace features {
 
 namespace {
-
-void OnProgressMessage(const engine::Value& argument) {
-    const auto* packet = framework::detail::ReplyPacket(argument, names::kGuideProgressMessageId, "guide progress",
-                                                        framework::ReplyCodes::MustBeZero);
-    if (!packet) return;
-    // The message is one int32, as the one-field class reads it.
-    auto message = framework::MessageHub::Deserialize<net::Msg0730>(packet->Payload());
-    if (message) OnGuideProgress(message->stage);
-}
 
 class GuideEntries : public IGuideEntries {
 public:
@@ -103,7 +92,7 @@ public:
         region->X += extraX;
         if (width > 0) region->Width = width;
     }
-    float MarkerDelay() const override { return GuideSession::markerDelay; }
+    float MarkerDelay() const override { return ui::GameGlobals::ViewMoveTime; }
     void Continue() override { GuideSession::Continue(); }
 };
 
@@ -146,11 +135,6 @@ void StartGuideAnimation(int64_t entityId) {
     step->Source = std::make_shared<Module96Params>();
     step->Source->EntityId = entityId;
     step->Start();
-}
-
-void RegisterGuide() {
-    framework::MessageHub::AddListener(framework::KeyOf(names::kGuideProgressMessageId),
-                                       framework::MessageHandler(&OnProgressMessage));
 }
 
 namespace {
@@ -201,6 +185,7 @@ void InstallGuideServices() {
             OnGuideStageReply(step);
             OnQuestGuideHubEvent(step);
         }
+        void GuideStoryStage(int32_t kind) override { OnGuideStoryStage(kind); }
     };
     static HubReplies hubReplies;
     if (!engine::Service<IHubGuideReplies>::Installed()) engine::Service<IHubGuideReplies>::Install(&hubReplies);

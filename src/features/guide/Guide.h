@@ -11,7 +11,6 @@ class IPkModeGuide;
 
 namespace features {
 
-void RegisterGuide();
 void InstallGuideServices();
 // The route state's guided stage over the guide session (InstallGuideServices
 // installs it).

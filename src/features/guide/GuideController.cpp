@@ -23,6 +23,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/player/PlayerEntity.h"
 #include "ui/UIFactory.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -158,8 +159,8 @@ void GuideController::Start() {
     self_ = shared_from_this();
     Instance = self_;
     Script = BuildScript();
-    GuideScene::GuidedMove = true;
-    GuideScene::StoryLock = true;
+    scene::SceneLookups::GuidedMove = true;
+    scene::SceneLookups::StoryLock = true;
     auto& world = IGuideWorld::Get();
     world.PlaceCameraRig(engine::Vector3(kRigX, 0, kRigZ));
     RequirePlayer().position = engine::Vector2(kStartX, kStartY);
@@ -229,7 +230,7 @@ void GuideController::Perform(const StepRecord& r) {
         PositionWait->Run();
     } else if (r->IsKind(n::kGuideKindWalkTo)) {
         MakeStep<WalkStep>(r, NextHandler())->Run();
-        GuideScene::GuidedMove = true;
+        scene::SceneLookups::GuidedMove = true;
         Note(GuideNote::MainScreenMode, 2);
     } else if (r->IsKind(n::kGuideKindOpenGuideWindow)) {
         OpenGuideWindow(r);
@@ -238,7 +239,7 @@ void GuideController::Perform(const StepRecord& r) {
         RunNext();
     } else if (r->IsKind(n::kGuideKindMarkStoryActors)) {
         MarkStoryActors();
-        GuideScene::GuidedMove = false;
+        scene::SceneLookups::GuidedMove = false;
         Note(GuideNote::MainScreenMode, 1);
     } else if (r->IsKind(n::kGuideKindShowGuidePanel)) {
         ShowPanel();
@@ -249,7 +250,7 @@ void GuideController::Perform(const StepRecord& r) {
             if (auto c = weak.lock()) c->OnRouteDone();
         });
     } else if (r->IsKind(n::kGuideKindShowDetailPanel)) {
-        GuideScene::GuidedMove = false;
+        scene::SceneLookups::GuidedMove = false;
         SetSkipVisible(false);
         world.ShowDetailPanel(framework::TextTable::GetTextById(kDetailText), n::kGuideIntroDetailKey,
                               framework::TextTable::GetTextById(kDetailSecondText), [weak = weak_from_this()] {
@@ -280,7 +281,7 @@ void GuideController::Perform(const StepRecord& r) {
 void GuideController::OpenGuideWindow(const StepRecord& r) {
     Note(GuideNote::MainScreenMode, 2);
     RequirePlayer().StopMoving();
-    GuideScene::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     if (Arrow) engine::Object::Destroy(Arrow.get());
     const std::string key = r->Text.value_or("");
     auto& world = IGuideWorld::Get();
@@ -318,7 +319,7 @@ void GuideController::ShowArrow(const StepRecord& r) {
 }
 
 void GuideController::OpenPassage() {
-    GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     const std::string key = Current && Current->Text ? *Current->Text : std::string();
     GuideActions::OpenGuideWindow(key);
     GuideWindowArgs::Instance->OnClose = NextHandler();
@@ -408,7 +409,7 @@ void GuideController::OnFinalReply() {
     RunNext();
     RequirePlayer().StopMoving();
     IGuideWorld::Get().ShakeCamera(3, 3.0f);
-    GuideScene::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     if (Instance.get() == this) Instance.reset();
 }
 
@@ -434,8 +435,9 @@ void GuideController::Skip(engine::GameObject*) {
 void GuideController::Finish() {
     auto keep = shared_from_this();
     if (Instance.get() == this) Instance.reset();
-    GuideScene::GuidedMove = false;
-    GuideScene::StoryLock = false;
+    scene::SceneLookups::GuidedMove = false;
+    scene::SceneLookups::StoryLock = false;
+    if (auto* player = scene::LocalPlayer::Instance()) player->movementLocked = false;
     auto& world = IGuideWorld::Get();
     world.SetModule82Hidden(false);
     world.SetModule25Enabled(true);
@@ -455,7 +457,7 @@ void GuideController::MarkStoryActors() {
     for (const auto& [key, entity] : ui::EntityRegistry::All()) {
         auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(entity);
         if (!actor || ExtraText(*actor) != text) continue;
-        if (!actor->IsSelected()) Mark(*actor);
+        if (!actor->IsDead()) Mark(*actor);
     }
 }
 
@@ -498,7 +500,7 @@ void GuideController::CollectDrops() {
         drops.push_back(drop);
         IGuideWorld::Get().PickUp(int32_t(data->dropId));
     }
-    for (const auto& drop : drops) drop->beingPicked = false;
+    for (const auto& drop : drops) drop->ClearPickUp();
     if (!Script.empty() && Script.front()->Text && *Script.front()->Text == n::kGuideIntroPassage05) {
         std::make_shared<DropRewardEffect>()->Start();
         CloseGuideWindow();

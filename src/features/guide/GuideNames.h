@@ -42,14 +42,10 @@ inline constexpr const char* kNoticeGuideName = "NoticeGuide";
 inline constexpr const char* kGuideNoRowLog = "guide: no bag row for the guide item ";
 
 // ---------------------------------------------------------------- guide and story sequences
-// The guide-progress message (its one int32 is the story's start id); the
-// payload is read with a one-int32 class.
-inline constexpr int32_t kGuideProgressMessageId = 1159;
 // Notifications the guide sends.
 inline constexpr const char* kGuideStepReachedNote = "Guide.StepReached";
 inline constexpr const char* kGuideValueNote = "Guide.Value";
 inline constexpr const char* kGuideMainScreenModeNote = "Guide.MainScreenMode";
-inline constexpr const char* kGuideAutoTravelNote = "Guide.AutoTravelStart";
 inline constexpr const char* kGuideSceneLoadFlagNote = "Guide.SceneLoadFlag";
 inline constexpr const char* kGuideHudVisibleNote = "Guide.HudVisible";
 inline constexpr const char* kGuideMainUiTextNote = "Guide.MainUiText";

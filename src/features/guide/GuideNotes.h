@@ -9,6 +9,7 @@
 #include "features/requesthub/HubNotes.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "scene/main/LocalPlayerEntry.h"
 #include "scene/state/TextItem.h"
 #include "ui/travel/AutoTravel.h"
 
@@ -22,7 +23,8 @@ struct GuideNote {
     static constexpr framework::NotificationDef<int32_t> Value{names::kGuideValueNote};
     // 1 the main screen's normal mode, 2 its guided mode.
     static constexpr framework::NotificationDef<int32_t> MainScreenMode{names::kGuideMainScreenModeNote};
-    static constexpr framework::NotificationDef<ui::TravelTarget> AutoTravelStart{names::kGuideAutoTravelNote};
+    // The walk the game's travel command takes (map point and map).
+    static constexpr framework::NotificationDef<scene::TravelTarget> AutoTravelStart{names::kGuideTravelNote};
     static constexpr framework::NotificationDef<bool> SceneLoadFlag{names::kGuideSceneLoadFlagNote};
     static constexpr framework::NotificationDef<bool> HudVisible{names::kGuideHudVisibleNote};
     static constexpr framework::NotificationDef<scene::TextItem> MainUiText{names::kGuideMainUiTextNote};

@@ -28,6 +28,7 @@
 #include "framework/text/Texts.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIAssets.h"
@@ -35,6 +36,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureCells.h"
@@ -61,8 +63,8 @@ engine::GameObject* RequireCached(engine::GameObject* object, const char* who, c
 
 // The blocker sprite of a model scene (dark: the scene fades out behind
 // it), faded from nearly clear.
-engine::Handle<uikit::UIElement> FadingBlocker(engine::GameObject* parent) {
-    auto blocker = MakeScreenBlocker(parent);
+engine::Handle<uikit::UIElement> FadingBlocker(engine::GameObject* parent, bool lowered = true) {
+    auto blocker = MakeScreenBlocker(parent, lowered);
     engine::Handle<uikit::UIElement> element(blocker->GetComponent<uikit::UIAtlasSprite>().get());
     element->SetColor(engine::Color(0, 0, 0, 1));
     return element;
@@ -87,7 +89,7 @@ engine::Handle<engine::GameObject> Instantiate(framework::LoadParam& asset, cons
 
 void ReleaseFlags() {
     framework::SceneContext::PeriodicActionRunning = false;
-    features::GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     IGuideWorld::Get().SetPeriodicEnabled(false);
 }
 
@@ -99,6 +101,13 @@ void Destroy(engine::GameObject* object) {
 
 std::string GuidePrefabPath(const char* name) { return framework::AssetPaths::BundlePath(name, n::kGuidePrefabFolder); }
 
+namespace {
+
+// The model scenes' model is one of the guide's effect bundles.
+std::string CutscenePath() { return framework::AssetPaths::BundlePath(n::kGuideCutsceneModel, n::kGuideEffectFolder); }
+
+}  // namespace
+
 void StepDoneCallback::Invoke() const {
     const auto chain = chain_;
     for (const auto& callback : chain) callback();
@@ -107,7 +116,7 @@ void StepDoneCallback::Invoke() const {
 // ---------------------------------------------------------------- scene model dialogue
 
 void SceneModelDialogStep::Run() {
-    features::GuideScene::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     RequirePlayer("model scene").StopMoving();
     GuideLive::Hold(shared_from_this());
     GuideCurrentSteps::controller = shared_from_this();
@@ -126,13 +135,13 @@ void SceneModelDialogStep::Run() {
 
 void SceneModelDialogStep::LoadModel() {
     framework::ResourceLoader::Instance().LoadBundle(
-        GuidePrefabPath(n::kGuideCutsceneModel), framework::LoadCallback(this, &SceneModelDialogStep::OnModelLoaded),
-        {}, framework::LoadStatusCallback(this, &SceneModelDialogStep::OnLoadFailed), {}, 2);
+        CutscenePath(), framework::LoadCallback(this, &SceneModelDialogStep::OnModelLoaded), {},
+        framework::LoadStatusCallback(this, &SceneModelDialogStep::OnLoadFailed), {}, 2);
 }
 
 void SceneModelDialogStep::OnLoadFailed(framework::LoadRequest&) {
     // Without its model the scene is skipped; the story goes on.
-    engine::Debug::LogWarning("model scene: no bundle at " + GuidePrefabPath(n::kGuideCutsceneModel));
+    engine::Debug::LogWarning("model scene: no bundle at " + CutscenePath());
     if (Blocker) engine::Object::Destroy(Blocker->gameObject());
     Blocker = {};
     OnDialogClosed(nullptr);
@@ -200,7 +209,7 @@ void SceneModelDialogStep::Cancel() {
 void PanelModelDialogStep::Run() {
     GuideCurrentSteps::controller = shared_from_this();
     GuideLive::Hold(shared_from_this());
-    features::GuideScene::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     RequirePlayer("panel model scene").StopMoving();
     Panel = ui::UIFactory::AddChildAt(RequireCached(ui::GameObjectUtil::FindCached1(), "panel model scene", "UI root"),
                                       0, 0, 0);
@@ -216,12 +225,12 @@ void PanelModelDialogStep::Run() {
 
 void PanelModelDialogStep::LoadModel() {
     framework::ResourceLoader::Instance().LoadBundle(
-        GuidePrefabPath(n::kGuideCutsceneModel), framework::LoadCallback(this, &PanelModelDialogStep::OnModelLoaded),
-        {}, framework::LoadStatusCallback(this, &PanelModelDialogStep::OnLoadFailed), {}, 2);
+        CutscenePath(), framework::LoadCallback(this, &PanelModelDialogStep::OnModelLoaded), {},
+        framework::LoadStatusCallback(this, &PanelModelDialogStep::OnLoadFailed), {}, 2);
 }
 
 void PanelModelDialogStep::OnLoadFailed(framework::LoadRequest&) {
-    engine::Debug::LogWarning("panel model scene: no bundle at " + GuidePrefabPath(n::kGuideCutsceneModel));
+    engine::Debug::LogWarning("panel model scene: no bundle at " + CutscenePath());
     OnDialogClosed(nullptr);
 }
 
@@ -234,7 +243,8 @@ void PanelModelDialogStep::OnModelLoaded(framework::LoadParam& asset) {
     model->transform()->Rotate(engine::Vector3(0, -180, 0));
     SetAction(model.get(), 0);
     scene::GameObjectUtil::RefreshShaders(model->transform(), false);
-    auto blocker = FadingBlocker(Panel.get());
+    // In front of the model and over the first blocker: the button's own depth.
+    auto blocker = FadingBlocker(Panel.get(), false);
     blocker->transform()->SetLocalPosition(engine::Vector3(0, 0, -960));
     FadeThen(blocker.get(), 0.0f, [weak = weak_from_this()] {
         if (auto s = weak.lock()) s->OpenDialog();
@@ -250,7 +260,7 @@ void PanelModelDialogStep::OpenDialog() {
 
 void PanelModelDialogStep::OnDialogClosed(engine::GameObject*) {
     if (!Panel) return;
-    features::GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     engine::Object::Destroy(Panel.get());
     Panel = {};
     IGuideWorld::Get().SetHudOverlayActive(true);
@@ -258,8 +268,8 @@ void PanelModelDialogStep::OnDialogClosed(engine::GameObject*) {
 }
 
 void PanelModelDialogStep::Release() {
-    features::GuideScene::GuidedMove = false;
-    features::GuideScene::StoryLock = false;
+    scene::SceneLookups::GuidedMove = false;
+    scene::SceneLookups::StoryLock = false;
     auto& player = RequirePlayer("panel model scene");
     if (auto point = RootPoint(&player)) player.position = *point;
     player.UpdateCamera();
@@ -416,6 +426,9 @@ void FeaturePanelStep::Start() {
         if (!raised) {
             raised = panel->AddComponent<uikit::UIRenderPanel>();
             RaisedPanel = engine::Handle<engine::Component>(raised.get());
+        } else if (!OwnPanel) {
+            OwnPanel = engine::Handle<engine::Component>(raised.get());
+            OwnDepth = raised->GetDepth();
         }
         raised->SetDepth(20);
         panel->SetActive(false);
@@ -458,6 +471,9 @@ void FeaturePanelStep::Cleanup() {
     auto keep = shared_from_this();
     if (RaisedPanel) engine::Object::Destroy(RaisedPanel.get());
     RaisedPanel = {};
+    // A panel of the object's own goes back to its depth.
+    if (auto* own = dynamic_cast<uikit::UIRenderPanel*>(OwnPanel.get())) own->SetDepth(OwnDepth);
+    OwnPanel = {};
     Destroy(EffectA.get());
     Destroy(EffectB.get());
     GuideLive::Drop(this);
@@ -657,7 +673,7 @@ float CharacterShowcaseStep::GrowthOf(int32_t type) {
 }
 
 void CharacterShowcaseStep::Start() {
-    features::GuideScene::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     IGuideWorld::Get().StopPeriodicActions();
     RequirePlayer("showcase").StopMoving();
     BlockerRoot =
@@ -701,7 +717,7 @@ void CharacterShowcaseStep::OnWindowClosed(engine::GameObject*) {
     GuideLive::Drop(this);
     if (!OnDone) throw std::invalid_argument("showcase: no continuation");
     OnDone(nullptr);
-    features::GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     if (BlockerRoot) engine::Object::DestroyImmediate(BlockerRoot.get());
     BlockerRoot = {};
     ui::NamedPopupEntry::Show(n::kGuideShowcasePopup, kPopupValue);
@@ -736,13 +752,15 @@ void ActorCardStep::Run() {
         const char* model;
         const char* text;
     };
-    const Item items[] = {{kSlotA, type == 1 ? n::kGuideCardItemModelA1 : n::kGuideCardItemModelA2,
+    // The outfit and held slots of the item statics.
+    const int32_t slotA = ui::ItemUtil::TypeConstants()[1], slotB = ui::ItemUtil::TypeConstants()[10];
+    const Item items[] = {{slotA, type == 1 ? n::kGuideCardItemModelA1 : n::kGuideCardItemModelA2,
                            type == 1 ? n::kGuideCardItemTextA1 : n::kGuideCardItemTextA2},
-                          {kSlotB, type == 1 ? n::kGuideCardItemModelB1 : n::kGuideCardItemModelB2,
+                          {slotB, type == 1 ? n::kGuideCardItemModelB1 : n::kGuideCardItemModelB2,
                            type == 1 ? n::kGuideCardItemTextB1 : n::kGuideCardItemTextB2}};
     for (const Item& item : items) {
         auto record = std::make_shared<framework::GeneralItemData>();
-        record->textA = item.model;
+        record->SetText(item.model);
         record->textB = item.text;
         data->ItemsA[item.slot] = record;
     }

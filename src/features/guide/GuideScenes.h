@@ -134,8 +134,11 @@ public:
     StepDoneHandler OnDone;
     StepRecord Record;
     engine::Handle<engine::GameObject> EffectA, EffectB, Blocker;
-    // The panel the start added to the feature panel's object.
+    // The panel the start added to the feature panel's object; or, when
+    // the object has a panel of its own, that panel and the depth it had.
     engine::Handle<engine::Component> RaisedPanel;
+    engine::Handle<engine::Component> OwnPanel;
+    int32_t OwnDepth = 0;
 
     void Start();
     void BuildBlocker();
@@ -172,7 +175,7 @@ private:
 class ActorCardStep : public std::enable_shared_from_this<ActorCardStep>, public GuideStep {
 public:
     static constexpr float kMapX = 3435, kMapY = 3890;
-    static constexpr int32_t kDirection = -135, kSlotA = 1, kSlotB = 2;
+    static constexpr int32_t kDirection = -135;
     StepDoneHandler OnDone;
     StepRecord Record;
     std::shared_ptr<scene::SceneEntity> Character;

@@ -44,14 +44,17 @@ void PrepareMarker() {
     framework::AppFacade::Instance().SendNotification(ui::globals_names::kHudExpanded, engine::Value(int32_t{1}));
 }
 
+// The delay before a script marker shows: the one the game's globals keep.
+float MarkerDelay() { return ui::GameGlobals::ViewMoveTime; }
+
 void MarkMainPart(GuideSession::Callback next) {
     IGuideHost* host = Host();
-    GuideSession::Start(host ? host->MainEntryPart() : nullptr, std::move(next), 0, GuideSession::markerDelay);
+    GuideSession::Start(host ? host->MainEntryPart() : nullptr, std::move(next), 0, MarkerDelay());
 }
 
 void MarkEntry(const std::string& id, GuideSession::Callback next) {
     IGuideHost* host = Host();
-    GuideSession::Start(host ? host->FindEntry(id) : nullptr, std::move(next), 0, GuideSession::markerDelay);
+    GuideSession::Start(host ? host->FindEntry(id) : nullptr, std::move(next), 0, MarkerDelay());
 }
 
 // The guide's picture and tip over the screen.

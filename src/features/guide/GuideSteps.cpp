@@ -581,6 +581,7 @@ void ShowModelStep::OnModelLoaded(framework::LoadParam& asset) {
     Model->SetName(std::string(n::kGuideShowModelPrefix) + name);
     Model->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     Model->SetActive(true);
+    ui::GameObjectUtil::RefreshShaders(Model->transform(), false);
     const int32_t showTicks = int32_t(Record->Delay * 60.0f);
     if (Steps == 0) {
         Model->transform()->SetLocalPosition(engine::Vector3(Current.x, Current.y, 200));
@@ -652,6 +653,7 @@ void ShowModelStep::Cancel() {
 // ---------------------------------------------------------------- spawn actor
 
 void SpawnActorStep::Run() {
+    if (!Record) throw std::invalid_argument("spawn actor: no record");
     auto data = std::make_shared<scene::ActorData>();
     data->EntityId = Record->EntityId;
     data->Kind = framework::EntityKind::Kind257;
@@ -863,9 +865,20 @@ void DropSpawnStep::SpawnNext() {
     ++NextIndex;
 }
 
+namespace {
+
+// A drop's object: the root an entity keeps, else the drop's own model
+// object (a drop builds no root of its own).
+engine::Handle<engine::GameObject> DropObject(const scene::SceneEntity& drop) {
+    if (auto root = drop.GetRootObject()) return root;
+    return drop.GetGameObject();
+}
+
+}  // namespace
+
 void DropSpawnStep::FadeIn() {
     for (size_t i = 0; i < Spawned.size(); ++i) {
-        auto root = Spawned[i]->GetRootObject();
+        auto root = DropObject(*Spawned[i]);
         if (!root) return;
         if (root->transform()->childCount() == 0) continue;
         auto element = root->transform()->GetChild(0)->gameObject()->GetComponentInChildren<uikit::UIElement>(true);
@@ -880,7 +893,7 @@ void DropSpawnStep::ClearSecondSet() {
     for (size_t i = 0; i < Points->size(); ++i) {
         const int64_t id = kSecondBase + int64_t(i);
         auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(id));
-        if (entity && entity->GetRootObject()) ui::EntityRegistry::Remove(id);
+        if (entity && DropObject(*entity)) ui::EntityRegistry::Remove(id);
     }
 }
 

@@ -48,15 +48,6 @@ class UIRenderPanel;
 
 namespace features {
 
-// The scene's guide switches: a guided move holds the own character's
-// target; the story lock refuses the player's own actions.
-struct GuideScene {
-    static inline bool GuidedMove = false;
-    static inline bool StoryLock = false;
-    // Set before the guide asks for an automatic travel.
-    static inline bool GuideTravel = false;
-};
-
 // The actors' facing directions (record 62 of the story and quest 10's
 // action take the third).
 struct ActorStatics {

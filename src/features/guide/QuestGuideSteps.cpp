@@ -29,6 +29,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneLookups.h"
 #include "ui/UIFactory.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
@@ -114,10 +115,10 @@ engine::Vector2 ScreenBlockerSize(int32_t width, int32_t height, float scale) {
     return engine::Vector2(float(int32_t(screen.x + 200)), float(int32_t(screen.y + 200)));
 }
 
-engine::Handle<engine::GameObject> MakeScreenBlocker(engine::GameObject* parent) {
+engine::Handle<engine::GameObject> MakeScreenBlocker(engine::GameObject* parent, bool lowered) {
     auto blocker = ui::UIFactory::CreateButton(parent, n::kGuidePlainSprite, 0, 0,
                                                uikit::UIObjectEventHandler::Callback([](engine::GameObject*) {}));
-    blocker->SetDepth(-1);
+    if (lowered) blocker->SetDepth(-1);
     const engine::Vector2 size =
         ScreenBlockerSize(engine::Screen::width(), engine::Screen::height(), framework::SceneContext::UiScale);
     blocker->SetSize(size.x, size.y);
@@ -180,7 +181,7 @@ void QuestGuideStep03::Start() {
 void QuestGuideStep03::OnArrived(engine::GameObject*) {
     IGuideWorld::Get().StopPeriodicActions();
     RequirePlayer("quest 03 guide").StopMoving();
-    GuideScene::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     engine::GameObject* anchor = ui::GameObjectUtil::FindCached3();
     if (!anchor) throw std::invalid_argument("quest 03 guide: no scene anchor");
     ArrivalEffect = ui::UIFactory::CreateScaledChild(anchor, EffectPath(n::kGuideQuest03SceneEffect), 2200, -100, 5200);
@@ -218,7 +219,7 @@ void QuestGuideStep03::OnWindowClosed(engine::GameObject*) {
 
 void QuestGuideStep03::Cleanup() {
     auto keep = shared_from_this();
-    GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     DestroyView(Marker);
     DestroyView(ArrivalEffect);
     DestroyView(PlayerEffect);
@@ -231,7 +232,7 @@ void QuestGuideStep03::Cleanup() {
 void QuestGuideStep04::Start() {
     auto* player = GuidePlayer();
     if (!player || !player->GetRootObject()) return;
-    GuideScene::GuidedMove = true;
+    scene::SceneLookups::GuidedMove = true;
     IGuideWorld::Get().StopPeriodicActions();
     player->StopMoving();
     CharacterEffect = ui::UIFactory::CreateScaledChild(player->GetRootObject().get(),
@@ -263,7 +264,7 @@ void QuestGuideStep04::RenameSpeakers() {
 
 void QuestGuideStep04::OnWindowClosed(engine::GameObject*) {
     auto keep = shared_from_this();
-    GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     if (BlockerRoot) engine::Object::DestroyImmediate(BlockerRoot.get());
     BlockerRoot = {};
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep04::RenameSpeakers));
@@ -336,7 +337,7 @@ void QuestGuideStep10::RunNext() {
         Script.pop_front();
         const StepRecord& r = Current;
         if (r->IsKind(n::kGuideKindOpenGuideWindow)) {
-            GuideScene::GuidedMove = true;
+            scene::SceneLookups::GuidedMove = true;
             RequirePlayer("quest 10 guide").StopMoving();
             GuideActions::OpenGuideWindow(r->Text.value_or(""));
             GuideWindowArgs::Instance->OnClose = next;
@@ -364,7 +365,7 @@ void QuestGuideStep10::RunNext() {
             return;
         }
         if (r->IsKind(n::kGuideKindAutoTravel)) {
-            ui::TravelTarget target;
+            scene::TravelTarget target;
             target.mapId = kTravelMap;
             target.x = int32_t(r->Position.x);
             target.y = int32_t(r->Position.y);
@@ -386,7 +387,7 @@ void QuestGuideStep10::RunNext() {
 void QuestGuideStep10::Finish() {
     auto keep = shared_from_this();
     if (Walk) Walk->Cancel();
-    GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     auto model = RequirePlayer("quest 10 guide").GetGameObject();
     if (!model) throw std::invalid_argument("quest 10 guide: the local player has no model");
     if (auto animator = model->GetComponent<engine::Animator>()) animator->SetInteger(n::kGuideActionParameter, 0);
@@ -468,7 +469,7 @@ void QuestGuideStep49::RunNext() {
         WalkStep->Record = r;
         WalkStep->OnDone = next;
         WalkStep->Run();
-        GuideScene::GuidedMove = true;
+        scene::SceneLookups::GuidedMove = true;
         Note(GuideNote::MainScreenMode, 2);
     } else if (r->IsKind(n::kGuideKindOpenGuideWindow)) {
         GuideActions::OpenGuideWindow(r->Text.value_or(""));
@@ -478,7 +479,7 @@ void QuestGuideStep49::RunNext() {
 }
 
 void QuestGuideStep49::Finish() {
-    GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     MarkMenu(kMarkerValue, nullptr);
     Note(GuideNote::MainScreenMode, 1);
 }
@@ -519,7 +520,7 @@ void QuestGuideStep49::WatchMap() {
     if (Current.get() == this) Current.reset();
     DestroyObject(Panel.get());
     Panel = {};
-    GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep49::Poll));
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep49::WatchMap));
     IGuideWorld::Get().PlaceModule82Panel(0, int32_t(SavedPosition.x), int32_t(SavedPosition.y));
@@ -542,14 +543,14 @@ void QuestGuideStep49::WatchDrops() {
         return;
     }
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep49::WatchDrops));
-    GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     if (!Current || Current.get() != this) GuideLive::Drop(this);
 }
 
 void QuestGuideStep49::CollectDrops() {
     auto keep = shared_from_this();
     if (framework::SceneMath::MapIdText == n::kGuideQuest49MapId) QuestGuidePoll::CollectAll();
-    GuideScene::GuidedMove = false;
+    scene::SceneLookups::GuidedMove = false;
     if (!Current || Current.get() != this) GuideLive::Drop(this);
 }
 

@@ -30,8 +30,9 @@ namespace features {
 class WalkStep;
 
 // The blocker that swallows every touch over the screen and 200 units
-// beyond, under the parent; its click does nothing.
-engine::Handle<engine::GameObject> MakeScreenBlocker(engine::GameObject* parent);
+// beyond, under the parent; its click does nothing. Lowered, it draws at
+// depth -1, under the parent's other widgets.
+engine::Handle<engine::GameObject> MakeScreenBlocker(engine::GameObject* parent, bool lowered = true);
 // The blocker's size for the screen (in pixels) and its scale.
 engine::Vector2 ScreenBlockerSize(int32_t width, int32_t height, float scale);
 // The open guide window's lines get the speaker name (nothing when no guide

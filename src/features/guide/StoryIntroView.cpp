@@ -12,6 +12,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/SceneEntity.h"
 #include "ui/UIFactory.h"
+#include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/tween/UIPropertyTweens.h"
 
@@ -54,6 +55,7 @@ void StoryIntroView::OnFirstModelLoaded(framework::LoadParam& loaded) {
     model->transform()->SetParent(transform(), false);
     model->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     model->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    ui::GameObjectUtil::RefreshShaders(model->transform(), false);
     framework::ResourceLoader::Instance().Release(PathA());
 }
 
@@ -64,6 +66,7 @@ void StoryIntroView::OnSecondModelLoaded(framework::LoadParam& loaded) {
     model->transform()->SetParent(transform(), false);
     model->transform()->SetLocalScale(engine::Vector3(0.1f, 0.1f, 1));
     model->transform()->SetLocalPosition(engine::Vector3(0, 0, -400));
+    ui::GameObjectUtil::RefreshShaders(model->transform(), false);
     framework::ResourceLoader::Instance().Release(PathB());
     uikit::UIScaleTween::Begin(model.get(), kGrowSeconds, engine::Vector3(1.5f, 1.5f, 1));
 }

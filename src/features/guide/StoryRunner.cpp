@@ -160,11 +160,11 @@ void StoryRunner::Perform(const StepRecord& r) {
         Note(GuideNote::MainScreenMode, r->Enabled ? 1 : 2);
         Next(nullptr);
     } else if (r->IsKind(n::kGuideKindAutoTravel)) {
-        ui::TravelTarget target;
+        scene::TravelTarget target;
         target.x = int32_t(r->Position.x);
         target.y = int32_t(r->Position.y);
         target.mapId = kStoryMapId;
-        GuideScene::GuideTravel = true;
+        ui::AutoTravel::guideTravel = true;
         Note(GuideNote::AutoTravelStart, target);
         RunNext();
     } else if (r->IsKind(n::kGuideKindFilterActors)) {
@@ -310,6 +310,7 @@ void StoryRunner::CommandEscorts() {
     for (int64_t id = 50001; id <= 50004; ++id) {
         auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(ui::EntityRegistry::Get(id));
         if (!actor) throw std::invalid_argument("story: no escort " + std::to_string(id));
+        actor->movementLocked = true;
         if (actor->GetData()) actor->GetData()->Kind = framework::EntityKind::Kind261;
         actor->SetAnimState(3, 0, false);
         // The escort follows the own character.

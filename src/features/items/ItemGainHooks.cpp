@@ -53,7 +53,8 @@ void GuideSession::OnItemGained(const std::string& id) {
         GuideChannel()->AddListener(30, 1, framework::ChannelListener(&GuideSession::UseBagEquipment));
         return;
     }
-    if (id == std::to_string(firstEquipId) && !Equipment().contains(firstEquipPart)) {
+    // The part of the first equipment: the first part number of the item statics.
+    if (id == std::to_string(firstEquipId) && !Equipment().contains(ui::ItemUtil::TypeConstants()[0])) {
         guideName = kFirstEquipGuide;
         targetItem = id;
         if (IGuideItemPanels* panels = Panels())

@@ -228,12 +228,11 @@ void Module57Window::Build() {
     costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(front, kCostWidgetX, kCostWidgetY, kCostWidgetZ);
     costWidget->SetKind(kCostKind);
     costWidget->SetDepth(1);
-    helpLabel = UIFactory::CreateLabel(front, TextId(kHelpText), kHelpX, kHelpY, 100, 30, 20);
-    helpLabel->gameObject()->SetName("TipHelp");
+    helpLabel = UIFactory::CreateLabelWithCollider(
+        front, TextId(kHelpText), kHelpX, kHelpY,
+        uikit::UIObjectEventHandler::Callback(this, &Module57Window::OnHelpClick), 100, 30, 20);
+    helpLabel->gameObject()->SetName("objTipHelp");
     helpLabel->SetDepth(kHelpDepth);
-    helpLabel->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(100, 30, 0));
-    uikit::UIEventRelay::Get(helpLabel->gameObject())->onClick =
-        uikit::UIObjectEventHandler::Callback(this, &Module57Window::OnHelpClick);
 }
 
 // ---------------------------------------------------------------- window: slots and candidates

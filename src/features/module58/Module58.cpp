@@ -433,12 +433,10 @@ void Module58Window::Build() {
         shortcutBar->SetTarget(n::kItemFeatureShortcutGroup, n::kModule58WindowName);
     }
     auto tipLabelAt = [&](int32_t text, int32_t x, const char* name) {
-        auto label = UIFactory::CreateLabel(front, TextId(text), x, kTipsY, 100, 30, 20);
+        auto label = UIFactory::CreateLabelWithCollider(
+            front, TextId(text), x, kTipsY, uikit::UIObjectEventHandler::Callback(this, &Module58Window::OnTipClick),
+            100, 30, 20);
         label->gameObject()->SetName(name);
-        label->SetDepth(3);
-        label->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(100, 30, 0));
-        uikit::UIEventRelay::Get(label->gameObject())->onClick =
-            uikit::UIObjectEventHandler::Callback(this, &Module58Window::OnTipClick);
         return label;
     };
     helpLabel = tipLabelAt(kHelpText, kHelpX, n::kModule58HelpLabelName);

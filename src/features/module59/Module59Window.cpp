@@ -201,8 +201,10 @@ void Module59Window::Build() {
     button(autoFillButton, n::kModule59TextAutoFill, 205, n::kModule59AutoFillButton);
     button(submitButton, n::kModule59TextSubmit, 520, n::kModule59SubmitButton);
 
-    helpLabel = Label(content, TextTable::GetTextById(kHelpLinkText), 65, -495, 3, n::kModule59HelpLabel);
-    Clickable(helpLabel.get(), uikit::UIObjectEventHandler::Callback(this, &Module59Window::ShowHelp));
+    helpLabel = UIFactory::CreateLabelWithCollider(
+        content, TextTable::GetTextById(kHelpLinkText), 65, -495,
+        uikit::UIObjectEventHandler::Callback(this, &Module59Window::ShowHelp), 100, 30, 20);
+    helpLabel->gameObject()->SetName(n::kModule59HelpLabel);
     hintLabel = Label(content, TextTable::GetTextById(kHintText), 0, 0, 3, nullptr);
     hintLabel->SetPivot(4);
     hintLabel->transform()->SetLocalPosition(Vector3(590, -495, 0));

@@ -197,12 +197,10 @@ void Module64Window::Build() {
     costWidget->SetFloats(1, 1, 1, 1);
     costWidget->gameObject()->SetActive(false);
     auto tip = [&](engine::Handle<uikit::UILabel>& field, int32_t text, const char* name, int x) {
-        field = UIFactory::CreateLabel(content, Text(text), x, kTipY, 100, 30, 20);
-        field->SetDepth(3);
+        field = UIFactory::CreateLabelWithCollider(
+            content, Text(text), x, kTipY, uikit::UIObjectEventHandler::Callback(this, &Module64Window::OnTipClick),
+            100, 30, 20);
         field->gameObject()->SetName(name);
-        uikit::UITools::AddBoxCollider(field->gameObject());
-        uikit::UIEventRelay::Get(field->gameObject())->onClick =
-            uikit::UIObjectEventHandler::Callback(this, &Module64Window::OnTipClick);
     };
     tip(materialsTip, kMaterialsText, n::kModule64TipMaterialsName, kMaterialsTipX);
     tip(helpTip, kHelpText, n::kModule64TipHelpName, kHelpTipX);

@@ -11,6 +11,7 @@
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
+#include "features/guide/GuideNames.h"
 #include "features/module05/Module05Config.h"
 #include "features/module06/Module06Data.h"
 #include "features/module33/Module33State.h"
@@ -225,9 +226,13 @@ void Module82Controller::BuildParts() {
     topRightWidget = UIFactory::AddChildComponent<MiniMapWidget>(ui::UIRoots::UIRoot(), tr.x - 74, tr.y - 85, 0);
     if (topRightWidget) topRightWidget->gameObject()->SetName(n::kModule82MinimapName);
 
-    featureMenu = Part<Module82FeatureMenu>(r, n::kModule82FeatureMenuRoot, 0, 0, 0);
+    // The feature menu is the object the guide's feature panel steps raise
+    // and anchor their effects and overlay to (its fixed name).
+    featureMenu = Part<Module82FeatureMenu>(r, ui::GameObjectUtil::kFixedNames[11], 0, 0, 0);
     featureMenu->SetCoordinates(int32_t(tr.x) - 160, int32_t(tr.y), 0);
     featureMenu->Build();
+    // The host of the guide overlay's image, at the screen's centre.
+    UIFactory::AddChildAt(r, 0, 0, 0)->SetName(n::kGuideOverlayHost);
 
     ui = Part<Module82Ui>(r, n::kModule82TabPanelName, 0, 0, 0);
     ui->Build();

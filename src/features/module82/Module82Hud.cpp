@@ -24,6 +24,7 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
+#include "features/guide/GuideNames.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
 #include "features/module65/Module65Data.h"
@@ -504,6 +505,8 @@ void Module82FeatureMenu::Build() {
     listOneHolder->SetName(n::kModule82ListOneHolder);
     listTwoHolder = UIFactory::AddChildAt(root, 0, 0, 0);
     listTwoHolder->SetName(n::kModule82ListTwoHolder);
+    // The guide overlay's anchor, at the menu's expand toggle.
+    UIFactory::AddChildAt(root, kToggleX, kToggleY, 0)->SetName(n::kGuideOverlayAnchor);
     toggleCell = GameGlobals::CreateScaledButton(listTwoHolder.get(), n::kModule82ToggleCell, n::kModule82ToggleSprite,
                                                  n::kModule82ToggleSprite, "", kToggleSize, kToggleSize,
                                                  int32_t(kToggleX), int32_t(kToggleY), true);

@@ -32,7 +32,6 @@ inline constexpr const char* kModule82PlayerFrameRoot = "PlayerFrameRoot";
 inline constexpr const char* kModule82TargetFrameRoot = "TargetFrameRoot";
 inline constexpr const char* kModule82TargetGaugeName = "TargetFrameGauge";
 inline constexpr const char* kModule82RouteMarkerName = "PkModePanel";
-inline constexpr const char* kModule82FeatureMenuRoot = "Module82FeatureMenuRoot";
 inline constexpr const char* kModule82ListOneHolder = "Module82ListOne";
 inline constexpr const char* kModule82ListTwoHolder = "Module82ListTwo";
 inline constexpr const char* kModule82ToggleCell = "Module82Toggle";

@@ -443,6 +443,7 @@ std::vector<std::string> Module94Registry::Dump() const {
 }
 
 void Module94Registry::Clear() {
+    NamedEventDispatcher::Clear();
     First.clear();
     Second.clear();
     Current.reset();

@@ -259,7 +259,7 @@ public:
     bool HasEntry(int32_t kind) const;
     bool HasRewardKey() const;
     std::vector<std::string> Dump() const;
-    // Empties both lists (the session reset).
+    // Empties both lists and the listener table (the session reset).
     void Clear();
 
     static void ForwardQuestEvent(int32_t id, int32_t state, const std::vector<QuestObjective>& objectives);

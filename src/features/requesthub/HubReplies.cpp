@@ -621,9 +621,10 @@ void RequestHubProxy::HandleMsg0230(const net::Msg0230& m) {
     if (instance && instance->TickPanelAlive()) instance->TickPanelShowWave(m.wave, m.waves);
 }
 
-// The guide prompts the kinds 0, 2 and 4 would open are none of this
-// client's guide windows.
-void RequestHubProxy::HandleMsg0544(const net::Msg0544&) {}
+// The story stage prompt of the guide kind (0, 2 or 4; others open nothing).
+void RequestHubProxy::HandleMsg0544(const net::Msg0544& m) {
+    if (IHubGuideReplies* guide = engine::Service<IHubGuideReplies>::Find()) guide->GuideStoryStage(m.guideKind);
+}
 
 void RequestHubProxy::HandleMsg0666(const net::Msg0666& m) {
     IHubModule71Board* board = engine::Service<IHubModule71Board>::Find();

@@ -184,13 +184,15 @@ public:
     virtual void Module71Apply(const net::Msg0666& m) = 0;
 };
 
-// The running guide: the server's acknowledgement and a stage step.
+// The running guide: the server's acknowledgement, a stage step and the
+// story stage prompt of a guide kind.
 class IHubGuideReplies {
 public:
     static constexpr const char* kServiceName = "features::IHubGuideReplies";
     virtual ~IHubGuideReplies() = default;
     virtual void GuideServerAck() = 0;
     virtual void GuideApplyStep(int32_t step) = 0;
+    virtual void GuideStoryStage(int32_t kind) = 0;
 };
 
 // Module97's party: the entry popup (kind, id, text, two values) for a

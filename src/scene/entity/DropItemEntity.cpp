@@ -237,7 +237,9 @@ void DropItemEntity::PlayPickupFly() {
     framework::SoundFacade::Play(d && d->isItem == 1 ? en::kDropSoundItem : en::kDropSoundCurrency, false);
 }
 
-void DropItemEntity::OnPickupRefused() {
+void DropItemEntity::OnPickupRefused() { ClearPickUp(); }
+
+void DropItemEntity::ClearPickUp() {
     beingPicked = false;
     if (Own() && Own()->MapId != createdOnMap) Remove();
 }

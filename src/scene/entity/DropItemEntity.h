@@ -107,6 +107,9 @@ public:
     void RequestPickup();
     void PlayPickupFly();
     void OnPickupRefused();
+    // The waiting-for-pick-up flag cleared; a drop made on another map than
+    // the current one is removed.
+    void ClearPickUp();
     void OnFlyFinished();
 
     // The scene clock (the server seconds of the scene context).

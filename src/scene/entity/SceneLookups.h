@@ -22,6 +22,13 @@ class SceneLookups {
 public:
     // Set while the own character leaps.
     static inline bool leaping = false;
+    // Set while a guide step holds the own character: the scene's automatic
+    // targeting keeps its current target.
+    static inline bool GuidedMove = false;
+    // Set while the introductory story runs. The scene's holds do not read
+    // it: they also hold the own character's walk, which the story asks of
+    // the player.
+    static inline bool StoryLock = false;
 
     // The scene-wide holds on the own character: its leap, a scripted
     // sequence holding the scene (SceneState::InputBlocked, which the guide's

@@ -582,7 +582,9 @@ void MainScene::AutoTargetArena() {
 
 void MainScene::AutoTarget() {
     ITargetingHost& targets = Targets();
-    if (!localPlayer || !autoTargetEnabled || framework::SceneContext::PeriodicActionRunning) return;
+    if (!localPlayer || !autoTargetEnabled || framework::SceneContext::PeriodicActionRunning ||
+        SceneLookups::GuidedMove)
+        return;
     if (TargetSelection::selectedId >= 1) {
         const int64_t id = TargetSelection::selectedId;
         auto entity = targets.FindEntity(id);

@@ -59,6 +59,8 @@ public:
     static constexpr int32_t kApproachStep = 80;
 
     static std::optional<framework::IndexPair> pendingRequest;
+    // Set by the guide before it asks for a travel.
+    static inline bool guideTravel = false;
     static std::shared_ptr<TravelTarget> currentTarget;
     static engine::Vector2 minimapSize;
     static std::shared_ptr<const framework::JsonValue> mapTable;
