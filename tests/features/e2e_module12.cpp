@@ -8,16 +8,22 @@
 #include "../support/Golden.h"
 #include "Module12Fixture.h"
 #include "ModuleWindowFixture.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Transform.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module12/Module12.h"
 #include "features/module12/Module12Names.h"
 #include "features/module12/Module12Window.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0985.h"
 #include "net/messages/Msg0986.h"
 #include "net/messages/Msg0987.h"
 #include "net/messages/Msg0989.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -32,6 +38,29 @@ namespace {
 const std::string kList =
     "on message 11403301\n  reply Msg0985 0 ids=[205,101] levels=[100,3] progress=[0,400] options=[0,1] "
     "extras=[0,0]\n";
+
+// A loaded bundle holding one empty model of the name.
+framework::LoadParam ModelBundle(const std::string& name) {
+    std::string text = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"m"}]})";
+    while (text.size() % 4) text += ' ';
+    std::vector<uint8_t> glb;
+    auto put = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) glb.push_back(uint8_t(v >> (8 * i)));
+    };
+    put(0x46546C67);
+    put(2);
+    put(uint32_t(12 + 8 + text.size()));
+    put(uint32_t(text.size()));
+    put(0x4E4F534A);
+    glb.insert(glb.end(), text.begin(), text.end());
+    engine::BundleWriter w("model");
+    w.Add(name, engine::AssetType::Model, glb);
+    framework::LoadParam p;
+    p.path = "model/" + name;
+    p.bundle = engine::AssetBundle::LoadFromMemory(w.Write());
+    p.userData = engine::Value(name);
+    return p;
+}
 
 struct OfferLog : IModule12Hooks {
     std::vector<std::string> offers;
@@ -104,6 +133,24 @@ TEST_P(Module12OnTheServer, TheWindowAsksForTheListAndShowsTheFirstEntry) {
     EXPECT_EQ(window->detailPanel->levelLabel->GetText(), "等级 3");
     EXPECT_EQ(window->grid->GetList()->GetComponentsInChildren<Module12ListCell>().size() >= 2, true);
     support::CompareWithGolden(GoldenDir(), "module12_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // The related button opens Module04's window on its third tab (the
+    // request itself, not the window).
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    ui::GameGlobals::SetFeatureOpen(n::kModule12Module04Window, true);
+    Module04Start::InitialTabIndex = 0;
+    Module12Window::OpenRelatedWindow(nullptr);
+    EXPECT_EQ(Module04Start::InitialTabIndex, 3);
+    Module04Start::InitialTabIndex = 0;
+
+    // Two entries shown in quick succession whose loads end out of order:
+    // each load places the model it brought, the last one stays.
+    auto second = ModelBundle("role_2"), first = ModelBundle("role_1");
+    window->OnModelLoaded(second);
+    window->OnModelLoaded(first);
+    ASSERT_TRUE(window->model);
+    EXPECT_EQ(window->model->name(), "role_1");
+    EXPECT_EQ(window->model->transform()->parent(), window->contentRoot->transform());
 }
 
 TEST_P(Module12OnTheServer, OptionUpgradeAndUseRequestsGoOutByteForByte) {

@@ -17,6 +17,7 @@
 #include "net/messages/Msg0920.h"
 #include "net/messages/Msg0921.h"
 #include "net/messages/Msg0922.h"
+#include "net/messages/Msg0923.h"
 #include "net/messages/Msg0924.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -196,7 +197,11 @@ TEST_P(Module13OnTheServer, TheStateFillsTheWindowAndTheUpgradeAndNodeRequestsGo
     nodeWindow->Close();
     ASSERT_TRUE(RunUntil([&] { return stateRequests() == 3; }));
     EXPECT_FALSE(Module13NodeWindow::instance) << "the next click makes a new node window";
+    // A node's answer arriving after the close opens nothing and asks for no node.
+    window->ShowNode(net::Msg0923{});
     Pump(4);
+    EXPECT_FALSE(Module13NodeWindow::instance);
+    EXPECT_EQ(server.FramesOf(924).size(), 1u);
     EXPECT_EQ(server.ExpectResults(),
               (std::vector<std::string>{"expect Msg0920 ok", "expect Msg0924 ok", "expect Msg0921 ok"}));
 }

@@ -178,6 +178,9 @@ TEST_P(Module14OnTheServer, BoardPagesItemListAndHubData) {
     EXPECT_EQ(cells[0]->priceLabel->GetText(), "金币：50");
     EXPECT_EQ(cells[0]->stockLabel->GetText(), "剩余：7");
     EXPECT_EQ(cells[0]->nameLabel->GetText(), ui::ItemUtil::GetItemData("200001")->itemName);
+    // The item window's purchase popup finds the shown entry on the item.
+    ASSERT_TRUE(cells[0]->item && cells[0]->item->shopRecord);
+    EXPECT_EQ(static_cast<const Module92Entry*>(cells[0]->item->shopRecord.get())->price8, 50);
 
     // ---- the hub data: the failed list changes nothing, the summary merges by name
     framework::Send(AppFacade::Instance(), Module14Note::RequestHubData);

@@ -11,6 +11,7 @@
 #include "net/messages/Msg0899.h"
 #include "net/messages/Msg0902.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -82,6 +83,18 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
     EXPECT_EQ(window->recordPanel->logLabel->GetText().rfind("雪见", 0), 0u);
     EXPECT_EQ(window->timePanel->remaining, 3725);
     EXPECT_EQ(Lit(window->mainPanel.get()), "00000000");
+    // No availability flags yet: the bar shows the second kind's entry, off;
+    // once its flag is 1 the entry is on.
+    ASSERT_TRUE(window->shortcutBar);
+    ASSERT_EQ(window->shortcutBar->entries.size(), 1u);
+    ui::SpriteButton* entry = window->shortcutBar->entries[0].get();
+    EXPECT_EQ(entry->gameObject()->name(), n::kModule18WindowBName);
+    EXPECT_FALSE(entry->IsEnabled());
+    Module18Data::Flags = {0, 1};
+    window->RefreshShortcuts();
+    EXPECT_TRUE(entry->IsEnabled());
+    Module18Data::Flags.clear();
+    window->RefreshShortcuts();
     support::CompareWithGolden(GoldenDir(), "module18_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->mainPanel->OnSkipToggled(true);

@@ -11,6 +11,7 @@
 #include "framework/resources/Json.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -26,6 +27,16 @@ struct HookLog : IModule19WindowHooks {
     void RemoveMediator() override { calls.push_back("remove"); }
     void ResetStore() override { calls.push_back("reset"); }
     void SetModule92OpenMode() override { calls.push_back("module92"); }
+};
+
+// The item windows the icon cells ask for.
+struct ItemWindows : ui::IItemCellHooks {
+    std::vector<std::string> opened;
+    std::map<int32_t, ui::ItemRef> selection;
+    bool SelectionMode() override { return false; }
+    std::map<int32_t, ui::ItemRef>& Selection() override { return selection; }
+    void PutItem(const ui::ItemRef&) override {}
+    void OpenForItem(int32_t, const ui::ItemRef& item) override { opened.push_back(item ? item->IdText : ""); }
 };
 
 class Module19WindowTest : public features::test::ModuleWindowTest {
@@ -45,6 +56,8 @@ protected:
     HookLog hooks_;
     engine::ScopedService<IModule19WindowHooks> hookSlot_{&hooks_};
     engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
+    ItemWindows itemWindows_;
+    engine::ScopedService<ui::IItemCellHooks> itemWindowSlot_{&itemWindows_};
 };
 
 }  // namespace
@@ -67,6 +80,13 @@ TEST_P(Module19WindowTest, OpeningAsksForPageZeroOnceAndTheRecordFillsThePanel) 
     ASSERT_EQ(panel->entries.size(), 3u);
     EXPECT_EQ(panel->entries[1]->id, "200002");
     support::CompareWithGolden(GoldenDir(), "module19_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // A tap on a reward opens its item's window.
+    std::vector<Module19EntryCell*> cells;
+    for (auto& c : panel->gameObject()->GetComponentsInChildren<Module19EntryCell>())
+        if (c->record) cells.push_back(c.get());
+    ASSERT_FALSE(cells.empty());
+    cells[0]->OnTap(nullptr);
+    EXPECT_EQ(itemWindows_.opened, (std::vector<std::string>{cells[0]->record->id}));
     window->ShowPage(Module19Entry{0, 1, "", std::nullopt});
     Pump(2);
     EXPECT_TRUE(panel->entries.empty()) << "a page without entries empties the list";

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/module21/Module21.h"
+#include "features/module21/Module21Data.h"
 #include "features/module21/Module21Names.h"
 #include "features/module21/Module21PayNotes.h"
 #include "features/module21/Module21PayWindow.h"
@@ -29,6 +30,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -67,6 +69,7 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 11400414\n"
                                  "  reply Msg0862 0 modelId=600000001 stats=[11,12,13,14,15,16,17]\n"
+                                 "  reply Msg0094 0 level=23 state=0 modelId=600000001 value4=0\n"
                                  "on message 860\n"
                                  "  send kModule21RefreshReplyId 0\n"
                                  "on message 858\n"
@@ -84,6 +87,8 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
     ASSERT_TRUE(got && *got);
     EXPECT_EQ((*got)->modelId, 600000001);
     EXPECT_EQ((*got)->stats, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17}));
+    // The progress record's level is the one the main window's model stage reads.
+    ASSERT_TRUE(RunUntil([&] { return Module21Data::level == 23; }));
 
     framework::Send(facade, Module21Notes::Send0860, 5);
     framework::Send(facade, Module21Notes::Send0861, 7);
@@ -212,6 +217,11 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     std::string shown;
     for (const auto& p : window->placeholders) shown += p->gameObject()->activeSelf() ? "_" : "X";
     EXPECT_EQ(shown, "__X_____");
+    // Its shortcut bar stands beside it, on the window's own object.
+    ASSERT_TRUE(window->shortcutBar);
+    EXPECT_EQ(window->shortcutBar->groupIndex, 16);
+    EXPECT_EQ(window->shortcutBar->transform()->parent(), window->transform());
+    EXPECT_FALSE(window->shortcutBar->entries.empty());
     support::CompareWithGolden(GoldenDir(), "module21_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // Without a loaded model the item-list button does nothing; an empty

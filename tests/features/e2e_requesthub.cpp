@@ -7,6 +7,7 @@
 // code reaches no window.
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
+#include "features/module19/Module19Config.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/RequestHub.h"
@@ -131,6 +132,16 @@ TEST_P(RequestHubOnTheServer, RequestsLeaveByteForByteAndChoiceStateFollowsItsWi
         EXPECT_NE(e.name, HubReplyNote::MapResultMsg0383.Name()) << "an error reply reached the window";
         EXPECT_NE(e.name, framework::kWindowOpen.Name()) << "an error reply opened a window";
     }
+}
+
+TEST_P(RequestHubOnTheServer, TheStageCountdownsMapEntryLeavesWithItsValuesAsGiven) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    framework::Send(AppFacade::Instance(), Module19Notes::MapEnter, {28400, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return server.FramesOf(225).size() == 1; })) << "no entry request";
+    net::Msg0225 entry;
+    entry.mapId = 28400;
+    EXPECT_EQ(server.FramesOf(225)[0].payloadHex, features::test::HexOf(entry));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RequestHubOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

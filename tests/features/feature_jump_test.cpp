@@ -256,7 +256,7 @@ TEST_F(Jumps, Jump1010GoesToModule12WhenTheOwnStepAllowsTheItem) {
     ui::GameGlobals::SetFeatureOpen(jump_names::JumpWindow1010, true);
     own->Field6 = 1;  // the own character's first step
     auto jump = [&](const std::string& id) {
-        ItemPtr item = Item("22001", 1, 6);
+        ItemPtr item = Item("22001", 4, 6);  // four held, at bag position 6
         item->IdText = id;
         item->jumpId = 1010;
         FeatureJumpDispatcher::Instance().Jump(item);
@@ -270,7 +270,7 @@ TEST_F(Jumps, Jump1010GoesToModule12WhenTheOwnStepAllowsTheItem) {
     const Module12ItemUse* use = recorder.Last<Module12ItemUse>(Module12Notes::UseItem.Name());
     ASSERT_NE(use, nullptr);
     EXPECT_EQ(use->id.As<std::string>(), "21010");
-    EXPECT_EQ(use->count, 6);
+    EXPECT_EQ(use->count, 4) << "the count, not the bag position";
     EXPECT_EQ(Module12Window::preselectedId, 21010) << "the window opens on the item's entry";
     EXPECT_EQ(notices.shown.size(), 1u);
 

@@ -117,12 +117,12 @@ TEST_F(GuidePanels, TheActionGoesByItemKindAndTheCallbackRunsOnceBeforeTheClose)
     };
     const Case cases[] = {
         {"100301", item_names::GeneralItemUseNote.Name()},  // not equipment: the feature jump
-        {"21039", n::kEntryDetailEquipNote},                // equipment in a Module12 id list
+        {"21039", Module12Notes::UseItem.Name()},           // equipment in a Module12 id list
         {"22001", item_names::RequestMsg0032.Name()},       // other equipment: a use request
     };
     for (const Case& c : cases) {
         test::NotificationRecorder recorder(
-            {item_names::GeneralItemUseNote.Name(), n::kEntryDetailEquipNote, item_names::RequestMsg0032.Name()});
+            {item_names::GeneralItemUseNote.Name(), Module12Notes::UseItem.Name(), item_names::RequestMsg0032.Name()});
         int runs = 0;
         EntryDetailPanel* panel = Open(c.id, false, false, [&] { ++runs; });
         ASSERT_TRUE(panel->actionButton) << c.id;
@@ -133,14 +133,16 @@ TEST_F(GuidePanels, TheActionGoesByItemKindAndTheCallbackRunsOnceBeforeTheClose)
         EXPECT_EQ(EntryDetailPanel::FindOpen(c.id), nullptr) << c.id << ": closed by the action";
         engine::test::Step();
     }
-    // The equip table names the id text and the bag key; the use request asks
-    // for the panel's count.
-    test::NotificationRecorder recorder({n::kEntryDetailEquipNote, item_names::RequestMsg0032.Name()});
-    Open("21039", false, false)->OnAction(nullptr);
-    const BodyTable* equip = recorder.Last<BodyTable>(n::kEntryDetailEquipNote);
+    // Module12's item use names the id text and the item's count; the use
+    // request asks for the panel's count.
+    test::NotificationRecorder recorder({Module12Notes::UseItem.Name(), item_names::RequestMsg0032.Name()});
+    EntryDetailPanel* equipPanel = Open("21039", false, false);
+    const int32_t held = equipPanel->item->count;
+    equipPanel->OnAction(nullptr);
+    const Module12ItemUse* equip = recorder.Last<Module12ItemUse>(Module12Notes::UseItem.Name());
     ASSERT_NE(equip, nullptr);
-    EXPECT_EQ(equip->at(n::kEntryDetailEquipIdKey).As<std::string>(), "21039");
-    EXPECT_EQ(equip->at(n::kEntryDetailEquipKeyKey).As<int32_t>(), 2);
+    EXPECT_EQ(equip->id.As<std::string>(), "21039");
+    EXPECT_EQ(equip->count, held);
     Open("22001", false, true)->OnAction(nullptr);
     const BodyTable* use = recorder.Last<BodyTable>(item_names::RequestMsg0032.Name());
     ASSERT_NE(use, nullptr);

@@ -8,6 +8,7 @@
 #include "features/module19/Module19Config.h"
 #include "features/module19/Module19Names.h"
 #include "features/module19/Module19Window.h"
+#include "features/module92/Module92Window.h"
 #include "framework/text/Texts.h"
 
 using namespace features;
@@ -43,4 +44,11 @@ TEST(Module19Rules, TheClickForwarderRunsItsCallbackWhenItHasOne) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(forwarder->gameObject()->name(), names::kModule19ClickForwarderName);
     engine::test::Shutdown();
+}
+
+TEST(Module19Rules, TheRelatedButtonHasTheShopWindowOpenOnItsEighthShop) {
+    Module92Window::specialOpen = false;
+    Module19CommandHooks().SetModule92OpenMode();
+    EXPECT_TRUE(Module92Window::specialOpen);
+    Module92Window::specialOpen = false;
 }

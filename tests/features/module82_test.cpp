@@ -67,6 +67,7 @@
 #include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/ActivityRecords.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/settings/EntityDisplayFilter.h"
@@ -1316,6 +1317,7 @@ TEST_F(Module82Hud, AFeatureBadgeChangeMarksTheMenuEntryItsRecordNames) {
                                      R"( "78": {"name": "PlayerFrameBadgeFeature", "kind": 3}}})"));
     ui::IconCell* entry = hud_->featureMenu->FindEntry("Module78Window");
     ASSERT_NE(entry, nullptr);
+    support::NotificationRecorder redraws({Module13Shared::BadgesChanged.Name()});
     ui::FeatureBadgeState::SetState(77, 1);
     EXPECT_TRUE(entry->badgeShown);
     ui::FeatureBadgeState::SetState(77, 0);
@@ -1323,6 +1325,7 @@ TEST_F(Module82Hud, AFeatureBadgeChangeMarksTheMenuEntryItsRecordNames) {
     ui::FeatureBadgeState::SetState(78, 2);
     EXPECT_TRUE(hud_->playerFrame->ratingMark);
     Notify(hudnote::kFeatureBadgeChanged, engine::Value(int32_t(5)));  // no record: nothing
+    EXPECT_EQ(redraws.entries.size(), 4u) << "every badge change has Module13's nodes redrawn";
     ui::FeatureBadgeState::ResetForTests();
     ui::FeatureBadgeConfig::Cached.reset();
 }

@@ -1863,6 +1863,24 @@ def module13_sprites(names):
     return rows
 
 
+def module12_art_sprites(names):
+    """Module12's own art: the related-window button, the star frame with
+    its digits 1 to 9 and the value popup's caption with the numbers 0 to
+    99 it shows."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    rows = [sprite(names["kModule12RelatedSprite"], "button", 100, 40, (90, 120, 170, 255), (50, 70, 110, 255),
+                   gold, border=[10, 10, 10, 10], radius=8),
+            sprite(names["kModule12StarFrameSprite"], "frame", 60, 60, dark, (30, 24, 20, 235), gold, radius=12),
+            sprite(names["kModule12PopupSprite"], "icon", 90, 40, (90, 170, 90, 255), (220, 255, 220, 255))]
+    for digit in range(1, 10):
+        rows.append(sprite(names["kModule12StarDigitPrefix"] + str(digit), "digit", 20, 30, (255, 220, 90, 255),
+                           glyph=str(digit)))
+    for number in range(100):
+        width = 20 if number < 10 else 36
+        rows.append(sprite(str(number), "digit", width, 30, (150, 255, 150, 255), glyph=str(number)))
+    return rows
+
+
 def module13_frame_sprites(names):
     """The frames of Module13's second art folder (Module12's panels)."""
     gold = (196, 164, 96, 255)
@@ -1877,7 +1895,8 @@ def module13_frame_sprites(names):
 def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
-    effects; Module13's two atlases, chapter pictures and backdrop; the
+    effects; Module13's two atlases, chapter pictures and backdrop;
+    Module12's art, model background and backdrop; Module16's and Module17's pictures and Module18's title; the
     arrow cells' atlas (ui/atlas, by the style name of Module13's and
     Module28's arrows); Module04's and Module06's pictures and Module26's
     stars."""
@@ -1912,6 +1931,10 @@ def build_feature_assets(out, bundletool):
           sprite(names["kModule06ButtonImage"], "button", 48, 32, (90, 150, 80, 255), (48, 96, 44, 255),
                  (210, 240, 180, 255), border=[10, 10, 10, 10], radius=8)],
          256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
+        (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
+        ([sprite(names["kModule12ModelBackSprite"], "frame", 48, 48, (52, 60, 84, 200), (30, 36, 54, 200),
+                 (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8)],
+         64, 64, names["kModule12ModelBackFolder"], names["kModule12ModelBackBundle"]),
         ([sprite(names["kModule26StarFilled"], "icon", 34, 34, (240, 200, 60, 255), (255, 250, 200, 255)),
           sprite(names["kModule26StarEmpty"], "icon", 34, 34, (90, 86, 80, 255), (140, 136, 130, 255))],
          128, 64, names["kModule26StarFolder"], names["kModule26StarBundle"]),
@@ -1922,7 +1945,19 @@ def build_feature_assets(out, bundletool):
     # Both are shown at their own size: the backdrop under the whole window,
     # a chapter's picture (the window has seven) under its stage path.
     files = [(names["kModule13BackdropPicture"], {"width": 944, "height": 472, "fill": "gradient",
-                                                  "color": [60, 80, 110, 255], "color2": [24, 30, 44, 255]})]
+                                                  "color": [60, 80, 110, 255], "color2": [24, 30, 44, 255]}),
+             (names["kModule12BackdropPicture"], {"width": 944, "height": 472, "fill": "gradient",
+                                                  "color": [70, 64, 96, 255], "color2": [26, 24, 40, 255]}),
+             (names["kModule18TitlePicture"], {"width": 320, "height": 56, "fill": "gradient",
+                                               "color": [200, 150, 60, 255], "color2": [120, 70, 30, 255]}),
+             (names["kModule17Picture"], {"width": 700, "height": 360, "fill": "gradient",
+                                          "color": [90, 70, 120, 255], "color2": [36, 28, 56, 255]}),
+             (names["kModule16Picture1"], {"width": 940, "height": 470, "fill": "gradient",
+                                           "color": [70, 90, 120, 255], "color2": [30, 40, 60, 255]}),
+             (names["kModule16Picture2"], {"width": 520, "height": 90, "fill": "gradient",
+                                           "color": [220, 180, 90, 255], "color2": [150, 100, 40, 255]}),
+             (names["kModule16Picture3"], {"width": 900, "height": 60, "fill": "gradient",
+                                           "color": [60, 50, 40, 255], "color2": [40, 32, 26, 255]})]
     for chapter in range(1, 8):
         files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
                       {"width": 440, "height": 230, "fill": "checker", "cell": 23,

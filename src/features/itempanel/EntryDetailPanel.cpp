@@ -284,9 +284,9 @@ void EntryDetailPanel::OnAction(engine::GameObject*) {
                 group = 0;
             }
             if (group != 0) {
-                BodyTable body{{n::kEntryDetailEquipIdKey, engine::Value(item->IdText)},
-                               {n::kEntryDetailEquipKeyKey, engine::Value(item->Index)}};
-                framework::Send(framework::AppFacade::Instance(), EntryDetailEquip, body);
+                // Module12's own items are used through Module12, by id and count.
+                framework::Send(framework::AppFacade::Instance(), Module12Notes::UseItem,
+                                Module12ItemUse{engine::Value(item->IdText), item->count});
             } else if (auto entry = ItemCatalog::Instance().GetById(item->Index);
                        entry && entry->IdText == item->IdText) {
                 FeatureJumpDispatcher::Instance().SendUseRequest(item, item->count);

@@ -39,7 +39,6 @@ namespace features {
 
 // The equip request of a panel's equipment: a table of the id text and the
 // bag key.
-inline constexpr framework::NotificationDef<BodyTable> EntryDetailEquip{names::kEntryDetailEquipNote};
 
 class EntryDetailPanel : public SubView {
 public:

@@ -189,10 +189,6 @@ void IModule12Hooks::ShowOffer(const std::string& itemId, const std::string&, en
                                engine::Callback<void()>) {
     engine::Debug::Log("Module12: no entry detail panel for the offer of " + itemId);
 }
-void IModule12Hooks::SetModule04OpenMode(int32_t) {}
-void IModule12Hooks::OpenCostItem(const std::string& itemId) {
-    engine::Debug::Log("Module12: no item window for " + itemId);
-}
 
 IModule12Hooks& Module12Hooks() {
     static IModule12Hooks fallback;

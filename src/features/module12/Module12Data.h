@@ -105,8 +105,6 @@ public:
     // onAction runs on the panel's action, onClosed when it closes without it.
     virtual void ShowOffer(const std::string& itemId, const std::string& caption, engine::Callback<void()> onAction,
                            engine::Callback<void()> onClosed);
-    virtual void SetModule04OpenMode(int32_t mode);
-    virtual void OpenCostItem(const std::string& itemId);
 };
 IModule12Hooks& Module12Hooks();
 

@@ -20,6 +20,14 @@ inline constexpr const char* kModule12PanelName = "Module12Panel";
 inline constexpr const char* kModule12RelatedButtonName = "Module12RelatedButton";
 inline constexpr const char* kModule12PopupName = "Module12ValuePopup";
 inline constexpr const char* kModule12GridName = "Module12Grid";
+// The panels' named parts.
+inline constexpr const char* kModule12ScoreLabelName = "ScoreLabel";
+inline constexpr const char* kModule12StatsLabelName = "StatsLabel";
+inline constexpr const char* kModule12DetailButtonName = "DetailButton";
+inline constexpr const char* kModule12IncreaseLabelName = "IncreaseLabel";
+inline constexpr const char* kModule12LevelLabelName = "LevelLabel";
+inline constexpr const char* kModule12UpgradeButtonName = "UpgradeButton";
+inline constexpr const char* kModule12AutoBuyName = "AutoBuyToggle";
 inline constexpr const char* kModule12OptionPrefix = "Module12Option";
 inline constexpr const char* kModule12Module04Window = "Module04Window";
 // The configuration: the main table and the bonus rule table, and their paths.
@@ -57,9 +65,22 @@ inline constexpr const char* kModule12BarSprite = "dev_bar_bg";
 inline constexpr const char* kModule12PanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule12SelectSprite = "dev_button_selected";
 inline constexpr const char* kModule12MarkerSprite = "dev_badge";
-inline constexpr const char* kModule12DigitPrefix = "dev_status_";
-inline constexpr const char* kModule12ButtonSprite = "dev_button_normal";
-inline constexpr const char* kModule12BackdropSprite = "dev_window_frame";
+// The module's own art: the related button, the star frame and its digits
+// (the prefix and 1 to 9), the value popup's caption and its digits (the
+// numbers themselves).
+inline constexpr const char* kModule12ArtBundle = "module12_art";
+inline constexpr const char* kModule12ArtFolder = "ui";
+inline constexpr const char* kModule12RelatedSprite = "related";
+inline constexpr const char* kModule12StarFrameSprite = "star_frame";
+inline constexpr const char* kModule12StarDigitPrefix = "star_";
+inline constexpr const char* kModule12PopupSprite = "value_up";
+// The model area: the backdrop picture, the model background's atlas and
+// the folder of the entries' model bundles.
+inline constexpr const char* kModule12BackdropPicture = "module12_backdrop";
+inline constexpr const char* kModule12ModelBackBundle = "module12_model";
+inline constexpr const char* kModule12ModelBackFolder = "ui";
+inline constexpr const char* kModule12ModelBackSprite = "model_background";
+inline constexpr const char* kModule12ModelFolder = "model";
 inline constexpr const char* kModule12FillSprite = "dev_bar_fill";
 // Texts.
 inline constexpr const char* kModule12TextOfferAction = "module12.offer_action";

@@ -27,10 +27,10 @@ struct JumpTarget final : IModule12JumpTarget {
     }
     void UseItem(int32_t itemNumber, const ItemPtr& item) override {
         Module12Window::preselectedId = itemNumber;
-        // The item's identifier and, under the second key, its bag position.
+        // The item's identifier and its count.
         framework::Send(
             framework::AppFacade::Instance(), Module12Notes::UseItem,
-            Module12ItemUse{engine::Value(item ? item->IdText : std::to_string(itemNumber)), item ? item->Index : 0});
+            Module12ItemUse{engine::Value(item ? item->IdText : std::to_string(itemNumber)), item ? item->count : 0});
     }
 };
 

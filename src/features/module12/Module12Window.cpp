@@ -9,8 +9,10 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module12/Module12.h"
 #include "features/module12/Module12Names.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -31,9 +33,12 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/input/UIEventRelay.h"
@@ -57,6 +62,7 @@ constexpr int32_t kHintText = 110957, kMaxedText = 110959, kCostText = 110391, k
 constexpr int32_t kTipConfirm = 107426, kTipCancel = 107427;
 constexpr float kDetailShownX = 810, kDetailHiddenX = 1275, kPanelY = -25, kDetailZ = -100;
 constexpr float kPopupStep = 0.2f;
+constexpr int32_t kCostItemWindowMode = 12, kCostItemMark = 4, kModule04OpenMode = 3;
 // The list cell's title and icon pictures.
 constexpr int kTitleWidth = 28, kTitleHeight = 52, kIconSize = 48;
 // The list row's frame and selection frame, from x -94 to 94 of the row.
@@ -70,6 +76,18 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
     return s;
 }
 
+std::string ArtPath(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule12ArtBundle, name, n::kModule12ArtFolder);
+}
+
+// A sprite of the module's own art at its own size.
+engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const std::string& name, float x, float y,
+                                         int depth) {
+    auto s = UIFactory::CreateSprite(parent, ArtPath(name), x, y, 0, 1, 1);
+    s->SetDepth(depth);
+    return s;
+}
+
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y,
                                      int pivot = Pivot::Left) {
     auto label = UIFactory::CreateLabel(parent, text, x, y, 100, 30, 20);
@@ -77,6 +95,18 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     label->SetDepth(2);
     label->SetPivot(pivot);
     label->transform()->SetLocalPosition(Vector3(float(x), float(y), 0));
+    return label;
+}
+
+// The power score of both panels: large gold digits.
+engine::Handle<uikit::UILabel> ScoreLabel(engine::GameObject* parent) {
+    auto label = Label(parent, "", -17, -46);
+    label->SetFontSize(28);
+    label->SetSpacingX(2);
+    label->SetGradient(true);
+    label->SetGradientTop(engine::Color(240 / 255.0f, 232 / 255.0f, 85 / 255.0f, 1));
+    label->SetGradientBottom(engine::Color(218 / 255.0f, 141 / 255.0f, 30 / 255.0f, 1));
+    label->gameObject()->SetName(n::kModule12ScoreLabelName);
     return label;
 }
 
@@ -106,11 +136,12 @@ void Module12InfoPanel::Build() {
     bonusLabel->SetOverflowMethod(1);
     bonusLabel->SetDimensions(274, 140);
     captionLabel = Label(go, TextTable::GetText(n::kModule12TextCaption), -121, -399);
-    scoreLabel = Label(go, "", -17, -46);
-    scoreLabel->SetFontSize(28);
-    scoreLabel->SetDepth(3);
+    scoreLabel = ScoreLabel(go);
     statsLabel = Label(go, "", -4, -156, Pivot::Center);
+    statsLabel->SetAlignment(1);
+    statsLabel->gameObject()->SetName(n::kModule12StatsLabelName);
     detailButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule12TextDetail), -2, -445, 125, 60, 24);
+    detailButton->gameObject()->SetName(n::kModule12DetailButtonName);
     detailButton->SetDepth(2);
     detailButton->onPress = uikit::UIObjectEventHandler::Callback(&Module12InfoPanel::ShowDetail);
     maxValue = Module12Config::IntAt(n::kModule12MaxLevelKey);
@@ -150,21 +181,26 @@ void Module12DetailPanel::Build() {
     currencyCost = Label(go, "", -75, -348);
     priceDisplay = Label(go, "", -62, -468);
     priceDisplay->gameObject()->SetActive(false);
-    scoreLabel = Label(go, "", -17, -46);
-    scoreLabel->SetFontSize(28);
-    scoreLabel->SetDepth(3);
+    scoreLabel = ScoreLabel(go);
     statsLabel = Label(go, "", 0, 0, Pivot::Right);
+    statsLabel->SetAlignment(1);
+    statsLabel->gameObject()->SetName(n::kModule12StatsLabelName);
     increaseLabel = Label(go, "", 45, -197);
+    increaseLabel->gameObject()->SetName(n::kModule12IncreaseLabelName);
     levelLabel = Label(go, "", 0, -119, Pivot::Center);
+    levelLabel->SetAlignment(1);
+    levelLabel->gameObject()->SetName(n::kModule12LevelLabelName);
     progressBack = Sprite(go, n::kModule12BarSprite, -2, -256, 280, 25, 2);
     progressFill = Sprite(go, n::kModule12FillSprite, -142, -256, 1, 21, 3);
     progressFill->SetPivot(Pivot::Left);
     progressLabel = Label(go, "", -2, -256, Pivot::Center);
     progressLabel->SetDepth(4);
     upgradeButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule12TextUpgrade), 5, -393, 125, 60, 24);
+    upgradeButton->gameObject()->SetName(n::kModule12UpgradeButtonName);
     upgradeButton->SetDepth(2);
     upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module12DetailPanel::OnUpgradeClicked);
     autoBuy = UIFactory::CreateChildD(go, TextTable::GetText(n::kModule12TextAutoBuy), -100, -441);
+    autoBuy->gameObject()->SetName(n::kModule12AutoBuyName);
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module12DetailPanel::OnAutoBuyChanged);
     static constexpr const char* kLabels[3] = {n::kModule12TextOption1, n::kModule12TextOption2,
                                                n::kModule12TextOption3};
@@ -309,7 +345,13 @@ void Module12DetailPanel::SendUpgrade() {
                     Module12Choice{current.Id, current.Option, autoBuy && autoBuy->GetState() ? 1 : 0});
 }
 
-void Module12DetailPanel::OpenCostItem(engine::GameObject*) { Module12Hooks().OpenCostItem(costItemId); }
+void Module12DetailPanel::OpenCostItem(engine::GameObject*) {
+    auto item = ui::ItemUtil::GetItemData(costItemId);
+    if (!item) return;
+    // The item window's mark of an item shown from a cost.
+    item->Container = kCostItemMark;
+    WindowOpenHelper::OpenForItem(kCostItemWindowMode, item);
+}
 
 void Module12DetailPanel::SetMarkersVisible(bool visible) {
     for (auto& m : markers) SetShown(m.get(), visible);
@@ -385,10 +427,7 @@ void Module12ValuePopup::Build(int32_t value) {
     root = UIFactory::AddChildAt(gameObject(), 770, -373, 0);
     root->SetName(n::kModule12PopupName);
     root->SetActive(false);
-    for (float x : {0.0f, 100.0f, 135.0f}) {
-        auto s = Sprite(root.get(), n::kModule12MarkerSprite, x, 0, 40, 40, 10);
-        sprites.push_back(s);
-    }
+    for (float x : {0.0f, 100.0f, 135.0f}) sprites.push_back(ArtSprite(root.get(), n::kModule12PopupSprite, x, 0, 10));
     firstDigit = sprites[1];
     secondDigit = sprites[2];
     secondDigit->gameObject()->SetActive(false);
@@ -398,9 +437,9 @@ void Module12ValuePopup::Build(int32_t value) {
 void Module12ValuePopup::Show(int32_t value) {
     root->SetActive(true);
     const std::vector<std::string> digits = DigitNames(value);
-    firstDigit->SetSpriteName(n::kModule12DigitPrefix + digits[0]);
+    firstDigit->SetSpriteNameAndLoad(ArtPath(digits[0]));
     if (digits.size() > 1) {
-        secondDigit->SetSpriteName(n::kModule12DigitPrefix + digits[1]);
+        secondDigit->SetSpriteNameAndLoad(ArtPath(digits[1]));
         secondDigit->gameObject()->SetActive(true);
     }
     uikit::UIScaleTween::Begin(root.get(), 0.25f, Vector3(1.5f, 1.5f, 1.5f));
@@ -451,17 +490,27 @@ void Module12Window::OnBuilt() {
     collider->SetSize(Vector3(2000, 1000, 0));
     uikit::UIEventRelay::Get(detailPanel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module12Window::HideDetail);
-    modelBackdrop = Sprite(prefabChild ? prefabChild.get() : root, n::kModule12BackdropSprite, 499, -325, 943, 471, 0);
-    auto related = Sprite(root, n::kModule12ButtonSprite, 105, -485, 100, 40, 1);
+    // The backdrop is a picture of its own size behind the model area.
+    modelBackdrop = UIFactory::AddChildComponent<ui::TextureView>(prefabChild ? prefabChild.get() : root, 499, -325, 0);
+    modelBackdrop->SetSize(0, 0);
+    modelBackdrop->SetTextureName(framework::AssetPaths::SimplePath(n::kModule12BackdropPicture));
+    auto related = ArtSprite(root, n::kModule12RelatedSprite, 105, -485, 1);
     related->gameObject()->SetName(n::kModule12RelatedButtonName);
     auto relatedCollider = related->gameObject()->AddComponent<engine::BoxCollider>();
     relatedCollider->SetSize(Vector3(100, 40, 0));
     uikit::UIEventRelay::Get(related->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(&Module12Window::OpenRelatedWindow);
-    starFrame = Sprite(modelBackdrop->gameObject(), n::kModule12MarkerSprite, -32, 188, 60, 60, 1);
+    starFrame = ArtSprite(modelBackdrop->gameObject(), n::kModule12StarFrameSprite, -32, 188, 1);
     sprites.push_back(starFrame);
-    starDigit = Sprite(starFrame->gameObject(), n::kModule12MarkerSprite, -5, 0, 30, 30, 1);
+    starDigit = ArtSprite(starFrame->gameObject(), n::kModule12StarDigitPrefix + std::string("1"), -5, 0, 1);
     sprites.push_back(starDigit);
+    auto background = UIFactory::CreateSprite(
+        modelBackdrop->gameObject(),
+        framework::AssetPaths::BundlePathMapped(n::kModule12ModelBackBundle, n::kModule12ModelBackSprite,
+                                                n::kModule12ModelBackFolder),
+        0, 0, 0, 943, 471);
+    background->SetDepth(1);
+    sprites.push_back(background);
     // One column of rows 90 high and 240 wide in the 268 x 455 clip: a row holds its frame from x -94, the icon
     // on its left, the title picture right of it and the marker at its top right.
     grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule12GridName, 26, -176, 268, 455);
@@ -485,7 +534,8 @@ Module12Entry Module12Window::GetEntry(int32_t id) const {
 int32_t Module12Window::StarDigit(int32_t id) { return std::clamp(id % 10, 1, 10); }
 
 void Module12Window::SetStarDigit() {
-    if (starDigit) starDigit->SetSpriteName(n::kModule12DigitPrefix + std::to_string(StarDigit(currentId)));
+    if (starDigit)
+        starDigit->SetSpriteNameAndLoad(ArtPath(n::kModule12StarDigitPrefix + std::to_string(StarDigit(currentId))));
 }
 
 void Module12Window::ShowEntry(int32_t id) {
@@ -497,12 +547,14 @@ void Module12Window::ShowEntry(int32_t id) {
     if (detailPanel) detailPanel->Fill(e);
     SetStarDigit();
     const int32_t g = Module12Config::GroupIndexOf(currentId);
-    modelName_ =
+    const std::string modelName =
         ui::ConfigPath::GetString(Module12Config::Table(), std::to_string(g) + n::kModule12ModelSuffix).value_or("");
-    if (modelName_.empty()) return;
-    framework::ResourceLoader::Instance().LoadBundle(framework::AssetPaths::BundlePath(modelName_, "model"),
-                                                     framework::LoadCallback(this, &Module12Window::OnModelLoaded), {},
-                                                     {}, {}, 2);
+    if (modelName.empty()) return;
+    // The name travels with its own load: two entries shown in quick
+    // succession each place the model their load brought.
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(modelName, n::kModule12ModelFolder),
+        framework::LoadCallback(this, &Module12Window::OnModelLoaded), engine::Value(modelName), {}, {}, 2);
 }
 
 void Module12Window::OnModelLoaded(framework::LoadParam& loaded) {
@@ -510,12 +562,15 @@ void Module12Window::OnModelLoaded(framework::LoadParam& loaded) {
         engine::Object::Destroy(model.get());
         model = {};
     }
-    model = scene::InstantiateAsset(loaded.bundle, modelName_);
+    const std::string* modelName = loaded.userData.TryAs<std::string>();
+    if (!modelName) return;
+    model = scene::InstantiateAsset(loaded.bundle, *modelName);
     if (!model) return;
     model->transform()->SetParent(contentRoot->transform(), false);
-    model->SetName(modelName_);
+    model->SetName(*modelName);
     model->transform()->SetLocalScale(Vector3(1, 1, 1));
     model->transform()->SetLocalPosition(Vector3(400, -270, -300));
+    ui::GameObjectUtil::RefreshShaders(model->transform(), false);
 }
 
 void Module12Window::SelectCurrentCell() {
@@ -601,7 +656,7 @@ engine::IEnumerator Module12Window::PopupRoutine(std::shared_ptr<net::Msg0990> m
 
 void Module12Window::OpenRelatedWindow(engine::GameObject*) {
     if (!ui::GameGlobals::IsFeatureOpen(n::kModule12Module04Window, false)) return;
-    Module12Hooks().SetModule04OpenMode(3);
+    Module04Start::InitialTabIndex = kModule04OpenMode;
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{n::kModule12Module04Window, 0, 1, {}});
 }

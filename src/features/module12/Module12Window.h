@@ -33,9 +33,11 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class FillBar;
+class GameSprite;
 class GroupedToggle;
 class ScrollGrid;
 class SpriteButton;
+class TextureView;
 }  // namespace ui
 
 namespace features {
@@ -118,8 +120,8 @@ public:
     static constexpr const char* kHideMethod = "Hide";
 
     engine::Handle<engine::GameObject> root;
-    engine::Handle<uikit::UIAtlasSprite> firstDigit, secondDigit;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> sprites;
+    engine::Handle<ui::GameSprite> firstDigit, secondDigit;
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
 
     void Build(int32_t value);
     void Show(int32_t value);
@@ -136,7 +138,8 @@ public:
     static inline int32_t popupCounter = 0;
 
     std::vector<engine::Handle<uikit::UIAtlasSprite>> sprites;
-    engine::Handle<uikit::UIAtlasSprite> starFrame, starDigit, modelBackdrop;
+    engine::Handle<ui::GameSprite> starFrame, starDigit;
+    engine::Handle<ui::TextureView> modelBackdrop;
     engine::Handle<engine::GameObject> model;
     engine::Handle<Module12InfoPanel> infoPanel;
     engine::Handle<Module12DetailPanel> detailPanel;
@@ -174,7 +177,6 @@ protected:
 private:
     engine::IEnumerator PopupRoutine(std::shared_ptr<net::Msg0990> m, float delay);
     void SetStarDigit();
-    std::string modelName_;
 };
 
 class Module12Mediator : public WindowMediator<Module12Window> {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
@@ -44,7 +45,7 @@ struct Module13Note {
         "Module13Note.NodeReceived"};
     static constexpr framework::NotificationDef<> ActionDone{"Module13Note.ActionDone"};
     // A badge key changed (sent by the badge handling).
-    static constexpr framework::NotificationDef<> BadgesChanged{"Module13Note.BadgesChanged"};
+    static constexpr framework::NotificationDef<> BadgesChanged{Module13Shared::BadgesChanged.Name()};
 };
 
 // The reward ids of the four nodes: node i is kFirstRewardId + i.

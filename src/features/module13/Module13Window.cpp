@@ -809,7 +809,11 @@ void Module13Window::OnArrow(engine::GameObject* clicked) {
     RefreshHeader();
 }
 
-void Module13Window::ShowNode(const net::Msg0923& m) { Module13NodeWindow::Instance()->Show(m); }
+void Module13Window::ShowNode(const net::Msg0923& m) {
+    // A node's answer after its window was closed belongs to no window: it
+    // must not make a fresh one that asks for a node again.
+    if (Module13NodeWindow::instance) Module13NodeWindow::instance->Show(m);
+}
 
 void Module13Window::OnActionDone() {
     if (infoPanel) infoPanel->Refresh();

@@ -321,7 +321,10 @@ void Module14BoardWindow::BuildTabs() {
     tabs->AddPage<Module14BoardPageA>();
     tabs->AddPage<Module14BoardPageB>();
     tabs->SetSelectedIndex(0);
+    // The framed area under both boards.
+    tabs->SetUnderlineEnabled(true);
     tabs->SetPosition(40, -95);
+    tabs->SetUnderlineSize(937, 436);
 }
 
 Module14BoardPage* Module14BoardWindow::PageOfKind(int32_t kind) const {
@@ -418,7 +421,8 @@ void Module14ItemCell::SetEntry(const engine::Value& data) {
     if (!data2) return;
     item = data2;
     item->number4 = e->extra3;
-    item->ref1 = std::make_shared<Module92Entry>(*e);
+    // The purchase popup the item window opens reads the shown entry here.
+    item->shopRecord = std::make_shared<Module92Entry>(*e);
     icon->SetOrClearData(item);
     icon->SetShowMode(2);
     icon->SetContextKind(e->Kind == kindA ? 33 : 35);
@@ -430,8 +434,8 @@ Module14ItemWindowBase::Module14ItemWindowBase() = default;
 Module14ItemWindowBase::~Module14ItemWindowBase() = default;
 
 void Module14ItemWindowBase::BuildGrid() {
-    grid = std::make_unique<ui::ScrollGrid>(contentRoot.get(), ui::ScrollGrid::HORIZONTAL, n::kModule14ItemListName,
-                                            442, -219, 954, 400);
+    grid = std::make_unique<ui::ScrollGrid>(contentRoot.get(), ui::ScrollGrid::VERTICAL, n::kModule14ItemListName, 442,
+                                            -219, 954, 400);
     grid->SetupCells<Module14ItemCell>(206, 310, 3, 1, -112, 102);
     grid->SetLayout(55, -35, -1);
     grid->SetScrollBarPosition(785, -206, -1);

@@ -129,6 +129,7 @@ void Module15Cell::Build() {
         rowBackground = UIFactory::CreateButton(go, n::kModule15RowSprite, 114, 0);
         rowBackground->SetDimensions(458, 90);
         rowBackground->SetDepth(1);
+        rowBackground->gameObject()->SetName(n::kModule15RowBackgroundName);
     }
     if (!claimButton) {
         claimButton = UIFactory::CreateWidget(go, Text(kClaimText), 280, 0, 104, 50, 24);
@@ -138,7 +139,7 @@ void Module15Cell::Build() {
         claimButton->SetEnabled(false);
     }
     if (!rowLabel) {
-        rowLabel = UIFactory::CreateLabel(go, "", -90, 63, 100, 30, 20);
+        rowLabel = UIFactory::CreateLabelStyled(go, "", -90, 63, 100, 30, 20);
         rowLabel->SetFontSize(25);
         rowLabel->SetEffectStyle(2);
         rowLabel->SetDepth(3);
@@ -268,7 +269,8 @@ void Module15Window::ScrollToCurrent() {
     std::vector<Module15Row> shown;
     for (const auto& cell : grid->GetList()->Cells()) {
         auto* c = dynamic_cast<Module15Cell*>(cell.get());
-        if (!c || !c->row) break;
+        // A cell without its row yet: the list is not ready to scroll.
+        if (!c || !c->row) return;
         shown.push_back(*c->row);
     }
     const auto [position, strength] = SpringFor(TargetIndex(shown, level));

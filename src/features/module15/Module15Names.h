@@ -19,6 +19,7 @@ inline constexpr const char* kModule15ProxyName = "Module15Proxy";
 inline constexpr const char* kModule15MediatorName = "Module15Mediator";
 inline constexpr const char* kModule15GridName = "Module15Grid";
 inline constexpr const char* kModule15RowSprite = "dev_list_row";
+inline constexpr const char* kModule15RowBackgroundName = "RowBackground";
 inline constexpr const char* kModule15RewardPrefix = "Reward";
 inline constexpr const char* kLevelFormatKey = "level.two_numbers";
 inline constexpr const char* kLevelSuffixKey = "level.suffix";

@@ -21,6 +21,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0434.h"
@@ -35,6 +36,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
@@ -179,6 +181,7 @@ void Module16Cell::Build() {
     dayLabel->SetGradient(true);
     dayLabel->SetGradientBottom(kDayBottom);
     dayLabel->SetEffectStyle(2);
+    dayLabel->SetSpacingX(5);
     vipLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
     vipLabel->SetPivot(4);
     vipLabel->transform()->SetLocalPosition(Vector3(800, 27, 0));
@@ -289,6 +292,16 @@ void Module16Window::Start() {
 void Module16Window::OnBuilt() {
     Init(kWidth, kHeight);
     engine::GameObject* root = contentRoot.get();
+    contentRoot->transform()->SetLocalPosition(Vector3(0, -37, 0));
+    const char* pictures[3] = {n::kModule16Picture1, n::kModule16Picture2, n::kModule16Picture3};
+    const float pictureY[3] = {-60, -60, -135};
+    for (int32_t i = 0; i < 3; ++i) {
+        auto picture = UIFactory::AddChildComponent<ui::TextureView>(gameObject(), 500, pictureY[i], 0);
+        picture->SetSize(0, 0);
+        picture->SetTextureName(framework::AssetPaths::SimplePath(pictures[i]));
+        picture->SetDepth(i == 1 ? 2 : 1);
+        textures.push_back(picture);
+    }
     auto panel = UIFactory::CreateButton(root, n::kModule16PanelSprite, 499, -315);
     panel->SetDimensions(930, 325);
     panel->SetDepth(1);
@@ -297,15 +310,18 @@ void Module16Window::OnBuilt() {
     bar->SetDepth(2);
     auto info = UIFactory::CreateLabel(root, Key(n::kModule16TextInfo), 81, -180, 100, 30, 20);
     info->SetDepth(3);
-    auto first = UIFactory::CreateWidget(root, Key(n::kModule16TextFirstButton), 345, -548 + 60, 155, 55, 24);
+    auto first = UIFactory::CreateWidget(gameObject(), Key(n::kModule16TextFirstButton), 345, -548, 155, 55, 24);
     first->onPress = uikit::UIObjectEventHandler::Callback(&Module16Window::OnFirstButton);
-    auto second = UIFactory::CreateWidget(root, Key(n::kModule16TextSecondButton), 650, -548 + 60, 155, 55, 24);
+    first->SetDepth(1);
+    auto second = UIFactory::CreateWidget(gameObject(), Key(n::kModule16TextSecondButton), 650, -548, 155, 55, 24);
     second->onPress = uikit::UIObjectEventHandler::Callback(&Module16Window::OnSecondButton);
+    second->SetDepth(1);
     grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule16GridName, kClipX, kClipY,
                                             kClipW, kClipH);
     grid->SetupCells<Module16Cell>(kRowH, kWidth - 80, 1, 7, 0, kWidth / 2.0f);
     grid->SetLayout(kGridX, kGridY, 0);
     grid->SetScrollBarVisible(false);
+    grid->EnableCulling(80, 80);
     grid->SetDepth(std::max(ui::WindowManager::NextDepth(), GetPanelDepth() + 1));
     FillList();
 }
@@ -368,6 +384,12 @@ void Module16Window::OnSecondButton(engine::GameObject*) {
 }
 
 void Module16Window::Close() {
+    for (auto& picture : textures) {
+        if (!picture) continue;
+        picture->Clear();
+        engine::Object::Destroy(picture->gameObject());
+    }
+    textures.clear();
     if (grid) grid->Destroy();
     grid.reset();
     framework::EventChannels::Get(n::kDefaultChannelName)

@@ -37,6 +37,7 @@ namespace ui {
 class ItemIconCell;
 class ScrollGrid;
 class SpriteButton;
+class TextureView;
 }  // namespace ui
 
 namespace features {
@@ -129,6 +130,7 @@ public:
 class Module16Window : public ui::WindowBase {
 public:
     std::unique_ptr<ui::ScrollGrid> grid;
+    std::vector<engine::Handle<ui::TextureView>> textures;
     bool claimedWhileOpen = false;
     bool scrollPending = false;
     int32_t scrollTicks = 0;

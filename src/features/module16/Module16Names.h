@@ -22,6 +22,10 @@ inline constexpr const char* kModule16MediatorName = "Module16Mediator";
 inline constexpr const char* kModule16GridName = "Module16Grid";
 inline constexpr const char* kModule16StateClosed = "closed";
 inline constexpr const char* kModule16StateBadge = "badge";
+// The window's three pictures behind its panel.
+inline constexpr const char* kModule16Picture1 = "module16_picture_1";
+inline constexpr const char* kModule16Picture2 = "module16_picture_2";
+inline constexpr const char* kModule16Picture3 = "module16_picture_3";
 inline constexpr const char* kModule16PanelSprite = "dev_panel";
 inline constexpr const char* kModule16BarSprite = "dev_header_strip";
 inline constexpr const char* kModule16MarkerSprite = "dev_badge";

@@ -14,6 +14,7 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0914.h"
 #include "net/messages/Msg0915.h"
@@ -23,6 +24,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -99,11 +101,14 @@ void Module17Window::Start() {
 void Module17Window::OnBuilt() {
     Init(kWidth, kHeight);
     engine::GameObject* root = contentRoot.get();
-    auto picture = UIFactory::CreateButton(root, n::kModule17PictureSprite, 507, -316 + 50);
-    picture->SetDimensions(700, 360);
+    picture = UIFactory::AddChildComponent<ui::TextureView>(gameObject(), 507, -316, 0);
+    picture->SetSize(0, 0);
+    picture->SetTextureName(framework::AssetPaths::SimplePath(n::kModule17Picture));
     targetLabel = UIFactory::CreateLabel(root, "", 417, -255, 100, 30, 20);
     targetLabel->SetPivot(5);
     targetLabel->transform()->SetLocalPosition(Vector3(591, -266, 0));
+    targetLabel->SetDimensions(47, 24);
+    targetLabel->SetOverflowMethod(0);
     targetLabel->SetDepth(1);
     targetLabel->SetGradient(true);
     targetLabel->SetGradientTop(kTargetTop);
@@ -121,10 +126,13 @@ void Module17Window::OnBuilt() {
         uikit::UIObjectEventHandler::Callback(this, &Module17Window::ShowHelp);
     claimButton = UIFactory::CreateWidget(root, TextTable::GetTextById(kPayCaption), 583, -417, 153, 55, 24);
     claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module17Window::OnClaimClick);
+    claimButton->SetDepth(1);
     for (int32_t i = 0; i < kItemCount; ++i) {
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 0, 0, 0);
         cell->gameObject()->SetName(std::string(n::kModule17ItemPrefix) + std::to_string(i));
         cell->SetContextKind(kItemContext);
+        // The decoration is the cell's background.
+        cell->SetBuildBackground(false);
         cell->SetShowMode(kItemMode);
         cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
         cell->SetPosition(kItemX + kItemStep * float(i), kItemY, 0);

@@ -30,6 +30,7 @@ class UILabel;
 namespace ui {
 class ItemIconCell;
 class SpriteButton;
+class TextureView;
 }  // namespace ui
 
 namespace features {
@@ -73,6 +74,7 @@ class Module17Window : public ui::WindowBase {
 public:
     engine::Handle<uikit::UILabel> targetLabel, progressLabel, helpLabel;
     engine::Handle<ui::SpriteButton> claimButton;
+    engine::Handle<ui::TextureView> picture;
     std::vector<engine::Handle<ui::ItemIconCell>> itemCells;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> markers;
     bool reached = false;

@@ -21,6 +21,7 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0898.h"
@@ -35,8 +36,12 @@
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
+#include "ui/widgets/WidgetNames.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -408,7 +413,39 @@ void Module18Window::OnBuilt() {
     timePanel->gameObject()->SetName("TimePanel");
     timePanel->Build();
     timePanel->SetHeader(name);
+    auto bar = engine::GameObject::Create(n::kModule18ShortcutBarName);
+    bar->SetLayer(contentRoot->layer());
+    bar->transform()->SetParent(contentRoot->transform(), false);
+    bar->transform()->SetLocalPosition(engine::Vector3(-127, -7, 0));
+    shortcutBar = bar->AddComponent<ui::WindowShortcutBar>();
+    shortcutBar->SetTarget(Module18Data::GetShortcutState(), name);
+    shortcutBar->onBuilt = ui::WindowShortcutBar::GameDelegate(this, &Module18Window::RefreshShortcuts);
+    titlePicture = UIFactory::AddChildComponent<ui::TextureView>(gameObject(), 500, -60, 0);
+    titlePicture->SetSize(0, 0);
+    titlePicture->SetTextureName(framework::AssetPaths::SimplePath(n::kModule18TitlePicture));
+    titlePicture->SetDepth(1);
+    // The window's own close button in place of the frame's.
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    closeCell = UIFactory::CreateIconCell(
+        contentRoot.get(), n::kModule18CloseName, n::kModule18CloseSprite, n::kModule18CloseSprite, "", 981, -4,
+        uikit::UIObjectEventHandler::Callback(this, &Module18Window::OnCloseClick), ui::widgets::kSharedAtlasKey, true);
+    if (closeCell) closeCell->SetDepth(10);
     framework::Send(framework::AppFacade::Instance(), Module18Notes::Query, name == Module18Data::WindowNameA ? 0 : 1);
+}
+
+void Module18Window::OnCloseClick(engine::GameObject*) { WindowBase::Close(); }
+
+void Module18Window::RefreshShortcuts() {
+    static const std::unordered_map<std::string, size_t> kinds{{Module18Data::WindowNameA, 0},
+                                                               {Module18Data::WindowNameB, 1}};
+    if (!shortcutBar) return;
+    for (const auto& entry : shortcutBar->entries) {
+        if (!entry) continue;
+        const auto kind = kinds.find(entry->gameObject()->name());
+        const bool enabled = kind != kinds.end() && Module18Data::Flag(kind->second) == 1;
+        entry->SetTintFlag(!enabled);
+        entry->SetEnabled(enabled);
+    }
 }
 
 void Module18Window::ApplyInfo(const net::Msg0900& m) {

@@ -35,6 +35,9 @@ namespace ui {
 class GroupedToggle;
 class ItemIconCell;
 class SpriteButton;
+class IconCell;
+class TextureView;
+class WindowShortcutBar;
 }  // namespace ui
 
 namespace features {
@@ -161,8 +164,16 @@ public:
     engine::Handle<Module18MainPanel> mainPanel;
     engine::Handle<Module18RecordPanel> recordPanel;
     engine::Handle<Module18TimePanel> timePanel;
+    engine::Handle<ui::WindowShortcutBar> shortcutBar;
+    engine::Handle<ui::TextureView> titlePicture;
+    engine::Handle<ui::IconCell> closeCell;
 
     virtual std::string RegistryName() const { return ""; }
+    // The bar's entries: a kind's entry is on while its availability flag is 1.
+    void RefreshShortcuts();
+    // The window's own close button: the base close (the kinds' close, which
+    // forgets the open window, runs only through a window-open request).
+    void OnCloseClick(engine::GameObject*);
     void ApplyInfo(const net::Msg0900& m);
     void ApplyResult(const net::Msg0901& m);
     void ApplyLog(const net::Msg0898& m);

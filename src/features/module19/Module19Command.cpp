@@ -8,6 +8,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module19/Module19Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -175,9 +176,7 @@ public:
     }
     void RemoveMediator() override { framework::AppFacade::Instance().RemoveMediator(Module19Mediator::NAME); }
     void ResetStore() override { Module19Config::Reset(); }
-    void SetModule92OpenMode() override {
-        engine::Debug::Log("Module19Window: Module92's window is not built; no open mode to set");
-    }
+    void SetModule92OpenMode() override { Module92Start::SpecialOpen = true; }
 };
 }  // namespace
 

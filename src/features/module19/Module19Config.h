@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/module19/Module19Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
 
@@ -33,7 +34,7 @@ struct Module19Notes {
     static constexpr const char* Request = names::kModule19RequestNote;
     static constexpr framework::NotificationDef<Module19Entry> Entry{names::kModule19EntryNote};
     // The request hub's map enter request: (map id, 0, 0).
-    static constexpr framework::NotificationDef<std::vector<int32_t>> MapEnter{names::kMapEnterRequestNote};
+    static constexpr framework::NotificationDef<std::vector<int32_t>> MapEnter{names::kHubMapEnterExactNote};
 };
 
 // The shared entry window's class-wide values, set by its openers before

@@ -36,7 +36,6 @@ inline constexpr const char* kModule19CountdownTickKey = "module19.countdown_tic
 inline constexpr const char* kModule19CountdownViewName = "Module19CountdownView";
 inline constexpr const char* kModule19FrameSprite = "dev_dialog_frame";
 inline constexpr const char* kSharedEntryWindowName = "MapEntryWindowA";
-inline constexpr const char* kMapEnterRequestNote = "RequestHub.MapEnter";
 
 // ---------------------------------------------------------------- Module19's window
 // The window, its panel and entry cell. The page and target notifications

@@ -81,7 +81,9 @@ void Module19EntryCell::Build() {
     icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
     icon->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
     icon->SetContextKind(kEntryIconMode);
-    icon->ShowBadgeA(false);
+    icon->ShowCountLabel(false);
+    // The cell takes the taps: the icon's own collider is made empty.
+    icon->SetColliderBox(0, 0, 0, 0, 0, 0);
     if (record) HookB(engine::Value(record));
 }
 
@@ -92,7 +94,8 @@ void Module19EntryCell::HookB(const engine::Value& element) {
 }
 
 void Module19EntryCell::OnTap(engine::GameObject*) {
-    if (icon) icon->Rebuild();
+    // The icon's own tap: the item's window.
+    if (icon) icon->HandleTap();
 }
 
 // ---------------------------------------------------------------- panel

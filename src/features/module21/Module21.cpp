@@ -5,6 +5,7 @@
 
 #include "engine/core/Reflection.h"
 #include "features/messages/MainConnection.h"
+#include "features/module21/Module21Data.h"
 #include "features/module21/Module21DetailPanels.h"
 #include "features/module21/Module21Names.h"
 #include "features/module21/Module21PayWindow.h"
@@ -17,6 +18,7 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0094.h"
 #include "net/messages/Msg0858.h"
 #include "net/messages/Msg0859.h"
 #include "net/messages/Msg0860.h"
@@ -46,6 +48,7 @@ Module21Proxy::Module21Proxy() : framework::Proxy(std::string(NAME)) {
     framework::MessageHub::AddListener(framework::KeyOf(names::kModule21RefreshReplyId),
                                        framework::MessageHandler(this, &Module21Proxy::OnRefresh));
     framework::OnReply(this, &Module21Proxy::On0862);
+    framework::OnReply(this, &Module21Proxy::On0094);
 }
 
 void Module21Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
@@ -82,6 +85,11 @@ void Module21Proxy::OnReopen(const engine::Value& packet) {
     framework::Send(framework::AppFacade::Instance(), Module21Notes::Request0414);
     OpenRequest(names::kModule21WindowName, 1, 1);
     OpenRequest(names::kModule20CombineWindowName, 1, 2);
+}
+
+void Module21Proxy::On0094(const net::Msg0094& m) {
+    // The start-up progress record: its level picks the main window's model stage.
+    Module21Data::level = m.level;
 }
 
 void Module21Proxy::OnRefresh(const engine::Value& packet) {

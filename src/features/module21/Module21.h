@@ -22,6 +22,7 @@ class IConnection;
 namespace net {
 class MessageBase;
 class Msg0859;
+class Msg0094;
 class Msg0862;
 }  // namespace net
 
@@ -56,6 +57,7 @@ public:
     void OnReopen(const engine::Value& packet);
     void OnRefresh(const engine::Value& packet);
     void On0862(const net::Msg0862& m);
+    void On0094(const net::Msg0094& m);
 
 private:
     void SendOn(net::MessageBase& message);

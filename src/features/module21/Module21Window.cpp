@@ -1,5 +1,6 @@
 #include "features/module21/Module21Window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -23,8 +24,10 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -40,6 +43,7 @@ using framework::TextTable;
 using ui::UIFactory;
 
 constexpr int32_t kWidth = 974, kHeight = 535, kSlotCount = 8, kSlotItemId = 32, kSlotStyle = 2;
+constexpr int32_t kShortcutGroup = 16;
 constexpr const auto& kStatTexts = StatKeys::kValueTextIds;
 constexpr int32_t kSecondText = 110902, kTitleText = 110903, kHelpText = 107512, kViewText = 110922;
 constexpr int32_t kHelpA = 110905, kHelpB = 110930, kHelpTitle = 110554;
@@ -138,6 +142,12 @@ void Module21Window::OnBuilt() {
     ShowItems();
     framework::Send(framework::AppFacade::Instance(), Module21Notes::Request0414);
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module21Mediator>(this));
+    auto bar = engine::GameObject::Create(n::kModule21ShortcutName);
+    bar->SetLayer(gameObject()->layer());
+    bar->transform()->SetParent(transform(), false);
+    bar->transform()->SetLocalPosition(Vector3(-140, 30, 0));
+    shortcutBar = bar->AddComponent<ui::WindowShortcutBar>();
+    shortcutBar->SetTarget(kShortcutGroup, n::kModule21WindowName);
 }
 
 void Module21Window::ShowItems() {
@@ -249,7 +259,13 @@ void Module21Window::OnAttachmentLoaded(framework::LoadParam& asset) {
     attached->transform()->SetLocalScale(Vector3(1, 1, 1));
     attached->transform()->SetLocalPosition(Vector3(0, 0, 0));
     attached->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
+    ui::GameObjectUtil::RefreshShaders(attached->transform(), false);
     attachments.push_back(attached);
+    // The attachment is in place: its bundle is let go now, not at the close.
+    if (auto it = std::find(bundlePaths.begin(), bundlePaths.end(), asset.path); it != bundlePaths.end()) {
+        bundlePaths.erase(it);
+        framework::ResourceLoader::Instance().Release(asset.path);
+    }
 }
 
 void Module21Window::OnButton(engine::GameObject* sender) {

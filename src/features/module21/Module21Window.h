@@ -28,6 +28,7 @@ class UILabel;
 namespace ui {
 class ItemIconCell;
 class SpriteButton;
+class WindowShortcutBar;
 }  // namespace ui
 
 namespace features {
@@ -42,6 +43,7 @@ public:
     std::vector<engine::Handle<ui::ItemIconCell>> slotCells;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> placeholders;
     engine::Handle<ui::SpriteButton> secondButton, viewButton;
+    engine::Handle<ui::WindowShortcutBar> shortcutBar;
     std::vector<std::string> bundlePaths;
     int32_t modelId = 0;
     std::vector<engine::Handle<engine::GameObject>> attachments;

@@ -23,6 +23,7 @@
 #include "features/module82/Module82Names.h"
 #include "features/module94/Module94Data.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -773,6 +774,7 @@ void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::Ent
 }
 
 void Module82Controller::RefreshNotice(int32_t featureId) {
+    framework::Send(framework::AppFacade::Instance(), Module13Shared::BadgesChanged);
     const framework::JsonValue* table = ui::FeatureBadgeConfig::Table();
     if (!table || !table->IsObject()) return;
     const framework::JsonValue* list = table->AsObject().Find(ui::globals_names::kFeatureBadgeListPath);

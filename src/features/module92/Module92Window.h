@@ -12,6 +12,7 @@
 
 #include "features/module92/Module92.h"
 #include "features/module92/Module92Names.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
@@ -86,7 +87,7 @@ public:
     static constexpr int32_t kAmount6Text = 106707, kAmount7Text = 110369;
 
     static inline std::string currentShopKey;
-    static inline bool specialOpen = false;
+    static inline bool& specialOpen = Module92Start::SpecialOpen;
 
     std::shared_ptr<Module92Mediator> mediator;
     std::unique_ptr<ui::ScrollGrid> goodsGrid;

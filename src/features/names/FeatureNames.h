@@ -602,6 +602,9 @@ inline constexpr const char* kRequestHubProxyName = "RequestHubProxy";
 // The feature menu's request-hub entry (the button's name) and what its tap
 // sends; the hub's command opens the instance window for it (mode 0, toggle).
 inline constexpr const char* kRequestHubPanelNote = "RequestHubPanelNotification";
+// The hub's map entry request that keeps its three values as given (map id,
+// second value, flag); the stage countdown moves the player on with it.
+inline constexpr const char* kHubMapEnterExactNote = "HubMsg0225ExactNotification";
 // The server's instance records (Msg0478) as the instance window takes them.
 inline constexpr const char* kInstanceRecordsNote = "InstanceRecordsNote";
 // The three keys of a Msg0499 entry table.
@@ -778,9 +781,6 @@ inline constexpr const char* kEntryDetailCloseName = "EntryDetailClose";
 inline constexpr const char* kEntryDetailPlaceholder = "...";
 inline constexpr const char* kEntryDetailScoreSeparator = ": ";
 inline constexpr const char* kEntryDetailCountdownMethod = "CountdownTick";
-inline constexpr const char* kEntryDetailEquipNote = "EntryDetail.Equip";
-inline constexpr const char* kEntryDetailEquipIdKey = "id";
-inline constexpr const char* kEntryDetailEquipKeyKey = "key";
 // The short texts around a caption's countdown number.
 inline constexpr const char* kGuideCountdownOpen = "(";
 inline constexpr const char* kGuideCountdownClose = ")";

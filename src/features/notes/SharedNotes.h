@@ -138,6 +138,18 @@ struct Module21Note {
     static constexpr framework::NotificationDef<> Opened{"Module21Note.Opened"};
 };
 
+// Module92's shop window opens on its eighth shop when this is set (by the
+// features that open it so); the window clears it when it closes.
+struct Module92Start {
+    static inline bool SpecialOpen = false;
+};
+
+// Sent (no body) by the main screen's badge handling when a feature's badge
+// changes; Module13's window redraws its nodes' badges.
+struct Module13Shared {
+    static constexpr framework::NotificationDef<> BadgesChanged{"Module13Note.BadgesChanged"};
+};
+
 // The player view's two replies (the decoded record as body), which its
 // window, Module13's reward list and Module22's window hear, and its close.
 struct Module79Note {

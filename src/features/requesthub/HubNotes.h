@@ -31,7 +31,7 @@ struct HubNote {
     static constexpr framework::NotificationDef<std::vector<int32_t>> Msg0225{
         "HubMsg0225Notification"};  // 0: int list (a, b, c)
     static constexpr framework::NotificationDef<std::vector<int32_t>> Msg0225Exact{
-        "HubMsg0225ExactNotification"};  // 1: int list (a, b, c)
+        names::kHubMapEnterExactNote};  // 1: int list (a, b, c)
     static constexpr framework::NotificationDef<> Command10400902{"HubCommand10400902Notification"};  // 2: ignored
     static constexpr framework::NotificationDef<> Command10400903{"HubCommand10400903Notification"};  // 3: ignored
     static constexpr framework::NotificationDef<> Msg0281{"HubMsg0281Notification"};                  // 4: ignored
