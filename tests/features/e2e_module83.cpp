@@ -270,12 +270,14 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     EXPECT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_EQ(panel->shownMapId, 10100);
     // With the question answered before, the travel goes out at once, to
-    // the region map's arrival point (none configured: (0, 0)).
+    // the region map's arrival point (its birth point in the map table).
     ui::KeyedTipPopup::answers[n::kTravelPromptKey] = true;
     world->OnMapButtonClick(world->buttons[0]->gameObject());
     prompt->OnTravelClick(nullptr);
     net::Msg0562 travel;
     travel.mapId = 10100;
+    travel.x = 1560;
+    travel.y = 930;
     auto frame = server.WaitForFrame(562, [&] { Pump(); });
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(travel));

@@ -173,7 +173,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "Module65Window,"
         "Module65ShopWindow,stage,module93,featurebadge,update_rewards,pkmode,guide,guidepicture,packcontents,ornament,"
         "trail,"
-        "common,status,infopopup,groupeditems,share_record,"
+        "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module82menu,module94task");
