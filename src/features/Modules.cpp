@@ -66,6 +66,7 @@
 #include "features/module56/Module56.h"
 #include "features/module57/Module57.h"
 #include "features/module58/Module58.h"
+#include "features/module58b/Module58B.h"
 #include "features/module59/Module59.h"
 #include "features/module60/Module60.h"
 #include "features/module62/Module62.h"
@@ -198,6 +199,7 @@ void RegisterModules() {
     RegisterModule56();
     RegisterModule57();
     RegisterModule58();
+    RegisterModule58B();
     RegisterModule61();
     RegisterModule60();
     RegisterModule47();

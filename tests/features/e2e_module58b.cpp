@@ -1,11 +1,12 @@
-// Module58B against the development game server: the proxy's request goes
-// out byte for byte, its reply reaches the window (slots emptied, the result
+// Module58B against the development game server: the window's request goes
+// out through the command byte for byte, its reply reaches the window (slots emptied, the result
 // item shown with its entries and their configured pair) and a failed reply
 // changes nothing; the window's eligibility and its candidate group; its
 // picture with four filled slots.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "features/guidance/GuideSession.h"
 #include "features/items/ItemListPanel.h"
 #include "features/items/StatKeys.h"
 #include "features/module58b/Module58B.h"
@@ -41,8 +42,10 @@ protected:
     void RegisterProxies() override {
         proxy_ = std::make_shared<Module58BProxy>();
         AppFacade::Instance().RegisterProxy(proxy_);
+        AppFacade::Instance().RegisterCommands<Module58BCommand>({Module58BNote::Request.Name()});
     }
     void Unregister() override {
+        AppFacade::Instance().RemoveCommand(Module58BNote::Request.Name());
         AppFacade::Instance().RemoveProxy(Module58BProxy::NAME);
         AppFacade::Instance().RemoveMediator(Module58BMediator::NAME);
         ItemListPanel::ResetStatics();
@@ -92,7 +95,8 @@ TEST_P(Module58BOnTheServer, TheRequestGoesOutAndTheReplyShowsTheResult) {
     for (const auto& icon : window->slotIcons) EXPECT_TRUE(icon->GetData());
     support::CompareWithGolden(GoldenDir(), "module58b_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    proxy_->Request(window->BuildRequest());
+    // The combine button's request, through the command.
+    window->SendRequest();
     net::Msg0672 sent;
     sent.grade = 2;
     sent.level = 30;
@@ -115,6 +119,23 @@ TEST_P(Module58BOnTheServer, TheRequestGoesOutAndTheReplyShowsTheResult) {
     EXPECT_EQ(result->attributeList[0].StatIndex, 3);
     EXPECT_EQ(result->attributeList[0].Value5, 11);  // the configured pair
     EXPECT_EQ(result->attributeList[0].Value6, 12);
+}
+
+TEST_P(Module58BOnTheServer, AGuideMarksTheFillButtonThenTheCombineButton) {
+    GuideSession::Reset();
+    GuideSession::lastTarget = {};
+    Open()->Close();
+    EXPECT_FALSE(GuideSession::lastTarget) << "no guide, no marker";
+    Pump(2);
+    GuideSession::guideName = n::kModule58BWindowName;
+    GuideSession::step = 0;
+    auto* window = Open();
+    EXPECT_EQ(GuideSession::lastTarget.get(), window->fillButton->gameObject());
+    ASSERT_TRUE(GuideSession::lastRegion && GuideSession::lastRegion->Callback);
+    GuideSession::lastRegion->Callback();
+    EXPECT_EQ(GuideSession::lastTarget.get(), window->combineButton->gameObject());
+    EXPECT_EQ(GuideSession::step, 2);
+    GuideSession::Reset();
 }
 
 TEST_P(Module58BOnTheServer, AFailedReplyChangesNothing) {

@@ -7,8 +7,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/guidance/GuideSession.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemFeatureLinks.h"
 #include "features/items/ItemValues.h"
+#include "features/items/PlayerLevels.h"
 #include "features/items/StatKeys.h"
 #include "features/messages/MainConnection.h"
 #include "features/module58b/Module58BNames.h"
@@ -20,6 +23,9 @@
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Retrieve.h"
+#include "framework/mvc/StartupTable.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -121,6 +127,14 @@ void Module58BProxy::OnReply(const framework::NetPacket& packet) {
     framework::Send(framework::AppFacade::Instance(), Module58BNote::Reply, reply);
 }
 
+// ---------------------------------------------------------------- command
+
+void Module58BCommand::Execute(framework::INotification& notification) {
+    const auto* body = framework::BodyOf(Module58BNote::Request, notification);
+    if (!body) return;
+    if (auto proxy = framework::RetrieveProxy<Module58BProxy>()) proxy->Request(*body);
+}
+
 // ---------------------------------------------------------------- mediator
 
 Module58BMediator::Module58BMediator(Module58BWindow* window) : WindowMediator(NAME, window) {}
@@ -196,9 +210,9 @@ void Module58BWindow::Build() {
         icon->ShowCountLabel(false);
         slotIcons.push_back(icon);
         auto remove = UIFactory::CreateIconCell(icon->gameObject(), n::kModule58BSlotPrefix + std::to_string(i),
-                                                n::kModule59RemoveSprite, n::kModule59RemoveSprite, "", 0, 0,
+                                                n::kModule58BRemoveSprite, n::kModule58BRemoveSprite, "", 40, 40,
                                                 uikit::UIObjectEventHandler::Callback(this, &Module58BWindow::OnRemove),
-                                                ui::widgets::kSharedAtlasKey, true);
+                                                n::kModule58BBundleFolder, true);
         remove->SetSize(40, 40);
         remove->SetDepth(10);
         remove->gameObject()->SetActive(false);
@@ -244,6 +258,24 @@ void Module58BWindow::Build() {
     collider->SetSize(Vector3(float(infoLabel->GetWidth()), float(infoLabel->GetHeight()), 0));
     uikit::UIEventRelay::Get(infoLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module58BWindow::OnInfo);
+    GuideStep();
+}
+
+void Module58BWindow::GuideStep() {
+    if (!GuideSession::IsActive()) return;
+    const int32_t was = GuideSession::step++;
+    if (was == 0 && fillButton) {
+        engine::Handle<Module58BWindow> self(this);
+        GuideSession::Start(
+            fillButton->gameObject(),
+            [self] {
+                if (self) self->GuideStep();
+            },
+            1, 0.8f);
+    } else if (was == 1 && combineButton) {
+        GuideSession::Start(
+            combineButton->gameObject(), [] { GuideSession::End(); }, 1, 0.01f);
+    }
 }
 
 void Module58BWindow::ShowInSlot(size_t slot, const Module58BItem& item) {
@@ -365,8 +397,7 @@ void Module58BWindow::Combine() {
         return;
     }
     const char* question = nullptr;
-    auto& data = framework::DataManager::Instance();
-    if (data.LocalPlayer && requiredLevel > data.LocalPlayer->Level) {
+    if (requiredLevel > PlayerLevels::EffectiveLevel()) {
         question = n::kModule58BTextLevelConfirm;
     } else {
         for (const auto& icon : slotIcons) {
@@ -374,7 +405,7 @@ void Module58BWindow::Combine() {
             if (!item) continue;
             if (ItemValues::UpgradeLevel(*item) != 0)
                 question = n::kModule58BTextUpgradedConfirm;
-            else if (item->flagA)
+            else if (HasAttributeFlag(*item))
                 question = n::kModule58BTextFlaggedConfirm;
             else if (ItemValues::RangeBias(*item) != 0)
                 question = n::kModule58BTextMarkedConfirm;
@@ -486,6 +517,12 @@ void Module58BWindow::Close() {
     ui::WindowBase::Close();
 }
 
-void RegisterModule58B() { engine::Class<Module58BWindow>(n::kModule58BWindowName).Base<ui::WindowBase>(); }
+void RegisterModule58B() {
+    framework::AppFacade::SetCommandEntry<Module58BCommand>(framework::CommandSlot::Module58BCommand,
+                                                            {Module58BNote::Request.Name()});
+    framework::AppFacade::SetProxyEntry<Module58BProxy>(framework::ProxySlot::Module58BProxy);
+    framework::WindowNames::Provide(n::kModule58BWindowName, "Module58B");
+    engine::Class<Module58BWindow>(n::kModule58BWindowName).Base<ui::WindowBase>();
+}
 
 }  // namespace features

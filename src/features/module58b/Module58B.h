@@ -1,8 +1,7 @@
 // Module58B: four items of one grade and level combined into one result
 // item. Its proxy (the Msg0672 request and the Msg0673 reply with the result
-// id and its entry list), the window's mediator and the window. Nothing in
-// the client makes the proxy at start-up and no command is defined for the
-// request notification, so the window's request goes nowhere until one is.
+// id and its entry list), the command that sends the window's request
+// through it, the window's mediator and the window.
 #pragma once
 
 #include <array>
@@ -79,6 +78,12 @@ private:
     std::shared_ptr<framework::IConnection> connection_;
 };
 
+// Executes the window's request notification through the proxy.
+class Module58BCommand : public framework::Command {
+public:
+    void Execute(framework::INotification& notification) override;
+};
+
 class Module58BMediator : public WindowMediator<Module58BWindow> {
 public:
     static constexpr const char* NAME = names::kModule58BMediatorName;
@@ -124,6 +129,8 @@ public:
     void OnReply(const Module58BReply& reply);
     void OnInfo(engine::GameObject*);
     void ClearResult();
+    // The guide's two steps: the fill button, then the combine button.
+    void GuideStep();
     void Close() override;
     // The first grade-and-level group of four or more eligible items.
     static std::vector<Module58BItem> CandidateGroup(const std::vector<Module58BItem>& items);
@@ -137,7 +144,7 @@ private:
     void EmptySlots();
 };
 
-// The window's class by name (the window has no entry in the registry).
+// The command, the proxy, the window's registry name and its class.
 void RegisterModule58B();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule58BScenes();

@@ -19,6 +19,9 @@ inline constexpr const char* kModule58BConfigPrefix = "module58b.entries.";
 inline constexpr const char* kModule58BInfoKey = "module58b.info";
 inline constexpr const char* kModule58BBundleFolder = "module58b";
 inline constexpr const char* kModule58BPicture = "module58b_bg";
+// The slots' remove button, from the window's own atlas in the UI atlas folder.
+inline constexpr const char* kModule58BAtlasFolder = "ui/atlas";
+inline constexpr const char* kModule58BRemoveSprite = "dev_close";
 inline constexpr const char* kModule58BEffectA = "module58b_effect_a";
 inline constexpr const char* kModule58BEffectB = "module58b_effect_b";
 inline constexpr const char* kModule58BShortcutBarName = "ShortcutBar";

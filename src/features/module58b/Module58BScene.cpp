@@ -17,13 +17,10 @@ using scenes::FeatureSceneTicker;
 using scenes::Open;
 using scenes::Prepare;
 
-// Module58B's window (made by class: it has no registry entry) with four
-// items of one grade and level in its slots.
+// Module58B's window with four items of one grade and level in its slots.
 void BuildModule58BScene() {
     Prepare({"item"});
-    features::RegisterModule58B();
-    auto window = engine::GameObject::Create(n::kModule58BWindowName)->AddComponent<features::Module58BWindow>();
-    window->Open(0);
+    Open(n::kModule58BWindowName);
     FeatureSceneTicker::reply = [] {
         for (int32_t i = 0; i < 4; ++i) {
             auto item = std::make_shared<framework::GeneralItemData>();

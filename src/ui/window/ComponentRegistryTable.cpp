@@ -292,6 +292,8 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         "HubInfoView",
         // The item module's twelve-slot draw window.
         "SlotDrawWindow",
+        // Module58B's four-item combination window.
+        "Module58BWindow",
     };
     return rows;
 }
