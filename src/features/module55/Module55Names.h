@@ -39,6 +39,8 @@ inline constexpr const char* kModule55SelectAllNote = "Module55Note.SelectAll";
 // The window's picture and bundle, the sub-views' object names.
 inline constexpr const char* kModule55Background = "module55_bg";
 inline constexpr const char* kModule55BundleFolder = "module55";
+// The cost panel's icons, from the window's own atlas in the UI atlas folder.
+inline constexpr const char* kModule55AtlasFolder = "ui/atlas";
 inline constexpr const char* kModule55RewardPanelName = "Module55RewardPanel";
 inline constexpr const char* kModule55PrizeRingName = "Module55PrizeRing";
 inline constexpr const char* kModule55CostPanelName = "Module55CostPanel";

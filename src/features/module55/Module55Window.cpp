@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/module55/Module55Names.h"
@@ -31,6 +32,7 @@
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -377,9 +379,12 @@ void Module55CostPanel::OnInit() {
     auto icon = [&](engine::Handle<ui::IconCell>& field, const char* name, const char* sprite, int x,
                     void (Module55CostPanel::*handler)(engine::GameObject*)) {
         if (field) return;
+        // The icons' pictures are the window's own; a press shrinks them.
         field = UIFactory::CreateIconCell(go, name, sprite, sprite, sprite, x, -380,
-                                          uikit::UIObjectEventHandler::Callback(this, handler),
-                                          ui::widgets::kSharedAtlasKey, true);
+                                          uikit::UIObjectEventHandler::Callback(this, handler), n::kModule55WindowName,
+                                          true);
+        if (auto press = field->gameObject()->GetComponent<uikit::UIPressScale>())
+            press->pressedScale = Vector3(0.9f, 0.9f, 0.9f);
     };
     if (!frame) {
         frame = UIFactory::CreateButton(go, n::kModule55FrameSprite, 520, -447);
@@ -411,13 +416,17 @@ void Module55CostPanel::Refresh(bool) {
     holdingB->SetObject(Dec(int64_t(balances.value3) + balances.value4));
 
     const auto& g = Module55Data::CostG;
-    prizeLabel->SetText(g && g->first != 0 ? ui::ItemUtil::ColoredNameAndNumberB(
-                                                 Dec(g->first), ui::ItemUtil::GetItemData(Dec(g->first))
-                                                                    ? ui::ItemUtil::GetItemData(Dec(g->first))->count
-                                                                    : 0)
-                                           : "");
+    if (g && g->first != 0) {
+        // The count the bag holds of the prize item.
+        auto* catalog = engine::Service<ui::IItemCatalog>::Get();
+        const auto made = catalog ? catalog->CreateItem(Dec(g->first)) : std::nullopt;
+        prizeLabel->SetText(ui::ItemUtil::ColoredNameAndNumberB(Dec(g->first), made ? made->count : 0));
+    } else {
+        prizeLabel->SetText("");
+    }
     if (const auto& e = Module55Data::CostE) {
         costSlotMiddle->SetObject(Dec(e->second));
+        costSlotMiddle->SetKind(e->first);
         costSlotMiddle->SetIconVisible(true);
     } else if (const auto& f = Module55Data::CostF; HasPair(f)) {
         costSlotMiddle->SetObject(Dec(f->second) + ConfiguredName(f->first));
@@ -450,6 +459,7 @@ void Module55CostPanel::Refresh(bool) {
     if (const auto& a = Module55Data::CostA) {
         costSlotRight->SetIconVisible(true);
         costSlotRight->SetObject(Dec(a->second));
+        costSlotRight->SetKind(a->first);
     } else if (const auto& b = Module55Data::CostB; HasPair(b)) {
         costSlotRight->SetObject(Dec(b->second) + ConfiguredName(b->first));
         costSlotRight->SetIconVisible(false);
@@ -469,9 +479,12 @@ void Module55CostPanel::SetSelected(bool selected) {
 }
 
 namespace {
+// The tips' toggle caption and their titles.
+constexpr int32_t kTipToggleText = 100205, kCostBTipTitle = 101219, kCostATipTitle = 101218, kDrawTipTitle = 101220;
+
 // Shows the keyed tip, or runs the confirm action at once when the key was
 // answered before.
-void TipOrRun(const char* key, const std::string& message, engine::Callback<void()> confirm,
+void TipOrRun(const char* key, const std::string& message, int32_t title, engine::Callback<void()> confirm,
               engine::Callback<void()> cancel) {
     if (ui::KeyedTipPopup::Answered(key)) {
         confirm();
@@ -482,8 +495,7 @@ void TipOrRun(const char* key, const std::string& message, engine::Callback<void
     ui::TipCallbackB no;
     if (cancel) no += cancel;
     ui::KeyedTipPopup::SetVisible(true);
-    // The kit's tip brings its own two captions.
-    ui::KeyedTipPopup::Show(key, message, std::move(ok), std::move(no), std::nullopt, "");
+    ui::KeyedTipPopup::Show(key, message, std::move(ok), std::move(no), Text(kTipToggleText), Text(title));
 }
 
 void SendStart() { framework::Send(framework::AppFacade::Instance(), Module55Note::Start); }
@@ -497,9 +509,10 @@ void Module55CostPanel::OnCostIconB(engine::GameObject*) {
     };
     const auto& c = Module55Data::CostC;
     if (c && c->second != 0) {
-        TipOrRun(n::kModule55CostTipKey, FormatIndexedSafe(Text(kCostBTipText), {Dec(c->second)}), confirm, [self] {
-            if (self) self->SetSelected(true);
-        });
+        TipOrRun(n::kModule55CostTipKey, FormatIndexedSafe(Text(kCostBTipText), {Dec(c->second)}), kCostBTipTitle,
+                 confirm, [self] {
+                     if (self) self->SetSelected(true);
+                 });
     } else {
         confirm();
     }
@@ -513,9 +526,10 @@ void Module55CostPanel::OnCostIconA(engine::GameObject*) {
     };
     const auto& a = Module55Data::CostA;
     if (!Module55Data::CostB && a && a->second != 0) {
-        TipOrRun(n::kModule55CostTipKey, FormatIndexedSafe(Text(kCostATipText), {Dec(a->second)}), confirm, [self] {
-            if (self) self->SetSelected(true);
-        });
+        TipOrRun(n::kModule55CostTipKey, FormatIndexedSafe(Text(kCostATipText), {Dec(a->second)}), kCostATipTitle,
+                 confirm, [self] {
+                     if (self) self->SetSelected(true);
+                 });
     } else {
         confirm();
     }
@@ -525,7 +539,7 @@ void Module55CostPanel::OnDraw(engine::GameObject*) {
     SetSelected(true);
     if (Module55Data::DrawLimit >= 1 && Module55Data::DrawCount == Module55Data::DrawLimit &&
         Module55Data::ConfirmDraw && !ui::KeyedTipPopup::Answered(n::kModule55DrawTipKey)) {
-        TipOrRun(n::kModule55DrawTipKey, FormatIndexedSafe(Text(kDrawTipText), {}), &SendStart, nullptr);
+        TipOrRun(n::kModule55DrawTipKey, FormatIndexedSafe(Text(kDrawTipText), {}), kDrawTipTitle, &SendStart, nullptr);
         return;
     }
     SendStart();
@@ -561,8 +575,7 @@ void Module55WinnersBoard::OnInit() {
         panel->SetDimensions(220, 251);
     }
     if (!titleLabel) {
-        titleLabel = UIFactory::CreateLabel(go, Text(kBoardTitleText), 105, -228, 100, 30, 20);
-        titleLabel->SetPivot(4);
+        titleLabel = UIFactory::CreateLabelStyled(go, Text(kBoardTitleText), 105, -228, 100, 30, 20);
     }
     if (!boardLabel) {
         boardLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
@@ -598,8 +611,7 @@ void Module55RewardPanel::OnInit() {
         panel->SetDimensions(220, 186);
     }
     if (!titleLabel) {
-        titleLabel = UIFactory::CreateLabel(go, Text(kRewardTitleText), 105, -38, 100, 30, 20);
-        titleLabel->SetPivot(4);
+        titleLabel = UIFactory::CreateLabelStyled(go, Text(kRewardTitleText), 105, -38, 100, 30, 20);
     }
 }
 
