@@ -15,6 +15,7 @@
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
+#include "features/windows/TouchMask.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -35,7 +36,10 @@
 #include "net/messages/Msg1031.h"
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/LocalPlayer.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/SwitchView.h"
+#include "ui/window/RegisteredView.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -57,6 +61,10 @@ protected:
         Module53Data::ResetForTests();
         Module53Current::ResetForTests();
         RegisterModule53();
+        // The player has opened the window's pages.
+        for (const char* page : {n::kModule53PageUpgrade, n::kModule53PageTab2, n::kModule53PagePair,
+                                 n::kModule53PageDetail, n::kModule53PageEquip})
+            ui::GameGlobals::SetFeatureOpen(page, true);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module53Proxy>()); }
     void Unregister() override {
@@ -64,6 +72,8 @@ protected:
         AppFacade::Instance().RemoveMediator(Module53Mediator::NAME);
         Module53Data::ResetForTests();
         Module53Current::ResetForTests();
+        ui::GameGlobals::ResetOpenFeatures();
+        Module53PageHost::badgeFlag1 = Module53PageHost::badgeFlag2 = Module53PageHost::badgeFlag3 = false;
     }
     Module53Window* Open() {
         auto* w = OpenWindow<Module53Window>(n::kModule53WindowName);
@@ -119,6 +129,87 @@ TEST_P(Module53OnTheServer, TheRowsPickTheCurrentRowAndTheDetailReachesTheMember
     window->Close();
     EXPECT_EQ(Module53Data::displayId, n::kModule53DefaultDisplayId);
     EXPECT_EQ(Module53Data::currentId, 0);
+}
+
+TEST_P(Module53OnTheServer, AClosedPagesTabStaysShutAndTheBadgesFollowTheirFlags) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message kModule53Command02\n") + kRows);
+    Connect(server);
+    ui::GameGlobals::SetFeatureOpen(n::kModule53PageTab2, false);
+    Module53Window* window = Open();
+    ASSERT_TRUE(window && window->view);
+    Module53PageHost* host = window->view.get();
+    Module53TabBar* bar = host->tabBar.get();
+    ASSERT_EQ(bar->tabs.size(), 6u);
+    ASSERT_EQ(host->badges.size(), 3u);
+    EXPECT_EQ(bar->tabs[0]->lockState, 2) << "the first tab is never locked";
+    EXPECT_EQ(bar->tabs[1]->lockState, 2);
+    EXPECT_EQ(bar->tabs[2]->lockState, 1) << "its feature is closed";
+
+    // The main screen's badge states: state 1 sets a flag, any other clears
+    // it; the pair page's badge shows at once, the others wait for a refresh.
+    struct Case {
+        const char* key;
+        int32_t state;
+        bool flag1, flag2, flag3;
+    };
+    const Case cases[] = {
+        {n::kModule53BadgeKeyUpgrade, 1, true, false, false}, {n::kModule53BadgeKeyTab2, 1, true, true, false},
+        {n::kModule53BadgeKeyPair, 1, true, true, true},      {n::kModule53BadgeKeyPair, 2, true, true, false},
+        {n::kModule53BadgeKeyPair, 1, true, true, true},      {"no such badge", 1, true, true, true},
+    };
+    for (const Case& c : cases) {
+        Module53PageHost::SetBadge(c.key, c.state);
+        EXPECT_EQ(Module53PageHost::badgeFlag1, c.flag1) << c.key << " " << c.state;
+        EXPECT_EQ(Module53PageHost::badgeFlag2, c.flag2) << c.key << " " << c.state;
+        EXPECT_EQ(Module53PageHost::badgeFlag3, c.flag3) << c.key << " " << c.state;
+        EXPECT_EQ(host->badges[2]->gameObject()->activeSelf(), c.flag3) << c.key << " " << c.state;
+    }
+    host->RefreshTabBadges();
+    EXPECT_TRUE(host->badges[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(host->badges[1]->gameObject()->activeSelf()) << "a closed page's badge stays as it is";
+
+    // A guide's region over a tab: the inactive tab's size, one tab step to
+    // the right per index from 20 left of the first; tabs 1-5 only.
+    const float scale = ui::RegisteredView::ScreenScale();
+    for (int32_t index : {0, 6, -1}) EXPECT_EQ(host->BuildTabRegion(index), nullptr) << index;
+    for (int32_t index : {1, 3, 5}) {
+        auto region = host->BuildTabRegion(index);
+        ASSERT_NE(region, nullptr) << index;
+        EXPECT_EQ(region->Kind, 1);
+        EXPECT_EQ(region->Width, int32_t(100 * scale));
+        EXPECT_EQ(region->Height, int32_t(45 * scale));
+        EXPECT_EQ(region->X, int32_t(float(110 * (index - 1) - 20) * scale)) << index;
+        EXPECT_EQ(region->Y, int32_t(200 * scale));
+    }
+
+    // A closed page's tab shows the closed-feature tip and changes nothing.
+    bar->SelectTab(bar->tabs[2]->gameObject());
+    Pump(2);
+    EXPECT_EQ(bar->GetSelectedIndex(), 0);
+    EXPECT_TRUE(Module53PageHost::badgeFlag2);
+    // An open page's tab shows it and clears its badge.
+    bar->SelectTab(bar->tabs[1]->gameObject());
+    Pump(2);
+    EXPECT_EQ(bar->GetSelectedIndex(), 1);
+    EXPECT_FALSE(Module53PageHost::badgeFlag1);
+    EXPECT_FALSE(host->badges[0]->gameObject()->activeSelf());
+    EXPECT_EQ(bar->tabs[1]->label->GetEffectStyle(), uikit::UILabel::Effect::Outline) << "the current tab's caption";
+    EXPECT_EQ(bar->tabs[0]->label->GetEffectStyle(), uikit::UILabel::Effect::None);
+    window->Close();
+    Pump(2);
+
+    // A jump to the closed page leaves the window on its first page.
+    FeatureJumpDispatcher::openedByJump = true;
+    FeatureJumpDispatcher::subPage = 2;
+    window = Open();
+    ASSERT_TRUE(window && window->view);
+    EXPECT_EQ(window->view->tabBar->GetSelectedIndex(), 0);
+    window->view->CachePages();
+    ASSERT_TRUE(window->view->page0 && window->view->page2);
+    EXPECT_TRUE(window->view->page0->gameObject()->activeSelf());
+    EXPECT_FALSE(window->view->page2->gameObject()->activeSelf());
+    window->Close();
+    FeatureJumpDispatcher::subPage = 0;
 }
 
 TEST_P(Module53OnTheServer, AWindowOpenedByAFeatureJumpKeepsTheJumpsPageWhenTheRowsArrive) {

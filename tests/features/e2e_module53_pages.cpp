@@ -21,6 +21,7 @@
 #include "net/messages/Msg0123.h"
 #include "net/messages/Msg0842.h"
 #include "net/messages/Msg1030.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ValueBar.h"
@@ -67,6 +68,10 @@ protected:
         RegisterModule53();
         InstallModule53PanelSetViews();
         InstallModule53CellViews();
+        // The player has opened the window's pages.
+        for (const char* page : {n::kModule53PageUpgrade, n::kModule53PageTab2, n::kModule53PagePair,
+                                 n::kModule53PageDetail, n::kModule53PageEquip})
+            ui::GameGlobals::SetFeatureOpen(page, true);
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module53Proxy>()); }
     void Unregister() override {
@@ -77,6 +82,7 @@ protected:
         AppFacade::Instance().RemoveMediator(Module53Mediator::NAME);
         Module53Data::ResetForTests();
         Module53Current::ResetForTests();
+        ui::GameGlobals::ResetOpenFeatures();
     }
     Module53Window* OpenWithRows(support::ModuleServer& server) {
         Connect(server);

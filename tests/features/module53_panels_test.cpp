@@ -245,6 +245,25 @@ TEST_F(Module53Panels, ChoiceLevelsAndDrawChecks) {
     EXPECT_TRUE(w->chosen);
 }
 
+TEST_F(Module53Panels, TheChosenCellsButtonTakesNoMoreTaps) {
+    auto go = engine::GameObject::Create("choiceCell");
+    auto cell = go->AddComponent<Module53ChoiceCell>();
+    cell->Build();
+    ASSERT_TRUE(cell->button);
+    EXPECT_EQ(cell->button->hitWidth, 75);
+    EXPECT_EQ(cell->button->hitHeight, 35);
+    cell->MarkChosen();
+    EXPECT_TRUE(cell->chosen);
+    EXPECT_EQ(cell->button->hitWidth, 0);
+    EXPECT_EQ(cell->button->hitHeight, 0);
+    EXPECT_EQ(cell->button->text, framework::TextTable::GetText(n::kModule53TextChosen));
+    cell->button->SetSelected(true);
+    cell->MarkNormal();
+    EXPECT_FALSE(cell->chosen);
+    EXPECT_FALSE(cell->button->IsSelected()) << "the other cells lose their highlight";
+    engine::Object::Destroy(go.get());
+}
+
 TEST_F(Module53Panels, EquipmentOfTheRangeIsShownBestFirst) {
     struct Case {
         const char* id;

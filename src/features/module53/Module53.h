@@ -79,6 +79,7 @@ class WindowShortcutBar;
 namespace features {
 
 class Module53Window;
+struct TouchRegion;
 
 using Module53KeyTable = std::map<std::string, engine::Value>;
 
@@ -536,13 +537,24 @@ protected:
     void OnDestroy() override;
 };
 
-// The tab strip of the page host.
+// The tab strip of the page host: a tab whose feature is closed is locked
+// and shows the closed-feature tip instead of its page.
 class Module53TabBar : public ui::TabBar {
 public:
     Module53TabBar();
+    using ui::TabBar::SelectTab;
+    // The click handler of every tab.
+    void SelectTab(engine::GameObject* clicked) { Select(clicked); }
+    // False when the tab's feature is closed (its tip is shown).
+    bool Select(engine::GameObject* clicked);
+
+protected:
+    void Start() override;
+    void Update() override;
 };
 
-class Module53PageHost : public engine::MonoBehaviour {
+// The body of Module53's window; a tab strip could carry it as a page.
+class Module53PageHost : public engine::MonoBehaviour, public ui::ITabPage {
 public:
     static inline engine::Handle<Module53PageHost> instance;
     static inline bool badgeFlag1 = false, badgeFlag2 = false, badgeFlag3 = false;
@@ -574,6 +586,19 @@ public:
     void RefreshTabBadges();
     void RequestList();
     void MarkSelected(int64_t id) { markedId = id; }
+    // Set by the main screen's badge states: one of the three badge keys
+    // and its state (1 on, anything else off).
+    static void SetBadge(const std::string& key, int32_t state);
+    // The badge of the Module53 button of the window shortcut bar.
+    static void RefreshShortcutBadge();
+    // A guide step naming one of the tabs' pages marks that tab.
+    void ShowGuideRegion();
+    std::shared_ptr<TouchRegion> BuildTabRegion(int32_t index) const;
+    void OnShow() override { RequestList(); }
+    void OnHide() override {}
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override;
+    std::string GetName() const override { return names::kModule53ViewObjectName; }
 
 protected:
     void Start() override;

@@ -80,6 +80,9 @@ void Module53ModelCell::Build() {
     if (!nameLabel) {
         nameLabel = UIFactory::CreateLabel(gameObject(), "", -50, 0, 100, 30, 20);
         nameLabel->SetDepth(5);
+        // A long name shrinks into the cell's width.
+        nameLabel->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
+        nameLabel->SetAlignment(2);
         nameLabel->SetDimensions(100, 20);
         nameLabel->gameObject()->SetName(n::kModule53NameLabelName);
     }
@@ -233,11 +236,19 @@ void Module53RowCell::Build() {
     infoRoot->SetName(n::kModule53InfoRootName);
     lockLabel = UIFactory::CreateLabel(infoRoot.get(), Text(n::kModule53TextLock), 44, -5, 100, 30, 20);
     lockLabel->SetDepth(1);
+    lockLabel->gameObject()->SetName(n::kModule53RowLockLabelName);
+    lockLabel->transform()->SetLocalPosition(Vector3(44, -4.6f, 0));
     SetShown(lockLabel.get(), false);
     totalLabel = UIFactory::CreateLabelC(infoRoot.get(), "", 42, -16, 100, 30, 20);
     totalLabel->SetDepth(1);
+    totalLabel->gameObject()->SetName(n::kModule53RowTotalLabelName);
+    totalLabel->SetMaxLineCount(1);
+    totalLabel->transform()->SetLocalPosition(Vector3(42, -16.4f, -1));
     remainLabel = UIFactory::CreateLabel(infoRoot.get(), "", 42, -50, 100, 30, 20);
     remainLabel->SetDepth(1);
+    remainLabel->gameObject()->SetName(n::kModule53RowRemainLabelName);
+    remainLabel->SetMaxLineCount(1);
+    remainLabel->transform()->SetLocalPosition(Vector3(42, -50, -1));
     AddCollider(gameObject(), 90, 77, 0);
     uikit::UIEventRelay::Get(gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module53RowCell::OnClick);

@@ -28,10 +28,14 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -60,6 +64,23 @@ void ShowDialog(const std::string& message, framework::DialogCallback confirm, b
     ShowModule53Confirm(message, std::move(confirm), {}, flag);
 }
 
+// A captioned button of the module's frame sprites; a held press repeats
+// its click.
+engine::Handle<ui::IconCell> CaptionButton(engine::GameObject* parent, const char* name, const std::string& caption,
+                                           int x, int y, uikit::UIObjectEventHandler::Callback onClick) {
+    auto button = UIFactory::CreateIconCell(parent, name, n::kModule53ButtonSprite, n::kModule53StartPressedSprite, "",
+                                            x, y, std::move(onClick), ui::widgets::kSharedAtlasKey, true);
+    button->SetText(caption, true);
+    button->SetSize(90, 35);
+    button->SetPartPosition(0, 0, 0);
+    button->SetPartColor(1, 1, 1, 1);
+    button->SetDepth(3);
+    button->holdRepeat = true;
+    uikit::UIEventRelay::Get(button->gameObject())
+        ->onPress.Add(uikit::UIBoolEventHandler::Callback(button.get(), &ui::IconCell::OnHoldPress));
+    return button;
+}
+
 // The first value of the ticket's bag row (its amount there).
 int32_t TicketRowValue(int32_t ticketId) {
     const auto row = ItemCatalog::Instance().GetRow(std::to_string(ticketId));
@@ -72,10 +93,20 @@ int32_t TicketRowValue(int32_t ticketId) {
 void Module53ChoiceCell::Build() {
     cell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
     cell->SetSize(70, 70);
+    cell->ShowStateMark(true);
+    cell->ShowCountLabel(true);
     cell->SetContextKind(12);
-    button = UIFactory::CreateWidget(gameObject(), Text(n::kModule53TextChoose), 0, -78, 75, 35, 20);
+    cell->SetShowMode(5);
+    button = UIFactory::CreateIconCell(gameObject(), n::kModule53ChoiceButtonName, n::kModule53ButtonSprite,
+                                       n::kModule53StartPressedSprite, "", 0, -78,
+                                       uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceCell::OnClick),
+                                       ui::widgets::kSharedAtlasKey, true);
+    button->SetText(Text(n::kModule53TextChoose), true);
+    button->SetSize(75, 35);
+    button->SetPartPosition(0, 0, 0);
+    button->SetPartColor(1, 1, 1, 1);
+    button->SetHitSize(75, 35);
     button->SetDepth(5);
-    button->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceCell::OnClick);
     nameLabel = Label(gameObject(), "", 0, -51);
     nameLabel->SetPivot(Pivot::Center);
     nameLabel->SetEffectStyle(0);
@@ -116,12 +147,15 @@ void Module53ChoiceCell::OnClick(engine::GameObject*) {
 
 void Module53ChoiceCell::MarkNormal() {
     chosen = false;
-    if (button) button->SetText(Text(n::kModule53TextChoose));
+    if (button) button->SetSelected(false);
 }
 
 void Module53ChoiceCell::MarkChosen() {
     chosen = true;
-    if (button) button->SetText(Text(n::kModule53TextChosen));
+    if (!button) return;
+    // The chosen cell's button takes no more taps.
+    button->SetHitSize(0, 0);
+    button->SetText(Text(n::kModule53TextChosen), false);
 }
 
 void Module53ChoiceCell::StepGuide() {
@@ -172,8 +206,12 @@ void Module53ChoiceWindow::OnBuilt() {
         (*l)->SetEffectStyle(0);
         (*l)->SetColor(0, 0, 0, 1);
     }
-    SizedSprite(c, n::kModule53TicketSprite, -129, -217, 34, 30, 3);
-    SizedSprite(c, n::kModule53TicketSprite, 71, -217, 34, 30, 3);
+    const std::string ticket = framework::AssetPaths::BundlePathMapped(
+        n::kModule53PictureFolder, n::kModule53TicketPicture, n::kModule53PictureMapping);
+    ticketIconA = UIFactory::CreateSprite(c, ticket, -129, -217, 0, 34, 30);
+    ticketIconA->gameObject()->SetName(n::kModule53TicketIconAName);
+    ticketIconB = UIFactory::CreateSprite(c, ticket, 71, -217, 0, 34, 30);
+    ticketIconB->gameObject()->SetName(n::kModule53TicketIconBName);
     hintLabel = Label(c, Text(n::kModule53TextChoiceHint), 0, 0);
     hintLabel->SetPivot(Pivot::Center);
     hintLabel->SetDepth(5);
@@ -181,15 +219,15 @@ void Module53ChoiceWindow::OnBuilt() {
     pips.clear();
     for (int i = 0; i < 9; ++i) {
         auto pip = SizedSprite(pipRoot.get(), n::kModule53PipUnlit, float(-225 + 50 * i), 0, 28, 28, 1);
+        pip->SetPivot(Pivot::TopLeft);
+        pip->transform()->SetLocalPosition(Vector3(float(-225 + 50 * i), 0, -0.01f));
         pip->gameObject()->SetName(n::kModule53PanelPipPrefix + std::to_string(i));
         pips.push_back(pip);
     }
-    tenButton = UIFactory::CreateWidget(c, Text(n::kModule53TextTen), -100, -180, 90, 35, 20);
-    tenButton->SetDepth(3);
-    tenButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceWindow::OnTenClicked);
-    oneButton = UIFactory::CreateWidget(c, Text(n::kModule53TextOne), 100, -180, 90, 35, 20);
-    oneButton->SetDepth(3);
-    oneButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceWindow::OnOneClicked);
+    tenButton = CaptionButton(c, n::kModule53TenButtonName, Text(n::kModule53TextTen), -100, -180,
+                              uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceWindow::OnTenClicked));
+    oneButton = CaptionButton(c, n::kModule53OneButtonName, Text(n::kModule53TextOne), 100, -180,
+                              uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceWindow::OnOneClicked));
     SizedSprite(c, n::kModule53PanelSprite, 0, 30, 500, 294, 2);
     SizedSprite(c, n::kModule53InnerSprite, 0, 50, 522, 354, 1);
     SizedSprite(c, n::kModule53TitleBarSprite, 0, 200, 285, 38, 3);
@@ -321,12 +359,15 @@ bool Module53ChoiceWindow::HasUnchosenRare() const {
 
 void Module53ChoiceWindow::OnTenClicked(engine::GameObject*) {
     tenSent = false;
-    if (!ready) return;
-    if (HasUnchosenRare())
-        ShowDialog(Text(n::kModule53TextRareWarning),
-                   framework::DialogCallback(this, &Module53ChoiceWindow::OnTenWarned), false);
-    else
-        CheckTen(false);
+    if (ready) {
+        if (HasUnchosenRare())
+            ShowDialog(Text(n::kModule53TextRareWarning),
+                       framework::DialogCallback(this, &Module53ChoiceWindow::OnTenWarned), false);
+        else
+            CheckTen(false);
+    }
+    // A draw that did not go out is not repeated by a held press.
+    if (!tenSent && tenButton) tenButton->StopHoldRepeat();
 }
 
 void Module53ChoiceWindow::CheckTen(bool afterWarning) {
@@ -358,12 +399,14 @@ void Module53ChoiceWindow::OnTenConfirmed() {
 
 void Module53ChoiceWindow::OnOneClicked(engine::GameObject*) {
     oneSent = false;
-    if (!ready) return;
-    if (HasUnchosenRare())
-        ShowDialog(Text(n::kModule53TextRareWarning),
-                   framework::DialogCallback(this, &Module53ChoiceWindow::OnOneWarned), false);
-    else
-        CheckOne(false);
+    if (ready) {
+        if (HasUnchosenRare())
+            ShowDialog(Text(n::kModule53TextRareWarning),
+                       framework::DialogCallback(this, &Module53ChoiceWindow::OnOneWarned), false);
+        else
+            CheckOne(false);
+    }
+    if (!oneSent && oneButton) oneButton->StopHoldRepeat();
 }
 
 void Module53ChoiceWindow::CheckOne(bool afterWarning) {

@@ -2,6 +2,7 @@
 // material slots), the combine window with its slots and candidate list,
 // the target window and the result window.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,8 +28,13 @@
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/input/UIEventRelay.h"
@@ -69,9 +75,15 @@ engine::Handle<uikit::UILabel> Caption(engine::GameObject* parent, const std::st
     return l;
 }
 
-engine::Handle<ui::ItemIconCell> ItemCell(engine::GameObject* parent, float x, float y, int32_t mode) {
+// The panel set's item cells show their state mark and display option 5;
+// a cell without its count leaves the count label off.
+engine::Handle<ui::ItemIconCell> ItemCell(engine::GameObject* parent, float x, float y, int32_t mode,
+                                          bool countLabel = true) {
     auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(parent, x, y, 0);
     cell->SetSize(70, 70);
+    cell->ShowStateMark(true);
+    if (!countLabel) cell->ShowCountLabel(false);
+    cell->SetShowMode(5);
     cell->SetContextKind(mode);
     return cell;
 }
@@ -251,7 +263,7 @@ void Module53CombineModel::BuildRequirementTexts() {
 // ================================================================ slot and candidate cells
 
 void Module53CombineSlot::Build() {
-    cell = ItemCell(gameObject(), 0, 0, 12);
+    cell = ItemCell(gameObject(), 0, 0, 12, false);
     cell->tapEnabled = false;
     lockMark = SizedSprite(gameObject(), n::kModule53PanelLockSprite, 0, 0, 61, 61, 6);
     SetShown(lockMark.get(), false);
@@ -296,7 +308,10 @@ void Module53CombineListCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53CombineListCell::OnClick);
     ListCell::Build();
     cell = ItemCell(gameObject(), -77, 0, 12);
+    cell->SetColliderBox(0, 0, 0, 100, 100, 1);
     cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53CombineListCell::OnClick);
+    // Drags on the picture scroll the list.
+    cell->gameObject()->AddComponent<uikit::UILegacyDragContents>();
     rowBackground = SizedSprite(gameObject(), n::kModule53CellPicture, 0, 0, 287, 92, 1);
     nameLabel = Caption(gameObject(), "", 44, 15, 5);
     noteLabel = Caption(gameObject(), "", 44, -15, 5);
@@ -338,16 +353,20 @@ void Module53CombineWindow::OnBuilt() {
     SetBackgroundSprite(n::kModule53BackgroundSprite);
     if (auto* page = Module53EquipPage::instance.get()) page->SetModelsVisible(false);
     engine::GameObject* w = gameObject();
-    SizedSprite(w, n::kModule53PanelSprite, 329, -202, 610, 272, 1);
-    SizedSprite(w, n::kModule53PanelSprite, 329, -460, 610, 234, 1);
-    SizedSprite(w, n::kModule53PanelSprite, 807, -321, 329, 508, 1);
-    SizedSprite(w, n::kModule53InnerSprite, 807, -325, 309, 411, 2);
-    SizedSprite(w, n::kModule53TitleBarSprite, 807, -95, 309, 38, 3);
-    SizedSprite(w, n::kModule53TitleBarSprite, 328, -372, 331, 40, 3);
+    const engine::Handle<uikit::UIAtlasSprite> frames[] = {
+        SizedSprite(w, n::kModule53PanelSprite, 329, -202, 610, 272, 1),
+        SizedSprite(w, n::kModule53PanelSprite, 329, -460, 610, 234, 1),
+        SizedSprite(w, n::kModule53PanelSprite, 807, -321, 329, 508, 1),
+        SizedSprite(w, n::kModule53InnerSprite, 807, -325, 309, 411, 2),
+        SizedSprite(w, n::kModule53TitleBarSprite, 807, -95, 309, 38, 3),
+        SizedSprite(w, n::kModule53TitleBarSprite, 328, -372, 331, 40, 3)};
+    for (size_t i = 0; i < std::size(frames); ++i)
+        if (frames[i]) frames[i]->gameObject()->SetName(n::kModule53FramePrefix + std::to_string(i));
     nameLabel = Caption(w, "", 334, -236, 4);
     tierLabel = UIFactory::CreateLabel(w, "", 411, -290, 100, 30, 20);
     tierLabel->SetDepth(4);
     targetCell = ItemCell(w, 334, -170, 12);
+    targetCell->SetColliderBox(0, 0, 0, 100, 100, 1);
     targetCell->tapEnabled = false;
     targetCell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53CombineWindow::OpenTargetWindow);
     targetCell->gameObject()->SetName(n::kModule53CombineTargetCell);
@@ -357,10 +376,22 @@ void Module53CombineWindow::OnBuilt() {
     Caption(w, Text(n::kModule53TextCombineCaption1), 332, -371, 4);
     Caption(w, Text(n::kModule53TextCombineCaption2), 809, -94, 4);
     Caption(w, Text(n::kModule53TextCombineCaption3), 338, -103, 4);
-    auto autoButton = UIFactory::CreateWidget(w, Text(n::kModule53TextAutoFill), 916, -552, 90, 35, 20);
+    auto autoButton = UIFactory::CreateIconCell(
+        w, n::kModule53AutoFillButtonName, n::kModule53ButtonSprite, n::kModule53StartPressedSprite, "", 916, -552,
+        uikit::UIObjectEventHandler::Callback(this, &Module53CombineWindow::AutoFill), ui::widgets::kSharedAtlasKey,
+        true);
+    autoButton->SetText(Text(n::kModule53TextAutoFill), true);
+    autoButton->SetSize(90, 35);
+    autoButton->SetPartPosition(0, 0, 0);
+    autoButton->SetPartColor(1, 1, 1, 1);
     autoButton->SetDepth(3);
-    autoButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53CombineWindow::AutoFill);
-    auto help = SizedSprite(w, n::kModule53HelpSprite, 86, -300, 40, 40, 4);
+    // The help mark, a picture of the module's own at its own size.
+    auto help =
+        UIFactory::CreateSprite(w,
+                                framework::AssetPaths::BundlePathMapped(
+                                    n::kModule53PictureFolder, n::kModule53HelpPicture, n::kModule53PictureMapping),
+                                86, -300, 0, 1, 1);
+    help->SetDepth(4);
     auto box = help->gameObject()->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(100, 100, 1));
     uikit::UIEventRelay::Get(help->gameObject())->onClick =
@@ -370,7 +401,7 @@ void Module53CombineWindow::OnBuilt() {
     list->SetupCells<Module53CombineListCell>(100, 300, 1, 1, 0, 0);
     list->SetLayout(806, -174, 0);
     list->SetScrollBarVisible(false);
-    list->SetDepth(GetPanelDepth() + 2);
+    list->SetDepth(ui::WindowManager::NextDepth());
     slotRoot = UIFactory::AddChildAt(w, 328, -440, 0);
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 5; ++c) {
@@ -484,6 +515,7 @@ void Module53CombineWindow::OnEffectLoaded(framework::LoadParam& loaded) {
     } else {
         lastEffect->transform()->SetParent(slots[size_t(*index)]->transform(), false);
         lastEffect->transform()->SetLocalScale(Vector3(1, 1, 1));
+        lastEffect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
         lastEffect->transform()->SetLocalPosition(Vector3(0, 0, 0));
         effects.push_back(lastEffect);
     }
@@ -517,14 +549,17 @@ void Module53CombineTargetWindow::OnBuilt() {
     SizedSprite(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
     SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
     Caption(content.get(), Text(n::kModule53TextTargetTitle), 0, 179, 4);
-    scrollContent = UIFactory::AddChildAt(content.get(), 0, 118, 0);
-    auto panel = scrollContent->AddComponent<uikit::UIRenderPanel>();
-    panel->SetDepth(GetPanelDepth() + 2);
-    scrollContent->AddComponent<uikit::UILegacyDragPanel>();
-    FillRows();
+    scrollArea = UIFactory::CreateChildI(content.get());
+    scrollArea->colliderEnabled = true;
+    scrollArea->SetPosition(0, 118, 0);
+    scrollArea->SetSize(544, 444);
+    scrollArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::FillRows);
+    scrollArea->SetDepth(GetPanelDepth() + 2);
 }
 
-void Module53CombineTargetWindow::FillRows() {
+void Module53CombineTargetWindow::FillRows(engine::GameObject*) {
+    if (!scrollArea || !scrollArea->clipPanel) return;
+    scrollContent = scrollArea->clipPanel->gameObject();
     if (auto panel = scrollContent->GetComponent<uikit::UIRenderPanel>()) {
         panel->SetClipping(uikit::PanelClipping::SoftEdge);
         panel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
@@ -534,7 +569,7 @@ void Module53CombineTargetWindow::FillRows() {
     BuildRows(scrollContent.get(), ConfigPath::GetNode(table, n::kModule53TargetRowsPath),
               ConfigPath::GetNode(table, n::kModule53TargetTitlesPath),
               [&](engine::GameObject* go, engine::GameObject*, const std::string& id) {
-                  auto cell = ItemCell(go, 0, 0, 31);
+                  auto cell = ItemCell(go, 0, 0, 31, false);
                   cell->tapEnabled = false;
                   cell->SetOrClearData(ui::ItemUtil::GetItemData(id));
                   cell->clickHandler =
@@ -586,7 +621,7 @@ void Module53CombineResultWindow::OnBuilt() {
     nameLabel->SetPivot(Pivot::Center);
     nameLabel->SetEffectStyle(0);
     nameLabel->SetColor(0, 0, 0, 1);
-    itemCell = ItemCell(content.get(), 0, 19, 12);
+    itemCell = ItemCell(content.get(), 0, 19, 12, false);
     itemCell->tapEnabled = false;
     closeButtonB = UIFactory::CreateWidget(content.get(), Text(n::kModule53TextClose), 0, -97, 125, 60, 24);
     closeButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53CombineResultWindow::OnCloseClick);
@@ -611,6 +646,7 @@ void Module53CombineResultWindow::OnEffectLoaded(framework::LoadParam& loaded) {
     if (effect && itemCell) {
         effect->transform()->SetParent(itemCell->transform(), false);
         effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+        effect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
         effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
     }
     // Released under the path it was loaded with.

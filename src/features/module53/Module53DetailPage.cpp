@@ -405,7 +405,13 @@ void Module53SlotListView::CheckGuide() {
         if (shown.empty())
             GuideSession::End();
         else if (j >= 0 && cellAt(size_t(j)))  // no target: no step
-            started = GuideSession::Start(cellAt(size_t(j)), nullptr, 1, 0.01f);
+            // The tap on the member leads on to the equipment page's steps.
+            started = GuideSession::Start(
+                cellAt(size_t(j)),
+                [] {
+                    if (auto* page = Module53EquipPage::instance.get()) page->StepGuide();
+                },
+                1, 0.01f);
     }
     if (started) {
         started->PointerX = 90;

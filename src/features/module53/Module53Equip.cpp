@@ -3,6 +3,8 @@
 // (Msg0844), the catalogue window of every configured record and the member
 // slot cells they draw through.
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@
 #include "features/module53/Module53Names.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "features/windows/WindowWidgets.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
@@ -30,7 +33,9 @@
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -109,9 +114,14 @@ void Module53EquipListCell::Build() {
     ListCell::Build();
     cell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
     cell->SetSize(70, 70);
+    cell->ShowStateMark(true);
+    cell->SetShowMode(5);
     cell->SetContextKind(12);
+    cell->SetColliderBox(0, 0, 0, 100, 100, 1);
     cell->tapEnabled = false;
     cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53EquipListCell::OnClick);
+    // The picture takes the presses: its drags scroll the strip.
+    cell->gameObject()->AddComponent<uikit::UILegacyDragContents>();
     if (collider) collider->SetEnabled(false);
 }
 
@@ -229,11 +239,23 @@ void Module53EquipPage::Build() {
     buttonC = UIFactory::CreateWidget(page, Text(n::kModule53TextWindowC), 91, -394, 125, 52, 24);
     buttonC->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53EquipPage::OpenWindowC);
     buttonC->gameObject()->SetName(n::kModule53CatalogButton);
-    SizedSprite(page, n::kModule53PanelSprite, 341, -333, 683, 180, 0);
-    SizedSprite(page, n::kModule53InnerSprite, 340, -322, 640, 87, 1);
-    SizedSprite(page, n::kModule53PanelSprite, 342, -125, 685, 231, 0);
-    SizedSprite(page, n::kModule53TitleBarSprite, 340, -259, 300, 36, 2);
-    SizedSprite(page, n::kModule53TitleBarSprite, 340, -38, 300, 38, 2);
+    // The pictures over the two title bars, at their own size.
+    for (const auto& [picture, y] :
+         {std::pair{n::kModule53EquipTitlePictureA, -258}, {n::kModule53EquipTitlePictureB, -38}}) {
+        auto sprite = UIFactory::CreateSprite(
+            page,
+            framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, n::kModule53PictureMapping),
+            340, y, 0, 1, 1);
+        sprite->SetDepth(4);
+    }
+    const engine::Handle<uikit::UIAtlasSprite> frames[] = {
+        SizedSprite(page, n::kModule53PanelSprite, 341, -333, 683, 180, 0),
+        SizedSprite(page, n::kModule53InnerSprite, 340, -322, 640, 87, 1),
+        SizedSprite(page, n::kModule53PanelSprite, 342, -125, 685, 231, 0),
+        SizedSprite(page, n::kModule53TitleBarSprite, 340, -259, 300, 36, 2),
+        SizedSprite(page, n::kModule53TitleBarSprite, 340, -38, 300, 38, 2)};
+    for (size_t i = 0; i < std::size(frames); ++i)
+        if (frames[i]) frames[i]->gameObject()->SetName(n::kModule53FramePrefix + std::to_string(i));
     Invoke(n::kModule53EquipAfterBuild, 0.1f);
     built = true;
 }
@@ -321,6 +343,7 @@ void Module53EquipPage::OnEffectLoaded(framework::LoadParam& loaded) {
     if (effect && effectSlot >= 0 && effectSlot < int32_t(slotCells.size()) && slotCells[size_t(effectSlot)]) {
         effect->transform()->SetParent(slotCells[size_t(effectSlot)]->transform(), false);
         effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+        effect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
         effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
     }
     framework::ResourceLoader::Instance().Release(
@@ -375,15 +398,18 @@ void Module53CatalogWindow::OnBuilt() {
     title = UIFactory::CreateLabel(content.get(), Text(n::kModule53TextCatalogTitle), 0, 179, 100, 30, 20);
     title->SetPivot(Pivot::Center);
     title->SetDepth(4);
-    scrollContent = UIFactory::AddChildAt(content.get(), 0, 118, 0);
-    auto panel = scrollContent->AddComponent<uikit::UIRenderPanel>();
-    panel->SetDepth(GetPanelDepth() + 2);
-    scrollContent->AddComponent<uikit::UILegacyDragPanel>();
-    FillRows();
+    scrollArea = UIFactory::CreateChildI(content.get());
+    scrollArea->colliderEnabled = true;
+    scrollArea->SetPosition(0, 118, 0);
+    scrollArea->SetSize(544, 444);
+    scrollArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module53CatalogWindow::FillRows);
+    scrollArea->SetDepth(GetPanelDepth() + 2);
     if (auto* page = Module53EquipPage::instance.get()) page->SetModelsVisible(false);
 }
 
-void Module53CatalogWindow::FillRows() {
+void Module53CatalogWindow::FillRows(engine::GameObject*) {
+    if (!scrollArea || !scrollArea->clipPanel) return;
+    scrollContent = scrollArea->clipPanel->gameObject();
     if (auto panel = scrollContent->GetComponent<uikit::UIRenderPanel>()) {
         panel->SetClipping(uikit::PanelClipping::SoftEdge);
         panel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
@@ -422,19 +448,27 @@ void Module53CatalogRow::Build(const framework::JsonValue* row, const std::strin
     dragCollider = gameObject()->AddComponent<engine::BoxCollider>();
     dragCollider->SetSize(Vector3(500, 500, 0));
     dragCollider->SetCenter(Vector3(0, 0, 10));
+    dragCollider->SetTrigger(true);
     dragCollider->SetEnabled(false);
     // Drags on the row scroll the rows.
     auto relay = gameObject()->AddComponent<uikit::UILegacyDragContents>();
     if (engine::Transform* up = transform()->parent())
         relay->dragPanel = up->gameObject()->GetComponent<uikit::UILegacyDragPanel>();
-    Invoke("OnDelay", 1.0f);
+    // The drag collider comes on 30 ticks later.
+    if (auto channel = framework::EventChannels::Get(n::kModule53ResultChannel))
+        channel->AddListener(30, 1, framework::ChannelListener(this, &Module53CatalogRow::OnDelay));
 }
 
 void Module53CatalogRow::OnDelay() {
+    if (auto channel = framework::EventChannels::Get(n::kModule53ResultChannel))
+        channel->RemoveListener(framework::ChannelListener(this, &Module53CatalogRow::OnDelay));
     if (dragCollider) dragCollider->SetEnabled(true);
 }
 
-void Module53CatalogRow::OnDestroy() { CancelInvoke(); }
+void Module53CatalogRow::OnDestroy() {
+    if (auto channel = framework::EventChannels::Get(n::kModule53ResultChannel))
+        channel->RemoveListener(framework::ChannelListener(this, &Module53CatalogRow::OnDelay));
+}
 
 void Module53CatalogItem::Build() {
     memberCell = engine::Handle<engine::Component>(Module53MemberSlots().Add(gameObject(), false));

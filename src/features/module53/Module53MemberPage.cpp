@@ -60,6 +60,13 @@ engine::Handle<ui::IconCell> Button(engine::GameObject* parent, const char* name
     return UIFactory::CreateIconCell(parent, name, sprite, sprite, sprite, x, y, std::move(onClick), "", true);
 }
 
+// A button of the three frame sprites: normal, pressed and the third look.
+engine::Handle<ui::IconCell> FramedButton(engine::GameObject* parent, const char* name, int x, int y,
+                                          uikit::UIObjectEventHandler::Callback onClick) {
+    return UIFactory::CreateIconCell(parent, name, n::kModule53ButtonSprite, n::kModule53ButtonPressedSprite,
+                                     n::kModule53ButtonThirdSprite, x, y, std::move(onClick), "", true);
+}
+
 std::string Picture(const char* name) {
     return framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, name, n::kModule53PictureMapping);
 }
@@ -157,14 +164,13 @@ void Module53MemberPage::Build() {
     engine::GameObject* r1 = contentRoot1.get();
     engine::GameObject* r2 = contentRoot2.get();
     using CB = uikit::UIObjectEventHandler::Callback;
-    renameButton = Button(r1, n::kModule53RenameButton, n::kModule53ButtonSprite, 645, -40,
-                          CB(this, &Module53MemberPage::OnRenameClick));
+    renameButton = FramedButton(r1, n::kModule53RenameButton, 645, -40, CB(this, &Module53MemberPage::OnRenameClick));
     renameButton->SetText(Text(n::kModule53TextRename), true);
     renameButton->SetSize(80, 38);
     renameButton->SetPartPosition(0, 0, 0);
     renameButton->SetSelected(true);
-    releaseButton = Button(r1, n::kModule53ReleaseButton, n::kModule53ButtonSprite, 70, -265,
-                           CB(this, &Module53MemberPage::OnReleaseClick));
+    releaseButton =
+        FramedButton(r1, n::kModule53ReleaseButton, 70, -265, CB(this, &Module53MemberPage::OnReleaseClick));
     releaseButton->SetPartColor(1, 1, 1, 1);
     releaseButton->SetPartPosition(0, 0, 0);
     releaseButton->SetText(Text(n::kModule53TextRelease), true);
@@ -444,9 +450,13 @@ void Module53MemberPage::OnDestroy() {
 void Module53MemberPage::OnModelLoaded(framework::LoadParam& loaded) {
     // The bundle keeps its reference while the page cannot show the model.
     if (Module85ModelWindowOpen() || !gameObject()) return;
+    // A bundle of an older record gives its reference back; the current
+    // model is on its way.
+    if (loaded.path != framework::AssetPaths::BundlePath(modelName, n::kModule53ModelFolder)) {
+        framework::ResourceLoader::Instance().Release(loaded.path);
+        return;
+    }
     DestroyModel();
-    // A bundle of an older record: the current model is on its way.
-    if (loaded.path != framework::AssetPaths::BundlePath(modelName, n::kModule53ModelFolder)) return;
     model = Module53ShowModel(loaded, modelName, transform());
     if (model) LoadModelEffects(modelName);
     framework::ResourceLoader::Instance().Release(loaded.path);

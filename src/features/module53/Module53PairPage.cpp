@@ -12,6 +12,7 @@
 #include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemUseWindow.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Names.h"
 #include "features/module53/Module53Panels.h"
@@ -300,7 +301,14 @@ void Module53PairPage::Show() {
         if (!row || row->preferred != 1) continue;
         Module53Data::currentId = row->rowId;
         framework::Send(framework::AppFacade::Instance(), N::RequestMsg0098);
-        if (Module53PageHost::instance) Module53PageHost::instance->MarkSelected(row->rowId);
+        if (Module53PageHost* host = Module53PageHost::instance.get()) {
+            host->MarkSelected(row->rowId);
+            // The member list's selection marker follows the chosen member.
+            if (host->slotListView)
+                for (const auto& cell : host->slotListView->gameObject()->GetComponentsInChildren<Module53MemberCell>())
+                    if (cell && cell->row && cell->markerA)
+                        cell->markerA->gameObject()->SetActive(cell->row->rowId == row->rowId);
+        }
         break;
     }
 }
@@ -678,6 +686,7 @@ Module53OfferWindow::Module53OfferWindow() { Instance = engine::Handle<Module53O
 void Module53OfferWindow::OnBuilt() {
     Instance = engine::Handle<Module53OfferWindow>(this);
     Init(designWidth, designHeight);
+    SetBackgroundSprite(n::kModule53BackgroundSprite);
     gameObject()->SetName(n::kModule53OfferWindowName);
     engine::GameObject* body = contentRoot.get() ? contentRoot.get() : gameObject();
     auto root = UIFactory::AddChildAt(body, float(designWidth / 2), float(-(designHeight / 2)), 0);
@@ -816,6 +825,9 @@ void Module53OfferCell::SendUse() {
 void Module53ItemWindow::OnBuilt() {
     Instance = engine::Handle<Module53ItemWindow>(this);
     Init(designWidth, designHeight);
+    SetBackgroundSprite(n::kModule53BackgroundSprite);
+    // The item-use panel hands the items it uses over to this member.
+    ItemUseWindow::targetId = targetId;
     gameObject()->SetName(n::kModule53ItemWindowName);
     engine::GameObject* body = contentRoot.get() ? contentRoot.get() : gameObject();
     auto root = UIFactory::AddChildAt(body, float(designWidth / 2), float(-(designHeight / 2)), 0);

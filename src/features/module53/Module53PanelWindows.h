@@ -39,9 +39,11 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
 class GroupedToggle;
 class IconCell;
 class ItemIconCell;
+class ScrollBox;
 class SpriteButton;
 }  // namespace ui
 
@@ -234,11 +236,14 @@ class Module53CatalogWindow : public ui::WindowBase {
 public:
     static inline engine::Handle<Module53CatalogWindow> instance;
     std::vector<engine::Handle<Module53CatalogItem>> items;
+    // The rows' scroll box; the rows go under its clip object.
+    engine::Handle<ui::ScrollBox> scrollArea;
     engine::Handle<engine::GameObject> content, scrollContent;
     engine::Handle<uikit::UILabel> title;
 
     Module53CatalogWindow();
-    void FillRows();
+    // The scroll box's ready handler.
+    void FillRows(engine::GameObject* = nullptr);
     static void UpdateVisibility();
     static void SetModelsActive(bool active);
     void Close() override;
@@ -259,7 +264,7 @@ struct Module53ChoiceRecord {
 class Module53ChoiceCell : public engine::MonoBehaviour {
 public:
     engine::Handle<ui::ItemIconCell> cell;
-    engine::Handle<ui::SpriteButton> button;
+    engine::Handle<ui::IconCell> button;
     engine::Handle<uikit::UILabel> nameLabel;
     std::shared_ptr<Module53ChoiceRecord> record;
     Module53Item item;
@@ -286,7 +291,8 @@ public:
     bool chosen = false;
     engine::Handle<engine::GameObject> content, currencyRoot, pipRoot, cellRoot;
     engine::Handle<uikit::UILabel> ticketLabelA, ticketLabelB, currencyLabel, hintLabel, title, modeLabel;
-    engine::Handle<ui::SpriteButton> tenButton, oneButton;
+    engine::Handle<ui::GameSprite> ticketIconA, ticketIconB;
+    engine::Handle<ui::IconCell> tenButton, oneButton;
     std::vector<engine::Handle<Module53ChoiceCell>> cells;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> pips;
     engine::Handle<ui::GroupedToggle> autoToggle;
@@ -436,11 +442,12 @@ protected:
 class Module53CombineTargetWindow : public ui::WindowBase {
 public:
     static inline engine::Handle<Module53CombineTargetWindow> instance;
+    engine::Handle<ui::ScrollBox> scrollArea;
     engine::Handle<engine::GameObject> content, scrollContent;
     std::vector<engine::Handle<ui::ItemIconCell>> cells;
 
     Module53CombineTargetWindow();
-    void FillRows();
+    void FillRows(engine::GameObject* = nullptr);
     // The target cells' tap: the item becomes the combine target.
     void OnCellClick(engine::GameObject* go);
     void Close() override;

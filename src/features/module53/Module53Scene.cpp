@@ -27,6 +27,7 @@
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
+#include "ui/globals/GameGlobals.h"
 
 namespace features {
 namespace {
@@ -89,9 +90,17 @@ void SendModule53SampleRows() {
     framework::Send(features::Module53Notes::RowsReceived, features::Module53Data::rows);
 }
 
+// The window's pages as the server's list of opened features opens them.
+void OpenModule53Pages() {
+    for (const char* page : {n::kModule53PageUpgrade, n::kModule53PageTab2, n::kModule53PagePair,
+                             n::kModule53PageDetail, n::kModule53PageEquip})
+        ui::GameGlobals::SetFeatureOpen(page, true);
+}
+
 void BuildModule53Scene() {
     UseDevBundles();
     Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4]});
+    OpenModule53Pages();
     Open(n::kModule53WindowName);
     FeatureSceneTicker::reply = [] {
         SendModule53SampleRows();
@@ -107,6 +116,7 @@ void BuildModule53Scene() {
 void BuildModule53JumpScene() {
     UseDevBundles();
     Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4]});
+    OpenModule53Pages();
     features::FeatureJumpDispatcher::openedByJump = true;
     features::FeatureJumpDispatcher::subPage = 3;
     Open(n::kModule53WindowName);
@@ -130,6 +140,7 @@ void SendModule53UpgradeDetail() {
 void BuildModule53UpgradeScene() {
     UseDevBundles();
     Prepare({features::ConfigCache::kNames[1], features::ConfigCache::kNames[4], "item"});
+    OpenModule53Pages();
     framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     Open(n::kModule53WindowName);
     FeatureSceneTicker::reply = [] {
@@ -187,6 +198,7 @@ void BuildModule53CombineScene() {
 
 void BuildModule53EquipScene() {
     Prepare({n::kModule53PanelTable, "item"});
+    OpenModule53Pages();
     HoldModule53Items({{"200001101", 1}, {"200001150", 1}, {"200001120", 1}}, true);
     auto detail = std::make_shared<features::Module53Detail>();
     detail->id = 11;

@@ -1,5 +1,6 @@
 // Module53's window, its page host with the tab bar and six pages, and the
 // tab-2 page with its three level slots.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,10 +9,12 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
+#include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Names.h"
 #include "features/windows/FeatureNotice.h"
+#include "features/windows/TouchMask.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
@@ -21,14 +24,18 @@
 #include "net/messages/Msg0605.h"
 #include "net/messages/Msg1030.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SwitchView.h"
+#include "ui/window/RegisteredView.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -90,6 +97,56 @@ Module53TabBar::Module53TabBar() {
     hidePages = false;
 }
 
+void Module53TabBar::Start() {
+    TabBar::Start();
+    if (underline) underline->transform()->SetLocalPosition(Vector3(-7, float(12 - selectedTabHeight), 0));
+    for (size_t i = 0; i < tabs.size() && i < pageTypes.size(); ++i) {
+        if (!tabs[i]) continue;
+        tabs[i]->pressHandler = uikit::UIObjectEventHandler::Callback(
+            this, static_cast<void (Module53TabBar::*)(engine::GameObject*)>(&Module53TabBar::SelectTab));
+        tabs[i]->SetLocked(i != 0 && !ui::GameGlobals::IsFeatureOpen(pageTypes[i].name, false));
+    }
+}
+
+void Module53TabBar::Update() {
+    const bool relayout = layoutDirty || selectDirty;
+    if (selectDirty) {
+        selectDirty = false;
+        // A page chosen for the window whose feature is closed leaves the
+        // window on its first page rather than on no page at all.
+        if (selectedIndex >= 0 && selectedIndex < int32_t(tabs.size()) && tabs[size_t(selectedIndex)] &&
+            !Select(tabs[size_t(selectedIndex)]->gameObject()) && !tabs.empty() && tabs[0])
+            Select(tabs[0]->gameObject());
+    }
+    TabBar::Update();
+    if (relayout)
+        for (size_t i = 0; i < tabs.size(); ++i)
+            if (tabs[i]) tabs[i]->SetLabelOutline(int32_t(i) == selectedIndex);
+}
+
+bool Module53TabBar::Select(engine::GameObject* clicked) {
+    int32_t k = -1;
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i] && tabs[i]->gameObject() == clicked) k = int32_t(i);
+    if (k < 0) return false;
+    if (k != 0 && k < int32_t(pageTypes.size()) && !ui::GameGlobals::IsFeatureOpen(pageTypes[size_t(k)].name, true))
+        return false;
+    OnTabPressed(clicked);
+    Module53PageHost* host = Module53PageHost::instance.get();
+    auto clearBadge = [&](bool& flag, size_t tab) {
+        flag = false;
+        if (tab < pageTypes.size() && ui::GameGlobals::IsFeatureOpen(pageTypes[tab].name, false) && host &&
+            tab - 1 < host->badges.size() && host->badges[tab - 1])
+            host->badges[tab - 1]->gameObject()->SetActive(false);
+    };
+    if (selectedIndex == 1) clearBadge(Module53PageHost::badgeFlag1, 1);
+    if (selectedIndex == 2) clearBadge(Module53PageHost::badgeFlag2, 2);
+    if (selectedIndex == 5)
+        if (auto* equip = Module53EquipPage::instance.get()) equip->RemoveEffect();
+    Module53PageHost::RefreshShortcutBadge();
+    return true;
+}
+
 void Module53PageHost::Start() {
     instance = engine::Handle<Module53PageHost>(this);
     gameObject()->SetName(n::kModule53ViewObjectName);
@@ -128,14 +185,76 @@ void Module53PageHost::Build() {
     tabBar->SetUnderlineEnabled(true);
     RefreshTabBadges();
     RequestList();
+    ShowGuideRegion();
 }
+
+void Module53PageHost::SetBadge(const std::string& key, int32_t state) {
+    const bool on = state == 1;
+    if (key == n::kModule53BadgeKeyUpgrade)
+        badgeFlag1 = on;
+    else if (key == n::kModule53BadgeKeyTab2)
+        badgeFlag2 = on;
+    else if (key == n::kModule53BadgeKeyPair)
+        badgeFlag3 = on;
+    Module53PageHost* host = instance.get();
+    if (ui::GameGlobals::IsFeatureOpen(n::kModule53PagePair, false) && host && host->badges.size() > 2 &&
+        host->badges[2])
+        host->badges[2]->gameObject()->SetActive(badgeFlag3);
+    if (host && host->page3)
+        for (auto* card : {host->page3->card1.get(), host->page3->card2.get()})
+            if (card) card->SetBadge(badgeFlag3);
+}
+
+void Module53PageHost::RefreshShortcutBadge() {
+    ui::WindowShortcutBar* bar = ui::WindowShortcutBar::current.get();
+    ui::SpriteButton* button = bar ? bar->FindChildComponent(n::kModule53WindowName) : nullptr;
+    if (!button) return;
+    if (!badgeFlag1 && !badgeFlag2 && !badgeFlag3)
+        button->ShowBadge(false);
+    else
+        button->ShowBadge(ui::GameGlobals::IsFeatureOpen(n::kModule53WindowName, false));
+}
+
+std::shared_ptr<TouchRegion> Module53PageHost::BuildTabRegion(int32_t index) const {
+    if (!tabBar || index < 1 || index >= 6) return nullptr;
+    const float scale = ui::RegisteredView::ScreenScale();
+    auto region = std::make_shared<TouchRegion>();
+    region->Kind = 1;
+    region->Width = int32_t(float(tabBar->tabWidth) * scale);
+    region->Height = int32_t(float(tabBar->tabHeight) * scale);
+    region->X = int32_t(float((tabBar->selectedTabWidth + tabBar->tabGap) * (index - 1) - 20) * scale);
+    region->Y = int32_t(200.0f * scale);
+    return region;
+}
+
+void Module53PageHost::ShowGuideRegion() {
+    static const char* const guideNames[] = {n::kModule53PageUpgrade, n::kModule53PageTab2, n::kModule53PagePair,
+                                             n::kModule53PageEquip};
+    if (!GuideSession::IsActive() || !tabBar) return;
+    const std::string target = *GuideSession::guideName;
+    if (std::find(std::begin(guideNames), std::end(guideNames), target) == std::end(guideNames)) return;
+    auto region = BuildTabRegion(tabBar->IndexOfPage(target));
+    if (!region) return;
+    if (target == n::kModule53PagePair || target == n::kModule53PageEquip) {
+        GuideSession::step = 0;
+        engine::Handle<Module53SlotListView> list = slotListView;
+        region->Callback = [list] {
+            if (list) list->CheckGuide();
+        };
+    }
+    GuideSession::PlaceRegion(region, 0.01f);
+}
+
+std::string Module53PageHost::GetTitle() const { return TextTable::GetText(n::kModule53TextHostCaption); }
 
 void Module53PageHost::RequestList() { framework::Send(framework::AppFacade::Instance(), N::RequestCommand02); }
 
 void Module53PageHost::RefreshTabBadges() {
     const bool flags[] = {badgeFlag1, badgeFlag2, badgeFlag3};
+    const char* const pages[] = {n::kModule53PageUpgrade, n::kModule53PageTab2, n::kModule53PagePair};
     for (size_t i = 0; i < badges.size() && i < 3; ++i)
-        if (badges[i]) badges[i]->gameObject()->SetActive(flags[i]);
+        if (badges[i] && ui::GameGlobals::IsFeatureOpen(pages[i], false)) badges[i]->gameObject()->SetActive(flags[i]);
+    RefreshShortcutBadge();
 }
 
 void Module53PageHost::CachePages() {
@@ -160,6 +279,9 @@ void Module53PageHost::OnListReceived(const std::vector<Module53Row>& list) {
         page0->OnShow();
         if (list.empty()) page0->Clear();
     }
+    // Both tables the pages read, loaded now.
+    ConfigCache::Table2();
+    ConfigCache::Table3();
 }
 
 void Module53PageHost::UpdateList(const std::vector<Module53Row>& list) {
@@ -232,8 +354,13 @@ void Module53PageHost::OnMsg0605(const std::shared_ptr<net::Msg0605>& m) {
 }
 
 void Module53PageHost::OnDestroy() {
-    // The upgrade page's deselection is its teardown.
+    // Every page's deselection; the upgrade page's is its teardown.
+    if (page0) page0->OnHide();
     if (page1) page1->OnHide();
+    if (page4) page4->OnHide();
+    if (page5) page5->OnHide();
+    if (page2) page2->OnHide();
+    if (page3) page3->OnHide();
     if (slotListView) slotListView->OnClose();
     FeatureJumpDispatcher::openedByJump = false;
     if (instance.get() == this) instance = {};

@@ -17,6 +17,7 @@
 #include "features/module29/Module29.h"
 #include "features/module29/Module29Names.h"
 #include "features/module33/Module33State.h"
+#include "features/module53/Module53.h"
 #include "features/module68/Module68Data.h"
 #include "features/module82/HeartbeatMonitor.h"
 #include "features/module82/Module82.h"
@@ -792,6 +793,9 @@ void Module82Controller::RefreshNotice(int32_t featureId) {
         const framework::JsonValue* entryNode = record->AsObject().Find(kBadgeEntryKey);
         const std::string entry = entryNode && entryNode->IsString() ? entryNode->AsString() : std::string();
         if (!entry.empty()) EntryButtonBar::Instance()->RefreshEntryBadge(entry);
+        const framework::JsonValue* extraNode = record->AsObject().Find(kBadgeExtraKey);
+        if (entry == kBarEntryModule53 && extraNode && extraNode->IsString())
+            Module53PageHost::SetBadge(extraNode->AsString(), ui::FeatureBadgeState::StateOf(featureId));
     } else if (kind == 1) {
         if (featureMenu) featureMenu->SetBadge(name, on);
     } else if (name == kPlayerFrameBadgeFeature && playerFrame) {

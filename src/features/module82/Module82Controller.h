@@ -165,6 +165,9 @@ public:
     static constexpr const char* kBadgeNameKey = "name";
     static constexpr const char* kBadgeKindKey = "kind";
     static constexpr const char* kBadgeEntryKey = "entry";
+    // The Module53 entry's records name one of Module53's badges under this key.
+    static constexpr const char* kBadgeExtraKey = "extra";
+    static constexpr const char* kBarEntryModule53 = "Module53";
     static constexpr const char* kPlayerFrameBadgeFeature = "PlayerFrameBadgeFeature";
 
     engine::Handle<engine::GameObject> root;

@@ -62,6 +62,8 @@ public:
     bool grayPending = false;
     bool gray = false;
     int32_t tintPending = 0;
+    // 1 locked, 2 open, 0 never set.
+    int32_t lockState = 0;
 
     SwitchView();
 
@@ -85,6 +87,7 @@ public:
     void SetLabelOutline(bool outline);
     void SetGray(bool value);
     void SetTint(bool highlight) { tintPending = highlight ? 1 : 2; }
+    void SetLocked(bool locked) { lockState = locked ? 1 : 2; }
     void ApplyTint(bool highlight);
     static void PlayClickSound();
 
