@@ -265,8 +265,6 @@ void Module53CombineModel::BuildRequirementTexts() {
 void Module53CombineSlot::Build() {
     cell = ItemCell(gameObject(), 0, 0, 12, false);
     cell->tapEnabled = false;
-    lockMark = SizedSprite(gameObject(), n::kModule53PanelLockSprite, 0, 0, 61, 61, 6);
-    SetShown(lockMark.get(), false);
     auto box = gameObject()->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(100, 100, 1));
     uikit::UIEventRelay::Get(gameObject())->onClick =
@@ -275,7 +273,8 @@ void Module53CombineSlot::Build() {
 
 void Module53CombineSlot::SetRecord(const Module53CombineSlotRecord& r) {
     record = r;
-    SetShown(lockMark.get(), false);
+    // A closed slot shows the cell's own overlay.
+    if (cell) cell->ShowLargeMark(false);
     ShowHint(false);
     if (r.id != n::kModule53EmptyMarker && r.id != n::kModule53LockedMarker) {
         item = ui::ItemUtil::GetItemData(r.id);
@@ -286,7 +285,7 @@ void Module53CombineSlot::SetRecord(const Module53CombineSlotRecord& r) {
     item = nullptr;
     if (cell) cell->SetOrClearData(nullptr);
     if (r.id == n::kModule53EmptyMarker) ShowHint(true);
-    if (r.id == n::kModule53LockedMarker) SetShown(lockMark.get(), true);
+    if (r.id == n::kModule53LockedMarker && cell) cell->ShowLargeMark(true);
 }
 
 void Module53CombineSlot::ShowHint(bool show) {

@@ -283,6 +283,12 @@ inline constexpr const char* kModule53StageFolderB = "model";
 inline constexpr const char* kModule53StagePrefix = "stage";
 inline constexpr const char* kModule53StartPressedSprite = "dev_button_selected";
 inline constexpr const char* kModule53StartSprite = "dev_button_normal";
+// The pair page's start button pictures (127 x 128), in the module's atlas
+// of the UI atlas folder.
+inline constexpr const char* kModule53AtlasFolder = "ui/atlas";
+inline constexpr const char* kModule53StartAtlas = "module53start";
+inline constexpr const char* kModule53StartPicture = "module53_start";
+inline constexpr const char* kModule53StartPressedPicture = "module53_start_pressed";
 inline constexpr const char* kModule53StatsPicture = "module53_stats";
 inline constexpr const char* kModule53StripButtonSprite = "dev_arrow";
 inline constexpr const char* kModule53StripNextName = "Module53StripNext";

@@ -356,9 +356,10 @@ void Module53PairPage::Build() {
     hintLabel->SetDepth(1);
     hintLabel->transform()->SetLocalPosition(Vector3(30, -412, 0));
     hintLabel->SetEffectStyle(0);
-    startButton = UIFactory::CreateIconCell(rootLayer.get(), n::kModule53StartSprite, n::kModule53StartSprite,
-                                            n::kModule53StartPressedSprite, n::kModule53StartPressedSprite, 345, -160,
-                                            CB(this, &Module53PairPage::OnStartClicked), "", true);
+    // The start button's two looks are the module's own pictures.
+    startButton = UIFactory::CreateIconCell(rootLayer.get(), n::kModule53StartSprite, n::kModule53StartPicture,
+                                            n::kModule53StartPressedPicture, n::kModule53StartPressedPicture, 345, -160,
+                                            CB(this, &Module53PairPage::OnStartClicked), n::kModule53StartAtlas, true);
     startButton->SetSize(127, 128);
     startButton->SetSelected(false);
     startButton->SetDepth(1);

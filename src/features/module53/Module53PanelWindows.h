@@ -387,7 +387,6 @@ public:
     std::optional<Module53CombineSlotRecord> record;
     Module53Item item;
     engine::Handle<uikit::UILabel> hintLabel;
-    engine::Handle<uikit::UIAtlasSprite> lockMark;
     void Build();
     void SetRecord(const Module53CombineSlotRecord& r);
     void OnClick(engine::GameObject*);
