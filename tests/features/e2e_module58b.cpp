@@ -15,6 +15,7 @@
 #include "net/messages/Msg0672.h"
 #include "net/messages/Msg1112.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
 
 using namespace features;
 using framework::AppFacade;

@@ -30,6 +30,7 @@
 #include "net/messages/Msg1031.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/IconCell.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 
 using namespace features;

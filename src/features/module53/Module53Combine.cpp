@@ -31,7 +31,6 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
-#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
@@ -548,17 +547,14 @@ void Module53CombineTargetWindow::OnBuilt() {
     SizedSprite(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
     SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
     Caption(content.get(), Text(n::kModule53TextTargetTitle), 0, 179, 4);
-    scrollArea = UIFactory::CreateChildI(content.get());
-    scrollArea->colliderEnabled = true;
-    scrollArea->SetPosition(0, 118, 0);
-    scrollArea->SetSize(544, 444);
-    scrollArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::FillRows);
-    scrollArea->SetDepth(GetPanelDepth() + 2);
+    scrollContent = UIFactory::AddChildAt(content.get(), 0, 118, 0);
+    auto panel = scrollContent->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(GetPanelDepth() + 2);
+    scrollContent->AddComponent<uikit::UILegacyDragPanel>();
+    FillRows();
 }
 
 void Module53CombineTargetWindow::FillRows(engine::GameObject*) {
-    if (!scrollArea || !scrollArea->clipPanel) return;
-    scrollContent = scrollArea->clipPanel->gameObject();
     if (auto panel = scrollContent->GetComponent<uikit::UIRenderPanel>()) {
         panel->SetClipping(uikit::PanelClipping::SoftEdge);
         panel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));

@@ -35,7 +35,6 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
-#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -401,18 +400,15 @@ void Module53CatalogWindow::OnBuilt() {
     title = UIFactory::CreateLabel(content.get(), Text(n::kModule53TextCatalogTitle), 0, 179, 100, 30, 20);
     title->SetPivot(Pivot::Center);
     title->SetDepth(4);
-    scrollArea = UIFactory::CreateChildI(content.get());
-    scrollArea->colliderEnabled = true;
-    scrollArea->SetPosition(0, 118, 0);
-    scrollArea->SetSize(544, 444);
-    scrollArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module53CatalogWindow::FillRows);
-    scrollArea->SetDepth(GetPanelDepth() + 2);
+    scrollContent = UIFactory::AddChildAt(content.get(), 0, 118, 0);
+    auto panel = scrollContent->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(GetPanelDepth() + 2);
+    scrollContent->AddComponent<uikit::UILegacyDragPanel>();
+    FillRows();
     if (auto* page = Module53EquipPage::instance.get()) page->SetModelsVisible(false);
 }
 
 void Module53CatalogWindow::FillRows(engine::GameObject*) {
-    if (!scrollArea || !scrollArea->clipPanel) return;
-    scrollContent = scrollArea->clipPanel->gameObject();
     if (auto panel = scrollContent->GetComponent<uikit::UIRenderPanel>()) {
         panel->SetClipping(uikit::PanelClipping::SoftEdge);
         panel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));

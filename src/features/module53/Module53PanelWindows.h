@@ -43,7 +43,6 @@ class GameSprite;
 class GroupedToggle;
 class IconCell;
 class ItemIconCell;
-class ScrollBox;
 class SpriteButton;
 }  // namespace ui
 
@@ -236,13 +235,10 @@ class Module53CatalogWindow : public ui::WindowBase {
 public:
     static inline engine::Handle<Module53CatalogWindow> instance;
     std::vector<engine::Handle<Module53CatalogItem>> items;
-    // The rows' scroll box; the rows go under its clip object.
-    engine::Handle<ui::ScrollBox> scrollArea;
     engine::Handle<engine::GameObject> content, scrollContent;
     engine::Handle<uikit::UILabel> title;
 
     Module53CatalogWindow();
-    // The scroll box's ready handler.
     void FillRows(engine::GameObject* = nullptr);
     static void UpdateVisibility();
     static void SetModelsActive(bool active);
@@ -441,7 +437,6 @@ protected:
 class Module53CombineTargetWindow : public ui::WindowBase {
 public:
     static inline engine::Handle<Module53CombineTargetWindow> instance;
-    engine::Handle<ui::ScrollBox> scrollArea;
     engine::Handle<engine::GameObject> content, scrollContent;
     std::vector<engine::Handle<ui::ItemIconCell>> cells;
 
