@@ -56,6 +56,7 @@
 #include "features/module82/Module82Notes.h"
 #include "features/module82/Module82Tracker.h"
 #include "features/module82/Module82Windows.h"
+#include "features/module84/Module84Data.h"
 #include "features/module88/Module88.h"
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
@@ -1314,18 +1315,32 @@ TEST_F(Module82Hud, AFeatureBadgeChangeMarksTheMenuEntryItsRecordNames) {
     framework::ConfigTables::Instance().SetTableForTests(
         ui::globals_names::kFeatureBadgeTableName,
         framework::Json::Deserialize(R"({"badges": {"77": {"name": "Module78Window", "kind": 1},)"
-                                     R"( "78": {"name": "PlayerFrameBadgeFeature", "kind": 3}}})"));
+                                     R"( "78": {"name": "PlayerFrameBadgeFeature", "kind": 3},)"
+                                     R"( "79": {"name": "BadgeFeatureC", "kind": 3}}})"));
     ui::IconCell* entry = hud_->featureMenu->FindEntry("Module78Window");
     ASSERT_NE(entry, nullptr);
-    support::NotificationRecorder redraws({Module13Shared::BadgesChanged.Name()});
+    support::NotificationRecorder redraws(
+        {Module13Shared::BadgesChanged.Name(), Module84SharedNote::AttentionMarkersChanged.Name()});
+    auto count = [&](const std::string& name) {
+        return std::count_if(redraws.entries.begin(), redraws.entries.end(),
+                             [&](const auto& e) { return e.name == name; });
+    };
     ui::FeatureBadgeState::SetState(77, 1);
     EXPECT_TRUE(entry->badgeShown);
     ui::FeatureBadgeState::SetState(77, 0);
     EXPECT_FALSE(entry->badgeShown);
     ui::FeatureBadgeState::SetState(78, 2);
     EXPECT_TRUE(hud_->playerFrame->ratingMark);
+    // Module84's marker: its flag, then its window's note.
+    const std::string attention = Module84SharedNote::AttentionMarkersChanged.Name();
+    ui::FeatureBadgeState::SetState(79, 1);
+    EXPECT_TRUE(Module84Data::HintFlag);
+    EXPECT_EQ(count(attention), 1);
+    ui::FeatureBadgeState::SetState(79, 0);
+    EXPECT_FALSE(Module84Data::HintFlag);
+    EXPECT_EQ(count(attention), 2);
     Notify(hudnote::kFeatureBadgeChanged, engine::Value(int32_t(5)));  // no record: nothing
-    EXPECT_EQ(redraws.entries.size(), 4u) << "every badge change has Module13's nodes redrawn";
+    EXPECT_EQ(count(Module13Shared::BadgesChanged.Name()), 6) << "every badge change has Module13's nodes redrawn";
     ui::FeatureBadgeState::ResetForTests();
     ui::FeatureBadgeConfig::Cached.reset();
 }
