@@ -9,7 +9,7 @@
 #include "../support/FacadeRecorders.h"
 #include "features/module89/Module89Names.h"
 #include "features/module89/Module89Window.h"
-#include "features/module89/PlainListItem.h"
+#include "features/notes/RankingLists.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"

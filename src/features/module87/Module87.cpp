@@ -8,8 +8,7 @@
 #include "features/module87/Module87Window.h"
 #include "features/module87/RewardListPopup.h"
 #include "features/module87/TweenEndHider.h"
-#include "features/module89/Module89.h"
-#include "features/module89/PlainListItem.h"
+#include "features/notes/RankingLists.h"
 #include "features/text/TextFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/MessageHub.h"
@@ -201,7 +200,7 @@ Module87Window* Module87Mediator::GetView() const { return Window(); }
 
 std::vector<std::string> Module87Mediator::ListNotificationInterests() {
     return {Module87Note::StateChanged.Name(), Module87Note::DrawResult.Name(), Module87Note::Unused.Name(),
-            Module89Note::PlainListReady.Name(), Module87Note::BatchResult.Name()};
+            RankingLists::PlainListReady.Name(), Module87Note::BatchResult.Name()};
 }
 
 void Module87Mediator::HandleNotification(framework::INotification& notification) {
@@ -211,8 +210,8 @@ void Module87Mediator::HandleNotification(framework::INotification& notification
         window->OnStateChanged();
     } else if (Module87Note::DrawResult.Matches(notification)) {
         window->OnDrawResult();
-    } else if (Module89Note::PlainListReady.Matches(notification)) {
-        if (const auto* body = framework::BodyOf(Module89Note::PlainListReady, notification))
+    } else if (RankingLists::PlainListReady.Matches(notification)) {
+        if (const auto* body = framework::BodyOf(RankingLists::PlainListReady, notification))
             window->OnRecords(Module87Records::FromReply(*body));
     } else if (Module87Note::BatchResult.Matches(notification)) {
         const auto* body = framework::BodyOf(Module87Note::BatchResult, notification);

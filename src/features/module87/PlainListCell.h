@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "features/module89/PlainListItem.h"
+#include "features/notes/RankingLists.h"
 #include "ui/grid/ListItemView.h"
 
 namespace uikit {
