@@ -1881,6 +1881,75 @@ def module12_art_sprites(names):
     return rows
 
 
+def module33_art_sprites(names):
+    """Module33's own art: the three rank medals (gold, silver, bronze), the
+    start banner, the summary's emblem and the cover's picture."""
+    gold = (220, 180, 90, 255)
+    rows = []
+    for asset, colour, digit in (("kModule33MedalAsset1", (230, 190, 60, 255), "1"),
+                                 ("kModule33MedalAsset2", (190, 196, 206, 255), "2"),
+                                 ("kModule33MedalAsset3", (196, 128, 76, 255), "3")):
+        rows.append(sprite(names[asset], "digit", 30, 30, colour, glyph=digit))
+    rows += [sprite(names["kModule33BannerAsset"], "frame", 633, 177, (120, 40, 36, 240), (60, 20, 18, 240), gold,
+                    border=[24, 24, 24, 24], radius=16),
+             sprite(names["kModule33EmblemAsset"], "icon", 158, 158, (200, 160, 70, 255), (255, 240, 200, 255)),
+             sprite(names["kModule33CoverAsset"], "frame", 300, 360, (20, 20, 28, 200), (10, 10, 14, 200), gold,
+                    radius=12)]
+    return rows
+
+
+def module35_art_sprites(names):
+    """Module35's own art: the two counter icons (a coin and a gem) and the
+    board's three decorations."""
+    gold = (220, 180, 90, 255)
+    return [sprite(names["kModule35ArtCounterA"], "icon", 26, 26, (230, 180, 50, 255), (255, 240, 180, 255)),
+            sprite(names["kModule35ArtCounterB"], "icon", 26, 26, (90, 170, 230, 255), (220, 245, 255, 255)),
+            sprite(names["kModule35ArtDecor1"], "frame", 100, 100, (150, 160, 200, 60), (110, 120, 160, 60), gold,
+                   radius=8),
+            sprite(names["kModule35ArtDecor2"], "frame", 60, 40, (200, 170, 90, 90), (150, 120, 60, 90), gold,
+                   radius=8),
+            sprite(names["kModule35ArtDecor3"], "frame", 100, 100, (150, 160, 200, 60), (110, 120, 160, 60), gold,
+                   radius=8)]
+
+
+def module36_art_sprites(names):
+    """Module36's own art: the main window's pictures, frames and side
+    pieces, the run buttons' picture, the offer strip's frames and
+    pictures (list indexes 0 to 7) and the result popup's cost bars and
+    icon."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    rows = [sprite(names["kModule36ArtMain"], "frame", 120, 36, (70, 56, 40, 255), (44, 34, 24, 255), gold, radius=8),
+            sprite(names["kModule36ArtGroup"], "icon", 84, 80, (90, 140, 190, 255), (230, 240, 255, 255)),
+            sprite(names["kModule36ArtStore"], "icon", 85, 80, (190, 140, 70, 255), (255, 240, 210, 255)),
+            sprite(names["kModule36ArtBadge"], "icon", 24, 24, (220, 50, 40, 255), (255, 220, 210, 255)),
+            sprite(names["kModule36ArtLabelBack"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=6),
+            sprite(names["kModule36ArtCentre"], "frame", 600, 344, (40, 46, 70, 255), (20, 24, 40, 255),
+                   (120, 130, 170, 255), radius=12),
+            sprite(names["kModule36ArtCentreFrame"], "frame", 64, 64, (0, 0, 0, 0), (0, 0, 0, 0), gold,
+                   border=[16, 16, 16, 16], radius=10),
+            sprite(names["kModule36ArtBar"], "frame", 48, 26, dark, (30, 24, 20, 235), gold,
+                   border=[10, 10, 10, 10], radius=6),
+            sprite(names["kModule36ArtSide"], "frame", 49, 285, (90, 60, 40, 255), (60, 40, 26, 255), gold, radius=10),
+            sprite(names["kModule36ArtTitle"], "frame", 300, 40, (110, 70, 40, 255), (70, 44, 26, 255), gold,
+                   radius=10),
+            sprite(names["kModule36ArtPanel"], "frame", 64, 64, (56, 46, 40, 235), (40, 32, 28, 235), gold,
+                   border=[16, 16, 16, 16], radius=8),
+            sprite(names["kModule36ArtCaption"], "frame", 240, 24, (120, 80, 44, 255), (80, 52, 30, 255), gold,
+                   radius=6),
+            sprite(names["kModule36ArtRun"], "button", 153, 72, (150, 90, 50, 255), (100, 56, 30, 255), gold,
+                   radius=12),
+            sprite(names["kModule36ArtCellFrame"], "frame", 80, 80, (0, 0, 0, 0), (0, 0, 0, 0), gold, radius=8),
+            sprite(names["kModule36ArtOfferFrame"], "frame", 92, 92, (0, 0, 0, 0), (0, 0, 0, 0), gold, radius=10),
+            sprite(names["kModule36ArtCostBar"], "frame", 48, 26, dark, (30, 24, 20, 235), gold,
+                   border=[10, 10, 10, 10], radius=6),
+            sprite(names["kModule36ArtCostIcon"], "icon", 26, 26, (90, 170, 220, 255), (230, 245, 255, 255))]
+    for k in range(8):
+        shade = 90 + 20 * k
+        rows.append(sprite(names["kModule36ArtOfferPrefix"] + str(k), "icon", 85, 85, (shade, 120, 250 - shade, 255),
+                           (240, 240, 255, 255)))
+    return rows
+
+
 def module13_frame_sprites(names):
     """The frames of Module13's second art folder (Module12's panels)."""
     gold = (196, 164, 96, 255)
@@ -1938,6 +2007,12 @@ def build_feature_assets(out, bundletool):
         ([sprite(names["kModule26StarFilled"], "icon", 34, 34, (240, 200, 60, 255), (255, 250, 200, 255)),
           sprite(names["kModule26StarEmpty"], "icon", 34, 34, (90, 86, 80, 255), (140, 136, 130, 255))],
          128, 64, names["kModule26StarFolder"], names["kModule26StarBundle"]),
+        (module33_art_sprites(names), None, None, names["kModule33ArtFolder"], names["kModule33ArtBundle"]),
+        ([sprite(names["kModule33BadgeAsset"], "button", 70, 35, (180, 60, 50, 255), (120, 36, 30, 255),
+                 (240, 210, 150, 255), radius=8)],
+         None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
+        (module35_art_sprites(names), None, None, names["kModule35ArtFolder"], names["kModule35ArtBundle"]),
+        (module36_art_sprites(names), None, None, names["kModule36BundleFolder"], names["kModule36ArtBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "features/module33/Module33Names.h"
 #include "features/module42/Module42Names.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/mvc/Notifications.h"
@@ -71,7 +72,7 @@ struct Module42Note {
     // The request notifications of the features Module42 starts.
     static constexpr NotificationDef0 Module24Request{names::kModule24StartNote};
     static constexpr NotificationDef0 Module32Request{"Module32Request"};
-    static constexpr NotificationDef0 Module33Request{"Module33Request"};
+    static constexpr NotificationDef0 Module33Request{names::kModule33OpenNote};
     static constexpr NotificationDef0 Module44Request{"Module44Request"};
     static constexpr NotificationDef0 Module65Request{"Module65Request"};
     static constexpr NotificationDef0 Module68Request{"Module68Request"};
