@@ -56,7 +56,7 @@ class Module33SecondWindow;
 
 struct Module33Note {
     // ---- the command's requests
-    static constexpr framework::NotificationDef<> Open{"Module33Note.Open"};
+    static constexpr framework::NotificationDef<> Open{names::kModule33OpenNote};
     // Page id and mode (0 show, 1 leave) under the id and mode keys.
     static constexpr framework::NotificationDef<BodyTable> RequestPage{"Module33Note.RequestPage"};
     // Summary id, side (1 or 2) and amount under the id, side and amount keys.

@@ -22,6 +22,7 @@ class UIRenderPanel;
 }  // namespace uikit
 
 namespace ui {
+class GameSprite;
 class ScrollBox;
 class ScrollGrid;
 class SpriteButton;
@@ -80,6 +81,8 @@ public:
     std::vector<Module42Entry> shownEntries;
     engine::Handle<ui::SpriteButton> actionButton, extraButton;
     engine::Handle<uikit::UIAtlasSprite> backgroundSprite;
+    // The picture beside the list, from the window's own bundle.
+    engine::Handle<ui::GameSprite> decoration;
     float cursor = 0;
     // The list order shown after the last reload (ids).
     std::vector<int32_t> listedIds;
