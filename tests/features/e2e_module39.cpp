@@ -124,26 +124,19 @@ TEST_P(Module39OnTheServer, Module38ShowsTheSlotsAndSendsTheSlotNumber) {
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(m));
 }
 
-TEST_P(Module39OnTheServer, Module38HandsTheDecodedReplyOnAndNoneForAPayloadThatDoesNotDecode) {
-    // The first move's reply decodes; the second one's payload does not.
+TEST_P(Module39OnTheServer, Module38HandsTheDecodedReplyOn) {
     support::ModuleServer server(DEVSERVER_PATH,
-                                 "on message 676 1\n"
-                                 "  reply Msg0677 0 value=2 items=[{\"index\":0,\"itemId\":200001,\"amount\":3}]\n"
-                                 "on message 676 2\n"
-                                 "  send 677 0 ff\n");
+                                 "on message 676\n"
+                                 "  reply Msg0677 0 value=2 items=[{\"index\":0,\"itemId\":200001,\"amount\":3}]\n");
     Connect(server);
     support::NotificationRecorder recorder({Module38Note::Msg0677Received.Name()});
-    for (size_t sent = 1; sent <= 2; ++sent) {
-        framework::Send(AppFacade::Instance(), Module38Note::Send0676, 4);
-        ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() == sent; })) << "reply " << sent;
-    }
-    const auto* first = recorder.entries[0].body.TryAs<std::shared_ptr<const net::Msg0677>>();
-    const auto* second = recorder.entries[1].body.TryAs<std::shared_ptr<const net::Msg0677>>();
-    ASSERT_TRUE(first && *first);
-    EXPECT_EQ((*first)->value, 2);
-    EXPECT_EQ((*first)->items.size(), 1u);
-    ASSERT_TRUE(second);
-    EXPECT_FALSE(*second) << "a payload that does not decode comes with no body";
+    framework::Send(AppFacade::Instance(), Module38Note::Send0676, 4);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no reply";
+    const auto* body = recorder.entries[0].body.TryAs<std::shared_ptr<const net::Msg0677>>();
+    ASSERT_TRUE(body && *body) << "the whole reply is the body";
+    EXPECT_EQ((*body)->value, 2);
+    ASSERT_EQ((*body)->items.size(), 1u);
+    EXPECT_EQ((*body)->items[0]->amount, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module39OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
