@@ -255,18 +255,19 @@ void Module39Window::BuildPageDots() {
     for (int32_t p = 0; p < pageCount; ++p) {
         // One 30-wide cell per dot, centred on the container.
         const float x = (float(p) - float(pageCount - 1) / 2.0f) * 30.0f;
-        auto dot = UIFactory::CreateButton(dotContainer.get(), n::kModule39DotOff, x, 0);
-        dot->gameObject()->SetName("Dot" + std::to_string(p));
-        dot->SetDepth(3);
-        pageDots.emplace_back(dot->gameObject());
+        auto dot = UIFactory::AddChildAt(dotContainer.get(), x, 0, 0);
+        dot->SetName("Dot" + std::to_string(p));
+        auto toggle = dot->AddComponent<ui::TwoStateToggle>();
+        toggle->SetState(0);
+        toggle->SetSprites(n::kModule39DotOff, n::kModule39DotOn);
+        pageDots.push_back(dot);
     }
 }
 
 void Module39Window::UpdatePageDots() {
     for (int32_t i = 0; i < int32_t(pageDots.size()); ++i) {
         if (!pageDots[i]) continue;
-        if (auto* sprite = pageDots[i]->GetComponent<uikit::UIAtlasSprite>().get())
-            sprite->SetSpriteName(i == currentPage ? n::kModule39DotOn : n::kModule39DotOff);
+        if (auto toggle = pageDots[i]->GetComponent<ui::TwoStateToggle>()) toggle->SetState(i == currentPage ? 1 : 0);
     }
 }
 

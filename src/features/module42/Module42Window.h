@@ -43,6 +43,11 @@ public:
     void OnBuild() override { Build(); }
     void Build() override;
     void HookB(const engine::Value& data) override { Refresh(data); }
+    // A released cell lets its icon go.
+    void HookC() override {
+        ui::ListCell::HookC();
+        icon = {};
+    }
     void Refresh(const engine::Value& data);
     void OnClick(engine::GameObject*);
     int32_t GetEntryId() const { return entry ? entry->id : 0; }
