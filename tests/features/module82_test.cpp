@@ -46,6 +46,7 @@
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
 #include "features/module40/Module40.h"
+#include "features/module42/Module42Window.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
 #include "features/module82/Module82Controller.h"
@@ -1001,16 +1002,15 @@ TEST_F(Module82Hud, TheSkillDataReadsTheOwnCharacterAndDrivesTheSkillButtons) {
 TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     // Only the requests are looked at here: no window opens.
     framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
-    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), "Module42EntryNotification",
-                                            "Module83TravelNotification", names::kRequestHubPanelNote,
-                                            Module16Notes::RequestRewards.Name()});
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), "Module83TravelNotification",
+                                            names::kRequestHubPanelNote, Module16Notes::RequestRewards.Name()});
     auto tap = [&](const std::string& name) {
         auto object = engine::GameObject::Create(name);
         hud_->featureMenu->OnEntryClick(object.get());
     };
     tap("Module83Window");  // opens only, at the tap
     tap("Module62Window");  // toggles
-    tap("100000031");
+    tap("100000031");       // a Module42 activity the own character may enter
     tap("not a number");
     GameGlobals::Switch28 = false;
     tap("Module19Window");  // needs its switch
@@ -1038,8 +1038,12 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     EXPECT_EQ(first->mode, 1);
     EXPECT_EQ(second->windowName, "Module62Window");
     EXPECT_EQ(second->mode, 0);
-    EXPECT_EQ(recorder.entries[2].name, "Module42EntryNotification");
-    EXPECT_EQ(*recorder.entries[2].body.TryAs<int32_t>(), 100000031);
+    const auto* activity = recorder.entries[2].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(activity->windowName, names::kModule42WindowName);
+    EXPECT_EQ(activity->mode, 0);
+    EXPECT_EQ(Module42Window::SelectedId, 100000031) << "the window opens on the activity";
+    Module42Window::SelectedId = Module42Window::kNoSelection;
     const auto* walk = recorder.entries[3].body.TryAs<scene::TravelTarget>();
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->mapId, 10400);

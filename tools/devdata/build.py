@@ -1961,6 +1961,25 @@ def module13_frame_sprites(names):
                    border=[12, 12, 12, 12], radius=6)]
 
 
+def module43_window_sprites(names):
+    """The pictures of Module43's own bundle, at the sizes its views show them."""
+    gold, dark = (220, 180, 90, 255), (40, 50, 44, 235)
+    return [sprite(names["kModule43SlotPicture"], "frame", 134, 72, (60, 90, 70, 255), (30, 48, 36, 255), gold,
+                   radius=10),
+            sprite(names["kModule43SlotSelectedPicture"], "frame", 134, 72, (120, 160, 90, 255), (60, 90, 44, 255),
+                   (255, 230, 140, 255), radius=10),
+            sprite(names["kModule43TabPictureNormal"], "frame", 65, 150, (60, 60, 80, 255), (36, 36, 50, 255), gold,
+                   radius=8),
+            sprite(names["kModule43TabPictureSelected"], "frame", 70, 150, (110, 100, 70, 255), (70, 60, 40, 255),
+                   (255, 230, 140, 255), radius=8),
+            sprite(names["kModule43PlayerFrameSprite"], "frame", 319, 112, (56, 50, 44, 235), dark, gold,
+                   border=[14, 14, 14, 14], radius=10),
+            sprite(names["kModule43TrackerBadgePicture"], "frame", 172, 41, (150, 60, 40, 255), (90, 30, 20, 255),
+                   gold, radius=8),
+            sprite(names["kModule43TrackerButtonPicture"], "button", 103, 68, (90, 130, 80, 255), (50, 80, 44, 255),
+                   gold, border=[10, 10, 10, 10], radius=10)]
+
+
 def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
@@ -2013,6 +2032,13 @@ def build_feature_assets(out, bundletool):
          None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
         (module35_art_sprites(names), None, None, names["kModule35ArtFolder"], names["kModule35ArtBundle"]),
         (module36_art_sprites(names), None, None, names["kModule36BundleFolder"], names["kModule36ArtBundle"]),
+        # Module42's decoration beside its list, shown 452 x 386.
+        ([sprite(names["kModule42DecorationName"], "frame", 452, 386, (70, 90, 80, 255), (36, 48, 44, 255),
+                 (196, 164, 96, 255), radius=16)],
+         512, 512, names["kModule42DecorationKind"], names["kModule42WindowName"]),
+        # Module43's window pictures: its slots, the player lists' tabs and
+        # frames, and the tracker panel's badge and list button.
+        (module43_window_sprites(names), 512, 512, names["kModule43PictureSuffix"], names["kModule43WindowName"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)
@@ -2334,6 +2360,71 @@ FEATURE_PICTURE_ATLASES = (
      [("kModule55Background", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
                                "thickness": 3, "color": [120, 60, 150, 255], "color2": [60, 28, 90, 255],
                                "edge": [240, 200, 110, 255]})]),
+    ("kModule39ImageFolder", "kModule39ImageBundle",
+     [("kModule39ImageA", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
+                           "thickness": 2, "color": [58, 50, 44, 235], "color2": [36, 30, 26, 235],
+                           "edge": [196, 164, 96, 255]}),
+      ("kModule39ImageB", {"kind": "frame", "width": 404, "height": 325, "radius": 12, "thickness": 2,
+                           "color": [44, 52, 66, 235], "color2": [28, 32, 44, 235], "edge": [120, 130, 150, 255]}),
+      ("kModule39ImageC", {"kind": "frame", "width": 194, "height": 26, "radius": 6, "thickness": 1,
+                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255]}),
+      ("kModule39ImageD", {"kind": "frame", "width": 32, "height": 3, "border": [8, 1, 8, 1], "radius": 0,
+                           "thickness": 1, "color": [196, 164, 96, 255], "color2": [150, 120, 60, 255],
+                           "edge": [196, 164, 96, 255]}),
+      ("kModule39ImageE", {"kind": "frame", "width": 190, "height": 31, "radius": 6, "thickness": 1,
+                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255]}),
+      ("kModule39ImageF", {"kind": "frame", "width": 190, "height": 245, "radius": 10, "thickness": 2,
+                           "color": [50, 44, 60, 235], "color2": [30, 26, 40, 235], "edge": [170, 150, 190, 255]}),
+      ("kModule39ImageG", {"kind": "frame", "width": 246, "height": 164, "radius": 60, "thickness": 3,
+                           "color": [90, 80, 60, 255], "color2": [50, 44, 34, 255], "edge": [220, 190, 110, 255]})]),
+    ("kModule40TextureFolder", "kModule40TextureBundle",
+     [("kModule40BannerSprite", {"kind": "frame", "width": 300, "height": 56, "radius": 14, "thickness": 3,
+                                 "color": [170, 120, 50, 255], "color2": [110, 70, 28, 255],
+                                 "edge": [240, 210, 130, 255]}),
+      ("kModule40TabSprite", {"kind": "frame", "width": 48, "height": 40, "border": [12, 12, 12, 12], "radius": 8,
+                              "thickness": 2, "color": [60, 56, 52, 255], "color2": [40, 36, 34, 255],
+                              "edge": [150, 130, 100, 255]}),
+      ("kModule40TabSelectedSprite", {"kind": "frame", "width": 48, "height": 40, "border": [12, 12, 12, 12],
+                                      "radius": 8, "thickness": 2, "color": [150, 110, 50, 255],
+                                      "color2": [100, 70, 30, 255], "edge": [240, 210, 130, 255]}),
+      ("kModule40BackSpriteA", {"kind": "frame", "width": 48, "height": 48, "border": [14, 14, 14, 14], "radius": 10,
+                                "thickness": 2, "color": [54, 48, 44, 235], "color2": [36, 32, 30, 235],
+                                "edge": [196, 164, 96, 255]}),
+      ("kModule40BackSpriteB", {"kind": "frame", "width": 48, "height": 48, "border": [14, 14, 14, 14], "radius": 10,
+                                "thickness": 2, "color": [40, 46, 58, 235], "color2": [26, 30, 40, 235],
+                                "edge": [120, 130, 150, 255]}),
+      ("kModule40MarkerSprite", {"kind": "frame", "width": 24, "height": 24, "radius": 12, "thickness": 2,
+                                 "color": [230, 190, 80, 255], "color2": [170, 120, 40, 255],
+                                 "edge": [255, 240, 180, 255]})]),
+    ("kModule40SecondFolder", "kModule40SecondRowBundle",
+     [("kModule40SecondRowImage", {"kind": "frame", "width": 64, "height": 40, "border": [14, 14, 14, 14],
+                                   "radius": 10, "thickness": 2, "color": [64, 56, 48, 235],
+                                   "color2": [40, 34, 30, 235], "edge": [196, 164, 96, 255]})]),
+    ("kModule41ImageFolder", "kModule41WindowName",
+     [("kModule41PictureImage",
+       {"kind": "frame", "width": 90, "height": 18, "radius": 8, "thickness": 2, "color": [150, 100, 40, 255], "color2": [100, 60, 24, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41GaugeImage",
+       {"kind": "frame", "width": 52, "height": 272, "radius": 10, "thickness": 2, "color": [90, 200, 120, 255], "color2": [40, 120, 60, 255], "edge": [200, 255, 210, 255]}),
+      ("kModule41BadgeSprite",
+       {"kind": "frame", "width": 92, "height": 44, "radius": 10, "thickness": 2, "color": [200, 60, 50, 255], "color2": [130, 30, 24, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41FrameSprite",
+       {"kind": "frame", "width": 91, "height": 99, "radius": 12, "thickness": 3, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0], "edge": [220, 180, 90, 255]}),
+      ("kModule41BackImage",
+       {"kind": "frame", "width": 100, "height": 96, "radius": 12, "thickness": 2, "color": [60, 56, 70, 235], "color2": [36, 34, 44, 235], "edge": [120, 110, 140, 255]}),
+      ("kModule41HighlightSprite",
+       {"kind": "frame", "width": 100, "height": 106, "radius": 12, "thickness": 3, "color": [255, 230, 140, 90], "color2": [255, 200, 80, 60], "edge": [255, 240, 170, 255]}),
+      ("kModule41OrnamentImage",
+       {"kind": "frame", "width": 74, "height": 66, "radius": 30, "thickness": 2, "color": [110, 90, 60, 255], "color2": [70, 56, 36, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41IconImage1",
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [120, 70, 60, 255], "color2": [70, 40, 34, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41IconImage2",
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [150, 120, 60, 255], "color2": [90, 70, 34, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41IconImage3",
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [90, 140, 80, 255], "color2": [50, 84, 44, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41IconImage4",
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [80, 150, 200, 255], "color2": [40, 84, 130, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41DoneSprite",
+       {"kind": "frame", "width": 158, "height": 76, "radius": 14, "thickness": 3, "color": [60, 140, 70, 90], "color2": [30, 90, 40, 60], "edge": [200, 255, 200, 255]})]),
     ("kModule58BBundleFolder", "kModule58BBundleFolder",
      [("kModule58BPicture", {"kind": "frame", "width": 40, "height": 56, "border": [10, 10, 10, 10], "radius": 8,
                              "thickness": 2, "color": [70, 90, 130, 255], "color2": [36, 44, 70, 255],
@@ -2348,6 +2439,14 @@ FEATURE_PICTURES = (
                              "color2": [150, 170, 210, 255]}),
     ("kModule43SecondBannerPicture", {"width": 79, "height": 5, "fill": "gradient", "color": [150, 110, 50, 255],
                                       "color2": [90, 60, 24, 255]}),
+    # Module44's two event banners (shown 320 x 41) and its countdown overlay
+    # (132 x 44).
+    ("kModule44BannerPictureA", {"width": 320, "height": 41, "fill": "gradient", "color": [190, 60, 40, 255],
+                                 "color2": [90, 20, 16, 255]}),
+    ("kModule44BannerPictureB", {"width": 320, "height": 41, "fill": "gradient", "color": [50, 110, 190, 255],
+                                 "color2": [18, 40, 90, 255]}),
+    ("kModule44OverlayPicture", {"width": 132, "height": 44, "fill": "frame", "border": 2, "color": [30, 30, 40, 220],
+                                 "color2": [220, 190, 90, 255]}),
 )
 
 # Module43's rewards below id 4 are pictures of its reward atlas named by the

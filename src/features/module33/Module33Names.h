@@ -17,8 +17,8 @@ inline constexpr int32_t kModule33AckReplyId = 10401211;
 inline constexpr int32_t kModule33OpenCommand = 10401202;
 inline constexpr int32_t kModule33RankingCommand = 10401205;
 inline constexpr const char* kModule33ProxyName = "Module33Proxy";
-// The open request, sent by the modules that start the contest.
-inline constexpr const char* kModule33OpenNote = "Module33Request";
+// The open request other features send (Module42 among them).
+inline constexpr const char* kModule33OpenNote = "Module33Note.Open";
 // The two windows' mediators: the ranking window's has a name of its own,
 // so that registering it does not replace the main window's.
 inline constexpr const char* kModule33MediatorName = "Module33Mediator";

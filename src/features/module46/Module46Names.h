@@ -27,9 +27,6 @@ inline constexpr int32_t kModule46ReopenReplyId = 10101010;
 // The player records' model prefix and kind text.
 inline constexpr const char* kModule46ModelPrefix = "role_";
 inline constexpr const char* kModule46PlayerKind = "player";
-// The item slots of a player record's two tables.
-inline constexpr int32_t kModule46PartKeyA = 1;
-inline constexpr int32_t kModule46PartKeyB = 2;
 // The outcome sounds.
 inline constexpr const char* kModule46OutcomeSoundA = "module46_win";
 inline constexpr const char* kModule46OutcomeSoundB = "module46_lose";
@@ -45,6 +42,11 @@ inline constexpr const char* kModule46TextBoardThird = "module46.board_third";
 // The window: its mediator, grid, pictures and sprites, popup keys and texts.
 inline constexpr const char* kModule46MediatorName = "Module46Mediator";
 inline constexpr const char* kModule46GridName = "Module46Players";
+// The list cell's labels and its action button.
+inline constexpr const char* kModule46CellNumberName = "NumberLabel";
+inline constexpr const char* kModule46CellNameName = "NameLabel";
+inline constexpr const char* kModule46CellValueName = "ValueLabel";
+inline constexpr const char* kModule46CellActionName = "ActionButton";
 inline constexpr const char* kModule46BackgroundPicture = "module46_background";
 inline constexpr const char* kModule46PortraitPattern = "module46_portrait_{0}";
 inline constexpr const char* kModule46ShadeSprite = "dev_backdrop";

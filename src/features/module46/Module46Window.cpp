@@ -101,14 +101,22 @@ void Module46Cell::Build() {
         l->SetFontSize(size);
         return l;
     };
-    if (!numberLabel) numberLabel = label(-7.7f, 59.6f, 23);
-    if (!nameLabel) nameLabel = label(-11, 98, 23);
+    if (!numberLabel) {
+        numberLabel = label(-7.7f, 59.6f, 23);
+        numberLabel->gameObject()->SetName(n::kModule46CellNumberName);
+    }
+    if (!nameLabel) {
+        nameLabel = label(-11, 98, 23);
+        nameLabel->gameObject()->SetName(n::kModule46CellNameName);
+    }
     if (!valueLabel) {
         valueLabel = label(-8, -211, 20);
+        valueLabel->gameObject()->SetName(n::kModule46CellValueName);
         valueLabel->SetColor(0, 0, 0, 1);
     }
     if (!actionButton) {
         actionButton = UIFactory::CreateWidget(go, Text(n::kModule46TextCellAction), -9, -255, 125, 60, 24);
+        actionButton->gameObject()->SetName(n::kModule46CellActionName);
         actionButton->SetSize(102, 52);
         actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Cell::OnAction);
         actionButton->SetDepth(3);
@@ -141,7 +149,7 @@ void Module46Cell::SetData(const engine::Value& data) {
         return;
     }
     nameLabel->SetText(uikit::UITextLayout::EscapeSymbols(entry->name));
-    numberLabel->SetText(FormatIndexedSafe(TextTable::GetTextById(110226), {std::to_string(player->Field13)}));
+    numberLabel->SetText(FormatIndexedSafe(TextTable::GetTextById(110226), {std::to_string(entry->numberC)}));
     actionButton->gameObject()->SetActive(player->EntityId != OwnId());
     // The record now serves a preview: no name over it, not in the scene.
     player->ExtraText = std::string();
@@ -154,7 +162,8 @@ void Module46Cell::SetData(const engine::Value& data) {
 void Module46Cell::OfferGuide() {
     if (!GuideSession::IsActive() || !player || !actionButton) return;
     if (GuideSession::targetItem != std::to_string(player->EntityId)) return;
-    GuideSession::Start(actionButton->gameObject(), nullptr, 1, 0.01f);
+    GuideSession::Start(
+        actionButton->gameObject(), [] { GuideSession::Continue(); }, 1, 0.01f);
 }
 
 void Module46Cell::OnClicked(engine::GameObject*) {

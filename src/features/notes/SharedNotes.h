@@ -39,6 +39,8 @@ struct SharedNote {
     // Module42's request for its link text, which the external link module's
     // text window sends when it is built.
     static constexpr framework::NotificationDef<> Module42LinkText{"Module42Note.RequestLinkText"};
+    // Module32's entry request, which other features send (Module42 among them).
+    static constexpr framework::NotificationDef<> Module32RequestEntry{"MODULE32_REQUEST_ENTRY"};
 };
 
 // Module02's list request, sent by Module01 (0 first page, 1 second page).

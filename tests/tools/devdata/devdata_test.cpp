@@ -164,7 +164,8 @@ TEST_F(DevData, StartupFilesDecode) {
     EXPECT_EQ(
         Config("list.gz"),
         "sound,map,item,scenery,idmap,npc,entity,monster,module02,module05,module06,module13,module12rule,"
-        "module28,module29a,module29b,module29upgrade,module29group,module33,Module41Window,Module42Window,"
+        "module28,module29a,module29b,module29upgrade,module29group,module33,Module39Window,Module41Window,"
+        "Module42Window,"
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
