@@ -1917,6 +1917,21 @@ def module51_art_sprites(names):
     return rows
 
 
+def module51_atlas_sprites(names):
+    """Module51's atlas: the side buttons and the confirm button, each with
+    its pressed look, and the two close buttons."""
+    gold = (220, 180, 90, 255)
+    rows = []
+    for key, w, h, up, down in (("Left", 100, 100, (196, 164, 96, 255), (150, 110, 50, 255)),
+                                ("Right", 100, 100, (196, 164, 96, 255), (150, 110, 50, 255)),
+                                ("Confirm", 140, 56, (90, 150, 80, 255), (48, 96, 44, 255))):
+        rows.append(sprite(names["kModule51%sSprite" % key], "button", w, h, up, down, gold, radius=10))
+        rows.append(sprite(names["kModule51%sPressedSprite" % key], "button", w, h, down, up, gold, radius=10))
+    for key, size in (("kModule51CloseSprite", 60), ("kModule51ClosePressedSprite", 60), ("kModule51ResultCloseSprite", 50)):
+        rows.append(sprite(names[key], "icon", size, size, (200, 60, 50, 255), (255, 220, 210, 255)))
+    return rows
+
+
 def module13_frame_sprites(names):
     """The frames of Module13's second art folder (Module12's panels)."""
     gold = (196, 164, 96, 255)
@@ -1973,6 +1988,8 @@ def build_feature_assets(out, bundletool):
         ([sprite(names["kModule51ResultPicture"], "frame", 401, 251, (70, 56, 44, 240), (44, 34, 28, 240),
                  (220, 180, 90, 255), radius=12)],
          512, 256, names["kModule51PictureFolder"], names["kModule51WindowName"]),
+        (module51_atlas_sprites(names), 512, 256,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),
         ([sprite(names["kModule12ModelBackSprite"], "frame", 48, 48, (52, 60, 84, 200), (30, 36, 54, 200),
                  (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8)],
          64, 64, names["kModule12ModelBackFolder"], names["kModule12ModelBackBundle"]),

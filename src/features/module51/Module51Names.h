@@ -71,20 +71,21 @@ inline constexpr const char* kModule51RightButtonName = "RightButton";
 inline constexpr const char* kModule51ConfirmButtonName = "ConfirmButton";
 inline constexpr const char* kModule51CloseName = "dev_close";
 inline constexpr const char* kModule51ResultCloseName = "ResultClose";
-// Sprites of the shared atlases (the icon cells' atlas key).
-inline constexpr const char* kModule51Atlas = "shared";
-inline constexpr const char* kModule51LeftSprite = "dev_cap_left";
-inline constexpr const char* kModule51LeftPressedSprite = "dev_cap_left";
-inline constexpr const char* kModule51RightSprite = "dev_cap_right";
-inline constexpr const char* kModule51RightPressedSprite = "dev_cap_right";
-inline constexpr const char* kModule51ConfirmSprite = "dev_button_normal";
-inline constexpr const char* kModule51ConfirmPressedSprite = "dev_button_pressed";
-inline constexpr const char* kModule51CloseSprite = "dev_close";
-inline constexpr const char* kModule51ClosePressedSprite = "dev_close";
+// The module's atlas (the icon cells' atlas key) and its sprites.
+inline constexpr const char* kModule51Atlas = "module51_atlas";
+inline constexpr const char* kModule51LeftSprite = "left";
+inline constexpr const char* kModule51LeftPressedSprite = "left_down";
+inline constexpr const char* kModule51RightSprite = "right";
+inline constexpr const char* kModule51RightPressedSprite = "right_down";
+inline constexpr const char* kModule51ConfirmSprite = "confirm";
+inline constexpr const char* kModule51ConfirmPressedSprite = "confirm_down";
+inline constexpr const char* kModule51CloseSprite = "close";
+inline constexpr const char* kModule51ClosePressedSprite = "close_down";
+// Sprites of the shared atlases.
 inline constexpr const char* kModule51BackgroundSprite = "dev_panel";
 inline constexpr const char* kModule51BackdropSprite = "dev_backdrop";
 inline constexpr const char* kModule51ResultFrameSprite = "dev_dialog_frame";
-inline constexpr const char* kModule51ResultCloseSprite = "dev_close";
+inline constexpr const char* kModule51ResultCloseSprite = "result_close";
 inline constexpr const char* kModule51RowSprite = "dev_panel";
 inline constexpr const char* kModule51ListBackgroundSprite = "dev_window_frame";
 // The module's sprite bundle and its pictures.
