@@ -115,7 +115,6 @@ void Module46Cell::Build() {
         actionButton = UIFactory::CreateWidget(go, Text(n::kModule46TextCellAction), -9, -255, 125, 60, 24);
         actionButton->SetSize(102, 52);
         actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Cell::OnAction);
-        actionButton->SetLabelEffect(0, kButtonEffect[0], kButtonEffect[1], kButtonEffect[2], 1);
         actionButton->SetDepth(3);
         actionButton->SetLabelEffect(0, 0.3765f, 0.1412f, 0, 1);
         actionButton->SetColliderSize(130, 60);
