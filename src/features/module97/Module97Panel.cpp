@@ -174,8 +174,7 @@ Module97Manager::~Module97Manager() {
     // to take back, and none is to be made for it.
     if (AppFacade::HasInstance()) {
         auto& facade = AppFacade::Instance();
-        auto mediator =
-            std::dynamic_pointer_cast<Module97Mediator>(facade.RetrieveMediator(Module97Mediator::NAME));
+        auto mediator = std::dynamic_pointer_cast<Module97Mediator>(facade.RetrieveMediator(Module97Mediator::NAME));
         if (mediator && mediator->Panel() == this) {
             mediator->Forget();
             facade.RemoveMediator(Module97Mediator::NAME);
