@@ -3,6 +3,9 @@
 // the window is closed waits for it, the payload-less replies arm their
 // flags, and the counter board shows the server's three numbers for five
 // seconds; failed replies change nothing.
+#include <fstream>
+#include <sstream>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -18,6 +21,7 @@
 #include "net/messages/Msg0474.h"
 #include "scene/state/SceneState.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -170,6 +174,32 @@ TEST_P(Module46OnTheServer, TheWindowShowsFourCellsAndCountsDown) {
     window->OnEventArrived(&event);
     ASSERT_FALSE(window->messages.empty());
     EXPECT_EQ(window->messages.back(), "甲击败了乙");
+}
+
+// The development world's first state brings a challenge: the popup asks with
+// the module's check box caption and title, and accepting it is answered with
+// the duel's outcome and board, not with another challenge.
+TEST_P(Module46OnTheServer, TheWorldsChallengeIsAskedOnceAndAcceptingFightsIt) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module46.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    ui::KeyedTipPopup::ResetForTests();
+    support::NotificationRecorder recorder({Module46Note::ValueArrived.Name()});
+    Module46Window* window = OpenWindow<Module46Window>(n::kModule46WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bool(ui::KeyedTipPopup::instance); })) << "no challenge popup";
+    Pump(5);
+    EXPECT_EQ(ui::KeyedTipPopup::key, n::kModule46ValueKey);
+    EXPECT_EQ(ui::KeyedTipPopup::message, "对方挑战你，积分520，是否应战？");
+    EXPECT_EQ(ui::KeyedTipPopup::ToggleCaption(), framework::TextTable::GetText(n::kModule46TextButton1));
+    EXPECT_EQ(ui::KeyedTipPopup::title, framework::TextTable::GetText(n::kModule46TextButton2));
+    ui::KeyedTipPopup::instance->OnConfirm(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule46Request04, [&] { Pump(); })) << "accepting sent nothing";
+    ASSERT_TRUE(RunUntil([&] { return bool(Module46CounterBoard::instance); })) << "no board after the duel";
+    Pump(10);
+    EXPECT_EQ(recorder.entries.size(), 1u) << "accepting brought another challenge";
+    ui::KeyedTipPopup::ResetForTests();
 }
 
 TEST_P(Module46OnTheServer, EachRequestLeavesAsItsCommandWithoutPayload) {

@@ -1950,6 +1950,57 @@ def module36_art_sprites(names):
     return rows
 
 
+def module46_art_sprites(names):
+    """Module46's own art: the result panel's two backgrounds, its value
+    row's two icons, its item row's icons and button."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    return [sprite(names["kModule46PanelFlagged"], "frame", 440, 300, (120, 60, 40, 235), (70, 30, 24, 235), gold, radius=12),
+            sprite(names["kModule46PanelPlain"], "frame", 440, 300, (60, 64, 80, 235), dark, (150, 150, 160, 255), radius=12),
+            sprite(names["kModule46RowLeftIcon"], "icon", 36, 36, (240, 200, 60, 255), (255, 245, 190, 255)),
+            sprite(names["kModule46RowRightIcon"], "icon", 36, 36, (90, 170, 240, 255), (210, 240, 255, 255)),
+            sprite(names["kModule46ItemIcon"], "icon", 56, 56, (200, 130, 60, 255), (255, 220, 160, 255)),
+            sprite(names["kModule46ItemFlaggedIcon"], "icon", 56, 56, (230, 90, 70, 255), (255, 210, 190, 255)),
+            sprite(names["kModule46ItemPlainIcon"], "icon", 56, 56, (140, 130, 120, 255), (210, 200, 190, 255)),
+            sprite(names["kModule46ItemSecondIcon"], "icon", 40, 40, (120, 210, 100, 255), (220, 255, 210, 255)),
+            sprite(names["kModule46ItemButton"], "button", 100, 40, (90, 150, 80, 255), (48, 96, 44, 255),
+                   (210, 240, 180, 255), radius=8)]
+
+
+def module51_art_sprites(names):
+    """Module51's own art: the catcher, the item pictures at their kinds'
+    sizes, the options' backdrop, pictures and highlights."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    rows = [sprite(names["kModule51CatcherPicture"], "frame", 131, 74, (150, 110, 60, 255), (100, 70, 36, 255), gold,
+                   radius=16),
+            sprite(names["kModule51Picture1"], "icon", 36, 91, (120, 120, 130, 255), (220, 220, 230, 255)),
+            sprite(names["kModule51Picture2"], "icon", 51, 46, (90, 170, 240, 255), (210, 240, 255, 255)),
+            sprite(names["kModule51Picture3"], "icon", 40, 37, (240, 200, 60, 255), (255, 245, 190, 255)),
+            sprite(names["kModule51Picture4"], "icon", 37, 31, (120, 210, 100, 255), (220, 255, 210, 255)),
+            sprite(names["kModule51Picture5"], "icon", 42, 35, (220, 100, 90, 255), (255, 220, 210, 255)),
+            sprite(names["kModule51PictureDefault"], "icon", 40, 43, (180, 140, 220, 255), (240, 225, 255, 255)),
+            sprite(names["kModule51OptionBackground"], "frame", 700, 331, (60, 50, 44, 235), dark, gold, radius=12)]
+    for option, colour in ((1, (90, 150, 80, 255)), (2, (80, 120, 200, 255)), (3, (200, 110, 60, 255))):
+        rows.append(sprite(names["kModule51OptionPicture%d" % option], "icon", 144, 141, colour, (240, 240, 230, 255)))
+        rows.append(sprite(names["kModule51OptionHighlight%d" % option], "frame", 190, 163, (0, 0, 0, 0),
+                           (0, 0, 0, 0), (255, 220, 90 + 50 * option, 255), radius=14))
+    return rows
+
+
+def module51_atlas_sprites(names):
+    """Module51's atlas: the side buttons and the confirm button, each with
+    its pressed look, and the two close buttons."""
+    gold = (220, 180, 90, 255)
+    rows = []
+    for key, w, h, up, down in (("Left", 100, 100, (196, 164, 96, 255), (150, 110, 50, 255)),
+                                ("Right", 100, 100, (196, 164, 96, 255), (150, 110, 50, 255)),
+                                ("Confirm", 140, 56, (90, 150, 80, 255), (48, 96, 44, 255))):
+        rows.append(sprite(names["kModule51%sSprite" % key], "button", w, h, up, down, gold, radius=10))
+        rows.append(sprite(names["kModule51%sPressedSprite" % key], "button", w, h, down, up, gold, radius=10))
+    for key, size in (("kModule51CloseSprite", 60), ("kModule51ClosePressedSprite", 60), ("kModule51ResultCloseSprite", 50)):
+        rows.append(sprite(names[key], "icon", size, size, (200, 60, 50, 255), (255, 220, 210, 255)))
+    return rows
+
+
 def module13_frame_sprites(names):
     """The frames of Module13's second art folder (Module12's panels)."""
     gold = (196, 164, 96, 255)
@@ -2020,6 +2071,13 @@ def build_feature_assets(out, bundletool):
                  (210, 240, 180, 255), border=[10, 10, 10, 10], radius=8)],
          256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
         (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
+        (module46_art_sprites(names), 512, 1024, names["kModule46PictureFolder"], names["kModule46PictureBundle"]),
+        (module51_art_sprites(names), 1024, 1024, names["kModule51SpriteFolder"], names["kModule51SpriteBundle"]),
+        ([sprite(names["kModule51ResultPicture"], "frame", 401, 251, (70, 56, 44, 240), (44, 34, 28, 240),
+                 (220, 180, 90, 255), radius=12)],
+         512, 256, names["kModule51PictureFolder"], names["kModule51WindowName"]),
+        (module51_atlas_sprites(names), 512, 256,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),
         ([sprite(names["kModule12ModelBackSprite"], "frame", 48, 48, (52, 60, 84, 200), (30, 36, 54, 200),
                  (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8)],
          64, 64, names["kModule12ModelBackFolder"], names["kModule12ModelBackBundle"]),
