@@ -380,7 +380,9 @@ TEST_F(DevData, Module53LevelTableAndShowBundles) {
     };
     std::vector<Case> cases;
     const nlohmann::json kinds = Table("limit");
-    for (auto& [kind, row] : kinds.items()) cases.push_back({n::kModule53ModelFolder, row["model"]});
+    // The member kinds' rows; the member places' unlock table beside them has no model.
+    for (auto& [kind, row] : kinds.items())
+        if (row.contains("model")) cases.push_back({n::kModule53ModelFolder, row["model"]});
     for (const char* e :
          {n::kModule53ButtonEffect, n::kModule53ExpBarEffect, n::kModule53UpgradeResultA, n::kModule53UpgradeResultB,
           n::kModule53SwapEffect, n::kModule53StageBase0, n::kModule53StageBase1, n::kModule53StageBase2,
