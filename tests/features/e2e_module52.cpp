@@ -390,6 +390,7 @@ TEST_P(Module52NameOnTheServer, AnItemsJumpOpensTheDialogAndTheNameReachesTheSer
     };
     for (const Case& c : {Case{n::kModule52NameKindB, 14, 618}, Case{"other", 15, 619}}) {
         ASSERT_TRUE(FeatureJumpDispatcher::Instance().JumpById(item(c.kind, c.index)));
+        Pump(3);
         Module52NameDialog* dialog = Module52NameDialog::instance.get();
         ASSERT_NE(dialog, nullptr) << c.kind;
         EXPECT_EQ(dialog->item.number, c.index);

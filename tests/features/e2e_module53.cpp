@@ -15,6 +15,7 @@
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -158,6 +159,8 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     Connect(server);
     support::NotificationRecorder recorder(
         {N::RowsReceived.Name(), N::Msg0120Received.Name(), N::Msg0122Received.Name(), N::RequestMsg0604.Name()});
+    // The cost line reads the own character's amounts.
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     Module53Window* window = Open();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no rows";
@@ -265,6 +268,9 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     Pump(6);
     EXPECT_EQ(server.FramesOf(121).size(), 2u);
     EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule53TextNoRow));
+    window->Close();
+    Pump(2);
+    framework::DataManager::Instance().LocalPlayer.reset();
 }
 
 TEST_P(Module53OnTheServer, RequestsCarryTheirValuesByteForByte) {

@@ -461,8 +461,6 @@ private:
 // button.
 class Module53LevelSlotView : public SubView {
 public:
-    static constexpr int32_t kInnerRenderQueue = 3101;
-
     engine::Handle<uikit::UIAtlasSprite> frame, icon, slotButton;
     engine::Handle<engine::GameObject> inner;
     std::string iconSprite = names::kModule53SlotIconSpriteA;

@@ -71,7 +71,7 @@ inline constexpr const char* kModule53PipNamePrefix = "Module53SlotPip";
 inline constexpr const char* kModule53SlotInnerName = "Module53SlotInner";
 inline constexpr const char* kModule53SlotTitleName = "Module53SlotTitle";
 inline constexpr const char* kModule53SlotActionButtonName = "Module53SlotActionButton";
-inline constexpr const char* kModule53SlotActionSprite = "dev_button_normal";
+inline constexpr const char* kModule53SlotActionSprite = "button";
 // The slot's icon follows its title (texts 110249-110251).
 inline constexpr const char* kModule53SlotIconSpriteA = "dev_icon_gold";
 inline constexpr const char* kModule53SlotIconSpriteB = "dev_icon_gem";

@@ -369,7 +369,8 @@ void Module53Tab2Page::OnEnable() {
 void Module53Tab2Page::Build() {
     const framework::JsonValue* table = ConfigCache::Table3();
     content = Child(gameObject(), n::kModule53SlotContentName, 0, 0, 0);
-    content->AddComponent<uikit::UIRenderPanel>()->SetDepth(Module53Window::blockerDepthBase + 1);
+    // The slots draw in the window's panel: a panel of their own at the
+    // blocker depth would draw under the window's.
     content->transform()->SetLocalPosition(Vector3(0, 10.6f, 0));
     hintLabel = Label(content.get(), Text(n::kModule53TextHint), 326, -421, 2);
     struct SlotSpec {
@@ -415,7 +416,7 @@ void Module53Tab2Page::Build() {
     attachment->SetKind(2);
     attachment->SetPosition(556, -405, 0);
     for (float x : {115.0f, 347.0f, 577.0f}) {
-        auto frame = Sprite(gameObject(), n::kModule53SlotPanelFrameSprite, x, -184, 220, 352, 0);
+        auto frame = Sprite(gameObject(), n::kModule53SlotPanelFrameSprite, x, -184, 220, 352, -1);
         frame->transform()->SetLocalPosition(Vector3(x, -184, -1));
         frames.push_back(frame);
     }
@@ -469,9 +470,12 @@ void Module53Tab2Page::RefreshOwned() {
 }
 
 void Module53Tab2Page::WriteCost() {
+    // Without a configured cost item the line is the caption alone.
+    const bool hasItem = costItemKey != n::kModule53CostItemDefault;
     if (costLabel)
-        costLabel->SetText(std::string(n::kModule53CaptionColour) + Text(n::kModule53TextCost) + n::kModule53ColourEnd +
-                           ui::ItemUtil::BuildDescriptionB(costItemKey, costItemCount, costLabel.get(), 2, true));
+        costLabel->SetText(
+            std::string(n::kModule53CaptionColour) + Text(n::kModule53TextCost) + n::kModule53ColourEnd +
+            (hasItem ? ui::ItemUtil::BuildDescriptionB(costItemKey, costItemCount, costLabel.get(), 2, true) : ""));
     if (!costView) return;
     const int32_t currency = ui::ConfigPath::GetInt(ConfigCache::Table3(), n::kModule53CurrencyCostPath);
     costView->SetObject(scene::CostCheck::CheckWithPrompt(currency, 4, true));
@@ -558,13 +562,7 @@ std::vector<int32_t> Module53LevelSlotView::TiersOf(int32_t value) {
 void Module53LevelSlotView::Build() {
     ActionLock::busy = false;
     engine::GameObject* go = gameObject();
-    if (!inner) {
-        inner = Child(go, n::kModule53SlotInnerName, 0, 0, 0);
-        auto panel = inner->AddComponent<uikit::UIRenderPanel>();
-        panel->SetDepth(Module53Window::blockerDepthBase + 1);
-        panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
-        panel->startingRenderQueue = kInnerRenderQueue;
-    }
+    if (!inner) inner = Child(go, n::kModule53SlotInnerName, 0, 0, 0);
     if (!icon) icon = Sprite(inner.get(), iconSprite, 0, 0, 220, 352, 0);
     if (!frame) frame = Sprite(inner.get(), n::kModule53SlotFrameSprite, 0, 0, 215, 350, 1);
     if (!titleLabel) {
@@ -582,7 +580,8 @@ void Module53LevelSlotView::Build() {
     if (!slotButton) {
         slotButton = UIFactory::CreateButton(inner.get(), n::kModule53SlotButtonSprite, 0, -190);
         slotButton->SetDimensions(176, 100);
-        slotButton->SetDepth(2);
+        // Under the slot's labels and its action button (all in the window's panel).
+        slotButton->SetDepth(1);
     }
     if (!pipRow) {
         pipRow = UIFactory::AddChildAt(go, -75, 135, 0);
