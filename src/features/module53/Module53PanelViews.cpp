@@ -21,6 +21,10 @@ public:
     void HidePanelB() override {
         if (Module53DetailPage::Instance) Module53DetailPage::Instance->ClearView();
     }
+    // The page host's row list shows the new scores.
+    void ShowRowList(const std::vector<Module53Row>& rows) override {
+        if (Module53PageHost* host = Module53PageHost::instance.get()) host->UpdateList(rows);
+    }
     bool PairPageOpen() const override { return bool(Module53PairPage::Instance); }
     bool PairDetailViewOpen() const override { return Module53PairPage::Instance && Module53PairPage::Instance->built; }
     void PairApplyValues(int32_t value, int32_t maximum) override {

@@ -177,7 +177,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,"
         "module01,"
-        "module21_products_a,module21_products_b,module49,module82menu,module94task");
+        "module21_products_a,module21_products_b,module49,module52info,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
     EXPECT_EQ(texts.at("100020"),
@@ -381,7 +381,9 @@ TEST_F(DevData, Module53LevelTableAndShowBundles) {
     };
     std::vector<Case> cases;
     const nlohmann::json kinds = Table("limit");
-    for (auto& [kind, row] : kinds.items()) cases.push_back({n::kModule53ModelFolder, row["model"]});
+    // The member kinds' rows; the member places' unlock table beside them has no model.
+    for (auto& [kind, row] : kinds.items())
+        if (row.contains("model")) cases.push_back({n::kModule53ModelFolder, row["model"]});
     for (const char* e :
          {n::kModule53ButtonEffect, n::kModule53ExpBarEffect, n::kModule53UpgradeResultA, n::kModule53UpgradeResultB,
           n::kModule53SwapEffect, n::kModule53StageBase0, n::kModule53StageBase1, n::kModule53StageBase2,
