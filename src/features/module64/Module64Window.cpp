@@ -178,6 +178,7 @@ void Module64Window::Build() {
     itemCell->SetSize(kItemCellSize, kItemCellSize);
     itemCell->SetContextKind(12);
     itemCell->SetShowMode(3);
+    itemCell->ShowCountLabel(false);
     mark = UIFactory::CreateButton(frame, n::kModule64MarkSprite, kMarkX, kMarkY);
     mark->SetDimensions(kMarkW, kMarkH);
     mark->SetDepth(1);
