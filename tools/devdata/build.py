@@ -935,6 +935,9 @@ def item_table(recipe):
                 table[str(item_id)][key] = int(row[key])
         if "source" in row:
             table[str(item_id)]["source"] = str(row["source"])
+        # A description of its own (an item whose text a window shows as a tip).
+        if "desc" in row:
+            table[str(item_id)]["desc"] = str(row["desc"])
         # Further values of the row under their own keys (an equipment
         # piece's stat ranges, an item's entry for a feature's window).
         for key, value in row.get("values", {}).items():
