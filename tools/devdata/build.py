@@ -1866,6 +1866,48 @@ def module13_sprites(names):
     return rows
 
 
+def externallink_text_sprites(names):
+    """The external link's text window: the pictures of its first texture
+    folder (its own sizes) and of its second (the page, the bar and the
+    backdrop, at the sizes the window gives them)."""
+    gold, red = (220, 180, 90, 255), (170, 60, 50, 255)
+    first = [sprite(names["kExternalLinkTextDecoA"], "frame", 360, 40, red, (120, 36, 30, 255), gold, radius=10),
+             sprite(names["kExternalLinkTextDecoB"], "icon", 56, 56, (200, 60, 50, 255), (255, 220, 200, 255)),
+             sprite(names["kExternalLinkTextDecoC"], "frame", 420, 8, gold, (150, 110, 50, 255), gold, radius=3),
+             sprite(names["kExternalLinkTextDecoD"], "icon", 40, 40, (150, 110, 50, 255), (240, 220, 160, 255)),
+             sprite(names["kExternalLinkTextDecoE"], "icon", 24, 33, gold, (255, 240, 200, 255)),
+             sprite(names["kExternalLinkTextDecoF"], "icon", 24, 33, gold, (255, 240, 200, 255))]
+    second = [sprite(names["kExternalLinkTextDecoG"], "frame", 96, 96, (236, 222, 190, 250), (214, 196, 156, 250),
+                     (150, 104, 52, 255), border=[16, 16, 16, 16], radius=8),
+              sprite(names["kExternalLinkTextBar"], "frame", 64, 33, (104, 58, 24, 255), (80, 44, 18, 255), gold,
+                     border=[12, 8, 12, 8], radius=8),
+              sprite(names["kExternalLinkTextDecoH"], "frame", 96, 96, (60, 48, 40, 245), (36, 28, 24, 245), gold,
+                     border=[20, 20, 20, 20], radius=10)]
+    return first, second
+
+
+def module08_art_sprites(names):
+    """Module08's score bar: its frame, the two group icons, the two bar
+    frames and bars, and the six announcement pictures."""
+    gold = (220, 180, 90, 255)
+    rows = [sprite(names["kModule08BarPicture"], "frame", 499, 106, (40, 36, 50, 220), (24, 20, 32, 220), gold,
+                   radius=12),
+            sprite(names["kModule08GroupIconA"], "icon", 25, 25, (60, 160, 240, 255), (220, 240, 255, 255)),
+            sprite(names["kModule08GroupIconB"], "icon", 25, 25, (240, 90, 90, 255), (255, 225, 225, 255)),
+            sprite(names["kModule08LeftBarFramePicture"], "frame", 216, 25, (30, 26, 24, 255), (20, 18, 16, 255), gold,
+                   radius=6),
+            sprite(names["kModule08RightBarFramePicture"], "frame", 216, 28, (30, 26, 24, 255), (20, 18, 16, 255), gold,
+                   radius=6),
+            sprite(names["kModule08LeftBarPicture"], "frame", 217, 23, (60, 170, 240, 255), (30, 110, 190, 255),
+                   (60, 170, 240, 255), radius=5),
+            sprite(names["kModule08RightBarPicture"], "frame", 217, 23, (240, 90, 90, 255), (180, 40, 40, 255),
+                   (240, 90, 90, 255), radius=5)]
+    for number in range(1, 7):
+        rows.append(sprite(names["kModule08Announcement%d" % number], "digit", 205, 80, (255, 210, 90, 255),
+                           glyph=str(number)))
+    return rows
+
+
 def module12_art_sprites(names):
     """Module12's own art: the related-window button, the star frame with
     its digits 1 to 9 and the value popup's caption with the numbers 0 to
@@ -2004,6 +2046,17 @@ def module51_atlas_sprites(names):
     return rows
 
 
+def module20_art_sprites(names):
+    """Module20's own art: the decoration behind the combine window's slots
+    and the shop cells' three tag icons."""
+    gold = (220, 180, 90, 255)
+    return [sprite(names["kModule20DecorationSprite"], "frame", 320, 320, (60, 48, 40, 200), (36, 28, 24, 200), gold,
+                   radius=150),
+            sprite(names["kModule20Tag1Sprite"], "icon", 60, 60, (210, 70, 60, 255), (255, 220, 200, 255)),
+            sprite(names["kModule20Tag2Sprite"], "icon", 60, 60, (70, 150, 210, 255), (210, 235, 255, 255)),
+            sprite(names["kModule20Tag3Sprite"], "icon", 60, 60, (220, 170, 50, 255), (255, 245, 200, 255))]
+
+
 def module13_frame_sprites(names):
     """The frames of Module13's second art folder (Module12's panels)."""
     gold = (196, 164, 96, 255)
@@ -2038,16 +2091,21 @@ def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
     effects; Module13's two atlases, chapter pictures and backdrop;
-    Module12's art, model background and backdrop; Module16's and Module17's pictures and Module18's title; the
+    Module12's art, model background and backdrop; Module20's art; Module16's and Module17's pictures and Module18's title; the
     arrow cells' atlas (ui/atlas, by the style name of Module13's and
-    Module28's arrows); Module04's and Module06's pictures and Module26's
+    Module28's arrows); Module04's, Module06's and Module08's pictures and Module26's
     stars."""
     names = feature_names()
     count = 0
     for folder, effect in (("kModule13EffectFolder", "kModule13EffectName"),
                            ("kModule24EffectFolder", "kModule24EffectName"),
                            ("kModule28EffectFolder", "kModule28EffectName"),
-                           ("kModule28EffectFolder", "kModule28LevelUpEffect")):
+                           ("kModule28EffectFolder", "kModule28LevelUpEffect"),
+                           ("kModule04EffectFolder", "kModule04EffectTwo"),
+                           ("kModule04EffectFolder", "kModule04EffectThree"),
+                           ("kModule04EffectFolder", "kModule04EffectFour"),
+                           ("kModule04EffectFolder", "kModule04EffectSecond"),
+                           ("kChatBannerEffectFolder", "kChatBannerEffectName")):
         pack_bundle({names[effect] + ".glb": glb(UI_EFFECT)}, names[folder], names[effect], out, bundletool)
         count += 1
     ui = names["kModule13SpriteSuffix"]
@@ -2073,6 +2131,7 @@ def build_feature_assets(out, bundletool):
           sprite(names["kModule06ButtonImage"], "button", 48, 32, (90, 150, 80, 255), (48, 96, 44, 255),
                  (210, 240, 180, 255), border=[10, 10, 10, 10], radius=8)],
          256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
+        (module08_art_sprites(names), 512, 512, names["kModule08UiFolder"], names["kModule08BundleName"]),
         (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
         (module46_art_sprites(names), 512, 1024, names["kModule46PictureFolder"], names["kModule46PictureBundle"]),
         (module51_art_sprites(names), 1024, 1024, names["kModule51SpriteFolder"], names["kModule51SpriteBundle"]),
@@ -2081,9 +2140,17 @@ def build_feature_assets(out, bundletool):
          512, 256, names["kModule51PictureFolder"], names["kModule51WindowName"]),
         (module51_atlas_sprites(names), 512, 256,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),
+        ([sprite(names["kExternalLinkBanner%d" % i], "frame", 560, 110, c, (30, 26, 40, 240), (230, 200, 120, 255),
+                 radius=14) for i, c in enumerate(((170, 70, 60, 240), (60, 120, 170, 240), (90, 150, 70, 240)))],
+         1024, 512, names["kExternalLinkBannerFolder"], names["kExternalLinkBannerBundle"]),
+        (externallink_text_sprites(names)[0], 512, 256, names["kExternalLinkTextFolder"],
+         names["kExternalLinkTextBundleA"]),
+        (externallink_text_sprites(names)[1], 512, 128, names["kExternalLinkTextFolder"],
+         names["kExternalLinkTextBundleB"]),
         ([sprite(names["kModule12ModelBackSprite"], "frame", 48, 48, (52, 60, 84, 200), (30, 36, 54, 200),
                  (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8)],
          64, 64, names["kModule12ModelBackFolder"], names["kModule12ModelBackBundle"]),
+        (module20_art_sprites(names), 512, 512, names["kModule20BundleFolder"], names["kModule20Bundle"]),
         ([sprite(names["kModule26StarFilled"], "icon", 34, 34, (240, 200, 60, 255), (255, 250, 200, 255)),
           sprite(names["kModule26StarEmpty"], "icon", 34, 34, (90, 86, 80, 255), (140, 136, 130, 255))],
          128, 64, names["kModule26StarFolder"], names["kModule26StarBundle"]),
