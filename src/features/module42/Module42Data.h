@@ -70,7 +70,7 @@ struct Module42Note {
     static constexpr NotificationDef0 ActivityNotice{"Module42Note.ActivityNotice"};
     // The request notifications of the features Module42 starts.
     static constexpr NotificationDef0 Module24Request{names::kModule24StartNote};
-    static constexpr NotificationDef0 Module32Request{"Module32Request"};
+    static constexpr NotificationDef0 Module32Request = Module32Shared::RequestEntry;
     static constexpr NotificationDef0 Module33Request{"Module33Request"};
     static constexpr NotificationDef0 Module44Request{"Module44Request"};
     static constexpr NotificationDef0 Module65Request{"Module65Request"};
