@@ -515,6 +515,9 @@ void UpdateFlow::BuildQueue() {
     remoteText_.reset();
     if (remote.refused) Log("the resource list has " + std::to_string(remote.refused) + " refused lines");
     queue_ = BuildDownloadQueue(remote, StartupState::Downloaded());
+    // The shipped files the installer has already placed (or uses where they
+    // lie) are present too: whichever of the two finished first.
+    DropShippedCurrent();
     std::vector<std::string> replaced;
     std::set<std::string> folders;
     for (const auto& e : queue_.entries) {
@@ -544,6 +547,22 @@ void UpdateFlow::BuildQueue() {
         if (MatchesFixedValue() || (StartupState::FrontEndReady && StartupState::DownloadConfirmed)) ArmDownloads();
     }
     HandListPass();
+}
+
+void UpdateFlow::DropShippedCurrent() {
+    std::vector<ResourceListEntry> left;
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < queue_.entries.size(); ++i) {
+        const auto& e = queue_.entries[i];
+        if (StartupState::IsShippedCurrent(e)) {
+            queue_.bytesDone = std::min(queue_.bytesListed, queue_.bytesDone + e.Size);
+            continue;
+        }
+        left.push_back(e);
+        if (i < queue_.lines.size()) lines.push_back(queue_.lines[i]);
+    }
+    queue_.entries = std::move(left);
+    queue_.lines = std::move(lines);
 }
 
 void UpdateFlow::HandListPass() {

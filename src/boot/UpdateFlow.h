@@ -195,6 +195,7 @@ private:
     void OnRemoteList(const engine::Download& dl);
     void RemoteListFailed(const std::string& why);
     void BuildQueue();
+    void DropShippedCurrent();
     void HandListPass();
     void SendStartupNotification();
     void RunDownloads();

@@ -677,6 +677,30 @@ TEST_F(Update, ShippedFilesAreUsedInPlaceOrCopiedAndNotDownloaded) {
     }
 }
 
+// The installer may have placed its files before the server's list arrives:
+// the queue made from that list leaves them out as well.
+TEST_F(Update, FilesShippedBeforeTheListArrivesAreNotQueued) {
+    Tree tree(base_ / "server");
+    tree.Put("s/shipped.bin", "shipped");
+    tree.Put("s/other.bin", "other");
+    tree.Publish(1);
+    Serve(tree.root());
+    UpdateFlow& flow = Flow();
+    StartupState::SetShipped(ResourceListEntry{"s/shipped.bin", ContentHash("shipped"), 7, "", 0, 0, 1});
+    // The flow on its own: no updater rebuilds its queue afterwards.
+    StartupState::FrontEndReady = StartupState::DownloadConfirmed = true;
+    flow.Start();
+    for (int i = 0; i < 5000 && !flow.Finished(); ++i) {
+        engine::Engine::Step();
+        flow.Tick(double(i) / 1000);
+        if (flow.phase() == UpdateFlow::Phase::Waiting) flow.TryAdvance(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(flow.Complete()) << flow.failure();
+    EXPECT_EQ(Count(Requests(), "s/shipped.bin"), 0u);
+    EXPECT_EQ(Count(Requests(), "s/other.bin"), 1u);
+}
+
 TEST_F(Update, MemoryDownloadResumesWithTheSameObjectAndCallsItsDelegatesOnce) {
     Tree tree(base_ / "server");
     const std::string data = Pattern(10000, 11);

@@ -170,11 +170,16 @@ Module97Manager::Module97Manager(engine::GameObject* parent) {
 }
 
 Module97Manager::~Module97Manager() {
-    auto& facade = AppFacade::Instance();
-    auto mediator = std::dynamic_pointer_cast<Module97Mediator>(facade.RetrieveMediator(Module97Mediator::NAME));
-    if (mediator && mediator->Panel() == this) {
-        mediator->Forget();
-        facade.RemoveMediator(Module97Mediator::NAME);
+    // Without a facade (reset, or the process ending) there is no mediator
+    // to take back, and none is to be made for it.
+    if (AppFacade::HasInstance()) {
+        auto& facade = AppFacade::Instance();
+        auto mediator =
+            std::dynamic_pointer_cast<Module97Mediator>(facade.RetrieveMediator(Module97Mediator::NAME));
+        if (mediator && mediator->Panel() == this) {
+            mediator->Forget();
+            facade.RemoveMediator(Module97Mediator::NAME);
+        }
     }
     // The cells' handlers point at this panel's cells: their objects go too.
     if (root.get() == ownRoot_.get()) root = {};
