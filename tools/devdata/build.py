@@ -2057,6 +2057,40 @@ def module20_art_sprites(names):
             sprite(names["kModule20Tag3Sprite"], "icon", 60, 60, (220, 170, 50, 255), (255, 245, 200, 255))]
 
 
+def module17_art_sprites(names):
+    """Module17's own art: the item cells' decoration frame (80 x 80)."""
+    return [sprite(names["kModule17DecorationSprite"], "frame", 80, 80, (70, 54, 90, 230), (40, 30, 56, 230),
+                   (220, 180, 90, 255), radius=10)]
+
+
+def module26_art_sprites(names):
+    """Module26's settings page headings (their sizes as the page shows
+    them)."""
+    gold = (230, 200, 120, 255)
+    return [sprite(names[k], "frame", w, h, c, (c[0] - 40, c[1] - 40, c[2] - 40, 255), gold, radius=8)
+            for k, w, h, c in (("kModule26HeadingImage1", 101, 28, (150, 100, 60, 255)),
+                               ("kModule26HeadingImage2", 102, 28, (90, 120, 150, 255)),
+                               ("kModule26HeadingImage3", 102, 27, (110, 130, 80, 255)))]
+
+
+def module27_art_sprites(names):
+    """Module27's own art: the title bar and its title, the info and header
+    bars (sliced: the window stretches them), the pager's backdrop and the
+    row separator."""
+    gold, dark = (210, 170, 90, 255), (60, 44, 34, 235)
+    return [sprite(names["kModule27TitleBarSprite"], "frame", 48, 43, (120, 80, 46, 255), (80, 50, 30, 255), gold,
+                   border=[14, 12, 14, 12], radius=6),
+            sprite(names["kModule27TitleSprite"], "frame", 220, 36, (200, 150, 70, 255), (150, 100, 40, 255),
+                   (255, 230, 160, 255), radius=10),
+            sprite(names["kModule27InfoBarSprite"], "frame", 48, 48, dark, (40, 30, 24, 235), (150, 120, 70, 255),
+                   border=[12, 12, 12, 12], radius=6),
+            sprite(names["kModule27HeaderBarSprite"], "frame", 48, 33, (96, 70, 48, 255), (70, 50, 34, 255), gold,
+                   border=[12, 10, 12, 10], radius=4),
+            sprite(names["kModule27PagerSprite"], "frame", 170, 34, dark, (40, 30, 24, 235), gold, radius=8),
+            sprite(names["kModule27SeparatorSprite"], "frame", 16, 2, (170, 140, 90, 255), edge=(170, 140, 90, 255),
+                   border=[4, 0, 4, 0])]
+
+
 def module13_frame_sprites(names):
     """The frames of Module13's second art folder (Module12's panels)."""
     gold = (196, 164, 96, 255)
@@ -2093,8 +2127,8 @@ def build_feature_assets(out, bundletool):
     effects; Module13's two atlases, chapter pictures and backdrop;
     Module12's art, model background and backdrop; Module20's art; Module16's and Module17's pictures and Module18's title; the
     arrow cells' atlas (ui/atlas, by the style name of Module13's and
-    Module28's arrows); Module04's, Module06's and Module08's pictures and Module26's
-    stars."""
+    Module28's arrows); Module04's, Module06's and Module08's pictures, Module17's
+    decoration, Module26's stars, tabs and headings and Module27's art."""
     names = feature_names()
     count = 0
     for folder, effect in (("kModule13EffectFolder", "kModule13EffectName"),
@@ -2167,6 +2201,13 @@ def build_feature_assets(out, bundletool):
         # Module43's window pictures: its slots, the player lists' tabs and
         # frames, and the tracker panel's badge and list button.
         (module43_window_sprites(names), 512, 512, names["kModule43PictureSuffix"], names["kModule43WindowName"]),
+        (module17_art_sprites(names), 128, 128, names["kModule17ArtFolder"], names["kModule17ArtBundle"]),
+        ([sprite(names["kModule26TabSprite"], "button", 48, 48, (120, 90, 60, 255), (80, 56, 36, 255),
+                 (220, 180, 110, 255), border=[14, 14, 14, 14], radius=10)],
+         64, 64, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
+         names["kModule26PanelAtlas"]),
+        (module26_art_sprites(names), 128, 128, names["kModule26ImageFolder"], names["kModule26ImageBundle"]),
+        (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)

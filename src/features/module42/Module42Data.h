@@ -72,7 +72,7 @@ struct Module42Note {
     static constexpr NotificationDef0 ActivityNotice{"Module42Note.ActivityNotice"};
     // The request notifications of the features Module42 starts.
     static constexpr NotificationDef0 Module24Request{names::kModule24StartNote};
-    static constexpr NotificationDef0 Module32Request = SharedNote::Module32RequestEntry;
+    static constexpr NotificationDef0 Module32Request = Module32Shared::RequestEntry;
     static constexpr NotificationDef0 Module33Request{names::kModule33OpenNote};
     static constexpr NotificationDef0 Module44Request{"Module44Request"};
     static constexpr NotificationDef0 Module65Request{"Module65Request"};

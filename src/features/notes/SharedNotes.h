@@ -39,8 +39,6 @@ struct SharedNote {
     // Module42's request for its link text, which the external link module's
     // text window sends when it is built.
     static constexpr framework::NotificationDef<> Module42LinkText{"Module42Note.RequestLinkText"};
-    // Module32's entry request, which other features send (Module42 among them).
-    static constexpr framework::NotificationDef<> Module32RequestEntry{"MODULE32_REQUEST_ENTRY"};
 };
 
 // Module02's list request, sent by Module01 (0 first page, 1 second page).
@@ -150,6 +148,14 @@ struct Module92Start {
 // changes; Module13's window redraws its nodes' badges.
 struct Module13Shared {
     static constexpr framework::NotificationDef<> BadgesChanged{"Module13Note.BadgesChanged"};
+};
+
+// Module32's two requests other features send (no body): the entry request
+// (Module42's activation of its entry) and the state request (the request
+// hub's leave on Module32's map).
+struct Module32Shared {
+    static constexpr framework::NotificationDef<> RequestEntry{"MODULE32_REQUEST_ENTRY"};
+    static constexpr framework::NotificationDef<> RequestState{"MODULE32_REQUEST_STATE"};
 };
 
 // The player view's two replies (the decoded record as body), which its
