@@ -30,6 +30,7 @@
 #include "ui/widgets/CodeBuiltPanel.h"
 #include "ui/widgets/CountdownNoticeWindow.h"
 #include "ui/widgets/EntityPromptView.h"
+#include "ui/widgets/FactoryViews.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -89,6 +90,14 @@ void RegisterTypes() {
     engine::Class<FillBar>("FillBar").Base<engine::MonoBehaviour>();
     engine::Class<ScalableView>("ScalableView").Base<engine::MonoBehaviour>();
     engine::Class<ListProbe>("ListProbe").Base<engine::MonoBehaviour>();
+    engine::Class<TargetHolderWidget>("TargetHolderWidget").Base<engine::MonoBehaviour>();
+    engine::Class<TweenParams>("TweenParams").Base<engine::MonoBehaviour>();
+    engine::Class<NamedValueView>("NamedValueView").Base<engine::MonoBehaviour>();
+    engine::Class<NamedChildView>("NamedChildView").Base<engine::MonoBehaviour>();
+    engine::Class<IntTripleView>("IntTripleView").Base<engine::MonoBehaviour>();
+    engine::Class<SharedInstanceView>("SharedInstanceView").Base<engine::MonoBehaviour>();
+    engine::Class<CellScrollList>("CellScrollList").Base<ItemListView>();
+    engine::Class<ScaledIconCell>("ScaledIconCell").Base<IconCell>();
     engine::Class<SelectionListView>("SelectionListView").Base<engine::MonoBehaviour>();
     engine::Class<TypedCellList>("TypedCellList").Base<engine::MonoBehaviour>();
     engine::Class<Module53Panel>("Module53Panel").Base<engine::MonoBehaviour>();

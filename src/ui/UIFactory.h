@@ -49,6 +49,17 @@ class SwitchView;
 class TabBar;
 class TextSlot;
 class TextureIconButton;
+class TextureView;
+class ScaledIconCell;
+class CellScrollList;
+class CellGroupView;
+class RebuildWidget;
+class TargetHolderWidget;
+class TweenParams;
+class NamedValueView;
+class NamedChildView;
+class SharedInstanceView;
+class IntTripleView;
 
 class UIFactory {
 public:
@@ -194,6 +205,51 @@ public:
         }
         return accepted;
     }
+
+    // As CreateButton with a filled sprite (type Filled) named
+    // kFilledButtonName; a sprite that no atlas holds is an error (logged,
+    // nothing made).
+    static constexpr const char* kFilledButtonName = "FilledButton";
+    static engine::Handle<uikit::UIAtlasSprite> CreateFilledButton(
+        engine::GameObject* parent, const std::string& spriteName, float x, float y,
+        uikit::UIObjectEventHandler::Callback onClick = nullptr, uikit::UISpriteAtlas* atlas = nullptr);
+    // A texture view named kDefaultChildName showing the texture, its size
+    // and position given.
+    static engine::Handle<TextureView> CreateTextureView(engine::GameObject* parent, const std::string& textureName,
+                                                         int x, int y, float z, int width, int height);
+    // The scaled icon cell named `name` (press effect on) scaled
+    // (scale, scale, 1), with the looks a, b, c from the atlas d at (x, y, z).
+    static engine::Handle<ScaledIconCell> CreateIconCellB(engine::GameObject* parent, const std::string& name,
+                                                          const std::string& a, const std::string& b,
+                                                          const std::string& c,
+                                                          uikit::UIObjectEventHandler::Callback onClick,
+                                                          const std::string& d, float x, float y, float z, float scale);
+    // A cell list named kScrollListName with the default list cell.
+    static engine::Handle<CellScrollList> CreateCellScrollList(engine::GameObject* parent);
+    // A texture cell showing the named asset, of the size, at (x, y, 0).
+    static engine::Handle<CellGroupView> CreateCellGroupView(engine::GameObject* parent, const std::string& name, int x,
+                                                             int y, int width, int height);
+    // A rebuild widget with the fixed text, at (x, y, z), its int the value.
+    static constexpr const char* kRebuildWidgetText = "";
+    static engine::Handle<RebuildWidget> CreateRebuildWidget(engine::GameObject* parent, int value, float x, float y,
+                                                             float z);
+    // A widget keeping the target, at (x, y, 0).
+    static engine::Handle<TargetHolderWidget> CreateTargetWidget(engine::GameObject* parent, engine::Value target,
+                                                                 int x, int y);
+    static engine::Handle<TweenParams> CreateTweenParams(engine::GameObject* parent);
+    // A new object named `name` at (x, y, z) with a named value view (the
+    // value stored) or a named child view.
+    static engine::Handle<NamedValueView> CreateNamedChild(engine::GameObject* parent, engine::Value value,
+                                                           const std::string& name, float x, float y, float z);
+    static engine::Handle<NamedChildView> CreateNamedChildB(engine::GameObject* parent, const std::string& name,
+                                                            float x, float y, float z);
+    // The registered shared instance view, or a new one at (x, y, 0).
+    static engine::Handle<SharedInstanceView> GetOrAddChildComponent(engine::GameObject* parent, int x, int y);
+    // A view of three ints (x, y, c) holding the value, at (x, y, 0), named
+    // kIntTripleName.
+    static constexpr const char* kIntTripleName = "IntTriple";
+    static engine::Handle<IntTripleView> CreateIntTripleChild(engine::GameObject* parent, engine::Value value, int x,
+                                                              int y, int c);
 
     // A game sprite at (x, y, z) (shown at z 0) named kDefaultChildName until
     // its atlas arrives; width and height 1 size it from its sprite.

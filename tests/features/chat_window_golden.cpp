@@ -40,6 +40,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PlayerActionMenu.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UICamera.h"
@@ -682,6 +683,10 @@ TEST_F(ChatWindowTest, TheStripShowsTenFacesAndTheBannerOneBroadcastEveryFiveSec
         banner.queue.push_back(Line(3, 20002, "阿飞", lineText));
         banner.ShowNext();
         EXPECT_EQ(banner.lineHolder->transform()->localPosition().y, y) << banner.label->GetPrintedSize().y;
+        // The effect stretches over the background's height.
+        ASSERT_TRUE(banner.effect);
+        const float b = float(banner.backgroundSprite->GetHeight());
+        EXPECT_FLOAT_EQ(banner.effect->transform()->localScale().y, b / 90 + 0.1f);
     }
     window->stripObject->SetActive(false);
     window->ShowBroadcastLine(Line(3, 20002, "阿飞", "丢失"));

@@ -82,8 +82,6 @@ protected:
         Module12Window::preselectedId = 0;
         Module12Window::popupCounter = 0;
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->ScoreCoefficientA = 1.5;
-        own->ScoreCoefficientB = 2.0;
         framework::DataManager::Instance().LocalPlayer = own;
     }
     void RegisterProxies() override {

@@ -60,8 +60,6 @@ protected:
         Module13Config::ResetForTests();
         Module13Window::currentState.reset();
         auto own = std::make_shared<framework::LocalPlayerData>();
-        own->ScoreCoefficientA = 1.5;
-        own->ScoreCoefficientB = 2.0;
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule13();
         features::test::ServerSendsBalances(0, 0, 1000, 200);

@@ -181,6 +181,8 @@ TEST_P(Module14OnTheServer, BoardPagesItemListAndHubData) {
     // The item window's purchase popup finds the shown entry on the item.
     ASSERT_TRUE(cells[0]->item && cells[0]->item->shopRecord);
     EXPECT_EQ(static_cast<const Module92Entry*>(cells[0]->item->shopRecord.get())->price8, 50);
+    EXPECT_EQ(cells[0]->item->State, 1) << "the entry's third value is the item's state";
+    EXPECT_EQ(cells[1]->item->State, 2);
 
     // ---- the hub data: the failed list changes nothing, the summary merges by name
     framework::Send(AppFacade::Instance(), Module14Note::RequestHubData);

@@ -3,9 +3,12 @@
 // reply for the other kind is dropped; an action goes out byte for byte and
 // its result lights the winning cells (at once with the skip toggle); the
 // log shows the newest entry first; a failed result lets the next action go.
+#include <array>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/scene/Transform.h"
 #include "features/module18/Module18.h"
 #include "features/module18/Module18Names.h"
 #include "net/messages/Msg0899.h"
@@ -95,6 +98,9 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
     EXPECT_TRUE(entry->IsEnabled());
     Module18Data::Flags.clear();
     window->RefreshShortcuts();
+    const engine::Vector3 at = window->transform()->localPosition();
+    EXPECT_EQ((std::array<float, 3>{at.x, at.y, at.z}), (std::array<float, 3>{-444, 336, -10}))
+        << "the window stands where its layout puts it";
     support::CompareWithGolden(GoldenDir(), "module18_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->mainPanel->OnSkipToggled(true);

@@ -7,6 +7,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module20/Module20.h"
 #include "features/module20/Module20Data.h"
@@ -15,12 +16,14 @@
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/AssetPaths.h"
 #include "net/messages/Msg0187.h"
 #include "net/messages/Msg0189.h"
 #include "net/messages/Msg0191.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
@@ -43,6 +46,9 @@ class Module20OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override { return {"item"}; }
     void Register() override {
+        // The module's own art from the development data.
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
         RegisterModule20();
         Module20Window::currentKind = n::kModule20Kind1;
         Module20Window::data.reset();
@@ -57,6 +63,7 @@ protected:
         AppFacade::Instance().RemoveMediator(Module20GiftMediator::NAME);
         AppFacade::Instance().RemoveMediator(Module20CombineMediator::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
+        engine::Application::SetPersistentDataPath("");
     }
     engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
     std::vector<Module20ShopCell*> Cells(Module20Window* window) {
@@ -101,6 +108,13 @@ TEST_P(Module20OnTheServer, TheShopAsksForItsFirstKindAndShowsTheEntriesSorted) 
                        cell->rankLabel->GetText());
     // Rank step 2 not met (rank value 0); the limit line from value 1007.
     EXPECT_EQ(rows, (std::vector<std::string>{"200001:0::现价：20:", "200002:10:限购 10/10:现价：50:[ff0000]2阶"}));
+    // Value 1002 shows the second tag of the module's own art in tag icon 0.
+    const Module20ShopCell* tagged = Cells(window)[1];
+    ASSERT_TRUE(tagged->tagIcons[0]->gameObject()->activeSelf());
+    EXPECT_EQ(
+        tagged->tagIcons[0]->GetSpritePath(),
+        framework::AssetPaths::BundlePathMapped(n::kModule20Bundle, n::kModule20Tag2Sprite, n::kModule20BundleFolder));
+    EXPECT_FALSE(tagged->tagIcons[1]->gameObject()->activeSelf());
     EXPECT_TRUE(Module20Kinds::flag);
     EXPECT_EQ(window->amountLabel3->GetText(), "3456");
     support::CompareWithGolden(GoldenDir(), "module20_shop", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

@@ -19,8 +19,10 @@
 #include "features/module31/Module31.h"
 #include "features/module31/Module31Names.h"
 #include "features/names/FeatureNames.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Retrieve.h"
+#include "framework/mvc/Services.h"
 #include "net/messages/Msg0808.h"
 #include "net/messages/Msg0811.h"
 #include "net/messages/Msg0814.h"
@@ -194,6 +196,9 @@ TEST_P(Module29OnTheServer, TheInfoPageActionsOpenTheLevelWindowAndConfirmTheMem
     page->OnClick(control(n::kModule29MemberButton0));
     Pump(2);
     EXPECT_TRUE(ui::ConfirmDialog::isShowing);
+    EXPECT_TRUE(framework::EventChannels::Get(framework::kMainChannelName)
+                    ->HasListener(framework::ChannelListener(page->b0.get(), &ui::SpriteButton::OnRepeatDelayTick)))
+        << "the asking button starts its hold repeat";
     ASSERT_TRUE(page->confirmToggle);
     EXPECT_TRUE(server.FramesOf(826).empty()) << "nothing goes before the confirmation";
     page->confirmToggle->SetState(true);

@@ -10,6 +10,8 @@
 #include "features/module32/Module32.h"
 #include "features/module32/Module32Names.h"
 #include "features/module32/Module32Views.h"
+#include "features/module42/Module42Data.h"
+#include "features/notes/SharedNotes.h"
 #include "net/messages/Msg0626.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/GridListView.h"
@@ -108,6 +110,17 @@ TEST_P(Module32OnTheServer, ThePanelShowsTheRecordAndTheStates) {
     engine::Object::Destroy(go);
     Pump(2);
     EXPECT_EQ(Module32Panel::Live(), nullptr);
+}
+
+// Module42's activation of Module32's entry and the state request the
+// request hub sends reach Module32's command, which asks the server.
+TEST_P(Module32OnTheServer, OtherFeaturesAskForTheEntryAndTheState) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    framework::Send(Module42Note::Module32Request);
+    EXPECT_TRUE(server.WaitForFrame(n::kModule32EntryCommand, [&] { Pump(); }));
+    framework::Send(Module32Shared::RequestState);
+    EXPECT_TRUE(server.WaitForFrame(n::kModule32StateCommand, [&] { Pump(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module32OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -2,7 +2,8 @@
 // start asks for page 0; the summary fills the cell (the main player, the
 // listed players, the totals, the page dots); a support click goes out
 // byte for byte; a failed summary reply closes the window, and the close
-// leaves the pages with mode 1.
+// leaves the pages with mode 1; Module42's open request reaches the server
+// and the member list it brings fills the module's data.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -10,6 +11,7 @@
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
 #include "features/module33/ValueSelector.h"
+#include "features/module42/Module42Data.h"
 #include "net/messages/Msg0577.h"
 #include "net/messages/Msg0590.h"
 #include "ui/grid/GridListView.h"
@@ -104,6 +106,19 @@ TEST_P(Module33OnTheServer, AFailedSummaryClosesTheWindowWhichLeavesThePages) {
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[1].payloadHex, PageHex(0, 1));
     EXPECT_FALSE(Module33Data::Summary) << "a failed reply stores nothing";
+}
+
+TEST_P(Module33OnTheServer, Module42sOpenRequestBringsTheMemberList) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 10401202\n  reply Msg0575 0 hudTitleId=3 "
+                                 "entries=[{\"number\":1,\"memberId\":9002,\"name\":\"雪见\",\"status\":2}]\n");
+    Connect(server);
+    framework::Send(AppFacade::Instance(), Module42Note::Module33Request);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule33OpenCommand, [&] { Pump(); })) << "no open request";
+    ASSERT_TRUE(RunUntil([&] { return Module33Data::Members != nullptr; })) << "no member list";
+    EXPECT_EQ(Module33Data::Members->size(), 1u);
+    EXPECT_EQ(Module33Data::HudTitleId, 3);
+    EXPECT_TRUE(Module33Data::HasStatusTwo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module33OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

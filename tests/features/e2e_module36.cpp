@@ -29,12 +29,14 @@
 #include "net/messages/Msg0203.h"
 #include "net/messages/Msg0765.h"
 #include "net/messages/Msg1014.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ProgressItemCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
@@ -129,6 +131,25 @@ TEST_P(Module36OnTheServer, OpeningAsksInOrderAndTheRepliesFillTheWindow) {
     // Closing sends the window-closed request.
     window->Close();
     EXPECT_TRUE(server.WaitForFrame(n::kModule36WindowClosedCommand, [&] { Pump(); }));
+}
+
+TEST_P(Module36OnTheServer, TheStoreBadgeFollowsTheBadgeChangesOfItsFeature) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 11400902\n  " + kState);
+    Connect(server);
+    ui::FeatureBadgeState::States = std::map<int32_t, int32_t>{};
+    Module36Window* window = OpenMain(server);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Module36Window::badge);
+    EXPECT_FALSE(Module36Window::badge->gameObject()->activeSelf());
+    struct Case {
+        int32_t id, state;
+        bool shown;
+    } cases[] = {{1032, 1, true}, {1031, 0, true}, {1032, 0, false}, {1033, 1, false}};
+    for (const Case& c : cases) {
+        ui::FeatureBadgeState::SetState(c.id, c.state);
+        EXPECT_EQ(Module36Window::badge->gameObject()->activeSelf(), c.shown) << c.id << " " << c.state;
+    }
+    ui::FeatureBadgeState::ResetForTests();
 }
 
 TEST_P(Module36OnTheServer, AFailedStateReplyChangesNothing) {

@@ -2,8 +2,8 @@
 // for its state; the state reply fills prizes, board and countdown, the
 // records reply the progress, duration and the last five log lines; the
 // first action sends one draw until the next draw reply; the claim confirm
-// sends the three keys; failed records and flag replies change nothing; the
-// window gives its bundle back once. The window's picture on both backends.
+// sends the three keys; records and flag replies are passed on whatever
+// their result code; the window gives its bundle back once. The window's picture on both backends.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -160,7 +160,7 @@ TEST_P(Module37OnTheServer, TheClaimConfirmSendsTheThreeKeys) {
     if (auto* dialog = ui::ConfirmDialog::instance.get()) dialog->Dismiss();
 }
 
-TEST_P(Module37OnTheServer, FailedRecordsAndFlagRepliesChangeNothing) {
+TEST_P(Module37OnTheServer, RecordsAndFlagRepliesArePassedOnWhateverTheirCode) {
     support::ModuleServer server(DEVSERVER_PATH, "on message 11400154\n  " + kState +
                                                      "on message 993\n  reply Msg0992 -4 progressFirst=8 entries=" +
                                                      Entries(1) + "\n  reply Msg0997 -4 flag=1\n");
@@ -170,10 +170,12 @@ TEST_P(Module37OnTheServer, FailedRecordsAndFlagRepliesChangeNothing) {
     support::NotificationRecorder flags({Module37ReplyNote::FlagUpdated.Name()});
     framework::Send(AppFacade::Instance(), Module37Note::RequestDraw, 0);
     ASSERT_TRUE(server.WaitForFrame(993, [&] { Pump(); }));
-    Pump(20);
-    EXPECT_EQ(window->progressLabel->GetText(), "进度：3/9");
-    EXPECT_EQ(Module37Window::lastRecords->progressFirst, 3);
-    EXPECT_TRUE(flags.entries.empty());
+    ASSERT_TRUE(RunUntil([&] { return !flags.entries.empty(); })) << "no flag notification";
+    ASSERT_TRUE(Module37Window::lastRecords);
+    EXPECT_EQ(Module37Window::lastRecords->progressFirst, 8);
+    const bool* flag = flags.entries[0].body.TryAs<bool>();
+    ASSERT_TRUE(flag);
+    EXPECT_TRUE(*flag);
 }
 
 TEST_P(Module37OnTheServer, TheBundleIsGivenBackOncePerLoad) {

@@ -13,6 +13,7 @@
 #include "features/module39/Module39Names.h"
 #include "features/module39/Module39Window.h"
 #include "features/names/FeatureNames.h"
+#include "net/messages/Msg0677.h"
 #include "net/messages/Msg0680.h"
 #include "uikit/text/UILabel.h"
 
@@ -29,6 +30,7 @@ constexpr const char* kModule39Script =
 
 class Module39OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    std::vector<std::string> Tables() const override { return {n::kModule39ConfigTable}; }
     void Register() override {
         Module39Data::ResetForTests();
         Module38State::ResetForTests();
@@ -68,6 +70,9 @@ TEST_P(Module39OnTheServer, OpeningAsksTwiceClosingOnceAndTheListShowsLastFirst)
     EXPECT_EQ(window->pageCount, 1);
     EXPECT_EQ(window->stripTarget, 310);
     EXPECT_EQ(window->featuredText1->GetText(), "本周之星");
+    // The lines take the table's format: the name, then the entry's two numbers.
+    EXPECT_EQ(window->entryLabels.back()->GetText(), "云天行  用时75秒  3星");
+    EXPECT_FALSE(window->introLabel->GetText().empty());
     // A drag of exactly 15 changes nothing; to the right on page 0 stays there.
     window->OnPageDrag(15);
     window->OnPageDrag(40);
@@ -117,6 +122,21 @@ TEST_P(Module39OnTheServer, Module38ShowsTheSlotsAndSendsTheSlotNumber) {
     auto frame = server.WaitForFrame(680, [&] { Pump(); });
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(m));
+}
+
+TEST_P(Module39OnTheServer, Module38HandsTheDecodedReplyOn) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 676\n"
+                                 "  reply Msg0677 0 value=2 items=[{\"index\":0,\"itemId\":200001,\"amount\":3}]\n");
+    Connect(server);
+    support::NotificationRecorder recorder({Module38Note::Msg0677Received.Name()});
+    framework::Send(AppFacade::Instance(), Module38Note::Send0676, 4);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no reply";
+    const auto* body = recorder.entries[0].body.TryAs<std::shared_ptr<const net::Msg0677>>();
+    ASSERT_TRUE(body && *body) << "the whole reply is the body";
+    EXPECT_EQ((*body)->value, 2);
+    ASSERT_EQ((*body)->items.size(), 1u);
+    EXPECT_EQ((*body)->items[0]->amount, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module39OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

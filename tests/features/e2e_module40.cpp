@@ -14,10 +14,12 @@
 #include "features/module40/Module40Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
@@ -123,8 +125,12 @@ TEST_P(Module40Windows, TabsAskOnlyWhenTappedAndBadgesFollowTheCounts) {
     ASSERT_EQ(window->tabList->items.size(), 3u);
     EXPECT_TRUE(recorder.entries.empty()) << "the refresh's selection sends nothing";
     auto tab = [&](int i) { return dynamic_cast<Module40TabCell*>(window->tabList->items[size_t(i)].get()); };
-    EXPECT_EQ(tab(1)->background->GetSpriteName(), n::kModule40TabSelectedSprite);
-    EXPECT_EQ(tab(0)->background->GetSpriteName(), n::kModule40TabSprite);
+    // The backgrounds are textures of the module's own bundle.
+    auto texture = [](const char* name) {
+        return framework::AssetPaths::BundlePathMapped(n::kModule40TextureBundle, name, n::kModule40TextureFolder);
+    };
+    EXPECT_EQ(tab(1)->background->spritePath, texture(n::kModule40TabSelectedSprite));
+    EXPECT_EQ(tab(0)->background->spritePath, texture(n::kModule40TabSprite));
     EXPECT_TRUE(tab(0)->badge->gameObject()->activeSelf());
     EXPECT_EQ(tab(0)->badgeLabel->GetText(), "2");
     EXPECT_FALSE(tab(1)->badge->gameObject()->activeSelf()) << "a zero count hides the badge";

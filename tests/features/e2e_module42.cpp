@@ -3,6 +3,8 @@
 // windows (Module42's list grouped by state within the level ranges,
 // Module41's groups and the first claimable group's entries), a claim goes
 // out byte for byte, and failed replies change nothing.
+#include <map>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -14,6 +16,7 @@
 #include "features/module42/Module42Data.h"
 #include "features/module42/Module42Names.h"
 #include "features/module42/Module42Window.h"
+#include "features/module73/Module73Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -42,11 +45,14 @@ constexpr const char* kModule41Script =
     "  reply Msg0219 0 value=40 entries=[{\"1\":101,\"2\":101001,\"3\":3,\"4\":1,\"5\":2},"
     "{\"1\":101,\"2\":101002,\"3\":10,\"4\":1,\"5\":1},{\"1\":102,\"2\":102001,\"3\":25,\"4\":0,\"5\":0}]\n"
     "on message 217\n"
-    "  expect Msg0217 groupId=101 entryId=101002\n";
+    "  expect Msg0217 groupId=101 entryId=101002\n"
+    "  send kModule41RefreshReplyId 0\n";
 
 class Module42OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule42ConfigTable, n::kModule41WindowName}; }
+    std::vector<std::string> Tables() const override {
+        return {n::kModule42ConfigTable, n::kModule41WindowName, n::kModule73DataTable};
+    }
     void Register() override {
         Module42Data::ResetForTests();
         Module41Data::ResetForTests();
@@ -127,6 +133,11 @@ TEST_P(Module42OnTheServer, Module41ShowsTheClaimableGroupAndSendsTheClaim) {
     EXPECT_EQ(window->shownEntries[1].EntryId, 101001);
     EXPECT_FLOAT_EQ(window->gaugeFill, 0.4f);
     EXPECT_EQ(window->PageCount, 1);
+    // An entry's link names the title of Module73's table it leads to.
+    std::map<int32_t, std::string> links;
+    for (const auto& c : window->EntryList->GetList()->GetComponentsInChildren<Module41EntryCell>())
+        if (c->Entry) links[c->Entry->EntryId] = c->LinkLabel->GetText();
+    EXPECT_EQ(links, (std::map<int32_t, std::string>{{101001, ""}, {101002, "关联：初出茅庐"}}));
     support::CompareWithGolden(GoldenDir(), "module41_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     framework::Send(AppFacade::Instance(), Module41Note::Claim, Module41ClaimBody{101, 101002});
     net::Msg0217 claim;
@@ -135,6 +146,10 @@ TEST_P(Module42OnTheServer, Module41ShowsTheClaimableGroupAndSendsTheClaim) {
     auto frame = server.WaitForFrame(217, [&] { Pump(); });
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(claim));
+    // The bare acknowledgement asks for the list again.
+    EXPECT_TRUE(server.WaitForFrame(
+        n::kModule41ListCommand, [&] { Pump(); }, 2))
+        << "no second list request";
     Pump(6);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0217 ok"}));
 }

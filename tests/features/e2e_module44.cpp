@@ -102,7 +102,7 @@ TEST_P(Module44OnTheServer, TheEventPlacesItsObjectAndFillsTheBoard) {
     EXPECT_EQ(board->rows[1].scoreText, "800");
     EXPECT_EQ(board->ownTexts, (std::array<std::string, 3>{"1", "云天行", "9000"}));
     EXPECT_EQ(board->titleTexts, (std::array<std::string, 3>{"排名", "名字", "伤害"}));
-    EXPECT_EQ(Module44Data::layoutNumber, 7);
+    EXPECT_EQ(InfoPanel::MapNumberValue, 7) << "the board's number widget shows field 3";
     // Popups stack at 150, 115, then 90 while they are alive.
     ASSERT_TRUE(Module44Data::popups);
     std::vector<int32_t> heights;

@@ -3,6 +3,9 @@
 // the window is closed waits for it, the payload-less replies arm their
 // flags, and the counter board shows the server's three numbers for five
 // seconds; failed replies change nothing.
+#include <fstream>
+#include <sstream>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -18,6 +21,8 @@
 #include "net/messages/Msg0474.h"
 #include "scene/state/SceneState.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/popup/KeyedTipPopup.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 
@@ -30,7 +35,8 @@ namespace {
 constexpr const char* kStateScript =
     "on message kModule46Request01\n"
     "  reply Msg0472 0 headerNumber=3 remainingCount=2 cooldownSeconds=40 refreshSeconds=600 stateFlag=1 "
-    "players=[{\"1\":9,\"2\":\"云天行\",\"3\":4,\"4\":7,\"7\":200001,\"11\":2},{\"1\":8,\"2\":\"乙\",\"3\":2}] "
+    "players=[{\"1\":9,\"2\":\"云天行\",\"3\":4,\"4\":7,\"6\":200008,\"7\":200001,\"9\":200002,\"11\":2},{\"1\":8,"
+    "\"2\":\"乙\",\"3\":2}] "
     "entries=[{\"1\":30,\"3\":1,\"4\":\"胜\",\"5\":5}]\n"
     "  reply Msg0480 0 firstText=甲 secondText=乙 number=3\n"
     "  send kModule46ReopenReplyId 0\n"
@@ -82,8 +88,17 @@ TEST_P(Module46OnTheServer, TheStateFillsTheDataAndTheValueGoesOut) {
     EXPECT_EQ(Module46Data::players[0].name, "云天行");
     const auto record = Module46Data::players[0].Record();
     EXPECT_EQ(record->ExtraText, "云天行");
-    EXPECT_EQ(record->ItemsA.size(), 1u);
-    EXPECT_EQ(record->Field13, 7);
+    // The outfit (field 7) and the held item (field 6) go under the worn-item
+    // slots every preview reads; field 9 is the second table's outfit.
+    const int32_t outfit = ui::ItemUtil::TypeConstants()[1], held = ui::ItemUtil::TypeConstants()[10];
+    ASSERT_EQ(record->ItemsA.size(), 2u);
+    ASSERT_TRUE(record->ItemsA.count(outfit) && record->ItemsA.count(held));
+    EXPECT_EQ(record->ItemsA.at(outfit)->IdText, "200001");
+    EXPECT_EQ(record->ItemsA.at(held)->IdText, "200008");
+    ASSERT_TRUE(record->ItemsB.count(outfit));
+    EXPECT_EQ(record->ItemsB.at(outfit)->IdText, "200002");
+    EXPECT_EQ(Module46Data::players[0].numberC, 7);
+    EXPECT_EQ(record->Field13, 1) << "the record is shown as a preview";
     EXPECT_EQ(record->Field6, 2);
     EXPECT_TRUE(Module46Data::players[1].Record()->ItemsA.empty()) << "item ids 0 add nothing";
     ASSERT_EQ(Module46Data::entries.size(), 1u);
@@ -159,6 +174,32 @@ TEST_P(Module46OnTheServer, TheWindowShowsFourCellsAndCountsDown) {
     window->OnEventArrived(&event);
     ASSERT_FALSE(window->messages.empty());
     EXPECT_EQ(window->messages.back(), "甲击败了乙");
+}
+
+// The development world's first state brings a challenge: the popup asks with
+// the module's check box caption and title, and accepting it is answered with
+// the duel's outcome and board, not with another challenge.
+TEST_P(Module46OnTheServer, TheWorldsChallengeIsAskedOnceAndAcceptingFightsIt) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module46.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    ui::KeyedTipPopup::ResetForTests();
+    support::NotificationRecorder recorder({Module46Note::ValueArrived.Name()});
+    Module46Window* window = OpenWindow<Module46Window>(n::kModule46WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bool(ui::KeyedTipPopup::instance); })) << "no challenge popup";
+    Pump(5);
+    EXPECT_EQ(ui::KeyedTipPopup::key, n::kModule46ValueKey);
+    EXPECT_EQ(ui::KeyedTipPopup::message, "对方挑战你，积分520，是否应战？");
+    EXPECT_EQ(ui::KeyedTipPopup::ToggleCaption(), framework::TextTable::GetText(n::kModule46TextButton1));
+    EXPECT_EQ(ui::KeyedTipPopup::title, framework::TextTable::GetText(n::kModule46TextButton2));
+    ui::KeyedTipPopup::instance->OnConfirm(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule46Request04, [&] { Pump(); })) << "accepting sent nothing";
+    ASSERT_TRUE(RunUntil([&] { return bool(Module46CounterBoard::instance); })) << "no board after the duel";
+    Pump(10);
+    EXPECT_EQ(recorder.entries.size(), 1u) << "accepting brought another challenge";
+    ui::KeyedTipPopup::ResetForTests();
 }
 
 TEST_P(Module46OnTheServer, EachRequestLeavesAsItsCommandWithoutPayload) {

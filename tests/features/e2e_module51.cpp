@@ -3,6 +3,9 @@
 // the item reports go out byte for byte, the kind table and the round's
 // items start the game, a finished game leaves a second one free to start,
 // the list window shows at most ten rows, and failed replies change nothing.
+#include <fstream>
+#include <sstream>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -173,6 +176,38 @@ TEST_P(Module51OnTheServer, AFinishedGameLeavesTheNextGameFreeToStart) {
     framework::Send(AppFacade::Instance(), Module51Note::ChooseOption, 1);
     ASSERT_TRUE(RunUntil([&] { return !Module51Data::gameOver; })) << "the game-over flag stayed";
     EXPECT_FALSE(Module51Data::roundOver);
+}
+
+// The development world's own answers: a round's fourth report ends it, the
+// third round's ends the game, and the window then asks for the result.
+TEST_P(Module51OnTheServer, TheWorldEndsEachRoundAndThenTheGame) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module51.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    Module51Data::infoOpened = true;
+    auto* window = OpenWindow<Module51Window>(n::kModule51WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(5);
+    framework::Send(AppFacade::Instance(), Module51Note::ChooseOption, 2);
+    ASSERT_TRUE(RunUntil([&] { return Module51Data::inGame; })) << "no kind table";
+    EXPECT_TRUE(Module51Data::speedByKind.count(Module51Data::kStunKind));
+    EXPECT_TRUE(Module51Data::speedByKind.count(Module51Data::kSplashKind));
+    ASSERT_TRUE(window->gamePanel);
+    for (int32_t round = 1; round <= 3; ++round) {
+        window->gamePanel->OnLeftPress(nullptr, true);
+        window->gamePanel->OnLeftPress(nullptr, false);
+        ASSERT_TRUE(RunUntil([&] { return Module51Data::round == round && Module51Data::roundOver; }))
+            << "round " << round << " did not end";
+        EXPECT_EQ(Module51Data::gameOver, round == 3) << "round " << round;
+    }
+    net::Msg0291 ended;
+    ended.endValue = 0;
+    auto end = server.WaitForFrame(291, [&] { Pump(); });
+    ASSERT_TRUE(end) << "the finished game asked for no result";
+    EXPECT_EQ(end->payloadHex, features::test::HexOf(ended));
+    ASSERT_TRUE(RunUntil([&] { return Module51Data::bonusC != 0; }));
+    EXPECT_EQ(Module51Data::bonusB, 3);
 }
 
 TEST_P(Module51OnTheServer, AFailedInfoOpensNothingAndTheListKeepsTenRows) {

@@ -9,16 +9,27 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/scene/Physics.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module52/Module52.h"
 #include "features/module52/Module52Names.h"
+#include "features/module65/Module65.h"
 #include "features/module65/Module65Data.h"
+#include "features/module65/Module65Names.h"
+#include "features/module65/Module65Proxy.h"
+#include "features/module88/Module88.h"
 #include "features/text/TextFilter.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/ConfigTables.h"
 #include "net/messages/Msg0461.h"
 #include "net/messages/Msg0463.h"
 #include "net/messages/Msg0496.h"
+#include "net/messages/Msg0618.h"
+#include "net/messages/Msg0619.h"
 #include "net/messages/Msg1083.h"
+#include "scene/main/SessionGlobals.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
@@ -47,6 +58,7 @@ constexpr const char* kEntryScript =
 
 class Module52OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    std::vector<std::string> Tables() const override { return {n::kModule52InfoTable}; }
     void Register() override { RegisterModule52(); }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module52Proxy>()); }
     void Unregister() override {
@@ -82,6 +94,23 @@ TEST_P(Module52OnTheServer, TheKeptFormIsShownAndASentFormGoesOutByteForByte) {
     EXPECT_EQ(page->TitleText(), "旧标题");
     EXPECT_EQ(page->BodyText(), "旧内容");
     EXPECT_EQ(page->sideLabel->GetText(), "请耐心等待回复");
+    // Without a note the side shows the configured text of the session, or
+    // the default one.
+    struct Side {
+        const char* session;
+        std::string row;
+    };
+    for (const Side& c : {Side{"dev", "dev"}, Side{"elsewhere", "default"}}) {
+        scene::SessionGlobals::SetString25(std::string(c.session));
+        page->SetData(Module52FormArrival{2, 3, "旧标题", "旧内容", ""});
+        const auto table = framework::ConfigTables::Instance().Get(n::kModule52InfoTable);
+        EXPECT_EQ(page->sideLabel->GetText(),
+                  ui::ConfigPath::GetString(table.get(), c.row + n::kModule52InfoEntrySuffix).value_or("?"))
+            << c.session;
+        EXPECT_FALSE(page->sideLabel->GetText().empty()) << c.session;
+    }
+    scene::SessionGlobals::SetString25(std::string(scene::SessionGlobals::kProfile25));
+    page->SetData(Module52FormArrival{2, 3, "旧标题", "旧内容", "请耐心等待回复"});
     EXPECT_TRUE(window->badge->gameObject()->activeSelf());
     EXPECT_EQ(window->badgeLabel->GetText(), "3");
     support::CompareWithGolden(GoldenDir(), "module52_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
@@ -189,10 +218,17 @@ TEST_P(Module52OnTheServer, TheEntryPageShowsAnEntryAndSendsTheChoice) {
     EXPECT_FALSE(page->submitButton->IsEnabled());
     EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetTextById(106687));
     // Shown again, the recorded choice is marked though the server's
-    // entry still says none.
+    // entry still says none; a text dragged down its clip panel is back at
+    // its start, its drag area the label's size.
+    page->text1->transform()->SetLocalPosition(engine::Vector3(303, 40, 0));
     page->ShowEntry(page->current);
     Pump(2);
     EXPECT_TRUE(page->choices[1]->GetState());
+    EXPECT_EQ(page->text1->transform()->localPosition(), engine::Vector3(303, -56, 0));
+    auto collider = page->text1->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(collider);
+    EXPECT_EQ(collider->size(), engine::Vector3(float(page->text1->GetWidth()), float(page->text1->GetHeight()), 0));
+    EXPECT_EQ(collider->center().y, float(-(page->text1->GetHeight() / 2)));
     // The entry of status 0 shows the waiting text and no choices.
     auto other = std::make_shared<net::Msg1083>();
     other->entryId = 8;
@@ -299,7 +335,7 @@ TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
     Pump(3);
     dialog->input->SetText("坏人");
     dialog->OnConfirm(nullptr);
-    EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule52TextForbidden));
+    EXPECT_EQ(notices_.shown.back(), framework::BuiltinText::Get(n::kModule52NameForbiddenNotice));
     dialog->input->SetText("云天河");
     dialog->OnConfirm(nullptr);
     const auto* sent = recorder.Last<std::vector<std::string>>(Module52Notes::NameSubmitA.Name());
@@ -309,4 +345,82 @@ TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
     framework::DataManager::Instance().LocalPlayer.reset();
 }
 
+// With the two commands that send the dialog's requests: the item module's
+// and Module65's.
+class Module52NameOnTheServer : public Module52OnTheServer {
+protected:
+    void Register() override {
+        Module52OnTheServer::Register();
+        RegisterModule65();
+        RegisterModule88();
+        InstallModule52Services();
+    }
+    void RegisterProxies() override {
+        Module52OnTheServer::RegisterProxies();
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module88Proxy>());
+    }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module65Proxy::NAME);
+        AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
+        Module52OnTheServer::Unregister();
+    }
+};
+
+TEST_P(Module52NameOnTheServer, AnItemsJumpOpensTheDialogAndTheNameReachesTheServer) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    WordFilter filter;
+    engine::ScopedService<ITextFilter> slot{&filter};
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->GroupId = 5;
+    framework::DataManager::Instance().LocalPlayer = own;
+    auto item = [](const char* kind, int32_t index) {
+        auto it = std::make_shared<framework::ItemData>();
+        it->IdText = "300001";
+        it->jumpId = 998;
+        it->textA = std::string(kind);
+        it->Index = index;
+        return it;
+    };
+    struct Case {
+        const char* kind;
+        int32_t index;
+        int32_t sent;  // the message the confirmed name goes out in
+    };
+    for (const Case& c : {Case{n::kModule52NameKindB, 14, 618}, Case{"other", 15, 619}}) {
+        ASSERT_TRUE(FeatureJumpDispatcher::Instance().JumpById(item(c.kind, c.index)));
+        Pump(3);
+        Module52NameDialog* dialog = Module52NameDialog::instance.get();
+        ASSERT_NE(dialog, nullptr) << c.kind;
+        EXPECT_EQ(dialog->item.number, c.index);
+        EXPECT_EQ(dialog->builds, 1) << c.kind;
+        dialog->input->SetText("云天河");
+        dialog->OnConfirm(nullptr);
+        auto frame = server.WaitForFrame(c.sent, [&] { Pump(); });
+        ASSERT_TRUE(frame) << c.kind << ": no name sent";
+        if (c.sent == 618) {
+            net::Msg0618 m;
+            m.value = c.index;
+            m.text = "云天河";
+            EXPECT_EQ(frame->payloadHex, features::test::HexOf(m));
+        } else {
+            net::Msg0619 m;
+            m.value = c.index;
+            m.text = "云天河";
+            EXPECT_EQ(frame->payloadHex, features::test::HexOf(m));
+        }
+        dialog->CloseDialog();
+        Pump(3);
+    }
+    // A kind A item asks Module65 for the own state before it builds.
+    ASSERT_TRUE(FeatureJumpDispatcher::Instance().JumpById(item(n::kModule52NameKindA, 16)));
+    EXPECT_TRUE(server.WaitForFrame(names::kModule65Command10100622, [&] { Pump(); })) << "no state request";
+    Pump(30);
+    if (Module52NameDialog* dialog = Module52NameDialog::instance.get()) dialog->CloseDialog();
+    Pump(3);
+    framework::DataManager::Instance().LocalPlayer.reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module52OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, Module52NameOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

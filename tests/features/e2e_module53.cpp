@@ -16,6 +16,7 @@
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
 #include "features/windows/TouchMask.h"
+#include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -36,10 +37,15 @@
 #include "net/messages/Msg1031.h"
 #include "scene/entity/CompanionActors.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/services/CostCheck.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/RebuildWidget.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/window/RegisteredView.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -244,6 +250,8 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     Connect(server);
     support::NotificationRecorder recorder(
         {N::RowsReceived.Name(), N::Msg0120Received.Name(), N::Msg0122Received.Name(), N::RequestMsg0604.Name()});
+    // The cost line reads the own character's amounts.
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
     Module53Window* window = Open();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no rows";
@@ -266,6 +274,20 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     EXPECT_EQ(page->slotC->progress, 5);
     EXPECT_EQ(page->slotA->pipTiers, (std::vector<int32_t>{1, 1, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(page->slotC->pipTiers, (std::vector<int32_t>{2, 2, 2, 2, 1, 1, 1, 1}));
+    // Each tier has its own pip; the slot's icon follows its title and its
+    // button says the slot's action.
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(page->slotC->pips[i]->GetSpriteName(),
+                  n::kModule53PipSpritePrefix + std::to_string(page->slotC->pipTiers[i]))
+            << i;
+    EXPECT_EQ(page->slotA->icon->GetSpriteName(), n::kModule53SlotIconSpriteA);
+    EXPECT_EQ(page->slotC->icon->GetSpriteName(), n::kModule53SlotIconSpriteC);
+    EXPECT_EQ(page->slotB->actionButton->text, framework::TextTable::GetTextById(110248));
+    // The cost line: the currency cost beside the item's description.
+    EXPECT_EQ(page->costView->GetObject(),
+              scene::CostCheck::CheckWithPrompt(
+                  ui::ConfigPath::GetInt(ConfigCache::Table3(), n::kModule53CurrencyCostPath), 4, true));
+    EXPECT_FALSE(page->ownedView->gameObject()->activeSelf()) << "the owned amount shows with the option only";
     // The refresh asked for the cost's item info.
     EXPECT_TRUE(recorder.Last<std::shared_ptr<net::Msg0604>>(N::RequestMsg0604.Name()));
     support::CompareWithGolden(GoldenDir(), "module53_tab2", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
@@ -313,8 +335,11 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     owned->ownedAmount = 2;
     framework::Send(AppFacade::Instance(), N::Msg0605Received, owned);
     ASSERT_EQ(page->ownedAmount, owned) << "the owned amount goes to the shown tab-2 page";
+    EXPECT_EQ(page->ownedView->GetObject(), scene::CostCheck::CheckWithPrompt(2, 3, true));
     page->StartAction(3);
     ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              framework::TextTable::Format({framework::TextTable::GetText(n::kModule53TextConfirm), "2"}));
     Pump(4);
     EXPECT_EQ(server.FramesOf(121).size(), 1u) << "sent before the answer";
     dialogs.shown[0].first();
@@ -334,6 +359,9 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     Pump(6);
     EXPECT_EQ(server.FramesOf(121).size(), 2u);
     EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule53TextNoRow));
+    window->Close();
+    Pump(2);
+    framework::DataManager::Instance().LocalPlayer.reset();
 }
 
 TEST_P(Module53OnTheServer, RequestsCarryTheirValuesByteForByte) {

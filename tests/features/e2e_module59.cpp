@@ -3,10 +3,13 @@
 // byte (equipment first, general items second), its reply empties the
 // slots and lists the received items in the result popup, the item list
 // window's request goes out byte for byte and its payload-less reply is
-// announced; failed replies change nothing. Also the yield preview's table.
+// announced; failed replies change nothing. Also the yield preview's table
+// and the guide's first step on the panel's cell.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "features/guidance/GuideSession.h"
+#include "features/items/ItemCatalog.h"
 #include "features/items/ItemListPanel.h"
 #include "features/items/StatKeys.h"
 #include "features/module59/Module59.h"
@@ -217,3 +220,27 @@ TEST_P(Module59OnTheServer, ASecondResultReusesThePopupAndAClosedOneIsBuiltAgain
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module59OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
+
+TEST_P(Module59OnTheServer, TheGuidePointsAtTheFirstNewListedItemWithItsMarkerMovedRight) {
+    // While the guide runs here the list leaves out items below level 20.
+    ItemCatalog& bag = ItemCatalog::Instance();
+    bag.tabs.assign(ItemCatalog::kTabCount, ItemTable{});
+    auto low = Item("200003", 0, 1), high = Item("200006", 1, 1);
+    low->level = 10;
+    high->level = 30;
+    bag.tabs[0][0] = low;
+    bag.tabs[0][1] = high;
+    GuideSession::guideName = n::kModule59WindowName;
+    GuideSession::step = 0;
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return GuideSession::step == 1; })) << "the guide never took its first step";
+    ASSERT_TRUE(Module59Window::GuideItemCell) << "the list's cell was not handed to the window";
+    ASSERT_TRUE(Module59Window::GuideItemCell->icon);
+    EXPECT_EQ(Module59Window::GuideItemCell->icon->GetData(), high);
+    EXPECT_EQ(GuideSession::lastTarget.get(), Module59Window::GuideItemCell->gameObject());
+    ASSERT_TRUE(GuideSession::lastRegion);
+    EXPECT_EQ(GuideSession::lastRegion->X, 82);
+    GuideSession::Reset();
+    ItemCatalog::ResetForTests();
+}

@@ -71,7 +71,7 @@ protected:
         ItemListPanel::ResetStatics();
         ItemCatalog::ResetForTests();
         own_ = std::make_shared<framework::LocalPlayerData>();
-        own_->Kind = 1;
+        own_->Field6 = 1;  // the character's item group (Msg0005's model number)
         own_->Level = 1050;
         framework::DataManager::Instance().LocalPlayer = own_;
         features::RegisterTypes();

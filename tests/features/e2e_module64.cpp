@@ -59,6 +59,7 @@ protected:
         item_ = std::make_shared<framework::GeneralItemData>();
         item_->IdText = "300101";
         item_->quality = 5;
+        item_->partExtra = 1;  // made for the character's group (its default, 1)
         item_->Container = 1;
         item_->Index = 7;
         own_ = std::make_shared<framework::LocalPlayerData>();

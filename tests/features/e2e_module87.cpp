@@ -15,7 +15,9 @@
 #include "features/module87/Module87Window.h"
 #include "features/module87/PlainListCell.h"
 #include "features/module87/RewardListPopup.h"
+#include "features/module89/Module89.h"
 #include "framework/data/DataManager.h"
+#include "net/messages/Msg0294.h"
 #include "net/messages/Msg0611.h"
 #include "net/messages/Msg0613.h"
 #include "net/messages/Msg0641.h"
@@ -45,11 +47,16 @@ protected:
     void Register() override {
         Module87Data::ResetForTests();
         RegisterModule87();
+        RegisterModule89();  // serves the record list, as in the client
         if (framework::DataManager::Instance().LocalPlayer) features::test::ServerSendsBalances(1000, 0, 0, 0);
     }
-    void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module87Proxy>()); }
+    void RegisterProxies() override {
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module87Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module89Proxy>());
+    }
     void Unregister() override {
         AppFacade::Instance().RemoveProxy(Module87Proxy::NAME);
+        AppFacade::Instance().RemoveProxy(Module89Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module87Mediator::NAME);
         Module87Data::ResetForTests();
         notes_.reset();
@@ -66,9 +73,8 @@ protected:
         return n;
     }
     Module87Window* OpenAndWait(support::ModuleServer& server) {
-        notes_ = std::make_unique<support::NotificationRecorder>(
-            std::vector<std::string>{Module87Note::StateChanged.Name(), Module87Note::DrawResult.Name(),
-                                     Module87Note::BatchResult.Name(), Module87RecordsNote::Request.Name()});
+        notes_ = std::make_unique<support::NotificationRecorder>(std::vector<std::string>{
+            Module87Note::StateChanged.Name(), Module87Note::DrawResult.Name(), Module87Note::BatchResult.Name()});
         Module87Window* window = OpenWindow<Module87Window>(n::kModule87WindowName);
         if (!window) return nullptr;
         auto state = server.WaitForFrame(611, [&] { Pump(); });
@@ -89,7 +95,9 @@ std::string StateScript(int prizes, int cooldown) {
     return "on message 611\n  reply Msg0612 0 startTime=1700000000 endTime=1700086400 clockSeconds=3725 prizes=" +
            Prizes(prizes) +
            " bigNumber=305 drawCountShown=2 info7=0 info8=3 info9=4 info10=5 cooldown=" + std::to_string(cooldown) +
-           " info12=6 price=20 lastFlag=0 value15=99\n";
+           " info12=6 price=20 lastFlag=0 value15=99\n"
+           "on message 294\n  reply Msg0296 0 listKind=@listKind pageFlag=@pageFlag entries=[{\"1\":1,\"4\":88,"
+           "\"5\":\"云天行\"},{\"1\":2,\"4\":70,\"5\":\"雪见\"},{\"1\":3,\"4\":65,\"5\":\"龙葵\"}]\n";
 }
 
 }  // namespace
@@ -103,21 +111,20 @@ TEST_P(Module87OnTheServer, TheStateFillsTheRingAndASingleDrawRunsTwoLaps) {
     Module87Window* window = OpenAndWait(server);
     ASSERT_NE(window, nullptr);
     const Module87Data& d = Module87Data::Instance();
-    // The record list asks for its first page of the board's kind, and shows
-    // the rows the records module answers with.
-    ASSERT_EQ(Count(Module87RecordsNote::Request.Name()), 1u);
-    const auto* request = notes_->Last<Module87RecordsRequest>(Module87RecordsNote::Request.Name());
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->kind, 10001);
-    EXPECT_EQ(request->page, 0);
-    Module87Records rows;
-    rows.kind = 10001;
-    for (int32_t id : {5, 6, 7})
-        rows.list.push_back(std::make_shared<PlainListItem>(PlainListItem{id, "云天行", "x1", "奖品"}));
-    framework::Send(AppFacade::Instance(), Module87RecordsNote::Records, rows);
+    // The record list asks the ranking module for the first page of the
+    // board's kind, and shows the rows of its plain list reply.
+    auto list = server.WaitForFrame(294, [&] { Pump(); });
+    ASSERT_TRUE(list) << "no record list request";
+    net::Msg0294 asked;
+    asked.listKind = 10001;
+    asked.pageFlag = 0;
+    EXPECT_EQ(list->payloadHex, features::test::HexOf(asked));
     ASSERT_TRUE(window->records);
-    EXPECT_EQ(window->records->GetList()->GetData().size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return window->records->GetList()->GetData().size() == 3u; })) << "no rows";
     EXPECT_EQ(window->recordsKind, 10001);
+    const auto* first = window->records->GetList()->GetData()[0].TryAs<std::shared_ptr<PlainListItem>>();
+    ASSERT_TRUE(first && *first);
+    EXPECT_EQ(**first, (PlainListItem{1, "云天行", "88", "1"}));
     EXPECT_EQ(d.prizes.size(), 12u) << "the ring holds twelve cells";
     EXPECT_LT(d.countdown, 3725) << "the clock counts down";
     EXPECT_EQ(d.price, 20);

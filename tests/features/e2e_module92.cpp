@@ -6,7 +6,9 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
+#include "features/module19/Module19Window.h"
 #include "features/module92/Module92.h"
 #include "features/module92/Module92Names.h"
 #include "features/module92/Module92Window.h"
@@ -122,8 +124,16 @@ TEST_P(Module92OnTheServer, TheBarSwitchesTheShop) {
                                  "on message 365\n"
                                  "  reply Msg0366 0 kind=11 entries=[{\"1\":7,\"2\":200001,\"5\":3,\"6\":40}]\n");
     Connect(server);
+    // Module19's window is open below with its model shown.
+    auto module19 = engine::GameObject::Create("Module19Stand-in");
+    module19->SetActive(false);
+    Module19Window::instance = module19->AddComponent<Module19Window>();
+    Module19Window::instance->panel = module19->AddComponent<Module19Panel>();
+    auto model = engine::GameObject::Create("Model");
+    Module19Window::instance->panel->model = model;
     Module92Window* window = OpenWindow<Module92Window>(n::kModule92WindowName);
     ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(model->activeSelf()) << "the shop hides Module19's model while it is open";
     ASSERT_TRUE(server.WaitForFrame(365, [&] { Pump(); }));
     ASSERT_TRUE(RunUntil([&] { return window->tabBar && !window->tabBar->entries.empty(); }));
     Pump(5);
@@ -147,6 +157,8 @@ TEST_P(Module92OnTheServer, TheBarSwitchesTheShop) {
     EXPECT_TRUE(limited->GetSingleSprite());
     EXPECT_FALSE(shown->GetSingleSprite());
     window->Close();
+    EXPECT_TRUE(model->activeSelf()) << "and shows it again as it closes";
+    Module19Window::instance = {};
 }
 
 TEST_P(Module92OnTheServer, TheListWindowShowsTheAmountFiveShop) {

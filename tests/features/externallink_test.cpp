@@ -15,12 +15,14 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "scene/main/SessionGlobals.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
@@ -102,6 +104,14 @@ TEST_F(ExternalLinkViewsTest, TheTextWindowShowsModule42sTextElseTheConfiguredOn
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ExternalLinkTextWindow::Instance(), window);
     EXPECT_EQ(window->numberLabel->GetText(), "数值-1");
+    // Its decorations are the pictures of its two texture folders.
+    ASSERT_EQ(window->textureSprites.size(), 9u);
+    EXPECT_EQ(window->textureSprites[0]->GetSpritePath(),
+              framework::AssetPaths::BundlePathMapped(n::kExternalLinkTextBundleA, n::kExternalLinkTextDecoA,
+                                                      n::kExternalLinkTextFolder));
+    EXPECT_EQ(window->textureSprites[7]->GetSpritePath(), window->textureSprites[8]->GetSpritePath())
+        << "the two bars share their picture";
+    EXPECT_EQ(window->textureSprites[8]->requestedWidth, 380);
     ASSERT_TRUE(window->textArea);
     window->BuildText(window->textArea->gameObject());
     const std::string profile = scene::SessionGlobals::GetString25().value_or("");
@@ -116,6 +126,7 @@ TEST_F(ExternalLinkViewsTest, TheTextWindowShowsModule42sTextElseTheConfiguredOn
 
     // Once the window goes, the instance is gone and nothing reaches it.
     window->Close();
+    EXPECT_TRUE(window->textureSprites.empty());
     for (int i = 0; i < 3; ++i) engine::test::Step();
     EXPECT_EQ(ExternalLinkTextWindow::Instance(), nullptr);
     EXPECT_FALSE(views->SetTextWindowText("晚了"));

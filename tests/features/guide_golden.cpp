@@ -1,9 +1,8 @@
 // The introductory story's last guide panel over the main scene: the
 // development map's ground under the UI, the skip button beside its anchor
-// and the panel's narration with the story's closing line rolling up over
-// its backdrop; drawn by both backends and compared with one golden image.
-// Once the line has passed the story continues, and the panel goes 30 ticks
-// later.
+// and the panel's dialogue box with the story's closing line; drawn by both
+// backends and compared with one golden image. Once the player has tapped
+// through the box the story continues, and the panel goes 30 ticks later.
 //
 // CLIENT_UPDATE_GOLDEN=1 writes the image anew instead of comparing.
 #include <filesystem>
@@ -17,6 +16,8 @@
 #include "engine/core/Service.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
+#include "features/guide/GuideDialogueBox.h"
+#include "features/guide/GuideNames.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
 #include "features/names/FeatureNames.h"
@@ -24,7 +25,6 @@
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
 #include "scene/map/MapTileStreamer.h"
-#include "scene/services/StoryTextView.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/skin/SkinAtlas.h"
@@ -95,11 +95,14 @@ TEST_P(GuidePanelOverTheScene, ThePanelAndTheSkipButtonMatchTheGoldenImage) {
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "guide_panel_over_scene",
                                {8, 0.01});
 
-    // The narration rolls up by itself: the story goes on once it has passed.
-    auto box = panel->Panel->gameObject()->GetComponentInChildren<scene::StoryTextView>();
+    // The panel's text in the guide's dialogue box: the story goes on when
+    // the player has tapped through it.
+    auto box = panel->Panel->gameObject()->GetComponentInChildren<features::GuideDialogueBox>();
     ASSERT_TRUE(box);
-    EXPECT_EQ(continued, 0);
-    for (int frame = 0; frame < 200 && !box->IsFinished(); ++frame) scene::test::StepScene(1);
+    EXPECT_EQ(box->Style(), features::names::kGuidePanelStyle);
+    scene::test::StepScene(200);
+    EXPECT_EQ(continued, 0) << "the box waits for the tap";
+    box->OnTap(nullptr);
     EXPECT_TRUE(box->IsFinished());
     EXPECT_EQ(continued, 1);
     scene::test::StepScene(20);

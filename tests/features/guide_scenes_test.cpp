@@ -18,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "features/guide/GuideNames.h"
 #include "features/guide/GuideScenes.h"
+#include "features/settings/FrameRateMonitor.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/SceneLookups.h"
@@ -417,3 +418,39 @@ TEST_F(GuideScenes, TheStoryArrowStandsUntilAPassageAndTheNextArrowMakesANewOne)
 }
 
 }  // namespace
+
+namespace {
+
+class WalkHost : public scene::ILocalPlayerHost {
+public:
+    std::vector<engine::Vector2> walks;
+    void WalkTo(float x, float y) override { walks.emplace_back(x, y); }
+};
+
+}  // namespace
+
+// The introductory story holds the player's own walk orders back from its
+// start until the opening dialogue lets the player go; the first passage
+// follows with the player free to walk to the arrows.
+TEST_F(GuideScenes, TheStoryHoldsThePlayersWalksUntilTheOpeningDialogueReleasesThePlayer) {
+    WalkHost host;
+    engine::ScopedService<scene::ILocalPlayerHost> installed(&host);
+    own_->MapId = GuideController::kMapId;
+    GuideController::Create()->Start();
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct());
+    EXPECT_FALSE(FrameRateMonitor::Enabled) << "the display settings stay while the story runs";
+    const engine::Vector2 arrow(1239, 3687);
+    player_->MoveTo(arrow, scene::LocalPlayer::kModeGround);
+    EXPECT_TRUE(host.walks.empty()) << "held at the story's start";
+    ASSERT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideModelScenePassage); }, 600));
+    player_->MoveTo(arrow, scene::LocalPlayer::kModeGround);
+    EXPECT_TRUE(host.walks.empty()) << "held while the opening dialogue shows";
+    TestGuideWindow::Tap();
+    ASSERT_TRUE(TickUntil([] { return TestGuideWindow::IsShowing(n::kGuideIntroPassage01); }, 300));
+    EXPECT_FALSE(scene::SceneLookups::StoryLock);
+    EXPECT_TRUE(scene::SceneLookups::CanPlayerAct());
+    player_->MoveTo(arrow, scene::LocalPlayer::kModeGround);
+    EXPECT_EQ(host.walks, (std::vector<engine::Vector2>{arrow}));
+    GuideController::Instance->Skip(nullptr);
+    EXPECT_TRUE(FrameRateMonitor::Enabled);
+}

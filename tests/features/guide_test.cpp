@@ -18,6 +18,7 @@
 #include "features/module94/Module94Data.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/settings/FrameRateMonitor.h"
 #include "features/windows/TouchMask.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -132,6 +133,7 @@ TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
     StoryRunner::Instance().Start(55);
     Ticks(2);
     ASSERT_EQ(Ids(notes), (std::vector<int32_t>{55}));
+    EXPECT_FALSE(FrameRateMonitor::Enabled) << "the display settings stay while the sequence runs";
     // The walk waits for the player on its target (whole map units).
     timer->Fire();
     EXPECT_EQ(Ids(notes).size(), 1u);

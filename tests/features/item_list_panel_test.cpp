@@ -11,6 +11,7 @@
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemListPanel.h"
 #include "features/items/StatKeys.h"
+#include "features/module63/Module63Window.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -18,6 +19,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "ui/RegisterTypes.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 
@@ -38,7 +40,8 @@ constexpr const char* kItems = R"({
 })";
 
 constexpr const char* kModule62 = R"({"module60": {"minLevel": 40, "minGrade": 3},
-                                      "module61": {"minLevel": 40, "minGrade": 3}})";
+                                      "module61": {"minLevel": 40, "minGrade": 3},
+                                      "module63": {"minLevel": 20, "minGrade": 4}})";
 
 std::shared_ptr<framework::GeneralItemData> Item(const std::string& id, int32_t grade, int32_t state = 0,
                                                  int32_t group = 1, int32_t level = 50) {
@@ -75,7 +78,7 @@ protected:
         ItemCatalog::ResetForTests();
         ItemListPanel::ResetStatics();
         own = std::make_shared<framework::LocalPlayerData>();
-        own->Kind = 1;
+        own->Field6 = 1;  // the character's item group (Msg0005's model number)
         framework::DataManager::Instance().LocalPlayer = own;
     }
     void TearDown() override {
@@ -151,6 +154,19 @@ TEST_F(ItemListPanelTest, CarriedListLeavesOutOtherGroupsOnlyWhenRanked) {
     EXPECT_EQ(Ids(page->BuildCarriedList()), (std::vector<std::string>{"1000001"}));
     ItemListPanel::mode = ItemListMode::Module60;
     EXPECT_EQ(Ids(page->BuildCarriedList()), (std::vector<std::string>{"1000001", "1000002", "1000003"}));
+}
+
+TEST_F(ItemListPanelTest, Module63sListKeepsOnlyWhatItsWindowCanUpgrade) {
+    // As Module63's window leaves them when it builds: its own test of an item.
+    Module63Window::Config = ui::ConfigPath::GetNode(Module62Data::GetTable(), n::kModule63Config);
+    Module63Window::InstallListHooks();
+    // Grade 4 from level 20 passes; grade 3, level 19, and grade 6 below 50 do not.
+    Carry({Item("1000001", 4, 0, 1, 20), Item("1000002", 3, 0, 1, 40), Item("1000003", 4, 0, 1, 19),
+           Item("1000004", 6, 0, 1, 49), Item("1000005", 6, 0, 1, 50)});
+    auto page = Page<CarriedItemsPage>();
+    ItemListPanel::mode = ItemListMode::Module63;
+    EXPECT_EQ(Ids(page->BuildCarriedList()), (std::vector<std::string>{"1000001", "1000005"}));
+    Module63Window::Config = nullptr;
 }
 
 TEST_F(ItemListPanelTest, CellsSelectThemselvesOnlyInTheSelectingModes) {

@@ -33,9 +33,12 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0173.h"
 #include "net/messages/Msg1090.h"
+#include "ui/UIAssets.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/window/RegisteredView.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -275,6 +278,22 @@ TEST_F(Module03SideTest, RowsRebuildOnlyWhenAnEndFlagChangesAndSevenEntriesDrag)
     d.StoreTrackList(list);
     side->RefreshFromTracked();
     EXPECT_EQ(side->places.size(), 1u);
+}
+
+// Each mode button shows its own sprite of the development skin.
+TEST_F(Module03SideTest, EachModeButtonHasASpriteOfItsOwn) {
+    auto skin = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+    ASSERT_TRUE(skin);
+    uikit::UISpriteAtlas* before = ui::UIAssets::GetAtlasA();
+    ui::UIAssets::SetAtlasA(skin.get());
+    Module03SidePanel* side = Open();
+    const char* sprites[] = {n::kModule03SideModeSprite0, n::kModule03SideModeSprite1, n::kModule03SideModeSprite2,
+                             n::kModule03SideModeSprite3};
+    for (size_t m = 0; m < 4; ++m) {
+        ASSERT_TRUE(side->modeButtons[m]) << m;
+        EXPECT_EQ(side->modeButtons[m]->GetSpriteName(), sprites[m]) << m;
+    }
+    ui::UIAssets::SetAtlasA(before);
 }
 
 TEST_F(Module03SideTest, TheArrowSlidesTheFrameAwayAndBackAndModesDimTheOtherButtons) {

@@ -18,6 +18,7 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -256,6 +257,14 @@ TEST_F(Module08Test, TheOwnGroupIsOnTheLeftOfTheScoreBar) {
     Module08ScoreHud* hud = Module08ScoreHud::Instance();
     engine::test::Step(2);
     ASSERT_TRUE(hud->built);
+    // The bar's pictures are the module's own, at the sizes the bar gives them.
+    auto picture = [](const char* name) {
+        return framework::AssetPaths::BundlePathMapped(n::kModule08BundleFolder, name, n::kModule08UiFolder);
+    };
+    EXPECT_EQ(hud->frame->GetSpritePath(), picture(n::kModule08BarPicture));
+    EXPECT_EQ(hud->secondIcon->GetSpritePath(), picture(n::kModule08GroupIconB));
+    EXPECT_EQ(hud->rightBarFrame->GetSpritePath(), picture(n::kModule08RightBarFramePicture));
+    EXPECT_EQ(hud->rightBarFrame->requestedHeight, 28);
     struct Case {
         int32_t group;
         float left, right;

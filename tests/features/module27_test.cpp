@@ -9,6 +9,7 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "features/module24/Module24Data.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/EntityData.h"
@@ -19,7 +20,9 @@
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1145.h"
 #include "net/messages/Msg1146.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 
 using namespace features;
 
@@ -106,7 +109,8 @@ TEST(Module27Row, ARankTakesTheItemsOfEveryTierItFallsIn) {
 }
 
 // An item Module24's configuration marks gets the effect object, which stays
-// hidden: nothing sets the effect flag. Other items get none.
+// hidden: nothing sets the effect flag. Other items get none. Every icon has
+// its item frame.
 TEST(Module27Row, AMarkedRewardMakesItsEffectHidden) {
     engine::test::Reset();
     const framework::JsonValue ids = framework::Json::Deserialize("[501]");
@@ -119,6 +123,8 @@ TEST(Module27Row, AMarkedRewardMakesItsEffectHidden) {
         auto go = engine::GameObject::Create("Cell");
         auto cell = go->AddComponent<Module27RewardCell>();
         cell->Build();
+        ASSERT_TRUE(cell->marker) << "every reward's icon carries the item frame";
+        EXPECT_EQ(cell->marker->transform()->parent(), cell->icon->transform());
         auto item = std::make_shared<framework::ItemData>();
         item->IdText = c.id;
         cell->HookB(engine::Value(item));

@@ -13,8 +13,10 @@
 #include "features/module29/Module29Upgrade.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/PrefabReplay.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -26,6 +28,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -232,8 +235,14 @@ TEST_F(Module29UpgradeTest, AnUpgradeGoesToTheTracksModuleAndItsStageIsRemembere
     auto entry = Entry(2, 1, 0, 1, false);
     panel->Show(engine::Value(entry), nullptr);
     EXPECT_EQ(panel->autoBuyCost_, 0);  // nothing is missing at level 1
-    panel->OnUpgradeClick(nullptr);
+    engine::GameObject* button = panel->upgradeButton->gameObject();
+    auto repeating = [&] {
+        return framework::EventChannels::Get(framework::kMainChannelName)
+            ->HasListener(framework::ChannelListener(panel->upgradeButton.get(), &ui::SpriteButton::OnRepeatDelayTick));
+    };
+    uikit::UIEventRelay::Get(button)->onClick(button);
     ASSERT_EQ(sent.entries.size(), 1u);
+    EXPECT_FALSE(repeating()) << "a request sent at once starts no hold repeat";
     EXPECT_EQ(sent.entries[0].name, Module29UpgradeNote::Module30Upgrade.Name());
     const auto* table = sent.entries[0].body.TryAs<Module29KeyTable>();
     ASSERT_NE(table, nullptr);
@@ -244,6 +253,7 @@ TEST_F(Module29UpgradeTest, AnUpgradeGoesToTheTracksModuleAndItsStageIsRemembere
     panel->autoBuyCost_ = 10;
     panel->OnUpgradeClick(nullptr);
     EXPECT_EQ(sent.entries.size(), 1u);
+    EXPECT_TRUE(repeating()) << "asking for the tip starts the button's hold repeat";
     // Sliding out forgets the remembered stages.
     panel->Slide(true);
     EXPECT_TRUE(panel->outsideCollider->enabled());

@@ -1,9 +1,10 @@
-// Module33's rules: the own side mark of a member list (1 when any member is
-// the own character), automatic paging up to page 2 and never past the last
-// page, the ranking's own entry, the state reply closing both windows, the
-// page request's boxed types, the summary's countdown title, the rank
-// cells' medals and colours, the member panel's columns, and the timed
-// icon cell's short count-down from the table's threshold.
+// Module33's rules: the own side mark of a member list (the last member
+// decides; an empty list keeps it), automatic paging up to page 2 and never
+// past the last page, the ranking's own entry, the state reply closing both
+// windows, the page request's boxed types, the summary's countdown title,
+// the player menu of a tapped name, the rank cells' medals and colours, the
+// member panel's columns, and the timed icon cell's short count-down from
+// the table's threshold.
 #include "features/module33/Module33.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
 #include "features/module33/Module33Names.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/DateTimeText.h"
@@ -24,9 +27,12 @@
 #include "net/messages/Msg1098.h"
 #include "net/messages/Msg1100.h"
 #include "ui/UIFactory.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
@@ -77,12 +83,13 @@ protected:
 
 }  // namespace
 
-TEST_F(Module33Test, TheOwnSideMarkIsOneWhenAnyMemberIsTheOwnCharacter) {
+TEST_F(Module33Test, TheLastMemberDecidesTheOwnSideMark) {
     struct Case {
         std::vector<std::pair<int64_t, int32_t>> members;
         int64_t mark;
-    } cases[] = {{{{3, 1}, {7, 1}}, 1}, {{{7, 1}, {3, 1}}, 1}, {{{3, 1}, {4, 1}}, 2}, {{}, 2}};
+    } cases[] = {{{{3, 1}, {7, 1}}, 1}, {{{7, 1}, {3, 1}}, 2}, {{{3, 1}, {4, 1}}, 2}, {{}, 5}};
     for (const Case& c : cases) {
+        Module33StateOf(*own_).SideMark = 5;
         proxy_->HandleMembers(*Members(c.members));
         EXPECT_EQ(Module33StateOf(*own_).SideMark, c.mark) << c.members.size();
     }
@@ -173,16 +180,59 @@ TEST_F(Module33Test, TheSummaryCountsDownToTheEndTitle) {
     EXPECT_EQ(cell->title->GetText(), "（0） 已结束");
     EXPECT_FALSE(cell->IsInvoking(names::kModule33TickMethod));
     EXPECT_TRUE(cell->cover->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->coverSprite->gameObject()->activeSelf());
+}
+
+TEST_F(Module33Test, TappingANameOpensThePlayerMenuForThatPlayer) {
+    auto cell = ui::UIFactory::AddChildComponent<Module33SummaryCell>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step(1);
+    auto summary = std::make_shared<Module33Summary>();
+    summary->Player = std::make_shared<framework::PlayerData>();
+    summary->Player->EntityId = 40;
+    summary->Player->ExtraText = "擂主";
+    Module33StateOf(*summary->Player).PopupNumber = 9;
+    summary->Players = {{41, "甲", 20, 3}, {42, "乙", 21, 4}};
+    cell->SetData(engine::Value(std::shared_ptr<const Module33Summary>(summary)));
+    ASSERT_EQ(cell->nameLabels.size(), 2u);
+    struct Case {
+        engine::GameObject* tapped;
+        int64_t id;
+        std::string name;
+        int32_t number;
+        engine::Vector3 at;
+    } cases[] = {{cell->nameLabel->gameObject(), 40, "擂主", 9, {-320, 65, 0}},
+                 {cell->nameLabels[1]->gameObject(), 42, "乙", 4, {-30, 30, 0}},
+                 {cell->nameLabels[0]->gameObject(), 41, "甲", 3, {-30, 60, 0}}};
+    for (const Case& c : cases) {
+        auto relay = c.tapped->GetComponent<uikit::UIEventRelay>();
+        ASSERT_TRUE(relay && c.tapped->GetComponent<engine::BoxCollider>()) << c.name;
+        relay->onClick(c.tapped);
+        ui::ObjectPairPopup* popup = ui::ObjectPairPopup::instance.get();
+        ASSERT_TRUE(popup && popup->target) << c.name;
+        EXPECT_EQ(popup->target->id, c.id);
+        EXPECT_EQ(popup->target->name, c.name);
+        EXPECT_EQ(popup->target->level, c.number);
+        EXPECT_EQ(popup->transform()->localPosition(), c.at) << c.name;
+    }
 }
 
 TEST_F(Module33Test, RankRowsShowMedalsForTheTopThreeAndTheOwnRowIsGreen) {
     auto row = ui::UIFactory::AddChildComponent<Module33RankCell>(root_->gameObject(), 0, 0, 0);
     engine::test::Step(1);
     row->SetData(engine::Value(Module33RankEntry{4, 1, "丁", 0, 0}));
-    EXPECT_EQ(row->medal->GetSpriteName(), "") << "rank 4 has no medal";
+    EXPECT_EQ(row->medal->GetSpritePath(), "") << "rank 4 has no medal";
     EXPECT_EQ(row->scoreLabel->GetText(), "") << "a score of 0 leaves the label";
+    // Each of the top three has its own medal of the module's art.
+    const char* const medals[] = {names::kModule33MedalAsset1, names::kModule33MedalAsset2,
+                                  names::kModule33MedalAsset3};
+    for (int32_t rank = 1; rank <= 3; ++rank) {
+        row->SetData(engine::Value(Module33RankEntry{rank, 1, "丙", 30, 75}));
+        EXPECT_EQ(row->medal->GetSpritePath(),
+                  framework::AssetPaths::BundlePathMapped(names::kModule33ArtBundle, medals[rank - 1],
+                                                          names::kModule33ArtFolder))
+            << rank;
+    }
     row->SetData(engine::Value(Module33RankEntry{2, 1, "[ff0000]乙", 30, 75}));
-    EXPECT_EQ(row->medal->GetSpriteName(), names::kModule33MedalSprite2);
     // A name from the server shows its brackets as typed, not as a colour code.
     EXPECT_EQ(row->nameLabel->GetText(), uikit::UITextLayout::EscapeSymbols("[ff0000]乙"));
     EXPECT_NE(row->nameLabel->GetText(), "[ff0000]乙");

@@ -21,6 +21,7 @@
 #include "ui/UIFactory.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -222,4 +223,19 @@ TEST_F(Module35Test, TheExchangeDialogKeepsTheUnitsWithinCounterA) {
     dialog->OnConfirm(nullptr);
     ASSERT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(*recorder.entries[0].body.TryAs<int32_t>(), 3);
+}
+
+TEST_F(Module35Test, TheExchangeDialogShowsItsIconsAgainOnASecondShowing) {
+    Module35ExchangeDialog* dialog = Module35ExchangeDialog::Instance();
+    for (int32_t showing = 0; showing < 2; ++showing) {
+        dialog->ShowWith(23, 0);
+        engine::test::Step(3);
+        ASSERT_EQ(dialog->icons.size(), 6u) << "showing " << showing;
+        for (const auto& icon : dialog->icons) {
+            ASSERT_TRUE(icon) << "showing " << showing;
+            EXPECT_TRUE(icon->gameObject()->activeInHierarchy()) << "showing " << showing;
+        }
+        dialog->Close();
+        engine::test::Step(2);
+    }
 }

@@ -9,6 +9,8 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "features/module20/Module20Names.h"
+#include "features/module20/Module20Windows.h"
 #include "features/module48/Module48Data.h"
 #include "features/module48/Module48Names.h"
 #include "features/module48/Module48Windows.h"
@@ -271,7 +273,13 @@ TEST_F(Module48Test, TheShortfallCodeAsksInsteadOfAcknowledging) {
     proxy.OnAckB(packet(n::kModule48ShortfallCode));
     EXPECT_TRUE(sent.entries.empty());
     EXPECT_TRUE(ui::ConfirmDialog::isShowing);
-    ui::ConfirmDialog::Instance()->Dismiss();
+    // Accepting opens the shop on its currency page, whichever page was last.
+    // (Module20's window is not registered here: its open fails after the page is set.)
+    Module20Window::currentKind = n::kModule20Kind2;
+    EXPECT_THROW(ui::ConfirmDialog::Instance()->OnFirstButton(nullptr), std::exception);
+    EXPECT_EQ(Module20Window::currentKind, n::kModule20Kind5);
+    if (ui::ConfirmDialog::isShowing) ui::ConfirmDialog::Instance()->Dismiss();
+    sent.entries.clear();
     proxy.OnAckB(packet(0));
     EXPECT_EQ(sent.Names(), (std::vector<std::string>{Module48Notes::AckB.Name()}));
 }

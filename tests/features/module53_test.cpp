@@ -193,14 +193,15 @@ TEST(Module52Names, TheWholeNameIsCheckedOnConfirm) {
     EXPECT_EQ(check("云天"), "云天");
     // The removed part alone counts as empty.
     EXPECT_EQ(check(n::kModule52NameRemoved), "");
-    // Set text is not filtered as it is typed: spaces, symbols and overlong
-    // names are refused here.
+    // Text set before the validator is not filtered as it is typed: only a
+    // space and the forbidden part are refused here; symbols and a long name
+    // pass (the server has the last word).
     EXPECT_EQ(check("云 天"), "");
-    EXPECT_EQ(check("云[ff0000]天"), "");
-    EXPECT_EQ(check("abcdefghijklm"), "");
+    EXPECT_EQ(check("云[ff0000]天"), "云[ff0000]天");
+    EXPECT_EQ(check("abcdefghijklm"), "abcdefghijklm");
     EXPECT_EQ(check("abcdefghijkl"), "abcdefghijkl");
     EXPECT_EQ(check("xGMx"), "");
-    EXPECT_EQ(notices.shown.size(), 5u);
+    EXPECT_EQ(notices.shown.size(), 3u);
 }
 
 // Rows and records are kept as copies of their own: every field survives,

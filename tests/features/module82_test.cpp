@@ -46,6 +46,7 @@
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
 #include "features/module40/Module40.h"
+#include "features/module42/Module42Window.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
 #include "features/module82/Module82Controller.h"
@@ -56,6 +57,7 @@
 #include "features/module82/Module82Notes.h"
 #include "features/module82/Module82Tracker.h"
 #include "features/module82/Module82Windows.h"
+#include "features/module84/Module84Data.h"
 #include "features/module88/Module88.h"
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
@@ -1000,16 +1002,15 @@ TEST_F(Module82Hud, TheSkillDataReadsTheOwnCharacterAndDrivesTheSkillButtons) {
 TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     // Only the requests are looked at here: no window opens.
     framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
-    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), "Module42EntryNotification",
-                                            "Module83TravelNotification", names::kRequestHubPanelNote,
-                                            Module16Notes::RequestRewards.Name()});
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), "Module83TravelNotification",
+                                            names::kRequestHubPanelNote, Module16Notes::RequestRewards.Name()});
     auto tap = [&](const std::string& name) {
         auto object = engine::GameObject::Create(name);
         hud_->featureMenu->OnEntryClick(object.get());
     };
     tap("Module83Window");  // opens only, at the tap
     tap("Module62Window");  // toggles
-    tap("100000031");
+    tap("100000031");       // a Module42 activity the own character may enter
     tap("not a number");
     GameGlobals::Switch28 = false;
     tap("Module19Window");  // needs its switch
@@ -1037,8 +1038,12 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     EXPECT_EQ(first->mode, 1);
     EXPECT_EQ(second->windowName, "Module62Window");
     EXPECT_EQ(second->mode, 0);
-    EXPECT_EQ(recorder.entries[2].name, "Module42EntryNotification");
-    EXPECT_EQ(*recorder.entries[2].body.TryAs<int32_t>(), 100000031);
+    const auto* activity = recorder.entries[2].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(activity->windowName, names::kModule42WindowName);
+    EXPECT_EQ(activity->mode, 0);
+    EXPECT_EQ(Module42Window::SelectedId, 100000031) << "the window opens on the activity";
+    Module42Window::SelectedId = Module42Window::kNoSelection;
     const auto* walk = recorder.entries[3].body.TryAs<scene::TravelTarget>();
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->mapId, 10400);
@@ -1314,18 +1319,32 @@ TEST_F(Module82Hud, AFeatureBadgeChangeMarksTheMenuEntryItsRecordNames) {
     framework::ConfigTables::Instance().SetTableForTests(
         ui::globals_names::kFeatureBadgeTableName,
         framework::Json::Deserialize(R"({"badges": {"77": {"name": "Module78Window", "kind": 1},)"
-                                     R"( "78": {"name": "PlayerFrameBadgeFeature", "kind": 3}}})"));
+                                     R"( "78": {"name": "PlayerFrameBadgeFeature", "kind": 3},)"
+                                     R"( "79": {"name": "BadgeFeatureC", "kind": 3}}})"));
     ui::IconCell* entry = hud_->featureMenu->FindEntry("Module78Window");
     ASSERT_NE(entry, nullptr);
-    support::NotificationRecorder redraws({Module13Shared::BadgesChanged.Name()});
+    support::NotificationRecorder redraws(
+        {Module13Shared::BadgesChanged.Name(), Module84SharedNote::AttentionMarkersChanged.Name()});
+    auto count = [&](const std::string& name) {
+        return std::count_if(redraws.entries.begin(), redraws.entries.end(),
+                             [&](const auto& e) { return e.name == name; });
+    };
     ui::FeatureBadgeState::SetState(77, 1);
     EXPECT_TRUE(entry->badgeShown);
     ui::FeatureBadgeState::SetState(77, 0);
     EXPECT_FALSE(entry->badgeShown);
     ui::FeatureBadgeState::SetState(78, 2);
     EXPECT_TRUE(hud_->playerFrame->ratingMark);
+    // Module84's marker: its flag, then its window's note.
+    const std::string attention = Module84SharedNote::AttentionMarkersChanged.Name();
+    ui::FeatureBadgeState::SetState(79, 1);
+    EXPECT_TRUE(Module84Data::HintFlag);
+    EXPECT_EQ(count(attention), 1);
+    ui::FeatureBadgeState::SetState(79, 0);
+    EXPECT_FALSE(Module84Data::HintFlag);
+    EXPECT_EQ(count(attention), 2);
     Notify(hudnote::kFeatureBadgeChanged, engine::Value(int32_t(5)));  // no record: nothing
-    EXPECT_EQ(redraws.entries.size(), 4u) << "every badge change has Module13's nodes redrawn";
+    EXPECT_EQ(count(Module13Shared::BadgesChanged.Name()), 6) << "every badge change has Module13's nodes redrawn";
     ui::FeatureBadgeState::ResetForTests();
     ui::FeatureBadgeConfig::Cached.reset();
 }

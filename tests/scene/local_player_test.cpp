@@ -376,6 +376,9 @@ TEST_F(LocalPlayerTest, CanPlayerActHonoursTheSceneHolds) {
     scene::SceneState::InputBlocked = true;
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "a scripted sequence holds the scene";
     scene::SceneState::InputBlocked = false;
+    scene::SceneLookups::StoryLock = true;
+    EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "the introductory story runs";
+    scene::SceneLookups::StoryLock = false;
     ui::EntityRegistry::actionBlock = true;
     EXPECT_FALSE(scene::SceneLookups::CanPlayerAct()) << "the registry hides every entity";
     EXPECT_FALSE(player_->CanPlayerAct()) << "the own character asks the same";

@@ -19,10 +19,13 @@
 #include "ui/grid/TypedLists.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/FactoryViews.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/window/ComponentHosts.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/RegisterTypes.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interact/UIScrollArea.h"
 #include "uikit/interaction/UIGridLayout.h"
@@ -132,6 +135,43 @@ TEST_F(Factory, TappableTextsAreMarkedUpAndTakeTouchesOverTheirText) {
     EXPECT_EQ(caption->GetPivot(), uikit::UIElementPivot::Center);
     EXPECT_EQ(caption->gameObject()->name(), ui::UIFactory::kLabelButtonName);
     EXPECT_EQ(caption->transform()->localPosition(), engine::Vector3(3, 4, 0));
+}
+
+// The code-built components the factory only adds: where each goes, what it
+// keeps, and the one shared instance view handed out again.
+TEST_F(Factory, TheHolderViewsKeepWhatTheyAreGivenWhereTheyAreMade) {
+    auto parent = engine::GameObject::Create("parent");
+    auto target = ui::UIFactory::CreateTargetWidget(parent.get(), engine::Value(int32_t(7)), 3, 4);
+    EXPECT_EQ(target->target.As<int32_t>(), 7);
+    EXPECT_TRUE(target->rebuild);
+    EXPECT_EQ(target->transform()->localPosition(), engine::Vector3(3, 4, 0));
+    auto named = ui::UIFactory::CreateNamedChild(parent.get(), engine::Value(std::string("v")), "Named", 1, 2, 3);
+    EXPECT_EQ(named->gameObject()->name(), "Named");
+    EXPECT_EQ(named->value.As<std::string>(), "v");
+    EXPECT_EQ(named->transform()->localPosition(), engine::Vector3(1, 2, 3));
+    auto plain = ui::UIFactory::CreateNamedChildB(parent.get(), "Plain", 5, 6, 0);
+    EXPECT_EQ(plain->gameObject()->name(), "Plain");
+    auto triple = ui::UIFactory::CreateIntTripleChild(parent.get(), engine::Value(int32_t(1)), 8, 9, 10);
+    EXPECT_EQ(std::vector<int32_t>({triple->first, triple->second, triple->third}), std::vector<int32_t>({8, 9, 10}));
+    EXPECT_EQ(triple->gameObject()->name(), ui::UIFactory::kIntTripleName);
+    EXPECT_EQ(triple->transform()->localPosition(), engine::Vector3(8, 9, 0));
+    EXPECT_TRUE(ui::UIFactory::CreateTweenParams(parent.get()));
+
+    ui::TypeInstanceRegistry::Clear();
+    auto shared = ui::UIFactory::GetOrAddChildComponent(parent.get(), 11, 12);
+    EXPECT_EQ(shared->transform()->localPosition(), engine::Vector3(11, 12, 0));
+    EXPECT_EQ(ui::UIFactory::GetOrAddChildComponent(parent.get(), 0, 0).get(), shared.get()) << "one per type";
+    EXPECT_EQ(ui::TypeInstanceRegistry::uses, 1);
+    ui::TypeInstanceRegistry::Clear();
+
+    auto list = ui::UIFactory::CreateCellScrollList(parent.get());
+    EXPECT_EQ(list->gameObject()->name(), ui::UIFactory::kScrollListName);
+    auto cell = ui::UIFactory::CreateIconCellB(parent.get(), "Scaled", "a", "b", "c", nullptr, "d", 1, 2, 3, 0.5f);
+    EXPECT_EQ(cell->gameObject()->name(), "Scaled");
+    EXPECT_EQ(cell->transform()->localScale(), engine::Vector3(0.5f, 0.5f, 1));
+    EXPECT_TRUE(cell->gameObject()->GetComponent<uikit::UIPressScale>());
+    // A filled button needs its sprite in an atlas.
+    EXPECT_FALSE(ui::UIFactory::CreateFilledButton(parent.get(), "no_such_sprite", 0, 0));
 }
 
 TEST_F(Factory, RecycleKeepsAcceptedComponentsAndDestroysRefusedOnes) {

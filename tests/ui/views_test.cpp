@@ -21,6 +21,7 @@
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ButtonView.h"
+#include "ui/widgets/FactoryViews.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ProgressItemCell.h"
 #include "ui/widgets/ScalableView.h"

@@ -935,6 +935,9 @@ def item_table(recipe):
                 table[str(item_id)][key] = int(row[key])
         if "source" in row:
             table[str(item_id)]["source"] = str(row["source"])
+        # A description of its own (an item whose text a window shows as a tip).
+        if "desc" in row:
+            table[str(item_id)]["desc"] = str(row["desc"])
         # Further values of the row under their own keys (an equipment
         # piece's stat ranges, an item's entry for a feature's window).
         for key, value in row.get("values", {}).items():
@@ -1863,6 +1866,48 @@ def module13_sprites(names):
     return rows
 
 
+def externallink_text_sprites(names):
+    """The external link's text window: the pictures of its first texture
+    folder (its own sizes) and of its second (the page, the bar and the
+    backdrop, at the sizes the window gives them)."""
+    gold, red = (220, 180, 90, 255), (170, 60, 50, 255)
+    first = [sprite(names["kExternalLinkTextDecoA"], "frame", 360, 40, red, (120, 36, 30, 255), gold, radius=10),
+             sprite(names["kExternalLinkTextDecoB"], "icon", 56, 56, (200, 60, 50, 255), (255, 220, 200, 255)),
+             sprite(names["kExternalLinkTextDecoC"], "frame", 420, 8, gold, (150, 110, 50, 255), gold, radius=3),
+             sprite(names["kExternalLinkTextDecoD"], "icon", 40, 40, (150, 110, 50, 255), (240, 220, 160, 255)),
+             sprite(names["kExternalLinkTextDecoE"], "icon", 24, 33, gold, (255, 240, 200, 255)),
+             sprite(names["kExternalLinkTextDecoF"], "icon", 24, 33, gold, (255, 240, 200, 255))]
+    second = [sprite(names["kExternalLinkTextDecoG"], "frame", 96, 96, (236, 222, 190, 250), (214, 196, 156, 250),
+                     (150, 104, 52, 255), border=[16, 16, 16, 16], radius=8),
+              sprite(names["kExternalLinkTextBar"], "frame", 64, 33, (104, 58, 24, 255), (80, 44, 18, 255), gold,
+                     border=[12, 8, 12, 8], radius=8),
+              sprite(names["kExternalLinkTextDecoH"], "frame", 96, 96, (60, 48, 40, 245), (36, 28, 24, 245), gold,
+                     border=[20, 20, 20, 20], radius=10)]
+    return first, second
+
+
+def module08_art_sprites(names):
+    """Module08's score bar: its frame, the two group icons, the two bar
+    frames and bars, and the six announcement pictures."""
+    gold = (220, 180, 90, 255)
+    rows = [sprite(names["kModule08BarPicture"], "frame", 499, 106, (40, 36, 50, 220), (24, 20, 32, 220), gold,
+                   radius=12),
+            sprite(names["kModule08GroupIconA"], "icon", 25, 25, (60, 160, 240, 255), (220, 240, 255, 255)),
+            sprite(names["kModule08GroupIconB"], "icon", 25, 25, (240, 90, 90, 255), (255, 225, 225, 255)),
+            sprite(names["kModule08LeftBarFramePicture"], "frame", 216, 25, (30, 26, 24, 255), (20, 18, 16, 255), gold,
+                   radius=6),
+            sprite(names["kModule08RightBarFramePicture"], "frame", 216, 28, (30, 26, 24, 255), (20, 18, 16, 255), gold,
+                   radius=6),
+            sprite(names["kModule08LeftBarPicture"], "frame", 217, 23, (60, 170, 240, 255), (30, 110, 190, 255),
+                   (60, 170, 240, 255), radius=5),
+            sprite(names["kModule08RightBarPicture"], "frame", 217, 23, (240, 90, 90, 255), (180, 40, 40, 255),
+                   (240, 90, 90, 255), radius=5)]
+    for number in range(1, 7):
+        rows.append(sprite(names["kModule08Announcement%d" % number], "digit", 205, 80, (255, 210, 90, 255),
+                           glyph=str(number)))
+    return rows
+
+
 def module12_art_sprites(names):
     """Module12's own art: the related-window button, the star frame with
     its digits 1 to 9 and the value popup's caption with the numbers 0 to
@@ -1881,6 +1926,171 @@ def module12_art_sprites(names):
     return rows
 
 
+def module33_art_sprites(names):
+    """Module33's own art: the three rank medals (gold, silver, bronze), the
+    start banner, the summary's emblem and the cover's picture."""
+    gold = (220, 180, 90, 255)
+    rows = []
+    for asset, colour, digit in (("kModule33MedalAsset1", (230, 190, 60, 255), "1"),
+                                 ("kModule33MedalAsset2", (190, 196, 206, 255), "2"),
+                                 ("kModule33MedalAsset3", (196, 128, 76, 255), "3")):
+        rows.append(sprite(names[asset], "digit", 30, 30, colour, glyph=digit))
+    rows += [sprite(names["kModule33BannerAsset"], "frame", 633, 177, (120, 40, 36, 240), (60, 20, 18, 240), gold,
+                    border=[24, 24, 24, 24], radius=16),
+             sprite(names["kModule33EmblemAsset"], "icon", 158, 158, (200, 160, 70, 255), (255, 240, 200, 255)),
+             sprite(names["kModule33CoverAsset"], "frame", 300, 360, (20, 20, 28, 200), (10, 10, 14, 200), gold,
+                    radius=12)]
+    return rows
+
+
+def module35_art_sprites(names):
+    """Module35's own art: the two counter icons (a coin and a gem) and the
+    board's three decorations."""
+    gold = (220, 180, 90, 255)
+    return [sprite(names["kModule35ArtCounterA"], "icon", 26, 26, (230, 180, 50, 255), (255, 240, 180, 255)),
+            sprite(names["kModule35ArtCounterB"], "icon", 26, 26, (90, 170, 230, 255), (220, 245, 255, 255)),
+            sprite(names["kModule35ArtDecor1"], "frame", 100, 100, (150, 160, 200, 60), (110, 120, 160, 60), gold,
+                   radius=8),
+            sprite(names["kModule35ArtDecor2"], "frame", 60, 40, (200, 170, 90, 90), (150, 120, 60, 90), gold,
+                   radius=8),
+            sprite(names["kModule35ArtDecor3"], "frame", 100, 100, (150, 160, 200, 60), (110, 120, 160, 60), gold,
+                   radius=8)]
+
+
+def module36_art_sprites(names):
+    """Module36's own art: the main window's pictures, frames and side
+    pieces, the run buttons' picture, the offer strip's frames and
+    pictures (list indexes 0 to 7) and the result popup's cost bars and
+    icon."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    rows = [sprite(names["kModule36ArtMain"], "frame", 120, 36, (70, 56, 40, 255), (44, 34, 24, 255), gold, radius=8),
+            sprite(names["kModule36ArtGroup"], "icon", 84, 80, (90, 140, 190, 255), (230, 240, 255, 255)),
+            sprite(names["kModule36ArtStore"], "icon", 85, 80, (190, 140, 70, 255), (255, 240, 210, 255)),
+            sprite(names["kModule36ArtBadge"], "icon", 24, 24, (220, 50, 40, 255), (255, 220, 210, 255)),
+            sprite(names["kModule36ArtLabelBack"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=6),
+            sprite(names["kModule36ArtCentre"], "frame", 600, 344, (40, 46, 70, 255), (20, 24, 40, 255),
+                   (120, 130, 170, 255), radius=12),
+            sprite(names["kModule36ArtCentreFrame"], "frame", 64, 64, (0, 0, 0, 0), (0, 0, 0, 0), gold,
+                   border=[16, 16, 16, 16], radius=10),
+            sprite(names["kModule36ArtBar"], "frame", 48, 26, dark, (30, 24, 20, 235), gold,
+                   border=[10, 10, 10, 10], radius=6),
+            sprite(names["kModule36ArtSide"], "frame", 49, 285, (90, 60, 40, 255), (60, 40, 26, 255), gold, radius=10),
+            sprite(names["kModule36ArtTitle"], "frame", 300, 40, (110, 70, 40, 255), (70, 44, 26, 255), gold,
+                   radius=10),
+            sprite(names["kModule36ArtPanel"], "frame", 64, 64, (56, 46, 40, 235), (40, 32, 28, 235), gold,
+                   border=[16, 16, 16, 16], radius=8),
+            sprite(names["kModule36ArtCaption"], "frame", 240, 24, (120, 80, 44, 255), (80, 52, 30, 255), gold,
+                   radius=6),
+            sprite(names["kModule36ArtRun"], "button", 153, 72, (150, 90, 50, 255), (100, 56, 30, 255), gold,
+                   radius=12),
+            sprite(names["kModule36ArtCellFrame"], "frame", 80, 80, (0, 0, 0, 0), (0, 0, 0, 0), gold, radius=8),
+            sprite(names["kModule36ArtOfferFrame"], "frame", 92, 92, (0, 0, 0, 0), (0, 0, 0, 0), gold, radius=10),
+            sprite(names["kModule36ArtCostBar"], "frame", 48, 26, dark, (30, 24, 20, 235), gold,
+                   border=[10, 10, 10, 10], radius=6),
+            sprite(names["kModule36ArtCostIcon"], "icon", 26, 26, (90, 170, 220, 255), (230, 245, 255, 255))]
+    for k in range(8):
+        shade = 90 + 20 * k
+        rows.append(sprite(names["kModule36ArtOfferPrefix"] + str(k), "icon", 85, 85, (shade, 120, 250 - shade, 255),
+                           (240, 240, 255, 255)))
+    return rows
+
+
+def module46_art_sprites(names):
+    """Module46's own art: the result panel's two backgrounds, its value
+    row's two icons, its item row's icons and button."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    return [sprite(names["kModule46PanelFlagged"], "frame", 440, 300, (120, 60, 40, 235), (70, 30, 24, 235), gold, radius=12),
+            sprite(names["kModule46PanelPlain"], "frame", 440, 300, (60, 64, 80, 235), dark, (150, 150, 160, 255), radius=12),
+            sprite(names["kModule46RowLeftIcon"], "icon", 36, 36, (240, 200, 60, 255), (255, 245, 190, 255)),
+            sprite(names["kModule46RowRightIcon"], "icon", 36, 36, (90, 170, 240, 255), (210, 240, 255, 255)),
+            sprite(names["kModule46ItemIcon"], "icon", 56, 56, (200, 130, 60, 255), (255, 220, 160, 255)),
+            sprite(names["kModule46ItemFlaggedIcon"], "icon", 56, 56, (230, 90, 70, 255), (255, 210, 190, 255)),
+            sprite(names["kModule46ItemPlainIcon"], "icon", 56, 56, (140, 130, 120, 255), (210, 200, 190, 255)),
+            sprite(names["kModule46ItemSecondIcon"], "icon", 40, 40, (120, 210, 100, 255), (220, 255, 210, 255)),
+            sprite(names["kModule46ItemButton"], "button", 100, 40, (90, 150, 80, 255), (48, 96, 44, 255),
+                   (210, 240, 180, 255), radius=8)]
+
+
+def module51_art_sprites(names):
+    """Module51's own art: the catcher, the item pictures at their kinds'
+    sizes, the options' backdrop, pictures and highlights."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    rows = [sprite(names["kModule51CatcherPicture"], "frame", 131, 74, (150, 110, 60, 255), (100, 70, 36, 255), gold,
+                   radius=16),
+            sprite(names["kModule51Picture1"], "icon", 36, 91, (120, 120, 130, 255), (220, 220, 230, 255)),
+            sprite(names["kModule51Picture2"], "icon", 51, 46, (90, 170, 240, 255), (210, 240, 255, 255)),
+            sprite(names["kModule51Picture3"], "icon", 40, 37, (240, 200, 60, 255), (255, 245, 190, 255)),
+            sprite(names["kModule51Picture4"], "icon", 37, 31, (120, 210, 100, 255), (220, 255, 210, 255)),
+            sprite(names["kModule51Picture5"], "icon", 42, 35, (220, 100, 90, 255), (255, 220, 210, 255)),
+            sprite(names["kModule51PictureDefault"], "icon", 40, 43, (180, 140, 220, 255), (240, 225, 255, 255)),
+            sprite(names["kModule51OptionBackground"], "frame", 700, 331, (60, 50, 44, 235), dark, gold, radius=12)]
+    for option, colour in ((1, (90, 150, 80, 255)), (2, (80, 120, 200, 255)), (3, (200, 110, 60, 255))):
+        rows.append(sprite(names["kModule51OptionPicture%d" % option], "icon", 144, 141, colour, (240, 240, 230, 255)))
+        rows.append(sprite(names["kModule51OptionHighlight%d" % option], "frame", 190, 163, (0, 0, 0, 0),
+                           (0, 0, 0, 0), (255, 220, 90 + 50 * option, 255), radius=14))
+    return rows
+
+
+def module51_atlas_sprites(names):
+    """Module51's atlas: the side buttons and the confirm button, each with
+    its pressed look, and the two close buttons."""
+    gold = (220, 180, 90, 255)
+    rows = []
+    for key, w, h, up, down in (("Left", 100, 100, (196, 164, 96, 255), (150, 110, 50, 255)),
+                                ("Right", 100, 100, (196, 164, 96, 255), (150, 110, 50, 255)),
+                                ("Confirm", 140, 56, (90, 150, 80, 255), (48, 96, 44, 255))):
+        rows.append(sprite(names["kModule51%sSprite" % key], "button", w, h, up, down, gold, radius=10))
+        rows.append(sprite(names["kModule51%sPressedSprite" % key], "button", w, h, down, up, gold, radius=10))
+    for key, size in (("kModule51CloseSprite", 60), ("kModule51ClosePressedSprite", 60), ("kModule51ResultCloseSprite", 50)):
+        rows.append(sprite(names[key], "icon", size, size, (200, 60, 50, 255), (255, 220, 210, 255)))
+    return rows
+
+
+def module20_art_sprites(names):
+    """Module20's own art: the decoration behind the combine window's slots
+    and the shop cells' three tag icons."""
+    gold = (220, 180, 90, 255)
+    return [sprite(names["kModule20DecorationSprite"], "frame", 320, 320, (60, 48, 40, 200), (36, 28, 24, 200), gold,
+                   radius=150),
+            sprite(names["kModule20Tag1Sprite"], "icon", 60, 60, (210, 70, 60, 255), (255, 220, 200, 255)),
+            sprite(names["kModule20Tag2Sprite"], "icon", 60, 60, (70, 150, 210, 255), (210, 235, 255, 255)),
+            sprite(names["kModule20Tag3Sprite"], "icon", 60, 60, (220, 170, 50, 255), (255, 245, 200, 255))]
+
+
+def module17_art_sprites(names):
+    """Module17's own art: the item cells' decoration frame (80 x 80)."""
+    return [sprite(names["kModule17DecorationSprite"], "frame", 80, 80, (70, 54, 90, 230), (40, 30, 56, 230),
+                   (220, 180, 90, 255), radius=10)]
+
+
+def module26_art_sprites(names):
+    """Module26's settings page headings (their sizes as the page shows
+    them)."""
+    gold = (230, 200, 120, 255)
+    return [sprite(names[k], "frame", w, h, c, (c[0] - 40, c[1] - 40, c[2] - 40, 255), gold, radius=8)
+            for k, w, h, c in (("kModule26HeadingImage1", 101, 28, (150, 100, 60, 255)),
+                               ("kModule26HeadingImage2", 102, 28, (90, 120, 150, 255)),
+                               ("kModule26HeadingImage3", 102, 27, (110, 130, 80, 255)))]
+
+
+def module27_art_sprites(names):
+    """Module27's own art: the title bar and its title, the info and header
+    bars (sliced: the window stretches them), the pager's backdrop and the
+    row separator."""
+    gold, dark = (210, 170, 90, 255), (60, 44, 34, 235)
+    return [sprite(names["kModule27TitleBarSprite"], "frame", 48, 43, (120, 80, 46, 255), (80, 50, 30, 255), gold,
+                   border=[14, 12, 14, 12], radius=6),
+            sprite(names["kModule27TitleSprite"], "frame", 220, 36, (200, 150, 70, 255), (150, 100, 40, 255),
+                   (255, 230, 160, 255), radius=10),
+            sprite(names["kModule27InfoBarSprite"], "frame", 48, 48, dark, (40, 30, 24, 235), (150, 120, 70, 255),
+                   border=[12, 12, 12, 12], radius=6),
+            sprite(names["kModule27HeaderBarSprite"], "frame", 48, 33, (96, 70, 48, 255), (70, 50, 34, 255), gold,
+                   border=[12, 10, 12, 10], radius=4),
+            sprite(names["kModule27PagerSprite"], "frame", 170, 34, dark, (40, 30, 24, 235), gold, radius=8),
+            sprite(names["kModule27SeparatorSprite"], "frame", 16, 2, (170, 140, 90, 255), edge=(170, 140, 90, 255),
+                   border=[4, 0, 4, 0])]
+
+
 def module13_frame_sprites(names):
     """The frames of Module13's second art folder (Module12's panels)."""
     gold = (196, 164, 96, 255)
@@ -1892,20 +2102,44 @@ def module13_frame_sprites(names):
                    border=[12, 12, 12, 12], radius=6)]
 
 
+def module43_window_sprites(names):
+    """The pictures of Module43's own bundle, at the sizes its views show them."""
+    gold, dark = (220, 180, 90, 255), (40, 50, 44, 235)
+    return [sprite(names["kModule43SlotPicture"], "frame", 134, 72, (60, 90, 70, 255), (30, 48, 36, 255), gold,
+                   radius=10),
+            sprite(names["kModule43SlotSelectedPicture"], "frame", 134, 72, (120, 160, 90, 255), (60, 90, 44, 255),
+                   (255, 230, 140, 255), radius=10),
+            sprite(names["kModule43TabPictureNormal"], "frame", 65, 150, (60, 60, 80, 255), (36, 36, 50, 255), gold,
+                   radius=8),
+            sprite(names["kModule43TabPictureSelected"], "frame", 70, 150, (110, 100, 70, 255), (70, 60, 40, 255),
+                   (255, 230, 140, 255), radius=8),
+            sprite(names["kModule43PlayerFrameSprite"], "frame", 319, 112, (56, 50, 44, 235), dark, gold,
+                   border=[14, 14, 14, 14], radius=10),
+            sprite(names["kModule43TrackerBadgePicture"], "frame", 172, 41, (150, 60, 40, 255), (90, 30, 20, 255),
+                   gold, radius=8),
+            sprite(names["kModule43TrackerButtonPicture"], "button", 103, 68, (90, 130, 80, 255), (50, 80, 44, 255),
+                   gold, border=[10, 10, 10, 10], radius=10)]
+
+
 def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
     effects; Module13's two atlases, chapter pictures and backdrop;
-    Module12's art, model background and backdrop; Module16's and Module17's pictures and Module18's title; the
+    Module12's art, model background and backdrop; Module20's art; Module16's and Module17's pictures and Module18's title; the
     arrow cells' atlas (ui/atlas, by the style name of Module13's and
-    Module28's arrows); Module04's and Module06's pictures and Module26's
-    stars."""
+    Module28's arrows); Module04's, Module06's and Module08's pictures, Module17's
+    decoration, Module26's stars, tabs and headings and Module27's art."""
     names = feature_names()
     count = 0
     for folder, effect in (("kModule13EffectFolder", "kModule13EffectName"),
                            ("kModule24EffectFolder", "kModule24EffectName"),
                            ("kModule28EffectFolder", "kModule28EffectName"),
-                           ("kModule28EffectFolder", "kModule28LevelUpEffect")):
+                           ("kModule28EffectFolder", "kModule28LevelUpEffect"),
+                           ("kModule04EffectFolder", "kModule04EffectTwo"),
+                           ("kModule04EffectFolder", "kModule04EffectThree"),
+                           ("kModule04EffectFolder", "kModule04EffectFour"),
+                           ("kModule04EffectFolder", "kModule04EffectSecond"),
+                           ("kChatBannerEffectFolder", "kChatBannerEffectName")):
         pack_bundle({names[effect] + ".glb": glb(UI_EFFECT)}, names[folder], names[effect], out, bundletool)
         count += 1
     ui = names["kModule13SpriteSuffix"]
@@ -1931,13 +2165,49 @@ def build_feature_assets(out, bundletool):
           sprite(names["kModule06ButtonImage"], "button", 48, 32, (90, 150, 80, 255), (48, 96, 44, 255),
                  (210, 240, 180, 255), border=[10, 10, 10, 10], radius=8)],
          256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
+        (module08_art_sprites(names), 512, 512, names["kModule08UiFolder"], names["kModule08BundleName"]),
         (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
+        (module46_art_sprites(names), 512, 1024, names["kModule46PictureFolder"], names["kModule46PictureBundle"]),
+        (module51_art_sprites(names), 1024, 1024, names["kModule51SpriteFolder"], names["kModule51SpriteBundle"]),
+        ([sprite(names["kModule51ResultPicture"], "frame", 401, 251, (70, 56, 44, 240), (44, 34, 28, 240),
+                 (220, 180, 90, 255), radius=12)],
+         512, 256, names["kModule51PictureFolder"], names["kModule51WindowName"]),
+        (module51_atlas_sprites(names), 512, 256,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),
+        ([sprite(names["kExternalLinkBanner%d" % i], "frame", 560, 110, c, (30, 26, 40, 240), (230, 200, 120, 255),
+                 radius=14) for i, c in enumerate(((170, 70, 60, 240), (60, 120, 170, 240), (90, 150, 70, 240)))],
+         1024, 512, names["kExternalLinkBannerFolder"], names["kExternalLinkBannerBundle"]),
+        (externallink_text_sprites(names)[0], 512, 256, names["kExternalLinkTextFolder"],
+         names["kExternalLinkTextBundleA"]),
+        (externallink_text_sprites(names)[1], 512, 128, names["kExternalLinkTextFolder"],
+         names["kExternalLinkTextBundleB"]),
         ([sprite(names["kModule12ModelBackSprite"], "frame", 48, 48, (52, 60, 84, 200), (30, 36, 54, 200),
                  (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8)],
          64, 64, names["kModule12ModelBackFolder"], names["kModule12ModelBackBundle"]),
+        (module20_art_sprites(names), 512, 512, names["kModule20BundleFolder"], names["kModule20Bundle"]),
         ([sprite(names["kModule26StarFilled"], "icon", 34, 34, (240, 200, 60, 255), (255, 250, 200, 255)),
           sprite(names["kModule26StarEmpty"], "icon", 34, 34, (90, 86, 80, 255), (140, 136, 130, 255))],
          128, 64, names["kModule26StarFolder"], names["kModule26StarBundle"]),
+        (module33_art_sprites(names), None, None, names["kModule33ArtFolder"], names["kModule33ArtBundle"]),
+        ([sprite(names["kModule33BadgeAsset"], "button", 70, 35, (180, 60, 50, 255), (120, 36, 30, 255),
+                 (240, 210, 150, 255), radius=8)],
+         None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
+        (module35_art_sprites(names), None, None, names["kModule35ArtFolder"], names["kModule35ArtBundle"]),
+        (module36_art_sprites(names), None, None, names["kModule36BundleFolder"], names["kModule36ArtBundle"]),
+        # Module42's decoration beside its list, shown 452 x 386.
+        ([sprite(names["kModule42DecorationName"], "frame", 452, 386, (70, 90, 80, 255), (36, 48, 44, 255),
+                 (196, 164, 96, 255), radius=16)],
+         512, 512, names["kModule42DecorationKind"], names["kModule42WindowName"]),
+        # Module43's window pictures: its slots, the player lists' tabs and
+        # frames, and the tracker panel's badge and list button.
+        (module43_window_sprites(names), 512, 512, names["kModule43PictureSuffix"], names["kModule43WindowName"]),
+        (module17_art_sprites(names), 128, 128, names["kModule17ArtFolder"], names["kModule17ArtBundle"]),
+        ([sprite(names["kModule26TabSprite"], "button", 48, 48, (120, 90, 60, 255), (80, 56, 36, 255),
+                 (220, 180, 110, 255), border=[14, 14, 14, 14], radius=10)],
+         64, 64, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
+         names["kModule26PanelAtlas"]),
+        (module26_art_sprites(names), 128, 128, names["kModule26ImageFolder"], names["kModule26ImageBundle"]),
+        (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)
@@ -2265,6 +2535,71 @@ FEATURE_PICTURE_ATLASES = (
      [("kModule55Background", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
                                "thickness": 3, "color": [120, 60, 150, 255], "color2": [60, 28, 90, 255],
                                "edge": [240, 200, 110, 255]})]),
+    ("kModule39ImageFolder", "kModule39ImageBundle",
+     [("kModule39ImageA", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
+                           "thickness": 2, "color": [58, 50, 44, 235], "color2": [36, 30, 26, 235],
+                           "edge": [196, 164, 96, 255]}),
+      ("kModule39ImageB", {"kind": "frame", "width": 404, "height": 325, "radius": 12, "thickness": 2,
+                           "color": [44, 52, 66, 235], "color2": [28, 32, 44, 235], "edge": [120, 130, 150, 255]}),
+      ("kModule39ImageC", {"kind": "frame", "width": 194, "height": 26, "radius": 6, "thickness": 1,
+                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255]}),
+      ("kModule39ImageD", {"kind": "frame", "width": 32, "height": 3, "border": [8, 1, 8, 1], "radius": 0,
+                           "thickness": 1, "color": [196, 164, 96, 255], "color2": [150, 120, 60, 255],
+                           "edge": [196, 164, 96, 255]}),
+      ("kModule39ImageE", {"kind": "frame", "width": 190, "height": 31, "radius": 6, "thickness": 1,
+                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255]}),
+      ("kModule39ImageF", {"kind": "frame", "width": 190, "height": 245, "radius": 10, "thickness": 2,
+                           "color": [50, 44, 60, 235], "color2": [30, 26, 40, 235], "edge": [170, 150, 190, 255]}),
+      ("kModule39ImageG", {"kind": "frame", "width": 246, "height": 164, "radius": 60, "thickness": 3,
+                           "color": [90, 80, 60, 255], "color2": [50, 44, 34, 255], "edge": [220, 190, 110, 255]})]),
+    ("kModule40TextureFolder", "kModule40TextureBundle",
+     [("kModule40BannerSprite", {"kind": "frame", "width": 300, "height": 56, "radius": 14, "thickness": 3,
+                                 "color": [170, 120, 50, 255], "color2": [110, 70, 28, 255],
+                                 "edge": [240, 210, 130, 255]}),
+      ("kModule40TabSprite", {"kind": "frame", "width": 48, "height": 40, "border": [12, 12, 12, 12], "radius": 8,
+                              "thickness": 2, "color": [60, 56, 52, 255], "color2": [40, 36, 34, 255],
+                              "edge": [150, 130, 100, 255]}),
+      ("kModule40TabSelectedSprite", {"kind": "frame", "width": 48, "height": 40, "border": [12, 12, 12, 12],
+                                      "radius": 8, "thickness": 2, "color": [150, 110, 50, 255],
+                                      "color2": [100, 70, 30, 255], "edge": [240, 210, 130, 255]}),
+      ("kModule40BackSpriteA", {"kind": "frame", "width": 48, "height": 48, "border": [14, 14, 14, 14], "radius": 10,
+                                "thickness": 2, "color": [54, 48, 44, 235], "color2": [36, 32, 30, 235],
+                                "edge": [196, 164, 96, 255]}),
+      ("kModule40BackSpriteB", {"kind": "frame", "width": 48, "height": 48, "border": [14, 14, 14, 14], "radius": 10,
+                                "thickness": 2, "color": [40, 46, 58, 235], "color2": [26, 30, 40, 235],
+                                "edge": [120, 130, 150, 255]}),
+      ("kModule40MarkerSprite", {"kind": "frame", "width": 24, "height": 24, "radius": 12, "thickness": 2,
+                                 "color": [230, 190, 80, 255], "color2": [170, 120, 40, 255],
+                                 "edge": [255, 240, 180, 255]})]),
+    ("kModule40SecondFolder", "kModule40SecondRowBundle",
+     [("kModule40SecondRowImage", {"kind": "frame", "width": 64, "height": 40, "border": [14, 14, 14, 14],
+                                   "radius": 10, "thickness": 2, "color": [64, 56, 48, 235],
+                                   "color2": [40, 34, 30, 235], "edge": [196, 164, 96, 255]})]),
+    ("kModule41ImageFolder", "kModule41WindowName",
+     [("kModule41PictureImage",
+       {"kind": "frame", "width": 90, "height": 18, "radius": 8, "thickness": 2, "color": [150, 100, 40, 255], "color2": [100, 60, 24, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41GaugeImage",
+       {"kind": "frame", "width": 52, "height": 272, "radius": 10, "thickness": 2, "color": [90, 200, 120, 255], "color2": [40, 120, 60, 255], "edge": [200, 255, 210, 255]}),
+      ("kModule41BadgeSprite",
+       {"kind": "frame", "width": 92, "height": 44, "radius": 10, "thickness": 2, "color": [200, 60, 50, 255], "color2": [130, 30, 24, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41FrameSprite",
+       {"kind": "frame", "width": 91, "height": 99, "radius": 12, "thickness": 3, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0], "edge": [220, 180, 90, 255]}),
+      ("kModule41BackImage",
+       {"kind": "frame", "width": 100, "height": 96, "radius": 12, "thickness": 2, "color": [60, 56, 70, 235], "color2": [36, 34, 44, 235], "edge": [120, 110, 140, 255]}),
+      ("kModule41HighlightSprite",
+       {"kind": "frame", "width": 100, "height": 106, "radius": 12, "thickness": 3, "color": [255, 230, 140, 90], "color2": [255, 200, 80, 60], "edge": [255, 240, 170, 255]}),
+      ("kModule41OrnamentImage",
+       {"kind": "frame", "width": 74, "height": 66, "radius": 30, "thickness": 2, "color": [110, 90, 60, 255], "color2": [70, 56, 36, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41IconImage1",
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [120, 70, 60, 255], "color2": [70, 40, 34, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41IconImage2",
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [150, 120, 60, 255], "color2": [90, 70, 34, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41IconImage3",
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [90, 140, 80, 255], "color2": [50, 84, 44, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41IconImage4",
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [80, 150, 200, 255], "color2": [40, 84, 130, 255], "edge": [220, 180, 90, 255]}),
+      ("kModule41DoneSprite",
+       {"kind": "frame", "width": 158, "height": 76, "radius": 14, "thickness": 3, "color": [60, 140, 70, 90], "color2": [30, 90, 40, 60], "edge": [200, 255, 200, 255]})]),
     ("kModule53AtlasFolder", "kModule53StartAtlas",
      [("kModule53StartPicture", {"kind": "frame", "width": 127, "height": 128, "border": [16, 16, 16, 16], "radius": 24,
                                  "thickness": 4, "color": [90, 160, 80, 255], "color2": [40, 90, 40, 255],
@@ -2305,6 +2640,14 @@ FEATURE_PICTURES = (
                              "color2": [150, 170, 210, 255]}),
     ("kModule43SecondBannerPicture", {"width": 79, "height": 5, "fill": "gradient", "color": [150, 110, 50, 255],
                                       "color2": [90, 60, 24, 255]}),
+    # Module44's two event banners (shown 320 x 41) and its countdown overlay
+    # (132 x 44).
+    ("kModule44BannerPictureA", {"width": 320, "height": 41, "fill": "gradient", "color": [190, 60, 40, 255],
+                                 "color2": [90, 20, 16, 255]}),
+    ("kModule44BannerPictureB", {"width": 320, "height": 41, "fill": "gradient", "color": [50, 110, 190, 255],
+                                 "color2": [18, 40, 90, 255]}),
+    ("kModule44OverlayPicture", {"width": 132, "height": 44, "fill": "frame", "border": 2, "color": [30, 30, 40, 220],
+                                 "color2": [220, 190, 90, 255]}),
 )
 
 # Module43's rewards below id 4 are pictures of its reward atlas named by the

@@ -175,3 +175,11 @@ inline constexpr std::array<int32_t, 10> kChatReplyIds{kLineListId,     kPrivate
                                                        kTemplateTextId, kSystemNoticeId};
 
 }  // namespace features::chat_names
+
+namespace features::names {
+
+// The broadcast banner's effect: a bundle of the effect folder.
+inline constexpr const char* kChatBannerEffectFolder = "effect";
+inline constexpr const char* kChatBannerEffectName = "chat_banner_effect";
+
+}  // namespace features::names

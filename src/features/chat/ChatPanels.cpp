@@ -19,6 +19,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1016.h"
@@ -26,6 +27,7 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -252,6 +254,10 @@ void BroadcastBanner::Awake() {
     backgroundSprite = ui::UIFactory::CreateButton(root.get(), ui::ChatViewUtil::kPanelSprite, 0, 0);
     backgroundSprite->SetDimensions(360, 40);
     icon = ui::UIFactory::CreateButton(root.get(), kIconSprite, -178, 0);
+    effect = ui::UIFactory::CreateScaledChild(
+        root.get(), framework::AssetPaths::BundlePath(names::kChatBannerEffectName, names::kChatBannerEffectFolder), 0,
+        0, 0);
+    effect->transform()->SetLocalScale(Vector3(0, 0, 0));
     root->SetActive(false);
 }
 
@@ -300,6 +306,7 @@ void BroadcastBanner::ShowNext() {
                         ? ChatStripView::Instance->background->GetHeight()
                         : 40;
     root->transform()->SetLocalPosition(Vector3(-20, s + float(backgroundSprite->GetHeight() / 2) - 105, 0));
+    if (effect) effect->transform()->SetLocalScale(Vector3(1, float(backgroundSprite->GetHeight()) / 90 + 0.1f, 0));
 }
 
 void BroadcastBanner::Update() {

@@ -26,6 +26,10 @@ class UIElement;
 class UILabel;
 }  // namespace uikit
 
+namespace ui {
+class ScalableView;
+}  // namespace ui
+
 namespace features {
 
 class TextLineView;
@@ -99,6 +103,7 @@ public:
     engine::Handle<uikit::UIAtlasSprite> backgroundSprite;
     engine::Handle<uikit::UILabel> label;
     engine::Handle<uikit::UIAtlasSprite> icon;
+    engine::Handle<ui::ScalableView> effect;
     engine::Handle<engine::GameObject> lineHolder;
 };
 

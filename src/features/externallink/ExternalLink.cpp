@@ -24,6 +24,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0916.h"
 #include "net/messages/Msg1014.h"
@@ -84,13 +85,23 @@ constexpr int32_t kRewardMode = 12;
 // ---- the text window (974 x 535)
 constexpr int32_t kTextWidth = 974, kTextHeight = 535;
 constexpr int32_t kCloseX = 996, kCloseY = -11;
-constexpr Deco kTextDecos[] = {
-    {n::kExternalLinkTextDecoA, 503, -17, 0, 0, 1},      {n::kExternalLinkTextDecoB, 987, -86, 0, 0, 0},
-    {n::kExternalLinkTextDecoC, 501, -101, 0, 0, 0},     {n::kExternalLinkTextDecoD, 732, -350, 0, 0, 2},
-    {n::kExternalLinkTextDecoE, 251, -196, 0, 0, 4},     {n::kExternalLinkTextDecoF, 737, -195, 0, 0, 3},
-    {n::kExternalLinkTextDecoG, 727, -340, 473, 340, 1}, {n::kExternalLinkBarSprite, 256, -195, 380, 33, 3},
-    {n::kExternalLinkBarSprite, 732, -195, 380, 33, 2}};
-constexpr Deco kTextBackdrop{n::kExternalLinkTextDecoH, 500, -340, 939, 352, 0};
+// The decorations of the two texture folders (a size of 0 is the picture's
+// own size).
+struct TextureDeco {
+    const char* bundle;
+    Deco deco;
+};
+constexpr TextureDeco kTextDecos[] = {
+    {n::kExternalLinkTextBundleA, {n::kExternalLinkTextDecoA, 503, -17, 0, 0, 1}},
+    {n::kExternalLinkTextBundleA, {n::kExternalLinkTextDecoB, 987, -86, 0, 0, 0}},
+    {n::kExternalLinkTextBundleA, {n::kExternalLinkTextDecoC, 501, -101, 0, 0, 0}},
+    {n::kExternalLinkTextBundleA, {n::kExternalLinkTextDecoD, 732, -350, 0, 0, 2}},
+    {n::kExternalLinkTextBundleA, {n::kExternalLinkTextDecoE, 251, -196, 0, 0, 4}},
+    {n::kExternalLinkTextBundleA, {n::kExternalLinkTextDecoF, 737, -195, 0, 0, 3}},
+    {n::kExternalLinkTextBundleB, {n::kExternalLinkTextDecoG, 727, -340, 473, 340, 1}},
+    {n::kExternalLinkTextBundleB, {n::kExternalLinkTextBar, 256, -195, 380, 33, 3}},
+    {n::kExternalLinkTextBundleB, {n::kExternalLinkTextBar, 732, -195, 380, 33, 2}}};
+constexpr TextureDeco kTextBackdrop{n::kExternalLinkTextBundleB, {n::kExternalLinkTextDecoH, 500, -340, 939, 352, 0}};
 constexpr Deco kTextPanel{n::kExternalLinkTextPanelSprite, 260, -339, 450, 340, 0};
 constexpr int32_t kNumberText = 110568, kNumberX = 562, kNumberY = -497;
 constexpr float kHintX = 868, kHintY = -494;
@@ -112,6 +123,15 @@ std::shared_ptr<framework::EventChannel> SharedChannel() {
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const Deco& d) {
     auto s = UIFactory::CreateButton(parent, d.sprite, d.x, d.y);
     if (d.w > 0) s->SetDimensions(d.w, d.h);
+    if (d.depth != 0) s->SetDepth(d.depth);
+    return s;
+}
+
+engine::Handle<ui::GameSprite> TextureSprite(engine::GameObject* parent, const TextureDeco& t) {
+    const Deco& d = t.deco;
+    auto s = UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(t.bundle, d.sprite, n::kExternalLinkTextFolder), d.x, d.y, 0,
+        d.w > 0 ? d.w : 1, d.w > 0 ? d.h : 1);
     if (d.depth != 0) s->SetDepth(d.depth);
     return s;
 }
@@ -328,8 +348,8 @@ void ExternalLinkTextWindow::Build() {
         uikit::UIObjectEventHandler::Callback(this, &ExternalLinkTextWindow::RequestClose),
         ui::widgets::kSharedAtlasKey, true);
     closeIcon->SetDepth(10);
-    for (const Deco& d : kTextDecos) textureSprites.push_back(Sprite(content, d));
-    Sprite(content, kTextBackdrop);
+    for (const TextureDeco& d : kTextDecos) textureSprites.push_back(TextureSprite(content, d));
+    TextureSprite(content, kTextBackdrop);
     Sprite(content, kTextPanel);
     numberLabel =
         UIFactory::CreateLabel(content, TextTable::Format({TextTable::GetTextById(kNumberText), std::to_string(Value)}),
@@ -403,8 +423,11 @@ void ExternalLinkTextWindow::Close() {
     if (closeIcon) closeIcon->DestroyCell();
     closeIcon = {};
     for (auto& s : textureSprites)
-        if (s) engine::Object::Destroy(s->gameObject());
+        if (s) s->DestroySprite();
     textureSprites.clear();
+    for (const char* bundle : {n::kExternalLinkTextBundleA, n::kExternalLinkTextBundleB})
+        framework::ResourceLoader::Instance().Release(
+            framework::AssetPaths::BundlePath(bundle, n::kExternalLinkTextFolder));
     if (instance_.get() == this) instance_ = {};
     WindowBase::Close();
 }

@@ -134,7 +134,7 @@ public:
     engine::Handle<uikit::UILabel> textLabel, numberLabel;
     engine::Handle<ui::IconCell> closeIcon;
     engine::Handle<ui::ScrollBox> textArea;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> textureSprites;
+    std::vector<engine::Handle<ui::GameSprite>> textureSprites;
     std::optional<std::string> text;
 
     void Build();

@@ -30,14 +30,20 @@ inline constexpr const char* kExternalLinkLeftPanelSprite = "dev_menu_bg";
 inline constexpr const char* kExternalLinkRightPanelSprite = "dev_menu_bg";
 // The title picture, a loose file of the resources (res/file/NAME).
 inline constexpr const char* kExternalLinkPicture = "externallink_title";
-inline constexpr const char* kExternalLinkTextDecoA = "dev_header_strip";
-inline constexpr const char* kExternalLinkTextDecoB = "dev_badge";
-inline constexpr const char* kExternalLinkTextDecoC = "dev_list_row";
-inline constexpr const char* kExternalLinkTextDecoD = "dev_page_dot";
-inline constexpr const char* kExternalLinkTextDecoE = "dev_cap_left";
-inline constexpr const char* kExternalLinkTextDecoF = "dev_cap_right";
-inline constexpr const char* kExternalLinkTextDecoG = "dev_menu_bg";
-inline constexpr const char* kExternalLinkTextDecoH = "dev_panel";
+// The text window's decorations: pictures of its two texture folders (atlas
+// bundles ui/externallink_text_a and ui/externallink_text_b).
+inline constexpr const char* kExternalLinkTextFolder = "ui";
+inline constexpr const char* kExternalLinkTextBundleA = "externallink_text_a";
+inline constexpr const char* kExternalLinkTextBundleB = "externallink_text_b";
+inline constexpr const char* kExternalLinkTextDecoA = "externallink_title_strip";
+inline constexpr const char* kExternalLinkTextDecoB = "externallink_seal";
+inline constexpr const char* kExternalLinkTextDecoC = "externallink_title_line";
+inline constexpr const char* kExternalLinkTextDecoD = "externallink_corner";
+inline constexpr const char* kExternalLinkTextDecoE = "externallink_cap_left";
+inline constexpr const char* kExternalLinkTextDecoF = "externallink_cap_right";
+inline constexpr const char* kExternalLinkTextDecoG = "externallink_page";
+inline constexpr const char* kExternalLinkTextBar = "externallink_bar";
+inline constexpr const char* kExternalLinkTextDecoH = "externallink_backdrop";
 inline constexpr const char* kExternalLinkTextPanelSprite = "dev_menu_bg";
 inline constexpr const char* kExternalLinkHintSprite = "dev_button_normal";
 inline constexpr const char* kExternalLinkCaptionName = "Caption";

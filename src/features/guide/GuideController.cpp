@@ -15,6 +15,7 @@
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
 #include "features/names/FeatureNames.h"
+#include "features/settings/FrameRateMonitor.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
@@ -161,6 +162,9 @@ void GuideController::Start() {
     Script = BuildScript();
     scene::SceneLookups::GuidedMove = true;
     scene::SceneLookups::StoryLock = true;
+    // The frame-rate monitor leaves the display settings alone while the
+    // story runs.
+    FrameRateMonitor::Enabled = false;
     auto& world = IGuideWorld::Get();
     world.PlaceCameraRig(engine::Vector3(kRigX, 0, kRigZ));
     RequirePlayer().position = engine::Vector2(kStartX, kStartY);
@@ -437,6 +441,7 @@ void GuideController::Finish() {
     if (Instance.get() == this) Instance.reset();
     scene::SceneLookups::GuidedMove = false;
     scene::SceneLookups::StoryLock = false;
+    FrameRateMonitor::Enabled = true;
     if (auto* player = scene::LocalPlayer::Instance()) player->movementLocked = false;
     auto& world = IGuideWorld::Get();
     world.SetModule82Hidden(false);

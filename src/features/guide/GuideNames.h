@@ -166,6 +166,8 @@ inline constexpr const char* kGuideWaitPlayerMapId = "60100";
 // object name and skin (the skin table names its sprites).
 inline constexpr const char* kGuideSkipButtonName = "GuideSkipButton";
 inline constexpr const char* kGuideSkipButtonSprite = "button";
+// The guide panel's dialogue box style: the panel text alone in the wide box.
+inline constexpr const char* kGuidePanelStyle = "guide_panel";
 // The quest guide steps: the map of quest 16's passage, the passages.
 inline constexpr const char* kGuideStoryMapId = "10100";
 inline constexpr const char* kGuideQuest16Passage = "quest16";

@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
+#include "features/guide/GuideDialogueBox.h"
 #include "features/guide/GuideNames.h"
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
@@ -10,7 +11,6 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
-#include "scene/services/StoryTextView.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
@@ -68,13 +68,11 @@ void GuidePanelStep::Show() {
     Panel = uikit::UITools::AddChildComponent<uikit::UIRenderPanel>(root);
     Panel->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     Panel->SetDepth(kPanelDepth);
-    // The panel's text is the guide's narration: it rolls up the screen
-    // over the story backdrop and finishes by itself.
-    auto box = ui::UIFactory::AddChildComponent<scene::StoryTextView>(Panel->gameObject(), 0, 0, 0);
-    box->SetText(scene::StoryTextView::kCrawlMarker);
-    auto entry = std::make_shared<scene::StoryRecord>();
-    entry->text = Record->PanelText.value_or("");
-    box->SetRecord(entry, false);
+    auto box = ui::UIFactory::AddChildComponent<GuideDialogueBox>(Panel->gameObject(), 0, 0, 0);
+    box->SetStyle(n::kGuidePanelStyle);
+    Module96Data entry;
+    entry.LineText = Record->PanelText.value_or("");
+    box->SetEntry(entry, false);
     Keep();
     box->onFinished = uikit::UIObjectEventHandler::Callback(this, &GuidePanelStep::OnBoxDone);
 }

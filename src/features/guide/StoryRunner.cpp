@@ -14,6 +14,7 @@
 #include "features/guide/GuideWorld.h"
 #include "features/guide/StoryIntroView.h"
 #include "features/names/FeatureNames.h"
+#include "features/settings/FrameRateMonitor.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -68,6 +69,7 @@ StoryRunner& StoryRunner::Instance() {
 }
 
 void StoryRunner::ClearInstance() {
+    FrameRateMonitor::Enabled = true;
     if (instance_) {
         instance_->Script.clear();
         instance_.reset();
@@ -100,6 +102,9 @@ StepDoneHandler StoryRunner::NextHandler() {
 void StoryRunner::Start(int32_t startId) {
     BuildScript();
     StartId = startId;
+    // The frame-rate monitor leaves the display settings alone while the
+    // sequence runs.
+    FrameRateMonitor::Enabled = false;
     if (startId >= kTileSwapFirst && startId <= kTileSwapLast) std::make_shared<MapTileSwap>()->Begin();
     const int32_t checkpoint = Checkpoint(startId);
     if (checkpoint >= 1)
@@ -134,6 +139,7 @@ void StoryRunner::Next(engine::GameObject*) {
 void StoryRunner::RunNext() {
     if (Script.empty()) {
         CancelNext();
+        FrameRateMonitor::Enabled = true;
         return;
     }
     auto keep = shared_from_this();

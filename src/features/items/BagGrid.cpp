@@ -596,7 +596,9 @@ void BagGridPanel::ResetLockCells(int32_t page) {
             if (cell) cell->SetOrClearData(nullptr);
         return;
     }
-    for (int32_t g = 20 * (currentPage - 1); g < 20 * currentPage && g < int32_t(lockCells.size()); ++g) {
+    // The lock cells are named by their positions (from the capacity on), so
+    // a position is looked up by name whatever their number.
+    for (int32_t g = 20 * (currentPage - 1); g < 20 * currentPage; ++g) {
         auto it = lockCells.find(LockCellName(g));
         if (it != lockCells.end() && it->second) it->second->SetOrClearData(nullptr);
     }
@@ -748,7 +750,11 @@ void BagGridPanel::Reset() {
     if (lastSlotCell) lastSlotCell->Release();
     if (lastLockCell) lastLockCell->Release();
     actionButton = nullptr;
-    if (grid) grid.reset();
+    // The page cells' release hooks run before the grid goes.
+    if (grid) {
+        grid->Destroy();
+        grid.reset();
+    }
     pageNotices = 0;
     Dispatcher().pagesAtCreation = 1;
     Dispatcher().requestedPage = -1;

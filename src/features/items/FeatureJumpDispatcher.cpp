@@ -250,7 +250,9 @@ bool FeatureJumpDispatcher::JumpById(const ItemPtr& item) {
 
     switch (item->jumpId) {
         case 998:
-            // Module52's item popup is not part of this game.
+            // Module52's name dialog: the item's configured kind text and its bag position.
+            if (auto* nameDialog = engine::Service<IModule52NameJumpTarget>::Find())
+                nameDialog->OpenNameDialog(item->textA.value_or(""), item->Index);
             return true;
         case 1001:
             if (SwitchOn(FeatureSwitchA()) && TipTest(jn::JumpWindow1001)) Open(jn::JumpWindow1001, 0);

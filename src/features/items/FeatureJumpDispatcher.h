@@ -111,6 +111,15 @@ public:
     virtual void OpenTextEntry(const std::string& kind, int32_t id, const std::string& sourceWindow) = 0;
 };
 
+// Jump 998: Module52's name dialog for the item's kind text and number;
+// none installed: nothing opens.
+class IModule52NameJumpTarget {
+public:
+    static constexpr const char* kServiceName = "features::IModule52NameJumpTarget";
+    virtual ~IModule52NameJumpTarget() = default;
+    virtual void OpenNameDialog(const std::string& kind, int64_t number) = 0;
+};
+
 class FeatureJumpDispatcher {
 public:
     // ---- fixed names

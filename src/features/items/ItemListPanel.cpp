@@ -47,7 +47,7 @@ const framework::GeneralItemData* General(const ItemListItem& item) {
 
 int32_t OwnGroup() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    return own ? own->Kind : 0;
+    return own ? own->Field6 : 0;
 }
 
 int32_t HeldCount(const std::string& id) {

@@ -59,7 +59,7 @@ void PrepareItemScene(int32_t wornState) {
     framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
                                                          framework::Json::Deserialize(kUpgradeSceneItems));
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->Kind = 1;
+    own->Field6 = 1;  // the character's item group (Msg0005's model number)
     own->Level = 1050;
     own->ItemsA[1] = SceneItem("1000501", 7, wornState);
     own->ItemsA[2] = SceneItem("1000502", 8, wornState);

@@ -125,6 +125,13 @@ void ModelSwapReveal::OnLoaded(framework::LoadParam& result) {
     };
     if (!twin_.b && path == AssetPath(n::kRevealAura)) {
         auraBundle = result.bundle;
+        // The aura is made before its bundle is given back (a freed bundle
+        // makes nothing); it waits hidden until the drop has landed.
+        aura = scene::InstantiateAsset(result.bundle, n::kRevealAura);
+        if (aura) {
+            aura->transform()->SetParent(transform(), false);
+            aura->SetActive(false);
+        }
         loader.Release(path);
     } else if (twin_.b && path == AssetPath(n::kRevealAuraA)) {
         auraBundle = result.bundle;
@@ -149,7 +156,11 @@ void ModelSwapReveal::OnLoaded(framework::LoadParam& result) {
             next->transform()->SetParent(transform(), false);
             next->SetActive(false);
         }
-        if (!shown) return;
+        if (!shown) {
+            // No model to show: the view and its full-screen catcher go.
+            DestroySelf();
+            return;
+        }
         shown->transform()->SetParent(transform(), false);
         shown->transform()->SetLocalRotation(engine::Quaternion());
         if (first_) {
@@ -177,9 +188,10 @@ void ModelSwapReveal::CheckLoaded() {
 void ModelSwapReveal::WaitForEffect() {
     if (!auraBundle || (twin_.b && !auraBundleB)) return;
     CancelInvoke();
-    const char* name = twin_.b ? (first_ ? n::kRevealAuraB : n::kRevealAuraA) : n::kRevealAura;
-    aura = scene::InstantiateAsset(twin_.b && first_ ? auraBundleB : auraBundle, name);
+    if (twin_.b)
+        aura = scene::InstantiateAsset(first_ ? auraBundleB : auraBundle, first_ ? n::kRevealAuraB : n::kRevealAuraA);
     if (aura) {
+        aura->SetActive(true);
         aura->transform()->SetParent(transform(), false);
         aura->transform()->SetLocalScale(Vector3(1, 1, 1));
         aura->transform()->SetLocalPosition(twin_.b ? Vector3(0, 0, 0) : Vector3(0, -90, 0));

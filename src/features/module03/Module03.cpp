@@ -1091,8 +1091,10 @@ void Module03SidePanel::Build() {
 }
 
 void Module03SidePanel::BuildModeButtons() {
+    static constexpr const char* kSprites[4] = {n::kModule03SideModeSprite0, n::kModule03SideModeSprite1,
+                                                n::kModule03SideModeSprite2, n::kModule03SideModeSprite3};
     for (int32_t m = 0; m < 4; ++m) {
-        auto b = UIFactory::CreateButton(strip.get(), n::kModule03SideModeSprite, kModeX[m], 0,
+        auto b = UIFactory::CreateButton(strip.get(), kSprites[m], kModeX[m], 0,
                                          [this, m](engine::GameObject*) { SetMode(m); });
         b->SetDimensions(76, 34);
         b->SetDepth(5);

@@ -84,7 +84,11 @@ inline constexpr const char* kModule03SideListName = "SideList";
 inline constexpr const char* kModule03SideBackSprite = "dev_panel";
 inline constexpr const char* kModule03SideArrowOpenSprite = "dev_arrow";
 inline constexpr const char* kModule03SideArrowClosedSprite = "dev_arrow_closed";
-inline constexpr const char* kModule03SideModeSprite = "dev_tab";
+// The four mode buttons' sprites, by mode.
+inline constexpr const char* kModule03SideModeSprite0 = "dev_mode_0";
+inline constexpr const char* kModule03SideModeSprite1 = "dev_mode_1";
+inline constexpr const char* kModule03SideModeSprite2 = "dev_mode_2";
+inline constexpr const char* kModule03SideModeSprite3 = "dev_mode_3";
 inline constexpr const char* kModule03SideBadgeName = "SideBadge";
 inline constexpr const char* kModule03SideGoSprite = "dev_button_normal";
 inline constexpr const char* kModule03DetailTextName = "DetailText";

@@ -559,7 +559,7 @@ void Module04Window::OnExchanged(const Module04Exchange& result) {
     UpdateTabBadges();
     DestroyEffects();
     if (effectName.empty()) return;
-    const std::string path = framework::AssetPaths::BundlePath(effectName, n::kModule04EffectExtension);
+    const std::string path = framework::AssetPaths::BundlePath(effectName, n::kModule04EffectFolder);
     effectA = UIFactory::CreateScaledChild(contentRoot.get(), path, 445, -235, 0);
     if (effectName == n::kModule04EffectTwo) {
         effectA->transform()->SetLocalPosition(Vector3(440, -247, 0));
@@ -571,8 +571,8 @@ void Module04Window::OnExchanged(const Module04Exchange& result) {
         effectA->transform()->SetLocalPosition(Vector3(445, -247, 0));
     }
     effectB = UIFactory::CreateScaledChild(
-        contentRoot.get(), framework::AssetPaths::BundlePath(n::kModule04EffectSecond, n::kModule04EffectExtension),
-        440, -240, 0);
+        contentRoot.get(), framework::AssetPaths::BundlePath(n::kModule04EffectSecond, n::kModule04EffectFolder), 440,
+        -240, 0);
     SharedChannel()->AddListener(kEffectFrames, 1, framework::ChannelListener(this, &Module04Window::DestroyEffects),
                                  nullptr, -1);
 }

@@ -26,12 +26,13 @@ inline constexpr const char* kModule04CostSuffix = ".cost";
 inline constexpr const char* kModule04TextCostA = "module04.cost_a";
 inline constexpr const char* kModule04TextCostB = "module04.cost_b";
 inline constexpr const char* kModule04TextCostC = "module04.cost_c";
-// The success effects (two, three and four cost icons, and the second one).
-inline constexpr const char* kModule04EffectTwo = "effect/exchange_two";
-inline constexpr const char* kModule04EffectThree = "effect/exchange_three";
-inline constexpr const char* kModule04EffectFour = "effect/exchange_four";
-inline constexpr const char* kModule04EffectSecond = "effect/exchange_glow";
-inline constexpr const char* kModule04EffectExtension = ".prefab";
+// The success effects (two, three and four cost icons, and the second one),
+// bundles of the effect folder.
+inline constexpr const char* kModule04EffectTwo = "module04_exchange_two";
+inline constexpr const char* kModule04EffectThree = "module04_exchange_three";
+inline constexpr const char* kModule04EffectFour = "module04_exchange_four";
+inline constexpr const char* kModule04EffectSecond = "module04_exchange_glow";
+inline constexpr const char* kModule04EffectFolder = "effect";
 inline constexpr const char* kModule04TextureFolder = "module04";
 inline constexpr const char* kModule04UiFolder = "ui";
 inline constexpr const char* kModule04DetailPicture = "detail";

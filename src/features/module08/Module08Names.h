@@ -70,16 +70,17 @@ inline constexpr const char* kModule08PanelSprite = "dev_panel";
 inline constexpr const char* kModule08RowAreaSprite = "dev_menu_bg";
 inline constexpr const char* kModule08LineSprite = "dev_bar_bg";
 inline constexpr const char* kModule08ToggleSprite = "dev_button_normal";
-inline constexpr const char* kModule08FrameSprite = "dev_notice_frame";
-inline constexpr const char* kModule08GroupIconA = "dev_kind_1";
-inline constexpr const char* kModule08GroupIconB = "dev_kind_2";
-inline constexpr const char* kModule08BarFrameSprite = "dev_bar_bg";
-inline constexpr const char* kModule08LeftBarSprite = "dev_bar_fill";
-inline constexpr const char* kModule08RightBarSprite = "dev_bar_fill";
+// The score bar's pictures, sprites of the module's atlas bundle ui/module08.
 inline constexpr const char* kModule08BundleFolder = "module08";
 inline constexpr const char* kModule08BundleName = "module08";
 inline constexpr const char* kModule08UiFolder = "ui";
 inline constexpr const char* kModule08BarPicture = "bar";
+inline constexpr const char* kModule08GroupIconA = "module08_group_1";
+inline constexpr const char* kModule08GroupIconB = "module08_group_2";
+inline constexpr const char* kModule08LeftBarFramePicture = "module08_bar_frame_left";
+inline constexpr const char* kModule08RightBarFramePicture = "module08_bar_frame_right";
+inline constexpr const char* kModule08LeftBarPicture = "module08_bar_left";
+inline constexpr const char* kModule08RightBarPicture = "module08_bar_right";
 // The announcement pictures (also the names of their sounds), by announcement number.
 inline constexpr const char* kModule08Announcement1 = "announce_1";
 inline constexpr const char* kModule08Announcement2 = "announce_2";

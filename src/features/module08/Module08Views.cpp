@@ -65,10 +65,14 @@ engine::Handle<uikit::UILabel> PlainLabel(engine::GameObject* parent, const std:
 }
 
 // A fill bar of the skin's sprite, 217 x 23 at (x, -16).
-engine::Handle<ui::FillBar> SkinBar(engine::GameObject* parent, const char* sprite, int x) {
-    auto bar = UIFactory::CreateFillBar(parent, "", x, -16, 217, 23, 0);
-    bar->SetAtlasSprite(UIFactory::SharedAtlasOf(sprite), sprite);
-    return bar;
+engine::Handle<ui::FillBar> PictureBar(engine::GameObject* parent, const char* picture, int x) {
+    return UIFactory::CreateFillBar(parent, BundlePicture(picture), x, -16, 217, 23, 0);
+}
+
+// A picture of the module's bundle at (x, y), w x h.
+engine::Handle<ui::GameSprite> Picture(engine::GameObject* parent, const char* picture, float x, float y, int w,
+                                       int h) {
+    return UIFactory::CreateSprite(parent, BundlePicture(picture), x, y, 0, w, h);
 }
 
 }  // namespace
@@ -256,28 +260,23 @@ void Module08ScoreHud::Build() {
     };
     leftLabel = scoreLabel(-40);
     rightLabel = scoreLabel(240);
-    frame = UIFactory::CreateButton(go, n::kModule08FrameSprite, 165, -15);
-    frame->SetDimensions(499, 106);
+    frame = Picture(go, n::kModule08BarPicture, 165, -15, 499, 106);
     frame->SetDepth(-5);
-    firstIcon = UIFactory::CreateButton(go, n::kModule08GroupIconA, -60, 20);
-    firstIcon->SetDimensions(25, 25);
+    firstIcon = Picture(go, n::kModule08GroupIconA, -60, 20, 25, 25);
     firstIcon->SetDepth(1);
-    secondIcon = UIFactory::CreateButton(go, n::kModule08GroupIconB, 225, 20);
-    secondIcon->SetDimensions(25, 25);
+    secondIcon = Picture(go, n::kModule08GroupIconB, 225, 20, 25, 25);
     secondIcon->SetDepth(1);
-    leftBarFrame = UIFactory::CreateButton(go, n::kModule08BarFrameSprite, 28, -16);
-    leftBarFrame->SetDimensions(216, 25);
+    leftBarFrame = Picture(go, n::kModule08LeftBarFramePicture, 28, -16, 216, 25);
     leftBarFrame->SetDepth(-3);
-    rightBarFrame = UIFactory::CreateButton(go, n::kModule08BarFrameSprite, 303, -16);
-    rightBarFrame->SetDimensions(216, 28);
+    rightBarFrame = Picture(go, n::kModule08RightBarFramePicture, 303, -16, 216, 28);
     rightBarFrame->SetDepth(-3);
-    leftBar = SkinBar(go, n::kModule08LeftBarSprite, 28);
+    leftBar = PictureBar(go, n::kModule08LeftBarPicture, 28);
     leftBar->gameObject()->SetName(n::kModule08LeftBarName);
     leftBar->SetInvertFill(true);
     leftBar->SetFillDirection(0);
     leftBar->SetFillAmount(0);
     leftBar->SetDepth(-1);
-    rightBar = SkinBar(go, n::kModule08RightBarSprite, 300);
+    rightBar = PictureBar(go, n::kModule08RightBarPicture, 300);
     rightBar->gameObject()->SetName(n::kModule08RightBarName);
     rightBar->SetFillDirection(0);
     rightBar->SetInvertFill(false);
@@ -360,7 +359,12 @@ void Module08ScoreHud::RequestAction() { framework::Send(framework::AppFacade::I
 
 void Module08ScoreHud::Close() {
     AnnouncementTimer()->Clear();
-    if (announcement) tween::TweenEngine::StopAll(engine::Handle<engine::GameObject>(announcement->gameObject()));
+    for (auto* sprite : {&frame, &firstIcon, &secondIcon})
+        if (*sprite) (*sprite)->DestroySprite();
+    if (announcement) {
+        tween::TweenEngine::StopAll(engine::Handle<engine::GameObject>(announcement->gameObject()));
+        announcement->DestroySprite();
+    }
     framework::ResourceLoader::Instance().Release(BundlePicture(n::kModule08BarPicture));
     framework::ResourceLoader::Instance().UnloadUnused();
     if (HudSlot().get() == this) HudSlot() = {};

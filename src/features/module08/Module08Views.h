@@ -90,7 +90,7 @@ public:
     static const std::map<std::string, std::string>& Announcements();
 
     engine::Handle<uikit::UILabel> leftLabel, rightLabel;
-    engine::Handle<uikit::UIAtlasSprite> frame, firstIcon, secondIcon, leftBarFrame, rightBarFrame;
+    engine::Handle<ui::GameSprite> frame, firstIcon, secondIcon, leftBarFrame, rightBarFrame;
     engine::Handle<ui::FillBar> leftBar, rightBar;
     engine::Handle<ui::GameSprite> announcement;
     std::string currentAnnouncement;

@@ -22,8 +22,6 @@ using scenes::Prepare;
 void BuildModule12Scene() {
     Prepare({"item", n::kModule12Table, n::kModule12RuleTable});
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->ScoreCoefficientA = 1.5;
-    own->ScoreCoefficientB = 2.0;
     framework::DataManager::Instance().LocalPlayer = own;
     features::Module12Window::preselectedId = 101;
     Open(n::kModule12WindowName);

@@ -24,8 +24,6 @@ void BuildModule13Scene() {
     Prepare({n::kModule13Table, n::kModule12RuleTable, "item"});
     scenes::UseProxy<features::Module13Proxy>();
     auto own = std::make_shared<framework::LocalPlayerData>();
-    own->ScoreCoefficientA = 1.5;
-    own->ScoreCoefficientB = 2.0;
     framework::DataManager::Instance().LocalPlayer = own;
     net::Msg0041 balances;
     balances.value3 = 1000;

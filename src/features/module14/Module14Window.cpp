@@ -420,7 +420,9 @@ void Module14ItemCell::SetEntry(const engine::Value& data) {
     } catch (const std::exception&) {}
     if (!data2) return;
     item = data2;
-    item->number4 = e->extra3;
+    // The entry's third value is the item's server state (the icon cell marks
+    // states 2 and 4).
+    item->State = e->extra3;
     // The purchase popup the item window opens reads the shown entry here.
     item->shopRecord = std::make_shared<Module92Entry>(*e);
     icon->SetOrClearData(item);

@@ -34,9 +34,11 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
@@ -293,6 +295,13 @@ void Module16Window::OnBuilt() {
     Init(kWidth, kHeight);
     engine::GameObject* root = contentRoot.get();
     contentRoot->transform()->SetLocalPosition(Vector3(0, -37, 0));
+    // The window's own close button in place of the frame's.
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    closeCell = UIFactory::CreateIconCell(
+        root, n::kModule16CloseName, n::kModule16CloseSprite, n::kModule16CloseSprite, "", 980, 0,
+        uikit::UIObjectEventHandler::Callback(static_cast<ui::WindowBase*>(this), &ui::WindowBase::OnCloseClicked),
+        ui::widgets::kSharedAtlasKey, true);
+    closeCell->SetDepth(10);
     const char* pictures[3] = {n::kModule16Picture1, n::kModule16Picture2, n::kModule16Picture3};
     const float pictureY[3] = {-60, -60, -135};
     for (int32_t i = 0; i < 3; ++i) {
@@ -310,6 +319,7 @@ void Module16Window::OnBuilt() {
     bar->SetDepth(2);
     auto info = UIFactory::CreateLabel(root, Key(n::kModule16TextInfo), 81, -180, 100, 30, 20);
     info->SetDepth(3);
+    framework::TextTable::BuildLabelBlock(info.get(), root);
     auto first = UIFactory::CreateWidget(gameObject(), Key(n::kModule16TextFirstButton), 345, -548, 155, 55, 24);
     first->onPress = uikit::UIObjectEventHandler::Callback(&Module16Window::OnFirstButton);
     first->SetDepth(1);
@@ -390,6 +400,8 @@ void Module16Window::Close() {
         engine::Object::Destroy(picture->gameObject());
     }
     textures.clear();
+    if (closeCell) closeCell->DestroyCell();
+    closeCell = nullptr;
     if (grid) grid->Destroy();
     grid.reset();
     framework::EventChannels::Get(n::kDefaultChannelName)

@@ -34,6 +34,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class IconCell;
 class ItemIconCell;
 class ScrollGrid;
 class SpriteButton;
@@ -131,6 +132,7 @@ class Module16Window : public ui::WindowBase {
 public:
     std::unique_ptr<ui::ScrollGrid> grid;
     std::vector<engine::Handle<ui::TextureView>> textures;
+    engine::Handle<ui::IconCell> closeCell;
     bool claimedWhileOpen = false;
     bool scrollPending = false;
     int32_t scrollTicks = 0;

@@ -20,6 +20,9 @@ inline constexpr const char* kModule16WindowName = "Module16Window";
 inline constexpr const char* kModule16ProxyName = "Module16Proxy";
 inline constexpr const char* kModule16MediatorName = "Module16Mediator";
 inline constexpr const char* kModule16GridName = "Module16Grid";
+// The window's own close button: the shared close button's name and sprite.
+inline constexpr const char* kModule16CloseName = "CloseButton";
+inline constexpr const char* kModule16CloseSprite = "dev_close";
 inline constexpr const char* kModule16StateClosed = "closed";
 inline constexpr const char* kModule16StateBadge = "badge";
 // The window's three pictures behind its panel.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
 #include "features/module17/Module17Names.h"
@@ -22,9 +23,12 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -101,6 +105,13 @@ void Module17Window::Start() {
 void Module17Window::OnBuilt() {
     Init(kWidth, kHeight);
     engine::GameObject* root = contentRoot.get();
+    // The window's own close button in place of the frame's; no title bar.
+    if (titleBar) titleBar->gameObject()->SetActive(false);
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    closeCell = UIFactory::CreateIconCell(
+        root, n::kModule17CloseName, n::kModule17CloseSprite, n::kModule17CloseSprite, "", 769, -145,
+        uikit::UIObjectEventHandler::Callback(this, &Module17Window::OnCloseClick), ui::widgets::kSharedAtlasKey, true);
+    closeCell->SetDepth(10);
     picture = UIFactory::AddChildComponent<ui::TextureView>(gameObject(), 507, -316, 0);
     picture->SetSize(0, 0);
     picture->SetTextureName(framework::AssetPaths::SimplePath(n::kModule17Picture));
@@ -121,7 +132,11 @@ void Module17Window::OnBuilt() {
     helpLabel = UIFactory::CreateLabel(root, TextTable::GetTextById(kHelpCaption), 680, -417, 100, 30, 20);
     helpLabel->SetColor(1, 0.92156863f, 0.015686275f, 1);
     helpLabel->SetDepth(2);
-    uikit::UITools::AddBoxCollider(helpLabel->gameObject());
+    {
+        auto box = helpLabel->gameObject()->AddComponent<engine::BoxCollider>();
+        box->SetSize(Vector3(150, 40, 0));
+        box->SetCenter(Vector3(50, 0, 0));
+    }
     uikit::UIEventRelay::Get(helpLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module17Window::ShowHelp);
     claimButton = UIFactory::CreateWidget(root, TextTable::GetTextById(kPayCaption), 583, -417, 153, 55, 24);
@@ -136,9 +151,13 @@ void Module17Window::OnBuilt() {
         cell->SetShowMode(kItemMode);
         cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
         cell->SetPosition(kItemX + kItemStep * float(i), kItemY, 0);
-        auto decoration = UIFactory::CreateButton(cell->gameObject(), n::kModule17DecorationSprite, 0, 0);
-        decoration->SetDimensions(80, 80);
+        auto decoration =
+            UIFactory::CreateSprite(cell->gameObject(),
+                                    framework::AssetPaths::BundlePathMapped(
+                                        n::kModule17ArtBundle, n::kModule17DecorationSprite, n::kModule17ArtFolder),
+                                    0, 0, 0, 1, 1);
         decoration->SetDepth(1);
+        decorations.push_back(decoration);
         cell->gameObject()->SetActive(false);
         itemCells.push_back(cell);
     }
@@ -197,6 +216,8 @@ void Module17Window::ShowHelp(engine::GameObject*) {
     if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance())
         popup->Show(Key(n::kModule17HelpKey), "", 350, 230, 20, 0, 0, true);
 }
+
+void Module17Window::OnCloseClick(engine::GameObject*) { Close(); }
 
 void Module17Window::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module17Mediator::NAME);

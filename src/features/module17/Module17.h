@@ -28,6 +28,8 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
+class IconCell;
 class ItemIconCell;
 class SpriteButton;
 class TextureView;
@@ -75,6 +77,8 @@ public:
     engine::Handle<uikit::UILabel> targetLabel, progressLabel, helpLabel;
     engine::Handle<ui::SpriteButton> claimButton;
     engine::Handle<ui::TextureView> picture;
+    engine::Handle<ui::IconCell> closeCell;
+    std::vector<engine::Handle<ui::GameSprite>> decorations;
     std::vector<engine::Handle<ui::ItemIconCell>> itemCells;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> markers;
     bool reached = false;
@@ -86,6 +90,7 @@ public:
     static void RequestRefresh();
     void OnClaimClick(engine::GameObject*);
     void ShowHelp(engine::GameObject*);
+    void OnCloseClick(engine::GameObject*);
     void Close() override;
 
 protected:

@@ -23,8 +23,15 @@ inline constexpr const char* kModule17HelpKey = "module17.help";
 inline constexpr const char* kModule17ColorReached = "[60ff60]";
 inline constexpr const char* kModule17ColorNotReached = "[ff6060]";
 inline constexpr const char* kModule17Picture = "module17_picture";
-inline constexpr const char* kModule17DecorationSprite = "dev_option";
+// The item cells' decoration, a sprite of the module's own art shown at its
+// own size.
+inline constexpr const char* kModule17ArtBundle = "module17_art";
+inline constexpr const char* kModule17ArtFolder = "ui";
+inline constexpr const char* kModule17DecorationSprite = "item_frame";
 inline constexpr const char* kModule17MarkerSprite = "dev_badge";
 inline constexpr const char* kModule17ItemPrefix = "Item";
+// The window's own close button: the shared close button's name and sprite.
+inline constexpr const char* kModule17CloseName = "CloseButton";
+inline constexpr const char* kModule17CloseSprite = "dev_close";
 
 }  // namespace features::names

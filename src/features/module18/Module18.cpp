@@ -55,6 +55,8 @@ using framework::TextTable;
 using ui::UIFactory;
 
 constexpr int32_t kWidth = 974, kHeight = 583;
+// Where the window stands once laid out.
+constexpr float kPlaceX = -444, kPlaceY = 336, kPlaceZ = -10;
 constexpr float kRingRadius = 150, kSector = 45, kSpinSpeed = 500;
 constexpr int32_t kCellCount = 8, kMaxCell = 7;
 constexpr std::array<const char*, 3> kActionKeys{n::kModule18ActionKey0, n::kModule18ActionKey1,
@@ -396,6 +398,11 @@ void Module18RecordPanel::OnOpenClick(engine::GameObject*) {
 }
 
 // ---------------------------------------------------------------- windows
+
+void Module18Window::Layout() {
+    WindowBase::Layout();
+    SetPosition(kPlaceX, kPlaceY, kPlaceZ);
+}
 
 void Module18Window::OnBuilt() {
     Init(kWidth, kHeight);

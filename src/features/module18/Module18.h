@@ -177,6 +177,8 @@ public:
     void ApplyInfo(const net::Msg0900& m);
     void ApplyResult(const net::Msg0901& m);
     void ApplyLog(const net::Msg0898& m);
+    // The base layout, then the window's own place.
+    void Layout() override;
 
 protected:
     void OnBuilt() override;

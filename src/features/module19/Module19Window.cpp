@@ -139,9 +139,12 @@ void Module19Panel::Build() {
     relatedButton =
         UIFactory::CreateIconCell(c, n::kModule19RelatedName, button, button, button, 35, -201,
                                   uikit::UIObjectEventHandler::Callback(this, &Module19Panel::OpenRelated), "", true);
+    relatedButton->SetPartColor(1, 1, 1, 1);
+    relatedButton->SetPartPosition(0, 0, 0);
+    relatedButton->SetText(TextTable::GetText(n::kModule19TextRelated), false);
     relatedButton->SetDepth(1);
     relatedButton->SetSize(102, 42);
-    Line(relatedButton->gameObject(), TextTable::GetText(n::kModule19TextRelated), -20, 0)->SetDepth(3);
+    relatedButton->SetLabelEffect(0);
     targetButton = UIFactory::CreateWidget(c, TextTable::GetText(n::kModule19TextTarget), 297, -196, 125, 60, 24);
     targetButton->SetDepth(4);
     targetButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module19Panel::OpenTarget);

@@ -292,7 +292,8 @@ void Module20View::Confirm() {
 
 void Module20View::Close() {
     if (!isOpen) return;
-    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kModule20TagFolder, "ui"));
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule20Bundle, n::kModule20BundleFolder));
     WindowBase::Close();
 }
 

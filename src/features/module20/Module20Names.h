@@ -55,15 +55,15 @@ inline constexpr const char* kModule20TitleSprite = "dev_title_bar";
 inline constexpr const char* kModule20SlotSprite = "dev_check_off";
 // The frame of the count and gift windows.
 inline constexpr const char* kModule20CountFrameSprite = "dev_dialog_frame";
-// The decoration behind the slots: a sprite of the atlas bundle ui/module20.
+// The module's own art, the atlas bundle ui/module20: the decoration behind
+// the combine window's slots and the shop cells' three tag icons.
 inline constexpr const char* kModule20Bundle = "module20";
 inline constexpr const char* kModule20BundleFolder = "ui";
 inline constexpr const char* kModule20DecorationSprite = "module20_decoration";
-inline constexpr const char* kModule20Tag1Sprite = "dev_kind_1";
-inline constexpr const char* kModule20Tag2Sprite = "dev_kind_2";
-inline constexpr const char* kModule20Tag3Sprite = "dev_kind_3";
+inline constexpr const char* kModule20Tag1Sprite = "module20_tag_1";
+inline constexpr const char* kModule20Tag2Sprite = "module20_tag_2";
+inline constexpr const char* kModule20Tag3Sprite = "module20_tag_3";
 inline constexpr const char* kModule20CurrencySpritePrefix = "currency_";
-inline constexpr const char* kModule20TagFolder = "module20";
 inline constexpr const char* kModule20EffectAsset = "module20_effect";
 inline constexpr const char* kModule20EffectFolder = "effect";
 // The info overlay's configuration list (one row of seven values a quality).

@@ -92,8 +92,8 @@ void Module20ShopCell::Build() {
     strikeLine->SetDepth(5);
     strikeLine->gameObject()->SetActive(false);
     for (int32_t x : kTagX) {
-        auto tag = UIFactory::CreateButton(go, n::kModule20Tag1Sprite, float(x), -57);
-        tag->SetDimensions(60, 60);
+        // Named when a record shows it; 60 x 60.
+        auto tag = UIFactory::CreateSprite(go, "", float(x), -57, 0, 60, 60);
         tag->SetDepth(1);
         tag->gameObject()->SetActive(false);
         tagIcons.push_back(tag);
@@ -174,7 +174,8 @@ void Module20ShopCell::Refresh() {
         const int32_t v = record->values[i];
         if (v >= 1001 && v <= 1003 && i < 3) {
             tagIcons[i]->gameObject()->SetActive(true);
-            tagIcons[i]->SetSpriteName(kTags[v - 1001]);
+            tagIcons[i]->SetSpriteNameAndLoad(
+                framework::AssetPaths::BundlePathMapped(n::kModule20Bundle, kTags[v - 1001], n::kModule20BundleFolder));
         }
         if (v >= 1008 && v <= 1017) {
             const int32_t k = v - 1007;
@@ -316,7 +317,8 @@ void Module20Window::Close() {
         grid->Destroy();
         grid.reset();
     }
-    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kModule20TagFolder, "ui"));
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule20Bundle, n::kModule20BundleFolder));
     WindowBase::Close();
     framework::AppFacade::Instance().RemoveMediator(Module20Mediator::NAME);
 }

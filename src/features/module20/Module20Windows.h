@@ -69,7 +69,7 @@ public:
     engine::Handle<ui::ItemIconCell> iconCell;
     engine::Handle<ui::SpriteButton> buyButton;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> currencyIcons;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> tagIcons;
+    std::vector<engine::Handle<ui::GameSprite>> tagIcons;
 
     void OnBuild() override { Build(); }
     void Build() override;

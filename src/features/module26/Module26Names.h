@@ -38,11 +38,19 @@ inline constexpr int32_t kModule26AckAReplyId = 11401002;
 inline constexpr int32_t kModule26AckBReplyId = 11401003;
 inline constexpr int32_t kModule26ClaimReplyId = 10100033;
 // Object names of the panel's tabs, pages and the settings page's widgets.
-inline constexpr const char* kModule26TabSprite = "dev_tab";
+// The tabs take their picture from the panel's own atlas bundle (in the
+// atlas folder); the settings page's three heading images are pictures of
+// the module's own bundle. The panel releases both as it closes.
+inline constexpr const char* kModule26PanelAtlas = "module26_panel";
+inline constexpr const char* kModule26TabSprite = "tab";
+inline constexpr const char* kModule26ImageBundle = "module26_art";
+inline constexpr const char* kModule26ImageFolder = "ui";
+inline constexpr const char* kModule26HeadingImage1 = "heading_sound";
+inline constexpr const char* kModule26HeadingImage2 = "heading_display";
+inline constexpr const char* kModule26HeadingImage3 = "heading_options";
 inline constexpr const char* kModule26HighlightSprite = "dev_tab_selected";
 inline constexpr const char* kModule26BackdropSprite = "dev_window_frame";
 inline constexpr const char* kModule26SectionSprite = "dev_panel";
-inline constexpr const char* kModule26HeadingSprite = "dev_header_strip";
 inline constexpr const char* kModule26LevelStepOnSprite = "dev_check_on";
 inline constexpr const char* kModule26LevelStepOffSprite = "dev_check_off";
 inline constexpr const char* kModule26ContentRootName = "SettingsContent";

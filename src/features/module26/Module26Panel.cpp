@@ -13,6 +13,8 @@
 #include "features/settings/EntityDisplayFilter.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundSettings.h"
 #include "framework/text/Texts.h"
 #include "scene/main/MainScene.h"
@@ -21,10 +23,12 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UILegacyDragPanel.h"
@@ -216,12 +220,13 @@ void Module26SettingsPage::Build() {
         strips[i]->SetDimensions(782, h);
         strips[i]->SetDepth(1);
     };
-    auto heading = [&](size_t i, float y, int32_t w, int32_t h) {
-        headings[i] = UIFactory::CreateButton(root, n::kModule26HeadingSprite, 235, y);
-        headings[i]->SetDimensions(w, h);
+    auto heading = [&](size_t i, const char* image, float y, int32_t w, int32_t h) {
+        headings[i] = UIFactory::CreateSprite(
+            root, framework::AssetPaths::BundlePathMapped(n::kModule26ImageBundle, image, n::kModule26ImageFolder), 235,
+            y, 0, w, h);
         headings[i]->SetDepth(1);
     };
-    heading(0, -78, 101, 28);
+    heading(0, n::kModule26HeadingImage1, -78, 101, 28);
     strip(0, -144, 97);
     switches[0] = Channel1Switch = MakeSwitch(root, kChannel1Text, 208, -125, SwitchName(0), false);
     Channel1Bar = Module26LevelBar::Create(root, n::kModule26Channel1BarName, Text(kChannel1BarText), 730, -130,
@@ -236,13 +241,13 @@ void Module26SettingsPage::Build() {
         uikit::UIEventRelay::Get((*bar)->gameObject())->onClick =
             uikit::UIObjectEventHandler::Callback(this, &Module26SettingsPage::OnLevelBarClick);
     }
-    heading(1, -211, 102, 28);
+    heading(1, n::kModule26HeadingImage2, -211, 102, 28);
     strip(1, -255, 52);
     auto marker = UIFactory::AddChildAt(root, 373, -335, -0.1f);
     marker->SetName(n::kModule26MarkerName);
     switches[2] = MakeSwitch(root, kLowPresetText, 208, -255, SwitchName(2), false);
     switches[3] = MakeSwitch(root, kSimpleModeText, 770, -255, SwitchName(3), false);
-    heading(2, -299, 102, 27);
+    heading(2, n::kModule26HeadingImage3, -299, 102, 27);
     strip(2, -420, 203);
 
     optionsArea = UIFactory::AddChildAt(root, 100, -33, 0);
@@ -317,7 +322,7 @@ void Module26SettingsPage::OnClose() {
     SubView::OnClose();
     panel = nullptr;
     for (auto& h : headings) {
-        if (h) engine::Object::Destroy(h->gameObject());
+        if (h) h->DestroySprite();
         h = nullptr;
     }
     for (auto* bar : {&Channel1Bar, &Channel2Bar}) {
@@ -514,7 +519,7 @@ void Module26Panel::Build() {
         auto tab = UIFactory::CreateIconCell(
             gameObject(), std::to_string(i), n::kModule26TabSprite, n::kModule26TabSprite, "", int32_t(kTabX),
             int32_t(kTabY - kTabStep * float(i)),
-            uikit::UIObjectEventHandler::Callback(this, &Module26Panel::OnTabClick), "", false);
+            uikit::UIObjectEventHandler::Callback(this, &Module26Panel::OnTabClick), n::kModule26PanelAtlas, true);
         tab->transform()->SetLocalPosition(Vector3(kTabX, kTabY - kTabStep * float(i), kTabZ));
         tab->SetText(Text(kTabText + i), true);
         tab->SetSize(kTabW, kTabH);
@@ -625,6 +630,10 @@ void Module26Panel::Close() {
     tabs.clear();
     pages.clear();
     GameSettings::Instance().Data().PanelRequested = false;
+    auto& loader = framework::ResourceLoader::Instance();
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule26PanelAtlas, ui::widgets::kAtlasBundleFolder));
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule26ImageBundle, n::kModule26ImageFolder));
+    loader.UnloadUnused();
     framework::AppFacade::Instance().RemoveMediator(Module26Mediator::NAME);
     WindowBase::Close();
 }

@@ -34,6 +34,7 @@ class BoxCollider;
 }
 
 namespace ui {
+class GameSprite;
 class GroupedToggle;
 class IconCell;
 class ScrollGrid;
@@ -90,7 +91,8 @@ public:
     engine::Handle<uikit::UIRenderPanel> panel;
     engine::Handle<engine::GameObject> contentRoot;
     engine::Handle<uikit::UIAtlasSprite> backdrop;
-    std::array<engine::Handle<uikit::UIAtlasSprite>, 3> strips, headings;
+    std::array<engine::Handle<uikit::UIAtlasSprite>, 3> strips;
+    std::array<engine::Handle<ui::GameSprite>, 3> headings;
     // The lower block's area: its own clipped panel and drag collider.
     engine::Handle<engine::GameObject> optionsArea;
     engine::Handle<uikit::UIRenderPanel> optionsPanel;

@@ -13,6 +13,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0935.h"
@@ -30,6 +31,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
@@ -37,6 +39,7 @@
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -149,6 +152,8 @@ void Module27RewardCell::Build() {
         box->SetSize(Vector3(100, float(ui::ItemIconCell::kFrameSize), 0));
         icon->SetContextKind(12);
         icon->SetShowMode(2);
+        marker = UIFactory::CreateSpriteScaled(icon->gameObject(), 0, 0);
+        marker->SetDepth(1);
     }
     ListCell::Build();
 }
@@ -276,16 +281,20 @@ void Module27RankWindow::Build() {
         root, "Module27Close", n::kModule27CloseSprite, n::kModule27CloseSprite, "", 1057, 41,
         uikit::UIObjectEventHandler::Callback(this, &Module27RankWindow::OnCloseClick), "", false);
     close->SetDepth(10);
-    auto deco = [&](float x, float y, int32_t w, int32_t h, int32_t depth) {
-        auto s = UIFactory::CreateButton(root, n::kModule27LineSprite, x, y);
-        s->SetDimensions(w, h);
+    // The module's own art; width and height 1 show a picture at its own size.
+    auto deco = [&](const char* sprite, float x, float y, int32_t w, int32_t h, int32_t depth) {
+        auto s = UIFactory::CreateSprite(
+            root, framework::AssetPaths::BundlePathMapped(n::kModule27ArtBundle, sprite, n::kModule27ArtFolder), x, y,
+            0, w, h);
         s->SetDepth(depth);
         decorations.emplace_back(s->gameObject());
     };
-    deco(529, 39, 1074, 43, 0);
-    deco(527, -20, 1030, 70, 0);
-    deco(526, -86, 1000, 33, 1);
-    for (float y : {-188.0f, -271.0f, -354.0f, -437.0f}) deco(520, y, 1000, 2, 2);
+    deco(n::kModule27TitleBarSprite, 529, 39, 1074, 43, 0);
+    deco(n::kModule27TitleSprite, 524, 39, 1, 1, 1);
+    deco(n::kModule27InfoBarSprite, 527, -20, 1030, 70, 0);
+    deco(n::kModule27HeaderBarSprite, 526, -86, 1000, 33, 1);
+    deco(n::kModule27PagerSprite, 559, -543, 1, 1, 0);
+    for (float y : {-188.0f, -271.0f, -354.0f, -437.0f}) deco(n::kModule27SeparatorSprite, 520, y, 1000, 2, 2);
     auto back = UIFactory::CreateButton(root, n::kModule27BackSprite, 527, -294);
     back->SetDimensions(1032, 464);
 
@@ -461,6 +470,8 @@ void Module27RankWindow::Close() {
     ticking = false;
     framework::AppFacade::Instance().RemoveMediator(Module27Mediator::NAME);
     WindowBase::Close();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule27ArtBundle, n::kModule27ArtFolder));
     Module27RankRow::SharedDepth = -1;
 }
 

@@ -32,7 +32,8 @@ class Msg1148;
 }  // namespace net
 namespace uikit {
 class UILabel;
-}
+class UILegacySlicedSprite;
+}  // namespace uikit
 namespace ui {
 class IconCell;
 class ItemIconCell;
@@ -86,6 +87,8 @@ public:
 class Module27RewardCell : public ui::ListCell {
 public:
     engine::Handle<ui::ItemIconCell> icon;
+    // The item frame over the icon.
+    engine::Handle<uikit::UILegacySlicedSprite> marker;
     // The effect over items Module24's configuration marks, made on the
     // first marked item. It shows only with the effect flag, which nothing
     // in the game sets: a marked item's effect stays hidden.

@@ -26,9 +26,18 @@ inline constexpr const char* kModule27ButtonSprite = "dev_button_normal";
 inline constexpr const char* kModule27ButtonBundle = "devskin";
 inline constexpr const char* kModule27UiFolder = "ui";
 inline constexpr const char* kModule27BackSprite = "dev_window_frame";
-inline constexpr const char* kModule27LineSprite = "dev_bar_bg";
 inline constexpr const char* kModule27CloseSprite = "dev_close";
 inline constexpr const char* kModule27EffectBundle = "item_glow";
+// The module's own art: the title bar and its title picture, the info and
+// header bars, the pager's backdrop and the row separator.
+inline constexpr const char* kModule27ArtBundle = "module27_art";
+inline constexpr const char* kModule27ArtFolder = "ui";
+inline constexpr const char* kModule27TitleBarSprite = "title_bar";
+inline constexpr const char* kModule27TitleSprite = "title";
+inline constexpr const char* kModule27InfoBarSprite = "info_bar";
+inline constexpr const char* kModule27HeaderBarSprite = "header_bar";
+inline constexpr const char* kModule27PagerSprite = "pager";
+inline constexpr const char* kModule27SeparatorSprite = "separator";
 inline constexpr const char* kModule27EffectFolder = "effect";
 // Texts.
 inline constexpr const char* kModule27TextPage = "module27.page";

@@ -427,7 +427,10 @@ void Module29InfoPage::BuildWithId() {
         b->SetDepth(5);
         b->SetFontSize(20);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick);
+        // A click, not the press: the press callback is also what a held
+        // button's repeat calls, and B0 and B1 start their repeat.
+        uikit::UIEventRelay::Get(b->gameObject())->onClick +=
+            uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick);
         return b;
     };
     Button(go, "dev_panel", 196, -102, 0, 0, 1);
@@ -603,6 +606,8 @@ void Module29InfoPage::OnClick(engine::GameObject* clicked) {
 }
 
 void Module29InfoPage::AskMemberConfirm(size_t k) {
+    // The held button's repeat listeners start before the dialog is asked for.
+    if (auto* button = k == 0 ? b0.get() : b1.get()) button->StartRepeat();
     // A row without its member asks nothing: there is no one to send.
     if (!message || k >= message->members.size() || !message->members[k]) return;
     ui::DialogCallback confirm;

@@ -387,7 +387,10 @@ void Module29UpgradePanel::OnInit() {
     moneyCost->SetDepth(1);
     upgradeButton = UIFactory::CreateWidget(c, TextTable::GetText(n::kModule29TextUpgrade), 0, -430, 125, 60, 24);
     upgradeButton->SetDepth(2);
-    upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29UpgradePanel::OnUpgradeClick);
+    // A click, not the press: a held button's repeat calls the press
+    // callback, and the button starts its repeat when it asks for the tip.
+    uikit::UIEventRelay::Get(upgradeButton->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module29UpgradePanel::OnUpgradeClick);
     maxLabel = Label(c, TextTable::GetText(n::kModule29TextMax), -60, -400, 1);
     maxLabel->SetFontSize(22);
     maxLabel->SetColor(engine::Color(1, 0, 0, 1));
@@ -644,6 +647,7 @@ void Module29UpgradePanel::OnUpgradeClick(engine::GameObject*) {
         // The player chose to buy what is missing without asking again.
         autoBuyConfirmed = true;
         SendUpgrade();
+        if (upgradeButton) upgradeButton->StartRepeat();
         return;
     }
     autoBuyConfirmed = true;
@@ -655,6 +659,7 @@ void Module29UpgradePanel::OnUpgradeClick(engine::GameObject*) {
     confirm += engine::Callback<void()>(this, &Module29UpgradePanel::SendUpgrade);
     ui::KeyedTipPopup::Show(n::kModule29TipKey, text, confirm, {}, TextTable::GetText(n::kModule29TextTipButton),
                             T(105494));
+    if (upgradeButton) upgradeButton->StartRepeat();
 }
 
 void Module29UpgradePanel::SendUpgrade() {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Value.h"
 #include "features/module32/Module32Names.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
@@ -39,11 +40,11 @@ using Module32KeyTable = std::map<std::string, engine::Value>;
 
 struct Module32Note {
     // Requests (the command's four cases, in this order).
-    static constexpr framework::NotificationDef<> RequestEntry{"MODULE32_REQUEST_ENTRY"};
+    static constexpr framework::NotificationDef<> RequestEntry = Module32Shared::RequestEntry;
     static constexpr framework::NotificationDef<> RequestInfo{"MODULE32_REQUEST_INFO"};
     // 1 the first page, 0 the next one.
     static constexpr framework::NotificationDef<int32_t> RequestList{"MODULE32_REQUEST_LIST"};
-    static constexpr framework::NotificationDef<> RequestState{"MODULE32_REQUEST_STATE"};
+    static constexpr framework::NotificationDef<> RequestState = Module32Shared::RequestState;
     // A page arrived.
     static constexpr framework::NotificationDef<Module32KeyTable> ListPage{"MODULE32_LIST_PAGE"};
 };

@@ -24,6 +24,8 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0575.h"
@@ -39,10 +41,12 @@
 #include "net/messages/Msg1095.h"
 #include "net/messages/Msg1098.h"
 #include "net/messages/Msg1100.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/ObjectPairPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/ItemUtil.h"
@@ -141,6 +145,40 @@ std::shared_ptr<framework::PlayerData> PlayerOf(const net::Msg1059& m) {
     s.NumberB = m.secondValue;
     s.PopupNumber = m.number;
     return p;
+}
+
+// A sprite of the module's art (or of the badge's bundle).
+std::string ArtPath(const char* asset, const char* bundle = n::kModule33ArtBundle) {
+    return framework::AssetPaths::BundlePathMapped(bundle, asset, n::kModule33ArtFolder);
+}
+
+engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const std::string& path, float x, float y, float z,
+                                         int w, int h, int depth) {
+    auto s = UIFactory::CreateSprite(parent, path, x, y, z, w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+void ReleaseBundle(const char* bundle) {
+    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(bundle, n::kModule33ArtFolder));
+}
+
+// The player menu's record of a player of the page: its id, its name and
+// its popup number.
+std::shared_ptr<ui::PlayerRef> PopupRecord(int64_t id, const std::string& name, int32_t popupNumber) {
+    auto r = std::make_shared<ui::PlayerRef>();
+    r->id = id;
+    r->name = name;
+    r->level = popupNumber;
+    return r;
+}
+
+// The player menu for the record, placed under the cell.
+void ShowPlayerMenu(const std::shared_ptr<ui::PlayerRef>& record, const Vector3& at) {
+    ui::ObjectPairPopup* popup = ui::ObjectPairPopup::Instance();
+    if (!popup) return;
+    popup->Show(&ui::ObjectPairPopup::OptionsB(), record);
+    popup->transform()->SetLocalPosition(at);
 }
 
 // ---- texts and layout
@@ -296,10 +334,11 @@ void Module33Proxy::HandleMembers(const net::Msg0575& m) {
         members->push_back(Module33Member{e->number, e->memberId, e->name, e->status});
         MemberIds.push_back(e->memberId);
     }
-    // The own character is on the members' side when any of them is it (not
-    // only when it is the last one listed).
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (own) Module33StateOf(*own).SideMark = Module33Data::OwnSideMark(*members, own->EntityId);
+    if (own) {
+        int64_t& mark = Module33StateOf(*own).SideMark;
+        mark = Module33Data::OwnSideMark(*members, own->EntityId, mark);
+    }
     Module33Data::Members = members;
     Module33Data::HudTitleId = m.hudTitleId;
     if (Module33Hud::Instance) Module33Hud::Instance->Refresh();
@@ -442,16 +481,27 @@ void Module33SummaryCell::BuildParts() {
         return b;
     };
     title = label("", 95, 33, 2, true);
+    title->gameObject()->SetName(n::kModule33TitleName);
     title->SetFontSize(22);
     title->SetPivot(uikit::UIElementPivot::Center);
     leftPanel = sliced(n::kModule33PanelSprite, -148, -177, 304, 366, 1);
     nameBar = sliced(n::kModule33BarSprite, -150, -20, 240, 35, 2);
-    nameLabel = label("", -155, -20, 3, false);
+    nameLabel = UIFactory::CreateLabelStyled(go, "", 0, 0, 100, 30, 20);
+    nameLabel->transform()->SetLocalPosition(Vector3(-155, -20, 0));
+    nameLabel->SetDepth(3);
     nameLabel->SetPivot(uikit::UIElementPivot::Center);
+    nameLabel->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(150, 30, 0));
+    uikit::UIEventRelay::Get(nameLabel->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnNameClicked);
+    badge = ArtSprite(go, ArtPath(n::kModule33BadgeAsset, n::kModule33BadgeBundle), -225, -60, 0, 70, 35, 2);
     numberLabel = label(n::kModule33NumberStart, -180, -45, 3, false);
+    if (auto* font = ui::UIAssets::GetFont()) numberLabel->SetBitmapFont(font);
     numberLabel->SetFontSize(28);
+    numberLabel->SetPivot(0);
     numberLabel->SetEffectStyle(0);
+    emblem = ArtSprite(go, ArtPath(n::kModule33EmblemAsset), 100, -140, 0, 158, 158, 2);
     joinButton = widget(kTextJoin, 100, -265);
+    joinButton->SetTintFlag(true);
     joinButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnJoinClicked);
     rankingButton = widget(kTextRanking, 100, -335);
     rankingButton->gameObject()->SetName(n::kModule33RankingButtonName);
@@ -459,7 +509,8 @@ void Module33SummaryCell::BuildParts() {
     rightPanel = sliced(n::kModule33PanelSprite, 345, -177, 300, 366, 1);
     selectorA = ValueSelector::Create(go, amounts, -215, -385, -400);
     selectorA->SetSize(175, 30);
-    selectorA->SetDepth(4);
+    selectorA->SetDepth(ui::WindowManager::NextDepth());
+    selectorA->gameObject()->SetName(n::kModule33SelectorAName);
     supportButtonA = widget(kTextSupport, -45, -395);
     supportButtonA->gameObject()->SetName(n::kModule33SideOneButtonName);
     supportButtonA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
@@ -467,7 +518,8 @@ void Module33SummaryCell::BuildParts() {
     marker = SizedSprite(totalLabelA->gameObject(), n::kModule33MarkerSprite, 60, 0, 25, 25, 2);
     selectorB = ValueSelector::Create(go, amounts, 275, -385, -200);
     selectorB->SetSize(175, 30);
-    selectorB->SetDepth(4);
+    selectorB->SetDepth(ui::WindowManager::NextDepth());
+    selectorB->gameObject()->SetName(n::kModule33SelectorBName);
     supportButtonB = widget(kTextSupport, 445, -395);
     supportButtonB->gameObject()->SetName(n::kModule33SideTwoButtonName);
     supportButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnSupportClicked);
@@ -479,6 +531,9 @@ void Module33SummaryCell::BuildParts() {
     auto box = cover->gameObject()->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(805, 445, 0));
     cover->gameObject()->SetActive(false);
+    coverSprite = ArtSprite(go, ArtPath(n::kModule33CoverAsset), -160, -185, -400, 1, 1, 80);
+    coverSprite->transform()->SetLocalPosition(Vector3(-160, -185, -400));
+    coverSprite->gameObject()->SetActive(false);
     nameGrid = UIFactory::AddChildAt(go, 210, -15, 0);
     nameGrid->SetName("Module33NameGrid");
 }
@@ -504,6 +559,7 @@ void Module33SummaryCell::SetData(const engine::Value& data) {
         if (numberLabel) numberLabel->SetText(Dec(Module33StateOf(*summary->Player).DisplayNumber));
     }
     if (cover) cover->gameObject()->SetActive(summary->Phase == 1);
+    if (coverSprite) coverSprite->gameObject()->SetActive(summary->Phase == 1);
     if (joinButton) {
         joinButton->SetTintFlag(!summary->JoinOpen);
         joinButton->SetEnabled(summary->JoinOpen);
@@ -543,6 +599,11 @@ void Module33SummaryCell::BuildNameList() {
         name->transform()->SetLocalPosition(Vector3(0, -30.0f * float(i), 0));
         name->SetDepth(3);
         name->gameObject()->SetName(n::kModule33NamePrefix + Dec(int64_t(i)));
+        auto box = name->gameObject()->AddComponent<engine::BoxCollider>();
+        box->SetCenter(Vector3(130, 0, 0));
+        box->SetSize(Vector3(270, 25, 0));
+        uikit::UIEventRelay::Get(name->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &Module33SummaryCell::OnListNameClicked);
         nameLabels.push_back(name);
         auto level =
             UIFactory::CreateLabel(name->gameObject(), Text(kTextNumber) + Dec(p.DisplayNumber), 0, 0, 100, 30, 20);
@@ -550,7 +611,23 @@ void Module33SummaryCell::BuildNameList() {
         level->SetDepth(3);
         level->gameObject()->SetName(n::kModule33LevelPrefix + Dec(int64_t(i)));
         levelLabels.push_back(level);
+        popupRecords.push_back(PopupRecord(p.Id, p.Name, p.PopupNumber));
     }
+}
+
+void Module33SummaryCell::OnNameClicked(engine::GameObject*) {
+    if (!summary || !summary->Player) return;
+    framework::PlayerData& p = *summary->Player;
+    ShowPlayerMenu(PopupRecord(p.EntityId, p.ExtraText.value_or(""), Module33StateOf(p).PopupNumber),
+                   Vector3(-320, 65, 0));
+}
+
+void Module33SummaryCell::OnListNameClicked(engine::GameObject* clicked) {
+    for (size_t i = 0; i < nameLabels.size() && i < popupRecords.size(); ++i)
+        if (nameLabels[i] && nameLabels[i]->gameObject() == clicked) {
+            ShowPlayerMenu(popupRecords[i], Vector3(-30, 60 - 30.0f * float(i), 0));
+            return;
+        }
 }
 
 void Module33SummaryCell::ClearNameList() {
@@ -560,6 +637,7 @@ void Module33SummaryCell::ClearNameList() {
     for (auto& l : levelLabels)
         if (l) engine::Object::Destroy(l->gameObject());
     levelLabels.clear();
+    popupRecords.clear();
 }
 
 void Module33SummaryCell::OnSupportClicked(engine::GameObject* clicked) {
@@ -599,6 +677,11 @@ void Module33SummaryCell::Cleanup() {
     if (preview) preview->Destroy();
     preview.reset();
     ClearNameList();
+    for (auto* art : {&badge, &emblem, &coverSprite}) {
+        if (*art) (*art)->DestroySprite();
+        *art = {};
+    }
+    ReleaseBundle(n::kModule33BadgeBundle);
 }
 
 // ================================================================ main window
@@ -621,10 +704,14 @@ void Module33Window::OnBuilt() {
     Build();
     framework::Send(AppFacade::Instance(), Module33Note::RequestPage, Module33PageRequest(0, 0));
     ++pageRequests;
+    ui::WindowManager::SetBackdropZ(490);
 }
 
 void Module33Window::Build() {
     engine::GameObject* root = contentRoot.get();
+    frame = SizedSprite(gameObject(), n::kModule33FrameSprite, 500, -318, 935, 460, 0);
+    frame->SetSpriteType(uikit::UISpriteType::Sliced);
+    frame->gameObject()->SetName(n::kModule33FrameName);
     auto arrow = [&](const char* name, int x, float angle) {
         auto a = UIFactory::CreateButton(root, n::kModule33ArrowSprite, float(x), -230,
                                          uikit::UIObjectEventHandler::Callback(this, &Module33Window::OnArrowClicked));
@@ -642,6 +729,7 @@ void Module33Window::Build() {
     grid->SetDepth(ui::WindowManager::NextDepth());
     grid->SetScrollBarVisible(false);
     footer = UIFactory::CreateLabelC(root, Text(kTextFooter), 625, -517, 100, 30, 20);
+    footer->gameObject()->SetName(n::kModule33FooterName);
     footer->SetFontSize(22);
     footer->SetDepth(2);
 }
@@ -741,6 +829,7 @@ void Module33Window::Close() {
     dots.clear();
     framework::Send(AppFacade::Instance(), Module33Note::RequestPage, Module33PageRequest(0, 1));
     AppFacade::Instance().RemoveMediator(Module33Mediator::NAME);
+    ReleaseBundle(n::kModule33ArtBundle);
 }
 
 // ================================================================ ranking
@@ -750,9 +839,9 @@ void Module33RankCell::RegisterType() { engine::Class<Module33RankCell>("Module3
 void Module33RankCell::Build() {
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    medal = SizedSprite(go, n::kModule33MedalSprite1, -180, -60, 30, 30, 5);
     // Empty until a rank of the top three sets its medal.
-    medal->SetSpriteName("");
+    medal = ArtSprite(go, "", -180, -60, 0, 30, 30, 5);
+    medal->SetSpriteType(uikit::UISpriteType::Sliced);
     auto label = [&](float x) {
         auto l = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
         l->transform()->SetLocalPosition(Vector3(x, -60, 0));
@@ -761,6 +850,7 @@ void Module33RankCell::Build() {
         return l;
     };
     rankLabel = label(-145);
+    rankLabel->gameObject()->SetName(n::kModule33RankLabelName);
     nameLabel = label(-10);
     scoreLabel = label(145);
     timeLabel = label(270);
@@ -768,8 +858,8 @@ void Module33RankCell::Build() {
 }
 
 void Module33RankCell::ShowMedal(int32_t rank) {
-    static const char* const kMedals[] = {n::kModule33MedalSprite1, n::kModule33MedalSprite2, n::kModule33MedalSprite3};
-    if (medal && rank >= 1 && rank <= 3) medal->SetSpriteName(kMedals[rank - 1]);
+    static const char* const kMedals[] = {n::kModule33MedalAsset1, n::kModule33MedalAsset2, n::kModule33MedalAsset3};
+    if (medal && rank >= 1 && rank <= 3) medal->SetSpriteNameAndLoad(ArtPath(kMedals[rank - 1]));
 }
 
 void Module33RankCell::ShowTexts(const Module33RankEntry& e) {
@@ -806,7 +896,7 @@ void Module33RankCell::SetOwnEntry(const std::optional<Module33RankEntry>& own) 
 }
 
 void Module33RankCell::Cleanup() {
-    if (medal) engine::Object::Destroy(medal->gameObject());
+    if (medal) medal->DestroySprite();
     medal = {};
 }
 
@@ -827,7 +917,9 @@ void Module33SecondWindow::Build() {
         return SizedSprite(root, sprite, x, y, w, h, depth);
     };
     titleBar = sliced(n::kModule33BarSprite, 315, 23, 440, 35, 0);
+    titleBar->gameObject()->SetName(n::kModule33RankTitleBarName);
     titleLabel = UIFactory::CreateLabel(root, Text(kTextRankTitle), 315, 22, 100, 30, 20);
+    titleLabel->gameObject()->SetName(n::kModule33RankTitleLabelName);
     titleLabel->SetFontSize(24);
     titleLabel->SetDepth(3);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
@@ -869,6 +961,7 @@ void Module33SecondWindow::Close() {
     if (ownRow) ownRow->Cleanup();
     ownRow = {};
     AppFacade::Instance().RemoveMediator(Module33SecondMediator::NAME);
+    ReleaseBundle(n::kModule33ArtBundle);
 }
 
 // ================================================================ member panel
@@ -895,9 +988,11 @@ void Module33Hud::Start() {
 void Module33Hud::Build() {
     engine::GameObject* go = gameObject();
     back = UIFactory::CreateButton(go, n::kModule33PanelSprite, 600, 155);
+    back->gameObject()->SetName(n::kModule33HudBackName);
     back->SetDimensions(428, 100);
     back->SetAlpha(0.5f);
     titleBack = SizedSprite(go, n::kModule33BarSprite, 475, 180, 155, 50, 1);
+    titleBack->gameObject()->SetName(n::kModule33HudTitleBackName);
     auto label = [&](float x, float y, const engine::Color& colour) {
         auto l = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
         l->transform()->SetLocalPosition(Vector3(x, y, 0));
@@ -907,11 +1002,14 @@ void Module33Hud::Build() {
         return l;
     };
     const float columns[kColumns] = {457, 605, 745};
-    for (float x : columns) {
-        nameLabels.push_back(label(x, 145, engine::Color(0, 1, 0, 1)));
-        statusLabels.push_back(label(x, 120, engine::Color(1, 1, 1, 1)));
+    for (int32_t i = 0; i < kColumns; ++i) {
+        nameLabels.push_back(label(columns[i], 145, engine::Color(0, 1, 0, 1)));
+        nameLabels.back()->gameObject()->SetName(n::kModule33HudNamePrefix + Dec(i));
+        statusLabels.push_back(label(columns[i], 120, engine::Color(1, 1, 1, 1)));
+        statusLabels.back()->gameObject()->SetName(n::kModule33HudStatusPrefix + Dec(i));
     }
     title = label(680, 175, engine::Color(1, 0, 0, 1));
+    title->gameObject()->SetName(n::kModule33HudTitleName);
     title->SetFontSize(22);
     if (!Module33Data::Members)
         SetVisible(false);
@@ -999,12 +1097,14 @@ void Module33BannerWindow::Build() {
     closeWidget->SetDepth(10);
     closeWidget->spriteName = n::kModule33CloseSprite;
     closeWidget->onPress = uikit::UIObjectEventHandler::Callback(this, &Module33BannerWindow::OnCloseClicked);
-    banner = SizedSprite(root, n::kModule33BannerSprite, 0, 65, 633, 177, 5);
+    banner = ArtSprite(root, ArtPath(n::kModule33BannerAsset), 0, 65, 0, 633, 177, 5);
+    banner->SetSpriteType(uikit::UISpriteType::Sliced);
     if (background) background->gameObject()->SetActive(false);
     rankingButton =
         UIFactory::CreateButton(root, n::kModule33RankingSprite, 0, -5,
                                 uikit::UIObjectEventHandler::Callback(this, &Module33BannerWindow::OnRankingClicked));
     rankingButton->SetDepth(8);
+    rankingButton->gameObject()->SetName(n::kModule33BannerRankingName);
     if (countdown > 0 && !IsInvoking(n::kModule33TickMethod)) InvokeRepeating(n::kModule33TickMethod, 1, 1);
 }
 
@@ -1026,6 +1126,9 @@ void Module33BannerWindow::Close() {
     CancelInvoke();
     countdown = kCountdownStart;
     WindowBase::Close();
+    if (banner) banner->DestroySprite();
+    banner = {};
+    ReleaseBundle(n::kModule33ArtBundle);
 }
 
 // ================================================================ registration

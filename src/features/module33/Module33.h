@@ -20,6 +20,7 @@
 #include "framework/mvc/Notifications.h"
 #include "scene/state/TextItem.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/popup/PlayerRef.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/window/WindowBase.h"
 
@@ -56,7 +57,7 @@ class Module33SecondWindow;
 
 struct Module33Note {
     // ---- the command's requests
-    static constexpr framework::NotificationDef<> Open{"Module33Note.Open"};
+    static constexpr framework::NotificationDef<> Open{names::kModule33OpenNote};
     // Page id and mode (0 show, 1 leave) under the id and mode keys.
     static constexpr framework::NotificationDef<BodyTable> RequestPage{"Module33Note.RequestPage"};
     // Summary id, side (1 or 2) and amount under the id, side and amount keys.
@@ -142,12 +143,16 @@ public:
     std::string titleFormat;
     engine::Handle<uikit::UILabel> title, nameLabel, numberLabel, totalLabelA, totalLabelB;
     engine::Handle<uikit::UIAtlasSprite> leftPanel, rightPanel, nameBar, marker, cover;
+    // The module's art: the badge, the emblem and the cover's picture.
+    engine::Handle<ui::GameSprite> badge, emblem, coverSprite;
     engine::Handle<ui::SpriteButton> joinButton, rankingButton, supportButtonA, supportButtonB;
     engine::Handle<ValueSelector> selectorA, selectorB;
     engine::Handle<engine::GameObject> nameGrid;
     std::unique_ptr<ModelPreview> preview;
     std::shared_ptr<const Module33Summary> summary;
     std::vector<engine::Handle<uikit::UILabel>> nameLabels, levelLabels;
+    // The player menu's record of each listed player (id, name, popup number).
+    std::vector<std::shared_ptr<ui::PlayerRef>> popupRecords;
     std::vector<std::string> amounts;
     std::string titleName, namePart, suffix;
     int32_t remaining = 0;
@@ -164,6 +169,8 @@ public:
     void Tick();
     void BuildNameList();
     void ClearNameList();
+    void OnNameClicked(engine::GameObject*);
+    void OnListNameClicked(engine::GameObject* clicked);
     void OnSupportClicked(engine::GameObject* clicked);
     void OnJoinClicked(engine::GameObject*);
     void OnRankingClicked(engine::GameObject*);
@@ -211,7 +218,7 @@ public:
     static void RegisterType();
 
     std::optional<Module33RankEntry> entry;
-    engine::Handle<uikit::UIAtlasSprite> medal;
+    engine::Handle<ui::GameSprite> medal;
     engine::Handle<uikit::UILabel> rankLabel, nameLabel, scoreLabel, timeLabel;
     engine::Handle<uikit::UIAtlasSprite> separator;
 
@@ -279,7 +286,8 @@ public:
 
     int32_t countdown = kCountdownStart;
     engine::Handle<ui::SpriteButton> closeWidget;
-    engine::Handle<uikit::UIAtlasSprite> banner, rankingButton;
+    engine::Handle<ui::GameSprite> banner;
+    engine::Handle<uikit::UIAtlasSprite> rankingButton;
 
     void Build();
     void Tick();

@@ -17,6 +17,8 @@ inline constexpr int32_t kModule33AckReplyId = 10401211;
 inline constexpr int32_t kModule33OpenCommand = 10401202;
 inline constexpr int32_t kModule33RankingCommand = 10401205;
 inline constexpr const char* kModule33ProxyName = "Module33Proxy";
+// The open request other features send (Module42 among them).
+inline constexpr const char* kModule33OpenNote = "Module33Note.Open";
 // The two windows' mediators: the ranking window's has a name of its own,
 // so that registering it does not replace the main window's.
 inline constexpr const char* kModule33MediatorName = "Module33Mediator";
@@ -60,6 +62,32 @@ inline constexpr const char* kModule33LevelPrefix = "Module33Level";
 inline constexpr const char* kModule33RankGridName = "Module33RankGrid";
 inline constexpr const char* kModule33OwnRowName = "Module33OwnRow";
 inline constexpr const char* kModule33TickMethod = "Tick";
+inline constexpr const char* kModule33TitleName = "Module33Title";
+inline constexpr const char* kModule33FooterName = "Module33Footer";
+inline constexpr const char* kModule33FrameName = "Module33Frame";
+inline constexpr const char* kModule33SelectorAName = "Module33SelectorA";
+inline constexpr const char* kModule33SelectorBName = "Module33SelectorB";
+inline constexpr const char* kModule33RankTitleBarName = "Module33RankTitleBar";
+inline constexpr const char* kModule33RankTitleLabelName = "Module33RankTitle";
+inline constexpr const char* kModule33RankLabelName = "Module33Rank";
+inline constexpr const char* kModule33HudBackName = "Module33HudBack";
+inline constexpr const char* kModule33HudTitleBackName = "Module33HudTitleBack";
+inline constexpr const char* kModule33HudTitleName = "Module33HudTitle";
+inline constexpr const char* kModule33HudNamePrefix = "Module33HudName";
+inline constexpr const char* kModule33HudStatusPrefix = "Module33HudStatus";
+inline constexpr const char* kModule33BannerRankingName = "Module33BannerRanking";
+// The module's own art (the medals, the banner, the emblem and the cover
+// of the summary) and the summary's badge, each a bundle of the folder.
+inline constexpr const char* kModule33ArtBundle = "module33_art";
+inline constexpr const char* kModule33ArtFolder = "ui";
+inline constexpr const char* kModule33BadgeBundle = "module33_badge";
+inline constexpr const char* kModule33BadgeAsset = "module33_badge";
+inline constexpr const char* kModule33EmblemAsset = "module33_emblem";
+inline constexpr const char* kModule33CoverAsset = "module33_cover";
+inline constexpr const char* kModule33BannerAsset = "module33_banner";
+inline constexpr const char* kModule33MedalAsset1 = "module33_medal1";
+inline constexpr const char* kModule33MedalAsset2 = "module33_medal2";
+inline constexpr const char* kModule33MedalAsset3 = "module33_medal3";
 // Sprites of the development skin.
 inline constexpr const char* kModule33FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule33PanelSprite = "dev_menu_bg";
@@ -73,9 +101,5 @@ inline constexpr const char* kModule33DotSprite = "dev_page_dot";
 inline constexpr const char* kModule33DotOnSprite = "dev_page_dot_on";
 inline constexpr const char* kModule33CloseSprite = "dev_close";
 inline constexpr const char* kModule33RankingSprite = "dev_button_normal";
-inline constexpr const char* kModule33MedalSprite1 = "dev_badge";
-inline constexpr const char* kModule33MedalSprite2 = "dev_badge";
-inline constexpr const char* kModule33MedalSprite3 = "dev_badge";
-inline constexpr const char* kModule33BannerSprite = "dev_menu_bg";
 
 }  // namespace features::names

@@ -119,12 +119,11 @@ struct Module33Data {
     // The pair of numbers of the last pair reply (first, second).
     static inline std::optional<std::pair<int32_t, int32_t>> Pair;
 
-    // The own character's side mark for a member list: 1 when any member is
-    // the own character, else 2.
-    static int64_t OwnSideMark(const std::vector<Module33Member>& members, int64_t ownId) {
-        for (const Module33Member& m : members)
-            if (m.Id == ownId) return 1;
-        return 2;
+    // The own character's side mark for a member list: each member sets it
+    // (1 when it is the own character, else 2), so the last one decides; an
+    // empty list leaves the mark as it was.
+    static int64_t OwnSideMark(const std::vector<Module33Member>& members, int64_t ownId, int64_t current) {
+        return members.empty() ? current : (members.back().Id == ownId ? 1 : 2);
     }
 
     static void ResetForTests() {

@@ -41,6 +41,8 @@
 #include "ui/UIFactory.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -56,6 +58,15 @@ using engine::Vector3;
 using framework::AppFacade;
 using framework::TextTable;
 using ui::UIFactory;
+
+// A picture of the module's art at its own size.
+engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const char* asset, float x, float y, int depth) {
+    auto s = UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(n::kModule35ArtBundle, asset, n::kModule35ArtFolder), x, y, 0,
+        1, 1);
+    s->SetDepth(depth);
+    return s;
+}
 
 std::string Dec(int64_t v) { return std::to_string(v); }
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
@@ -333,6 +344,7 @@ void Module35TileView::OnSymbolLoaded(framework::LoadParam& loaded) {
     symbol->transform()->SetParent(transform(), false);
     symbol->transform()->SetLocalScale(Vector3(1, 1, 1));
     symbol->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    ui::GameObjectUtil::RefreshShaders(symbol->transform(), false);
     if (collected) {
         holder->transform()->SetParent(transform()->parent(), true);
         symbol->transform()->SetParent(holder->transform(), true);
@@ -408,13 +420,8 @@ void Module35Window::BuildLayout() {
     }
     labelA = Label(c, "", 76, -381, "CounterA");
     labelB = Label(c, "", 76, -409, "CounterB");
-    auto icon = [&](const char* sprite, float y) {
-        auto s = UIFactory::CreateButton(c, sprite, 63, y);
-        s->SetDepth(2);
-        return s;
-    };
-    icon(n::kModule35CounterIconA, -379);
-    icon(n::kModule35CounterIconB, -409);
+    ArtSprite(c, n::kModule35ArtCounterA, 63, -379, 2);
+    ArtSprite(c, n::kModule35ArtCounterB, 63, -409, 2);
     rulesLink = Label(c, Text(kTextRules), 52, -512, "RulesLink");
     MakeLink(rulesLink.get(), uikit::UIObjectEventHandler::Callback(&Module35Window::OnRules));
     switchLink = Label(c, Text(kTextSwitch), 870, -513, "SwitchLink");
@@ -431,14 +438,13 @@ void Module35Window::BuildLayout() {
     exchangeButton->SetDepth(2);
     panelA = UIFactory::AddChildAt(c, 0, 0, 0);
     panelA->SetName("PanelA");
-    auto frame = [&](engine::GameObject* parent, float x, float y) {
-        auto s = UIFactory::CreateButton(parent, n::kModule35PanelSprite, x, y);
-        s->SetDimensions(150, 34);
-        s->SetDepth(0);
-        s->transform()->SetLocalPosition(Vector3(x, y, -0.01f));
+    // The shared numbered sprites beside the costs: 0 before the first, 3
+    // before the second.
+    auto frame = [&](engine::GameObject* parent, int32_t kind, float x, float y) {
+        UIFactory::CreateAtlasSprite(parent, kind, 0, x, y, -0.01f);
     };
-    frame(panelA.get(), 327, -481);
-    frame(panelA.get(), 614, -481);
+    frame(panelA.get(), 0, 327, -481);
+    frame(panelA.get(), 3, 614, -481);
     costLabel1 = Label(panelA.get(), "", 348, -483, "Cost1");
     costLabel1->SetColor(kCostColour);
     costLabel2 = Label(panelA.get(), "", 638, -483, "Cost2");
@@ -450,8 +456,8 @@ void Module35Window::BuildLayout() {
     panelA->SetActive(false);
     panelB = UIFactory::AddChildAt(c, 0, 0, 0);
     panelB->SetName("PanelB");
-    frame(panelB.get(), 862, -355);
-    frame(panelB.get(), 865, -456);
+    frame(panelB.get(), 0, 862, -355);
+    frame(panelB.get(), 3, 865, -456);
     costLabel3 = Label(panelB.get(), "", 882, -354, "Cost3");
     costLabel3->SetColor(kCostColour);
     costLabel4 = Label(panelB.get(), "", 885, -456, "Cost4");
@@ -460,10 +466,9 @@ void Module35Window::BuildLayout() {
     rerollButton0 = button(panelB.get(), kTextReroll0, 892, -315, n::kModule35RerollName0);
     rerollButton1 = button(panelB.get(), kTextReroll1, 891, -416, n::kModule35RerollName1);
     panelB->SetActive(false);
-    decor1 = UIFactory::CreateButton(c, n::kModule35DecorSprite, 505, -182);
-    decor1->SetDepth(2);
-    decor3 = UIFactory::CreateButton(c, n::kModule35DecorSprite, 505, -327);
-    decor3->SetDepth(1);
+    decor1 = ArtSprite(c, n::kModule35ArtDecor1, 505, -182, 2);
+    decor2 = ArtSprite(c, n::kModule35ArtDecor2, 458, -239, 0);
+    decor3 = ArtSprite(c, n::kModule35ArtDecor3, 505, -327, 1);
     blocker = UIFactory::CreateButton(c, n::kModule35BlockerSprite, 141, -415);
     blocker->SetDimensions(218, 148);
     blocker->SetAlpha(0.7f);
@@ -671,6 +676,10 @@ void Module35Window::OnSwitch(engine::GameObject*) {
 
 void Module35Window::Close() {
     AppFacade::Instance().RemoveMediator(Module35Mediator::NAME);
+    for (auto* decor : {&decor1, &decor3, &decor2}) {
+        if (*decor) (*decor)->DestroySprite();
+        *decor = {};
+    }
     if (auto main = framework::EventChannels::Get(framework::kMainChannelName))
         main->RemoveListener(framework::ChannelListener(this, &Module35Window::CountUpTick));
     WindowBase::Close();
@@ -719,6 +728,7 @@ void Module35ExchangeDialog::OnBuilt() {
     built_ = true;
     Init(323, 332);
     SetBackgroundSprite(n::kModule35PanelSprite);
+    if (background) background->SetDepth(-2);
     engine::GameObject* c = contentRoot.get();
     auto label = [&](const std::string& text, float x, float y, const char* name) {
         auto l = Label(c, text, x, y, name);
@@ -746,10 +756,8 @@ void Module35ExchangeDialog::OnBuilt() {
     confirmButton->SetFontSize(22);
     confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module35ExchangeDialog::OnConfirm);
     for (int32_t k = 0; k < int32_t(kIconPositions.size()); ++k) {
-        auto icon = UIFactory::CreateButton(c, k % 2 == 0 ? n::kModule35CounterIconA : n::kModule35CounterIconB,
-                                            float(kIconPositions[k][0]), float(kIconPositions[k][1]));
-        icon->SetDepth(1);
-        icons.push_back(icon);
+        icons.push_back(ArtSprite(c, k % 2 == 0 ? n::kModule35ArtCounterA : n::kModule35ArtCounterB,
+                                  float(kIconPositions[k][0]), float(kIconPositions[k][1]), 1));
     }
     ApplyPanelDepth(3410);
 }
@@ -774,12 +782,8 @@ void Module35ExchangeDialog::OnConfirm(engine::GameObject*) {
     }
 }
 
-void Module35ExchangeDialog::Close() {
-    WindowBase::Close();
-    for (auto& icon : icons)
-        if (icon) engine::Object::Destroy(icon->gameObject());
-    icons.clear();
-}
+// The layout is built once: its icons stay for the next showing.
+void Module35ExchangeDialog::Close() { WindowBase::Close(); }
 
 // ================================================================ registration
 

@@ -164,7 +164,8 @@ public:
     engine::Handle<uikit::UILabel> costLabel1, costLabel2, costLabel3, costLabel4, remainingLabel, captionLabel;
     engine::Handle<ui::SpriteButton> exchangeButton, rollButton0, rollButton1, collectButton, rerollButton0,
         rerollButton1;
-    engine::Handle<uikit::UIAtlasSprite> decor1, decor2, decor3, blocker;
+    engine::Handle<ui::GameSprite> decor1, decor2, decor3;
+    engine::Handle<uikit::UIAtlasSprite> blocker;
     engine::Handle<engine::GameObject> panelA, panelB, tileArea;
     std::vector<engine::Handle<Module35TileView>> tiles;
     int32_t countUpTicks = 0;

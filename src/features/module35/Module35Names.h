@@ -40,12 +40,18 @@ inline constexpr const char* kModule35RerollName0 = "Reroll0";
 inline constexpr const char* kModule35RerollName1 = "Reroll1";
 inline constexpr const char* kModule35ExchangeName = "Exchange";
 inline constexpr const char* kModule35StepperName = "Module35Stepper";
+// The module's art (a bundle of the folder): the two counter icons (the
+// window's and the exchange dialog's) and the three decorations.
+inline constexpr const char* kModule35ArtBundle = "module35_art";
+inline constexpr const char* kModule35ArtFolder = "ui";
+inline constexpr const char* kModule35ArtCounterA = "module35_counter_a";
+inline constexpr const char* kModule35ArtCounterB = "module35_counter_b";
+inline constexpr const char* kModule35ArtDecor1 = "module35_decor1";
+inline constexpr const char* kModule35ArtDecor2 = "module35_decor2";
+inline constexpr const char* kModule35ArtDecor3 = "module35_decor3";
 // Sprites of the development skin.
 inline constexpr const char* kModule35PanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule35BlockerSprite = "dev_bar_bg";
-inline constexpr const char* kModule35CounterIconA = "dev_icon_gold";
-inline constexpr const char* kModule35CounterIconB = "dev_icon_gem";
-inline constexpr const char* kModule35DecorSprite = "dev_list_row";
 inline constexpr const char* kModule35TileSprite = "dev_button_normal";
 
 }  // namespace features::names

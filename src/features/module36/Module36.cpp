@@ -25,6 +25,7 @@
 #include "net/messages/Msg0765.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1047.h"
+#include "ui/globals/GlobalsNames.h"
 
 namespace features {
 
@@ -169,13 +170,15 @@ Module36Mediator::Module36Mediator(Module36Window* window) : WindowMediator(NAME
 
 std::vector<std::string> Module36Mediator::ListNotificationInterests() {
     return {Module36ReplyNote::StateUpdated.Name(), Module36ReplyNote::RecordsUpdated.Name(),
-            Module36ReplyNote::ValueUpdated.Name()};
+            Module36ReplyNote::ValueUpdated.Name(), ui::globals_names::kFeatureBadgeChanged};
 }
 
 void Module36Mediator::HandleNotification(framework::INotification& notification) {
     Module36Window* window = Window();
     if (!window) return;
-    if (Module36ReplyNote::StateUpdated.Matches(notification)) {
+    if (notification.Name() == ui::globals_names::kFeatureBadgeChanged) {
+        if (const auto* id = notification.Body().TryAs<int32_t>()) Module36Window::RefreshBadge(*id);
+    } else if (Module36ReplyNote::StateUpdated.Matches(notification)) {
         if (const auto* state = framework::BodyOf(Module36ReplyNote::StateUpdated, notification); state && *state)
             window->ShowState(*state);
     } else if (Module36ReplyNote::RecordsUpdated.Matches(notification)) {

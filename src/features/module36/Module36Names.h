@@ -51,19 +51,40 @@ inline constexpr const char* kModule36OfferPathB = "offer.second";
 inline constexpr const char* kModule36OwnedItemId = "200003";
 // The stat table key of a result's stat line: the prefix and the stat id.
 inline constexpr const char* kModule36StatKeyPrefix = "stat";
+// The main window's own art (a bundle of the folder): the main picture,
+// the two picture buttons and the badge, the frames and side pieces, the
+// run buttons' pictures and the offer strip's frames and pictures (the
+// prefix and the list index).
+inline constexpr const char* kModule36ArtBundle = "module36_art";
+inline constexpr const char* kModule36ArtMain = "module36_main";
+inline constexpr const char* kModule36ArtGroup = "module36_group";
+inline constexpr const char* kModule36ArtStore = "module36_store";
+inline constexpr const char* kModule36ArtBadge = "module36_badge";
+inline constexpr const char* kModule36ArtLabelBack = "module36_label_back";
+inline constexpr const char* kModule36ArtCentre = "module36_centre_picture";
+inline constexpr const char* kModule36ArtCentreFrame = "module36_centre_frame";
+inline constexpr const char* kModule36ArtBar = "module36_bar";
+inline constexpr const char* kModule36ArtSide = "module36_side";
+inline constexpr const char* kModule36ArtTitle = "module36_title";
+inline constexpr const char* kModule36ArtPanel = "module36_panel";
+inline constexpr const char* kModule36ArtCaption = "module36_caption";
+inline constexpr const char* kModule36ArtRun = "module36_run";
+inline constexpr const char* kModule36ArtCellFrame = "module36_cell_frame";
+inline constexpr const char* kModule36ArtOfferFrame = "module36_offer_frame";
+inline constexpr const char* kModule36ArtOfferPrefix = "module36_offer";
+// Object names of the run buttons' amount labels and currency icons (a
+// prefix and the button's index), of the owned amounts and of their icon.
+inline constexpr const char* kModule36AmountLabelPrefix = "RunAmount";
+inline constexpr const char* kModule36RunIconPrefix = "RunCurrency";
+inline constexpr const char* kModule36OwnedLabelPrefix = "OwnedAmount";
+inline constexpr const char* kModule36OwnedIconName = "OwnedCurrency";
+// The result popup's cost bars and cost icon.
+inline constexpr const char* kModule36ArtCostBar = "module36_cost_bar";
+inline constexpr const char* kModule36ArtCostIcon = "module36_cost_icon";
 // Sprites (the development skin's) and effects.
-inline constexpr const char* kModule36PanelSprite = "dev_panel";
-inline constexpr const char* kModule36FrameSprite = "dev_window_frame";
-inline constexpr const char* kModule36BarSprite = "dev_bar_bg";
 inline constexpr const char* kModule36ButtonSprite = "dev_button_normal";
-inline constexpr const char* kModule36GroupPictureSprite = "dev_kind_2";
-inline constexpr const char* kModule36StorePictureSprite = "dev_kind_3";
-inline constexpr const char* kModule36BadgeSprite = "dev_badge";
 inline constexpr const char* kModule36CellFrameSprite = "dev_list_row";
-inline constexpr const char* kModule36SideSprite = "dev_menu_bg";
-inline constexpr const char* kModule36TitleSprite = "dev_title_bar";
 inline constexpr const char* kModule36DimSprite = "dev_backdrop";
-inline constexpr const char* kModule36OfferPicturePrefix = "dev_kind_";
 inline constexpr const char* kModule36EffectFolder = "effect";
 inline constexpr const char* kModule36CentreEffect = "module36_centre";
 inline constexpr const char* kModule36IntroEffectA = "module36_intro_a";

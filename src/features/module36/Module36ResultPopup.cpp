@@ -19,6 +19,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0201.h"
 #include "net/messages/Msg1014.h"
@@ -30,6 +31,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -45,6 +47,16 @@ namespace n = names;
 using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
+
+// A picture of the module's art: at its own size when the size is 1 x 1.
+engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const char* asset, float x, float y, int w, int h,
+                                         int depth) {
+    auto s = UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(n::kModule36ArtBundle, asset, n::kModule36BundleFolder), x, y,
+        0, w, h);
+    s->SetDepth(depth);
+    return s;
+}
 
 constexpr int32_t kWidth = 1136, kHeight = 640;
 constexpr float kCentreX = kWidth / 2.0f, kCentreY = -kHeight / 2.0f;
@@ -203,6 +215,8 @@ void Module36ResultPopup::Build() {
                                             250);
     grid->SetupCells<Module36ItemRowCell>(190, 470, 1, 1, -63, 25);
     grid->SetLayout(1, -49, 0);
+    grid->SetPaged(true);
+    grid->SetOffset(-64, -215, 0, 30);
     grid->SetDepth(ui::WindowManager::NextDepth());
     grid->SetScrollBarVisible(false);
     grid->SetRootActive(false);
@@ -225,12 +239,9 @@ void Module36ResultPopup::Build() {
         l->SetDepth(4);
     }
     UIFactory::CreateAtlasSprite(costGroup.get(), 3, 2, 293, -196, -0.01f);
-    UIFactory::CreateAtlasSprite(costGroup.get(), 3, 2, 289, -226, -0.01f);
-    for (float y : {-196.0f, -226.0f}) {
-        auto bar = UIFactory::CreateButton(costGroup.get(), n::kModule36BarSprite, 348, y);
-        bar->SetDimensions(146, 26);
-        bar->SetDepth(1);
-    }
+    for (float y : {-196.0f, -226.0f})
+        sprites.push_back(ArtSprite(costGroup.get(), n::kModule36ArtCostBar, 348, y, 146, 26, 1));
+    sprites.push_back(ArtSprite(costGroup.get(), n::kModule36ArtCostIcon, 289, -226, 1, 1, 1));
     costGroup->SetActive(false);
     auto dim = UIFactory::CreateButton(root, n::kModule36DimSprite, 0, 0);
     dim->SetDimensions(2000, 1000);
@@ -247,6 +258,7 @@ void Module36ResultPopup::Build() {
         uikit::UIEventRelay::Get(b->gameObject())->onClick = uikit::UIObjectEventHandler::Callback(this, handlers[i]);
         b->gameObject()->AddComponent<ClickGuard>();
         engine::GameObject* bo = b->gameObject();
+        sprites.push_back(ArtSprite(bo, n::kModule36ArtRun, 0, 0, 1, 1, 2));
         auto caption = UIFactory::CreateLabel(bo, TextTable::GetTextById(kCaptionTexts[i]), -64, 11, 100, 30, 20);
         caption->SetDepth(3);
         if (i == 0) {
@@ -483,6 +495,11 @@ void Module36ResultPopup::Close() {
     if (Slot().get() == this) Slot() = {};
     Module36Window::SetCentreEffectActive(true);
     if (grid) grid->Destroy();
+    for (auto& s : sprites)
+        if (s) s->DestroySprite();
+    sprites.clear();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule36ArtBundle, n::kModule36BundleFolder));
     open = false;
     WindowBase::Close();
 }

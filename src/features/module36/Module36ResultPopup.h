@@ -29,6 +29,7 @@ namespace uikit {
 class UILabel;
 }
 namespace ui {
+class GameSprite;
 class ItemIconCell;
 class ScrollGrid;
 class SpriteButton;
@@ -91,6 +92,9 @@ public:
     std::array<engine::Handle<ui::SpriteButton>, 3> repeatButtons;
     std::array<engine::Handle<uikit::UILabel>, 3> repeatLabels, priceLabels;
     engine::Handle<uikit::UILabel> firstNote;
+    // The pictures of the module's art the popup made: the three of the cost
+    // group and the repeat buttons' faces.
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
     std::unique_ptr<ui::ScrollGrid> grid;
     // The pauses of the last flight sequence (at most two).
     int32_t pauses = 0;

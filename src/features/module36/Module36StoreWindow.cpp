@@ -97,6 +97,7 @@ void Module36GridView::Start() {
                                                 384);
         grid->SetupCells<ItemGridPage>(448, 350, 1, 1, -145, 55.0f);
         grid->SetLayout(128, -2, -2);
+        grid->SetPaged(true);
         grid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &Module36GridView::OnPageChanged);
         grid->SetOffset(16, -338, 0, 30);
         grid->SetDepth(0);
@@ -471,7 +472,7 @@ void Module36GridView::ApplyCellMarks(ui::ProgressItemCell* cell) {
     if (!cell || !cell->GetData()) return;
     auto it = extraRecords.find(cell->GetData()->IdText);
     if (it == extraRecords.end() || it->second.id != cell->GetData()->IdText) return;
-    cell->ShowProgress(it->second.percent, it->second.percent, it->second.total);
+    cell->ShowProgress(it->second.percent, it->second.current, it->second.total);
 }
 
 ui::ProgressItemCell* Module36GridView::FindCellByIndex(int32_t position) {

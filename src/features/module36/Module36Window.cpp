@@ -22,6 +22,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0201.h"
 #include "net/messages/Msg1047.h"
@@ -30,6 +31,7 @@
 #include "ui/skin/LiteralTable.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -56,15 +58,19 @@ constexpr int32_t kOfferBCount = 3, kOfferBSize = 90, kOfferBX = 524, kOfferBSte
 
 const char* const kRunNames[3] = {n::kModule36RunName1, n::kModule36RunName2, n::kModule36RunName3};
 
-engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                            int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    return s;
+std::string ArtPath(const std::string& asset) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule36ArtBundle, asset, n::kModule36BundleFolder);
 }
 
 int32_t ElementOr0(const std::vector<int32_t>& list, size_t i) { return i < list.size() ? list[i] : 0; }
+
+// A picture of the window's own art: at its own size when the size is 1 x 1.
+engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const std::string& asset, float x, float y, int w,
+                                         int h, int depth) {
+    auto s = UIFactory::CreateSprite(parent, ArtPath(asset), x, y, 0, w, h);
+    s->SetDepth(depth);
+    return s;
+}
 
 std::shared_ptr<framework::LocalPlayerData> Own() { return framework::DataManager::Instance().LocalPlayer; }
 
@@ -81,6 +87,8 @@ void Module36Window::Start() {
 }
 
 void Module36Window::OnBuilt() {
+    // The window has no title: no title bar, whatever the feature tips say.
+    tipText.clear();
     Init(kWidth, kHeight);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     BuildLayout();
@@ -95,17 +103,9 @@ void Module36Window::BuildLayout() {
     close->SetDepth(10);
     close->gameObject()->SetName(n::kModule36CloseName);
     close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module36Window::OnCloseClick);
-    // Frames, side pieces and the centre picture with its effect view.
-    Sprite(c, n::kModule36SideSprite, 186, -327, 262, 492, 0);
-    Sprite(c, n::kModule36TitleSprite, 186, -88, 240, 24, 1);
-    Sprite(c, n::kModule36TitleSprite, 503, -54, 300, 40, 1);
-    Sprite(c, n::kModule36FrameSprite, 631, -262, 618, 362, 0);
-    auto centre = Sprite(c, n::kModule36PanelSprite, 631, -262, 600, 344, 1);
-    centreEffect = UIFactory::CreateScaledChild(
-        centre->gameObject(), framework::AssetPaths::BundlePath(n::kModule36CentreEffect, n::kModule36EffectFolder), 0,
-        0, 0);
-    Sprite(c, n::kModule36BarSprite, 690, -511, 130, 26, 1);
-    Sprite(c, n::kModule36BarSprite, 850, -511, 148, 26, 1);
+    // The main picture; the frames, side pieces and the centre picture with
+    // its effect view follow the picture buttons.
+    framed.push_back(ArtSprite(c, n::kModule36ArtMain, 638, -511, 1, 1, 1));
     // The result log and the hint.
     logLabel = UIFactory::CreateLabel(c, "", 70, -109, 100, 30, 20);
     logLabel->gameObject()->SetName(n::kModule36LogLabelName);
@@ -134,9 +134,10 @@ void Module36Window::BuildLayout() {
             uikit::UIObjectEventHandler::Callback(this, &Module36Window::OnRunButtonClick);
         b->gameObject()->AddComponent<ClickGuard>();
         engine::GameObject* bo = b->gameObject();
+        sprites.push_back(ArtSprite(bo, n::kModule36ArtRun, 0, 0, 1, 1, 2));
         auto caption = UIFactory::CreateLabel(bo, TextTable::GetTextById(kCaptionTexts[i]), -64, 11, 100, 30, 20);
         caption->SetEffectStyle(0);
-        caption->SetDepth(3);
+        caption->SetDepth(i == 0 ? 2 : 3);
         auto amount = UIFactory::CreateLabel(
             bo, i < 2 ? TextTable::GetText(n::kModule36TextAmountPlaceholder) : std::string(), 33, 11, 100, 30, 20);
         amount->SetEffectStyle(0);
@@ -149,7 +150,10 @@ void Module36Window::BuildLayout() {
         price->SetEffectStyle(0);
         price->SetDimensions(135, 20);
         price->SetDepth(3);
-        UIFactory::CreateAtlasSprite(bo, 3, 3, 53, 14, -0.01f);
+        UIFactory::CreateAtlasSprite(bo, 3, 3, 53, 14, -0.01f)
+            ->gameObject()
+            ->SetName(n::kModule36RunIconPrefix + std::to_string(i + 1));
+        amount->gameObject()->SetName(n::kModule36AmountLabelPrefix + std::to_string(i + 1));
         runButtons[size_t(i)] = b;
         amountLabels[size_t(i)] = amount;
         priceLabels[size_t(i)] = price;
@@ -161,24 +165,42 @@ void Module36Window::BuildLayout() {
         l->SetFontSize(20);
         l->SetEffectStyle(0);
         l->SetDepth(3);
+        l->gameObject()->SetName(n::kModule36OwnedLabelPrefix + std::to_string(i + 1));
         ownedLabels[size_t(i)] = l;
     }
-    UIFactory::CreateAtlasSprite(c, 3, 3, 795, -508, -0.01f);
+    UIFactory::CreateAtlasSprite(c, 3, 3, 795, -508, -0.01f)->gameObject()->SetName(n::kModule36OwnedIconName);
     // The two picture buttons (group window, store window with its badge).
-    groupButton = Sprite(c, n::kModule36GroupPictureSprite, 111, -513, 84, 80, 2);
+    groupButton = ArtSprite(c, n::kModule36ArtGroup, 111, -513, 1, 1, 2);
     groupButton->gameObject()->AddComponent<uikit::UIPressScale>();
     groupButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 80, 0));
     uikit::UIEventRelay::Get(groupButton->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(&Module36Window::OpenGroupWindow);
-    storeButton = Sprite(c, n::kModule36StorePictureSprite, 255, -509, 85, 80, 2);
+    storeButton = ArtSprite(c, n::kModule36ArtStore, 255, -509, 1, 1, 2);
     storeButton->gameObject()->AddComponent<uikit::UIPressScale>();
     storeButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(85, 80, 0));
     uikit::UIEventRelay::Get(storeButton->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(&Module36Window::OpenStoreWindow);
-    badge = Sprite(storeButton->gameObject(), n::kModule36BadgeSprite, 19, 22, 24, 24, 3);
+    badge = ArtSprite(storeButton->gameObject(), n::kModule36ArtBadge, 19, 22, 1, 1, 3);
     badge->gameObject()->SetActive(false);
-    if (ui::FeatureBadgeState::States && ui::FeatureBadgeState::States->count(kBadgeId))
-        SetBadgeVisible(ui::FeatureBadgeState::States->at(kBadgeId) != 0);
+    RefreshBadge(kBadgeId);
+    framed.push_back(ArtSprite(c, n::kModule36ArtLabelBack, 185, -454, 1, 1, 2));
+    auto centre = ArtSprite(c, n::kModule36ArtCentre, 631, -262, 1, 1, 1);
+    framed.push_back(centre);
+    centreEffect = UIFactory::CreateScaledChild(
+        centre->gameObject(), framework::AssetPaths::BundlePath(n::kModule36CentreEffect, n::kModule36EffectFolder), 0,
+        0, 0);
+    framed.push_back(ArtSprite(c, n::kModule36ArtCentreFrame, 631, -262, 618, 362, 0));
+    // The bars behind the owned amounts, at the amounts' height.
+    framed.push_back(ArtSprite(c, n::kModule36ArtBar, 690, -511, 130, 26, 0));
+    framed.push_back(ArtSprite(c, n::kModule36ArtBar, 850, -511, 148, 26, 0));
+    framed.push_back(ArtSprite(c, n::kModule36ArtSide, 8, -318, 98, 570, 0));
+    auto right = ArtSprite(c, n::kModule36ArtSide, 989, -318, 98, 570, 0);
+    // The right side piece is the left one mirrored.
+    right->transform()->SetLocalEulerAngles(Vector3(0, 180, 0));
+    framed.push_back(right);
+    framed.push_back(ArtSprite(c, n::kModule36ArtTitle, 503, -54, 1, 1, 0));
+    framed.push_back(ArtSprite(c, n::kModule36ArtPanel, 186, -327, 262, 492, 0));
+    framed.push_back(ArtSprite(c, n::kModule36ArtCaption, 186, -118, 1, 1, 0));
     BuildOfferStrip();
     auto& facade = framework::AppFacade::Instance();
     framework::Send(facade, Module36Note::RequestState);
@@ -211,7 +233,7 @@ void Module36Window::BuildOfferStrip() {
     for (size_t i = 0; listA && i < listA->size() && i < kOfferPositions.size(); ++i) {
         auto cell = cellAt(groupA.get(), i, float(kOfferPositions[i][0]), float(kOfferPositions[i][1]),
                            FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight, (*listA)[i]);
-        Sprite(cell->gameObject(), n::kModule36CellFrameSprite, 0, 0, 80, 80, 1);
+        sprites.push_back(ArtSprite(cell->gameObject(), n::kModule36ArtCellFrame, 0, 0, 1, 1, 1));
     }
     auto groupB = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
     groupB->SetName(n::kModule36OfferContainerB);
@@ -225,9 +247,9 @@ void Module36Window::BuildOfferStrip() {
         auto cell = cellAt(groupB.get(), size_t(j), float(kOfferBX + kOfferBStep * j), float(kOfferBY), kOfferBSize,
                            kOfferBSize, (*listB)[size_t(k)]);
         cell->standardFrameSize = false;
-        Sprite(cell->gameObject(), (std::string(n::kModule36OfferPicturePrefix) + std::to_string(1 + k % 3)).c_str(), 0,
-               0, 85, 85, 3);
-        Sprite(cell->gameObject(), n::kModule36CellFrameSprite, 0, 0, 92, 92, 2);
+        sprites.push_back(ArtSprite(cell->gameObject(), std::string(n::kModule36ArtOfferPrefix) + std::to_string(k), 0,
+                                    0, 85, 85, 3));
+        sprites.push_back(ArtSprite(cell->gameObject(), n::kModule36ArtOfferFrame, 0, 0, 1, 1, 2));
     }
 }
 
@@ -301,6 +323,12 @@ void Module36Window::OpenStoreWindow(engine::GameObject*) {
                     framework::WindowOpenRequest{n::kModule36StoreWindowName, 0, 0, {}});
 }
 
+void Module36Window::RefreshBadge(int32_t changedId) {
+    if (changedId != kBadgeId) return;
+    if (ui::FeatureBadgeState::States && ui::FeatureBadgeState::States->count(kBadgeId))
+        SetBadgeVisible(ui::FeatureBadgeState::States->at(kBadgeId) != 0);
+}
+
 void Module36Window::SetBadgeVisible(bool visible) {
     if (badge) badge->gameObject()->SetActive(visible);
 }
@@ -327,6 +355,17 @@ void Module36Window::Close() {
     auto& facade = framework::AppFacade::Instance();
     facade.RemoveMediator(Module36Mediator::NAME);
     framework::Send(facade, Module36Note::RequestWindowClosed);
+    // The window's pictures go, the badge with them, and their bundles are
+    // given back.
+    if (auto b = badge.As<ui::GameSprite>()) framed.push_back(b);
+    for (auto& s : framed) sprites.push_back(s);
+    framed.clear();
+    for (auto& s : sprites)
+        if (s) s->DestroySprite();
+    sprites.clear();
+    auto& loader = framework::ResourceLoader::Instance();
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule36ArtBundle, n::kModule36BundleFolder));
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule36FrameBundle, n::kModule36BundleFolder));
     WindowBase::Close();
 }
 

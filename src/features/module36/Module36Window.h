@@ -23,6 +23,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
 class ItemIconCell;
 class ScalableView;
 class SpriteButton;
@@ -62,6 +63,11 @@ public:
     std::array<engine::Handle<uikit::UILabel>, 2> ownedLabels;
     engine::Handle<uikit::UIAtlasSprite> groupButton, storeButton;
     std::vector<engine::Handle<ui::ItemIconCell>> offerCells;
+    // The window's pictures of its own art: those made with the run buttons
+    // and the offer strip, and those of the layout (added to the first at
+    // the close, the badge too).
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
+    std::vector<engine::Handle<ui::GameSprite>> framed;
 
     void ShowState(std::shared_ptr<const net::Msg0201> state);
     // The log, last entry first (the list is reversed in place).
@@ -72,6 +78,10 @@ public:
     static void OpenGroupWindow(engine::GameObject* clicked);
     static void OpenStoreWindow(engine::GameObject* clicked);
     static void SetBadgeVisible(bool visible);
+    // The badge of the store picture from the feature badges' state of the
+    // store's feature id, when they have one (the badge stays as it is
+    // otherwise); called at build and on each badge change of that id.
+    static void RefreshBadge(int32_t changedId);
     // Whether the centre view is there and live.
     static void SetCentreEffectActive(bool active);
     void StartGuideStep();

@@ -44,8 +44,9 @@ Module37Proxy::Module37Proxy() : framework::Proxy(std::string(NAME)) {
     framework::OnReply(this, &Module37Proxy::OnState);
     framework::OnReply(this, &Module37Proxy::OnDraw);
     framework::OnReply(this, &Module37Proxy::OnClaim);
-    framework::OnReply(this, &Module37Proxy::OnRecords);
-    framework::OnReply(this, &Module37Proxy::OnFlag);
+    // The log and the flag are passed on whatever the reply's code.
+    framework::OnReply(this, &Module37Proxy::OnRecords, framework::ReplyCodes::Any);
+    framework::OnReply(this, &Module37Proxy::OnFlag, framework::ReplyCodes::Any);
 }
 
 void Module37Proxy::RequestState() {
@@ -90,8 +91,6 @@ void Module37Proxy::OnClaim(const net::Msg0996&, const framework::NetPacket& pac
     framework::Send(framework::AppFacade::Instance(), Module37ReplyNote::ClaimUpdated, Copy<net::Msg0996>(packet));
 }
 
-// Only a reply with code 0 gets here: a failed reply neither replaces the
-// kept records nor refreshes the window.
 void Module37Proxy::OnRecords(const net::Msg0992&, const framework::NetPacket& packet) {
     auto copy = Copy<net::Msg0992>(packet);
     Module37Window::lastRecords = copy;

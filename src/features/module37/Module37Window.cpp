@@ -7,8 +7,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/chat/ChatViews.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module36/Module36Data.h"
+#include "features/module36/Module36Names.h"
 #include "features/module37/Module37.h"
 #include "features/module37/Module37Names.h"
 #include "features/names/FeatureNames.h"
@@ -33,6 +35,7 @@
 #include "ui/skin/LiteralTable.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
@@ -106,6 +109,17 @@ engine::Handle<uikit::UIAtlasSprite> Box(engine::GameObject* parent, const char*
     return s;
 }
 
+// A picture of Module36's art (its frames and button faces): at its own size
+// when the size is 1 x 1.
+engine::Handle<ui::GameSprite> Module36Art(engine::GameObject* parent, const char* asset, float x, float y, int w,
+                                           int h, int depth) {
+    auto s = UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(n::kModule36ArtBundle, asset, n::kModule36BundleFolder), x, y,
+        0, w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y, int w,
                                      int h, int pivot, int overflow) {
     auto l = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
@@ -152,10 +166,7 @@ void Module37SlotView::BuildCell(float x, float y) {
     cell->SetContextKind(36);
     cell->SetDepth(2);
     cells.push_back(cell);
-    auto frame = UIFactory::CreateButton(cell->gameObject(), n::kModule37CellFrameSprite, 0, 0);
-    frame->SetDimensions(80, 80);
-    frame->SetDepth(1);
-    frames.push_back(frame);
+    frames.push_back(Module36Art(cell->gameObject(), n::kModule36ArtCellFrame, 0, 0, 1, 1, 1));
     if (!highlight) {
         highlight = UIFactory::CreateButton(gameObject(), n::kModule37HighlightSprite, 0, -10);
         highlight->SetDimensions(160, 80);
@@ -252,7 +263,7 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
     for (int32_t i = 0; i < kPrizeCells; ++i) {
         const float x = float(80 + 100 * (i % 3)), y = i < 3 ? -83.0f : -169.0f;
         auto cell = makeCell(container.get(), n::kModule37PrizeCellPrefix + std::to_string(i), x, y);
-        Box(cell->gameObject(), n::kModule37CellFrameSprite, 0, 0, 80, 80, 1, nullptr);
+        prizeFrames.push_back(Module36Art(cell->gameObject(), n::kModule36ArtCellFrame, 0, 0, 1, 1, 1));
         prizeCells.push_back(cell);
     }
     combinedCell = makeCell(c, n::kModule37PrizeCellPrefix, 293, -267);
@@ -265,6 +276,8 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
     auto collider = logLabel->gameObject()->AddComponent<engine::BoxCollider>();
     collider->SetSize(Vector3(321, 126, 0));
     collider->SetCenter(Vector3(160.5f, -63, 0));
+    // A tap on a line's player or item link runs it, as in the chat.
+    logLabel->gameObject()->AddComponent<ChatLinkView>();
     auto board = UIFactory::AddChildAt(c, 0, -288, 0);
     board->SetName(n::kModule37BoardName);
     for (int32_t i = 0; i < kSlots; ++i) {
@@ -287,7 +300,9 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
         b->gameObject()->SetName(kActionNames[i]);
         b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module37Window::OnActionClick);
         engine::GameObject* bo = b->gameObject();
+        buttonPictures.push_back(Module36Art(bo, n::kModule36ArtRun, 0, 0, 155, 55, 2));
         if (i == 0) {
+            firstButtonPicture = buttonPictures.back();
             Label(bo, TextTable::GetTextById(kFirstTexts[0]), 0, 8.5f, 100, 30, 4, 2);
             Label(bo, TextTable::GetTextById(kFirstTexts[1]), -6, -12, 100, 30, 3, 2);
             UIFactory::CreateAtlasSprite(bo, 3, 3, -30, -12, -0.01f);
@@ -330,6 +345,12 @@ void Module37Window::Close() {
             BundlePath(), framework::LoadCallback(this, &Module37Window::OnBundleLoaded));
     bundleHeld = false;
     loadPending = false;
+    // The pictures of Module36's art made here give their reference back.
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule36ArtBundle, n::kModule36BundleFolder));
+    buttonPictures.clear();
+    prizeFrames.clear();
+    firstButtonPicture = {};
     if (instance.get() == this) instance = {};
     WindowBase::Close();
 }
@@ -667,16 +688,20 @@ void Module37ConfirmPopup::Build() {
     go->SetName(n::kModule37PopupName);
     auto back = UIFactory::CreateButton(go, n::kModule37PanelSprite, 0, 0);
     back->SetDepth(-1);
+    back->gameObject()->SetName(n::kModule37PopupBackName);
     back->SetDimensions(390, 240);
     back->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(390, 240, 0));
     auto dim = UIFactory::CreateButton(go, n::kModule37DimSprite, 0, 0,
                                        uikit::UIObjectEventHandler::Callback(this, &Module37ConfirmPopup::OnDimClick));
     dim->SetDepth(-2);
+    dim->gameObject()->SetName(n::kModule37PopupDimName);
     dim->SetAlpha(0.2f);
     dim->SetDimensions(1140, 640);
     auto close = UIFactory::CreateWidget(go, "", 190, 120, 125, 60, 24);
     close->gameObject()->SetName(ui::WindowBase::kCloseButtonName);
     close->SetSize(73, 72);
+    close->clickSound = false;
+    close->spriteName = ui::LiteralTable::kCloseSkin;
     close->SetDepth(2);
     uikit::UIEventRelay::Get(close->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module37ConfirmPopup::OnCloseClick);
@@ -689,6 +714,7 @@ void Module37ConfirmPopup::Build() {
     messageLabel->SetDepth(2);
     if (withCheckBox) {
         checkBox = UIFactory::CreateChildD(go, TextTable::GetText(n::kModule37TextCheckBox), 0, 0);
+        checkBox->gameObject()->SetName(n::kModule37PopupCheckBoxName);
         checkBox->SetPosition(-150, -35, 0);
         checkBox->SetText(TextTable::GetText(n::kModule37CheckBoxTarget));
         checkBox->stateHandler = engine::Callback<void(bool)>(this, &Module37ConfirmPopup::OnToggleChanged);

@@ -38,6 +38,7 @@ class UILabel;
 class UISpriteAtlas;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
 class GroupedToggle;
 class ItemIconCell;
 class SpriteButton;
@@ -82,6 +83,10 @@ public:
     std::vector<engine::Handle<Module37SlotView>> slotViews;
     std::vector<engine::Handle<engine::GameObject>> prizeEffects, slotEffects;
     std::vector<engine::Handle<ui::SpriteButton>> actionButtons;
+    // The action buttons' pictures and the prize cells' frames, of Module36's
+    // art (the first button's picture kept as well).
+    std::vector<engine::Handle<ui::GameSprite>> buttonPictures, prizeFrames;
+    engine::Handle<ui::GameSprite> firstButtonPicture;
     bool visible = true;
     int32_t markValue = 0;
     int32_t tipAmount = 0;

@@ -7,6 +7,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
+#include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
@@ -27,7 +28,7 @@ namespace n = names;
 
 Module38Proxy::Module38Proxy() : framework::Proxy(std::string(NAME)) {
     connection_ = MainConnectionAtStart(NAME);
-    framework::OnReply(this, &Module38Proxy::OnMsg0677);
+    framework::OnPacketReply(this, net::Msg0677::kMessageId, &Module38Proxy::OnMsg0677);
     framework::OnPacketReply(this, n::kModule38ReplyBId, &Module38Proxy::OnReplyB, framework::ReplyCodes::Any);
     framework::OnPacketReply(this, n::kModule38ReplyCId, &Module38Proxy::OnReplyC);
     framework::OnReply(this, &Module38Proxy::OnMsg0681);
@@ -56,8 +57,9 @@ void Module38Proxy::SendMsg0682(int32_t value) {
     SendOnMainConnection(connection_, m);
 }
 
-void Module38Proxy::OnMsg0677(const net::Msg0677& m) {
-    framework::Send(framework::AppFacade::Instance(), Module38Note::Msg0677Received, m.value);
+void Module38Proxy::OnMsg0677(const framework::NetPacket& packet) {
+    std::shared_ptr<const net::Msg0677> m = framework::MessageHub::Deserialize<net::Msg0677>(packet.Payload());
+    framework::Send(framework::AppFacade::Instance(), Module38Note::Msg0677Received, std::move(m));
 }
 
 void Module38Proxy::OnReplyC(const framework::NetPacket&) {

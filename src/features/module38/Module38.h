@@ -29,7 +29,9 @@ struct Module38Note {
     static constexpr framework::NotificationDef<> Request03{"Module38Note.Request03"};
     static constexpr framework::NotificationDef<int32_t> Send0680{names::kModule38Send0680Note};
     static constexpr framework::NotificationDef<int32_t> Send0682{names::kModule38Send0682Note};
-    static constexpr framework::NotificationDef<int32_t> Msg0677Received{"Module38Note.Msg0677Received"};
+    // The decoded reply, or none when its payload did not decode.
+    static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0677>> Msg0677Received{
+        "Module38Note.Msg0677Received"};
     static constexpr framework::NotificationDef<> SlotsChanged{"Module38Note.SlotsChanged"};
 };
 
@@ -42,7 +44,7 @@ public:
     void SendRequest03();
     void SendMsg0680(int32_t value);
     void SendMsg0682(int32_t value);
-    void OnMsg0677(const net::Msg0677& m);
+    void OnMsg0677(const framework::NetPacket& packet);
     void OnReplyB(const framework::NetPacket&) {}
     void OnReplyC(const framework::NetPacket& packet);
     void OnMsg0681(const net::Msg0681& m);

@@ -29,6 +29,7 @@
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -73,7 +74,7 @@ void Module38PageCell::Start() {
     ListCell::Start();
     const int32_t old = Module38State::PageCounter++;
     pageNumber = Module38State::PageCounter;
-    if (old < EagerPages) BuildSelf();
+    if (old < FeatureJumpDispatcher::Instance().pagesAtCreation) BuildSelf();
     framework::Send(framework::AppFacade::Instance(), Module38PageNote::PageCellStarted);
 }
 
@@ -97,10 +98,13 @@ void Module38PageCell::Build(int32_t page, std::vector<engine::Handle<Module38Sl
         frame->sprite->SetDimensions(kFrameSide, kFrameSide);
         frame->slotNumber = number;
         frame->SetState(1);
+        // A drag that starts on a slot pages the grid.
+        frame->sprite->gameObject()->AddComponent<uikit::UIScrollDragForwarder>();
         outFrames.push_back(frame);
         auto icon = UIFactory::AddChildComponent<ui::ItemIconCell>(container.get(), x, y, -10);
         icon->gameObject()->SetName(IconName(number));
         icon->SetSize(kIconSize, kIconSize);
+        icon->gameObject()->AddComponent<uikit::UIScrollDragForwarder>();
         outIcons.push_back(icon);
     }
 }
@@ -116,7 +120,7 @@ int32_t Module38SlotPanel::GuidePage(int32_t index) { return index / 20 + (index
 
 void Module38SlotPanel::Start() {
     engine::GameObject* go = gameObject();
-    background = SizedSprite(go, n::kModule38BackgroundSprite, 180, -158, 460, 390, 0);
+    background = SizedSprite(go, n::kModule38BackgroundSprite, rectX, rectY, int32_t(rectW), int32_t(rectH), 0);
     grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule38GridName, 51, -157, 446, 384);
     grid->SetupCells<Module38PageCell>(350, 448, 1, 1, -145, 55.0f);
     grid->SetLayout(128, -2, -2);
@@ -124,6 +128,8 @@ void Module38SlotPanel::Start() {
     grid->SetPaged(true);
     grid->SetDepth(depth + 1);
     grid->SetScrollBarVisible(false);
+    // The page dots under the slots.
+    grid->SetOffset(100, -338, 0, 30);
     std::vector<engine::Value> pages(kPages);
     grid->Reload(std::move(pages));
     SetDepth(depth);
@@ -133,6 +139,16 @@ void Module38SlotPanel::Start() {
 void Module38SlotPanel::SetDepth(int32_t value) {
     depth = value;
     if (grid) grid->SetDepth(value + 1);
+}
+
+void Module38SlotPanel::SetRect(float x, float y, float w, float h) {
+    rectX = x;
+    rectY = y;
+    rectW = w;
+    rectH = h;
+    if (!background) return;
+    background->transform()->SetLocalPosition(Vector3(x, y, 0));
+    background->SetDimensions(int32_t(w), int32_t(h));
 }
 
 void Module38SlotPanel::BuildTitle() {
@@ -154,8 +170,10 @@ void Module38SlotPanel::CreateActionButton() {
     if (actionButton) return;
     actionButton =
         UIFactory::CreateWidget(gameObject(), framework::TextTable::GetTextById(kActionText), 345, -395, 125, 60, 24);
+    actionButton->SetLabelColor(1, 1, 1, 1);
     actionButton->SetSize(125, 60);
     actionButton->SetFontSize(28);
+    actionButton->SetLabelEffect(0, 1, 1, 1, 1);
     actionButton->onPress = uikit::UIObjectEventHandler::Callback(&Module38SlotPanel::OnActionButton);
 }
 
@@ -343,10 +361,12 @@ void Module38SlotPanel::ApplyChanges(const ItemChangeSet* set) {
     } else {
         for (const auto& entry : set->entries) {
             if (!entry || entry->container != 5) continue;
-            auto item = std::make_shared<framework::GeneralItemData>();
-            item->Fill(entry->id);
-            item->count = entry->amount;
-            item->Index = entry->index;
+            // The catalogue makes the item of its kind, with its state and details.
+            ItemRef ref;
+            ref.index = entry->index;
+            ref.entry = entry;
+            std::shared_ptr<framework::ItemData> item = ItemCatalog::Instance().CreateFromRef(ref);
+            if (!item) continue;
             Module38State::Slots[entry->index] = item;
             if (ui::ItemIconCell* icon = GetIcon(IconName(entry->index)))
                 icon->SetOrClearData(item);
@@ -371,7 +391,7 @@ void Module38SlotPanel::Cleanup() {
     frames.clear();
     cellStarts = 0;
     Module38State::PageCounter = 0;
-    Module38PageCell::EagerPages = 1;
+    FeatureJumpDispatcher::Instance().pagesAtCreation = 1;
 }
 
 // ---------------------------------------------------------------- mediator
@@ -438,6 +458,7 @@ void Module38Window::OnBuilt() {
     slotPanel->SetDepth(GetPanelDepth() + 2);
     slotPanel->Refresh(kSlotContext, 0);
     slotPanel->CreateActionButton();
+    slotPanel->SetRect(180, -144, 460, 417);
     bagPanel = UIFactory::AddChildComponent<BagGridPanel>(root, 552, -103, 0);
     bagPanel->gameObject()->SetName("BagPanel");
     bagPanel->SetDepth(GetPanelDepth() + 2);

@@ -59,9 +59,6 @@ public:
     int32_t pageNumber = 0;
     bool built = false;
 
-    // The eager page count: cells numbered below it build at start.
-    static inline int32_t EagerPages = 1;
-
     using ui::ListCell::Build;
     void Build(int32_t page, std::vector<engine::Handle<Module38SlotFrame>>& outFrames,
                std::vector<engine::Handle<ui::ItemIconCell>>& outIcons);
@@ -84,10 +81,13 @@ public:
     std::map<std::string, engine::Handle<Module38SlotFrame>> frames;
     std::unique_ptr<ui::ScrollGrid> grid;
     engine::Handle<uikit::UIAtlasSprite> background;
+    float rectX = 180, rectY = -158, rectW = 460, rectH = 390;
     engine::Handle<ui::SpriteButton> actionButton;
     engine::Handle<uikit::UILabel> title;
 
     void SetDepth(int32_t value);
+    // Where the background sits and its size; moves it once it is built.
+    void SetRect(float x, float y, float w, float h);
     void CreateActionButton();
     void BuildTitle();
     void Refresh(int32_t context, int32_t page);

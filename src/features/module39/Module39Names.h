@@ -28,14 +28,20 @@ inline constexpr const char* kModule39NameMarker = "*";
 inline constexpr const char* kModule39ModelPrefix = "player_";
 inline constexpr const char* kModule39PreviewKind = "preview";
 inline constexpr const char* kModule39FrameSprite = "dev_window_frame";
-inline constexpr const char* kModule39ImageA = "dev_panel";
-inline constexpr const char* kModule39ImageB = "dev_menu_bg";
-inline constexpr const char* kModule39ImageC = "dev_header_strip";
-inline constexpr const char* kModule39ImageD = "dev_bar_bg";
-inline constexpr const char* kModule39ImageE = "dev_header_strip";
+// The window's own close button: its object name and its two frames.
+inline constexpr const char* kModule39CloseName = "CloseButton";
+inline constexpr const char* kModule39CloseSprite = "dev_close";
+// The window's pictures, in its own image bundle (A sliced three times,
+// B to G once each; G is the stage under the featured model).
+inline constexpr const char* kModule39ImageBundle = "module39_images";
+inline constexpr const char* kModule39ImageFolder = "ui";
+inline constexpr const char* kModule39ImageA = "frame";
+inline constexpr const char* kModule39ImageB = "list_back";
+inline constexpr const char* kModule39ImageC = "list_title";
+inline constexpr const char* kModule39ImageD = "line";
+inline constexpr const char* kModule39ImageE = "featured_title";
 inline constexpr const char* kModule39ImageF = "dev_option";
-// The stage under the featured model.
-inline constexpr const char* kModule39ImageG = "module39_stage";
+inline constexpr const char* kModule39ImageG = "stage";
 inline constexpr const char* kModule39DotOff = "dev_page_dot";
 inline constexpr const char* kModule39DotOn = "dev_page_dot_on";
 

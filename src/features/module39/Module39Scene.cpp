@@ -13,7 +13,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule39Scene() {
-    Prepare({});
+    Prepare({n::kModule39ConfigTable});
     Open(n::kModule39WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module39Data::Entries = {{1, "云天行", 75, 3}, {2, "雪见", 96, 2}, {3, "龙葵", 130, 1}};

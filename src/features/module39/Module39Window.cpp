@@ -13,13 +13,18 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "scene/player/PlayerLook.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TwoStateToggle.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -48,14 +53,19 @@ struct Image {
     bool back;
     float x, y;
     int w, h, depth;
+    bool sliced;
 };
 // A1, A2, B, C, D, E, F, A3, G.
 constexpr Image kImages[] = {
-    {n::kModule39ImageA, true, 407, -120, 755, 100, 0},  {n::kModule39ImageA, true, 312, -333, 565, 318, 0},
-    {n::kModule39ImageB, false, 220, -287, 404, 325, 1}, {n::kModule39ImageC, false, 310, -145, 194, 26, 2},
-    {n::kModule39ImageD, false, 310, -165, 505, 3, 2},   {n::kModule39ImageE, false, 693, -140, 190, 31, 1},
-    {n::kModule39ImageF, false, 693, -280, 190, 245, 1}, {n::kModule39ImageA, true, 693, -475, 190, 35, 1},
-    {n::kModule39ImageG, false, 672, -391, 246, 164, 0},
+    {n::kModule39ImageA, true, 407, -120, 755, 100, 0, true},
+    {n::kModule39ImageA, true, 312, -333, 565, 318, 0, true},
+    {n::kModule39ImageB, false, 220, -287, 404, 325, 1, false},
+    {n::kModule39ImageC, false, 310, -145, 194, 26, 2, false},
+    {n::kModule39ImageD, false, 310, -165, 505, 3, 2, true},
+    {n::kModule39ImageE, false, 693, -140, 190, 31, 1, false},
+    {n::kModule39ImageF, false, 693, -280, 190, 245, 1, false},
+    {n::kModule39ImageA, true, 693, -475, 190, 35, 1, true},
+    {n::kModule39ImageG, false, 672, -391, 246, 164, 0, false},
 };
 }  // namespace
 
@@ -92,9 +102,11 @@ std::shared_ptr<framework::PlayerData> Module39Window::BuildAppearance() {
     const Module39Look& l = *Module39Data::FeaturedLook;
     auto data = std::make_shared<framework::PlayerData>();
     data->Field5 = l.numberA;
+    data->Field6 = l.modelKind;
     data->ModelName = std::string(n::kModule39ModelPrefix) + std::to_string(l.modelKind);
     data->KindText = n::kModule39PreviewKind;
     data->ExtraText = "";
+    data->Field13 = 1;
     data->Kind = ModelPreview::kPlayerKind;
     auto put = [](std::map<int32_t, std::shared_ptr<framework::ItemData>>& table, int32_t key, int32_t id) {
         if (id == 0) return;
@@ -134,18 +146,25 @@ void Module39Window::OnBuilt() {
 void Module39Window::Build() {
     engine::GameObject* content = contentRoot.get();
     engine::GameObject* own = gameObject();
-    entryFormat = ui::ConfigPath::GetString(config, n::kModule39KeyEntryFormat).value_or("{0} {1} {2}");
+    entryFormat = ui::ConfigPath::GetString(config, n::kModule39KeyEntryFormat).value_or("");
     if (closeButton) closeButton->gameObject()->SetActive(false);
-    auto close = UIFactory::CreateButton(content, WindowBase::kCloseButtonSprite, 800, -10,
-                                         uikit::UIObjectEventHandler::Callback(this, &Module39Window::OnCloseClick));
-    close->SetDepth(10);
-    images.push_back(close);
+    ownClose = UIFactory::CreateIconCell(
+        content, n::kModule39CloseName, n::kModule39CloseSprite, n::kModule39CloseSprite, "", 800, -10,
+        uikit::UIObjectEventHandler::Callback(this, &Module39Window::OnCloseClick), ui::widgets::kSharedAtlasKey, true);
+    if (ownClose) ownClose->SetDepth(10);
     for (const Image& image : kImages) {
-        auto s = UIFactory::CreateButton(image.back ? own : content, image.sprite, image.x, image.y);
-        s->SetDimensions(image.w, image.h);
+        auto s = UIFactory::CreateSprite(
+            image.back ? own : content,
+            framework::AssetPaths::BundlePathMapped(n::kModule39ImageBundle, image.sprite, n::kModule39ImageFolder),
+            image.x, image.y, 0, image.w, image.h);
+        if (image.sliced) s->SetSpriteType(1);
         s->SetDepth(image.depth);
         images.push_back(s);
     }
+    // The frame behind the model: a sprite that takes no taps.
+    modelFrame = UIFactory::CreateButton(content, n::kModule39ImageF, 690, -345);
+    modelFrame->SetDimensions(237, 107);
+    modelFrame->SetDepth(2);
     introLabel = UIFactory::CreateLabelC(own, "", 45, -85, 100, 30, 20);
     introLabel->transform()->SetLocalPosition(Vector3(50, -75, 0));
     introLabel->SetPivot(Pivot::TopLeft);
@@ -236,18 +255,19 @@ void Module39Window::BuildPageDots() {
     for (int32_t p = 0; p < pageCount; ++p) {
         // One 30-wide cell per dot, centred on the container.
         const float x = (float(p) - float(pageCount - 1) / 2.0f) * 30.0f;
-        auto dot = UIFactory::CreateButton(dotContainer.get(), n::kModule39DotOff, x, 0);
-        dot->gameObject()->SetName("Dot" + std::to_string(p));
-        dot->SetDepth(3);
-        pageDots.emplace_back(dot->gameObject());
+        auto dot = UIFactory::AddChildAt(dotContainer.get(), x, 0, 0);
+        dot->SetName("Dot" + std::to_string(p));
+        auto toggle = dot->AddComponent<ui::TwoStateToggle>();
+        toggle->SetState(0);
+        toggle->SetSprites(n::kModule39DotOff, n::kModule39DotOn);
+        pageDots.push_back(dot);
     }
 }
 
 void Module39Window::UpdatePageDots() {
     for (int32_t i = 0; i < int32_t(pageDots.size()); ++i) {
         if (!pageDots[i]) continue;
-        if (auto* sprite = pageDots[i]->GetComponent<uikit::UIAtlasSprite>().get())
-            sprite->SetSpriteName(i == currentPage ? n::kModule39DotOn : n::kModule39DotOff);
+        if (auto toggle = pageDots[i]->GetComponent<ui::TwoStateToggle>()) toggle->SetState(i == currentPage ? 1 : 0);
     }
 }
 
@@ -316,12 +336,20 @@ void Module39Window::OnCloseClick(engine::GameObject*) {
 void Module39Window::Close() {
     WindowBase::Close();
     if (introLabel) introLabel->SetText("");
+    for (auto& image : images)
+        if (image) image->DestroySprite();
     images.clear();
+    modelFrame = {};
+    if (ownClose) ownClose->DestroyCell();
+    ownClose = {};
     if (preview) {
         preview->Destroy();
         preview.reset();
     }
     ClearPages();
+    auto& loader = framework::ResourceLoader::Instance();
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule39ImageBundle, n::kModule39ImageFolder));
+    loader.UnloadUnused();
     framework::Send(framework::AppFacade::Instance(), Module39Note::WindowClosed);
     framework::AppFacade::Instance().RemoveMediator(Module39Mediator::NAME);
     mediator.reset();

@@ -24,8 +24,10 @@ class UIRenderPanel;
 class UILegacyDragPanel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
+class IconCell;
 class TwoStateToggle;
-}
+}  // namespace ui
 
 namespace features {
 
@@ -48,7 +50,9 @@ public:
     std::shared_ptr<Module39Mediator> mediator;
     const framework::JsonValue* config = nullptr;
     std::string entryFormat;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> images;
+    std::vector<engine::Handle<ui::GameSprite>> images;
+    engine::Handle<uikit::UIAtlasSprite> modelFrame;
+    engine::Handle<ui::IconCell> ownClose;
     engine::Handle<uikit::UILabel> introLabel, featuredText1, featuredText2;
     engine::Handle<engine::GameObject> listRoot, pageStrip, pageGrid, dotContainer;
     engine::Handle<uikit::UIRenderPanel> stripPanel;

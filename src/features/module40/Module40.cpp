@@ -1,6 +1,7 @@
 #include "features/module40/Module40.h"
 
 #include "engine/core/Reflection.h"
+#include "features/messages/MainConnection.h"
 #include "features/module40/Module40Names.h"
 #include "features/module40/Module40SecondWindow.h"
 #include "features/module40/Module40Window.h"
@@ -25,6 +26,7 @@ std::string Module40State::KindTitle(int32_t kind) {
 }
 
 Module40Proxy::Module40Proxy() : framework::Proxy(std::string(NAME)) {
+    connection_ = MainConnectionAtStart(NAME);
     framework::OnReply(this, &Module40Proxy::OnEntryReply);
     framework::OnPacketReply(this, net::Msg0633::kMessageId, &Module40Proxy::OnRowActionReply,
                              framework::ReplyCodes::Any);

@@ -77,6 +77,9 @@ public:
     void OnEntryReply(const net::Msg0631& m);
     void OnRowActionReply(const framework::NetPacket& packet);
     int32_t builtRequests = 0;
+
+private:
+    std::shared_ptr<framework::IConnection> connection_;
 };
 
 class Module40Command : public framework::Command {

@@ -14,13 +14,20 @@ inline constexpr const char* kModule40ProxyName = "Module40Proxy";
 inline constexpr const char* kModule40WindowName = "Module40Window";
 inline constexpr const char* kModule40MediatorName = "Module40Mediator";
 inline constexpr const char* kModule40FrameSprite = "dev_panel";
-inline constexpr const char* kModule40BannerSprite = "dev_header_strip";
-inline constexpr const char* kModule40TabSprite = "dev_list_row";
-inline constexpr const char* kModule40TabSelectedSprite = "dev_option";
+// The module's texture bundle: the banner, the tab cells' and the views'
+// backgrounds and the single-row view's marker.
+inline constexpr const char* kModule40TextureBundle = "module40_textures";
+inline constexpr const char* kModule40TextureFolder = "ui";
+inline constexpr const char* kModule40BannerSprite = "banner";
+// The window's own close button: its object name and its two frames.
+inline constexpr const char* kModule40CloseName = "CloseButton";
+inline constexpr const char* kModule40CloseSprite = "dev_close";
+inline constexpr const char* kModule40TabSprite = "tab";
+inline constexpr const char* kModule40TabSelectedSprite = "tab_selected";
 inline constexpr const char* kModule40BadgeSprite = "dev_page_dot_on";
-inline constexpr const char* kModule40BackSpriteA = "dev_option";
-inline constexpr const char* kModule40BackSpriteB = "dev_list_row";
-inline constexpr const char* kModule40MarkerSprite = "dev_page_dot";
+inline constexpr const char* kModule40BackSpriteA = "back_a";
+inline constexpr const char* kModule40BackSpriteB = "back_b";
+inline constexpr const char* kModule40MarkerSprite = "marker";
 inline constexpr const char* kModule40RowSprite = "dev_list_row";
 inline constexpr const char* kModule40BarSeparator = "/";
 // The second window (value bar, action button, rows of its table).
@@ -45,7 +52,8 @@ inline constexpr const char* kModule40SecondButtonImage = "dev_button_normal";
 inline constexpr const char* kModule40SecondButtonImageB = "dev_button_pressed";
 inline constexpr const char* kModule40SecondHeaderSprite = "dev_header_strip";
 inline constexpr const char* kModule40SecondPanelSprite = "dev_panel";
-inline constexpr const char* kModule40SecondRowSprite = "dev_list_row";
+// The rows' background, a sliced picture of the row bundle.
+inline constexpr const char* kModule40SecondRowImage = "row";
 inline constexpr const char* kModule40SecondGridName = "RowsGrid";
 inline constexpr const char* kModule40SecondTextTitle = "module40.second_title";
 inline constexpr const char* kModule40SecondTextAction = "module40.second_action";

@@ -22,6 +22,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
@@ -78,8 +79,12 @@ std::string Module40SecondRow::ItemIdKey(const JsonValue& entry, int32_t ownValu
 
 void Module40SecondRow::Build() {
     engine::GameObject* go = gameObject();
-    background = UIFactory::CreateButton(go, n::kModule40SecondRowSprite, 0, 0);
-    background->SetDimensions(740, 97);
+    background =
+        UIFactory::CreateSprite(go,
+                                framework::AssetPaths::BundlePathMapped(
+                                    n::kModule40SecondRowBundle, n::kModule40SecondRowImage, n::kModule40SecondFolder),
+                                0, 0, 0, 740, 97);
+    background->SetSpriteType(1);
     background->SetDepth(1);
     const JsonValue* table = row.get();
     const std::string text = FormatIndexedSafe(TextTable::GetText(n::kModule40SecondTextRow),
@@ -119,8 +124,8 @@ void Module40SecondRow::Build() {
             engine::Debug::LogWarning("Module40: row item " + id + ": " + e.what());
         }
         if (item) {
-            item->valueA = IntAt(&entry, n::kModule40SecondKeyFirst);
-            item->valueD = IntAt(&entry, n::kModule40SecondKeyFourth);
+            item->count = IntAt(&entry, n::kModule40SecondKeyFirst);
+            item->State = IntAt(&entry, n::kModule40SecondKeyFourth);
         }
         icon->SetOrClearData(item);
         icons.push_back(icon);
@@ -151,10 +156,10 @@ void Module40SecondWindow::Build() {
     panel = UIFactory::CreateButton(root, n::kModule40SecondPanelSprite, 410, -336);
     panel->SetDimensions(750, 350);
     panel->SetDepth(0);
-    title = UIFactory::CreateLabel(root, TextTable::GetText(n::kModule40SecondTextTitle), 340, -87, 100, 30, 20);
+    title = UIFactory::CreateLabelStyled(root, TextTable::GetText(n::kModule40SecondTextTitle), 340, -87, 100, 30, 20);
     title->SetFontSize(24);
     title->SetDepth(next++);
-    barCaption = UIFactory::CreateLabel(root, TextTable::GetTextById(107205), 60, -135, 100, 30, 20);
+    barCaption = UIFactory::CreateLabelStyled(root, TextTable::GetTextById(107205), 60, -135, 100, 30, 20);
     barCaption->SetDepth(next++);
     valueBar = UIFactory::AddChildComponent<ui::ValueBar>(root, 0, 0, 0);
     valueBar->SetPosition(180, -135);

@@ -6,12 +6,16 @@
 #include "features/module40/Module40Names.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1109.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
@@ -39,6 +43,20 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
                                             int h, int depth) {
     auto s = UIFactory::CreateButton(parent, name, x, y);
     s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+std::string TexturePath(const char* name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule40TextureBundle, name, n::kModule40TextureFolder);
+}
+
+// A texture of the module's bundle; a background is sliced, the banner and
+// the marker (size 1 x 1) show at their own size.
+engine::Handle<ui::GameSprite> Texture(engine::GameObject* parent, const char* name, float x, float y, int w, int h,
+                                       int depth, bool background = true) {
+    auto s = UIFactory::CreateSprite(parent, TexturePath(name), x, y, 0, w, h);
+    if (background) s->SetSpriteType(1);
     s->SetDepth(depth);
     return s;
 }
@@ -79,8 +97,8 @@ void Module40Mediator::HandleNotification(framework::INotification& notification
 void Module40TabCell::Init(float width, float height) {
     ScrollCell::Init(width, height);
     engine::GameObject* go = gameObject();
-    background = Sprite(go, n::kModule40TabSprite, 0, 0, 140, 58, Next(go));
-    title = UIFactory::CreateLabel(go, "", 0, 0, 130, 30, 23);
+    background = Texture(go, n::kModule40TabSprite, 0, 0, 140, 58, Next(go));
+    title = UIFactory::CreateLabelStyled(go, "", 0, 0, 130, 30, 23);
     title->SetPivot(Pivot::Center);
     title->SetOverflowMethod(0);
     title->transform()->SetLocalPosition(Vector3(0, 0, 0));
@@ -106,7 +124,8 @@ void Module40TabCell::SetData(const engine::Value& data) {
 }
 
 void Module40TabCell::UpdateBackground() {
-    if (background) background->SetSpriteName(selected ? n::kModule40TabSelectedSprite : n::kModule40TabSprite);
+    if (background)
+        background->SetSpriteNameAndLoad(TexturePath(selected ? n::kModule40TabSelectedSprite : n::kModule40TabSprite));
 }
 
 void Module40TabCell::OnSelectionChanged(engine::GameObject* sender) {
@@ -125,7 +144,7 @@ void Module40ItemRowCell::Init(float width, float height) {
     ScrollCell::Init(width, height);
     engine::GameObject* go = gameObject();
     background = Sprite(go, n::kModule40RowSprite, 0, 0, 565, 80, depthOffset + Next(go));
-    title = UIFactory::CreateLabel(go, "", -235, 0, 82, 62, 20);
+    title = UIFactory::CreateLabelStyled(go, "", -235, 0, 82, 62, 20);
     title->SetPivot(Pivot::Center);
     title->SetOverflowMethod(0);
     title->SetDimensions(82, 62);
@@ -214,18 +233,18 @@ void Module40EntryView::Build() {
     };
     switch (kind) {
         case Kind::Rows:
-            backgrounds.push_back(Sprite(go, n::kModule40BackSpriteA, 20, 107, 588, 168, depthOffset + Next(go)));
-            backgrounds.push_back(Sprite(go, n::kModule40BackSpriteB, 18, -104, 578, 246, depthOffset + Next(go)));
+            backgrounds.push_back(Texture(go, n::kModule40BackSpriteA, 20, 107, 588, 168, depthOffset + Next(go)));
+            backgrounds.push_back(Texture(go, n::kModule40BackSpriteB, 18, -104, 578, 246, depthOffset + Next(go)));
             area(20, 107, 140);
             texts(52, 37);
             list(-103, 235, 90);
             break;
         case Kind::Progress:
-            backgrounds.push_back(Sprite(go, n::kModule40BackSpriteA, 20, 107, 588, 168, depthOffset + Next(go)));
-            backgrounds.push_back(Sprite(go, n::kModule40BackSpriteB, 18, -123, 580, 212, depthOffset + Next(go)));
+            backgrounds.push_back(Texture(go, n::kModule40BackSpriteA, 20, 107, 588, 168, depthOffset + Next(go)));
+            backgrounds.push_back(Texture(go, n::kModule40BackSpriteB, 18, -123, 580, 212, depthOffset + Next(go)));
             area(20, 107, 140);
             texts(52, 37);
-            kindTitle = UIFactory::CreateLabel(go, "", -252, 2, 100, 30, 20);
+            kindTitle = UIFactory::CreateLabelStyled(go, "", -252, 2, 100, 30, 20);
             kindTitle->SetDepth(Next(go));
             valueBar = UIFactory::AddChildComponent<ui::ValueBar>(go, 0, 0, 0);
             valueBar->SetPosition(-129, 1);
@@ -234,10 +253,9 @@ void Module40EntryView::Build() {
             list(-120, 202, 88);
             break;
         case Kind::SingleRow: {
-            backgrounds.push_back(Sprite(go, n::kModule40BackSpriteA, 17, -17, 584, 416, depthOffset + Next(go)));
-            backgrounds.push_back(Sprite(go, n::kModule40BackSpriteB, 19, -159, 548, 96, depthOffset + Next(go)));
-            auto marker = UIFactory::CreateButton(go, n::kModule40MarkerSprite, 23, -93);
-            marker->SetDepth(depthOffset + Next(go));
+            backgrounds.push_back(Texture(go, n::kModule40BackSpriteA, 17, -17, 584, 416, depthOffset + Next(go)));
+            backgrounds.push_back(Texture(go, n::kModule40BackSpriteB, 19, -159, 548, 96, depthOffset + Next(go)));
+            Texture(go, n::kModule40MarkerSprite, 23, -93, 1, 1, depthOffset + Next(go), false);
             area(20, 53, 248);
             texts(102, 86);
             auto cellObject = UIFactory::AddChildAt(go, 19, -158, 0);
@@ -249,7 +267,7 @@ void Module40EntryView::Build() {
             break;
         }
         case Kind::Text:
-            backgrounds.push_back(Sprite(go, n::kModule40BackSpriteA, 20, -18, 588, 420, depthOffset + Next(go)));
+            backgrounds.push_back(Texture(go, n::kModule40BackSpriteA, 20, -18, 588, 420, depthOffset + Next(go)));
             area(20, -15, 384);
             texts(170, 150);
             break;
@@ -299,7 +317,7 @@ void Module40EntryView::Update() { FillBar(); }
 
 void Module40EntryView::Clear() {
     for (auto& b : backgrounds)
-        if (b) engine::Object::Destroy(b->gameObject());
+        if (b) b->DestroySprite();
     backgrounds.clear();
     timeLabel = {};
     descriptionLabel = {};
@@ -324,12 +342,13 @@ void Module40Window::Build() {
     Init(kWidth, kHeight);
     gameObject()->SetName(n::kModule40WindowName);
     engine::GameObject* content = contentRoot.get();
-    banner = UIFactory::CreateButton(content, n::kModule40BannerSprite, 388, -4);
-    banner->SetDepth(Next(content));
+    banner = Texture(content, n::kModule40BannerSprite, 388, -4, 1, 1, Next(content), false);
     if (closeButton) closeButton->gameObject()->SetActive(false);
-    closeIcon = UIFactory::CreateButton(content, WindowBase::kCloseButtonSprite, 775, 51,
-                                        uikit::UIObjectEventHandler::Callback(this, &Module40Window::OnCloseClicked));
-    closeIcon->SetDepth(13);
+    closeIcon =
+        UIFactory::CreateIconCell(content, n::kModule40CloseName, n::kModule40CloseSprite, n::kModule40CloseSprite, "",
+                                  775, 51, uikit::UIObjectEventHandler::Callback(this, &Module40Window::OnCloseClicked),
+                                  ui::widgets::kSharedAtlasKey, true);
+    if (closeIcon) closeIcon->SetDepth(13);
     tabList = UIFactory::AddChildComponent<ScrollCellList>(content, 96, -196, 0);
     tabList->Init<Module40TabCell>(150, 408, 70);
     auto view = [&]<typename View>(const char* name) -> engine::Handle<Module40EntryView> {
@@ -386,14 +405,17 @@ void Module40Window::Refresh() {
 void Module40Window::OnCloseClicked(engine::GameObject*) { Close(); }
 
 void Module40Window::Close() {
-    if (banner) engine::Object::Destroy(banner->gameObject());
+    if (banner) banner->DestroySprite();
     banner = {};
+    if (closeIcon) closeIcon->DestroyCell();
     closeIcon = {};
     if (tabList) tabList->Clear();
     for (Module40EntryView* v : {rowsView.get(), singleRowView.get(), progressView.get(), textView.get()})
         if (v) v->Clear();
     framework::AppFacade::Instance().RemoveMediator(Module40Mediator::NAME);
     mediator.reset();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule40TextureBundle, n::kModule40TextureFolder));
     WindowBase::Close();
 }
 

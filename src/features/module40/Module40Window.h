@@ -20,6 +20,8 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
+class IconCell;
 class ItemIconCell;
 class SpriteButton;
 class ValueBar;
@@ -39,7 +41,8 @@ public:
 
 class Module40TabCell : public ScrollCell {
 public:
-    engine::Handle<uikit::UIAtlasSprite> background, badge;
+    engine::Handle<ui::GameSprite> background;
+    engine::Handle<uikit::UIAtlasSprite> badge;
     engine::Handle<uikit::UILabel> title, badgeLabel;
     void Init(float width, float height) override;
     void SetData(const engine::Value& data) override;
@@ -75,7 +78,7 @@ public:
     enum class Kind { Rows, Progress, SingleRow, Text };
     Kind kind = Kind::Rows;
     int32_t depthOffset = 2;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> backgrounds;
+    std::vector<engine::Handle<ui::GameSprite>> backgrounds;
     engine::Handle<ScrollTextArea> textArea;
     engine::Handle<uikit::UILabel> timeLabel, descriptionLabel, kindTitle;
     engine::Handle<ui::ValueBar> valueBar;
@@ -117,7 +120,8 @@ public:
 class Module40Window : public ui::WindowBase {
 public:
     std::shared_ptr<Module40Mediator> mediator;
-    engine::Handle<uikit::UIAtlasSprite> banner, closeIcon;
+    engine::Handle<ui::GameSprite> banner;
+    engine::Handle<ui::IconCell> closeIcon;
     engine::Handle<ScrollCellList> tabList;
     engine::Handle<Module40EntryView> rowsView, progressView, singleRowView, textView;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/items/StatKeys.h"
 #include "features/messages/MainConnection.h"
@@ -16,6 +17,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -129,7 +131,7 @@ void Module41Notice::Setup(const Module41NoticeBody& body) {
     engine::GameObject* root = ui::UIRoots::UIRoot();
     if (!root) return;
     NoticeObject = ui::UIFactory::AddChildAt(root, -20, -250, -3000);
-    const float scale = ui::RegisteredView::ScreenScale();
+    const float scale = framework::CurrentUiScale();
     NoticeObject->transform()->SetLocalScale(Vector3(scale, scale, scale));
     NoticeObject->SetName(n::kModule41NoticeName);
     EffectPath = framework::AssetPaths::BundlePath(n::kModule41NoticeEffect, n::kModule41NoticeEffectFolder);
@@ -151,6 +153,8 @@ void Module41Notice::Setup(const Module41NoticeBody& body) {
     collider->SetSize(Vector3(340, 64, 0));
     uikit::UIEventRelay::Get(NoticeObject.get())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module41Notice::OnClick);
+    // The notice takes its taps, not the root it stands on.
+    if (auto box = root->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     Plate = SizedSprite(NoticeObject.get(), n::kModule41NoticeSprite, 0, 0, 300, 110, 1);
     Plate->transform()->SetLocalPosition(Vector3(0, -4, 0));
     TextLabel = ui::UIFactory::CreateLabel(NoticeObject.get(), "notice", 0, 0, 100, 30, 20);
@@ -185,9 +189,8 @@ void Module41Notice::Tick() {
         engine::Transform* t = panel->transform();
         Vector3 p = t->localPosition();
         if (p.y < target) {
-            p.y += 0.1f / std::max(0.0001f, t->lossyScale().y);
-            if (p.y >= target) p = Vector3(-20, target, -300);
-            t->SetLocalPosition(p);
+            t->Translate(0, 0.1f, 0);
+            if (t->localPosition().y >= target) t->SetLocalPosition(Vector3(-20, target, -300));
         }
         float life = Module41State::PanelLife[panel] - 1;
         if (life <= 10) panel->SetAlpha(life * 0.1f);

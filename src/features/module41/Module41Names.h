@@ -68,12 +68,24 @@ inline constexpr const char* kModule41BackgroundSprite = "dev_panel";
 inline constexpr const char* kModule41SideSprite = "dev_menu_bg";
 inline constexpr const char* kModule41CellSprite = "dev_list_row";
 inline constexpr const char* kModule41PlateSprite = "dev_header_strip";
-inline constexpr const char* kModule41GaugeSprite = "dev_bar_fill";
 inline constexpr const char* kModule41NextSprite = "dev_arrow";
-inline constexpr const char* kModule41FrameSprite = "dev_option";
-inline constexpr const char* kModule41HighlightSprite = "dev_button_selected";
-inline constexpr const char* kModule41BadgeSprite = "dev_badge";
-inline constexpr const char* kModule41DoneSprite = "dev_check_on";
+// The module's own images, in the bundle named as the window, in this
+// folder: the picture above the gauge and the gauge, a group's badge,
+// frame, back, highlight, ornament and its four icons by quarter, and an
+// entry's done mark.
+inline constexpr const char* kModule41ImageFolder = "ui";
+inline constexpr const char* kModule41PictureImage = "picture";
+inline constexpr const char* kModule41GaugeImage = "gauge";
+inline constexpr const char* kModule41BadgeSprite = "badge";
+inline constexpr const char* kModule41FrameSprite = "frame";
+inline constexpr const char* kModule41BackImage = "back";
+inline constexpr const char* kModule41HighlightSprite = "highlight";
+inline constexpr const char* kModule41OrnamentImage = "ornament";
+inline constexpr const char* kModule41IconImage1 = "icon_1";
+inline constexpr const char* kModule41IconImage2 = "icon_2";
+inline constexpr const char* kModule41IconImage3 = "icon_3";
+inline constexpr const char* kModule41IconImage4 = "icon_4";
+inline constexpr const char* kModule41DoneSprite = "done";
 inline constexpr const char* kModule41NoticeSprite = "dev_notice_frame";
 inline constexpr const char* kModule41ListName = "EntryList";
 inline constexpr const char* kModule41StripName = "GroupStrip";

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "features/module41/Module41.h"
 #include "features/module41/Module41Names.h"
+#include "features/module73/Module73Names.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
 
@@ -13,7 +14,7 @@ using scenes::Open;
 using scenes::Prepare;
 
 void BuildModule41Scene() {
-    Prepare({n::kModule41WindowName});
+    Prepare({n::kModule41WindowName, n::kModule73DataTable});
     Open(n::kModule41WindowName);
     FeatureSceneTicker::reply = [] {
         features::Module41ListBody body;

@@ -10,12 +10,15 @@
 #include "engine/scene/Transform.h"
 #include "features/items/StatKeys.h"
 #include "features/module41/Module41Names.h"
+#include "features/module73/Module73Names.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/SceneEntity.h"
@@ -24,6 +27,8 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/FillBar.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -66,6 +71,18 @@ std::string FloatText(float v) {
 
 engine::Handle<engine::Object> gInstance;
 
+// An image of the module's own bundle (named as the window).
+std::string ImagePath(const char* name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule41WindowName, name, n::kModule41ImageFolder);
+}
+
+engine::Handle<ui::GameSprite> Image(engine::GameObject* parent, const char* name, float x, float y, float z, int w,
+                                     int h, int depth) {
+    auto s = UIFactory::CreateSprite(parent, ImagePath(name), x, y, z, w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
 int32_t GroupIdOf(const JsonValue& v) { return v.IsInt() ? int32_t(v.AsInt()) : 0; }
 
 }  // namespace
@@ -75,13 +92,13 @@ int32_t GroupIdOf(const JsonValue& v) { return v.IsInt() ? int32_t(v.AsInt()) : 
 void Module41GroupView::Start() {
     engine::GameObject* go = gameObject();
     Table = Module41Data::GetTable();
-    auto sprite = [&](const char* name, float x, float y, int w, int h, int depth) {
-        return SizedSprite(go, name, x, y, w, h, depth);
-    };
-    CompleteBadge = sprite(n::kModule41BadgeSprite, 0, 3, 92, 44, 5);
+    CompleteBadge = Image(go, n::kModule41BadgeSprite, 0, 3, -0.1f, 92, 44, 5);
     CompleteBadge->gameObject()->SetActive(false);
-    Frame = sprite(n::kModule41FrameSprite, -2, 0, 91, 99, 4);
-    Icon = sprite(n::kModule41GaugeSprite, 0, 6, 73, 73, 1);
+    Frame = Image(go, n::kModule41FrameSprite, -2, 0, -0.1f, 91, 99, 4);
+    Ornament = Image(go, n::kModule41OrnamentImage, 0, 9, 0, 74, 66, uikit::UITools::NextWidgetDepth(go));
+    // The icon's image follows the group's progress (Refresh).
+    Icon = UIFactory::CreateFillBar(go, "", 0, 6, 73, 73, 0);
+    Icon->SetDepth(1);
     NameLabel = UIFactory::CreateLabel(go, "", 0, -36, 100, 30, 20);
     NameLabel->SetGradient(true);
     NameLabel->SetGradientBottom(engine::Color(1.0f, 0.847059f, 0.286275f, 1));
@@ -93,8 +110,8 @@ void Module41GroupView::Start() {
     CountLabel->SetPivot(Pivot::Center);
     CountLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
     CountLabel->SetDepth(4);
-    Back = sprite(n::kModule41SideSprite, 0, 0, 100, 96, 2);
-    Highlight = sprite(n::kModule41HighlightSprite, -1, -1, 100, 106, 2);
+    Back = Image(go, n::kModule41BackImage, 0, 0, 0.1f, 100, 96, 2);
+    Highlight = Image(go, n::kModule41HighlightSprite, -1, -1, 0.1f, 100, 106, 2);
     Highlight->gameObject()->SetActive(Selected);
     uikit::UIEventRelay::Get(go)->onClick += uikit::UIObjectEventHandler::Callback(this, &Module41GroupView::OnClick);
     Invoke("Refresh", 0.1f);
@@ -120,7 +137,9 @@ void Module41GroupView::Refresh() {
     const float ratio = total > 0 ? float(done) / float(total) : 1.0f;
     iconImage = ratio <= 0.25f ? 1 : ratio <= 0.5f ? 2 : ratio <= 0.75f ? 3 : 4;
     iconFill = ratio;
-    if (Icon) Icon->SetDimensions(73, std::max(1, int(73 * ratio)));
+    static constexpr const char* kIcons[] = {n::kModule41IconImage1, n::kModule41IconImage2, n::kModule41IconImage3,
+                                             n::kModule41IconImage4};
+    if (Icon) Icon->SetSpriteName(ImagePath(kIcons[iconImage - 1]));
 }
 
 void Module41GroupView::OnClick(engine::GameObject*) {
@@ -137,7 +156,14 @@ void Module41GroupView::SetComplete(bool flag) {
     if (CompleteBadge) CompleteBadge->gameObject()->SetActive(flag);
 }
 
-void Module41GroupView::Dispose() { CompleteBadge = Frame = Back = Highlight = Icon = {}; }
+void Module41GroupView::Dispose() {
+    for (auto* image : {&CompleteBadge, &Frame, &Back, &Highlight, &Ornament}) {
+        if (*image) (*image)->DestroySprite();
+        *image = {};
+    }
+    if (Icon) Icon->DestroyBar();
+    Icon = {};
+}
 
 // ---------------------------------------------------------------- entry cell
 
@@ -172,7 +198,7 @@ void Module41EntryCell::Build() {
     engine::GameObject* go = gameObject();
     auto depth = [&] { return uikit::UITools::NextWidgetDepth(go); };
     Background = SizedSprite(go, n::kModule41CellSprite, 419, -64, 739, 106, depth());
-    DoneMark = SizedSprite(go, n::kModule41DoneSprite, 567, -65, 158, 76, depth());
+    DoneMark = Image(go, n::kModule41DoneSprite, 567, -65, 0.1f, 158, 76, depth());
     DoneMark->gameObject()->SetActive(false);
     Plate = SizedSprite(go, n::kModule41PlateSprite, 420, -30, 202, 32, 2);
     auto label = [&](float x, float y) {
@@ -258,8 +284,12 @@ void Module41EntryCell::Refresh(const engine::Value& data) {
         rewards.resize(rewards.size() - separator.size());
     RewardLabel->SetText(Text(n::kModule41TextReward) + rewards);
     LinkLabel->SetText("");
-    if (auto link = ConfigPath::GetString(node, n::kModule41KeyLink); link && !link->empty())
-        LinkLabel->SetText(Text(n::kModule41TextLink) + *link);
+    // The link names a title of Module73's table.
+    if (auto link = ConfigPath::GetString(node, n::kModule41KeyLink); link && !link->empty()) {
+        auto titles = framework::ConfigTables::Instance().Get(n::kModule73DataTable);
+        LinkLabel->SetText(TextTable::Concat(
+            {Text(n::kModule41TextLink), ConfigPath::GetString(titles.get(), *link + n::kModule41NameSuffix)}));
+    }
 }
 
 void Module41EntryCell::OnClaim(engine::GameObject*) {
@@ -326,13 +356,10 @@ void Module41Window::Build() {
     EffectRoot->SetName(Module41Window::kEffectRootName);
     BackgroundA = SizedSprite(root, n::kModule41BackgroundSprite, 583, -342, 762, 350, 0);
     BackgroundB = SizedSprite(root, n::kModule41SideSprite, 111, -278, 165, 473, 0);
-    GaugeBack = SizedSprite(root, "dev_bar_bg", kGaugeX, kGaugeY, kGaugeW, kGaugeH, 1);
-    Gauge = UIFactory::CreateButton(root, n::kModule41GaugeSprite, kGaugeX, kGaugeY);
-    Gauge->SetPivot(Pivot::Bottom);
-    Gauge->transform()->SetLocalPosition(Vector3(kGaugeX, kGaugeY - kGaugeH / 2.0f, 0));
-    Gauge->SetDimensions(kGaugeW, 1);
+    Picture = Image(root, n::kModule41PictureImage, 110, -304, 0, 1, 1, 1);
+    Gauge = UIFactory::CreateFillBar(root, ImagePath(n::kModule41GaugeImage), int(kGaugeX), int(kGaugeY), kGaugeW,
+                                     kGaugeH, 0);
     Gauge->SetDepth(2);
-    Gauge->gameObject()->SetActive(false);
     auto centred = [&](int y, int depth) {
         auto l = UIFactory::CreateLabel(root, "", 111, y, 100, 30, 20);
         l->SetPivot(Pivot::Center);
@@ -382,8 +409,7 @@ void Module41Window::ShowData(const Module41ListBody& body) {
     ValueLabel->SetText(Text(n::kModule41TextValue) + n::kModule41Separator + FloatText(value));
     // A maximum of 0 gives an empty gauge.
     gaugeFill = std::clamp(FillOf(value, max), 0.0f, 1.0f);
-    Gauge->gameObject()->SetActive(gaugeFill > 0);
-    Gauge->SetDimensions(kGaugeW, std::max(1, int(std::lround(kGaugeH * gaugeFill))));
+    Gauge->SetFillAmount(gaugeFill);
     StatLabel->SetText(FormatIndexed(Text(n::kModule41TextStat), {stat}));
     const std::vector<int32_t> groups = Groups();
     PageCount = int32_t((groups.size() + kGroupsPerPage - 1) / kGroupsPerPage);
@@ -566,7 +592,12 @@ void Module41Window::ClearEffects() {
 }
 
 void Module41Window::Close() {
+    if (!isOpen) return;
     ClearEffects();
+    if (Picture) Picture->DestroySprite();
+    Picture = {};
+    if (Gauge) Gauge->DestroyBar();
+    Gauge = {};
     for (auto& view : GroupViews)
         if (view) view->Dispose();
     GroupViews.clear();
@@ -577,6 +608,8 @@ void Module41Window::Close() {
     Page = 1;
     framework::AppFacade::Instance().RemoveMediator(Module41Mediator::NAME);
     Mediator.reset();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule41WindowName, n::kModule41ImageFolder));
     WindowBase::Close();
 }
 

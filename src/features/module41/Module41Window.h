@@ -16,6 +16,8 @@
 #include "ui/window/WindowBase.h"
 
 namespace ui {
+class FillBar;
+class GameSprite;
 class ScrollGrid;
 class SpriteButton;
 }  // namespace ui
@@ -30,7 +32,8 @@ struct Module41GroupSummary {
 class Module41GroupView : public engine::MonoBehaviour {
 public:
     engine::Handle<uikit::UILabel> NameLabel, CountLabel;
-    engine::Handle<uikit::UIAtlasSprite> CompleteBadge, Frame, Back, Highlight, Icon;
+    engine::Handle<ui::GameSprite> CompleteBadge, Frame, Back, Highlight, Ornament;
+    engine::Handle<ui::FillBar> Icon;
     const framework::JsonValue* Table = nullptr;
     Module41GroupSummary Summary;
     const framework::JsonValue* GroupNode = nullptr;
@@ -51,7 +54,8 @@ protected:
 
 class Module41EntryCell : public ui::ListCell {
 public:
-    engine::Handle<uikit::UIAtlasSprite> Background, DoneMark, Plate;
+    engine::Handle<uikit::UIAtlasSprite> Background, Plate;
+    engine::Handle<ui::GameSprite> DoneMark;
     engine::Handle<uikit::UILabel> NameLabel, ConditionLabel, RewardLabel, LinkLabel;
     engine::Handle<ui::SpriteButton> ClaimButton;
     const framework::JsonValue* Table = nullptr;
@@ -93,7 +97,9 @@ public:
     const framework::JsonValue* Table = nullptr;
     std::vector<Module41EntryState> Entries;
     engine::Handle<uikit::UILabel> MaxLabel, ValueLabel, StatLabel;
-    engine::Handle<uikit::UIAtlasSprite> BackgroundA, BackgroundB, GaugeBack, Gauge;
+    engine::Handle<uikit::UIAtlasSprite> BackgroundA, BackgroundB;
+    engine::Handle<ui::GameSprite> Picture;
+    engine::Handle<ui::FillBar> Gauge;
     engine::Handle<ui::SpriteButton> NextButton, PrevButton;
     std::vector<engine::Handle<Module41GroupView>> GroupViews;
     engine::Handle<engine::GameObject> StripRoot;

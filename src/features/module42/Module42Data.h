@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "features/module33/Module33Names.h"
 #include "features/module42/Module42Names.h"
+#include "features/module65/Module65Names.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
@@ -70,11 +72,11 @@ struct Module42Note {
     static constexpr NotificationDef0 ActivityNotice{"Module42Note.ActivityNotice"};
     // The request notifications of the features Module42 starts.
     static constexpr NotificationDef0 Module24Request{names::kModule24StartNote};
-    static constexpr NotificationDef0 Module32Request{"Module32Request"};
-    static constexpr NotificationDef0 Module33Request{"Module33Request"};
+    static constexpr NotificationDef0 Module32Request = Module32Shared::RequestEntry;
+    static constexpr NotificationDef0 Module33Request{names::kModule33OpenNote};
     static constexpr NotificationDef0 Module44Request{"Module44Request"};
     static constexpr NotificationDef0 Module65Request{"Module65Request"};
-    static constexpr NotificationDef0 Module68Request{"Module68Request"};
+    static constexpr NotificationDef0 Module68Request{Module68Notes::RequestEnter};
     static constexpr NotificationDef0 Feature44WindowARequest{"Feature44WindowARequest"};
 };
 

@@ -42,11 +42,14 @@ inline constexpr const char* kModule42Module02Window = "Module02Window";
 inline constexpr const char* kModule42Feature44WindowA = "Feature44WindowA";
 inline constexpr const char* kModule42Feature44WindowB = "Feature44WindowB";
 inline constexpr const char* kModule42Module71Window = "Module71Window";
-inline constexpr const char* kModule42Module22WindowA = "Module22WindowA";
-inline constexpr const char* kModule42Module14WindowA = "Module14WindowA";
-inline constexpr const char* kModule42Module14WindowB = "Module14WindowB";
+// Module22's window A and Module14's two item windows, under the names
+// those modules register them with (their names files cannot be included
+// from here: they reach this module back through the main screen).
+inline constexpr const char* kModule42Module22WindowA = "Module22FourthWindow";
+inline constexpr const char* kModule42Module14WindowA = "Module14ThirdWindow";
+inline constexpr const char* kModule42Module14WindowB = "Module14FourthWindow";
 inline constexpr const char* kModule42Module70Window = "Module70Window";
-inline constexpr const char* kModule42Module08WindowA = "Module08WindowA";
+// Module08's window: kModule08ListWindowName (Module08Names.h).
 // The map of the travel target (code 8, activity 100000040) and the map on
 // which code 0 shows Module68's window.
 inline constexpr int32_t kModule42TravelMap = 10400;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/module08/Module08Names.h"
 #include "features/module42/Module42.h"
 #include "features/module42/Module42Names.h"
 #include "features/module42/Module42RewardCell.h"
@@ -14,6 +15,8 @@
 #include "features/windows/FeatureNotice.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "scene/state/SceneState.h"
@@ -23,6 +26,7 @@
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
@@ -310,6 +314,12 @@ void Module42Window::OnBuilt() {
     backgroundSprite = UIFactory::CreateButton(root, n::kModule42BackgroundSprite, kBackX, kBackY);
     backgroundSprite->gameObject()->SetName("Background");
     backgroundSprite->SetDimensions(kBackW, kBackH);
+    decoration =
+        UIFactory::CreateSprite(root,
+                                framework::AssetPaths::BundlePathMapped(
+                                    n::kModule42WindowName, n::kModule42DecorationName, n::kModule42DecorationKind),
+                                724, -255, 0, 452, 386);
+    decoration->SetDepth(1);
     scrollView = UIFactory::CreateChildI(root);
     scrollView->colliderEnabled = true;
     scrollView->SetPosition(kBoxX, kBoxY, 0);
@@ -674,7 +684,7 @@ void Module42Window::OnExtraAction(engine::GameObject*) {
     if (ConfigPath::GetInt(row, n::kModule42KeyKind) != 100000002) return;
     auto it = Module42Data::Entries.find(100000002);
     if (it != Module42Data::Entries.end() && it->second.state == 3)
-        OpenWindow(n::kModule42Module08WindowA, 0);
+        OpenWindow(n::kModule08ListWindowName, 0);
     else
         Notice(kNotEndedText);
 }
@@ -692,6 +702,9 @@ void Module42Window::Close() {
     }
     framework::AppFacade::Instance().RemoveMediator(Module42Mediator::NAME);
     mediator.reset();
+    decoration = {};
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule42WindowName, n::kModule42DecorationKind));
     WindowBase::Close();
 }
 

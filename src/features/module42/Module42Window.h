@@ -22,6 +22,7 @@ class UIRenderPanel;
 }  // namespace uikit
 
 namespace ui {
+class GameSprite;
 class ScrollBox;
 class ScrollGrid;
 class SpriteButton;
@@ -42,6 +43,11 @@ public:
     void OnBuild() override { Build(); }
     void Build() override;
     void HookB(const engine::Value& data) override { Refresh(data); }
+    // A released cell lets its icon go.
+    void HookC() override {
+        ui::ListCell::HookC();
+        icon = {};
+    }
     void Refresh(const engine::Value& data);
     void OnClick(engine::GameObject*);
     int32_t GetEntryId() const { return entry ? entry->id : 0; }
@@ -80,6 +86,8 @@ public:
     std::vector<Module42Entry> shownEntries;
     engine::Handle<ui::SpriteButton> actionButton, extraButton;
     engine::Handle<uikit::UIAtlasSprite> backgroundSprite;
+    // The picture beside the list, from the window's own bundle.
+    engine::Handle<ui::GameSprite> decoration;
     float cursor = 0;
     // The list order shown after the last reload (ids).
     std::vector<int32_t> listedIds;

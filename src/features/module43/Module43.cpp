@@ -14,6 +14,7 @@
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0519.h"
@@ -38,6 +39,8 @@ bool Module43WalkTo(int64_t entityId) {
     if (!entity) return false;
     scene::LocalPlayer* player = scene::LocalPlayer::Instance();
     if (!player) return false;
+    // A walk the player asked for: the scene picks no target of its own on the way.
+    framework::IMainScene::IdleOrRunRequested = false;
     player->SetTarget(entity);
     player->MoveTo(std::weak_ptr<scene::SceneEntity>(entity), scene::LocalPlayer::kModeGo);
     return true;

@@ -7,6 +7,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
+#include "framework/data/EntityData.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/sound/SoundFacade.h"
@@ -72,10 +73,13 @@ void Module43EntryCell::SetData(const engine::Value& data) {
     name = ui::ConfigPath::GetString(table.get(),
                                      FormatIndexed(n::kModule43EntryNamePath, {std::to_string(entry->configKey)}))
                .value_or("");
-    if (picture)
-        picture->SetTextureName(framework::AssetPaths::SimplePath(std::string(n::kModule43EntryPicturePrefix) +
-                                                                  std::to_string(entry->configKey) +
-                                                                  n::kModule43EntryPictureSuffix));
+    if (picture) {
+        // The picture is named by the entry's model, looked up by its key.
+        framework::EntityData look;
+        look.ConfigKey = std::to_string(entry->configKey);
+        picture->SetTextureName(framework::AssetPaths::SimplePath(
+            std::string(n::kModule43EntryPicturePrefix) + look.GetModelName() + n::kModule43EntryPictureSuffix));
+    }
     if (entry->secondsLeft == 0) {
         Tick();
         return;

@@ -122,6 +122,7 @@ void Module43TrackerPanel::RefreshList() {
         grid->SetDepth(5);
         grid->SetupCells<Module43EntryCell>(125, 105, 2, LinesOf(n), 0, 0);
         grid->SetLayout(52, -100, -1);
+        grid->SetScrollBarPosition(245, -160, -1);
         grid->SetScrollBarVisible(false);
     }
     for (const Module43Record& e : source) {

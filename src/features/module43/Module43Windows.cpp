@@ -33,6 +33,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ButtonView.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
@@ -455,11 +456,11 @@ void Module43Window::ShowRewards(int32_t key) {
                 item->valueA = 4;
             } else {
                 item = ui::ItemUtil::GetItemData(idText);
-                if (cell) cell->SetItemKey(12);
+                if (cell) cell->SetContextKind(12);
             }
             if (item) {
                 item->count = ConfigPath::GetInt(&node, n::kModule43RewardAmountKey);
-                item->quality = ConfigPath::GetInt(&node, n::kModule43RewardSecondKey);
+                item->State = ConfigPath::GetInt(&node, n::kModule43RewardSecondKey);
             }
             if (cell) {
                 cell->gameObject()->SetActive(true);
@@ -546,8 +547,8 @@ void Module43PlayerPage::SetData(const engine::Value& data) {
 
 void Module43PlayerView::Build() {
     engine::GameObject* view = gameObject();
-    background = UIFactory::CreateButton(view, n::kModule43PlayerFrameSprite, 0, 0);
-    background->SetDimensions(319, 112);
+    background =
+        UIFactory::CreateSprite(view, Module43Window::PicturePath(n::kModule43PlayerFrameSprite), 0, 0, 0, 319, 112);
     background->SetDepth(0);
     textLabel = UIFactory::CreateLabel(view, "", -135, 40, 100, 30, 20);
     textLabel->SetDepth(1);
@@ -700,6 +701,7 @@ void Module43SecondWindow::ShowTab(int32_t t) {
                                                  n::kModule43ListGridName, 0, -113, 660, 339);
     grid->SetupCells<Module43PlayerPage>(339, 660, 1, 1, 0, 0);
     grid->SetLayout(430, -160, -2);
+    grid->SetPaged(true);
     grid->SetOffset(float(419 - 15 * pages), -458, 0, 30);
     grid->SetDepth(GetPanelDepth() + 1);
     grid->SetScrollBarVisible(false);

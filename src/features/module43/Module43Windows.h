@@ -29,6 +29,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class ButtonView;
+class GameSprite;
 class ItemIconCell;
 class ScrollGrid;
 class SpriteButton;
@@ -114,7 +115,8 @@ private:
 
 class Module43PlayerView : public engine::MonoBehaviour {
 public:
-    engine::Handle<uikit::UIAtlasSprite> background, portrait;
+    engine::Handle<ui::GameSprite> background;
+    engine::Handle<uikit::UIAtlasSprite> portrait;
     engine::Handle<ui::SpriteButton> goButton;
     engine::Handle<uikit::UILabel> numbersLabel, nameLabel, textLabel;
     Module43Player record;

@@ -107,7 +107,8 @@ void Module44Proxy::HandleMsg0346(const net::Msg0346& m) {
         e.id = row->rowId;
         rows.push_back(std::move(e));
     }
-    Module44Data::layoutNumber = m.layoutNumber;
+    // The board's number widget shows it on the maps that have one.
+    InfoPanel::MapNumberValue = m.layoutNumber;
     board->SetLayout(n::kModule44LayoutKey);
     board->SetSubLayout(std::move(rows));
     if (!m.ownEntry) return;

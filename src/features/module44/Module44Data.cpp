@@ -110,7 +110,6 @@ void Module44Data::ResetForTests() {
     freeHeights.reset();
     walking = approaching = false;
     walkTarget = {1050, 495};
-    layoutNumber = 0;
 }
 
 }  // namespace features

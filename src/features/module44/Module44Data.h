@@ -27,8 +27,6 @@ public:
     static inline bool walking = false;
     static inline engine::Vector2 walkTarget{1050, 495};
     static inline bool approaching = false;
-    // The number the board shows (the list reply's third value).
-    static inline int32_t layoutNumber = 0;
 
     static void ShowImagePopup(const std::string& pictureName);
     // A height given back first (first in, first out), else by the number

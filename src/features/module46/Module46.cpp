@@ -45,6 +45,7 @@
 #include "ui/GameServices.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
@@ -140,6 +141,7 @@ void Module46CounterBoard::Build() {
         closeButton->SetSize(100, 45);
         closeButton->SetDepth(2);
         closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46CounterBoard::OnClose);
+        closeButton->clickSound = false;
         closeButton->SetLabelEffect(0, 96.0f / 255, 36.0f / 255, 0, 1);
     }
     if (!leftIcon) {
@@ -196,17 +198,21 @@ std::shared_ptr<framework::PlayerData> Module46PlayerEntry::Record() const {
     auto p = std::make_shared<framework::PlayerData>();
     p->EntityId = entityId;
     p->ExtraText = name;
-    p->Field13 = numberC;
+    // The preview shows the record's looks; its place number stays on the entry.
+    p->Field13 = 1;
     p->Field14 = numberA;
     p->Field15 = numberB;
     p->Field6 = modelKind;
     p->ModelName = n::kModule46ModelPrefix + std::to_string(modelKind);
     p->KindText = n::kModule46PlayerKind;
     p->Kind = scene::OwnCharacterPreview::kPlayerKind;
-    if (itemA1 != 0) p->ItemsA[n::kModule46PartKeyA] = PartItem(itemA1);
-    if (itemB1 != 0) p->ItemsA[n::kModule46PartKeyB] = PartItem(itemB1);
-    if (itemA2 != 0) p->ItemsB[n::kModule46PartKeyA] = PartItem(itemA2);
-    if (itemB2 != 0) p->ItemsB[n::kModule46PartKeyB] = PartItem(itemB2);
+    // The worn-item slots every preview reads: the outfit and the held item.
+    const int32_t partKeyA = ui::ItemUtil::TypeConstants()[1];
+    const int32_t partKeyB = ui::ItemUtil::TypeConstants()[10];
+    if (itemA1 != 0) p->ItemsA[partKeyA] = PartItem(itemA1);
+    if (itemB1 != 0) p->ItemsA[partKeyB] = PartItem(itemB1);
+    if (itemA2 != 0) p->ItemsB[partKeyA] = PartItem(itemA2);
+    if (itemB2 != 0) p->ItemsB[partKeyB] = PartItem(itemB2);
     return p;
 }
 

@@ -27,9 +27,6 @@ inline constexpr int32_t kModule46ReopenReplyId = 10101010;
 // The player records' model prefix and kind text.
 inline constexpr const char* kModule46ModelPrefix = "role_";
 inline constexpr const char* kModule46PlayerKind = "player";
-// The item slots of a player record's two tables.
-inline constexpr int32_t kModule46PartKeyA = 1;
-inline constexpr int32_t kModule46PartKeyB = 2;
 // The outcome sounds.
 inline constexpr const char* kModule46OutcomeSoundA = "module46_win";
 inline constexpr const char* kModule46OutcomeSoundB = "module46_lose";
@@ -45,6 +42,11 @@ inline constexpr const char* kModule46TextBoardThird = "module46.board_third";
 // The window: its mediator, grid, pictures and sprites, popup keys and texts.
 inline constexpr const char* kModule46MediatorName = "Module46Mediator";
 inline constexpr const char* kModule46GridName = "Module46Players";
+// The list cell's labels and its action button.
+inline constexpr const char* kModule46CellNumberName = "NumberLabel";
+inline constexpr const char* kModule46CellNameName = "NameLabel";
+inline constexpr const char* kModule46CellValueName = "ValueLabel";
+inline constexpr const char* kModule46CellActionName = "ActionButton";
 inline constexpr const char* kModule46BackgroundPicture = "module46_background";
 inline constexpr const char* kModule46PortraitPattern = "module46_portrait_{0}";
 inline constexpr const char* kModule46ShadeSprite = "dev_backdrop";
@@ -74,6 +76,9 @@ inline constexpr const char* kModule46TextEntry7 = "module46.entry7";
 inline constexpr const char* kModule46TextEntry8 = "module46.entry8";
 inline constexpr const char* kModule46TextValue = "module46.value_text";
 inline constexpr const char* kModule46TextConfirm = "module46.confirm_text";
+// The popups' first and second button texts (the check box caption and the title).
+inline constexpr const char* kModule46TextButton1 = "module46.button_1";
+inline constexpr const char* kModule46TextButton2 = "module46.button_2";
 inline constexpr const char* kModule46TextAction = "module46.action";
 inline constexpr const char* kModule46TextRequest02 = "module46.request02";
 inline constexpr const char* kModule46TextCellAction = "module46.cell_action";
@@ -98,17 +103,18 @@ inline constexpr const char* kModule46SplashPlainSecond = "icon_1003";
 inline constexpr const char* kModule46SplashStartFirst = "icon_1002";
 inline constexpr const char* kModule46SplashStartSecond = "icon_1004";
 inline constexpr const char* kModule46ResultPanelName = "Module46ViewC";
-inline constexpr const char* kModule46PictureBundle = "devskin";
+// The result panel's pictures, from the module's own bundle.
+inline constexpr const char* kModule46PictureBundle = "module46_art";
 inline constexpr const char* kModule46PictureFolder = "ui";
-inline constexpr const char* kModule46PanelFlagged = "dev_dialog_frame";
-inline constexpr const char* kModule46PanelPlain = "dev_notice_frame";
-inline constexpr const char* kModule46RowLeftIcon = "dev_icon_gold";
-inline constexpr const char* kModule46RowRightIcon = "dev_icon_gem";
-inline constexpr const char* kModule46ItemIcon = "dev_icon_potion";
-inline constexpr const char* kModule46ItemFlaggedIcon = "dev_badge";
-inline constexpr const char* kModule46ItemPlainIcon = "dev_icon_potion";
-inline constexpr const char* kModule46ItemSecondIcon = "dev_icon_gem";
-inline constexpr const char* kModule46ItemButton = "dev_action_a";
+inline constexpr const char* kModule46PanelFlagged = "result_won";
+inline constexpr const char* kModule46PanelPlain = "result_lost";
+inline constexpr const char* kModule46RowLeftIcon = "value_gold";
+inline constexpr const char* kModule46RowRightIcon = "value_gem";
+inline constexpr const char* kModule46ItemIcon = "item_chest";
+inline constexpr const char* kModule46ItemFlaggedIcon = "item_badge";
+inline constexpr const char* kModule46ItemPlainIcon = "item_chest_plain";
+inline constexpr const char* kModule46ItemSecondIcon = "item_gem";
+inline constexpr const char* kModule46ItemButton = "item_button";
 inline constexpr const char* kModule46DigitsA = "num_yellow_";
 inline constexpr const char* kModule46DigitsB = "num_yellow_";
 inline constexpr const char* kModule46NumberPrefix = "x";

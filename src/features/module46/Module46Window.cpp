@@ -20,6 +20,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -69,6 +70,9 @@ int64_t OwnId() {
     return own ? own->EntityId : 0;
 }
 
+// The action buttons' caption outline.
+constexpr float kButtonEffect[3] = {0.376471f, 0.141176f, 0};
+
 const char* const kEntryFormats[8] = {n::kModule46TextEntry1, n::kModule46TextEntry2, n::kModule46TextEntry3,
                                       n::kModule46TextEntry4, n::kModule46TextEntry5, n::kModule46TextEntry6,
                                       n::kModule46TextEntry7, n::kModule46TextEntry8};
@@ -101,14 +105,22 @@ void Module46Cell::Build() {
         l->SetFontSize(size);
         return l;
     };
-    if (!numberLabel) numberLabel = label(-7.7f, 59.6f, 23);
-    if (!nameLabel) nameLabel = label(-11, 98, 23);
+    if (!numberLabel) {
+        numberLabel = label(-7.7f, 59.6f, 23);
+        numberLabel->gameObject()->SetName(n::kModule46CellNumberName);
+    }
+    if (!nameLabel) {
+        nameLabel = label(-11, 98, 23);
+        nameLabel->gameObject()->SetName(n::kModule46CellNameName);
+    }
     if (!valueLabel) {
         valueLabel = label(-8, -211, 20);
+        valueLabel->gameObject()->SetName(n::kModule46CellValueName);
         valueLabel->SetColor(0, 0, 0, 1);
     }
     if (!actionButton) {
         actionButton = UIFactory::CreateWidget(go, Text(n::kModule46TextCellAction), -9, -255, 125, 60, 24);
+        actionButton->gameObject()->SetName(n::kModule46CellActionName);
         actionButton->SetSize(102, 52);
         actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Cell::OnAction);
         actionButton->SetDepth(3);
@@ -141,7 +153,7 @@ void Module46Cell::SetData(const engine::Value& data) {
         return;
     }
     nameLabel->SetText(uikit::UITextLayout::EscapeSymbols(entry->name));
-    numberLabel->SetText(FormatIndexedSafe(TextTable::GetTextById(110226), {std::to_string(player->Field13)}));
+    numberLabel->SetText(FormatIndexedSafe(TextTable::GetTextById(110226), {std::to_string(entry->numberC)}));
     actionButton->gameObject()->SetActive(player->EntityId != OwnId());
     // The record now serves a preview: no name over it, not in the scene.
     player->ExtraText = std::string();
@@ -154,7 +166,8 @@ void Module46Cell::SetData(const engine::Value& data) {
 void Module46Cell::OfferGuide() {
     if (!GuideSession::IsActive() || !player || !actionButton) return;
     if (GuideSession::targetItem != std::to_string(player->EntityId)) return;
-    GuideSession::Start(actionButton->gameObject(), nullptr, 1, 0.01f);
+    GuideSession::Start(
+        actionButton->gameObject(), [] { GuideSession::Continue(); }, 1, 0.01f);
 }
 
 void Module46Cell::OnClicked(engine::GameObject*) {
@@ -218,15 +231,41 @@ void Module46Mediator::HandleNotification(framework::INotification& notification
 Module46Window::Module46Window() = default;
 Module46Window::~Module46Window() = default;
 
+void Module46Window::Start() {
+    // The window stretches itself to the screen once built; the view's own
+    // screen fitting would scale its holder as well.
+    fitToScreen = false;
+    ui::WindowBase::Start();
+}
+
 void Module46Window::OnBuilt() {
     messages.clear();
     mediator = std::make_shared<Module46Mediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
-    Init(ui::RegisteredView::kFullScreenWidth, ui::RegisteredView::kFullScreenHeight);
+    Init(int32_t(framework::SceneMath::ScreenWidth), int32_t(framework::SceneMath::ScreenHeight));
     gameObject()->SetName(n::kModule46WindowName);
     Build();
+    StartCoroutine(BuildRoutine());
+}
+
+void Module46Window::Layout() {
+    ui::WindowBase::Layout();
+    if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(float(width - 35), -35, 0));
+    SetDepth(GetPanelDepth() + 1);
+}
+
+void Module46Window::StretchToScreen() {
+    transform()->SetLocalScale(
+        Vector3(framework::SceneMath::ScreenWidth / 1136.0f, framework::SceneMath::ScreenHeight / 640.0f, 1));
+}
+
+engine::IEnumerator Module46Window::BuildRoutine() {
+    StretchToScreen();
+    // The requests and the ticker start one frame after the widgets.
+    co_yield nullptr;
     framework::Send(framework::AppFacade::Instance(), SharedNote::Module82StateFlag, false);
     framework::Send(framework::AppFacade::Instance(), Module46Note::Request01);
+    StretchToScreen();
     InvokeRepeating(n::kModule46TickerMethod, kTickerFirst, kTickerRate);
     if (Module46Data::pendingEvent) {
         const Module46EventRecord pending = *Module46Data::pendingEvent;
@@ -248,9 +287,8 @@ void Module46Window::Build() {
     }
     // The shade is made anew on every build; the rest stays with the object.
     if (shade) engine::Object::Destroy(shade->gameObject());
-    shade = UIFactory::CreateButton(own, n::kModule46ShadeSprite, float(ui::RegisteredView::kFullScreenWidth / 2),
-                                    -float(ui::RegisteredView::kFullScreenHeight / 2));
-    shade->SetDimensions(ui::RegisteredView::kFullScreenWidth, ui::RegisteredView::kFullScreenHeight);
+    shade = UIFactory::CreateButton(own, n::kModule46ShadeSprite, float(width / 2), -float(height / 2));
+    shade->SetDimensions(width, height);
     shade->SetColor(1, 1, 1, 0.5f);
     shade->SetDepth(-2);
     if (!portrait) {
@@ -302,11 +340,14 @@ void Module46Window::Build() {
     };
     headerLabel = label(41, -467, 20, 3);
     secondLabel = label(41, -509, 20, 3);
+    secondLabel->SetOverflowMethod(1);
+    secondLabel->SetDimensions(195, 40);
     remainingLabel = label(232, -509, 20, 3);
     cooldownLabel = label(203, -467, 20, 3);
     number6Label = label(421, -526, 22, 4);
     number7Label = label(421, -484, 22, 4);
     refreshLabel = label(384, -452, 22, 3);
+    refreshLabel->SetText(n::kModule46Placeholder);
     tickerLabel = label(651, -20, 20, 3);
     tickerLabel->SetPivot(Pivot::Center);
     tickerLabel->SetDimensions(800, 30);
@@ -319,12 +360,14 @@ void Module46Window::Build() {
         actionButton = UIFactory::CreateWidget(content, Text(n::kModule46TextAction), 239, -338, 125, 60, 24);
         actionButton->SetSize(95, 53);
         actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest05Tapped);
+        actionButton->SetLabelEffect(0, kButtonEffect[0], kButtonEffect[1], kButtonEffect[2], 1);
         actionButton->SetDepth(3);
     }
     if (!requestButton) {
         requestButton = UIFactory::CreateWidget(content, Text(n::kModule46TextRequest02), 596, -521, 125, 60, 24);
         requestButton->SetSize(95, 53);
         requestButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest02Tapped);
+        requestButton->SetLabelEffect(0, kButtonEffect[0], kButtonEffect[1], kButtonEffect[2], 1);
         requestButton->SetDepth(3);
     }
     if (!playerGrid) {
@@ -441,7 +484,7 @@ void Module46Window::OnValueArrived(int32_t v) {
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module46Window::SendRequest04);
     ui::KeyedTipPopup::Show(n::kModule46ValueKey, Format(n::kModule46TextValue, {std::to_string(v)}),
-                            std::move(confirm), {}, std::nullopt, "");
+                            std::move(confirm), {}, Text(n::kModule46TextButton1), Text(n::kModule46TextButton2));
 }
 
 void Module46Window::Confirm05() {
@@ -452,8 +495,8 @@ void Module46Window::Confirm05() {
     ui::KeyedTipPopup::SetVisible(true);
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module46Window::SendRequest05);
-    ui::KeyedTipPopup::Show(n::kModule46ConfirmKey, Text(n::kModule46TextConfirm), std::move(confirm), {}, std::nullopt,
-                            "");
+    ui::KeyedTipPopup::Show(n::kModule46ConfirmKey, Text(n::kModule46TextConfirm), std::move(confirm), {},
+                            Text(n::kModule46TextButton1), "");
 }
 
 void Module46Window::OnCountChanged() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "features/module46/Module46Data.h"
 #include "features/module46/Module46Names.h"
 #include "features/windows/WindowMediator.h"
@@ -98,12 +99,17 @@ public:
     void OnModelLoaded(framework::LoadParam& load);
     void Close() override;
 
+    void Start() override;
+    void Layout() override;
+
 protected:
     void OnBuilt() override;
 
 private:
     void Build();
     void Confirm05();
+    void StretchToScreen();
+    engine::IEnumerator BuildRoutine();
 };
 
 void RegisterModule46Window();

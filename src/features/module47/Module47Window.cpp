@@ -230,11 +230,16 @@ void Module47DetailPanel::Build() {
     scoreLabel = Label(go, "", -17, -47);
     scoreLabel->SetFontSize(28);
     scoreLabel->gameObject()->SetName(n::kModule47ScoreLabelName);
-    scoreLabel->SetColor(240 / 255.0f, 232 / 255.0f, 85 / 255.0f, 1);
+    scoreLabel->SetFontStyle(1);
+    scoreLabel->SetSpacingX(2);
+    scoreLabel->SetGradient(true);
+    scoreLabel->SetGradientTop(engine::Color(240 / 255.0f, 232 / 255.0f, 85 / 255.0f, 1));
+    scoreLabel->SetGradientBottom(engine::Color(218 / 255.0f, 141 / 255.0f, 30 / 255.0f, 1));
     scoreLabel->SetDepth(3);
     statsLabel = Label(go, "", 0, 0);
     statsLabel->SetEffectStyle(0);
     statsLabel->SetPivot(Pivot::Right);
+    statsLabel->SetAlignment(1);
     statsLabel->SetSpacingY(4);
     statsLabel->SetDepth(2);
     statsLabel->SetMultiLine(true);
@@ -398,7 +403,9 @@ void Module47EntryCell::Refresh() {
     sprites.emplace_back(background->gameObject());
     if (selectionFrame) selectionFrame->SetDepth(1);
     const std::string iconName = ConfigPath::GetString(row, n::kModule47KeyIcon).value_or(n::kModule47DefaultIcon);
-    iconSprite = Sprite(go, iconName + n::kModule47IconSuffix, -48, 0, 3);
+    iconSprite = Sprite(go, iconName + n::kModule47IconSuffix, 0, 0, 3);
+    iconSprite->SetPivot(Pivot::Bottom);
+    iconSprite->transform()->SetLocalPosition(Vector3(-48, -38, 0));
     sprites.emplace_back(iconSprite->gameObject());
     titleSprite = Sprite(go, n::kModule47StripSprite, 37, 1, 3);
     titleSprite->SetDimensions(110, 30);
@@ -437,6 +444,7 @@ void Module47PieceCell::Build() {
     auto child = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     child->SetName(n::kModule47PieceChildName);
     iconCell = child->AddComponent<ui::ItemIconCell>();
+    iconCell->SetBuildBackground(false);
     iconCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     iconCell->SetDepth(3);
     iconCell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module47PieceCell::OnClick);
@@ -466,7 +474,12 @@ void Module47PieceCell::OnClick(engine::GameObject*) {
 
 // ---------------------------------------------------------------- window
 
-Module47Window* Module47Window::Instance() { return dynamic_cast<Module47Window*>(gInstance.get()); }
+Module47Window* Module47Window::Instance() {
+    if (auto* window = dynamic_cast<Module47Window*>(gInstance.get())) return window;
+    // None yet (or it was destroyed): the window is made on its own object.
+    auto go = engine::GameObject::Create(n::kModule47WindowName);
+    return go->AddComponent<Module47Window>().get();
+}
 
 Module47Window::Module47Window() { gInstance = engine::Handle<engine::Object>(this); }
 
@@ -475,7 +488,7 @@ Module47Window::~Module47Window() = default;
 void Module47Window::OnBuilt() {
     gInstance = engine::Handle<engine::Object>(this);
     engine::GameObject* content = contentRoot.get();
-    backgroundPicture = UIFactory::AddChildComponent<ui::TextureView>(content, 499, -278, 0);
+    backgroundPicture = UIFactory::AddChildComponent<ui::TextureView>(gameObject(), 499, -325, 0);
     backgroundPicture->SetSize(0, 0);
     backgroundPicture->SetTextureName(framework::AssetPaths::SimplePath(n::kModule47BackgroundPicture));
     backgroundPicture->SetDepth(0);

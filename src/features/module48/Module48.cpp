@@ -6,6 +6,8 @@
 #include "engine/core/Reflection.h"
 #include "features/guidance/GuideSession.h"
 #include "features/messages/MainConnection.h"
+#include "features/module20/Module20Names.h"
+#include "features/module20/Module20Windows.h"
 #include "features/module48/Module48Names.h"
 #include "features/module48/Module48Windows.h"
 #include "features/names/FeatureNames.h"
@@ -204,6 +206,8 @@ void Module48Proxy::OnAckD(const framework::NetPacket&) { framework::Send(AppFac
 void Module48Proxy::OnAckE(const framework::NetPacket&) { framework::Send(AppFacade::Instance(), Module48Notes::AckE); }
 
 void Module48Proxy::OpenShortfallWindow() {
+    // The shop opens on its fifth page, the one that sells the currency.
+    Module20Window::currentKind = n::kModule20Kind5;
     GuideSession::BeforeOpen();
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{n::kModule20WindowName, 0, 1, {}});

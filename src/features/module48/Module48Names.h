@@ -18,7 +18,7 @@ inline constexpr const char* kModule48Table = "Module48Window";
 inline constexpr const char* kModule48SecondWindowName = "Module48SecondWindow";
 inline constexpr const char* kModule48BuyWindowName = "Module48BuyWindow";
 inline constexpr const char* kModule48RepostWindowName = "Module48RepostWindow";
-inline constexpr const char* kModule48SideWindowName = "SideWindow";
+inline constexpr const char* kModule48SideWindowName = "JumpListWindow";
 inline constexpr int32_t kModule48Command08 = 10100508;
 // The replies without a payload.
 inline constexpr int32_t kModule48AckA = 10100501;

@@ -18,6 +18,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg1015.h"
 #include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/GridListView.h"
@@ -25,6 +26,7 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/input/UIEventRelay.h"
 
@@ -92,7 +94,10 @@ Module48EntryItem ItemOf(const Module48Record& r) {
         entry.item->IdText = r.itemId;
     }
     entry.item->count = r.count;
+    entry.item->State = 0;
     entry.item->shopRecord = entry.record;
+    if (auto* general = dynamic_cast<framework::GeneralItemData*>(entry.item.get()); general && r.detail)
+        FeatureJumpDispatcher::FillItemExtras(*general, *r.detail.get());
     return entry;
 }
 
@@ -172,9 +177,10 @@ void Module48Window::BuildTabs() {
         return;
     }
     configTable = table;
-    tabs = UIFactory::CreateTabBar(contentRoot.get());
-    tabs->SetPosition(43, -47);
+    tabs = UIFactory::CreateTabBar(gameObject());
+    tabs->SetPosition(43, -105);
     tabs->SetUnderlineSize(930, 420);
+    tabs->SetUnderlineEnabled(true);
     tabs->AddPage<Module48SearchPanel>();
     tabs->AddPage<Module48PostedPanel>();
     tabs->SetSelectedIndex(0);
@@ -245,8 +251,8 @@ void Module48SearchPanel::Build() {
     headerLabel->SetFontSize(22);
     headerLabel->SetPivot(Pivot::Left);
     headerLabel->SetDepth(2);
-    emptyHint = Label(go, TextTable::GetTextById(kEmptyHintText), 355, -185);
-    emptyHint->SetFontSize(30);
+    TextTable::BuildLabelBlock(headerLabel.get(), header->gameObject());
+    emptyHint = UIFactory::CreateLabelStyled(go, TextTable::GetTextById(kEmptyHintText), 355, -185, 100, 30, 30);
     emptyHint->SetDepth(4);
     SetShown(emptyHint.get(), false);
     Sprite(go, n::kModule48PanelSprite, 93, -215, 190, 400, 2);
@@ -403,6 +409,12 @@ void Module48SearchPanel::OnFilterChanged(engine::GameObject* list) {
 void Module48SearchPanel::OpenSideWindow(engine::GameObject*) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{n::kModule48SideWindowName, 0, 0, {}});
+    auto* side =
+        dynamic_cast<JumpListWindow*>(ui::ComponentRegistry::Instance().Get(n::kModule48SideWindowName, false));
+    if (!side) return;
+    side->layoutValueA = -0.44f;
+    side->layoutValueB = 1.5f;
+    side->SetMode(1);
 }
 
 void Module48SearchPanel::OnListRepositioned() {
@@ -586,6 +598,7 @@ void Module48SearchCell::SetData(const engine::Value& data) {
     entry.record = record;
     entry.item->shopRecord = record;
     item = entry.item;
+    icon->SetContextKind(2);
     icon->SetOrClearData(item);
     nameLabel->SetText(ui::ItemUtil::ColoredNameById(r->itemId));
     valueLabel->SetText(std::to_string(item->price));
@@ -618,7 +631,8 @@ void Module48PostedPanel::Build() {
     headerLabel->SetFontSize(22);
     headerLabel->SetPivot(Pivot::Left);
     headerLabel->SetDepth(2);
-    emptyHint = UIFactory::CreateLabel(go, T(n::kModule48TextPostedEmpty), 295, -230, 437, 30, 26);
+    TextTable::BuildLabelBlock(headerLabel.get(), header->gameObject());
+    emptyHint = UIFactory::CreateLabelStyled(go, T(n::kModule48TextPostedEmpty), 295, -230, 437, 30, 26);
     emptyHint->SetDepth(3);
     SetShown(emptyHint.get(), false);
     grid =
@@ -726,6 +740,7 @@ void Module48PostedCell::SetData(const engine::Value& data) {
     entry.record = record;
     entry.item->shopRecord = record;
     item = entry.item;
+    icon->SetContextKind(3);
     icon->SetOrClearData(item);
     nameLabel->SetText(ui::ItemUtil::ColoredNameById(r->itemId));
     valueLabel->SetText(std::to_string(item->price));
@@ -749,15 +764,18 @@ Module48BuyWindow::~Module48BuyWindow() = default;
 
 void Module48BuyWindow::OnBuilt() {
     Init(355, 360);
+    SetBackgroundSprite(n::kModule48PopupFrame);
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
     auto back = Sprite(frame, n::kModule48PopupBackground, 176, -178, 322, 306, 0);
     Sprite(back->gameObject(), n::kModule48DividerSprite, 0, 10, 280, 2, 1);
     auto bar = Sprite(frame, n::kModule48HeaderSprite, 172, -50, 296, 36, 1);
-    auto title = Label(bar->gameObject(), TextTable::GetTextById(kBuyTitle), -25, 0);
-    title->SetFontSize(22);
+    auto title =
+        UIFactory::CreateLabelStyled(bar->gameObject(), TextTable::GetTextById(kBuyTitle), -25, 0, 100, 30, 22);
     title->SetDepth(2);
     icon = IconCell(content, 75, -70, FeatureJumpDispatcher::slotCellWidth);
+    icon->SetShowMode(3);
+    icon->ShowCountLabel(false);
     nameLabel = Label(content, "", 125, -53);
     countCaption = Label(content, T(n::kModule48TextCount), 50, -140);
     stepper = ui::NumberLabelView::Create(content, 110, -138, 155, 25,
@@ -833,15 +851,18 @@ Module48RepostWindow::~Module48RepostWindow() = default;
 
 void Module48RepostWindow::OnBuilt() {
     Init(340, 410);
+    SetBackgroundSprite(n::kModule48PopupFrame);
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
     auto back = Sprite(frame, n::kModule48PopupBackground, 173, -205, 300, 380, 0);
     Sprite(back->gameObject(), n::kModule48DividerSprite, 0, 67, 282, 2, 1);
     auto bar = Sprite(frame, n::kModule48HeaderSprite, 172, -35, 286, 36, 1);
-    auto title = Label(bar->gameObject(), TextTable::GetTextById(kRepostTitle), -25, 0);
-    title->SetFontSize(22);
+    auto title =
+        UIFactory::CreateLabelStyled(bar->gameObject(), TextTable::GetTextById(kRepostTitle), -25, 0, 100, 30, 22);
     title->SetDepth(2);
     icon = IconCell(content, 75, -50, 65);
+    icon->SetBuildBackground(true);
+    icon->ShowCountLabel(false);
     nameLabel = Label(content, "", 117, -45);
     kind1 = UIFactory::CreateChildD(content, KindName(1), 100, -110);
     kind1->SetGroupName(n::kModule48RepostWindowName);
@@ -916,10 +937,13 @@ void Module48SecondWindow::OnBuilt() {
     engine::GameObject* content = contentRoot.get();
     Sprite(frame, n::kModule48PopupBackground, 171, -230, 320, 440, 0);
     auto bar = Sprite(frame, n::kModule48HeaderSprite, 171, -35, 295, 36, 1);
-    auto title = Label(bar->gameObject(), TextTable::GetTextById(kPostTitle), -44, 0);
-    title->SetFontSize(22);
+    auto title =
+        UIFactory::CreateLabelStyled(bar->gameObject(), TextTable::GetTextById(kPostTitle), -44, 0, 100, 30, 22);
     title->SetDepth(2);
     icon = IconCell(content, 80, -50, 68);
+    icon->SetBuildBackground(true);
+    icon->SetShowMode(2);
+    icon->ShowCountLabel(false);
     nameLabel = Label(content, "", 125, -50);
     Sprite(content, n::kModule48DividerSprite, 173, -100, 300, 2, 1);
     kind1 = UIFactory::CreateChildD(content, KindName(1), 90, -125);
@@ -941,6 +965,7 @@ void Module48SecondWindow::OnBuilt() {
     Button(content, T(n::kModule48TextCancel), 255, -315, 104, 52,
            uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnCancel));
     infoLabel = UIFactory::CreateLabelC(content, "", 60, -370, 100, 30, 20);
+    infoLabel->SetAlignment(2);
     infoLabel->SetDepth(5);
     mediator = std::make_shared<Module48SecondMediator>(this);
     gameObject()->SetName(n::kModule48SecondWindowName);

@@ -71,43 +71,45 @@ inline constexpr const char* kModule51RightButtonName = "RightButton";
 inline constexpr const char* kModule51ConfirmButtonName = "ConfirmButton";
 inline constexpr const char* kModule51CloseName = "dev_close";
 inline constexpr const char* kModule51ResultCloseName = "ResultClose";
-// Sprites of the shared atlases (the icon cells' atlas key).
-inline constexpr const char* kModule51Atlas = "shared";
-inline constexpr const char* kModule51LeftSprite = "dev_cap_left";
-inline constexpr const char* kModule51LeftPressedSprite = "dev_cap_left";
-inline constexpr const char* kModule51RightSprite = "dev_cap_right";
-inline constexpr const char* kModule51RightPressedSprite = "dev_cap_right";
-inline constexpr const char* kModule51ConfirmSprite = "dev_button_normal";
-inline constexpr const char* kModule51ConfirmPressedSprite = "dev_button_pressed";
-inline constexpr const char* kModule51CloseSprite = "dev_close";
-inline constexpr const char* kModule51ClosePressedSprite = "dev_close";
+// The module's atlas (the icon cells' atlas key) and its sprites.
+inline constexpr const char* kModule51Atlas = "module51_atlas";
+inline constexpr const char* kModule51LeftSprite = "left";
+inline constexpr const char* kModule51LeftPressedSprite = "left_down";
+inline constexpr const char* kModule51RightSprite = "right";
+inline constexpr const char* kModule51RightPressedSprite = "right_down";
+inline constexpr const char* kModule51ConfirmSprite = "confirm";
+inline constexpr const char* kModule51ConfirmPressedSprite = "confirm_down";
+inline constexpr const char* kModule51CloseSprite = "close";
+inline constexpr const char* kModule51ClosePressedSprite = "close_down";
+// Sprites of the shared atlases.
 inline constexpr const char* kModule51BackgroundSprite = "dev_panel";
 inline constexpr const char* kModule51BackdropSprite = "dev_backdrop";
 inline constexpr const char* kModule51ResultFrameSprite = "dev_dialog_frame";
-inline constexpr const char* kModule51ResultCloseSprite = "dev_close";
-inline constexpr const char* kModule51RowSprite = "dev_list_row";
+inline constexpr const char* kModule51ResultCloseSprite = "result_close";
+inline constexpr const char* kModule51RowSprite = "dev_panel";
 inline constexpr const char* kModule51ListBackgroundSprite = "dev_window_frame";
 // The module's sprite bundle and its pictures.
-inline constexpr const char* kModule51SpriteBundle = "devskin";
+inline constexpr const char* kModule51SpriteBundle = "module51_art";
 inline constexpr const char* kModule51SpriteFolder = "ui";
 inline constexpr const char* kModule51PictureFolder = "ui";
-inline constexpr const char* kModule51CatcherPicture = "dev_bar_fill";
-inline constexpr const char* kModule51Picture1 = "dev_status_0";
-inline constexpr const char* kModule51Picture2 = "dev_status_1";
-inline constexpr const char* kModule51Picture3 = "dev_icon_potion";
-inline constexpr const char* kModule51Picture4 = "dev_icon_gem";
-inline constexpr const char* kModule51Picture5 = "dev_icon_gold";
-inline constexpr const char* kModule51PictureDefault = "dev_status_2";
-inline constexpr const char* kModule51OptionBackground = "dev_menu_bg";
-inline constexpr const char* kModule51OptionPicture1 = "dev_job_1";
-inline constexpr const char* kModule51OptionPicture2 = "dev_job_2";
-inline constexpr const char* kModule51OptionPicture3 = "dev_job_3";
-inline constexpr const char* kModule51OptionHighlight1 = "dev_button_selected";
-inline constexpr const char* kModule51OptionHighlight2 = "dev_button_selected";
-inline constexpr const char* kModule51OptionHighlight3 = "dev_button_selected";
-inline constexpr const char* kModule51ResultPicture = "dev_notice_frame";
-// The kind of the first of the three shared item icons (the kit's kind icons).
-inline constexpr int32_t kModule51FirstIconKind = 1;
+inline constexpr const char* kModule51CatcherPicture = "catcher";
+inline constexpr const char* kModule51Picture1 = "item_stun";
+inline constexpr const char* kModule51Picture2 = "item_splash";
+inline constexpr const char* kModule51Picture3 = "item_plain";
+inline constexpr const char* kModule51Picture4 = "item_slot2";
+inline constexpr const char* kModule51Picture5 = "item_slot3";
+inline constexpr const char* kModule51PictureDefault = "item_other";
+inline constexpr const char* kModule51OptionBackground = "option_back";
+inline constexpr const char* kModule51OptionPicture1 = "option_1";
+inline constexpr const char* kModule51OptionPicture2 = "option_2";
+inline constexpr const char* kModule51OptionPicture3 = "option_3";
+inline constexpr const char* kModule51OptionHighlight1 = "option_1_lit";
+inline constexpr const char* kModule51OptionHighlight2 = "option_2_lit";
+inline constexpr const char* kModule51OptionHighlight3 = "option_3_lit";
+// The result window's picture, from the bundle named after the window.
+inline constexpr const char* kModule51ResultPicture = "result_back";
+// The kind of the first of the three shared item icons (the kit's kind icons 0, 1, 2).
+inline constexpr int32_t kModule51FirstIconKind = 0;
 // Effects, fly icons, sounds and digit sets.
 inline constexpr const char* kModule51EffectFolder = "effect";
 inline constexpr const char* kModule51EffectA = "1001";

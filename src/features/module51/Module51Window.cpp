@@ -574,7 +574,7 @@ void Module51ListWindow::OnBuilt() {
     ListSlot() = engine::Handle<engine::Object>(this);
     Init(677, 474);
     engine::GameObject* go = gameObject();
-    title = UIFactory::CreateLabel(go, Text(kListTitle), 315, -28, 100, 30, 20);
+    title = UIFactory::CreateLabelStyled(go, Text(kListTitle), 315, -28, 100, 30, 20);
     title->SetDepth(1);
     const int xs[] = {42, 200, 357, 537};
     for (size_t i = 0; i < headers.size(); ++i) {
@@ -587,6 +587,7 @@ void Module51ListWindow::OnBuilt() {
         engine::GameObject* content = contentRoot ? contentRoot.get() : go;
         grid = std::make_unique<ui::ScrollGrid>(content, ui::ScrollGrid::VERTICAL, n::kModule51ListGridName, 315, -180,
                                                 630, 370);
+        grid->SetScrollBarPosition(650, -210, -2);
         grid->SetupCells<Module51ListCell>(37, 630, 1, 1, -18, 315);
         grid->SetLayout(25, -30, -1);
         grid->SetDepth(GetPanelDepth() + 1);

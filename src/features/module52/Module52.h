@@ -13,7 +13,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
+#include "features/items/ItemNames.h"
 #include "features/module52/Module52Names.h"
+#include "features/module65/Module65Names.h"
 #include "features/windows/SubView.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
@@ -93,11 +95,13 @@ struct Module52Notes {
     static constexpr framework::NotificationDef<> ReplyBDone{"Module52Notes.ReplyBDone"};
     static constexpr framework::NotificationDef<Module52EntriesUpdate> EntriesUpdated{"Module52Notes.EntriesUpdated"};
     static constexpr framework::NotificationDef<Module52ChoiceBody> ChoiceAccepted{"Module52Notes.ChoiceAccepted"};
-    // The name dialog's: the state request (served by Module65) and the two
-    // submits (item number as decimal text, the name).
-    static constexpr framework::NotificationDef<> NameStateRequest{"Module52Notes.NameStateRequest"};
-    static constexpr framework::NotificationDef<std::vector<std::string>> NameSubmitA{"Module52Notes.NameSubmitA"};
-    static constexpr framework::NotificationDef<std::vector<std::string>> NameSubmitB{"Module52Notes.NameSubmitB"};
+    // The name dialog's: the state request (Module65's command asks for the
+    // own state) and the two submits (item number as decimal text, the
+    // name), sent by the item module's command and by Module65's.
+    static constexpr framework::NotificationDef<> NameStateRequest{Module65Notes::QueryState};
+    static constexpr framework::NotificationDef<std::vector<std::string>> NameSubmitA{
+        item_names::RequestMsg0618.Name()};
+    static constexpr framework::NotificationDef<std::vector<std::string>> NameSubmitB{Module65Notes::RequestMsg0619};
 };
 
 class Module52Proxy : public framework::Proxy {
@@ -192,6 +196,8 @@ class Module52EntryCell;
 class Module52EntryPage : public SubView, public ui::ITabPage {
 public:
     static inline engine::Handle<Module52EntryPage> instance;
+    // The clip region of each text's own panel (centre, size).
+    static constexpr engine::Vector4 kTextClip{290, -47, 594, 110};
 
     std::unique_ptr<ui::ScrollGrid> grid;
     engine::Handle<uikit::UIAtlasSprite> leftPicture, rightPicture;
@@ -232,6 +238,8 @@ protected:
 
 private:
     void ClearCurrent(int32_t status);
+    // The text's collider fits its label; the text is scrolled back to its start.
+    void ResetTextScroll(uikit::UILabel* label, int32_t y);
 };
 
 class Module52EntryCell : public ui::ListCell {
@@ -272,6 +280,8 @@ public:
 
 protected:
     void OnBuilt() override;
+    // A window shown again takes the depth above the others.
+    void OnEnable() override;
 
 private:
     void BuildWidgets();
@@ -287,8 +297,9 @@ struct Module52NameItem {
 class Module52NameDialog : public ui::RegisteredView {
 public:
     static inline engine::Handle<Module52NameDialog> instance;
-    // The longest name sent (in characters); longer typing is cut.
+    // The input's width limit (a character above 255 counts 2).
     static constexpr int32_t kNameLimit = 12;
+    static constexpr int32_t kRenderQueue = 4500;
 
     Module52NameItem item;
     engine::Handle<ui::InputField> input;
@@ -301,8 +312,8 @@ public:
     void BuildDialog();
     void AttachValidator();
     static char16_t ValidateChar(const std::u16string& text, int position, char16_t c);
-    // The typed name with the removed part taken out, checked whole; empty
-    // when it is refused (the notice is shown then).
+    // The typed name with the removed part taken out; empty when it is
+    // refused (the notice is shown then).
     static std::string CheckedName(const std::string& typed);
     void OnConfirm(engine::GameObject*);
     void OnCloseClick(engine::GameObject*);

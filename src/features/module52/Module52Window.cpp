@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module52/Module52.h"
 #include "features/module52/Module52Names.h"
@@ -32,6 +33,7 @@
 #include "ui/window/WindowManager.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
@@ -99,26 +101,41 @@ void Module52FormPage::OnShow() {
 
 void Module52FormPage::Build() {
     engine::GameObject* go = gameObject();
-    if (!captionLabel) captionLabel = UIFactory::CreateLabelB(go, T(106652), 30, -30, 100, 30, 20);
+    if (!captionLabel) {
+        captionLabel = UIFactory::CreateLabelB(go, T(106652), 30, -30, 100, 30, 20);
+        captionLabel->gameObject()->SetName(n::kModule52CaptionName);
+    }
     if (toggles.empty()) {
         for (int32_t i = 0; i < 4; ++i) {
             auto t = UIFactory::CreateChildD(go, T(106653 + i), 135 + 150 * i, -35);
+            t->gameObject()->SetName(n::kModule52CategoryName + std::to_string(i + 1));
             t->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module52FormPage::OnCategoryClick);
             toggles.push_back(t);
         }
     }
-    if (!background) background = SizedSprite(go, n::kModule52FrameSprite, 455, -234, 902, 355, 0);
-    if (!titleLabel) titleLabel = UIFactory::CreateLabelB(go, T(106657), 30, -84, 100, 30, 20);
-    if (!bodyLabel) bodyLabel = UIFactory::CreateLabelB(go, T(106658), 30, -130, 100, 30, 20);
+    if (!background) {
+        background = SizedSprite(go, n::kModule52FrameSprite, 455, -234, 902, 355, 0);
+        background->gameObject()->SetName(n::kModule52BackgroundName);
+    }
+    if (!titleLabel) {
+        titleLabel = UIFactory::CreateLabelB(go, T(106657), 30, -84, 100, 30, 20);
+        titleLabel->gameObject()->SetName(n::kModule52TitleLabelName);
+    }
+    if (!bodyLabel) {
+        bodyLabel = UIFactory::CreateLabelB(go, T(106658), 30, -130, 100, 30, 20);
+        bodyLabel->gameObject()->SetName(n::kModule52BodyLabelName);
+    }
     CreateInputs(-123);
     if (!hintLabel) {
         hintLabel = UIFactory::CreateLabelB(go, T(106659), 90, -373, 400, 30, 20);
         hintLabel->SetPivot(0);
         hintLabel->SetSpacingY(3);
+        hintLabel->gameObject()->SetName(n::kModule52HintLabelName);
     }
     if (!sideLabel) {
         sideLabel = UIFactory::CreateLabel(go, "", 625, -190, 100, 30, 20);
         sideLabel->SetSpacingY(10);
+        sideLabel->gameObject()->SetName(n::kModule52SideLabelName);
     }
     if (!sendButton) {
         sendButton = UIFactory::CreateWidget(go, T(106670), 605, -331, 104, 52, 24);
@@ -232,23 +249,54 @@ void Module52EntryPage::OnShow() {
 
 void Module52EntryPage::Build() {
     engine::GameObject* go = gameObject();
-    if (!leftPicture) leftPicture = SizedSprite(go, n::kModule52PictureSprite, 142, -213, 289, 406, 0);
-    if (!rightPicture) rightPicture = SizedSprite(go, n::kModule52PictureSprite, 601, -213, 625, 406, 0);
-    if (!heading1) heading1 = UIFactory::CreateLabelB(go, T(106675), 536, -24, 100, 30, 20);
-    if (!categoryLabel) categoryLabel = UIFactory::CreateLabelB(go, T(106653), 780, -24, 100, 30, 20);
-    if (!frame1) frame1 = SizedSprite(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 1);
-    auto text = [&](int y) {
+    auto named = [](auto handle, const std::string& name) {
+        handle->gameObject()->SetName(name);
+        return handle;
+    };
+    if (!leftPicture)
+        leftPicture =
+            named(SizedSprite(go, n::kModule52PictureSprite, 142, -213, 289, 406, 0), n::kModule52LeftPictureName);
+    if (!rightPicture)
+        rightPicture =
+            named(SizedSprite(go, n::kModule52PictureSprite, 601, -213, 625, 406, 0), n::kModule52RightPictureName);
+    if (!heading1)
+        heading1 = named(UIFactory::CreateLabelB(go, T(106675), 536, -24, 100, 30, 20),
+                         n::kModule52HeadingName + std::string("1"));
+    if (!categoryLabel)
+        categoryLabel =
+            named(UIFactory::CreateLabelB(go, T(106653), 780, -24, 100, 30, 20), n::kModule52CategoryLabelName);
+    if (!frame1)
+        frame1 = named(SizedSprite(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 1),
+                       n::kModule52TextFrameName + std::string("1"));
+    // A text scrolls inside its own clip panel when it is longer than its frame.
+    auto text = [&](int y, int index, Vector3 colliderSize, Vector3 colliderCenter) {
         auto l = UIFactory::CreateLabelC(go, "", 303, y, 100, 30, 20);
         l->SetDimensions(580, 200);
         l->SetPivot(0);
         l->SetOverflowMethod(3);
         l->SetDepth(2);
+        l->gameObject()->SetName(n::kModule52TextName + std::to_string(index));
+        auto panel = l->gameObject()->AddComponent<uikit::UIRenderPanel>();
+        panel->SetDepth(ui::WindowManager::NextDepth());
+        panel->SetClipping(3);
+        panel->SetBaseClipRegion(kTextClip);
+        auto drag = l->gameObject()->AddComponent<uikit::UILegacyDragPanel>();
+        drag->lockWhenContentFits = true;
+        drag->axisScale = Vector3(0, 1, 0);
+        l->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel = drag;
+        auto collider = l->gameObject()->AddComponent<engine::BoxCollider>();
+        collider->SetSize(colliderSize);
+        collider->SetCenter(colliderCenter);
         return l;
     };
-    if (!text1) text1 = text(-56);
-    if (!heading2) heading2 = UIFactory::CreateLabelB(go, T(106676), 541, -172, 100, 30, 20);
-    if (!frame2) frame2 = SizedSprite(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 1);
-    if (!text2) text2 = text(-208);
+    if (!text1) text1 = text(-56, 1, Vector3(600, 200, 0), Vector3(291, -88, 0));
+    if (!heading2)
+        heading2 = named(UIFactory::CreateLabelB(go, T(106676), 541, -172, 100, 30, 20),
+                         n::kModule52HeadingName + std::string("2"));
+    if (!frame2)
+        frame2 = named(SizedSprite(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 1),
+                       n::kModule52TextFrameName + std::string("2"));
+    if (!text2) text2 = text(-208, 2, Vector3(600, 110, 0), Vector3(292, -49, 0));
     if (!submitButton) {
         submitButton = UIFactory::CreateWidget(go, T(106677), 842, -375, 125, 60, 24);
         submitButton->gameObject()->SetName(n::kModule52SubmitButtonName);
@@ -310,6 +358,7 @@ void Module52EntryPage::ShowEntry(const Module52Entry& e) {
         if (!choiceCaption) {
             choiceCaption = UIFactory::CreateLabel(gameObject(), T(106679), 314, -326, 100, 30, 20);
             choiceCaption->SetDepth(1);
+            choiceCaption->gameObject()->SetName(n::kModule52ChoiceCaptionName);
         } else {
             choiceCaption->SetText(T(106679));
         }
@@ -341,7 +390,24 @@ void Module52EntryPage::ShowEntry(const Module52Entry& e) {
         if (text2) text2->SetText(e->secondText);
         if (submitButton) submitButton->gameObject()->SetActive(false);
     }
+    ResetTextScroll(text1.get(), -56);
+    ResetTextScroll(text2.get(), -208);
     if (e->entryId != 0) framework::Send(framework::AppFacade::Instance(), N::EntryShown, e->entryId);
+}
+
+void Module52EntryPage::ResetTextScroll(uikit::UILabel* label, int32_t y) {
+    if (!label) return;
+    engine::GameObject* go = label->gameObject();
+    if (auto collider = go->GetComponent<engine::BoxCollider>()) {
+        const int32_t w = label->GetWidth(), h = label->GetHeight();
+        collider->SetSize(Vector3(float(w), float(h), 0));
+        collider->SetCenter(Vector3(float(w / 2), float(-(h / 2)), 0));
+    }
+    go->transform()->SetLocalPosition(Vector3(303, float(y), 0));
+    if (auto panel = go->GetComponent<uikit::UIRenderPanel>()) {
+        panel->SetClipOffset(0, 0);
+        panel->SetBaseClipRegion(kTextClip);
+    }
 }
 
 void Module52EntryPage::ClearChoices() {
@@ -408,12 +474,22 @@ void Module52EntryCell::Build() {
     ListCell::Build();
     entry = std::make_shared<net::Msg1083>();
     engine::GameObject* go = gameObject();
-    if (!frame) frame = SizedSprite(go, n::kModule52TextFrameSprite, 0, 0, 251, 134, 0);
-    if (!titleBar) titleBar = SizedSprite(go, n::kModule52TitleBarSprite, 0, 40, 250, 33, 1);
+    if (!frame) {
+        frame = SizedSprite(go, n::kModule52TextFrameSprite, 0, 0, 251, 134, 0);
+        frame->gameObject()->SetName(n::kModule52CellFrameName);
+    }
+    if (!titleBar) {
+        titleBar = SizedSprite(go, n::kModule52TitleBarSprite, 0, 40, 250, 33, 1);
+        titleBar->gameObject()->SetName(n::kModule52CellTitleBarName);
+    }
     if (!dateLabel) {
-        dateLabel = UIFactory::CreateLabel(go, framework::DateTimeText::Instance().FromEpoch(0), -100, 40, 100, 30, 20);
+        // The current date and time until an entry comes.
+        const auto& dates = framework::DateTimeText::Instance();
+        dateLabel =
+            UIFactory::CreateLabel(go, dates.FromEpoch(std::stoll(dates.NowEpochSeconds())), -100, 40, 100, 30, 20);
         dateLabel->SetPivot(3);
         dateLabel->SetDepth(3);
+        dateLabel->gameObject()->SetName(n::kModule52CellDateName);
     }
     if (!headingLabel) {
         headingLabel = UIFactory::CreateLabelC(go, "", -112, 12, 100, 30, 20);
@@ -421,10 +497,12 @@ void Module52EntryCell::Build() {
         headingLabel->SetPivot(0);
         headingLabel->SetOverflowMethod(3);
         headingLabel->SetDepth(3);
+        headingLabel->gameObject()->SetName(n::kModule52CellHeadingName);
     }
     if (!statusLabel) {
         statusLabel = UIFactory::CreateLabelC(go, T(106688), -112, -40, 100, 30, 20);
         statusLabel->SetDepth(3);
+        statusLabel->gameObject()->SetName(n::kModule52CellStatusName);
     }
 }
 
@@ -479,11 +557,19 @@ void Module52Window::BuildWidgets() {
         pages = UIFactory::CreateTabBar(root);
         pages->SetPosition(44, -106);
         pages->hidePages = false;
+        pages->SetUnderlineSize(925, 418);
+        pages->SetUnderlineEnabled(true);
         pages->AddPage<Module52FormPage>();
         pages->AddPage<Module52EntryPage>();
         pages->SetSelectedIndex(0);
     }
     windowBuilt = true;
+}
+
+void Module52Window::OnEnable() {
+    WindowBase::OnEnable();
+    // The first enable comes before the build; the opening gives the depth then.
+    if (windowBuilt) RefreshDepth();
 }
 
 void Module52Window::SetBadge(int32_t count) {
@@ -589,7 +675,9 @@ void Module52NameDialog::BuildDialog() {
     transform()->SetLocalScale(Vector3(1, 1, 1));
     if (!go->GetComponent<uikit::UIRenderPanel>()) {
         auto panel = go->AddComponent<uikit::UIRenderPanel>();
-        panel->SetDepth(ui::WindowManager::NextDepth());
+        panel->SetDepth(GetPanelDepth());
+        panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
+        panel->startingRenderQueue = kRenderQueue;
     }
     SizedSprite(go, n::kModule52NameBackSprite, 0, 15, 350, 290, -1);
     SizedSprite(go, n::kModule52NameFrameSprite, 0, 48, 322, 189, 0);
@@ -610,6 +698,7 @@ void Module52NameDialog::BuildDialog() {
     confirmButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule52TextConfirm), -9, -87, 123, 59, 24);
     confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module52NameDialog::OnConfirm);
     auto close = UIFactory::CreateWidget(go, "", 165, 148, 73, 73, 24);
+    close->spriteName = n::kModule52NameCloseSprite;
     close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module52NameDialog::OnCloseClick);
     ++builds;
     Invoke("AttachValidator", 1.0f);
@@ -635,27 +724,10 @@ std::string Module52NameDialog::CheckedName(const std::string& typed) {
         ShowNotice(TextTable::GetText(n::kModule52TextInvalid));
         return "";
     }
-    // The whole name is checked, whatever the input let through, and it is
-    // never longer than the input's limit.
-    if (CutToCharacters(name, kNameLimit) != name || TextRefused(name, true, 0) ||
-        name.find(' ') != std::string::npos || name.find(n::kModule52NameForbiddenPart) != std::string::npos) {
-        ShowNotice(TextTable::GetText(n::kModule52TextForbidden));
+    if (TextRefused(name, true, 0) || name.find(' ') != std::string::npos ||
+        name.find(n::kModule52NameForbiddenPart) != std::string::npos) {
+        ShowNotice(framework::BuiltinText::Get(n::kModule52NameForbiddenNotice));
         return "";
-    }
-    std::u16string wide;
-    for (size_t i = 0; i < name.size();) {
-        const uint8_t b = uint8_t(name[i]);
-        char32_t cp = b;
-        size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        if (len > 1) {
-            cp = b & (0xFF >> (len + 1));
-            for (size_t k = 1; k < len && i + k < name.size(); ++k) cp = (cp << 6) | (uint8_t(name[i + k]) & 0x3F);
-        }
-        if (cp > 0xFFFF || ValidateChar(wide, 0, char16_t(cp)) == 0) {
-            ShowNotice(TextTable::GetText(n::kModule52TextForbidden));
-            return "";
-        }
-        i += len;
     }
     return name;
 }

@@ -59,6 +59,7 @@
 #include "net/messages/Msg1031.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "ui/widgets/ValueText.h"
 
 namespace features {
 
@@ -535,8 +536,8 @@ const std::map<std::string, Case>& CommandTable() {
         t[N::RequestMsg0098.Name()] = none(&Module53Proxy::SendMsg0098);
         t[N::RequestCommand02.Name()] = none(&Module53Proxy::SendCommand02);
         t[N::RequestMsg0101.Name()] = [](Module53Proxy& p, framework::INotification& no) {
-            const auto* text = Body<std::string>(no);
-            p.SendMsg0101(text ? *text : "");
+            // Any body goes as its text form (a number in decimal).
+            p.SendMsg0101(ui::TextForm(no.Body()));
         };
         t[N::RequestMsg0102.Name()] = none(&Module53Proxy::SendMsg0102);
         t[N::RequestMsg0107.Name()] = none(&Module53Proxy::SendMsg0107);

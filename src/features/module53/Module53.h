@@ -462,7 +462,10 @@ private:
 // button.
 class Module53LevelSlotView : public SubView {
 public:
-    engine::Handle<uikit::UIAtlasSprite> frame;
+    engine::Handle<uikit::UIAtlasSprite> frame, icon, slotButton;
+    engine::Handle<engine::GameObject> inner;
+    std::string iconSprite = names::kModule53SlotIconSpriteA;
+    std::string actionText;
     engine::Handle<uikit::UILabel> titleLabel, progressLabel, ratioLabel;
     engine::Handle<ui::SpriteButton> actionButton;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> pips;
@@ -504,6 +507,9 @@ public:
     bool built = false;
     Module53ReplyB lastValues;
     engine::Handle<uikit::UILabel> costLabel, ownedLabel, hintLabel;
+    engine::Handle<ui::RebuildWidget> costView, ownedView;
+    engine::Handle<Module53LinkLabel> attachment;
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> frames;
     std::shared_ptr<net::Msg0605> ownedAmount;
     int32_t counterRefreshes = 0;
     // The slot whose action waits for the player's confirmation.
@@ -525,6 +531,8 @@ public:
     void RefreshCost();
     void RefreshCounter() { ++counterRefreshes; }
     void Refresh();
+    // The cost line: the item's description and the currency cost beside it.
+    void WriteCost();
     void OnToggle(bool state);
     // The action of a slot's button (the slot index 1-3).
     void StartAction(int32_t slot);
@@ -636,6 +644,8 @@ protected:
 
 private:
     void BuildRest();
+    // The shortcut bar's entries are built: the guide's start points.
+    void OnShortcutsBuilt();
 };
 
 void RegisterModule53();

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Service.h"
 #include "features/config/ConfigCache.h"
+#include "features/guidance/GuideSession.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module29/ChainedFeatureSwitches.h"
 #include "features/module53/Module53Names.h"
@@ -137,6 +138,12 @@ void Module53Data::TakeRows(const std::vector<Module53Row>& list) {
         }
     }
     rows = fresh;
+    // The row guide marks the best and the weakest row.
+    if (GuideSession::IsCurrent(std::string(n::kModule53RowGuideStep))) {
+        const auto [high, low] = ScoreIndexes(rows);
+        GuideSession::targetItem = std::to_string(high);
+        GuideSession::entryId = std::to_string(low);
+    }
     if (currentId == 0) {
         currentChosen = true;
         currentId = candidateId;

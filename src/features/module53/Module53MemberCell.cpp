@@ -105,6 +105,11 @@ void Module53MemberCell::Apply() {
         return;
     }
     icon->gameObject()->SetActive(true);
+    // The icon takes no taps: a collider on it goes.
+    if (auto collider = icon->gameObject()->GetComponent<engine::Collider>()) {
+        collider->SetTrigger(false);
+        engine::Object::Destroy(collider.get());
+    }
     if (row->templateId == 1 || row->templateId == 2)
         ShowPlaceholder(row->templateId, row->rowId);
     else
@@ -186,7 +191,8 @@ void Module53MemberCell::OnClick(engine::GameObject*) {
 void Module53MemberCell::OnDestroy() {
     if (Module53Data::selectionFrame && frame && Module53Data::selectionFrame.get() == frame->gameObject())
         Module53Data::selectionFrame = {};
-    if (icon) icon->SetSpriteName("");
+    if (icon) icon->DestroySprite();
+    icon = {};
     for (auto* s : {&frame, &markerA, &badge, &markerB})
         if (*s) (*s)->SetSpriteName("");
     badge = {};

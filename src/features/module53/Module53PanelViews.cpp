@@ -21,6 +21,7 @@ public:
     void HidePanelB() override {
         if (Module53DetailPage::Instance) Module53DetailPage::Instance->ClearView();
     }
+    // The page host's row list shows the new scores.
     void ShowRowList(const std::vector<Module53Row>& rows) override {
         if (Module53PageHost* host = Module53PageHost::instance.get()) host->UpdateList(rows);
     }

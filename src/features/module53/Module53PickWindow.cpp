@@ -155,7 +155,8 @@ void Module53PickPanel::RefreshView() {
     const net::Msg1031& e = *data->record;
     if (card) {
         card->SetRecord(e);
-        card->SetPicture(n::kModule53PickCardMarkSprite);
+        // The card's marker sprite, when the card has one; its picture stays.
+        if (card->mark) card->mark->SetSpriteName(n::kModule53PickCardMarkSprite);
     }
     if (descriptionLabel) descriptionLabel->SetText(Module53PickTexts::Description(e));
     if (statLabel) statLabel->SetText(Module53PickTexts::Stat(e));
@@ -275,20 +276,22 @@ void Module53PickWindow::Build() {
     closeButton =
         UIFactory::CreateButton(gameObject(), n::kModule53PickCloseSprite, 0, 0,
                                 uikit::UIObjectEventHandler::Callback(this, &Module53PickWindow::OnCloseClick));
-    if (contentRoot) closeButton->transform()->SetParent(contentRoot->transform(), false);
-    closeButton->transform()->SetLocalPosition(Vector3(kCloseX, kCloseY, kTopZ));
+    // On the window's top layer, which stands in front of the window.
+    if (frameObject) closeButton->transform()->SetParent(frameObject->transform(), false);
+    closeButton->transform()->SetLocalPosition(Vector3(kCloseX, kCloseY, frameObject ? 0 : kTopZ));
     closeButton->transform()->SetLocalScale(Vector3(1, 1, 1));
     closeButton->SetDimensions(kCloseSize, kCloseSize);
     closeButton->SetDepth(2);
     {
         auto go = engine::GameObject::Create(n::kModule53PickPanelObject);
-        go->transform()->SetParent((contentRoot ? contentRoot.get() : gameObject())->transform(), false);
+        go->transform()->SetParent(transform(), false);
         go->SetLayer(gameObject()->layer());
         go->transform()->SetLocalScale(Vector3(1, 1, 1));
         panel = go->AddComponent<Module53PickPanel>();
         panel->SetData(Module53RecordStore::Current);
     }
-    engine::GameObject* parent = contentRoot ? contentRoot.get() : gameObject();
+    // The list's background and divider stand on the window object, as the grid does.
+    engine::GameObject* parent = gameObject();
     if (!listBackground) {
         listBackground = UIFactory::CreateButton(parent, n::kModule53PickCellBackSprite, kListBackX, kListBackY);
         listBackground->SetDimensions(kListBackW, kListBackH);
@@ -302,7 +305,7 @@ void Module53PickWindow::Build() {
         grid->SetLayout(kLayoutX, kLayoutY, 0);
         grid->SetDepth(GetPanelDepth() + 1);
         grid->SetupCells<Module53PickListCell>(kCellH, kCellW, kPerLine, kRows, kCellOffsetY, kCellOffsetX);
-        grid->SetScrollBarVisible(false);
+        grid->SetScrollBarPosition(765, -345, 0);
     }
     std::vector<engine::Value> values;
     for (const Module53Record& e : ListedEntries(true)) values.emplace_back(e);

@@ -27,6 +27,7 @@
 #include "net/messages/Msg1030.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/services/CostCheck.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
@@ -133,8 +134,14 @@ std::string Module53MemberIcon(int32_t kind) {
 
 void Module53SlotView::OnInit() {
     engine::GameObject* go = gameObject();
-    if (!frame) frame = SizedSprite(go, n::kModule53FrameSprite, 0, 0, 250, 165, 1);
-    if (!iconFrame) iconFrame = SizedSprite(go, n::kModule53UpgradeIconFrame, -75, 0, 70, 70, 2);
+    if (!frame) {
+        frame = SizedSprite(go, n::kModule53FrameSprite, 0, 0, 250, 165, 1);
+        frame->gameObject()->SetName(n::kModule53UpgradeStatFrameName);
+    }
+    if (!iconFrame) {
+        iconFrame = SizedSprite(go, n::kModule53UpgradeIconFrame, -75, 0, 70, 70, 2);
+        iconFrame->gameObject()->SetName(n::kModule53UpgradeStatIconFrameName);
+    }
     if (!icon) {
         auto style = [](const engine::Handle<uikit::UILabel>& l, int w) {
             l->SetOverflowMethod(0);
@@ -146,12 +153,14 @@ void Module53SlotView::OnInit() {
         nameLabel->SetPivot(4);
         nameLabel->transform()->SetLocalPosition(Vector3(0, 60, 0));
         levelLabel = Label(go, Text(n::kModule53TextUpgradeLevel), 45, 25, 2);
+        levelLabel->gameObject()->SetName(n::kModule53UpgradeStatLevelName);
         style(levelLabel, 145);
         const char* keys[] = {n::kModule53TextStatA, n::kModule53TextStatB, n::kModule53TextStatC};
         const float ys[] = {-5, -30, -55};
         engine::Handle<uikit::UILabel>* labels[] = {&statLabelA, &statLabelB, &statLabelC};
         for (int i = 0; i < 3; ++i) {
             *labels[i] = Label(go, Text(keys[i]) + n::kModule53UpgradeNoCost, 45, ys[i], 2);
+            (*labels[i])->gameObject()->SetName(n::kModule53UpgradeStatLabelPrefix + std::to_string(i + 1));
             style(*labels[i], 145);
         }
         icon = UIFactory::CreateSprite(go, "", 0, -10, 0, 65, 65);
@@ -236,7 +245,9 @@ void Module53SlotView::Clear(const std::string& kind) {
 }
 
 void Module53SlotView::OnClose() {
-    if (icon) icon->SetSpriteName("");
+    // The icon lets its atlas go.
+    if (icon) icon->DestroySprite();
+    icon = {};
 }
 
 // ================================================================ stage cell
@@ -304,7 +315,8 @@ void Module53StageCell::Fill(const Module53ReplyA& value) {
 }
 
 void Module53StageCell::OnDestroy() {
-    if (stagePicture) stagePicture->SetSpriteName("");
+    if (stagePicture) stagePicture->DestroySprite();
+    stagePicture = {};
 }
 
 // ================================================================ upgrade page
@@ -381,12 +393,14 @@ void Module53View::Build() {
     extraCostWidget->gameObject()->SetName(n::kModule53UpgradeExtraName);
     extraLabel = UIFactory::CreateLabelC(front, Text(n::kModule53TextExtra), 0, 0, 100, 30, 20);
     extraLabel->transform()->SetLocalPosition(Vector3(355, -297, 0));
+    extraLabel->gameObject()->SetName(n::kModule53UpgradeExtraLabelName);
     ShowPart(extraLabel, false);
     ShowPart(extraCostWidget, false);
     noExtraLabel = Label(front, Text(n::kModule53TextNoExtra), 364, -295, 2);
     autoToggle = UIFactory::CreateChildD(
         front, std::string(n::kModule53CaptionColour) + Text(n::kModule53TextAuto) + n::kModule53ColourEnd, 60, -295);
     autoToggle->gameObject()->SetName(n::kModule53UpgradeToggleName);
+    autoToggle->SetOption(0);
     autoToggle->stateHandler = engine::Callback<void(bool)>(this, &Module53View::OnAutoToggled);
     ShowPart(autoToggle, false);
 
@@ -581,7 +595,8 @@ void Module53View::OnUpgradeClick(engine::GameObject*) {
         return;
     }
     if (extraPrice && extraPrice->ownedAmount >= 1) {
-        ShowModule53Confirm(Text(n::kModule53TextUpgradeConfirm) + std::to_string(extraPrice->ownedAmount),
+        ShowModule53Confirm(framework::TextTable::Format(
+                                {Text(n::kModule53TextUpgradeConfirm), std::to_string(extraPrice->ownedAmount)}),
                             framework::DialogCallback(this, &Module53View::SendUpgradeExtra),
                             Text(n::kModule53TextConfirmTitle));
         return;
@@ -832,7 +847,11 @@ void Module53View::StartSwap() {
     Show(stageModel, false);
     ShowPart(stageBanner, true);
     Invoke("EndSwap", 1.0f);
-    if (stageBase && stageModel) stageBase->transform()->SetLocalPosition(stageModel->transform()->localPosition());
+    // The base slides under the new stage's model over the second.
+    if (stageBase && stageModel)
+        tween::TweenEngine::StartMove(
+            stageBase, tween::TweenEngine::BuildArgs(
+                           {"duration", 1.0f, "local", true, "position", stageModel->transform()->localPosition()}));
 }
 
 void Module53View::EndSwap() {

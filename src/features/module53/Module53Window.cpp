@@ -13,6 +13,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Names.h"
+#include "features/module53/Module53Panels.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/TouchMask.h"
 #include "features/windows/WindowWidgets.h"
@@ -23,10 +24,13 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0605.h"
 #include "net/messages/Msg1030.h"
+#include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/window/RegisteredView.h"
@@ -388,6 +392,7 @@ void Module53Window::BuildRest() {
     bar->transform()->SetLocalPosition(Vector3(-140, 30, 0));
     shortcutBar = bar->AddComponent<ui::WindowShortcutBar>();
     shortcutBar->SetTarget(n::kModule53ShortcutGroup, n::kModule53WindowName);
+    shortcutBar->onBuilt = ui::WindowShortcutBar::GameDelegate(this, &Module53Window::OnShortcutsBuilt);
     RefreshBlockerDepth();
     blockerObject = Child(gameObject(), n::kModule53BlockerName, 0, 0, 0);
     auto blocker = UIFactory::CreateButton(blockerObject.get(), n::kModule53BlockerSprite, 400, -250);
@@ -409,6 +414,18 @@ void Module53Window::BuildRest() {
     modelLayer = Child(gameObject(), n::kModule53ModelLayerName, 0, 28, 0);
     modelLayerDepth = blockerDepthBase + 4;
     modelLayer->SetActive(Module53RecordStore::ShowModels);
+}
+
+void Module53Window::OnShortcutsBuilt() {
+    if (!shortcutBar) return;
+    const std::string stepA = n::kModule53GuideStepA, stepB = n::kModule53GuideStepB;
+    if (GuideSession::IsCurrent(stepA))
+        if (ui::SpriteButton* entry = shortcutBar->FindChildComponent(stepA))
+            GuideSession::Start(entry->gameObject(), nullptr, 1, 0.01f);
+    if (GuideSession::IsCurrent(stepB))
+        if (ui::SpriteButton* entry = shortcutBar->FindChildComponent(stepB))
+            GuideSession::Start(
+                entry->gameObject(), [] { GuideSession::GetCurrentTip(); }, 1, 0.01f);
 }
 
 void Module53Window::RefreshBlockerDepth() {
@@ -446,6 +463,7 @@ void Module53Window::Close() {
     auto& loader = framework::ResourceLoader::Instance();
     loader.Release(framework::AssetPaths::BundlePath(n::kModule53PanelBundle, n::kModule53BundleFolder));
     loader.Release(framework::AssetPaths::BundlePath(n::kModule53AtlasBundle, n::kModule53BundleFolder));
+    loader.UnloadUnused();
     framework::AppFacade::Instance().RemoveMediator(Module53Mediator::NAME);
     mediator.reset();
     WindowBase::Close();
@@ -477,7 +495,8 @@ void Module53Tab2Page::OnEnable() {
 void Module53Tab2Page::Build() {
     const framework::JsonValue* table = ConfigCache::Table3();
     content = Child(gameObject(), n::kModule53SlotContentName, 0, 0, 0);
-    // The slots draw in the window's panel, above its background.
+    // The slots draw in the window's panel: a panel of their own at the
+    // blocker depth would draw under the window's.
     content->transform()->SetLocalPosition(Vector3(0, 10.6f, 0));
     hintLabel = Label(content.get(), Text(n::kModule53TextHint), 326, -421, 2);
     struct SlotSpec {
@@ -499,9 +518,16 @@ void Module53Tab2Page::Build() {
     costLabel = Label(content.get(), "", 50, -390, 2);
     costLabel->SetAlignment(1);
     costLabel->SetEffectStyle(0);
+    costView = UIFactory::AddChildComponent<ui::RebuildWidget>(content.get(), 275, -390, -0.01f);
+    costView->SetKind(0);
+    costView->SetInt(0);
+    ownedView = UIFactory::AddChildComponent<ui::RebuildWidget>(content.get(), 380, -420, -0.01f);
+    ownedView->SetKind(3);
+    ownedView->SetInt(0);
     ownedLabel = UIFactory::CreateLabelC(content.get(), Text(n::kModule53TextOwned), 320, -420, 100, 30, 20);
     ownedLabel->SetDepth(2);
     ownedLabel->gameObject()->SetActive(false);
+    ownedView->gameObject()->SetActive(false);
     optionToggle = UIFactory::CreateChildD(
         content.get(), std::string(n::kModule53CaptionColour) + Text(n::kModule53TextToggle) + n::kModule53ColourEnd,
         25, -420);
@@ -510,6 +536,16 @@ void Module53Tab2Page::Build() {
     optionToggle->gameObject()->SetActive(false);
     costItemKey = ui::ConfigPath::GetString(table, n::kModule53CostItemKeyPath).value_or(n::kModule53CostItemDefault);
     costItemCount = ui::ConfigPath::GetInt(table, n::kModule53CostCountPath);
+    WriteCost();
+    RefreshOwned();
+    attachment = content->AddComponent<Module53LinkLabel>();
+    attachment->SetKind(2);
+    attachment->SetPosition(556, -405, 0);
+    for (float x : {115.0f, 347.0f, 577.0f}) {
+        auto frame = Sprite(gameObject(), n::kModule53SlotPanelFrameSprite, x, -184, 220, 352, -1);
+        frame->transform()->SetLocalPosition(Vector3(x, -184, -1));
+        frames.push_back(frame);
+    }
     RefreshCost();
     built = true;
     instance = engine::Handle<Module53Tab2Page>(this);
@@ -546,7 +582,7 @@ void Module53Tab2Page::ShowMsg0122(const Module53ReplyB& body) {
     }
     ShowNotice(Text(n::kModule53TextDone));
     RefreshOwned();
-    RefreshCost();
+    WriteCost();
 }
 
 void Module53Tab2Page::SetOwnedAmount(const std::shared_ptr<net::Msg0605>& m) {
@@ -555,8 +591,22 @@ void Module53Tab2Page::SetOwnedAmount(const std::shared_ptr<net::Msg0605>& m) {
 }
 
 void Module53Tab2Page::RefreshOwned() {
-    if (ownedAmount && ownedLabel)
-        ownedLabel->SetText(Text(n::kModule53TextOwned) + std::to_string(ownedAmount->ownedAmount));
+    if (ownedAmount && ownedView)
+        ownedView->SetObject(scene::CostCheck::CheckWithPrompt(ownedAmount->ownedAmount, 3, true));
+}
+
+void Module53Tab2Page::WriteCost() {
+    // Without a configured cost item the line is the caption alone.
+    const bool hasItem = costItemKey != n::kModule53CostItemDefault;
+    if (costLabel)
+        costLabel->SetText(
+            std::string(n::kModule53CaptionColour) + Text(n::kModule53TextCost) + n::kModule53ColourEnd +
+            (hasItem ? ui::ItemUtil::BuildDescriptionB(costItemKey, costItemCount, costLabel.get(), 2, true) : ""));
+    if (!costView) return;
+    const int32_t currency = ui::ConfigPath::GetInt(ConfigCache::Table3(), n::kModule53CurrencyCostPath);
+    costView->SetObject(scene::CostCheck::CheckWithPrompt(currency, 4, true));
+    const float x = costLabel ? costLabel->transform()->localPosition().x + float(costLabel->GetWidth()) + 30 : 275;
+    costView->SetPosition(x, -390, -0.01f);
 }
 
 void Module53Tab2Page::RefreshCost() {
@@ -564,12 +614,11 @@ void Module53Tab2Page::RefreshCost() {
         optionToggle->gameObject()->SetActive(true);
         optionToggle->SetState(Module53Data::optionToggleState);
     }
-    if (costLabel)
-        costLabel->SetText(std::string(n::kModule53CaptionColour) + Text(n::kModule53TextCost) + n::kModule53ColourEnd +
-                           costItemKey + " x" + std::to_string(costItemCount));
+    WriteCost();
     RefreshOwned();
     const bool on = ToggleOn();
     if (ownedLabel) ownedLabel->gameObject()->SetActive(on);
+    if (ownedView) ownedView->gameObject()->SetActive(on);
 }
 
 void Module53Tab2Page::OnToggle(bool state) {
@@ -577,6 +626,7 @@ void Module53Tab2Page::OnToggle(bool state) {
     Module53Data::optionToggleState = state;
     if (costItemKey == n::kModule53CostItemDefault) return;
     if (ownedLabel) ownedLabel->gameObject()->SetActive(state);
+    if (ownedView) ownedView->gameObject()->SetActive(state);
     if (hintLabel) hintLabel->gameObject()->SetActive(!state);
 }
 
@@ -593,7 +643,7 @@ void Module53Tab2Page::StartAction(int32_t slot) {
     const int32_t owned = ownedAmount ? ownedAmount->ownedAmount : 0;
     if (owned >= 1) {
         confirmSlot = slot;
-        ShowModule53Confirm(Text(n::kModule53TextConfirm) + std::to_string(owned),
+        ShowModule53Confirm(TextTable::Format({Text(n::kModule53TextConfirm), std::to_string(owned)}),
                             framework::DialogCallback(this, &Module53Tab2Page::ConfirmAction),
                             Text(n::kModule53TextConfirmTitle));
         return;
@@ -610,13 +660,20 @@ void Module53Tab2Page::ConfirmAction() {
 
 void Module53Tab2Page::OnDestroy() {
     ActionLock::busy = false;
-    if (costLabel)
+    if (costLabel) {
         costLabel->SetText(std::string(n::kModule53CaptionColour) + Text(n::kModule53TextClosed) +
-                           n::kModule53ColourEnd);
+                           n::kModule53ColourEnd + scene::CostCheck::Check(0, 1, true));
+        if (ownedView) ownedView->SetObject(scene::CostCheck::CheckWithPrompt(0, 3, true));
+    }
     for (auto* slot : {&slotA, &slotB, &slotC}) {
         if (*slot) (*slot)->OnClose();
         *slot = {};
     }
+    if (attachment) attachment->Release();
+    attachment = {};
+    for (auto& frame : frames)
+        if (frame) engine::Object::Destroy(frame->gameObject());
+    frames.clear();
     if (instance.get() == this) instance = {};
 }
 
@@ -631,9 +688,14 @@ std::vector<int32_t> Module53LevelSlotView::TiersOf(int32_t value) {
 void Module53LevelSlotView::Build() {
     ActionLock::busy = false;
     engine::GameObject* go = gameObject();
-    if (!frame) frame = Sprite(go, n::kModule53SlotFrameSprite, 0, 0, 215, 350, 1);
+    if (!inner) inner = Child(go, n::kModule53SlotInnerName, 0, 0, 0);
+    if (!icon) icon = Sprite(inner.get(), iconSprite, 0, 0, 220, 352, 0);
+    if (!frame) frame = Sprite(inner.get(), n::kModule53SlotFrameSprite, 0, 0, 215, 350, 1);
     if (!titleLabel) {
-        titleLabel = Label(go, title, 0, 150, 2);
+        titleLabel = Label(inner.get(), title, 0, 150, 2);
+        titleLabel->gameObject()->SetName(n::kModule53SlotTitleName);
+        titleLabel->SetDimensions(95, 20);
+        titleLabel->SetOverflowMethod(0);
         titleLabel->SetPivot(4);
         titleLabel->SetAlignment(2);
         titleLabel->SetGradient(true);
@@ -641,10 +703,20 @@ void Module53LevelSlotView::Build() {
         titleLabel->SetGradientBottom(engine::Color(1, 0.92f, 0.016f, 1));
         titleLabel->transform()->SetLocalPosition(Vector3(0, 150, 0));
     }
+    if (!slotButton) {
+        slotButton = UIFactory::CreateButton(inner.get(), n::kModule53SlotButtonSprite, 0, -190);
+        slotButton->SetDimensions(176, 100);
+        // Under the slot's labels and its action button (all in the window's panel).
+        slotButton->SetDepth(1);
+    }
     if (!pipRow) {
         pipRow = UIFactory::AddChildAt(go, -75, 135, 0);
         for (int32_t i = 0; i < 8; ++i) {
-            auto pip = Sprite(pipRow.get(), n::kModule53PipSpriteEmpty, float(19 * i), 0, 17, 17, 3);
+            auto pip =
+                Sprite(pipRow.get(), std::string(n::kModule53PipSpritePrefix) + "0", float(19 * i), 0, 18, 17, 1);
+            pip->SetPivot(0);
+            pip->transform()->SetLocalPosition(Vector3(float(19 * i), 0, -0.01f));
+            pip->gameObject()->SetName(n::kModule53PipNamePrefix + std::to_string(i));
             pips.push_back(pip);
         }
     }
@@ -659,17 +731,34 @@ void Module53LevelSlotView::Build() {
         progressLabel->transform()->SetLocalPosition(Vector3(0, 110, 0));
     }
     if (!actionButton) {
-        actionButton = UIFactory::CreateWidget(go, Text(n::kModule53TextDefaultAction), 0, -135, 104, 52, 24);
+        actionButton = UIFactory::CreateWidget(
+            go, actionText.empty() ? Text(n::kModule53TextDefaultAction) : actionText, 0, -135, 125, 60, 24);
+        actionButton->spriteName = n::kModule53SlotActionSprite;
+        actionButton->SetPosition(0, -135, -10);
         actionButton->SetSize(104, 52);
-        actionButton->SetDepth(4);
+        actionButton->gameObject()->SetName(n::kModule53SlotActionButtonName);
+        actionButton->SetDepth(1);
         actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53LevelSlotView::OnActionClick);
     }
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    if (go->name() == n::kModule53SlotNameA && GuideSession::IsActive())
+        GuideSession::Start(
+            actionButton->gameObject(), [] { GuideSession::GetCurrentTip(); }, 1, 0.01f);
     if (level >= 0) SetLevel(level);
 }
 
 void Module53LevelSlotView::SetTitle(const std::string& text) {
+    actionText = TextTable::GetTextById(110248);
+    if (actionButton) actionButton->SetText(actionText);
     title = text;
     if (titleLabel) titleLabel->SetText(text);
+    // The icon follows the title; the last match wins.
+    const std::pair<int32_t, const char*> icons[] = {{110249, n::kModule53SlotIconSpriteA},
+                                                     {110250, n::kModule53SlotIconSpriteB},
+                                                     {110251, n::kModule53SlotIconSpriteC}};
+    for (const auto& [id, sprite] : icons)
+        if (text == TextTable::GetTextById(id)) iconSprite = sprite;
+    if (icon) icon->SetSpriteName(iconSprite);
 }
 
 void Module53LevelSlotView::Apply(int32_t newLevel, int32_t newProgress, int32_t slot) {
@@ -706,7 +795,7 @@ void Module53LevelSlotView::Apply(int32_t newLevel, int32_t newProgress, int32_t
 void Module53LevelSlotView::SetLevel(int32_t value) {
     pipTiers = TiersOf(std::max(0, value));
     for (size_t i = 0; i < pips.size(); ++i)
-        if (pips[i]) pips[i]->SetSpriteName(pipTiers[i] > 0 ? n::kModule53PipSpriteFull : n::kModule53PipSpriteEmpty);
+        if (pips[i]) pips[i]->SetSpriteName(n::kModule53PipSpritePrefix + std::to_string(pipTiers[i]));
 }
 
 void Module53LevelSlotView::OnActionClick(engine::GameObject*) {

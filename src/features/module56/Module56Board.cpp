@@ -215,7 +215,9 @@ void Module56DrawView::PoseDice(bool rolling) {
 }
 
 void Module56DrawView::StartGuide() {
-    if (GuideSession::IsActive() && RollButton) GuideSession::Start(RollButton->gameObject(), nullptr, 1, 0.01f);
+    if (GuideSession::IsActive() && RollButton)
+        GuideSession::Start(
+            RollButton->gameObject(), [] { GuideSession::End(); }, 1, 0.01f);
 }
 
 void Module56DrawView::OnRollClicked(engine::GameObject*) {

@@ -163,6 +163,7 @@ void Module56SpinView::OnInit() {
         SpinButton = UIFactory::CreateIconCell(
             go, n::kModule56SpinButtonName, n::kModule56ButtonSprite, n::kModule56ButtonSprite, "", 0, 0,
             uikit::UIObjectEventHandler::Callback(this, &Module56SpinView::OnSpinClicked), "", false);
+        SpinButton->labelFontSize = 24;
         SpinButton->SetText(Text(kTextSpinButton), true);
         SpinButton->SetPartPosition(0, 0, 0);
         SpinButton->SetPartColor(1, 1, 1, 1);
@@ -215,7 +216,9 @@ void Module56SpinView::Tick() {
 }
 
 void Module56SpinView::StartGuide() {
-    if (GuideSession::IsActive() && SpinButton) GuideSession::Start(SpinButton->gameObject(), nullptr, 1, 0.01f);
+    if (GuideSession::IsActive() && SpinButton)
+        GuideSession::Start(
+            SpinButton->gameObject(), [] { GuideSession::End(); }, 1, 0.01f);
 }
 
 void Module56SpinView::OnClose() {
@@ -418,6 +421,7 @@ void Module56RewardPopup::Build() {
     ConfirmButton->SetPosition(182, -178, -10);
     ConfirmButton->SetSize(100, 45);
     ConfirmButton->SetDepth(1);
+    ConfirmButton->clickSound = false;
     ConfirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module56RewardPopup::OnConfirmClicked);
     for (int32_t i = 0; i < 4; ++i) {
         const float x = float(60 + 75 * i);

@@ -171,7 +171,8 @@ void Module57Window::Build() {
         go->transform()->SetParent(front->transform(), false);
         go->SetLayer(front->layer());
         go->transform()->SetLocalPosition(engine::Vector3(kSlotX + kSlotStep * float(i), kSlotY, 0));
-        auto cell = go->AddComponent<ui::ItemIconCell>();
+        // The item list panel's slot cell: the item's upgrade level and grade effect.
+        engine::Handle<ui::ItemIconCell> cell(go->AddComponent<ItemSlotCell>().get());
         cell->SetSize(kSlotSize, kSlotSize);
         cell->SetShowMode(kSlotShowMode);
         cell->SetContextKind(kSlotTapContext);

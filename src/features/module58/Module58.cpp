@@ -411,7 +411,8 @@ void Module58Window::Build() {
         socketCells.push_back(cell);
     }
     arrow(n::kModule58UpperRightArrow, kArrowRightX, kArrowUpperY);
-    lowerBackground = SizedSprite(front, n::kItemFeatureCellBackSprite, kLowerX, kLowerY, kLowerW, kLowerH, 1);
+    // Behind the gem list, on the back layer as the window's background.
+    lowerBackground = SizedSprite(gameObject(), n::kItemFeatureCellBackSprite, kLowerX, kLowerY, kLowerW, kLowerH, 1);
     lowerBackground->gameObject()->SetName("LowerBackground");
     arrow(n::kModule58LowerLeftArrow, kArrowLeftX, kArrowLowerY);
     gemGrid = std::make_unique<ui::ScrollGrid>(front, ui::ScrollGrid::HORIZONTAL, n::kModule58GemGridName, kGemClipX,

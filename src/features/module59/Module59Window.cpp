@@ -210,6 +210,8 @@ void Module59Window::Build() {
     hintLabel->transform()->SetLocalPosition(Vector3(590, -495, 0));
     hintLabel->SetEffectStyle(2);
 
+    // The panel's cells mark the one the guide points at while it runs here.
+    ItemListHosts::module59GuideRunning = [] { return GuideSession::IsCurrent(std::string(n::kModule59WindowName)); };
     Invoke(n::kModule59GuideStepMethod, kGuideDelay);
 }
 
@@ -419,6 +421,7 @@ void Module59Window::ShowYieldPreview(engine::GameObject*) {
 
 void Module59Window::GuideStep() {
     if (!GuideSession::IsCurrent(std::string(n::kModule59WindowName))) return;
+    if (!GuideItemCell) GuideItemCell = ItemListHosts::module59GuideCell;
     if (!GuideItemCell) {
         GuideSession::End();
         return;
@@ -429,7 +432,7 @@ void Module59Window::GuideStep() {
         if (self) self->GuideStep();
     };
     if (step == 0) {
-        GuideSession::Start(GuideItemCell->gameObject(), again, 1, 0.01f);
+        if (auto marker = GuideSession::Start(GuideItemCell->gameObject(), again, 1, 0.01f)) marker->X += 82;
     } else if (step == 1) {
         GuideSession::savedCallback = again;
         if (submitButton) GuideSession::Start(submitButton->gameObject(), nullptr, 1, 0.01f);
@@ -453,6 +456,7 @@ void Module59Window::Close() {
     arrow = {};
     placedKeys.clear();
     GuideItemCell = {};
+    ItemListHosts::module59GuideCell = {};
     CancelInvoke(n::kModule59GuideStepMethod);
     ItemListPanel::sendEnabled = true;
     framework::AppFacade::Instance().RemoveMediator(Module59Mediator::NAME);
@@ -554,7 +558,7 @@ void Module59ResultPopup::Build() {
     Clickable(closing.get(), uikit::UIObjectEventHandler::Callback(this, &Module59ResultPopup::OnCloseLabel));
     label = closing;
     if (GuideSession::IsCurrent(std::string(n::kModule59WindowName)))
-        GuideSession::Start(label->gameObject(), GuideSession::savedCallback, 0, 0);
+        GuideSession::Start(label->gameObject(), GuideSession::savedCallback, 1, 0);
 }
 
 void Module59ResultPopup::OnBackdropClick(engine::GameObject*) {

@@ -229,8 +229,8 @@ void UpgradeWindow::Build() {
     listPanel->pageSet = 3;
     listPanel->currentTab = InitialTab();
     if (twin_.extraLabel) {
-        extraLabel = Label(c, n::kModule60ExtraLabel, 85, -75, 3);
-        extraLabel->SetFontSize(22);
+        extraLabel = UIFactory::CreateLabelStyled(c, n::kModule60ExtraLabel, 85, -75, 100, 30, 20);
+        extraLabel->SetDepth(3);
     }
 }
 

@@ -97,7 +97,8 @@ void Module62Proxy::OnItemState(const net::Msg0234& m) {
         body.costB = c.amount + c.amountD;
         body.extraValue = static_cast<int32_t>(std::ceil(c.amount / 10.0 + c.amountD / 100.0));
     }
-    body.materials = MaterialsOf(m.materials);
+    // A list on the wire has at least one entry: none sent is no list.
+    if (!m.materials.empty()) body.materials = MaterialsOf(m.materials);
     if (m.shortfall) body.shortfallCost = m.shortfall->amountB;
     framework::Send(framework::AppFacade::Instance(), Module62Note::ItemState, body);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemListPanel.h"
 #include "features/items/ItemValues.h"
 #include "features/items/StatKeys.h"
 #include "features/module62/Module62Names.h"
@@ -25,6 +26,8 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -33,6 +36,8 @@
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
@@ -129,6 +134,7 @@ void Module62Window::Build() {
     currentCell->gameObject()->SetName("CurrentCell");
     currentCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     currentCell->SetShowMode(3);
+    currentCell->ShowCountLabel(false);
     helpMark = UIFactory::CreateScaledChild(
         c, framework::AssetPaths::BundlePath(n::kModule62HelpEffect, n::kItemWindowEffectFolder), 605, -90, 0);
     if (helpMark) {
@@ -137,6 +143,7 @@ void Module62Window::Build() {
         auto collider = h->AddComponent<engine::BoxCollider>();
         collider->SetCenter(Vector3(0, 0, 0));
         collider->SetSize(Vector3(50, 50, 0));
+        h->AddComponent<uikit::UILabel>()->SetDimensions(10, 10);
         uikit::UIEventRelay::Get(h)->onClick = uikit::UIObjectEventHandler::Callback(this, &Module62Window::ShowHelp);
     }
     Label(c, T(kTextCurrentCaption), 150, -190, 3)->gameObject()->SetName("CurrentCaption");
@@ -149,16 +156,22 @@ void Module62Window::Build() {
     nextStats = Label(c, "", 460, -210, 2);
     nextStats->SetSpacingY(5);
     nextStats->SetPivot(uikit::UIElementPivot::TopLeft);
+    nextStats->SetAlignment(1);
     nextStats->gameObject()->SetName("NextStats");
     nextCell = UIFactory::AddChildComponent<ui::ItemIconCell>(c, 500, -137, 0);
     nextCell->gameObject()->SetName("NextCell");
     nextCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     nextCell->SetShowMode(2);
+    nextCell->ShowCountLabel(false);
     progressCaption = Label(c, T(kTextProgressCaption), 80, -295, 3);
     progressCaption->SetFontSize(22);
     progressCaption->gameObject()->SetName("ProgressCaption");
     progressCaption->gameObject()->SetActive(false);
     progress = UIFactory::AddChildComponent<ui::ValueBar>(c, 170, -295, 0);
+    // The bar's style: the skin's bar pictures.
+    ui::LiteralTable::Add(n::kItemWindowProgressStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+    ui::LiteralTable::Add(n::kItemWindowProgressStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+    progress->spritePrefix = n::kItemWindowProgressStyle;
     progress->gameObject()->SetName("Progress");
     progress->SetSize(390, 25);
     progress->SetDepth(2);
@@ -200,6 +213,16 @@ void Module62Window::Build() {
     upgradeButton = button(n::kModule62TextUpgrade, 205, "UpgradeButton", &Module62Window::OnUpgradeClick);
     secondButton = button(n::kModule62TextAlt, 520, "SecondButton", &Module62Window::OnAltClick);
     extraButton = button(n::kModule62TextExtra, 360, "ExtraButton", &Module62Window::OnExtraClick);
+    {
+        auto go = engine::GameObject::Create(n::kItemFeatureShortcutBarName);
+        go->transform()->SetParent(c->transform(), false);
+        go->SetLayer(c->layer());
+        shortcutBar = go->AddComponent<ui::WindowShortcutBar>();
+        shortcutBar->SetTarget(n::kItemFeatureShortcutGroup, n::kModule62WindowName);
+        shortcutBar->onBuilt = ui::WindowShortcutBar::GameDelegate(this, &Module62Window::OnShortcutGuide);
+    }
+    // The panel marks the items whose materials are held while this window is open.
+    ItemListHosts::module62Open = [] { return bool(Module62Window::Instance); };
     itemList = ItemWindowHooks().OpenItemList(c, 680, -55, ItemWindowListMode::Module62, 1, 0);
 
     for (engine::Component* w : std::initializer_list<engine::Component*>{
@@ -271,9 +294,12 @@ void Module62Window::ShowItem(const ItemDataPtr& chosen) {
         return;
     }
     item = general;
+    // No bonus row for the item's part: both lists keep what they showed.
     const auto [current, next] = StatTexts(config, item->part, ItemValues::UpgradeLevel(*item));
-    if (currentStats) currentStats->SetText(current);
-    if (nextStats) nextStats->SetText(next);
+    if (!current.empty() || !next.empty()) {
+        if (currentStats) currentStats->SetText(current);
+        if (nextStats) nextStats->SetText(next);
+    }
     framework::Send(framework::AppFacade::Instance(), Module62Note::QueryItem, KeyOf());
 }
 
@@ -352,7 +378,7 @@ void Module62Window::ShowCosts() {
         const int32_t count = ConfigPath::GetInt(node, n::kModule62ExtraCount);
         std::string caption;
         try {
-            caption = ui::ItemUtil::BuildDescription(extraItemId, count, nullptr, 2, true);
+            caption = ui::ItemUtil::BuildDescription(extraItemId, count, extraToggle->label.get(), 2, true);
         } catch (const std::exception& e) {
             engine::Debug::Log(std::string("Module62: extra material ") + extraItemId + ": " + e.what());
         }
@@ -491,7 +517,15 @@ void Module62Window::DestroyEffects() {
     levelUpEffects.clear();
 }
 
+void Module62Window::OnShortcutGuide() {
+    if (!GuideSession::IsActive() || GuideSession::IsCurrent(std::string(n::kModule62WindowName)) || !shortcutBar)
+        return;
+    if (ui::SpriteButton* child = shortcutBar->FindChildComponent(GuideSession::guideName.value_or("")))
+        GuideSession::Start(child->gameObject(), nullptr, 1, 0.01f);
+}
+
 void Module62Window::Close() {
+    if (!IsOpen()) return;
     if (itemList) ItemWindowHooks().CloseItemList(itemList.get());
     itemList = {};
     if (helpMark) engine::Object::Destroy(helpMark->gameObject());

@@ -17,6 +17,10 @@
 #include "features/module62/Module62.h"
 #include "ui/window/WindowBase.h"
 
+namespace ui {
+class WindowShortcutBar;
+}  // namespace ui
+
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
@@ -67,6 +71,9 @@ public:
     bool WaitingForReply() const;
     void GuideStep();
     void ShowHelp(engine::GameObject*);
+    // The shortcut bar is built: a running guide of another window points at
+    // that window's shortcut.
+    void OnShortcutGuide();
     void ShowMaterialTip(engine::GameObject*);
     void DestroyEffects();
     void Close() override;
@@ -90,6 +97,7 @@ public:
     engine::Handle<uikit::UIAtlasSprite> backgroundSprite, mark;
     std::vector<engine::Handle<ui::ScalableView>> levelUpEffects;
     engine::Handle<ui::ScalableView> helpMark;
+    engine::Handle<ui::WindowShortcutBar> shortcutBar;
     std::string tipItemId, extraItemId;
     // The requests the window sent, in order (their bodies), for the wait.
     int32_t upgradesSent = 0;

@@ -10,6 +10,7 @@
 #include "features/guidance/GuideSession.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemListPanel.h"
 #include "features/items/StatKeys.h"
 #include "features/module63/Module63Names.h"
 #include "features/names/FeatureNames.h"
@@ -31,6 +32,7 @@
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
@@ -126,6 +128,16 @@ void Module63Window::OnBuilt() {
     Build();
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module63Mediator>(this));
     framework::Send(framework::AppFacade::Instance(), Module63Note::WindowOpened);
+}
+
+void Module63Window::InstallListHooks() {
+    // The panel's list keeps the items this window can upgrade and marks
+    // those whose materials are held while it is open.
+    ItemListHosts::module63CanUpgrade = [](const ItemListItem& item) {
+        auto general = std::dynamic_pointer_cast<framework::GeneralItemData>(item);
+        return general && CanUpgrade(*general);
+    };
+    ItemListHosts::module63Open = [] { return bool(Module63Window::Instance); };
 }
 
 bool Module63Window::CanUpgrade(const framework::GeneralItemData& item) {
@@ -232,6 +244,7 @@ void Module63Window::Build() {
         cl->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
         cl->SetContextKind(12);
         cl->SetShowMode(3);
+        cl->ShowCountLabel(false);
         cl->gameObject()->SetName(name);
         return cl;
     };
@@ -243,6 +256,7 @@ void Module63Window::Build() {
     label(TextTable::GetTextById(kTextRightCaption), 460, -190, 3, "RightHeader");
     rightText = label("", 460, -210, 2, "RightText");
     rightText->SetPivot(uikit::UIElementPivot::TopLeft);
+    rightText->SetAlignment(1);
     rightText->SetSpacingY(5);
     rightCell = cell(500, "RightCell");
     const std::pair<float, float> matPos[3] = {{kMat1X, kMat1Y}, {kMat2X, kMat2Y}, {kMat2X, kMat2Y}};
@@ -277,6 +291,14 @@ void Module63Window::Build() {
     exchangeCost->SetDepth(1);
     exchangeCost->gameObject()->SetName("ExchangeCost");
     exchangeCost->gameObject()->SetActive(false);
+    {
+        auto go = engine::GameObject::Create(n::kItemFeatureShortcutBarName);
+        go->transform()->SetParent(c->transform(), false);
+        go->SetLayer(c->layer());
+        shortcutBar = go->AddComponent<ui::WindowShortcutBar>();
+        shortcutBar->SetTarget(n::kItemFeatureShortcutGroup, n::kModule63WindowName);
+    }
+    InstallListHooks();
     listPanel = ItemWindowHooks().OpenItemList(c, 680, -55, ItemWindowListMode::Module63, 3, InitialTab());
     Invoke(n::kModule63GuideStepMethod, 0.5f);
 }
@@ -458,6 +480,7 @@ void Module63Window::Close() {
         ->RemoveListener(framework::ChannelListener(this, &Module63Window::ClearEffect));
     framework::ResourceLoader::Instance().Release(
         framework::AssetPaths::BundlePath(n::kModule63Atlas, n::kItemWindowAtlasFolder));
+    framework::ResourceLoader::Instance().UnloadUnused();
     framework::AppFacade::Instance().RemoveMediator(Module63Mediator::NAME);
     WindowBase::Close();
 }

@@ -27,6 +27,7 @@ class ItemIconCell;
 class RebuildWidget;
 class ScalableView;
 class SpriteButton;
+class WindowShortcutBar;
 }  // namespace ui
 
 namespace features {
@@ -47,6 +48,8 @@ public:
     Module63Window();
 
     static bool CanUpgrade(const framework::GeneralItemData& item);
+    // The item list panel's checks for this window's mode.
+    static void InstallListHooks();
     static int32_t InitialTab();
     // The cost row of an item level, grade and part under the settings node.
     static Module63Cost CostOf(const framework::JsonValue* config, int32_t level, int32_t grade, int32_t part);
@@ -77,6 +80,7 @@ public:
     std::vector<engine::Handle<uikit::UILabel>> materialTexts;
     engine::Handle<ui::RebuildWidget> moneyCost, exchangeCost;
     engine::Handle<ui::SpriteButton> upgradeButton;
+    engine::Handle<ui::WindowShortcutBar> shortcutBar;
     engine::Handle<ui::GroupedToggle> coverToggle;
     std::vector<std::string> MaterialIds;
     engine::Handle<ui::ScalableView> effectA, effectB;

@@ -65,6 +65,8 @@ inline constexpr const char* kModule64CellMarkerSprite = "dev_menu_bg";
 inline constexpr const char* kModule64Atlas = "itemfeature";
 inline constexpr const char* kModule64AtlasFolder = "atlas";
 inline constexpr const char* kModule64ProgressEffect = "module64progress";
+// The progress bars' skin style (its back and fill pictures).
+inline constexpr const char* kModule64ProgressStyle = "module64progressBar";
 inline constexpr const char* kModule64EffectFolder = "effect";
 // Object names.
 inline constexpr const char* kModule64TipMaterialsName = "objTipMaterials";

@@ -16,6 +16,8 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
@@ -180,6 +182,10 @@ void Module64SecondWindow::BuildWidgets() {
         lineLabels.push_back(std::move(line));
     }
     progress = UIFactory::AddChildComponent<ui::ValueBar>(content, kProgressX, kProgressY, 0);
+    // The bar's style: the skin's bar pictures.
+    ui::LiteralTable::Add(n::kModule64ProgressStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+    ui::LiteralTable::Add(n::kModule64ProgressStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+    progress->spritePrefix = n::kModule64ProgressStyle;
     progress->SetSize(kProgressW, kProgressH);
     progress->SetDepth(2);
     progress->gameObject()->SetName("objProgress");

@@ -24,6 +24,8 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -178,10 +180,15 @@ void Module64Window::Build() {
     itemCell->SetSize(kItemCellSize, kItemCellSize);
     itemCell->SetContextKind(12);
     itemCell->SetShowMode(3);
+    itemCell->ShowCountLabel(false);
     mark = UIFactory::CreateButton(frame, n::kModule64MarkSprite, kMarkX, kMarkY);
     mark->SetDimensions(kMarkW, kMarkH);
     mark->SetDepth(1);
     progress = UIFactory::AddChildComponent<ui::ValueBar>(content, kProgressX, kProgressY, 0);
+    // The bar's style: the skin's bar pictures.
+    ui::LiteralTable::Add(n::kModule64ProgressStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+    ui::LiteralTable::Add(n::kModule64ProgressStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+    progress->spritePrefix = n::kModule64ProgressStyle;
     progress->SetDepth(2);
     progress->SetSize(kProgressW, kProgressH);
     progress->SetMax(Module64State::ProgressMax);

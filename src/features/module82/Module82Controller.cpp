@@ -22,6 +22,8 @@
 #include "features/module82/HeartbeatMonitor.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Names.h"
+#include "features/module84/Module84Data.h"
+#include "features/module84/Module84Names.h"
 #include "features/module94/Module94Data.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
@@ -798,8 +800,14 @@ void Module82Controller::RefreshNotice(int32_t featureId) {
             Module53PageHost::SetBadge(extraNode->AsString(), ui::FeatureBadgeState::StateOf(featureId));
     } else if (kind == 1) {
         if (featureMenu) featureMenu->SetBadge(name, on);
-    } else if (name == kPlayerFrameBadgeFeature && playerFrame) {
-        playerFrame->ShowRatingMark(on);
+    } else if (name == kPlayerFrameBadgeFeature) {
+        if (playerFrame) playerFrame->ShowRatingMark(on);
+    } else if (name == kBadgeFeatureC) {
+        Module84Data::HintFlag = on;
+        framework::Send(framework::AppFacade::Instance(), Module84SharedNote::AttentionMarkersChanged);
+        if (featureMenu)
+            featureMenu->SetBadge(names::kModule84TableName,
+                                  on || ui::FeatureBadgeState::StateOf(kModule84SecondBadgeId) != 0);
     }
     if (playerFrame) playerFrame->ShowRootMark(EntryButtonBar::Instance()->HasActiveBadge());
 }

@@ -169,6 +169,9 @@ public:
     static constexpr const char* kBadgeExtraKey = "extra";
     static constexpr const char* kBarEntryModule53 = "Module53";
     static constexpr const char* kPlayerFrameBadgeFeature = "PlayerFrameBadgeFeature";
+    // Module84's attention marker; its menu entry also shows feature 1062's.
+    static constexpr const char* kBadgeFeatureC = "BadgeFeatureC";
+    static constexpr int32_t kModule84SecondBadgeId = 1062;
 
     engine::Handle<engine::GameObject> root;
     engine::Handle<Module82FeatureMenu> featureMenu;

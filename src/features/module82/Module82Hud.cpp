@@ -28,6 +28,8 @@
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
 #include "features/module27/Module27Names.h"
+#include "features/module42/Module42Data.h"
+#include "features/module42/Module42Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
@@ -1253,9 +1255,14 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
         std::size_t used = 0;
         const int32_t id = std::stoi(name, &used);
         if (used == name.size()) {
-            // The entry's marker goes off as it is opened.
+            // The entry's marker goes off as it is opened; the window opens on
+            // the activity when the own character may enter it.
             if (cell) cell->SetEffect(false);
-            framework::AppFacade::Instance().SendNotification("Module42EntryNotification", engine::Value(id));
+            if (Module42Data::CanEnter(id)) {
+                Module42Window::SelectedId = id;
+                framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                                framework::WindowOpenRequest{names::kModule42WindowName, 0, 0, {}});
+            }
             return;
         }
     } catch (const std::exception&) {}

@@ -8,6 +8,7 @@
 #include "features/module87/Module87Window.h"
 #include "features/module87/RewardListPopup.h"
 #include "features/module87/TweenEndHider.h"
+#include "features/notes/RankingLists.h"
 #include "features/text/TextFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/MessageHub.h"
@@ -171,6 +172,26 @@ void Module87Command::Execute(framework::INotification& notification) {
     }
 }
 
+// ---------------------------------------------------------------- records
+
+Module87Records Module87Records::FromReply(const ui::KeyValueTable& body) {
+    Module87Records out;
+    auto number = [&](const char* key) {
+        auto it = body.find(key);
+        const int32_t* v = it == body.end() ? nullptr : it->second.TryAs<int32_t>();
+        return v ? *v : 0;
+    };
+    out.kind = number(names::kModule89KindKey);
+    out.mode = number(names::kModule89ReplyFlagKey);
+    auto rows = body.find(names::kModule89RowsKey);
+    if (rows == body.end()) return out;
+    if (const auto* list = rows->second.TryAs<std::vector<engine::Value>>())
+        for (const auto& row : *list)
+            if (const auto* item = row.TryAs<PlainListItem>())
+                out.list.push_back(std::make_shared<PlainListItem>(*item));
+    return out;
+}
+
 // ---------------------------------------------------------------- mediator
 
 Module87Mediator::Module87Mediator(Module87Window* window) : WindowMediator(NAME, window) {}
@@ -179,7 +200,7 @@ Module87Window* Module87Mediator::GetView() const { return Window(); }
 
 std::vector<std::string> Module87Mediator::ListNotificationInterests() {
     return {Module87Note::StateChanged.Name(), Module87Note::DrawResult.Name(), Module87Note::Unused.Name(),
-            Module87RecordsNote::Records.Name(), Module87Note::BatchResult.Name()};
+            RankingLists::PlainListReady.Name(), Module87Note::BatchResult.Name()};
 }
 
 void Module87Mediator::HandleNotification(framework::INotification& notification) {
@@ -189,9 +210,9 @@ void Module87Mediator::HandleNotification(framework::INotification& notification
         window->OnStateChanged();
     } else if (Module87Note::DrawResult.Matches(notification)) {
         window->OnDrawResult();
-    } else if (Module87RecordsNote::Records.Matches(notification)) {
-        if (const auto* table = framework::BodyOf(Module87RecordsNote::Records, notification))
-            window->OnRecords(*table);
+    } else if (RankingLists::PlainListReady.Matches(notification)) {
+        if (const auto* body = framework::BodyOf(RankingLists::PlainListReady, notification))
+            window->OnRecords(Module87Records::FromReply(*body));
     } else if (Module87Note::BatchResult.Matches(notification)) {
         const auto* body = framework::BodyOf(Module87Note::BatchResult, notification);
         window->OnBatchResult(body ? *body : nullptr);

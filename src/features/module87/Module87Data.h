@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "features/module87/Module87Names.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/popup/PopupSupport.h"
 
 namespace net {
 class Msg1014;
@@ -19,21 +20,17 @@ namespace features {
 class PlainListCell;
 struct PlainListItem;
 
-// The ring draw's record list, which the records module serves: the window
+// The ring draw's record list, which the ranking module serves: the window
 // asks for a page of a kind (10001 for the first board, 10002 for the
-// second), the records module answers with the rows.
-struct Module87RecordsRequest {
-    int32_t kind = 0;
-    int32_t page = 0;
-};
+// second) with Module89's list request, and Module89's plain list reply
+// brings the kind, the mode and the rows.
 struct Module87Records {
     int32_t kind = 0;
     int32_t mode = 0;  // 1: the next page, handed to the list as it is
     std::vector<std::shared_ptr<PlainListItem>> list;
-};
-struct Module87RecordsNote {
-    static constexpr framework::NotificationDef<Module87RecordsRequest> Request{names::kModule87RecordsRequestNote};
-    static constexpr framework::NotificationDef<Module87Records> Records{names::kModule87RecordsNote};
+    // The records of a plain list reply's body (Module89's kind, reply flag
+    // and rows keys); rows of another type are left out.
+    static Module87Records FromReply(const ui::KeyValueTable& body);
 };
 
 struct Module87Board {

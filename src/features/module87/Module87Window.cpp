@@ -13,6 +13,7 @@
 #include "features/module87/PlainListCell.h"
 #include "features/module87/RewardListPopup.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/RankingLists.h"
 #include "features/text/TextFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/channels/EventChannel.h"
@@ -472,7 +473,7 @@ void Module87Window::OnRulesClick(engine::GameObject*) {
 
 void Module87Window::RequestRecords(int32_t page) {
     const int32_t kind = Module87Board::Id == Module87Board::kSecondBoard ? 10002 : 10001;
-    framework::Send(framework::AppFacade::Instance(), Module87RecordsNote::Request, Module87RecordsRequest{kind, page});
+    framework::Send(framework::AppFacade::Instance(), RankingLists::RequestList, RankingLists::Request(kind, page));
 }
 
 void Module87Window::OnRecordsScrolledToEnd() { RequestRecords(1); }

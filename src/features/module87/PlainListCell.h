@@ -1,5 +1,5 @@
-// One row of a record list: PlainListItem (an id, a name and two texts) and
-// PlainListCell, the row that shows it and keeps the ring draw's selected
+// One row of a record list: PlainListCell shows a PlainListItem (an id, a
+// name and two texts, built by Module89's list reply) and keeps the ring draw's selected
 // record in Module87Data.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "features/notes/RankingLists.h"
 #include "ui/grid/ListItemView.h"
 
 namespace uikit {
@@ -15,13 +16,6 @@ class UILabel;
 }  // namespace uikit
 
 namespace features {
-
-struct PlainListItem {
-    int32_t id = 0;
-    std::string name;
-    std::string thirdText;
-    std::string secondText;
-};
 
 class PlainListCell : public ui::ListCell {
 public:

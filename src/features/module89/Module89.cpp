@@ -5,7 +5,6 @@
 #include "features/messages/MessageCopy.h"
 #include "features/module89/Module89Names.h"
 #include "features/module89/Module89Window.h"
-#include "features/module89/PlainListItem.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
@@ -46,9 +45,7 @@ void Module89State::ResetForTests() {
     config_.reset();
 }
 
-Module89Body Module89ListRequest(int32_t kind, int32_t page) {
-    return Module89Body{{n::kModule89KindKey, engine::Value(kind)}, {n::kModule89PageKey, engine::Value(page)}};
-}
+Module89Body Module89ListRequest(int32_t kind, int32_t page) { return RankingLists::Request(kind, page); }
 
 // ---------------------------------------------------------------- proxy
 
@@ -93,8 +90,8 @@ void Module89Proxy::OnList(const net::Msg0296& m) {
         const net::Msg1061* r = m.entries[i].get();
         if (!r) continue;
         if (plain) {
-            rows.emplace_back(PlainListItem{int32_t(rows.size()) + 1, std::to_string(r->rank),
-                                            std::to_string(r->rankingValue), r->playerName});
+            rows.emplace_back(PlainListItem{int32_t(rows.size()) + 1, r->playerName, std::to_string(r->rankingValue),
+                                            std::to_string(r->rank)});
             continue;
         }
         CountdownListEntry e;

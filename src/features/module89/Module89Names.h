@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "features/notes/RankingLists.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module89, the ranking board
@@ -18,17 +20,12 @@ inline constexpr const char* kModule89MediatorName = "Module89Mediator";
 inline constexpr const char* kModule89ModuleName = "Module89";
 // The notifications: list and details requests, list ready, plain list
 // ready (list kinds 10001 and 10002), details ready.
-inline constexpr const char* kModule89RequestListNote = "Module89Note.RequestList";
 inline constexpr const char* kModule89RequestDetailsNote = "Module89Note.RequestDetails";
 inline constexpr const char* kModule89ListReadyNote = "Module89Note.ListReady";
-inline constexpr const char* kModule89PlainListReadyNote = "Module89Note.PlainListReady";
 inline constexpr const char* kModule89DetailsReadyNote = "Module89Note.DetailsReady";
-// The body keys of the list request and the list-ready bodies.
-inline constexpr const char* kModule89KindKey = "kind";
-inline constexpr const char* kModule89PageKey = "page";
-inline constexpr const char* kModule89ReplyFlagKey = "flag";
-inline constexpr const char* kModule89OwnRowKey = "own";
-inline constexpr const char* kModule89RowsKey = "rows";
+// The list request's and the list-ready bodies' keys, and the list request
+// and plain list ready notes, are in features/notes/RankingLists.h (other
+// features send and hear them).
 // The tab item keys (kind and image name).
 inline constexpr const char* kModule89TabKindKey = "tabKind";
 inline constexpr const char* kModule89TabImageKey = "tabImage";

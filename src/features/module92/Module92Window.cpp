@@ -12,6 +12,7 @@
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
 #include "features/items/JumpListWindow.h"
+#include "features/module19/Module19Window.h"
 #include "features/module92/Module92Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
@@ -279,9 +280,17 @@ void Module92Window::OnBuilt() {
     BuildContents();
 }
 
+// Module19's window shows a model under where this window opens: it is
+// hidden while this window is open.
+static void SetModule19ModelVisible(bool visible) {
+    if (Module19Window* window = Module19Window::instance.get())
+        if (window->panel) window->panel->SetModelVisible(visible);
+}
+
 void Module92Window::Open(int32_t openArgument) {
     WindowBase::Open(openArgument);
     SetJumpMode(openArgument);
+    SetModule19ModelVisible(false);
 }
 
 void Module92Window::BuildContents() {
@@ -451,6 +460,7 @@ void Module92Window::Close() {
     framework::ResourceLoader::Instance().UnloadUnused();
     WindowBase::Close();
     framework::AppFacade::Instance().RemoveMediator(Module92Mediator::NAME);
+    SetModule19ModelVisible(true);
 }
 
 // ---------------------------------------------------------------- list window

@@ -150,6 +150,14 @@ struct Module13Shared {
     static constexpr framework::NotificationDef<> BadgesChanged{"Module13Note.BadgesChanged"};
 };
 
+// Module32's two requests other features send (no body): the entry request
+// (Module42's activation of its entry) and the state request (the request
+// hub's leave on Module32's map).
+struct Module32Shared {
+    static constexpr framework::NotificationDef<> RequestEntry{"MODULE32_REQUEST_ENTRY"};
+    static constexpr framework::NotificationDef<> RequestState{"MODULE32_REQUEST_STATE"};
+};
+
 // The player view's two replies (the decoded record as body), which its
 // window, Module13's reward list and Module22's window hear, and its close.
 struct Module79Note {

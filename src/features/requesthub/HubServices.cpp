@@ -9,6 +9,7 @@
 #include "features/module33/Module33.h"
 #include "features/module33/Module33Names.h"
 #include "features/module83/Module83.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
 #include "features/requesthub/HubActionBar.h"
@@ -203,6 +204,8 @@ struct BarNeighbours final : IHubBarNeighbours {
     void ResumeModule01GoalPanel() override {
         if (Module01StageHud::Instance) Module01StageHud::Instance->Resume();
     }
+    // Leaving Module32's map asks Module32 for its state again.
+    void Module32Leave() override { framework::Send(Module32Shared::RequestState); }
 };
 
 // The intro scene's guide flag is the guide session's scene flag (the one

@@ -550,9 +550,12 @@ public:
     // Two values the HUD stores for other views.
     int32_t PairFirst = 0;
     int32_t PairSecond = 0;
-    // The two coefficients of the upgrade features' power score.
-    double ScoreCoefficientA = 0;
-    double ScoreCoefficientB = 0;
+    // The two coefficients of the upgrade features' power score: fixed for
+    // every character, given with the record (no message carries them).
+    static constexpr double kScoreCoefficientA = 1.5;
+    static constexpr double kScoreCoefficientB = 2.0;
+    double ScoreCoefficientA = kScoreCoefficientA;
+    double ScoreCoefficientB = kScoreCoefficientB;
 };
 
 }  // namespace framework

@@ -16,7 +16,9 @@
 
 namespace scene {
 
-bool SceneLookups::SceneHolds() { return leaping || SceneState::InputBlocked || ui::EntityRegistry::actionBlock; }
+bool SceneLookups::SceneHolds() {
+    return leaping || StoryLock || SceneState::InputBlocked || ui::EntityRegistry::actionBlock;
+}
 
 bool SceneLookups::CanPlayerAct() {
     LocalPlayer* player = LocalPlayer::Instance();

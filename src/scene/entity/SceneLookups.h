@@ -25,15 +25,14 @@ public:
     // Set while a guide step holds the own character: the scene's automatic
     // targeting keeps its current target.
     static inline bool GuidedMove = false;
-    // Set while the introductory story runs. The scene's holds do not read
-    // it: they also hold the own character's walk, which the story asks of
-    // the player.
+    // Set while the introductory story runs: the player's own actions are
+    // held back (the story's own walks lift it for their orders).
     static inline bool StoryLock = false;
 
-    // The scene-wide holds on the own character: its leap, a scripted
-    // sequence holding the scene (SceneState::InputBlocked, which the guide's
-    // sequences and two feature views raise) and the entity registry's
-    // hide-all flag (its action block).
+    // The scene-wide holds on the own character: its leap, the story lock, a
+    // scripted sequence holding the scene (SceneState::InputBlocked, which
+    // two feature views raise) and the entity registry's hide-all flag (its
+    // action block).
     static bool SceneHolds();
     // SceneContext.CanPlayerAct: an own character whose own test passes
     // (LocalPlayer::CanAct), no hold.

@@ -14,6 +14,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/FactoryViews.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "uikit/UIAtlasSprite.h"
@@ -152,9 +153,10 @@ void ListProbe::Update() {
     if (!initialised) {
         engine::GameObject* root = GameObjectUtil::FindCached1();
         if (root == nullptr) return;  // no UI root yet: the next frame tries again
-        list = UIFactory::CreateScrollList(root, 0, 0);
+        list = UIFactory::CreateCellScrollList(root);
         list->SetData(std::vector<engine::Value>(kSampleCount, engine::Value(std::string(kSampleText))));
         callback = &ListProbe::FormatWithInt;
+        list->callback = callback;
         initialised = true;
         return;
     }

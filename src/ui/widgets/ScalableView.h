@@ -23,6 +23,7 @@ class UILabel;
 namespace ui {
 
 class ItemListView;
+class CellScrollList;
 class SpriteButton;
 class SpriteNumber;
 
@@ -112,7 +113,7 @@ public:
     engine::Vector3 hitPoint{0, 0, 0};
     float timer = 0;
     // The list it built and the callback it handed over.
-    engine::Handle<ItemListView> list;
+    engine::Handle<CellScrollList> list;
     ListProbeCallback callback;
 
     void Prepare();

@@ -32,9 +32,11 @@
 #include "features/module100/Module100Names.h"
 #include "features/module103/Module103.h"
 #include "features/module13/Module13Names.h"
+#include "features/module17/Module17Names.h"
 #include "features/module20/Module20Names.h"
 #include "features/module24/Module24Names.h"
 #include "features/module26/Module26Names.h"
+#include "features/module27/Module27Names.h"
 #include "features/module28/Module28Names.h"
 #include "features/module32/Module32Names.h"
 #include "features/module35/Module35Names.h"
@@ -164,7 +166,8 @@ TEST_F(DevData, StartupFilesDecode) {
     EXPECT_EQ(
         Config("list.gz"),
         "sound,map,item,scenery,idmap,npc,entity,monster,module02,module05,module06,module13,module12rule,"
-        "module28,module29a,module29b,module29upgrade,module29group,module33,Module41Window,Module42Window,"
+        "module28,module29a,module29b,module29upgrade,module29group,module33,Module39Window,Module41Window,"
+        "Module42Window,"
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,module62,"
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,Module98Window,questmain,questtalk,"
@@ -176,7 +179,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,"
         "module01,"
-        "module21_products_a,module21_products_b,module49,module82menu,module94task");
+        "module21_products_a,module21_products_b,module49,module52info,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
     EXPECT_EQ(texts.at("100020"),
@@ -380,7 +383,9 @@ TEST_F(DevData, Module53LevelTableAndShowBundles) {
     };
     std::vector<Case> cases;
     const nlohmann::json kinds = Table("limit");
-    for (auto& [kind, row] : kinds.items()) cases.push_back({n::kModule53ModelFolder, row["model"]});
+    // The member kinds' rows; the member places' unlock table beside them has no model.
+    for (auto& [kind, row] : kinds.items())
+        if (row.contains("model")) cases.push_back({n::kModule53ModelFolder, row["model"]});
     for (const char* e :
          {n::kModule53ButtonEffect, n::kModule53ExpBarEffect, n::kModule53UpgradeResultA, n::kModule53UpgradeResultB,
           n::kModule53SwapEffect, n::kModule53StageBase0, n::kModule53StageBase1, n::kModule53StageBase2,
@@ -804,7 +809,8 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
     EXPECT_GT(skillIcons.size(), 2u);
     for (const std::string& icon : skillIcons) cases.push_back({n::kModule93IconFolder, icon, {n::kModule93IconPart}});
     // Module13's and Module28's arrows, Module13's frames and its table's
-    // pictures, Module04's detail, Module06's days and Module26's stars.
+    // pictures, Module04's detail, Module06's days, Module17's decoration,
+    // Module26's stars, tabs and headings and Module27's art.
     cases.push_back({ui::widgets::kAtlasBundleFolder,
                      n::kModule13ArrowStyle,
                      {n::kModule13LeftArrowSprite, n::kModule13RightArrowSprite, n::kModule28LeftArrowSprite,
@@ -838,6 +844,15 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
                      {n::kModule06DayIcon1, n::kModule06DayIcon2, n::kModule06DayIcon3, n::kModule06DayIcon4,
                       n::kModule06BarPicture, n::kModule06ButtonImage}});
     cases.push_back({n::kModule26StarFolder, n::kModule26StarBundle, {n::kModule26StarFilled, n::kModule26StarEmpty}});
+    cases.push_back({ui::widgets::kAtlasBundleFolder, n::kModule26PanelAtlas, {n::kModule26TabSprite}});
+    cases.push_back({n::kModule26ImageFolder,
+                     n::kModule26ImageBundle,
+                     {n::kModule26HeadingImage1, n::kModule26HeadingImage2, n::kModule26HeadingImage3}});
+    cases.push_back({n::kModule17ArtFolder, n::kModule17ArtBundle, {n::kModule17DecorationSprite}});
+    cases.push_back({n::kModule27ArtFolder,
+                     n::kModule27ArtBundle,
+                     {n::kModule27TitleBarSprite, n::kModule27TitleSprite, n::kModule27InfoBarSprite,
+                      n::kModule27HeaderBarSprite, n::kModule27PagerSprite, n::kModule27SeparatorSprite}});
     // The hub's map result, the phrase panel, the model viewer and Module89,
     // with the picture of every tab of Module89's table.
     cases.push_back({n::kHubMapResultFolder,
