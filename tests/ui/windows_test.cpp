@@ -88,9 +88,9 @@ TEST_F(Windows, RegistryMakesViewsByNameOnlyWhenAskedTo) {
     // Module84's two windows and Module85's collection window; the request
     // hub's event intro and picture windows; Module95's gift window; the
     // request hub's information view; the twelve-slot draw window; Module94's
-    // task and main windows.
+    // task and main windows; Module58B's window.
     EXPECT_EQ(r.size(), 193u + 15u + 3u + 7u + 1u + 1u + 4u + 1u + 1u + 8u + 5u + 3u + 1u + 1u + 1u + 2u + 2u + 2u +
-                            1u + 3u + 2u + 1u + 1u + 1u + 2u);
+                            1u + 3u + 2u + 1u + 1u + 1u + 2u + 1u);
     EXPECT_TRUE(r.Contains("Module65Window"));
     EXPECT_EQ(r.Get("A", false), nullptr);
     RegisteredView* a = r.Get("A", true);
