@@ -2121,6 +2121,14 @@ def module43_window_sprites(names):
                    gold, border=[10, 10, 10, 10], radius=10)]
 
 
+def module77_popup_sprites(names):
+    """Module77's popup pictures: the fixed picture and the two entries'."""
+    return [sprite(names["kModule77PopupFixedPicture"], "frame", 120, 120, (150, 90, 60, 255), (80, 46, 30, 255),
+                   (230, 190, 110, 255), radius=14),
+            sprite(names["kModule77PopupPictureA"], "icon", 80, 80, (220, 150, 60, 255), (255, 235, 180, 255)),
+            sprite(names["kModule77PopupPictureB"], "icon", 80, 80, (90, 150, 220, 255), (210, 235, 255, 255))]
+
+
 def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
@@ -2208,6 +2216,7 @@ def build_feature_assets(out, bundletool):
          names["kModule26PanelAtlas"]),
         (module26_art_sprites(names), 128, 128, names["kModule26ImageFolder"], names["kModule26ImageBundle"]),
         (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
+        (module77_popup_sprites(names), 256, 256, names["kModule77PopupFolder"], names["kModule77PopupBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)

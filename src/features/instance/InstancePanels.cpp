@@ -11,6 +11,7 @@
 #include "features/instance/InstanceWindow.h"
 #include "features/items/ItemCatalog.h"
 #include "features/messages/MessageCopy.h"
+#include "features/module77/Module77Names.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
@@ -96,6 +97,17 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     l->transform()->SetLocalPosition(Vector3(x, y, 0));
     l->SetDepth(depth);
     return l;
+}
+
+// The popup's pictures are pixel-perfect sprites of its own bundle.
+std::string PopupPicturePath(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule77PopupBundle, name, n::kModule77PopupFolder);
+}
+
+engine::Handle<ui::GameSprite> PopupPicture(engine::GameObject* parent, const std::string& name, float x, float y) {
+    auto sprite = UIFactory::CreateSprite(parent, PopupPicturePath(name), x, y, 0, 1, 1);
+    sprite->SetDepth(2);
+    return sprite;
 }
 
 }  // namespace
@@ -810,6 +822,13 @@ Module77Popup* Module77Popup::Instance() {
     return popup.get();
 }
 
+void Module77Popup::Start() {
+    SetBackgroundSprite(n::kModule77PopupHeaderSprite);
+    WindowBase::Start();
+    zOffset = -700;
+    ApplyPanelDepth(3410);
+}
+
 void Module77Popup::OnBuilt() {
     Init(528, 251);
     engine::GameObject* root = contentRoot.get();
@@ -818,30 +837,43 @@ void Module77Popup::OnBuilt() {
     goButton->SetDepth(2);
     goButton->onPress = uikit::UIObjectEventHandler::Callback(&Module77Popup::OnGo);
     SizedSprite(root, n::kInstanceMenuSprite, 264, -119, 499, 210, 1);
-    picture1 = SizedSprite(root, "dev_reveal", 119, -83, 120, 120, 2);
-    picture2 = SizedSprite(root, pictureNames[size_t(std::clamp(index, 0, 1))].c_str(), 365, -72, 80, 80, 2);
+    picture1 = PopupPicture(root, n::kModule77PopupFixedPicture, 119, -83);
+    picture2 = PopupPicture(root, pictureNames[size_t(std::clamp(index, 0, 1))], 365, -72);
     auto own = framework::DataManager::Instance().LocalPlayer;
-    greetingLabel = Label(
-        root, TextTable::GetTextById(102521) + "[ffd700]" + (own ? own->ExtraText.value_or("") : std::string()) + "[-]",
-        154, -41, 2);
-    textLabel = Label(root, TextTable::GetTextById(102522), 192, -63, 2, Pivot::TopLeft);
+    greetingLabel =
+        UIFactory::CreateLabel(root,
+                               TextTable::GetTextById(102521) + n::kModule77PopupNamePrefix +
+                                   (own ? own->ExtraText.value_or("") : std::string()) + n::kModule77PopupNameSuffix,
+                               154, -41, 100, 30, 20);
+    greetingLabel->SetEffectStyle(uikit::UILabel::Effect::None);
+    greetingLabel->SetDepth(2);
+    textLabel = UIFactory::CreateLabel(root, TextTable::GetTextById(102522), 0, 0, 100, 30, 20);
+    textLabel->transform()->SetLocalPosition(Vector3(192, -63, 0));
+    textLabel->SetPivot(Pivot::TopLeft);
+    textLabel->SetOverflowMethod(uikit::UILabel::Overflow::ClampContent);
     textLabel->SetDimensions(304, 138);
-    noteLabel = Label(root, TextTable::GetTextById(102523), 20, -236, 1, Pivot::Left, 18);
+    textLabel->SetSpacingY(4);
+    textLabel->SetEffectStyle(uikit::UILabel::Effect::None);
+    textLabel->SetDepth(2);
+    noteLabel = UIFactory::CreateLabel(root, TextTable::GetTextById(102523), 20, -236, 100, 30, 20);
+    noteLabel->SetFontSize(18);
+    noteLabel->SetEffectStyle(uikit::UILabel::Effect::None);
+    noteLabel->SetDepth(1);
 }
 
 void Module77Popup::ShowIndex(int32_t i) {
     Show();
     index = i;
-    if (picture2) picture2->SetSpriteName(pictureNames[size_t(std::clamp(i, 0, 1))]);
+    if (picture2) picture2->SetSpriteNameAndLoad(PopupPicturePath(pictureNames[size_t(std::clamp(i, 0, 1))]));
 }
 
-void Module77Popup::OnGo(engine::GameObject*) { OpenByName(kGoWindow); }
+void Module77Popup::OnGo(engine::GameObject*) { OpenByName(n::kModule77OtherWindow); }
 
 void Module77Popup::Close() {
     // Each picture is released once; a released picture is dropped.
     for (auto* picture : {&picture1, &picture2}) {
         if (*picture) {
-            engine::Object::Destroy((*picture)->gameObject());
+            (*picture)->DestroySprite();
             ++releases;
         }
         *picture = {};

@@ -15,8 +15,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "features/instance/InstanceData.h"
+#include "features/instance/InstanceNames.h"
 #include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {
@@ -317,12 +319,12 @@ public:
 // greeting with the own name, a text, a footnote and a go button.
 class Module77Popup : public ui::WindowBase {
 public:
-    static constexpr const char* kGoWindow = "Module77TargetWindow";
     static Module77Popup* Instance();
     int32_t index = 0;
-    std::array<std::string, 2> pictureNames{"dev_kind_1", "dev_kind_2"};
+    std::array<std::string, 2> pictureNames{features::names::kModule77PopupPictureA,
+                                            features::names::kModule77PopupPictureB};
     engine::Handle<ui::SpriteButton> goButton;
-    engine::Handle<uikit::UIAtlasSprite> picture1, picture2;
+    engine::Handle<ui::GameSprite> picture1, picture2;
     engine::Handle<uikit::UILabel> greetingLabel, textLabel, noteLabel;
     int32_t releases = 0;
 
@@ -331,6 +333,7 @@ public:
     void Close() override;
 
 protected:
+    void Start() override;
     void OnBuilt() override;
 };
 

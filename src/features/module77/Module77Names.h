@@ -24,7 +24,9 @@ inline constexpr const char* kModule77UpdatedNote = "Module77Note.Updated";
 inline constexpr int32_t kModule77InfoCommand = 11400006;
 inline constexpr int32_t kModule77ReplyAId = 10107701;
 inline constexpr int32_t kModule77ReplyBId = 10107702;
-inline constexpr const char* kModule77OtherWindow = "Module77OtherWindow";
+// The window an entry not yet open leads to, and Module77's popup's go button:
+// the shop's window (its registry name).
+inline constexpr const char* kModule77OtherWindow = "Module20Window";
 inline constexpr const char* kModule77InfoFormat = "module77.info_format";
 
 }  // namespace features::names
