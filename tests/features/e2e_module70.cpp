@@ -6,8 +6,10 @@
 // tests the code, and the pushed records are read whatever it is; the command
 // reads its bodies; the sub-windows, slots window, result window, event
 // panel and head-up view follow their rules.
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
@@ -22,8 +24,11 @@
 #include "features/module70/Module70Lists.h"
 #include "features/module70/Module70Names.h"
 #include "features/module70/Module70Window.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0884.h"
 #include "net/messages/Msg0926.h"
 #include "net/messages/Msg0930.h"
@@ -34,6 +39,7 @@
 #include "net/messages/Msg0947.h"
 #include "net/messages/Msg0951.h"
 #include "net/messages/Msg0952.h"
+#include "net/messages/Msg1029.h"
 #include "net/messages/Msg1039.h"
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1144.h"
@@ -42,6 +48,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -505,6 +512,496 @@ TEST_P(Module70OnTheServer, TheSummaryCellsAndListsShowTheirRows) {
         }
     EXPECT_EQ(first, 1) << "the labels of the first record stay";
     EXPECT_EQ(newest, 1);
+}
+
+namespace {
+
+// A bracket state: entrants 1000 + i named 甲i, all of server 7 (the own
+// server), with no results; the test gives the results it needs.
+std::shared_ptr<net::Msg0926> BracketState(int32_t stage, int32_t phase) {
+    auto r = std::make_shared<net::Msg0926>();
+    r->stage = stage;
+    r->stageValue = 5;
+    r->phase = phase;
+    r->ownServerId = 7;
+    for (int32_t i = 0; i < 27; ++i) {
+        auto e = std::make_unique<net::Msg1144>();
+        e->id = 1000 + i;
+        e->name = "甲" + std::to_string(i);
+        e->results = {0, 0, 0};
+        e->serverId = 7;
+        r->entrants.push_back(std::move(e));
+    }
+    return r;
+}
+
+void OwnMatch(net::Msg0926& r, int32_t code) {
+    auto m = std::make_unique<net::Msg1029>();
+    m->first = code;
+    r.ownMatches.push_back(std::move(m));
+}
+
+// Stage-one winners at the middle of each group.
+void MiddlesWin(net::Msg0926& r) {
+    for (size_t g = 0; g < 9; ++g) r.entrants[3 * g + 1]->results = {2, 0, 0};
+}
+
+engine::Vector3 At(const engine::Component* c) { return c->transform()->localPosition(); }
+bool Shows(const ui::GameSprite* s, const std::string& image) {
+    const std::string& path = s->GetSpritePath();
+    return path.size() >= image.size() && path.compare(path.size() - image.size(), image.size(), image) == 0;
+}
+
+}  // namespace
+
+TEST_P(Module70OnTheServer, TheBracketIsBuiltOnceAndAnswersItsTaps) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    struct Queries : IModule22Queries {
+        std::vector<int32_t> stages;
+        void QueryStage(int32_t stage) override { stages.push_back(stage); }
+        void RequestEntryDetail(int64_t) override {}
+    } module22;
+    engine::ScopedService<IModule22Queries> slot(&module22);
+    Module70Window* window = OpenBracket();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->built) << "the deferred build, whether the picture came or not";
+    EXPECT_EQ(window->backgroundTexture->GetTextureName(),
+              framework::AssetPaths::SimplePath(n::kModule70BackgroundTexture));
+    // A picture that arrives after the deferred build builds nothing more.
+    window->OnBackgroundLoaded(window->backgroundTexture->GetTextureName());
+    Pump(2);
+    EXPECT_EQ(window->cells.size(), 27u);
+    EXPECT_EQ(window->contentRoot->GetComponentsInChildren<Module70EntrantCell>(true).size(), 27u);
+
+    support::NotificationRecorder recorder({Module70Note::RequestAction.Name(), Module70Note::MatchEntrant.Name(),
+                                            Module70Note::MatchInfo, Module70Note::SlotsUpdate});
+    // The action area (x = 206) sends only while its glow shows.
+    ASSERT_EQ(window->bottomAreas.size(), 5u);
+    engine::GameObject* actionArea = window->bottomAreas[1]->gameObject();
+    window->OnBottomAreaClick(actionArea);
+    EXPECT_TRUE(recorder.entries.empty()) << "no action without the glow";
+    window->rewardGlow->gameObject()->SetActive(true);
+    window->OnBottomAreaClick(actionArea);
+    EXPECT_EQ(recorder.Names(), std::vector<std::string>{Module70Note::RequestAction.Name()});
+
+    // Match button 1 of stage two: the stage's places 3-5, Module22's stage
+    // query (102), then the match index and the state.
+    auto state = BracketState(2, 1);
+    MiddlesWin(*state);
+    window->ShowState(state);
+    recorder.entries.clear();
+    window->OnMatchButtonClick(window->matchButtons[1]->gameObject());
+    EXPECT_EQ(window->selectedMatch, 1);
+    EXPECT_TRUE(window->IsInvoking(n::kModule70MatchSendName)) << "sent 0.3 s later";
+    window->CancelInvoke(n::kModule70MatchSendName);
+    window->SendMatchEntrants();
+    ASSERT_EQ(recorder.entries.size(), 5u);
+    for (size_t j = 0; j < 3; ++j) {
+        const auto* e = recorder.entries[j].body.TryAs<Module70Entrant>();
+        ASSERT_TRUE(e && *e) << j;
+        EXPECT_EQ((*e)->id, 1000 + 3 * (3 + int64_t(j)) + 1) << "the winner of group " << 3 + j;
+    }
+    EXPECT_EQ(module22.stages, std::vector<int32_t>{102});
+    EXPECT_EQ(recorder.entries[3].body.TryAs<int32_t>() ? *recorder.entries[3].body.TryAs<int32_t>() : -1, 1);
+    EXPECT_TRUE(recorder.entries[4].body.TryAs<std::shared_ptr<net::Msg0926>>());
+
+    // A marker of stage one, group 0: entrant 2 won, entrant 1 is an empty
+    // place; the slots hear the state and the group led by entrant 2, five
+    // channel ticks later.
+    auto first = BracketState(1, 1);
+    first->entrants[0]->results = {1, 0, 0};
+    first->entrants[1]->id = 0;
+    first->entrants[2]->results = {2, 0, 0};
+    window->ShowState(first);
+    recorder.entries.clear();
+    window->OnMarkerClick(window->markers.at(window->matchPositions[0])->gameObject());
+    Pump(3);
+    EXPECT_TRUE(recorder.entries.empty()) << "not before the fifth tick";
+    Pump(4);
+    ASSERT_EQ(recorder.entries.size(), 4u);
+    EXPECT_EQ(*recorder.entries[0].body.TryAs<int32_t>(), 1) << "the stage plays, in phase 1";
+    std::vector<int64_t> order;
+    for (size_t j = 1; j < 4; ++j) order.push_back((*recorder.entries[j].body.TryAs<Module70Entrant>())->id);
+    EXPECT_EQ(order, (std::vector<int64_t>{1002, 0, 1000}));
+
+    // The countdown's last tick shows zero, stops and leaves -1.
+    window->secondsLeft = 0;
+    window->InvokeRepeating(n::kModule70CountdownTickName, 1, 1);
+    window->TickCountdown();
+    EXPECT_EQ(window->countdownLabel->GetText(),
+              FormatIndexedSafe(framework::TextTable::GetText(n::kModule70TextCountdown1), {"00:00:00"}))
+        << "phase 1's format";
+    EXPECT_FALSE(window->IsInvoking(n::kModule70CountdownTickName));
+    EXPECT_EQ(window->secondsLeft, -1);
+}
+
+TEST_P(Module70OnTheServer, TheStatePlacesTheMatchButtons) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    Module70Window* window = OpenBracket();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->built);
+    const auto& mp = window->matchPositions;
+    const auto& fp = window->finalPositions;
+    using P = Module70Window::Point;
+    // Applied in turn on one window: a button the row does not place keeps
+    // what the rows before left.
+    struct Row {
+        const char* what;
+        int32_t stage, phase, ownMatch;
+        int64_t champion;
+        std::vector<std::pair<size_t, P>> shown;  // every other button hidden
+    };
+    const Row rows[] = {
+        {"stage 1, no own match",
+         1,
+         1,
+         0,
+         0,
+         {{0, mp[0]}, {1, mp[1]}, {2, mp[2]}, {3, mp[3]}, {4, mp[4]}, {5, mp[5]}, {6, mp[6]}, {7, mp[7]}, {8, mp[8]}}},
+        {"stage 2: buttons 0-2 move to the final places, 3-8 stay",
+         2,
+         1,
+         0,
+         0,
+         {{0, fp[0]}, {1, fp[1]}, {2, fp[2]}, {3, mp[3]}, {4, mp[4]}, {5, mp[5]}, {6, mp[6]}, {7, mp[7]}, {8, mp[8]}}},
+        {"phase 2 places none",
+         2,
+         2,
+         0,
+         0,
+         {{0, fp[0]}, {1, fp[1]}, {2, fp[2]}, {3, mp[3]}, {4, mp[4]}, {5, mp[5]}, {6, mp[6]}, {7, mp[7]}, {8, mp[8]}}},
+        {"stage 1, own match 103: one button at the own place", 1, 1, 103, 0, {{0, mp[2]}}},
+        {"stage 3 with a champion: the final's button placed, then hidden", 3, 1, 0, 1004, {}},
+    };
+    for (const Row& row : rows) {
+        auto state = BracketState(row.stage, row.phase);
+        MiddlesWin(*state);
+        if (row.stage == 3)
+            for (size_t k : {4, 13, 22}) state->entrants[k]->results = {2, 2, 0};
+        if (row.ownMatch) OwnMatch(*state, row.ownMatch);
+        state->championId = row.champion;
+        window->ShowState(state);
+        for (size_t k = 0; k < 9; ++k) {
+            auto it = std::find_if(row.shown.begin(), row.shown.end(), [&](const auto& s) { return s.first == k; });
+            EXPECT_EQ(Active(window->matchButtons[k].get()), it != row.shown.end()) << row.what << ": button " << k;
+            if (it != row.shown.end())
+                EXPECT_EQ(At(window->matchButtons[k].get()), engine::Vector3(it->second.first, it->second.second, 0))
+                    << row.what << ": button " << k;
+        }
+        if (row.ownMatch) {
+            engine::GameObject* b = window->matchButtons[0]->gameObject();
+            EXPECT_FALSE(b->GetComponent<engine::BoxCollider>()->enabled()) << row.what;
+            const engine::Color c = b->GetComponentInChildren<uikit::UILabel>()->color;
+            EXPECT_EQ(std::vector<float>({c.r, c.g, c.b}), std::vector<float>({0, 1, 1})) << row.what;
+        }
+        if (row.stage == 3) EXPECT_EQ(At(window->matchButtons[0].get()), engine::Vector3(572, -220, 0)) << row.what;
+    }
+}
+
+TEST_P(Module70OnTheServer, TheStateShowsTheActionTheCountdownAndNothingAtStageZero) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    Module70Window* window = OpenBracket();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->built);
+    // The action shows in phase 2 for an own entrant that lost no match.
+    struct Row {
+        int32_t phase;
+        int64_t own;
+        std::vector<int32_t> results;
+        bool glow;
+    };
+    for (const Row& r : {Row{2, 0, {2, 0, 0}, false}, Row{2, 1004, {2, 0, 0}, true}, Row{2, 1004, {2, 1, 0}, false},
+                         Row{1, 1004, {2, 0, 0}, false}, Row{2, 99, {2, 0, 0}, false}}) {
+        auto state = BracketState(1, r.phase);
+        state->ownEntrantId = r.own;
+        state->entrants[4]->results = r.results;
+        window->ShowState(state);
+        EXPECT_EQ(Active(window->rewardGlow.get()), r.glow) << r.phase << " " << r.own;
+        EXPECT_EQ(window->rewardIcon->color.r, r.glow ? 1.0f : 0.0f) << "white only with the action";
+    }
+    auto running = BracketState(1, 1);
+    running->countdown = 100;
+    window->ShowState(running);
+    EXPECT_EQ(window->secondsLeft, 100);
+    auto still = BracketState(1, 1);
+    still->countdown = 0;
+    window->ShowState(still);
+    EXPECT_EQ(window->secondsLeft, 100) << "no countdown leaves the running one";
+    EXPECT_TRUE(window->IsInvoking(n::kModule70CountdownTickName));
+    const std::string shown = window->cells[0]->nameLabel->GetText();
+    auto none = BracketState(0, 1);
+    none->countdown = 5;
+    none->entrants[0]->name = "乙";
+    window->ShowState(none);
+    EXPECT_EQ(window->state, none);
+    EXPECT_EQ(window->cells[0]->nameLabel->GetText(), shown) << "stage 0 draws nothing";
+    EXPECT_EQ(window->secondsLeft, 100);
+}
+
+TEST_P(Module70OnTheServer, TheFinalLightsTheWinnersPaths) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    Module70Window* window = OpenBracket();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->built);
+    // The final's entrants by their stage-two place (the group winners are
+    // the middles, entrant 3p + 1), and the champion's place (-1: none).
+    struct Row {
+        const char* what;
+        std::vector<size_t> finalists;
+        int champion;
+        std::vector<std::string> lines;  // left, right, bottom
+        std::vector<std::pair<size_t, std::string>> connectors;
+    };
+    const std::string lit = n::kModule70HighLineImage, plain = n::kModule70PlainLineImage,
+                      dim = n::kModule70DimLineImage, reached = n::kModule70StageImage,
+                      out = n::kModule70EliminatedImage;
+    const Row rows[] = {
+        {"the finalists of places 1, 4, 7, the champion of 4", {1, 4, 7}, 4, {dim, lit, dim}, {}},
+        {"places 0, 5, 6, the champion of 5", {0, 5, 6}, 5, {plain, plain, plain}, {{0, out}, {3, reached}, {4, out}}},
+        {"places 2, 3, 8 and no champion yet",
+         {2, 3, 8},
+         -1,
+         {plain, plain, plain},
+         {{1, reached}, {2, reached}, {5, reached}}},
+    };
+    for (const Row& row : rows) {
+        auto state = BracketState(3, 2);
+        MiddlesWin(*state);
+        for (size_t p : row.finalists) state->entrants[3 * p + 1]->results = {2, 2, 0};
+        state->championId = row.champion < 0 ? 0 : 1000 + 3 * row.champion + 1;
+        window->ShowState(state);
+        for (const auto& c : window->finalConnectors) EXPECT_TRUE(Shows(c.get(), reached)) << row.what;
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_TRUE(Shows(window->lines[k].get(), row.lines[k]))
+                << row.what << ": line " << k << " shows " << window->lines[k]->GetSpritePath();
+        for (const auto& [k, image] : row.connectors)
+            EXPECT_TRUE(Shows(window->connectors[k].get(), image))
+                << row.what << ": connector " << k << " shows " << window->connectors[k]->GetSpritePath();
+    }
+}
+
+TEST_P(Module70OnTheServer, TheCellsJoinTheBracket) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    Module70Window* window = OpenBracket();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->built);
+    window->ShowState(BracketState(1, 1));
+    Pump(2);
+    const std::string connector = n::kModule70ConnectorImage, thin = n::kModule70ThinLineImage;
+    struct Row {
+        size_t cell;
+        float sx, sy, x, y;
+        int32_t w, h;
+        std::string image;
+    };
+    for (const Row& r : {Row{0, 1, -1, 113, -21, 57, 48, connector}, Row{2, 1, 1, 113, 21, 57, 48, connector},
+                         Row{7, 1, 1, 160, 21, 150, 48, connector}, Row{9, -1, -1, -113, -21, 57, 48, connector},
+                         Row{10, -1, -1, -160, -22, 150, 48, connector}, Row{11, -1, 1, -113, 21, 57, 48, connector},
+                         Row{16, -1, 1, -160, 21, 150, 48, connector}, Row{4, 1, -1, 112, -0.5f, 56, 5, thin},
+                         Row{13, -1, -1, -112, -0.5f, 56, 5, thin}, Row{18, 1, 1, 3, 37, 40, 5, thin},
+                         Row{19, 1, 1, 3, 27, 17, 5, thin}}) {
+        ui::GameSprite* c = window->cells[r.cell]->connector.get();
+        ASSERT_TRUE(c) << r.cell;
+        const engine::Vector3 scale = c->transform()->localScale();
+        EXPECT_EQ(std::vector<float>({scale.x, scale.y}), std::vector<float>({r.sx, r.sy})) << "cell " << r.cell;
+        EXPECT_EQ(At(c), engine::Vector3(r.x, r.y, 0)) << "cell " << r.cell;
+        EXPECT_EQ(std::vector<int32_t>({c->GetWidth(), c->GetHeight()}), std::vector<int32_t>({r.w, r.h}))
+            << "cell " << r.cell;
+        // A thin line shows its line variant, once.
+        EXPECT_TRUE(Shows(c, r.h == 5 ? r.image + n::kModule70LineSuffix : r.image))
+            << "cell " << r.cell << " shows " << c->GetSpritePath();
+    }
+    EXPECT_NEAR(window->cells[18]->connector->transform()->localEulerAngles().z, 90, 1e-3);
+
+    // The connector's image follows the results; a thin line keeps one suffix.
+    struct Result {
+        size_t cell;
+        std::vector<int32_t> results;
+        std::string image;
+        int32_t depth;
+    };
+    const std::string reached = n::kModule70StageImage, out = n::kModule70EliminatedImage;
+    const std::string h = n::kModule70LineSuffix;
+    for (const Result& r :
+         {Result{0, {1, 0, 0}, connector, 0}, Result{0, {2, 0, 0}, reached, 1}, Result{0, {2, 1, 0}, out, 1},
+          Result{0, {2, 2, 0}, reached, 1}, Result{0, {1, 0}, reached, 1}, Result{4, {2, 0, 0}, reached + h, 1},
+          Result{4, {2, 0, 0}, reached + h, 1}, Result{18, {2, 0, 1}, out + h, 1}}) {
+        Module70EntrantCell& cell = *window->cells[r.cell];
+        auto e = Entrant(1, "云天行");
+        e->results = r.results;
+        cell.SetEntrant(e);
+        EXPECT_TRUE(Shows(cell.connector.get(), r.image))
+            << "cell " << r.cell << " shows " << cell.connector->GetSpritePath();
+        EXPECT_EQ(cell.connector->GetDepth(), r.depth) << "cell " << r.cell;
+    }
+}
+
+TEST_P(Module70OnTheServer, AnEntryNeedsTheMatchsThreePlaces) {
+    auto* window = OpenWindow<Module70EntryWindow>(n::kModule70EntryWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    auto& facade = AppFacade::Instance();
+    auto state = std::make_shared<net::Msg0926>();
+    state->stage = 1;
+    facade.SendNotification(Module70Note::MatchInfo, engine::Value(state));
+    framework::Send(facade, Module70Note::MatchEntrant, Entrant(21, "云天行"));
+    framework::Send(facade, Module70Note::MatchEntrant, Entrant(22, "风无痕"));
+    features::test::ServerSendsBalances(0, 0, 1000, 1000);
+    ui::ConfirmDialog::isShowing = false;
+    window->Confirm(nullptr);
+    EXPECT_FALSE(ui::ConfirmDialog::isShowing) << "two of three places";
+    framework::Send(facade, Module70Note::MatchEntrant, Entrant(23, "韩菱纱"));
+    window->Confirm(nullptr);
+    EXPECT_TRUE(ui::ConfirmDialog::isShowing);
+}
+
+TEST_P(Module70OnTheServer, TheHudDrawsLinksMarksLeadersAndLabelsPickedActors) {
+    struct Scene : IModule70Scene {
+        std::map<int64_t, std::pair<float, float>> points;
+        std::map<int64_t, std::string> models;
+        std::map<int64_t, int64_t> owners;
+        std::vector<std::string> calls;
+        int64_t picked = 0;
+        bool onMap = true;
+        bool OnMatchMap() const override { return onMap; }
+        void LoadMapAssets(int32_t map, int32_t flag) override {
+            calls.push_back("assets " + std::to_string(map) + " " + std::to_string(flag));
+        }
+        bool HasEntity(int64_t id) const override { return models.count(id) > 0; }
+        bool GroundPoint(int64_t id, float& x, float& z) const override {
+            auto it = points.find(id);
+            if (it == points.end()) return false;
+            x = it->second.first;
+            z = it->second.second;
+            return true;
+        }
+        std::string ModelName(int64_t id) const override { return models.count(id) ? models.at(id) : ""; }
+        void ReplaceModel(int64_t id, const std::string& model, const std::string& text) override {
+            models[id] = model;
+            calls.push_back("model " + std::to_string(id) + " " + model + " " + text);
+        }
+        int64_t PickedActor() const override { return picked; }
+        int64_t OwnerOf(int64_t id) const override { return owners.count(id) ? owners.at(id) : 0; }
+        void ShowNameText(int64_t id, const std::string& text) override {
+            calls.push_back("name " + std::to_string(id) + " " + text);
+        }
+        int64_t OwnEntityId() const override { return 10001; }
+        int32_t OwnStatusValue() const override { return 1; }
+        void BeginOwnLink(float x, float y) override {
+            calls.push_back("begin " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+        }
+        void EndOwnLink() override { calls.push_back("end"); }
+    } scene;
+    engine::ScopedService<IModule70Scene> slot(&scene);
+    Module70State::ownEntrantId = 1;
+    auto hud = ui::UIFactory::AddChildComponent<Module70Hud>(nullptr, 0, 0, 0);
+    Module70Hud::Instance = hud;
+    auto record = std::make_shared<net::Msg0934>();
+    record->seconds = 0;
+    for (auto [id, name, marked] :
+         {std::tuple<int64_t, const char*, int32_t>{1, "云天行", 1}, {2, "风无痕", 1}, {3, "韩菱纱", 0}}) {
+        auto e = std::make_unique<net::Msg1144>();
+        e->id = id;
+        e->name = name;
+        e->serverName = "二服";
+        e->marked = marked;
+        record->entrants.push_back(std::move(e));
+    }
+    hud->SetState(record);
+    Pump(2);
+    EXPECT_FALSE(hud->tensDigit) << "a match of 0 seconds has no digits";
+    EXPECT_TRUE(scene.calls.empty()) << "and loads no map assets";
+
+    // Links: a ground point each; flag 0 removes the target's link.
+    scene.points = {{10, {100, 100}}, {11, {100 + 95 * 2, 100}}, {12, {0, 0}}, {10001, {40.7f, 80.2f}}};
+    struct Link {
+        int64_t from, to;
+        int32_t flag;
+        bool drawn;
+        float yaw, length;
+    };
+    // yaw = 90 - atan(dy / dx) toward a target on the lower x side, else -(atan + 90).
+    for (const Link& l : {Link{11, 10, 1, true, 90, 2}, Link{10, 11, 1, true, -90, 2},
+                          Link{10, 12, 1, true, 45, 100 * 1.41421356f / 95}, Link{10, 99, 1, false, 0, 0},
+                          Link{10, 11, 0, false, 0, 0}}) {
+        net::Msg0930 m;
+        m.sourceEntityId = l.from;
+        m.targetEntityId = l.to;
+        m.linkFlag = l.flag;
+        hud->ShowLink(m);
+        Pump(1);
+        ASSERT_TRUE(hud->linkLayer);
+        engine::Transform* holder = hud->linkLayer->transform()->Find(std::to_string(l.to));
+        EXPECT_EQ(holder != nullptr, l.drawn) << l.from << " -> " << l.to << " flag " << l.flag;
+        if (!holder || !l.drawn) continue;
+        ASSERT_EQ(holder->childCount(), 1);
+        engine::Transform* effect = holder->GetChild(0);
+        EXPECT_NEAR(effect->localScale().z, l.length, 1e-4) << "the distance over 95";
+        EXPECT_LT(engine::Quaternion::Angle(effect->localRotation(), engine::Quaternion::Euler(0, l.yaw, 0)), 0.01f)
+            << l.from << " -> " << l.to;
+        EXPECT_EQ(effect->localPosition(), engine::Vector3(scene.points[l.to].first, -145, scene.points[l.to].second));
+    }
+    // A link onto the own character holds it at the point under the bar;
+    // the link's end takes the bar away.
+    net::Msg0930 own;
+    own.sourceEntityId = 10;
+    own.targetEntityId = 10001;
+    own.linkFlag = 1;
+    hud->ShowLink(own);
+    EXPECT_EQ(scene.calls.back(), "begin 40 80");
+    own.linkFlag = 0;
+    hud->ShowLink(own);
+    EXPECT_EQ(scene.calls.back(), "end");
+
+    // Marked entrants' entities take the leader models of their lines, once.
+    scene.calls.clear();
+    scene.models = {{20, "wolf"},
+                    {21, n::kModule70MarkerModel2},
+                    {30, n::kModule70PickModel1},
+                    {31, n::kModule70PickModel2},
+                    {32, n::kModule70PickModel3},
+                    {33, n::kModule70PickModel1},
+                    {34, "wolf"}};
+    hud->MapEntity(1, 20);
+    hud->MapEntity(2, 21);
+    hud->MapEntity(3, 22);
+    scene.owners = {{30, 1}, {31, 3}, {32, 3}, {33, 2}, {34, 2}};
+    scene.picked = 34;
+    hud->Tick();
+    ASSERT_EQ(scene.calls.size(), 1u);
+    EXPECT_EQ(scene.calls[0].rfind("model 20 " + std::string(n::kModule70MarkerModel1) + " ", 0), 0u) << scene.calls[0];
+    hud->Tick();
+    EXPECT_EQ(scene.calls.size(), 1u) << "a model already shown is not replaced";
+    EXPECT_TRUE(hud->taggedEntities.empty()) << "an actor of another model is not labelled";
+    // Picked actors of the three models are labelled by their owner's entrant:
+    // the own side by name, the others with their server; never twice, and
+    // three at most.
+    const std::string ownText = FormatIndexedSafe(framework::TextTable::GetText(n::kModule70TextOwnFormat), {"云天行"});
+    const std::string otherText =
+        FormatIndexedSafe(framework::TextTable::GetText(n::kModule70TextOtherFormat), {"二服", "韩菱纱"});
+    for (const auto& [id, calls] :
+         std::vector<std::pair<int64_t, std::vector<std::string>>>{{30, {"name 30 " + ownText}},
+                                                                   {30, {}},
+                                                                   {31, {"name 31 " + otherText}},
+                                                                   {32, {"name 32 " + otherText}},
+                                                                   {33, {}}}) {
+        scene.calls.clear();
+        scene.picked = id;
+        hud->Tick();
+        EXPECT_EQ(scene.calls, calls) << "picked " << id;
+    }
+    EXPECT_EQ(hud->taggedEntities.size(), 3u);
+
+    // Off the match map the view goes.
+    scene.onMap = false;
+    hud->Tick();
+    Pump(2);
+    EXPECT_FALSE(Module70Hud::Instance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module70OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

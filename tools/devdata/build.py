@@ -2133,7 +2133,8 @@ def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
     effects; Module13's two atlases, chapter pictures and backdrop;
-    Module12's art, model background and backdrop; Module20's art; Module16's and Module17's pictures and Module18's title; the
+    Module12's art, model background and backdrop; Module20's art; Module16's and Module17's pictures,
+    Module18's title and Module70's bracket picture; the
     arrow cells' atlas (ui/atlas, by the style name of Module13's and
     Module28's arrows); Module04's, Module06's and Module08's pictures, Module17's
     decoration, Module26's stars, tabs and headings and Module27's art."""
@@ -2236,7 +2237,10 @@ def build_feature_assets(out, bundletool):
              (names["kModule16Picture2"], {"width": 520, "height": 90, "fill": "gradient",
                                            "color": [220, 180, 90, 255], "color2": [150, 100, 40, 255]}),
              (names["kModule16Picture3"], {"width": 900, "height": 60, "fill": "gradient",
-                                           "color": [60, 50, 40, 255], "color2": [40, 32, 26, 255]})]
+                                           "color": [60, 50, 40, 255], "color2": [40, 32, 26, 255]}),
+             # Module70's bracket stands on this full-window picture.
+             (names["kModule70BackgroundTexture"], {"width": 1140, "height": 640, "fill": "gradient",
+                                                    "color": [40, 46, 72, 255], "color2": [18, 20, 34, 255]})]
     for chapter in range(1, 8):
         files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
                       {"width": 440, "height": 230, "fill": "checker", "cell": 23,
@@ -2419,13 +2423,17 @@ def build_files(src, out, bundletool):
 # (folder key, asset keys, recipe). Each bundle holds one model of its own
 # name, placed in the UI, so its glow is drawn over the UI. Module91's page
 # and purchase effects; Module94's quest mark and the figure its story view
-# brings back.
+# brings back; Module70's reward glow and link.
 FEATURE_MODELS = (
     ("kModule91EffectKind", ("kModule91EffectPage0", "kModule91EffectPage1", "kModule91EffectPage2",
                              "kModule91EffectPage3", "kModule91EffectPage4", "kModule91EffectFirst",
                              "kModule91EffectSecond", "kModule91EffectExtra", "kModule91EffectCompanion"),
      {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94MarkEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
+    # Module70's glow over its reward icon and the link drawn between two
+    # entities of its match map.
+    ("kModule70EffectFolder", ("kModule70GlowEffect", "kModule70LinkEffect"),
+     {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94ReturnModel",), {"model": "sparkle", "scale": 150, "queue": 3550}),
     # The item detail window's model items: the three placed their own way
     # and one of the usual placement, each a mount in pixels whose animator

@@ -213,7 +213,8 @@ void Module70EntryWindow::Confirm(engine::GameObject*) {
         ShowNotice(Text(n::kModule70TextTooLittle));
         return;
     }
-    if (!entrant1 || !state) return;
+    // A match is backed once its three places are known.
+    if (!entrant1 || !entrant2 || !entrant3 || !state) return;
     std::string name = entrant1->name;
     if (entrant3 && entrant3->id == chosenEntrantId)
         name = entrant3->name;
@@ -352,6 +353,7 @@ void Module70ResultWindow::Close() {
     // The countdown stops with the window and starts again at the next result.
     CancelInvoke();
     countdown = kCountdownStart;
+    ReleaseModuleArt();
     WindowBase::Close();
 }
 

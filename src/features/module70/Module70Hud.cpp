@@ -17,6 +17,8 @@
 #include "net/messages/Msg0939.h"
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1144.h"
+#include "scene/entity/SceneLookups.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -66,6 +68,9 @@ void Module70Hud::OnDestroy() {
         engine::Object::Destroy(tensDigit->gameObject());
         if (onesDigit) engine::Object::Destroy(onesDigit->gameObject());
     }
+    framework::ResourceLoader::Instance().ReleasePath(
+        framework::AssetPaths::BundlePath(n::kModule70DigitBundle, n::kModule70Folder), framework::LoadCallback());
+    ReleaseModuleArt();
 }
 
 void Module70Hud::SetState(std::shared_ptr<net::Msg0934> record) {
@@ -77,7 +82,9 @@ void Module70Hud::SetState(std::shared_ptr<net::Msg0934> record) {
     ShowLeader(*leaderLabel2, 1);
     ShowLeader(*leaderLabel3, 2);
     if (countdown >= 1 && !tensDigit) {
-        engine::GameObject* parent = digitParent ? digitParent.get() : gameObject();
+        // The digits stand on the screen's fixed UI object, apart from the view.
+        engine::GameObject* parent = ui::GameObjectUtil::FindCached1();
+        if (!parent) parent = gameObject();
         tensDigit = UIFactory::CreateSprite(parent, DigitPath(countdown / 10), -21, -3, 0, 1, 1);
         onesDigit = UIFactory::CreateSprite(parent, DigitPath(countdown % 10), 21, -3, 0, 1, 1);
         Scene().LoadMapAssets(kMatchMap, 1);
@@ -172,7 +179,8 @@ void Module70Hud::ShowLink(const net::Msg0930& record) {
         return;
     }
     if (!linkLayer) {
-        linkLayer = UIFactory::AddChildAt(nullptr, 0, 0, 0);
+        // The effects stand in the entities' space, under their parent.
+        linkLayer = UIFactory::AddChildAt(scene::SceneLookups::FindEntityParent().get(), 0, 0, 0);
         linkLayer->SetName(n::kModule70LinkLayerName);
     }
     IModule70Scene& scene = Scene();

@@ -42,8 +42,6 @@ public:
     std::map<int64_t, int64_t> entityOfEntrant;
     engine::Handle<engine::GameObject> linkLayer;
     std::map<int64_t, int16_t> taggedEntities;
-    // The digits' parent (the fixed UI object); the view's own object when unset.
-    engine::Handle<engine::GameObject> digitParent;
     // The detail popup was opened in the current stretch of status 0.
     bool detailShown = false;
 

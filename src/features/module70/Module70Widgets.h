@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "features/module70/Module70Names.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/GameSprite.h"
@@ -20,6 +21,17 @@ inline constexpr int32_t kPivotCentre = 4;
 inline const engine::Color kGreen{0, 1, 0, 1};
 inline const engine::Color kRed{1, 0, 0, 1};
 inline const engine::Color kWhite{1, 1, 1, 1};
+
+// The module's own art bundle, which its windows give back when they close.
+inline std::string ArtBundlePath() {
+    return framework::AssetPaths::BundlePath(names::kModule70Bundle, names::kModule70Folder);
+}
+
+// Cancels what still waits for the module's art bundle and gives back the
+// loaded one.
+inline void ReleaseModuleArt() {
+    framework::ResourceLoader::Instance().ReleasePath(ArtBundlePath(), framework::LoadCallback());
+}
 
 inline std::string ImagePath(const std::string& image) {
     return framework::AssetPaths::BundlePathMapped(names::kModule70Bundle, image, names::kModule70Folder);

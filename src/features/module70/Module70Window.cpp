@@ -28,6 +28,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
@@ -187,8 +188,12 @@ void Module70Window::OnBuilt() {
     Init(kWidth, kHeight);
     if (frameObject) frameObject->SetActive(false);
     SetActive(closeButton.get(), false);
-    backgroundTexture = Image(gameObject(), n::kModule70BackgroundTexture, 570, -320);
+    // The full-window picture; the layout is built as soon as it is in
+    // place, or by the deferred call below when it comes late or not at all.
+    backgroundTexture = ui::UIFactory::CreateTextureView(
+        gameObject(), framework::AssetPaths::SimplePath(n::kModule70BackgroundTexture), 570, -320, 0, 0, 0);
     backgroundTexture->SetDepth(-1);
+    backgroundTexture->onLoaded = ui::TextureView::TextureViewCallback(this, &Module70Window::OnBackgroundLoaded);
     mediator = std::make_shared<Module70Mediator>(this);
     AppFacade::Instance().RegisterMediator(mediator);
     framework::EventChannels::Get(n::kDefaultChannelName)
@@ -216,12 +221,15 @@ void Module70Window::Close() {
     framework::EventChannels::Get(n::kDefaultChannelName)
         ->RemoveListener(framework::ChannelListener(this, &Module70Window::OnDeferredBuild));
     CancelInvoke();
+    ReleaseModuleArt();
     WindowBase::Close();
     AppFacade::Instance().RemoveMediator(Module70Mediator::NAME);
     mediator.reset();
 }
 
 void Module70Window::OnDeferredBuild() { BuildLayout(); }
+
+void Module70Window::OnBackgroundLoaded(const std::string&) { BuildLayout(); }
 
 void Module70Window::BuildLayout() {
     framework::EventChannels::Get(n::kDefaultChannelName)

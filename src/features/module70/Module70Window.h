@@ -28,6 +28,7 @@ class UILabel;
 namespace ui {
 class GameSprite;
 class ScalableView;
+class TextureView;
 }  // namespace ui
 
 namespace features {
@@ -63,7 +64,7 @@ public:
 
     engine::Handle<ui::GameSprite> stageSprite;
     engine::Handle<ui::GameSprite> background;
-    engine::Handle<ui::GameSprite> backgroundTexture;
+    engine::Handle<ui::TextureView> backgroundTexture;
     engine::Handle<ui::GameSprite> rewardIcon;
     engine::Handle<uikit::UILabel> countdownLabel;
     engine::Handle<uikit::UILabel> championLabel;
@@ -96,6 +97,8 @@ public:
     int32_t FindMatchSlot(int32_t stage) const;
 
     void OnDeferredBuild();
+    // The background picture's load: builds the layout unless already built.
+    void OnBackgroundLoaded(const std::string& path);
     void BuildLayout();
     void PlaceCloseButton();
     void OnBottomAreaClick(engine::GameObject* go);
