@@ -2218,6 +2218,10 @@ def build_feature_assets(out, bundletool):
         (module26_art_sprites(names), 128, 128, names["kModule26ImageFolder"], names["kModule26ImageBundle"]),
         (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
         (module77_popup_sprites(names), 256, 256, names["kModule77PopupFolder"], names["kModule77PopupBundle"]),
+        # The shared board's background, shown 250 x 260.
+        ([sprite(names["kInfoBackgroundPicture"], "frame", 250, 260, (40, 44, 58, 215), (22, 24, 34, 215),
+                 (150, 130, 90, 255), radius=10)],
+         256, 512, names["kInfoBackgroundFolder"], names["kInfoBackgroundBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)

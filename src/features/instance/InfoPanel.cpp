@@ -11,6 +11,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
@@ -21,12 +22,15 @@
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/FoldToggle.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -40,22 +44,27 @@ using ui::UIFactory;
 // ---- row cell
 constexpr int32_t kCellY = 8, kCellFirstX = -20, kCellNameX = 55, kCellScoreX = 125;
 // ---- board
-constexpr float kBackgroundX = 150, kBackgroundY = -160;
-constexpr int32_t kBackgroundW = 260, kBackgroundH = 240;
-constexpr int32_t kTitleY = -69, kTitleX[3] = {45, 120, 190};
-constexpr int32_t kOwnY = -260, kOwnX[3] = {45, 120, 190};
-constexpr int32_t kColouredX = 30, kColouredY = -30;
+constexpr float kBackgroundX = 154, kBackgroundY = -172;
+constexpr int32_t kBackgroundW = 250, kBackgroundH = 260;
+constexpr int32_t kTitleY = -104, kTitleX[3] = {42, 108, 190};
+constexpr int32_t kOwnY = -284, kOwnX[3] = {45, 120, 190};
+constexpr int32_t kColouredX = 50, kColouredY = -69;
 constexpr int32_t kToggleX = 252, kToggleY = -62;
 constexpr int32_t kCountdownX = 152, kCountdownY = -69;
 // More rows than this fit the board without dragging.
 constexpr size_t kRowsWithoutDrag = 4;
-constexpr float kClipX = 90, kClipY = -46, kClipW = 250, kClipH = 130;
+constexpr float kClipX = 90, kClipY = -46, kClipW = 350, kClipH = 130;
+constexpr int32_t kGridX = 65, kGridY = -144, kScrollBarX = 271, kScrollBarY = -180;
+constexpr int32_t kBadgePanelDepth = 4;
 
-engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int32_t x, int32_t y, int pivot) {
-    auto label = UIFactory::CreateLabel(parent, "", x, y, 100, 30, 20);
-    label->SetPivot(pivot);
-    label->transform()->SetLocalPosition(Vector3(float(x), float(y), -1));
+// A label of the board: one above the highest depth under its parent, named,
+// at its place.
+engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const char* name, int32_t x, int32_t y, int pivot) {
+    auto label = UIFactory::CreateLabel(parent, "", 0, 0, 100, 30, 20);
     label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
+    label->gameObject()->SetName(name);
+    label->SetPivot(pivot);
+    label->transform()->SetLocalPosition(Vector3(float(x), float(y), 0));
     return label;
 }
 
@@ -70,9 +79,12 @@ std::shared_ptr<framework::TimerChannel> MainTimer() {
 void InfoRowCell::Build() {
     // Set before the base wires the click relay.
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &InfoRowCell::OnClick);
-    if (!firstLabel) firstLabel = Label(gameObject(), kCellFirstX, kCellY, uikit::UIElementPivot::Left);
-    if (!nameLabel) nameLabel = Label(gameObject(), kCellNameX, kCellY, uikit::UIElementPivot::Center);
-    if (!scoreLabel) scoreLabel = Label(gameObject(), kCellScoreX, kCellY, uikit::UIElementPivot::Left);
+    if (!firstLabel)
+        firstLabel = Label(gameObject(), n::kInfoCellNumberName, kCellFirstX, kCellY, uikit::UIElementPivot::Left);
+    if (!nameLabel)
+        nameLabel = Label(gameObject(), n::kInfoCellNameName, kCellNameX, kCellY, uikit::UIElementPivot::Center);
+    if (!scoreLabel)
+        scoreLabel = Label(gameObject(), n::kInfoCellValueName, kCellScoreX, kCellY, uikit::UIElementPivot::Left);
     ListCell::Build();
     SetColliderCenter(-0.1f);
 }
@@ -133,7 +145,10 @@ InfoPanel* InfoPanel::Existing() { return gShared.get(); }
 
 InfoPanel* InfoPanel::Instance() {
     if (InfoPanel* panel = Existing()) return panel;
-    engine::GameObject* root = ui::UIRoots::UIRoot();
+    // Under the main screen's shared object (its own render panel); a scene
+    // without the main screen puts it under the UI root.
+    engine::GameObject* root = ui::GameObjectUtil::GetSlot18();
+    if (!root) root = ui::UIRoots::UIRoot();
     if (!root) {
         engine::Debug::LogError("InfoPanel: no UI root for the panel");
         return nullptr;
@@ -173,7 +188,7 @@ void InfoPanel::Start() {
     if (!list) CreateGrid();
     built_ = true;
     ApplyLayout();
-    if (list) list->SetRootActive(gridVisible);
+    if (list) list->SetScrollBarVisible(gridVisible);
     ReloadRows();
 }
 
@@ -188,24 +203,42 @@ void InfoPanel::Build() {
     if (!toggleRoot) toggleRoot = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     engine::GameObject* c = content.get();
     if (!background) {
-        background = UIFactory::CreateButton(c, n::kModule08BackgroundSprite, kBackgroundX, kBackgroundY);
+        background =
+            UIFactory::CreateSprite(c,
+                                    framework::AssetPaths::BundlePathMapped(
+                                        n::kInfoBackgroundBundle, n::kInfoBackgroundPicture, n::kInfoBackgroundFolder),
+                                    kBackgroundX, kBackgroundY, 0, kBackgroundW, kBackgroundH);
         background->SetDepth(0);
     }
-    background->SetDimensions(kBackgroundW, kBackgroundH);
+    // In this order, so that each takes the next depth: the first two titles,
+    // the coloured line, the third title, the own row, the countdown.
+    const auto make = [c](engine::Handle<uikit::UILabel>& label, const char* name, int32_t x, int32_t y) {
+        if (!label) label = Label(c, name, x, y, uikit::UIElementPivot::Left);
+    };
+    make(titles[0], n::kInfoTitleNameA, kTitleX[0], kTitleY);
+    make(titles[1], n::kInfoTitleNameB, kTitleX[1], kTitleY);
+    make(colouredLabel, n::kInfoColouredName, kColouredX, kColouredY);
+    make(titles[2], n::kInfoTitleNameC, kTitleX[2], kTitleY);
+    make(ownLabels[0], n::kInfoOwnNameA, kOwnX[0], kOwnY);
+    if (!ownLabels[1]) {
+        // The middle own value is centred, its pivot and alignment set before
+        // its place.
+        ownLabels[1] = UIFactory::CreateLabel(c, "", 0, 0, 100, 30, 20);
+        ownLabels[1]->SetDepth(uikit::UITools::NextWidgetDepth(c));
+        ownLabels[1]->gameObject()->SetName(n::kInfoOwnNameB);
+        ownLabels[1]->SetPivot(uikit::UIElementPivot::Center);
+        ownLabels[1]->SetAlignment(1);
+        ownLabels[1]->transform()->SetLocalPosition(Vector3(float(kOwnX[1]), float(kOwnY), 0));
+    }
+    make(ownLabels[2], n::kInfoOwnNameC, kOwnX[2], kOwnY);
+    make(countdownLabel, n::kInfoCountdownName, kCountdownX, kCountdownY);
     for (size_t i = 0; i < 3; ++i) {
-        if (!titles[i]) titles[i] = Label(c, kTitleX[i], kTitleY, uikit::UIElementPivot::Left);
         titles[i]->SetText(titleTexts[i]);
-        if (!ownLabels[i]) ownLabels[i] = Label(c, kOwnX[i], kOwnY, uikit::UIElementPivot::Left);
         ownLabels[i]->SetText(ownTexts[i]);
     }
-    if (!colouredLabel) colouredLabel = Label(c, kColouredX, kColouredY, uikit::UIElementPivot::Left);
     // A line set before the board was built shows now.
     colouredLabel->SetText(colouredText);
     colouredLabel->SetColor(colouredColour);
-    if (!countdownLabel) {
-        countdownLabel = Label(c, kCountdownX, kCountdownY, uikit::UIElementPivot::Left);
-        countdownLabel->gameObject()->SetName(n::kInfoCountdownName);
-    }
     if (!toggle) {
         toggle = std::make_unique<ui::FoldToggle>(toggleRoot.get(), 1);
         toggle->SetPosition(kToggleX, kToggleY, -1);
@@ -220,6 +253,8 @@ void InfoPanel::Build() {
 void InfoPanel::CreateGrid() {
     list = std::make_unique<ui::ScrollGrid>(content.get(), ui::ScrollGrid::VERTICAL, n::kModule08InfoGridName, kClipX,
                                             kClipY, kClipW, kClipH);
+    list->SetLayout(kGridX, kGridY, 0);
+    list->SetScrollBarPosition(kScrollBarX, kScrollBarY, 0);
     list->SetupCells<InfoRowCell>(27, 220, 1, 1, 10, 80);
     list->SetDepth(2);
 }
@@ -233,6 +268,10 @@ void InfoPanel::ReloadRows() {
         list->AppendPage(items);
         return;
     }
+    // Another key only keeps the rows.
+    if (layoutKey != n::kInfoLayoutDefault && !layoutKey.empty() && layoutKey != n::kInfoLayoutAppend &&
+        layoutKey != n::kInfoLayoutPaged)
+        return;
     list->Reload(std::move(items));
 }
 
@@ -259,7 +298,8 @@ void InfoPanel::ApplyLayout() {
         mapBadge = UIFactory::CreateButton(gameObject(), n::kInfoBadgeSpriteA, 915, 15);
         mapBadge->gameObject()->SetName(n::kInfoBadgeName);
         mapBadge->SetDimensions(145, 45);
-        mapBadge->SetDepth(4);
+        // Its own panel, so that it draws above the board's.
+        mapBadge->gameObject()->AddComponent<uikit::UIRenderPanel>()->SetDepth(kBadgePanelDepth);
         mapBadge->transform()->SetLocalPosition(Vector3(915, 15, -400));
     }
     if (scene::SceneState::IsMap40001()) mapBadge->SetSpriteName(n::kInfoBadgeSpriteB);
@@ -300,7 +340,7 @@ void InfoPanel::SetColoredText(const std::string& text, const engine::Color& col
 
 void InfoPanel::SetGridVisible(bool visible) {
     gridVisible = visible;
-    if (list) list->SetRootActive(visible);
+    if (list) list->SetScrollBarVisible(visible);
 }
 
 void InfoPanel::StartCountdown(int32_t seconds) {

@@ -36,6 +36,21 @@ inline constexpr const char* kInfoBadgeSpriteA = "dev_badge";
 inline constexpr const char* kInfoBadgeSpriteB = "dev_reveal";
 inline constexpr const char* kInfoNumberName = "InfoMapNumber";
 inline constexpr const char* kInfoNumberPrefix = "num_yellow_";
+// The board's background picture (its own bundle) and its labels' objects;
+// a row's three labels.
+inline constexpr const char* kInfoBackgroundBundle = "info_panel";
+inline constexpr const char* kInfoBackgroundFolder = "ui";
+inline constexpr const char* kInfoBackgroundPicture = "info_panel_back";
+inline constexpr const char* kInfoTitleNameA = "InfoTitle1";
+inline constexpr const char* kInfoTitleNameB = "InfoTitle2";
+inline constexpr const char* kInfoTitleNameC = "InfoTitle3";
+inline constexpr const char* kInfoColouredName = "InfoColoured";
+inline constexpr const char* kInfoOwnNameA = "InfoOwn1";
+inline constexpr const char* kInfoOwnNameB = "InfoOwn2";
+inline constexpr const char* kInfoOwnNameC = "InfoOwn3";
+inline constexpr const char* kInfoCellNumberName = "InfoRowNumber";
+inline constexpr const char* kInfoCellNameName = "InfoRowName";
+inline constexpr const char* kInfoCellValueName = "InfoRowValue";
 
 // ---------------------------------------------------------------- guide helpers: item panel, intro overlay, prompts
 // The instance entry cell of the scene-instance list.

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "features/instance/InstanceNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module08
@@ -36,8 +38,8 @@ inline constexpr const char* kModule08ListWindowName = "Module08Window";
 inline constexpr const char* kModule08Module42Window = "Module42Window";
 // The key of the entry list in a list body (as other modules' list windows use it).
 inline constexpr const char* kModule08ListKey = "list";
-// The info panel's layout key.
-inline constexpr const char* kModule08LayoutKey = "module08";
+// The info panel's layout key: the board's rows replace those shown.
+inline constexpr const char* kModule08LayoutKey = kInfoLayoutDefault;
 // Texts: the join notices (kinds 1-4), the state notices (kinds 2 and 1),
 // the text notice, the time-left line, the three column titles of the info
 // panel and its own-row title, the two group names, the four column titles
