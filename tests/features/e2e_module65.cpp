@@ -373,7 +373,8 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndItsPagesTheirRows) {
         framework::Json::Deserialize(
             "{\"levels\":[100,200,300],\"maxLevel\":10,\"info\":{\"text\":\"每周六晚八点开战。\"},"
             "\"entries\":[{\"name\":\"a\"},{\"name\":\"b\"},{\"name\":\"c\"},{\"name\":\"d\"},{\"name\":\"e\"},"
-            "{\"name\":\"f\"},{\"name\":\"module65marked\"}]}"));
+            "{\"name\":\"f\"},{\"name\":\"" +
+            std::string(n::kModule65MarkedEntryName) + "\"}]}"));
     support::ModuleServer server(
         DEVSERVER_PATH,
         "on message kModule65Command10100606\n"

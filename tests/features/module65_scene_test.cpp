@@ -2,7 +2,7 @@
 // removed by the switch, the target model that asks about the target when
 // acted on, the countdown banner's seconds and final text, and the one
 // selection frame that moves to its latest parent; the list of timed
-// entities whose countdown shows.
+// entities whose countdown shows and of those whose name label it refreshes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +26,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneEntity.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/EntityRegistry.h"
@@ -245,4 +246,44 @@ TEST_F(Module65SceneTest, ATimedEntityIsListedOnceAndDropsOutWhenItGoes) {
     ASSERT_EQ(Module65Data::CountdownEntities.size(), 2u) << "the entity gone is no longer listed";
     EXPECT_EQ(Module65Data::CountdownEntities[1].lock(), third);
     engine::Service<scene::ICountdownEntities>::Install(before);
+}
+
+// An entity that builds its name label is listed once; the refresh puts a
+// label that moved back on its head point; one that left the map drops
+// out of the list.
+TEST_F(Module65SceneTest, ALabelledEntityIsListedOnceRefreshedAndDropsOutWhenItGoes) {
+    scene::ILabelledEntities* before = engine::Service<scene::ILabelledEntities>::Find();
+    InstallModule65Services();
+    auto labelled = [](int64_t id) {
+        auto entity = std::make_shared<scene::SceneEntity>();
+        auto data = std::make_shared<framework::EntityData>();
+        data->EntityId = id;
+        entity->SetEntityData(data);
+        entity->modelObject = engine::GameObject::Create("model");
+        auto point = engine::GameObject::Create(scene::entity_names::kOtherHeadPoint);
+        point->transform()->SetParent(entity->modelObject->transform(), false);
+        return entity;
+    };
+    auto first = labelled(51);
+    auto second = labelled(52);
+    first->CreateNameLabel();
+    second->CreateNameLabel();
+    first->CreateNameLabel();
+    ASSERT_TRUE(Module65Data::LabelledEntities);
+    ASSERT_EQ(Module65Data::LabelledEntities->size(), 2u);
+
+    engine::Transform* label = first->nameLabel->transform();
+    engine::Transform* point = first->modelObject->transform()->Find(scene::entity_names::kOtherHeadPoint);
+    label->SetParent(first->modelObject->transform(), false);
+    label->SetLocalPosition(engine::Vector3(5, 6, 7));
+    Module65Data::RefreshLabelledEntities();
+    EXPECT_EQ(label->parent(), point);
+    EXPECT_EQ(label->localPosition(), engine::Vector3(0, 0, 0));
+
+    second.reset();
+    auto third = labelled(53);
+    third->CreateNameLabel();
+    EXPECT_EQ(Module65Data::LabelledEntities->size(), 2u) << "the entity gone is no longer listed";
+    Module65Data::RefreshLabelledEntities();  // a dead entry does nothing
+    engine::Service<scene::ILabelledEntities>::Install(before);
 }

@@ -64,7 +64,8 @@ protected:
     void Configure(int entries) {
         std::string list;
         for (int i = 0; i < entries; ++i)
-            list += std::string(i ? "," : "") + "{\"name\":\"" + (i == entries - 1 ? "module65marked" : "e") + "\"}";
+            list += std::string(i ? "," : "") + "{\"name\":\"" +
+                    (i == entries - 1 ? n::kModule65MarkedEntryName : "e") + "\"}";
         framework::ConfigTables::Instance().SetTableForTests(
             n::kModule65WindowName, framework::Json::Deserialize("{\"maxLevel\":10,\"entries\":[" + list + "]}"));
     }
@@ -126,6 +127,29 @@ TEST_P(Module65Parts, Module01sStageEntryIsAnnouncedOnlyWhileTheOwnStateFlagIsSe
         framework::Json::Deserialize(std::string("{\"") + n::kModule01HelpKey + "\":\"四个难度\"}"));
     Module65Data::ResetForTests();
     EXPECT_EQ(hooks->HelpText(n::kModule01HelpKey), "四个难度");
+}
+
+// The tab bar shows the page again each time its tab is chosen: the page
+// then holds one set of entries, and the last showing's entries are gone.
+TEST_P(Module65Parts, TheHudShownAgainKeepsOneSetOfEntries) {
+    Configure(7);
+    auto hud = Page<Module65Hud>();
+    hud->OnShow();
+    ASSERT_EQ(hud->Items.size(), 7u);
+    const std::vector<engine::Handle<engine::GameObject>> first = hud->Items;
+    hud->OnShow();
+    hud->OnShow();
+    Pump(1);
+    for (const auto& entry : first) EXPECT_FALSE(entry) << "an entry of the first showing is left";
+    ASSERT_EQ(hud->Items.size(), 7u);
+    int entries = 0;
+    for (int i = 0; i < hud->transform()->childCount(); ++i) {
+        const std::string& name = hud->transform()->GetChild(i)->gameObject()->name();
+        if (name == "e" || name == n::kModule65MarkedEntryName) ++entries;
+    }
+    EXPECT_EQ(entries, 7) << "the page holds one set of entries";
+    EXPECT_EQ(hud->Items[6]->transform()->localPosition(), engine::Vector3(360, -275, 0));
+    EXPECT_EQ(hud->FindItem(n::kModule65MarkedEntryName), hud->Items[6].get());
 }
 
 TEST_P(Module65Parts, TheHudWithoutItsTableBuildsNoEntries) {

@@ -39,7 +39,8 @@ core and a particle system; "status" a status ring in map units with the
 stack points "slot1" to "slot5" and the point "mark"; "routemark" a flat
 ground arrow in map units; {"model": "npc", "robe": RGB, "trim": RGB} a
 non-player character in map units with the point "top" for its name (and, for its "points",
-{NAME: [x, y, z]}, further empty points at those places); a "scale" makes a rigid model that many times
+{NAME: [x, y, z]}, further empty points at those places, and for its "effect", a child of that name,
+hidden at first, with a burst of sparks about the body); a "scale" makes a rigid model that many times
 larger ({"model": "sparkle", "scale": 80} for an effect in the UI), a "parameter" adds an integer of that
 name to an animated one's animator and a
 "queue" sets the render queue of its glowing parts (3550: over the UI);
@@ -457,6 +458,19 @@ def glb(recipe):
             points = [{"name": name, "parent": None, "translation": tuple(float(v) for v in at)}
                       for name, at in sorted(recipe["points"].items())]
             model = (nodes + points, clips, controller)
+        if kind == "npc" and "effect" in recipe:
+            # A child of that name, hidden at first: a burst of sparks about
+            # the body that the scene switches on to play it.
+            nodes, clips, controller = model
+            effect = {"name": recipe["effect"], "parent": None, "translation": (0, 90, 0),
+                      "rotation": quat((1, 0, 0), -90),
+                      "extras": {"active": False,
+                                 "particles": {"duration": 1.0, "loop": True, "rate": 40,
+                                               "bursts": [{"time": 0, "count": 20}], "lifetime": [0.5, 0.9],
+                                               "speed": [80.0, 160.0], "size": [6.0, 12.0],
+                                               "color": [0.4, 0.85, 1, 1], "gravity": 30.0, "cone": 60,
+                                               "maxParticles": 200, "seed": 11, "additive": True}}}
+            model = (nodes + [effect], clips, controller)
         if "scale" in recipe:
             model = scaled_model(model, float(recipe["scale"]))
         if "parameter" in recipe and model[2]:

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "features/names/FeatureNames.h"
+
 namespace features {
 
 // Notification names of Module65 and the windows beside it. (70)
@@ -298,7 +300,9 @@ inline constexpr const char* kModule65OwnRowClose = "[-]";
 // Windows the family opens that other modules own.
 inline constexpr const char* kModule65PickViewName = "Module65RecordListWindow";
 inline constexpr const char* kModule65OptionWindowName = "Module65SettingsWindow";
-inline constexpr const char* kModule65Feature59WindowName = "Feature59Window";
+// The talk window that opens beside the overlay (the overlay's character
+// opens it): both overlay buttons toggle it shut.
+inline constexpr const char* kModule65Feature59WindowName = kGuideWindowName;
 inline constexpr const char* kModule65Module66WindowName = "Module66Window";
 inline constexpr const char* kModule65FirstRegistryWindowName = "FirstRegistryWindow";
 // Module65's window: object names, sprites (atlas A) and texts.
@@ -352,9 +356,11 @@ inline constexpr const char* kModule65InfoTitleImage = "module65infotitle";
 inline constexpr const char* kModule65HudImage = "module65hud";
 inline constexpr const char* kModule65BadgeImage = "module65badge";
 inline constexpr const char* kModule65EffectName = "module65effect";
-inline constexpr const char* kModule65MarkedEntryName = "module65marked";
+// The configured entry the mode marks: the mode entry (Module69's).
+inline constexpr const char* kModule65MarkedEntryName = "Module69Mode";
 inline constexpr const char* kModule65HudProgressText = "0/0";
 inline constexpr const char* kModule65HudProgressSeparator = "/";
+inline constexpr const char* kModule65HudProgressStyle = "module65progressBar";
 inline constexpr const char* kModule65InfoTextPath = "info.text";
 inline constexpr const char* kModule65HudEntriesKey = "entries";
 inline constexpr const char* kModule65HudEntryNameKey = "name";

@@ -26,13 +26,15 @@
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
-#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -84,7 +86,9 @@ engine::Vector3 Module65Hud::EntryPosition(int32_t i) {
 
 void Module65Hud::Show() {
     Module65Page::Show();
-    Items.clear();
+    // The tab bar shows the page again on every selection of its tab: the
+    // entries of the last showing go before the new set is built.
+    ReleaseItems();
     Current = engine::Handle<Module65Hud>(this);
     engine::GameObject* go = gameObject();
     if (!Background) Background = Plate(go, n::kModule65PanelSprite, 337.14f, -261.85f, 632, 320, 0);
@@ -107,20 +111,20 @@ void Module65Hud::Show() {
     }
     if (!ProgressBar) {
         ProgressBar = UIFactory::AddChildComponent<ui::ValueBar>(go, 0, 0, 0);
+        // The bar's style: the skin's bar pictures under the page's own name.
+        ui::LiteralTable::Add(n::kModule65HudProgressStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+        ui::LiteralTable::Add(n::kModule65HudProgressStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+        ProgressBar->spritePrefix = n::kModule65HudProgressStyle;
         ProgressBar->SetSize(425, 30);
         ProgressBar->SetPosition(128, -70);
         ProgressBar->SetMax(100);
         ProgressBar->SetValue(1);
         ProgressBar->SetText(n::kModule65HudProgressText);
     }
-    if (!HelpButton) {
-        HelpButton = UIFactory::CreateLabel(go, TextTable::GetTextById(100685), 617, -69, 100, 30, 20);
-        HelpButton->SetDepth(uikit::UITools::NextWidgetDepth(go));
-        auto collider = HelpButton->gameObject()->AddComponent<engine::BoxCollider>();
-        collider->SetSize(Vector3(100, 30, 0));
-        uikit::UIEventRelay::Get(HelpButton->gameObject())->onClick =
-            uikit::UIObjectEventHandler::Callback(this, &Module65Hud::OnHelpClicked);
-    }
+    if (!HelpButton)
+        HelpButton =
+            UIFactory::CreateLabelButton(go, TextTable::GetTextById(100685), 617, -69,
+                                         uikit::UIObjectEventHandler::Callback(this, &Module65Hud::OnHelpClicked));
     const framework::JsonValue* table = Module65Data::GetTable();
     if (!table) return;
     const framework::JsonValue* entries = table->Find(n::kModule65HudEntriesKey);
@@ -244,6 +248,11 @@ void Module65Hud::Close() {
     TitleBar = {};
     if (Icon) Icon->DestroySprite();
     Icon = {};
+    ReleaseItems();
+    Built = false;
+}
+
+void Module65Hud::ReleaseItems() {
     auto* neighbours = engine::Service<IModule69PageViews>::Find();
     for (const auto& item : Items) {
         if (!item) continue;
@@ -251,7 +260,6 @@ void Module65Hud::Close() {
         engine::Object::Destroy(item.get());
     }
     Items.clear();
-    Built = false;
 }
 
 // ---------------------------------------------------------------- list hosts
@@ -483,6 +491,7 @@ void Module65RequestPage::Build() {
         CaptionLabel->SetText(TextTable::GetTextById(100709));
         CaptionLabel->SetColor(engine::Color::white);
         CaptionLabel->SetEffectStyle(0);
+        TextTable::BuildLabelBlock(CaptionLabel.get(), go);
     }
     if (!OptionLabel) {
         OptionLabel = UIFactory::CreateLabel(go, n::kModule65InitialLabel, 0, 0, 100, 30, 20);

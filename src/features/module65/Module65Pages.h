@@ -99,6 +99,10 @@ public:
 
     // The place of configured entry i: four a row.
     static engine::Vector3 EntryPosition(int32_t i);
+
+private:
+    // Releases and destroys the entries and empties the list.
+    void ReleaseItems();
 };
 
 // ---------------------------------------------------------------- pages 1 and 2

@@ -77,6 +77,31 @@ struct HudPage final : IModule65Hud {
 struct CountdownList final : scene::ICountdownEntities {
     void Add(const std::shared_ptr<scene::SceneEntity>& entity) override { Module65Data::AddCountdownEntity(entity); }
 };
+// A scene entity in the store's label list, held weakly: an entity that
+// leaves the map drops out instead of living on in the list.
+struct LabelledEntity final : IModule65Entity {
+    explicit LabelledEntity(const std::shared_ptr<scene::SceneEntity>& e) : entity(e) {}
+    void Refresh() override {
+        if (auto e = entity.lock()) e->RefreshLabelOffset();
+    }
+    std::weak_ptr<scene::SceneEntity> entity;
+};
+struct LabelledList final : scene::ILabelledEntities {
+    void Add(const std::shared_ptr<scene::SceneEntity>& entity) override {
+        if (!entity) return;
+        if (auto& listed = Module65Data::LabelledEntities) {
+            std::erase_if(*listed, [](const std::shared_ptr<IModule65Entity>& e) {
+                auto* labelled = dynamic_cast<LabelledEntity*>(e.get());
+                return labelled && labelled->entity.expired();
+            });
+            for (const auto& e : *listed)
+                if (auto* labelled = dynamic_cast<LabelledEntity*>(e.get());
+                    labelled && labelled->entity.lock() == entity)
+                    return;
+        }
+        Module65Data::AddLabelledEntity(std::make_shared<LabelledEntity>(entity));
+    }
+};
 }  // namespace
 
 // Jump 8400 asks the flag of the own character's state.
@@ -114,6 +139,8 @@ void InstallModule65Services() {
         engine::Service<IModule65JumpTarget>::Install(&Module65JumpTarget());
     static CountdownList countdowns;
     engine::Service<scene::ICountdownEntities>::Install(&countdowns);
+    static LabelledList labelled;
+    engine::Service<scene::ILabelledEntities>::Install(&labelled);
     // The popup list takes the ranking lists while the own flag is set.
     InstallModule65ListServices();
 }

@@ -35,6 +35,7 @@
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -130,6 +131,8 @@ void Module65ContentView::OnInit() {
         SaveButton = Button(go, n::kModule65TextSave, 24, 143, -461, -1,
                             uikit::UIObjectEventHandler::Callback(this, &Module65ContentView::OnSaveClicked));
         white(SaveButton);
+        // Its collider lies before the motto label's, which it overlaps.
+        SaveButton->SetColliderCenterZ(-1.0f);
         SaveButton->SetEnabled(false);
     }
     if (!PageGrid) {
@@ -247,6 +250,8 @@ void Module65ContentView::BeginMottoEdit() {
     if (!MottoInput) return;
     if (MottoLabel) MottoInput->SetText(MottoLabel->GetText());
     if (uikit::UILabel* label = MottoInput->GetLabel()) label->SetDimensions(185, 100);
+    // Typing goes to the motto at once.
+    if (MottoInput->input) MottoInput->input->SetSelected(true);
     if (MottoLabel) MottoLabel->SetEnabled(false);
     if (SaveButton) {
         const bool holder = Module65Data::MatchesEitherStateId();
@@ -533,15 +538,9 @@ void Module65Overlay::SetTexts() {
 }
 
 namespace {
-// A window of another module that is not there yet is written to the
-// log; the overlay goes away all the same.
 void Toggle(const char* window, int32_t param) {
-    try {
-        framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                        framework::WindowOpenRequest{window, param, 0, {}});
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Module65: ") + e.what());
-    }
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{window, param, 0, {}});
 }
 }  // namespace
 

@@ -169,18 +169,30 @@ void SceneEntity::CreateNameLabel() {
     label->SetEffectStyle(2);
     label->SetEffectDistance(engine::Vector2(1, 1));
     label->SetEffectColor(engine::Color(39 / 255.0f, 39 / 255.0f, 39 / 255.0f, 1));
+    if (auto* list = engine::Service<ILabelledEntities>::Find())
+        if (auto self = weak_from_this().lock()) list->Add(self);
+    if (!modelObject->transform()->Find(player ? entity_names::kPlayerHeadPoint : entity_names::kOtherHeadPoint))
+        return;
+    RefreshLabelOffset();
+    RefreshNameColor();
+}
+
+void SceneEntity::RefreshLabelOffset() {
+    if (!modelObject || !nameLabelWidget) return;
+    const int32_t kind = data ? data->Kind : 0;
+    const bool player = kind == framework::EntityKind::Kind262 || kind == framework::EntityKind::Kind259;
     engine::Transform* point =
         modelObject->transform()->Find(player ? entity_names::kPlayerHeadPoint : entity_names::kOtherHeadPoint);
     if (!point) return;
-    label->transform()->SetParent(point, false);
+    engine::Transform* label = nameLabelWidget->transform();
+    if (label->parent() != point) label->SetParent(point, false);
     // The model is scaled by the record's scale; the head point undoes it so
     // that the label keeps its size (an axis of scale 0 keeps scale one).
     const engine::Vector3 scale = data ? data->Scale : engine::Vector3(1, 1, 1);
     point->SetLocalScale(engine::Vector3(scale.x != 0 ? 1 / scale.x : 1, scale.y != 0 ? 1 / scale.y : 1,
                                          scale.z != 0 ? 1 / scale.z : 1));
-    label->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
-    label->transform()->SetRotation(FacingRotations::kLabel);
-    RefreshNameColor();
+    label->SetLocalPosition(engine::Vector3(0, 0, 0));
+    label->SetRotation(FacingRotations::kLabel);
 }
 
 void SceneEntity::RefreshNameColor() {

@@ -133,6 +133,9 @@ public:
     // The name label above the model (under its head point), its colour
     // and its text (with the guild line of the tagged kinds).
     virtual void CreateNameLabel();
+    // The name label back on its head point: the point undoes the model's
+    // scale, the label sits at its origin facing the camera.
+    void RefreshLabelOffset();
     void RefreshNameColor();
     void SetNameColor(bool gradient, const engine::Color& colour);
     virtual void SetNameText(const std::string& text);
@@ -270,6 +273,16 @@ class ICountdownEntities {
 public:
     static constexpr const char* kServiceName = "scene::ICountdownEntities";
     virtual ~ICountdownEntities() = default;
+    // Lists the entity unless it is listed.
+    virtual void Add(const std::shared_ptr<SceneEntity>& entity) = 0;
+};
+
+// The entities with a name label whose placement a feature refreshes (a
+// feature's list).
+class ILabelledEntities {
+public:
+    static constexpr const char* kServiceName = "scene::ILabelledEntities";
+    virtual ~ILabelledEntities() = default;
     // Lists the entity unless it is listed.
     virtual void Add(const std::shared_ptr<SceneEntity>& entity) = 0;
 };
